@@ -1,5 +1,7 @@
 #include "number_literals.h"
 
+#include "number_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,7 +69,8 @@ TEST(ParseNumber, Decimal) {
 TEST(ParseNumber, CharacterLiteralsKeepTheTypedCase) {
   const Case16 cases[] = {
       {"'a'", 97},     {"'A'", 65},    {"A'a'", 97},     {"a'a'", 97},   {"\"a\"", 97},
-      {"'''", 39},     {"\"\"\"", 34}, {"';'", 59},      {"#'a'", 97},   {"' '", 32},
+      {"'''", 39},     {"\"\"\"", 34}, {"';'", 59},      {"\"'\"", 39}, {"'\"'", 34},
+      {"#'a'", 97},    {"' '", 32},
       {"'\xC3\xA9'", 0xE9},            // e acute, one character of the single-byte page
       {"''", invalid_literal_16},      {"'AB'", invalid_literal_16},
       {"A''", invalid_literal_16},     {"\"ab\"", invalid_literal_16},
@@ -82,6 +85,15 @@ TEST(ParseNumber, BarePrefixesAndSuffixesAreNoNumber) {
                            "0B", "%", "D'", "D''", "H", "H'", "H''", "&", "&H", "$", "0X", "#",
                            "0x", "h", "b"}) {
     EXPECT_EQ(parse_number(text), invalid_literal_16) << '"' << text << '"';
+  }
+}
+
+TEST(ParseNumber, EverySixteenBitValueReadsBackFromItsTexts) {
+  for (int32_t v = 0; v <= 65535; ++v) {
+    for (const std::string& text : {num_text(v), hex4_asm(v) + "H", "$" + hex4(v), hex_h_auto(v)}) {
+      ASSERT_EQ(parse_number(text), v) << text;
+      ASSERT_EQ(parse_number_padded(text), v) << text;
+    }
   }
 }
 
