@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -109,7 +110,7 @@ TEST(Ieee754ToReal, ExactValuesOfPatterns) {
       {-std::numeric_limits<double>::infinity(), 0xFF800000},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ieee754_to_real(c.pattern), c.value) << std::hexfloat << c.pattern;
+    EXPECT_EQ(ieee754_to_real(c.pattern), c.value) << static_cast<uint32_t>(c.pattern);
   }
   EXPECT_TRUE(std::signbit(ieee754_to_real(0x80000000)));
   EXPECT_TRUE(std::isnan(ieee754_to_real(0x7FC00000)));
@@ -121,10 +122,11 @@ TEST(Ieee754ToReal, CarrierWithoutAPatternIsNotANumber) {
   }
 }
 
-TEST(Ieee754, EveryPatternOfAFamilyConvertsBackUnchanged) {
-  for (double pattern : std::initializer_list<double>{0x00000001, 0x007FFFFF, 0x00800000, 0x3F800001, 0x4B800001, 0x7F7FFFFF,
-                         0x80000001, 0xBDCCCCCD, 0xFF7FFFFF}) {
-    EXPECT_EQ(real_to_ieee754(ieee754_to_real(pattern)), pattern) << std::hex << pattern;
+TEST(Ieee754, FinitePatternsConvertBackUnchanged) {
+  const double patterns[] = {0x00000001, 0x007FFFFF, 0x00800000, 0x3F800001, 0x4B800001,
+                             0x7F7FFFFF, 0x80000001, 0xBDCCCCCD, 0xFF7FFFFF};
+  for (double pattern : patterns) {
+    EXPECT_EQ(real_to_ieee754(ieee754_to_real(pattern)), pattern) << static_cast<uint32_t>(pattern);
   }
 }
 
