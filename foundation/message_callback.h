@@ -1,0 +1,16 @@
+// How foundation code without windows shows a message: the caller passes the system's message
+// box (or, in tests, something that records the call).
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace corvanta {
+
+// Message box styles used by the foundation.
+inline constexpr int kMsgboxError = 16;
+
+// text, style (kMsgboxError ...), title ("" = the product name).
+using ShowMessage = std::function<void(const QString& text, int style, const QString& title)>;
+
+}  // namespace corvanta
