@@ -65,9 +65,12 @@ std::optional<int32_t> stored_number(const QVariant& value) {
   return number;
 }
 
+// QSettings writes a text with commas in quotes; an unquoted one, written by hand, comes back
+// as a list and is still the user's text.
 std::optional<QString> stored_text(const QVariant& value) {
-  if (value.typeId() != QMetaType::QString) return std::nullopt;
-  return value.toString();
+  if (value.typeId() == QMetaType::QString) return value.toString();
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(", ");
+  return std::nullopt;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ class SettingsStore {
   // Deletes everything; 0 = done, 2 = failed (also when there was nothing to delete).
   int32_t delete_all_settings();
   // One line per text or number value of the product key: index TAB name TAB value CRLF.
-  // Values of other kinds (hand-written @Variant entries, lists) use up their index only.
+  // Values of other kinds (hand-written @Rect, @Variant ... entries) use up their index only.
   QString dump_settings();
 
   const QString& file_path() const { return file_path_; }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRect>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -107,10 +108,20 @@ TEST_F(SettingsStoreTest, TextsAndNumbersKeepTheirKind) {
   EXPECT_EQ(raw.value("Is Number").typeId(), QMetaType::QByteArray);
 }
 
-TEST_F(SettingsStoreTest, HandWrittenNumberIsRead) {
-  write_file("[General]\nMessages%20Duration=4\n\n[Form17]\nLeft=-20\n");
+TEST_F(SettingsStoreTest, HandWrittenValuesAreRead) {
+  write_file("[General]\nMessages%20Duration=4\nMain%20Font=Courier New, bold\n"
+             "\n[Form17]\nLeft=-20\n");
   EXPECT_EQ(store_.get_setting_num("Messages Duration", 1), 4);
+  EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Courier New, bold");
   EXPECT_EQ(store_.get_setting_num("Form17\\Left", 0), -20);
+}
+
+TEST_F(SettingsStoreTest, FileChangedOutsideIsReadAgain) {
+  EXPECT_EQ(store_.get_setting("Theme", "Dark"), "Dark");
+  write_file("[General]\nTheme=Dark Blue\n");
+  EXPECT_EQ(store_.get_setting("Theme", "Dark"), "Dark Blue");
+  write_file("");
+  EXPECT_EQ(store_.get_setting("Theme", "Light"), "Light");
 }
 
 TEST_F(SettingsStoreTest, DumpListsTextsAndNumbersOfProductKeyOnly) {
@@ -119,9 +130,9 @@ TEST_F(SettingsStoreTest, DumpListsTextsAndNumbersOfProductKeyOnly) {
   store_.save_setting_num("Form2\\Top", 100);
   {
     QSettings raw(path(), QSettings::IniFormat);
-    raw.setValue("List", QStringList{"x", "y"});  // neither text nor number
+    raw.setValue("Box", QRect(1, 2, 3, 4));  // neither text nor number
   }
-  EXPECT_EQ(fresh_store().dump_settings(), "0\tGen Hex\tOFF\r\n2\tRate\t-3\r\n");
+  EXPECT_EQ(fresh_store().dump_settings(), "1\tGen Hex\tOFF\r\n2\tRate\t-3\r\n");
 }
 
 TEST_F(SettingsStoreTest, DumpOfMissingFileIsEmpty) {
