@@ -73,6 +73,24 @@ std::optional<QString> stored_text(const QVariant& value) {
   return std::nullopt;
 }
 
+// A value read as text: a text as it is, a number in decimal.
+std::optional<QString> read_as_text(const QVariant& value) {
+  if (const auto text = stored_text(value)) return text;
+  if (const auto number = stored_number(value)) return QString::number(*number);
+  return std::nullopt;
+}
+
+// A value read as a number: a number, or a text that holds a whole decimal number.
+std::optional<int32_t> read_as_number(const QVariant& value) {
+  if (const auto number = stored_number(value)) return number;
+  if (const auto text = stored_text(value)) {
+    bool ok = false;
+    const int32_t number = text->toInt(&ok);
+    if (ok) return number;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString settings_file_path() {
@@ -92,9 +110,7 @@ SettingsStore::SettingsStore(QString file_path) : file_path_(std::move(file_path
 QString SettingsStore::get_setting(const QString& name, const QString& default_value) {
   QSettings settings(file_path_, QSettings::IniFormat);
   const QString key = stored_key(settings.childKeys(), name);
-  const QVariant value = settings.value(key);
-  if (const auto text = stored_text(value)) return *text;
-  if (const auto number = stored_number(value)) return QString::number(*number);
+  if (const auto text = read_as_text(settings.value(key))) return *text;
   if (can_write(file_path_)) settings.setValue(key, default_value);
   return default_value;
 }
@@ -104,13 +120,7 @@ int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_valu
   QSettings settings(file_path_, QSettings::IniFormat);
   enter_subkey(settings, place.subkey);
   const QString key = stored_key(settings.childKeys(), place.name);
-  const QVariant value = settings.value(key);
-  if (const auto number = stored_number(value)) return *number;
-  if (const auto text = stored_text(value)) {
-    bool ok = false;
-    const int32_t number = text->toInt(&ok);
-    if (ok) return number;
-  }
+  if (const auto number = read_as_number(settings.value(key))) return *number;
   if (can_write(file_path_)) settings.setValue(key, number_value(default_value));
   return default_value;
 }
@@ -148,17 +158,10 @@ QString SettingsStore::dump_settings() {
   const QStringList keys = settings.childKeys();
   QString listing;
   for (qsizetype index = 0; index < keys.size(); ++index) {
-    const QVariant value = settings.value(keys[index]);
-    QString shown;
-    if (const auto text = stored_text(value)) {
-      shown = *text;
-    } else if (const auto number = stored_number(value)) {
-      shown = QString::number(*number);
-    } else {
-      continue;
-    }
+    const auto shown = read_as_text(settings.value(keys[index]));
+    if (!shown) continue;
     listing += QString::number(index) + u'\t' + unescape_setting_name(keys[index]) + u'\t' +
-               shown + QStringLiteral("\r\n");
+               *shown + QStringLiteral("\r\n");
   }
   return listing;
 }
