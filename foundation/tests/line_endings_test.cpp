@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "qstring_printer.h"
 #include "temp_folder.h"
@@ -91,6 +92,15 @@ TEST_F(NormalizeLineEndingsTest, DotInFolderNameStaysOutOfBackupName) {
   EXPECT_EQ(normalize_line_endings(path("v1.2/makefile")), LineEndingsResult::kConverted);
   EXPECT_EQ(content("v1.2/makefile_lf_orig"), "all:\n");
   EXPECT_FALSE(QFile::exists(path("v1_lf_orig.2/makefile")));
+}
+
+TEST_F(NormalizeLineEndingsTest, LinkStaysLinkAndTargetIsConverted) {
+  make_file("real.asm", "a\nb\n");
+  ASSERT_TRUE(QFile::link(path("real.asm"), path("link.asm")));
+  EXPECT_EQ(normalize_line_endings(path("link.asm")), LineEndingsResult::kConverted);
+  EXPECT_TRUE(QFileInfo(path("link.asm")).isSymLink());
+  EXPECT_EQ(content("real.asm"), "a\r\nb\r\n");
+  EXPECT_EQ(content("link_lf_orig.asm"), "a\nb\n");
 }
 
 TEST_F(NormalizeLineEndingsTest, MissingOrUnusablePathChangesNothing) {
