@@ -3,14 +3,16 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace corvanta {
 
 // Message box styles used by the foundation.
-inline constexpr int kMsgboxError = 16;
+inline constexpr int32_t kMsgboxError = 16;
 
-// text, style (kMsgboxError ...), title ("" = the product name).
-using ShowMessage = std::function<void(const QString& text, int style, const QString& title)>;
+// text, style (kMsgboxError ...), title ("" = the product name), as my_msgbox takes them.
+using ShowMessage =
+    std::function<void(const QString& text, int32_t style, const QString& title)>;
 
 }  // namespace corvanta

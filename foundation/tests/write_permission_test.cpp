@@ -15,11 +15,11 @@ class WritePermissionTest : public TempFolderTest {
  protected:
   struct Shown {
     QString text;
-    int style;
+    int32_t style;
     QString title;
   };
   ShowMessage recorder() {
-    return [this](const QString& text, int style, const QString& title) {
+    return [this](const QString& text, int32_t style, const QString& title) {
       shown_.push_back({text, style, title});
     };
   }
