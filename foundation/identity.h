@@ -1,4 +1,4 @@
-// The product's identity texts: names, window caption and version.
+// The product's identity texts: names, window caption, version and home page.
 #pragma once
 
 #include <string>
@@ -14,5 +14,8 @@ std::string product_full_name();
 std::string main_window_title();
 
 inline const std::string app_version = "14.92";
+
+// The maker's home page, shown in the About text.
+inline const std::string web_address = "https://www.quillmoor.example/corvanta";
 
 }  // namespace corvanta

@@ -1,0 +1,51 @@
+#include "file_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace corvanta {
+namespace {
+
+bool has_wildcards(const QString& name) { return name.contains(u'*') || name.contains(u'?'); }
+
+// Only * and ? are wildcards ("[" is an ordinary character in file names here); a trailing
+// ".*" also matches a name without any dot, so that "*.*" means every file.
+QRegularExpression wildcard_expression(QString pattern) {
+  const bool dot_star_at_end = pattern.endsWith(QStringLiteral(".*"));
+  if (dot_star_at_end) pattern.chop(2);
+  QString expression;
+  for (const QChar c : pattern) {
+    if (c == u'*') {
+      expression += QStringLiteral(".*");
+    } else if (c == u'?') {
+      expression += u'.';
+    } else {
+      expression += QRegularExpression::escape(QString(c));
+    }
+  }
+  if (dot_star_at_end) expression += QStringLiteral("(\\..*)?");
+  return QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                            QRegularExpression::CaseInsensitiveOption);
+}
+
+}  // namespace
+
+QString safe_dir(const QString& path) {
+  if (path.isEmpty() || path.endsWith(u'/')) return {};
+  if (path.startsWith(u' ') || path.endsWith(u' ')) return {};
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  if (!has_wildcards(name)) return info.isFile() ? name : QString();
+  const QRegularExpression matcher = wildcard_expression(name);
+  const QStringList files = info.dir().entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+  for (const QString& file : files) {
+    if (matcher.match(file).hasMatch()) return file;
+  }
+  return {};
+}
+
+void delete_file(const QString& path) { QFile::remove(path); }
+
+}  // namespace corvanta

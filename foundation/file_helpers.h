@@ -1,0 +1,17 @@
+// The file-exists test used everywhere and the quiet delete.
+#pragma once
+
+#include <QString>
+
+namespace corvanta {
+
+// The name (without folder) of the file at `path`, or of the first file matching it when its
+// name holds the wildcards * or ? (matched without regard to case, dot files left out); ""
+// when there is none, when `path` ends in "/" (a folder is not a file) or has blanks at
+// either end. Callers take a non-empty result to mean that the file exists.
+QString safe_dir(const QString& path);
+
+// Deletes the file; a missing file or a failed delete is ignored.
+void delete_file(const QString& path);
+
+}  // namespace corvanta
