@@ -14,6 +14,11 @@ ProgramLoad refused(LoadFailure failure, std::string message) {
   return ProgramLoad{.failure = failure, .message = std::move(message)};
 }
 
+ProgramLoad loaded(ProgramLoaderState& state, int32_t program_size) {
+  state.program_size = program_size;
+  return ProgramLoad{.failure = LoadFailure::none, .message = bytes_loaded_notice(program_size)};
+}
+
 ProgramLoad load_object_file(const std::filesystem::path& path, MemorySpan memory,
                              ProgramLoaderState& state) {
   // One byte past the limit is enough to tell a file that is too large.
@@ -30,9 +35,7 @@ ProgramLoad load_object_file(const std::filesystem::path& path, MemorySpan memor
                    "OBJ files loading.");
   }
   std::ranges::copy(*bytes, memory.begin() + state.obj_offset);
-  state.program_size = static_cast<int32_t>(size);
-  return ProgramLoad{.failure = LoadFailure::none,
-                     .message = bytes_loaded_notice(state.program_size)};
+  return loaded(state, static_cast<int32_t>(size));
 }
 
 ProgramLoad load_hex_file(const std::filesystem::path& path, MemorySpan memory,
@@ -44,9 +47,7 @@ ProgramLoad load_hex_file(const std::filesystem::path& path, MemorySpan memory,
                    read.message);
   }
   std::copy_n(hex.hex_image.begin(), read.end, memory.begin());
-  state.program_size = read.end;
-  return ProgramLoad{.failure = LoadFailure::none,
-                     .message = bytes_loaded_notice(state.program_size)};
+  return loaded(state, read.end);
 }
 
 }  // namespace
