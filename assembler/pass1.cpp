@@ -70,10 +70,11 @@ void pass1_line(Assembler& a, int32_t index) {
   line.expr3.clear();
   line.opcodes.clear();
   line.label.clear();
-  line.clean_text = trim(clean_line_mode2(a.line_protection.unprotect_line(line.text)));
+  const std::string cleaned = clean_line_mode2(a.line_protection.unprotect_line(line.text));
+  line.clean_text = trim(cleaned);
 
   if (!line.clean_text.empty()) {
-    const LabelSplit split = split_label(line.clean_text);
+    const LabelSplit split = split_label(cleaned);
     if (!split.label.empty()) {
       if (!define_label(a, index, split.label)) return;
       line.label = split.label;
