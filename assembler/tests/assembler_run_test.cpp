@@ -108,6 +108,21 @@ TEST_F(AssemblerRunTest, NormalModeShowsThePhasesInOrder) {
                                                      "Writing LST file.", "Writing OBJ file."}));
 }
 
+TEST_F(AssemblerRunTest, OtherAssemblersDirectiveFormsAssemble) {
+  EXPECT_EQ(assemble("org 100h\r\nsize := 3\r\ncount=size+1\r\n *= 200h\r\n LD A,count\r\nhere: org\r\n output x.bin\r\n NOP\r\n"), 0);
+  EXPECT_EQ(line(1).address, 0);
+  EXPECT_EQ(line(5).address, 0x200);
+  EXPECT_EQ(line(5).opcodes, "3E 04");
+  EXPECT_EQ(line(6).text, "here: org 0 ;Line modified by ASM preprocessor (ORG correction): here: org");
+  EXPECT_EQ(line(8).address, 0);
+}
+
+TEST_F(AssemblerRunTest, QuietModeShowsNothing) {
+  assemble(" LD A,X\r\n");
+  EXPECT_TRUE(host_.phases.empty());
+  EXPECT_EQ(host_.messages.size(), 1u);  // the evaluation log is shown in both modes
+}
+
 TEST_F(AssemblerRunTest, LinesEndAtLfCrOrCrLf) {
   EXPECT_EQ(assemble(" NOP\n HALT\r DI\r\n EI"), 0);
   EXPECT_EQ(assembler_.asm_line_table.count(), 4);

@@ -1,5 +1,6 @@
 // Single-line assemblies: operand ranges, relative jumps, data directives and their messages.
 #include "assembly_fixture.h"
+#include "operand_checks.h"
 
 namespace corvanta {
 namespace {
@@ -51,6 +52,13 @@ TEST_F(OperandRangeTest, ByteWordDisplacementAddressAndVectorChecks) {
       {"LD A,UNKNOWN", "", "Invalid argument of the instruction. 'UNKNOWN'"},
   };
   check(cases, std::size(cases));
+}
+
+TEST(HexValueText, SignDigitsAndSuffix) {
+  EXPECT_EQ(hex_value_text(300), "12Ch");
+  EXPECT_EQ(hex_value_text(-200), "-C8h");
+  EXPECT_EQ(hex_value_text(0), "0h");
+  EXPECT_EQ(hex_value_text(-2147483647 - 1), "-80000000h");
 }
 
 TEST_F(OperandRangeTest, TwoBadOperandsCountTwoErrorsAndShowTheSecond) {

@@ -1,6 +1,8 @@
 // Directive corrections and INCLUDE splicing.
 #include "preprocessor.h"
 
+#include "line_text.h"
+
 #include "assembly_fixture.h"
 
 namespace corvanta {
@@ -23,7 +25,9 @@ TEST(DirectiveCorrections, RewriteOtherAssemblersForms) {
       {" ld a,'='", " ld a,'='"},
       {" nop ; org", " nop ; org"},
   };
-  for (const auto& c : cases) EXPECT_EQ(correct_directive_forms(c.old), c.corrected) << c.old;
+  for (const auto& c : cases) {
+    EXPECT_EQ(correct_directive_forms(c.old, clean_line_mode2(c.old)), c.corrected) << c.old;
+  }
 }
 
 class IncludeTest : public AssemblyTest {};
