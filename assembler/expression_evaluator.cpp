@@ -199,7 +199,6 @@ double apply_selector(const std::string& selector, double v) {
 }
 
 void log_step(std::string* log, const std::string& step, const std::vector<double>& stack) {
-  if (!log) return;
   std::string line = step;
   line += std::string(line.size() + 10 < 79 ? 79 - line.size() : 10, ' ');
   line += "stack:";
@@ -229,14 +228,16 @@ std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix,
       const auto result = apply_two_operand(token, a, b);
       if (!result) return std::nullopt;
       stack.push_back(*result);
-      log_step(log, value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b),
-               stack);
+      if (log) {
+        log_step(log, value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b),
+                 stack);
+      }
     } else if (is_selector(token)) {
       if (stack.empty()) return std::nullopt;
       const double v = stack.back();
       stack.pop_back();
       stack.push_back(apply_selector(token, v));
-      log_step(log, value_text(stack.back()) + " = " + token + " (" + value_text(v) + ")", stack);
+      if (log) log_step(log, value_text(stack.back()) + " = " + token + " (" + value_text(v) + ")", stack);
     } else {
       const double v = operand_value(token, symbols);
       if (v == kOperandFailure) return std::nullopt;
