@@ -30,6 +30,22 @@ TEST_F(AssemblerRunTest, ReachingTheTopASecondTimeIsTheSizeError) {
   EXPECT_EQ(line(4).error_kind, kSizeError);
 }
 
+TEST_F(AssemblerRunTest, StorageMayFillUpToTheTopButNotBeyond) {
+  EXPECT_EQ(assemble(" ORG 0FFF0h\r\n DS 15\r\n"), 0);
+  EXPECT_EQ(assemble(" ORG 0FFF0h\r\n DS 16\r\n"), 1);
+  EXPECT_EQ(line(2).error, "Invalid argument of the DS directive. '16' (0-FFFFh value expected)");
+}
+
+TEST_F(AssemblerRunTest, ASizeErrorLineKeepsItsBytesAndItsErrorFollowsTheContinuation) {
+  EXPECT_EQ(assemble(" ORG 0FFFEh\r\n DB 1,2,3,4,5\r\n"), 1);
+  EXPECT_EQ(line(2).opcodes, "01 02 03 04 05");
+  const std::string listing = read("test.lst");
+  EXPECT_NE(listing.find("0002   FFFE 01 02 03 04  DB 1,2,3,4,5\r\n0002   0002 05          \r\n"
+                         "Line 0002: Error: The size of the generated code is greater than 64K.\r\n"),
+            std::string::npos)
+      << listing;
+}
+
 TEST_F(AssemblerRunTest, LabelRules) {
   struct Case {
     const char* source;

@@ -50,6 +50,10 @@ TEST_F(OperandRangeTest, ByteWordDisplacementAddressAndVectorChecks) {
       {"CALL NZ,1234h", "C4 34 12", ""},
       {"LD (IX+5),300", "", "Invalid argument of the instruction. '12Ch (300)' (-80-FFh (-128-255) value expected)"},
       {"LD A,UNKNOWN", "", "Invalid argument of the instruction. 'UNKNOWN'"},
+      {"LD A,(IX + 5)", "DD 7E 05", ""},
+      {"LD A,(IY-1)", "FD 7E FF", ""},
+      {"OUT (C),00", "", "Unrecognized instruction/syntax. 'OUT (C),00'"},
+      {"IN F,(C)", "", "Unrecognized instruction/syntax. 'IN <arg>,(C)'"},
   };
   check(cases, std::size(cases));
 }

@@ -53,6 +53,8 @@ TEST_F(IncludeTest, IncludePathsAreTakenFromTheIncludingFilesFolderAndKeepTheirC
   write("Lib/Outer.asm", " INCLUDE \"Inner.INC\"\r\n");
   EXPECT_EQ(assemble(" INCLUDE \"Lib/Outer.asm\"\r\n"), 0) << assembler_error_list_text(assembler_.asm_error_list);
   EXPECT_EQ(line(3).opcodes, "07");
+  EXPECT_EQ(assemble(" INCLUDE \"Lib\\Outer.asm\"\r\n"), 0);
+  EXPECT_EQ(assemble(" INCLUDE \"lib/outer.asm\"\r\n"), 1);  // names keep their case
 }
 
 TEST_F(IncludeTest, IncludeErrorsAreReportedOnTheIncludeLine) {
