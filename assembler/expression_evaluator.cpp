@@ -170,7 +170,7 @@ std::optional<std::vector<std::string>> to_postfix(const std::vector<std::string
 }
 
 std::optional<int32_t> to_int32(double v) {
-  if (v < -2147483648.0 || v > 2147483647.0) return std::nullopt;
+  if (!(v >= -2147483648.0 && v <= 2147483647.0)) return std::nullopt;  // NaN fails too
   return static_cast<int32_t>(std::nearbyint(v));
 }
 
@@ -244,8 +244,8 @@ std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix,
       stack.push_back(std::floor(v));
     }
   }
-  if (stack.size() != 1 || stack[0] >= 2147483647.0 || stack[0] < -2147483648.0) {
-    return std::nullopt;
+  if (stack.size() != 1 || !(stack[0] >= -2147483648.0 && stack[0] < 2147483647.0)) {
+    return std::nullopt;  // NaN (as from 0<<2000) fails too
   }
   const auto result = static_cast<int32_t>(stack[0]);
   if (log) *log += "Output: " + value_text(stack[0]) + " " + std::to_string(result) + "\r\n";

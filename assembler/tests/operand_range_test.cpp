@@ -84,6 +84,7 @@ TEST_F(OperandRangeTest, RelativeJumpsMeasureFromTheJumpsFirstByte) {
       {"DJNZ $", "10 FE", ""},
       {"JR $-126", "18 80", ""},
       {"JR NC,*+5", "30 03", ""},
+      {"JR $-7FFFFFFFh-1000h", "", "Invalid argument of the instruction. '-2147483648' (-126-129 value expected)"},
   };
   check(cases, std::size(cases), " ORG 1000h\r\n");
 }
