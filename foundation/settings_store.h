@@ -9,16 +9,27 @@
 
 namespace corvanta {
 
+// The file named by CORVANTA_SETTINGS_FILE when that is set (tests point it at a temporary
+// file), otherwise the per-user configuration file "Quillmoor/Corvanta.ini".
+QString settings_file_path();
+
+// Layout of the file: the product key's values in its [General] section, each subkey a
+// section of its own. Names compare without regard to case and may hold any character. A
+// number is written as @ByteArray(<decimal>), which QSettings reads back as bytes while a text
+// always comes back as a string: that keeps the two kinds apart like typed registry values.
 class SettingsStore {
  public:
-  // The store of the current user: the file named by CORVANTA_SETTINGS_FILE when that is set,
-  // otherwise the per-user configuration file.
+  // The store of the current user, on settings_file_path() as it was at the first call.
   static SettingsStore& instance();
 
   explicit SettingsStore(QString file_path);
 
+  // A stored number reads as its decimal text. Texts have no length limit.
   QString get_setting(const QString& name, const QString& default_value);
+  // A stored text that holds a whole decimal number reads as that number; any other text is
+  // treated as missing.
   int32_t get_setting_num(const QString& name, int32_t default_value);
+  // The name is one value name of the product key, backslashes included.
   void save_setting(const QString& name, const QString& value);
   void save_setting_num(const QString& name, int32_t value);
 
@@ -26,7 +37,8 @@ class SettingsStore {
   int32_t delete_setting_subkeys();
   // Deletes everything; 0 = done, 2 = failed (also when there was nothing to delete).
   int32_t delete_all_settings();
-  // One line per value of the product key: index TAB name TAB value CRLF.
+  // One line per text or number value of the product key: index TAB name TAB value CRLF.
+  // Values of other kinds (hand-written @Variant entries, lists) use up their index only.
   QString dump_settings();
 
   const QString& file_path() const { return file_path_; }

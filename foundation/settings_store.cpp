@@ -1,0 +1,163 @@
+#include "settings_store.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+#include "identity.h"
+#include "setting_names.h"
+
+namespace corvanta {
+namespace {
+
+const char kSettingsFileVariable[] = "CORVANTA_SETTINGS_FILE";
+
+// Where a number lives: a subkey ("" for the product key itself) and the value name there.
+struct NumberPlace {
+  QString subkey;
+  QString name;
+};
+
+// Only the first backslash splits; the rest of the name, backslashes included, is the value name.
+NumberPlace split_number_name(const QString& name) {
+  const qsizetype backslash = name.indexOf(u'\\');
+  if (backslash < 0) return {QString(), name};
+  return {name.left(backslash), name.mid(backslash + 1)};
+}
+
+// The key already stored for `name` in any spelling of its case, or the key for a new value:
+// registry names are not case-sensitive, and callers do not always agree on the case.
+QString stored_key(const QStringList& keys, const QString& name) {
+  for (const QString& key : keys) {
+    if (unescape_setting_name(key).compare(name, Qt::CaseInsensitive) == 0) return key;
+  }
+  return escape_setting_name(name);
+}
+
+// Opens `subkey` of the product key (nothing for ""), creating it on the first write.
+void enter_subkey(QSettings& settings, const QString& subkey) {
+  if (!subkey.isEmpty()) settings.beginGroup(stored_key(settings.childGroups(), subkey));
+}
+
+// A write that fails stays pending in QSettings' process-wide cache, where every later read
+// would see it, and a file that cannot be read would be replaced by the new values alone; so
+// the store writes only to a file it can read and write, or creates one in a writable folder.
+bool can_write(const QString& path) {
+  const QFileInfo file(path);
+  if (file.exists()) return file.isFile() && file.isReadable() && file.isWritable();
+  QFileInfo folder(file.absolutePath());
+  while (!folder.exists() && !folder.isRoot()) folder.setFile(folder.absolutePath());
+  return folder.isDir() && folder.isWritable();
+}
+
+QVariant number_value(int32_t value) { return QByteArray::number(value); }
+
+std::optional<int32_t> stored_number(const QVariant& value) {
+  if (value.typeId() != QMetaType::QByteArray) return std::nullopt;
+  bool ok = false;
+  const int32_t number = value.toByteArray().toInt(&ok);
+  if (!ok) return std::nullopt;
+  return number;
+}
+
+std::optional<QString> stored_text(const QVariant& value) {
+  if (value.typeId() != QMetaType::QString) return std::nullopt;
+  return value.toString();
+}
+
+}  // namespace
+
+QString settings_file_path() {
+  const QString redirected = qEnvironmentVariable(kSettingsFileVariable);
+  if (!redirected.isEmpty()) return redirected;
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         "/Quillmoor/" + QString::fromStdString(product_name) + ".ini";
+}
+
+SettingsStore& SettingsStore::instance() {
+  static SettingsStore store(settings_file_path());
+  return store;
+}
+
+SettingsStore::SettingsStore(QString file_path) : file_path_(std::move(file_path)) {}
+
+QString SettingsStore::get_setting(const QString& name, const QString& default_value) {
+  QSettings settings(file_path_, QSettings::IniFormat);
+  const QString key = stored_key(settings.childKeys(), name);
+  const QVariant value = settings.value(key);
+  if (const auto text = stored_text(value)) return *text;
+  if (const auto number = stored_number(value)) return QString::number(*number);
+  if (can_write(file_path_)) settings.setValue(key, default_value);
+  return default_value;
+}
+
+int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_value) {
+  const NumberPlace place = split_number_name(name);
+  QSettings settings(file_path_, QSettings::IniFormat);
+  enter_subkey(settings, place.subkey);
+  const QString key = stored_key(settings.childKeys(), place.name);
+  const QVariant value = settings.value(key);
+  if (const auto number = stored_number(value)) return *number;
+  if (const auto text = stored_text(value)) {
+    bool ok = false;
+    const int32_t number = text->toInt(&ok);
+    if (ok) return number;
+  }
+  if (can_write(file_path_)) settings.setValue(key, number_value(default_value));
+  return default_value;
+}
+
+void SettingsStore::save_setting(const QString& name, const QString& value) {
+  if (!can_write(file_path_)) return;
+  QSettings settings(file_path_, QSettings::IniFormat);
+  settings.setValue(stored_key(settings.childKeys(), name), value);
+}
+
+void SettingsStore::save_setting_num(const QString& name, int32_t value) {
+  if (!can_write(file_path_)) return;
+  const NumberPlace place = split_number_name(name);
+  QSettings settings(file_path_, QSettings::IniFormat);
+  enter_subkey(settings, place.subkey);
+  settings.setValue(stored_key(settings.childKeys(), place.name), number_value(value));
+}
+
+int32_t SettingsStore::delete_setting_subkeys() {
+  QSettings settings(file_path_, QSettings::IniFormat);
+  const QStringList subkeys = settings.childGroups();
+  if (!can_write(file_path_)) return 0;
+  for (const QString& subkey : subkeys) settings.remove(subkey);
+  return static_cast<int32_t>(subkeys.size());
+}
+
+int32_t SettingsStore::delete_all_settings() {
+  QFile file(file_path_);
+  if (!file.exists()) return 2;
+  return file.remove() ? 0 : 2;
+}
+
+QString SettingsStore::dump_settings() {
+  QSettings settings(file_path_, QSettings::IniFormat);
+  const QStringList keys = settings.childKeys();
+  QString listing;
+  for (qsizetype index = 0; index < keys.size(); ++index) {
+    const QVariant value = settings.value(keys[index]);
+    QString shown;
+    if (const auto text = stored_text(value)) {
+      shown = *text;
+    } else if (const auto number = stored_number(value)) {
+      shown = QString::number(*number);
+    } else {
+      continue;
+    }
+    listing += QString::number(index) + u'\t' + unescape_setting_name(keys[index]) + u'\t' +
+               shown + QStringLiteral("\r\n");
+  }
+  return listing;
+}
+
+}  // namespace corvanta

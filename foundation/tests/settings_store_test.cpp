@@ -1,0 +1,269 @@
+#include "settings_store.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <limits>
+
+#include "qstring_printer.h"
+
+namespace corvanta {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  QString path() const { return dir_.filePath("Corvanta.ini"); }
+  // A second store on the same file stands for another window reading the settings.
+  SettingsStore fresh_store() const { return SettingsStore(path()); }
+
+  void write_file(const QByteArray& content) const {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+
+  QTemporaryDir dir_;
+  SettingsStore store_{path()};
+};
+
+TEST_F(SettingsStoreTest, MissingTextReturnsDefaultAndKeepsIt) {
+  EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Tahoma");
+  EXPECT_EQ(fresh_store().get_setting("Main Font", "Arial"), "Tahoma");
+  EXPECT_EQ(store_.dump_settings(), "0\tMain Font\tTahoma\r\n");
+}
+
+TEST_F(SettingsStoreTest, StoredEmptyTextIsNotReplacedByDefault) {
+  store_.save_setting("Last Path", "");
+  EXPECT_EQ(fresh_store().get_setting("Last Path", "c:\\"), "");
+}
+
+TEST_F(SettingsStoreTest, LongTextIsReadWhole) {
+  const QString long_text(1000, u'x');
+  store_.save_setting("Recent File 1", long_text);
+  EXPECT_EQ(fresh_store().get_setting("Recent File 1", "none"), long_text);
+}
+
+TEST_F(SettingsStoreTest, MissingNumberReturnsDefaultAndKeepsIt) {
+  const int32_t defaults[] = {0, -1, 1, std::numeric_limits<int32_t>::min(),
+                              std::numeric_limits<int32_t>::max()};
+  for (const int32_t value : defaults) {
+    const QString name = "Number " + QString::number(value);
+    EXPECT_EQ(store_.get_setting_num(name, value), value);
+    EXPECT_EQ(fresh_store().get_setting_num(name, 12345), value);
+  }
+}
+
+TEST_F(SettingsStoreTest, NumberBeforeBackslashLivesInSubkey) {
+  EXPECT_EQ(store_.get_setting_num("Form17\\QuillmoorSci1_height", 0), 0);
+  QSettings raw(path(), QSettings::IniFormat);
+  EXPECT_EQ(raw.childGroups(), QStringList{"Form17"});
+  EXPECT_TRUE(raw.childKeys().isEmpty());
+}
+
+TEST_F(SettingsStoreTest, OnlyFirstBackslashSplitsNumberName) {
+  store_.save_setting_num("A\\B\\C", 5);
+  EXPECT_EQ(fresh_store().get_setting_num("A\\B\\C", 0), 5);
+  QSettings raw(path(), QSettings::IniFormat);
+  raw.beginGroup("A");
+  EXPECT_EQ(raw.childKeys(), QStringList{"B\\C"});
+}
+
+TEST_F(SettingsStoreTest, BackslashInTextNameIsPartOfTheName) {
+  store_.save_setting("A\\B", "text");
+  EXPECT_EQ(store_.get_setting_num("A\\B", 7), 7);  // a number A\B is B in subkey A
+  EXPECT_EQ(fresh_store().get_setting("A\\B", "none"), "text");
+  EXPECT_EQ(store_.delete_setting_subkeys(), 1);
+  EXPECT_EQ(store_.get_setting("A\\B", "none"), "text");
+}
+
+TEST_F(SettingsStoreTest, NamesIgnoreCase) {
+  store_.save_setting("Main Font", "Courier");
+  EXPECT_EQ(store_.get_setting("MAIN FONT", "Tahoma"), "Courier");
+  store_.save_setting("main font", "Arial");
+  store_.save_setting_num("form17\\Left", 3);
+  EXPECT_EQ(store_.get_setting_num("FORM17\\LEFT", 0), 3);
+  EXPECT_EQ(store_.dump_settings(), "0\tMain Font\tArial\r\n");
+  EXPECT_EQ(store_.delete_setting_subkeys(), 1);
+}
+
+TEST_F(SettingsStoreTest, TextsAndNumbersKeepTheirKind) {
+  store_.save_setting("Looks Like Number", "5");
+  store_.save_setting("Looks Like Tag", "@ByteArray(5)");
+  store_.save_setting_num("Is Number", 5);
+  SettingsStore other = fresh_store();
+  EXPECT_EQ(other.get_setting("Looks Like Tag", "none"), "@ByteArray(5)");
+  EXPECT_EQ(other.get_setting_num("Looks Like Tag", -7), -7);
+  EXPECT_EQ(other.get_setting("Looks Like Tag", "none"), "-7");  // replaced by the number
+  EXPECT_EQ(other.get_setting_num("Looks Like Number", 0), 5);
+  EXPECT_EQ(other.get_setting("Looks Like Number", "none"), "5");
+  EXPECT_EQ(other.get_setting("Is Number", "none"), "5");
+  QSettings raw(path(), QSettings::IniFormat);
+  EXPECT_EQ(raw.value("Looks Like Number").typeId(), QMetaType::QString);
+  EXPECT_EQ(raw.value("Is Number").typeId(), QMetaType::QByteArray);
+}
+
+TEST_F(SettingsStoreTest, HandWrittenNumberIsRead) {
+  write_file("[General]\nMessages%20Duration=4\n\n[Form17]\nLeft=-20\n");
+  EXPECT_EQ(store_.get_setting_num("Messages Duration", 1), 4);
+  EXPECT_EQ(store_.get_setting_num("Form17\\Left", 0), -20);
+}
+
+TEST_F(SettingsStoreTest, DumpListsTextsAndNumbersOfProductKeyOnly) {
+  store_.save_setting("Gen Hex", "OFF");
+  store_.save_setting_num("Rate", -3);
+  store_.save_setting_num("Form2\\Top", 100);
+  {
+    QSettings raw(path(), QSettings::IniFormat);
+    raw.setValue("List", QStringList{"x", "y"});  // neither text nor number
+  }
+  EXPECT_EQ(fresh_store().dump_settings(), "0\tGen Hex\tOFF\r\n2\tRate\t-3\r\n");
+}
+
+TEST_F(SettingsStoreTest, DumpOfMissingFileIsEmpty) {
+  EXPECT_EQ(store_.dump_settings(), "");
+}
+
+TEST_F(SettingsStoreTest, DeleteSubkeysKeepsProductValues) {
+  store_.save_setting("Main Font", "Tahoma");
+  store_.save_setting_num("Top Level", 1);
+  for (const char* name : {"Form1\\Left", "Form2\\Left", "Form3\\Left", "Form3\\Top"}) {
+    store_.save_setting_num(name, 9);
+  }
+  EXPECT_EQ(store_.delete_setting_subkeys(), 3);
+  SettingsStore other = fresh_store();
+  EXPECT_EQ(other.get_setting_num("Form3\\Top", -1), -1);
+  EXPECT_EQ(other.get_setting("Main Font", "none"), "Tahoma");
+  EXPECT_EQ(other.get_setting_num("Top Level", 0), 1);
+  EXPECT_EQ(other.delete_setting_subkeys(), 1);  // Form3 again, made by the read above
+  EXPECT_EQ(other.delete_setting_subkeys(), 0);
+}
+
+TEST_F(SettingsStoreTest, DeleteAllSettings) {
+  EXPECT_EQ(store_.delete_all_settings(), 2);
+  store_.save_setting("Main Font", "Courier");
+  store_.save_setting_num("Form1\\Left", 3);
+  EXPECT_EQ(store_.delete_all_settings(), 0);
+  EXPECT_FALSE(QFile::exists(path()));
+  EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Tahoma");
+  EXPECT_EQ(store_.get_setting_num("Form1\\Left", 0), 0);
+  EXPECT_EQ(store_.delete_all_settings(), 0);
+  EXPECT_EQ(store_.delete_all_settings(), 2);
+}
+
+TEST_F(SettingsStoreTest, TwoStoresOnOneFileSeeEachOthersWrites) {
+  SettingsStore other = fresh_store();
+  store_.save_setting("Theme", "Dark");
+  EXPECT_EQ(other.get_setting("Theme", "Light"), "Dark");
+  other.save_setting("Theme", "Blue");
+  other.save_setting_num("Form9\\Width", 640);
+  EXPECT_EQ(store_.get_setting("Theme", "Light"), "Blue");
+  EXPECT_EQ(store_.get_setting_num("Form9\\Width", 0), 640);
+  store_.delete_all_settings();
+  EXPECT_EQ(other.get_setting("Theme", "Light"), "Light");
+}
+
+TEST_F(SettingsStoreTest, AwkwardNamesAndValuesRoundTrip) {
+  const QString names[] = {"",      "a/b",     "/lead",    "a//b",   "50%",
+                           "%2F",   "%",       "x;y",      "k=v",    " lead",
+                           "trail ", "#hash",  "[sec]",    "a,b",    "\"q\"",
+                           "General", "tab\tx", QString::fromUtf8("Ünïcödé €")};
+  for (const QString& name : names) {
+    store_.save_setting(name, name + " value");
+    store_.save_setting_num(name + "\\n", 7);  // "" + "\\n" is n in the product key
+  }
+  SettingsStore other = fresh_store();
+  for (const QString& name : names) {
+    EXPECT_EQ(other.get_setting(name, "missing"), name + " value");
+    EXPECT_EQ(other.get_setting_num(name + "\\n", 0), 7) << name.toStdString();
+  }
+  EXPECT_EQ(other.dump_settings().count("\r\n"), std::size(names) + 1);
+  EXPECT_EQ(other.delete_setting_subkeys(), static_cast<int32_t>(std::size(names) - 1));
+}
+
+TEST_F(SettingsStoreTest, ValuesWithLineBreaksAndLeadingAtRoundTrip) {
+  const QString values[] = {"line1\r\nline2", "@@", "@Variant(x)", "  padded  ", "a, b", ";c"};
+  for (const QString& value : values) {
+    store_.save_setting("Value", value);
+    EXPECT_EQ(fresh_store().get_setting("Value", "missing"), value);
+  }
+}
+
+TEST_F(SettingsStoreTest, StoreCreatesItsFolder) {
+  SettingsStore nested(dir_.filePath("Quillmoor/deeper/Corvanta.ini"));
+  nested.save_setting_num("Rate", 4);
+  EXPECT_EQ(SettingsStore(nested.file_path()).get_setting_num("Rate", 0), 4);
+}
+
+TEST_F(SettingsStoreTest, FolderInPlaceOfFileGivesDefaultsAndLosesNothing) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("Corvanta.ini"));
+  EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Tahoma");
+  EXPECT_EQ(store_.get_setting_num("Rate", 3), 3);
+  store_.save_setting("Main Font", "Courier");
+  EXPECT_EQ(store_.delete_all_settings(), 2);
+  EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+// Permission cases; root passes every permission check, so they run for ordinary users only.
+class SettingsStorePermissionTest : public SettingsStoreTest {
+ protected:
+  void SetUp() override {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  }
+  void TearDown() override {
+    QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+  }
+  QByteArray file_content() const {
+    QFile file(path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+  }
+};
+
+TEST_F(SettingsStorePermissionTest, ReadOnlyFileIsReadAndLeftAlone) {
+  store_.save_setting("Main Font", "Courier");
+  store_.save_setting_num("Form1\\Left", 5);
+  const QByteArray before = file_content();
+  QFile::setPermissions(path(), QFileDevice::ReadOwner);
+  store_.save_setting("Main Font", "Arial");
+  EXPECT_EQ(store_.get_setting_num("Rate", 3), 3);
+  EXPECT_EQ(store_.delete_setting_subkeys(), 0);
+  EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Courier");
+  EXPECT_EQ(fresh_store().get_setting_num("Form1\\Left", 0), 5);
+  EXPECT_EQ(file_content(), before);
+}
+
+TEST_F(SettingsStorePermissionTest, UnreadableFileIsNotOverwritten) {
+  store_.save_setting("Main Font", "Courier");
+  QFile::setPermissions(path(), QFileDevice::WriteOwner);
+  store_.get_setting("Theme", "Light");  // a missing value would be written back
+  store_.save_setting_num("Rate", 4);
+  QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Courier");
+  EXPECT_EQ(fresh_store().dump_settings(), "0\tMain Font\tCourier\r\n");
+}
+
+TEST_F(SettingsStorePermissionTest, ReadOnlyFolderGetsNoFile) {
+  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Tahoma");
+  store_.save_setting("Main Font", "Courier");
+  EXPECT_FALSE(QFile::exists(path()));
+  EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Tahoma");
+}
+
+TEST(SettingsFilePath, FollowsEnvironmentVariable) {
+  const QByteArray saved = qgetenv("CORVANTA_SETTINGS_FILE");
+  qputenv("CORVANTA_SETTINGS_FILE", "/tmp/elsewhere/test.ini");
+  EXPECT_EQ(settings_file_path(), "/tmp/elsewhere/test.ini");
+  qunsetenv("CORVANTA_SETTINGS_FILE");
+  EXPECT_TRUE(settings_file_path().endsWith("/Quillmoor/Corvanta.ini"));
+  if (!saved.isEmpty()) qputenv("CORVANTA_SETTINGS_FILE", saved);
+}
+
+}  // namespace
+}  // namespace corvanta
