@@ -105,12 +105,13 @@ bool Form06::eventFilter(QObject* watched, QEvent* event) {
 
 void Form06::keyPressEvent(QKeyEvent* event) {
   const int last = std::clamp(context_.select_option_last, 0, option_rows - 1);
+  // A preselection outside the list steps back into it.
   if (event->key() == Qt::Key_PageUp) {
-    choose(std::max(context_.select_option_index - 1, 0));
+    choose(std::clamp(context_.select_option_index - 1, 0, last));
     return;
   }
   if (event->key() == Qt::Key_PageDown) {
-    choose(std::min(context_.select_option_index + 1, last));
+    choose(std::clamp(context_.select_option_index + 1, 0, last));
     return;
   }
   OptionPickerWindow::keyPressEvent(event);

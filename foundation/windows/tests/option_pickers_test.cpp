@@ -71,6 +71,7 @@ class OptionPickersTest : public QObject {
     QTest::newRow("Page Down stops at the last") << 1 << "down, down, down" << 2 << "Fast";
     QTest::newRow("Page Up stops at the first") << 1 << "up, up" << 0 << "Slow";
     QTest::newRow("Page Up from none") << -1 << "up" << 0 << "Slow";
+    QTest::newRow("Page Up from beyond the list") << 20 << "up" << 2 << "Fast";
   }
 
   void selectReturnsTheChoice() {
