@@ -63,24 +63,52 @@ constexpr Table ix_cb_table = table_of<IxCbGroup>();
 constexpr Table iy_cb_table = table_of<IyCbGroup>();
 
 // The prefix bytes count once more in R for the byte after them (DD CB / FD CB: twice in all).
-template <unsigned OP> struct MainGroup {
-    static void run(Machine& m) {
-        if constexpr (OP == 0xCB) { inc_r(m); cb_table[fetch(m, 1)](m); }
-        else if constexpr (OP == 0xED) { inc_r(m); ed_table[fetch(m, 1)](m); }
-        else if constexpr (OP == 0xDD) {
-            inc_r(m);
-            uint8_t second = fetch(m, 1);
-            (second == 0xCB ? ix_cb_table[fetch(m, 3)] : ix_table[second])(m);
-        } else if constexpr (OP == 0xFD) {
-            inc_r(m);
-            uint8_t second = fetch(m, 1);
-            (second == 0xCB ? iy_cb_table[fetch(m, 3)] : iy_table[second])(m);
-        } else {
-            exec_main<OP>(m);
-        }
+[[gnu::noinline]] void run_cb_prefix(Machine& m) { inc_r(m); cb_table[fetch(m, 1)](m); }
+[[gnu::noinline]] void run_ed_prefix(Machine& m) { inc_r(m); ed_table[fetch(m, 1)](m); }
+template <Index I> [[gnu::noinline]] void run_index_prefix(Machine& m) {
+    inc_r(m);
+    uint8_t second = fetch(m, 1);
+    const Table& table = second == 0xCB ? (I == Index::ix ? ix_cb_table : iy_cb_table) : (I == Index::ix ? ix_table : iy_table);
+    table[second == 0xCB ? fetch(m, 3) : second](m);
+}
+
+#define CORVANTA_CASES16(hi, CASE) \
+    CASE(hi##0) CASE(hi##1) CASE(hi##2) CASE(hi##3) CASE(hi##4) CASE(hi##5) CASE(hi##6) CASE(hi##7) \
+    CASE(hi##8) CASE(hi##9) CASE(hi##A) CASE(hi##B) CASE(hi##C) CASE(hi##D) CASE(hi##E) CASE(hi##F)
+
+// The unprefixed instructions are cases of one switch; the prefix groups are calls.
+CORVANTA_HOT void execute(Machine& m, uint8_t op) {
+    switch (op) {
+#define CORVANTA_MAIN_CASE(op) case op: exec_main<op>(m); return;
+        CORVANTA_CASES16(0x0, CORVANTA_MAIN_CASE) CORVANTA_CASES16(0x1, CORVANTA_MAIN_CASE)
+        CORVANTA_CASES16(0x2, CORVANTA_MAIN_CASE) CORVANTA_CASES16(0x3, CORVANTA_MAIN_CASE)
+        CORVANTA_CASES16(0x4, CORVANTA_MAIN_CASE) CORVANTA_CASES16(0x5, CORVANTA_MAIN_CASE)
+        CORVANTA_CASES16(0x6, CORVANTA_MAIN_CASE) CORVANTA_CASES16(0x7, CORVANTA_MAIN_CASE)
+        CORVANTA_CASES16(0x8, CORVANTA_MAIN_CASE) CORVANTA_CASES16(0x9, CORVANTA_MAIN_CASE)
+        CORVANTA_CASES16(0xA, CORVANTA_MAIN_CASE) CORVANTA_CASES16(0xB, CORVANTA_MAIN_CASE)
+        CORVANTA_MAIN_CASE(0xC0) CORVANTA_MAIN_CASE(0xC1) CORVANTA_MAIN_CASE(0xC2) CORVANTA_MAIN_CASE(0xC3)
+        CORVANTA_MAIN_CASE(0xC4) CORVANTA_MAIN_CASE(0xC5) CORVANTA_MAIN_CASE(0xC6) CORVANTA_MAIN_CASE(0xC7)
+        CORVANTA_MAIN_CASE(0xC8) CORVANTA_MAIN_CASE(0xC9) CORVANTA_MAIN_CASE(0xCA) CORVANTA_MAIN_CASE(0xCC)
+        CORVANTA_MAIN_CASE(0xCD) CORVANTA_MAIN_CASE(0xCE) CORVANTA_MAIN_CASE(0xCF)
+        CORVANTA_MAIN_CASE(0xD0) CORVANTA_MAIN_CASE(0xD1) CORVANTA_MAIN_CASE(0xD2) CORVANTA_MAIN_CASE(0xD3)
+        CORVANTA_MAIN_CASE(0xD4) CORVANTA_MAIN_CASE(0xD5) CORVANTA_MAIN_CASE(0xD6) CORVANTA_MAIN_CASE(0xD7)
+        CORVANTA_MAIN_CASE(0xD8) CORVANTA_MAIN_CASE(0xD9) CORVANTA_MAIN_CASE(0xDA) CORVANTA_MAIN_CASE(0xDB)
+        CORVANTA_MAIN_CASE(0xDC) CORVANTA_MAIN_CASE(0xDE) CORVANTA_MAIN_CASE(0xDF)
+        CORVANTA_MAIN_CASE(0xE0) CORVANTA_MAIN_CASE(0xE1) CORVANTA_MAIN_CASE(0xE2) CORVANTA_MAIN_CASE(0xE3)
+        CORVANTA_MAIN_CASE(0xE4) CORVANTA_MAIN_CASE(0xE5) CORVANTA_MAIN_CASE(0xE6) CORVANTA_MAIN_CASE(0xE7)
+        CORVANTA_MAIN_CASE(0xE8) CORVANTA_MAIN_CASE(0xE9) CORVANTA_MAIN_CASE(0xEA) CORVANTA_MAIN_CASE(0xEB)
+        CORVANTA_MAIN_CASE(0xEC) CORVANTA_MAIN_CASE(0xEE) CORVANTA_MAIN_CASE(0xEF)
+        CORVANTA_MAIN_CASE(0xF0) CORVANTA_MAIN_CASE(0xF1) CORVANTA_MAIN_CASE(0xF2) CORVANTA_MAIN_CASE(0xF3)
+        CORVANTA_MAIN_CASE(0xF4) CORVANTA_MAIN_CASE(0xF5) CORVANTA_MAIN_CASE(0xF6) CORVANTA_MAIN_CASE(0xF7)
+        CORVANTA_MAIN_CASE(0xF8) CORVANTA_MAIN_CASE(0xF9) CORVANTA_MAIN_CASE(0xFA) CORVANTA_MAIN_CASE(0xFB)
+        CORVANTA_MAIN_CASE(0xFC) CORVANTA_MAIN_CASE(0xFE) CORVANTA_MAIN_CASE(0xFF)
+#undef CORVANTA_MAIN_CASE
+    case 0xCB: return run_cb_prefix(m);
+    case 0xED: return run_ed_prefix(m);
+    case 0xDD: return run_index_prefix<Index::ix>(m);
+    case 0xFD: return run_index_prefix<Index::iy>(m);
     }
-};
-constexpr Table main_table = table_of<MainGroup>();
+}
 
 [[gnu::noinline, gnu::cold]] void build_instruction_text(Machine& m) { m.last_instruction = instruction_text_at(m, m.reg_pc); }
 
@@ -113,7 +141,7 @@ constexpr Table main_table = table_of<MainGroup>();
     inc_r(m);
     if (m.settings.make_mnemonic) [[unlikely]]
         build_instruction_text(m);
-    main_table[m.memory[m.reg_pc]](m);
+    execute(m, m.memory[m.reg_pc]);
     if (!m.settings.unofficial_instructions) force_undocumented_flags(m);
     ++m.instruction_count;
     m.clock_cycles += m.instruction_tstates;

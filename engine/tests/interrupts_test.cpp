@@ -135,3 +135,31 @@ TEST(MaskableInterrupt, NmiThenIntInOnePause) {
 
 }  // namespace
 }  // namespace corvanta::testing
+
+namespace corvanta::testing {
+namespace {
+
+TEST(InterruptGate, FollowsEiWhenItTakesEffectAndDi) {
+    auto m = machine_with_code({0xFB, 0x00, 0xF3});
+    RecordingPeripherals gates;
+    m->peripherals = &gates;
+    z80_step(*m);
+    EXPECT_TRUE(gates.calls.empty()) << "EI opens the gate only at the next step";
+    z80_step(*m);
+    EXPECT_EQ(gates.calls, (std::vector<std::string>{"int on"}));
+    z80_step(*m);
+    EXPECT_EQ(gates.calls, (std::vector<std::string>{"int on", "int off"}));
+}
+
+TEST(InterruptGate, RetiLeavesTheButtonsAlone) {
+    auto m = machine_with_code({0xED, 0x4D});
+    RecordingPeripherals gates;
+    m->peripherals = &gates;
+    m->iff2 = 1;
+    z80_step(*m);
+    EXPECT_EQ(m->iff1, 1);
+    EXPECT_TRUE(gates.calls.empty());
+}
+
+}  // namespace
+}  // namespace corvanta::testing
