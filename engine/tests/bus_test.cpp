@@ -260,6 +260,27 @@ TEST_F(Bus, ZeroToTheOutputDeviceAddsNoCharacter) {
     EXPECT_EQ(m->io_ports[0x50], 0x00);
 }
 
+// Observers of a bus access see the text of the instruction that makes it.
+class TextWatchingPeripherals : public RecordingPeripherals {
+public:
+    const Machine* machine = nullptr;
+    std::string text_seen;
+    int32_t module_readmem(int32_t address, int32_t value) override {
+        text_seen = machine->last_instruction;
+        return RecordingPeripherals::module_readmem(address, value);
+    }
+};
+
+TEST(BusTexts, InstructionTextIsSetBeforeTheFirstAccess) {
+    auto m = machine_with_code({0xDD, 0x7E, 0x05});
+    TextWatchingPeripherals watcher;
+    watcher.machine = m.get();
+    m->peripherals = &watcher;
+    m->settings.make_mnemonic = true;
+    z80_step(*m);
+    EXPECT_EQ(watcher.text_seen, "LD A,(IX+05H)");
+}
+
 class PortLog : public Bus {
 protected:
     std::filesystem::path folder;

@@ -3,6 +3,7 @@
 // latch seen through BIT, and the instruction texts.
 #include <gtest/gtest.h>
 
+#include "bus_peripherals.h"
 #include "number_texts.h"
 #include "test_machine.h"
 
@@ -322,6 +323,43 @@ TEST(InstructionTexts, NotBuiltWhenOff) {
     z80_step(*m);
     EXPECT_EQ(m->last_instruction, "kept");
     EXPECT_EQ(m->next_instruction, "");
+}
+
+TEST(InstructionTexts, RelativeJumpDistanceInDecimalOrHex) {
+    for (auto [hex, text] : {std::pair{false, "JR +5"}, std::pair{true, "JR +05H"}}) {
+        auto m = machine_with_code({0x18, 0x03});
+        m->settings.make_mnemonic = true;
+        m->settings.relative_branch_hex = hex;
+        z80_step(*m);
+        EXPECT_EQ(m->last_instruction, text);
+    }
+}
+
+// The services between instructions see the finished step: counters, wrapped PC, next text.
+class SnapshotServices : public StepServices {
+public:
+    const Machine* machine = nullptr;
+    int64_t count_seen = -1;
+    uint16_t pc_seen = 0xFFFF;
+    std::string next_seen;
+    void after_instruction() override {
+        count_seen = machine->instruction_count;
+        pc_seen = machine->reg_pc;
+        next_seen = machine->next_instruction;
+    }
+};
+
+TEST(StepServicesHook, RunsAfterTheInstructionIsComplete) {
+    auto m = machine_with_code({0x00, 0xC9}, 0xFFFF);
+    SnapshotServices services;
+    services.machine = m.get();
+    m->services = &services;
+    m->settings.make_mnemonic = true;
+    m->memory[0x0000] = 0xC9;
+    z80_step(*m);
+    EXPECT_EQ(services.count_seen, 1);
+    EXPECT_EQ(services.pc_seen, 0x0000);
+    EXPECT_EQ(services.next_seen, "RET");
 }
 
 TEST(CounterText, SevenCharacters) {
