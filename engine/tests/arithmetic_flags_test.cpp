@@ -16,6 +16,7 @@ struct FlagCase {
     uint8_t a, f, b;  // before: A, F and the operand register B
     uint8_t want_a, want_f;
 };
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.what; }
 
 class ArithmeticFlags : public ::testing::TestWithParam<FlagCase> {};
 
@@ -88,6 +89,7 @@ struct PairCase {
     uint16_t want_hl;
     uint8_t want_f;
 };
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.what; }
 
 class PairArithmetic : public ::testing::TestWithParam<PairCase> {};
 

@@ -142,6 +142,7 @@ struct KeyCase {
     const char* key;
     uint8_t want;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "key \"" << c.key << "\" port " << hex2(c.port); }
 
 class ZxKeyboard : public Bus, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -19,6 +19,7 @@ struct TimingCase {
     uint16_t bc = 0x0000;
     bool absolute_target = false;
 };
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.what; }
 
 class InstructionTiming : public ::testing::TestWithParam<TimingCase> {};
 
@@ -120,6 +121,7 @@ struct OfficialOnlyCase {
     const char* what;
     std::vector<uint8_t> code;
 };
+void PrintTo(const OfficialOnlyCase& c, std::ostream* os) { *os << c.what; }
 
 class OfficialOnly : public ::testing::TestWithParam<OfficialOnlyCase> {};
 

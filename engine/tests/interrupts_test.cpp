@@ -73,6 +73,7 @@ struct IntCase {
     uint16_t want_pc;
     int cycles;
 };
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.what; }
 
 class MaskableInterrupt : public ::testing::TestWithParam<IntCase> {};
 

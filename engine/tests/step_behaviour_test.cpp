@@ -37,6 +37,7 @@ struct LoopCase {
     uint8_t f;
     bool stops;
 };
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.what; }
 
 class JumpToItself : public ::testing::TestWithParam<LoopCase> {};
 
