@@ -62,18 +62,16 @@ constexpr Table ed_table = table_of<EdGroup>();
 template <Index I> constexpr Table index_table = table_of<IndexGroup<I>::template Op>();
 template <Index I> constexpr Table index_bit_table = table_of<IndexGroup<I>::template BitOp>();
 
-void force_undocumented_flags(Machine& m);
-void after_step_slow_path(Machine& m);
+void finish_step_slow_path(Machine& m);
 
-// The end of every instruction: flags 5 and 3 by the option, the counters, then the texts and
-// services when anything wants them. Inlined into each handler, so the step needs no frame.
+// The end of every instruction: the counters, and, only when the options ask for them, the
+// forcing of flags 5 and 3, the texts and the services. Inlined into each handler; the slow
+// path is a tail call, so that simple handlers need no stack frame.
 CORVANTA_HOT void finish_step(Machine& m) {
-    if (!m.settings.unofficial_instructions) [[unlikely]]
-        force_undocumented_flags(m);
+    if (!m.settings.unofficial_instructions || m.settings.make_mnemonic || m.services) [[unlikely]]
+        return finish_step_slow_path(m);
     ++m.instruction_count;
     m.clock_cycles += m.instruction_tstates;
-    if (m.settings.make_mnemonic || m.services) [[unlikely]]
-        after_step_slow_path(m);
 }
 
 // The prefix bytes count once more in R for the byte after them (DD CB / FD CB: twice in all).
@@ -98,22 +96,32 @@ template <unsigned OP> struct MainGroup {
 };
 constexpr Table main_table = table_of<MainGroup>();
 
+// The start of an instruction: halt state, address, R, and the jump to its handler.
+CORVANTA_HOT void start_instruction(Machine& m) {
+    m.halt_state = 0;
+    m.step_start_pc = m.reg_pc;
+    inc_r(m);
+    main_table[m.memory[m.reg_pc]](m);
+}
+
 // EI taking effect, and the text of the instruction about to run (before its effect).
-[[gnu::noinline, gnu::cold]] void step_head_slow_path(Machine& m) {
+[[gnu::noinline, gnu::cold]] void start_instruction_slow_path(Machine& m) {
     if (m.ei_pending) {
         m.ei_pending = false;
         apply_ei(m);
     }
     if (m.settings.make_mnemonic) m.last_instruction = instruction_text_at(m, m.reg_pc);
+    start_instruction(m);
 }
 
-[[gnu::noinline]] void force_undocumented_flags(Machine& m) {
-    uint8_t forced = m.settings.ff_power_on ? (FY | FX) : 0;
-    m.reg_f = static_cast<uint8_t>((m.reg_f & ~(FY | FX)) | forced);
-    m.reg_f_alt = static_cast<uint8_t>((m.reg_f_alt & ~(FY | FX)) | forced);
-}
-
-[[gnu::noinline, gnu::cold]] void after_step_slow_path(Machine& m) {
+[[gnu::noinline, gnu::cold]] void finish_step_slow_path(Machine& m) {
+    if (!m.settings.unofficial_instructions) {
+        uint8_t forced = m.settings.ff_power_on ? (FY | FX) : 0;
+        m.reg_f = static_cast<uint8_t>((m.reg_f & ~(FY | FX)) | forced);
+        m.reg_f_alt = static_cast<uint8_t>((m.reg_f_alt & ~(FY | FX)) | forced);
+    }
+    ++m.instruction_count;
+    m.clock_cycles += m.instruction_tstates;
     if (m.settings.make_mnemonic) m.next_instruction = instruction_text_at(m, m.reg_pc);
     if (m.services) m.services->after_instruction();
 }
@@ -128,11 +136,8 @@ constexpr Table main_table = table_of<MainGroup>();
 // Only the start of the instruction is here; its handler finishes the step.
 void z80_step(Machine& m) {
     if (m.ei_pending | m.settings.make_mnemonic) [[unlikely]]
-        step_head_slow_path(m);
-    m.halt_state = 0;
-    m.step_start_pc = m.reg_pc;
-    inc_r(m);
-    main_table[m.memory[m.reg_pc]](m);
+        return start_instruction_slow_path(m);
+    start_instruction(m);
 }
 
 std::string counter_text(int64_t instruction_count) {
