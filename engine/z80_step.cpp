@@ -1,6 +1,6 @@
-// The instruction step. Every instruction group is instantiated once per opcode as a small
-// handler, found through one table per prefix; the step itself only starts the instruction and
-// jumps to its handler, which finishes the step, so that no frame is needed on the way.
+// The instruction handlers. Every instruction group is instantiated once per opcode as a small
+// handler, found through one table per prefix; each handler of the first opcode byte also
+// finishes the step (counters, flags 5 and 3, texts, services).
 #include "z80_step.h"
 
 #include <utility>
@@ -17,8 +17,7 @@ using namespace decode;
 
 namespace {
 
-using Handler = void (*)(Machine&);
-using Table = std::array<Handler, 256>;
+using Table = std::array<step_detail::OpcodeHandler, 256>;
 
 // A prefix whose second byte is not executed: with undocumented instructions on, CB and ED
 // take two bytes as a NOP of 8 cycles; otherwise (and always for DD/FD) the prefix alone is a
@@ -94,25 +93,6 @@ template <unsigned OP> struct MainGroup {
         finish_step(m);
     }
 };
-constexpr Table main_table = table_of<MainGroup>();
-
-// The start of an instruction: halt state, address, R, and the jump to its handler.
-CORVANTA_HOT void start_instruction(Machine& m) {
-    m.halt_state = 0;
-    m.step_start_pc = m.reg_pc;
-    inc_r(m);
-    main_table[m.memory[m.reg_pc]](m);
-}
-
-// EI taking effect, and the text of the instruction about to run (before its effect).
-[[gnu::noinline, gnu::cold]] void start_instruction_slow_path(Machine& m) {
-    if (m.ei_pending) {
-        m.ei_pending = false;
-        apply_ei(m);
-    }
-    if (m.settings.make_mnemonic) m.last_instruction = instruction_text_at(m, m.reg_pc);
-    start_instruction(m);
-}
 
 [[gnu::noinline, gnu::cold]] void finish_step_slow_path(Machine& m) {
     if (!m.settings.unofficial_instructions) {
@@ -128,16 +108,24 @@ CORVANTA_HOT void start_instruction(Machine& m) {
 
 }  // namespace
 
-[[gnu::noinline]] void apply_ei(Machine& m) {
-    m.iff1 = m.iff2 = 1;
-    set_int_gate(m, true);
+namespace step_detail {
+
+constinit const std::array<OpcodeHandler, 256> opcode_handlers = table_of<MainGroup>();
+
+void start_step_slow_path(Machine& m) {
+    if (m.ei_pending) {
+        m.ei_pending = false;
+        apply_ei(m);
+    }
+    if (m.settings.make_mnemonic) m.last_instruction = instruction_text_at(m, m.reg_pc);
+    start_instruction(m);
 }
 
-// Only the start of the instruction is here; its handler finishes the step.
-void z80_step(Machine& m) {
-    if (m.ei_pending | m.settings.make_mnemonic) [[unlikely]]
-        return start_instruction_slow_path(m);
-    start_instruction(m);
+}  // namespace step_detail
+
+void apply_ei(Machine& m) {
+    m.iff1 = m.iff2 = 1;
+    set_int_gate(m, true);
 }
 
 std::string counter_text(int64_t instruction_count) {
