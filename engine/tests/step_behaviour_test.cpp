@@ -188,6 +188,26 @@ TEST(UndocumentedFlags, ForcedFromPowerOnDefaultWhenOff) {
     }
 }
 
+TEST(FlagCells, EachCellIsOneBitOfF) {
+    Machine m;
+    const FlagBit bits[] = {flag_bit_s, flag_bit_z, flag_bit_y, flag_bit_h, flag_bit_x, flag_bit_p, flag_bit_n, flag_bit_c};
+    for (FlagBit bit : bits) {
+        m.set_flag(bit, true);
+        m.set_flag_alt(bit, true);
+    }
+    EXPECT_EQ(m.reg_f, 0xFF);
+    EXPECT_EQ(m.reg_f_alt, 0xFF);
+    m.set_flag(flag_bit_h, false);
+    m.set_flag_alt(flag_bit_c, false);
+    EXPECT_EQ(hex2(m.reg_f), "EF");
+    EXPECT_EQ(m.flag_h(), 0);
+    EXPECT_EQ(m.flag_s() + m.flag_z() + m.flag_y() + m.flag_x() + m.flag_p() + m.flag_n() + m.flag_c(), 7);
+    EXPECT_EQ(m.flag_c_alt(), 0);
+    EXPECT_EQ(m.flag_s_alt() + m.flag_z_alt() + m.flag_y_alt() + m.flag_h_alt() + m.flag_x_alt() + m.flag_p_alt() +
+                  m.flag_n_alt(),
+              7);
+}
+
 TEST(UndocumentedFlags, PopAfSplitsEveryBit) {
     auto m = machine_with_code({0xF1});
     m->memory[0x8000] = 0x28;
