@@ -8,7 +8,7 @@
 namespace corvanta::decode {
 
 // LDI/LDD/CPI/CPD/INI/IND/OUTI/OUTD, once; true when a repeating form goes on.
-template <unsigned OP> inline bool block_once(Machine& m) {
+template <unsigned OP> CORVANTA_HOT bool block_once(Machine& m) {
     constexpr bool down = (OP & 0x08) != 0;
     constexpr unsigned kind = OP & 3;  // 0 load, 1 compare, 2 input, 3 output
     const uint16_t step = down ? 0xFFFF : 1;
@@ -44,16 +44,16 @@ template <unsigned OP> inline bool block_once(Machine& m) {
         return m.reg_b != 0;
     } else {
         uint8_t v = readmem(m, hl);
-        --m.reg_b;
-        m.wz = static_cast<uint16_t>(m.bc() + step);
         writeio(m, m.reg_c, v);
         m.set_hl(hl + step);
+        --m.reg_b;
+        m.wz = static_cast<uint16_t>(m.bc() + step);
         m.reg_f = static_cast<uint8_t>((m.reg_f & (FH | FP | FC)) | (sz53(m.reg_b)) | (v >> 6 & FN));
         return m.reg_b != 0;
     }
 }
 
-template <unsigned OP> inline bool exec_ed(Machine& m) {
+template <unsigned OP> CORVANTA_HOT bool exec_ed(Machine& m) {
     constexpr unsigned y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
     if constexpr (OP >= 0xA0 && OP <= 0xBF && z < 4 && y >= 4) {
         bool more = block_once<OP>(m);
