@@ -8,14 +8,14 @@
 namespace corvanta::decode {
 
 // Result of a rotation, shift, RES or SET (every CB opcode but BIT) on the byte v.
-template <unsigned OP> inline uint8_t cb_result(Machine& m, uint8_t v) {
+template <unsigned OP> CORVANTA_HOT uint8_t cb_result(Machine& m, uint8_t v) {
     constexpr unsigned x = OP >> 6, y = OP >> 3 & 7;
     if constexpr (x == 0) return rotate_shift(m, y, v);
     else if constexpr (x == 2) return static_cast<uint8_t>(v & ~(1u << y));
     else return static_cast<uint8_t>(v | (1u << y));
 }
 
-template <unsigned OP> inline bool exec_cb(Machine& m) {
+template <unsigned OP> CORVANTA_HOT bool exec_cb(Machine& m) {
     constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
     if constexpr (x == 0 && y == 6) {
         if (!m.settings.unofficial_instructions) return false;  // SLL
@@ -42,7 +42,7 @@ template <unsigned OP> inline bool exec_cb(Machine& m) {
 
 // DD CB d op / FD CB d op. Only register field 6 (and not SLL) is documented; the other forms
 // also copy the result into a register.
-template <unsigned OP, Index I> inline bool exec_index_cb(Machine& m) {
+template <unsigned OP, Index I> CORVANTA_HOT bool exec_index_cb(Machine& m) {
     constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
     constexpr bool documented = z == 6 && !(x == 0 && y == 6);
     if constexpr (!documented) {

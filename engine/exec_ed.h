@@ -8,7 +8,7 @@
 namespace corvanta::decode {
 
 // LDI/LDD/CPI/CPD/INI/IND/OUTI/OUTD, once; true when a repeating form goes on.
-template <unsigned OP> inline bool block_once(Machine& m) {
+template <unsigned OP> CORVANTA_HOT bool block_once(Machine& m) {
     constexpr bool down = (OP & 0x08) != 0;
     constexpr unsigned kind = OP & 3;  // 0 load, 1 compare, 2 input, 3 output
     const uint16_t step = down ? 0xFFFF : 1;
@@ -53,7 +53,7 @@ template <unsigned OP> inline bool block_once(Machine& m) {
     }
 }
 
-template <unsigned OP> inline bool exec_ed(Machine& m) {
+template <unsigned OP> CORVANTA_HOT bool exec_ed(Machine& m) {
     constexpr unsigned y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
     if constexpr (OP >= 0xA0 && OP <= 0xBF && z < 4 && y >= 4) {
         bool more = block_once<OP>(m);

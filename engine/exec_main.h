@@ -6,12 +6,12 @@
 
 namespace corvanta::decode {
 
-template <unsigned OP> inline void exec_main(Machine& m) {
+template <unsigned OP> CORVANTA_HOT void exec_main(Machine& m) {
     constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
     if constexpr (x == 1) {
         if constexpr (OP == 0x76) {  // HALT: PC stays on it
             m.instruction_tstates = 4;
-            m.halt_executed = 1;
+            m.halt_state = 1;
             if (m.settings.halt_stops) m.stop_request = true;
         } else if constexpr (y == 6) {
             m.instruction_tstates = 7;

@@ -10,6 +10,9 @@
 #include "disassembler.h"
 #include "peripheral_state.h"
 
+// The decoder's helpers run several times per simulated instruction: always inline them.
+#define CORVANTA_HOT inline __attribute__((always_inline))
+
 namespace corvanta {
 
 class BusPeripherals;
@@ -50,7 +53,7 @@ struct Machine {
 
     uint8_t iff1 = 0, iff2 = 0, interrupt_mode = 0;
     bool ei_pending = false;
-    uint8_t halt_state = 0;
+    uint8_t halt_state = 0;  // 1 while the instruction just executed was HALT
 
     int64_t instruction_count = 0;
     int64_t clock_cycles = 0;
@@ -67,7 +70,6 @@ struct Machine {
 
     // Working cells of the step.
     uint16_t step_start_pc = 0;
-    uint8_t halt_executed = 0;
 
     EngineSettings settings;
     bool stop_request = false;
@@ -108,6 +110,6 @@ struct Machine {
 };
 
 // Adds one to bits 0..6 of R and leaves bit 7 (the count of an opcode fetch).
-inline void inc_r(Machine& m) { m.reg_r = static_cast<uint8_t>((m.reg_r & 0x80) | ((m.reg_r + 1) & 0x7F)); }
+CORVANTA_HOT void inc_r(Machine& m) { m.reg_r = static_cast<uint8_t>((m.reg_r & 0x80) | ((m.reg_r + 1) & 0x7F)); }
 
 }  // namespace corvanta

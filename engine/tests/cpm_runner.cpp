@@ -22,17 +22,19 @@ bool load_cpm_program(Machine& m, const std::string& path) {
 std::string run_cpm_program(Machine& m, uint64_t max_instructions) {
     std::string out;
     for (uint64_t n = 0; n < max_instructions; ++n) {
-        if (m.reg_pc == 0x0005) {
-            if (m.reg_c == 2) {
-                out += static_cast<char>(m.reg_e);
-            } else if (m.reg_c == 9) {
-                for (uint16_t a = m.de(); m.memory[a] != '$'; ++a) out += static_cast<char>(m.memory[a]);
+        if (m.reg_pc <= 0x0005) [[unlikely]] {  // one test for both traps keeps the loop lean
+            if (m.reg_pc == 0x0000) break;
+            if (m.reg_pc == 0x0005) {
+                if (m.reg_c == 2) {
+                    out += static_cast<char>(m.reg_e);
+                } else if (m.reg_c == 9) {
+                    for (uint16_t a = m.de(); m.memory[a] != '$'; ++a) out += static_cast<char>(m.memory[a]);
+                }
+                uint8_t low = m.memory[m.reg_sp++];
+                m.reg_pc = static_cast<uint16_t>(m.memory[m.reg_sp++] << 8 | low);
+                continue;
             }
-            uint8_t low = m.memory[m.reg_sp++];
-            m.reg_pc = static_cast<uint16_t>(m.memory[m.reg_sp++] << 8 | low);
-            continue;
         }
-        if (m.reg_pc == 0x0000) break;
         z80_step(m);
     }
     return out;
