@@ -136,22 +136,30 @@ void RunController::start_loop() {
 
 void RunController::schedule(int interval_ms) { loop_timer_.start(interval_ms); }
 
-bool RunController::loop_should_end() const {
-  return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held;
-}
-
 void RunController::pass() {
   z80_step(m_);
 }
 
+// At Ultimate between two refresh ticks, with no tool window, log, request or directive,
+// none of the after-instruction services has anything to do. Only a timer, a window or a
+// command can change that, and none of them runs inside a batch of steps.
+bool RunController::quiet_ultimate_step() const {
+  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !tools_ && !log_.is_open() &&
+         !s_.nmi_pending && !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
+         context_.directives.simdir_count() == 0;
+}
+
 void RunController::run_batch() {
   const auto deadline = std::chrono::steady_clock::now() + ultimate_budget;
+  bool ended = false;
   do {
-    for (int i = 0; i < steps_between_clock_reads; ++i) {
+    m_.services = quiet_ultimate_step() ? nullptr : this;
+    for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
       z80_step(m_);
-      if (loop_should_end()) return;
+      ended = loop_should_end();
     }
-  } while (std::chrono::steady_clock::now() < deadline);
+  } while (!ended && std::chrono::steady_clock::now() < deadline);
+  m_.services = this;
 }
 
 void RunController::tick() {

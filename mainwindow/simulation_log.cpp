@@ -16,7 +16,8 @@ QString log_time_stamp() {
 }
 
 bool SimulationLog::open(const QString& folder) {
-  if (file_.isOpen()) file_.close();
+  file_.close();
+  open_ = false;
   error_.clear();
   const QString path = folder + QStringLiteral("log.txt");
   if (!safe_dir(path).isEmpty()) delete_file(path);
@@ -24,23 +25,25 @@ bool SimulationLog::open(const QString& folder) {
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return fail();
   }
+  open_ = true;
   const std::string head = "Simulation started at " + log_time_stamp().toStdString() + ".\r\n" +
                            log_column_header + "\r\n\r\n";
   return write_text(QByteArray::fromStdString(head));
 }
 
 bool SimulationLog::write_line(const std::string& line) {
-  if (!file_.isOpen()) return false;
+  if (!open_) return false;
   return write_text(QByteArray::fromStdString(line + "\r\n"));
 }
 
 void SimulationLog::close(const std::string& elapsed, const QString& duration) {
-  if (!file_.isOpen()) return;
+  if (!open_) return;
   const QString trailer = QStringLiteral("Simulation stopped at ") + log_time_stamp() +
                           QStringLiteral(".\r\n") + QString::fromStdString(elapsed) +
                           QStringLiteral(" seconds elapsed.\r\n") + duration + QStringLiteral("\r\n");
   write_text(trailer.toUtf8());
   file_.close();
+  open_ = false;
 }
 
 bool SimulationLog::write_text(const QByteArray& text) {
@@ -53,6 +56,7 @@ bool SimulationLog::fail() {
            QStringLiteral(" can not be written (") + file_.errorString() +
            QStringLiteral("). The simulation goes on without logging.");
   file_.close();
+  open_ = false;
   return false;
 }
 

@@ -15,7 +15,7 @@ class SimulationLog {
   // Replaces folder + "log.txt" and writes the start line, the column header and an empty
   // line. Returns false, with error() saying why, when the file cannot be written.
   bool open(const QString& folder);
-  bool is_open() const { return file_.isOpen(); }
+  bool is_open() const { return open_; }
   // Appends one line; a failed write closes the file and returns false.
   bool write_line(const std::string& line);
   // Writes the trailer and closes the file.
@@ -27,6 +27,7 @@ class SimulationLog {
   bool write_text(const QByteArray& text);
   bool fail();
   QFile file_;
+  bool open_ = false;  // asked after every instruction, so kept apart from the file
   QString error_;
 };
 
