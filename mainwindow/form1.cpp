@@ -9,11 +9,13 @@
 
 #include "dialog_context.h"
 #include "identity.h"
+#include "form03_info_popup.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "leading_number.h"
 #include "main_font.h"
 #include "message_box.h"
+#include "mouse_wheel_hook.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "settings_store.h"
@@ -137,6 +139,7 @@ void Form1::save_position() {
 // request goes through whether or not the run has ended.
 void Form1::closeEvent(QCloseEvent* event) {
   main_window_closing = 1;
+  mouse_wheel_hook().unhook_mouse_wheel();
   if (context_.run.loop_active) run_->menustop_Click();
   else context_.machine.stop_request = true;
   if (endtimer_.interval() != 50) {
@@ -147,7 +150,31 @@ void Form1::closeEvent(QCloseEvent* event) {
   }
   save_position();
   unload_all_windows();
+  if (tools_) tools_->modules_term();
+  if (Form03* popup = info_popup()) popup->close();
   event->accept();
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) minimize_all_windows(this);
+  QMainWindow::changeEvent(event);
+}
+
+bool Form1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) mouse_wheel_hook().hook_mouse_wheel(this);
+  if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel();
+  return QMainWindow::event(event);
+}
+
+void Form1::set_tool_windows(ToolWindows* tools) {
+  tools_ = tools;
+  run_->set_tool_windows(tools);
+}
+
+void Form1::loadbasicstepbystep(const QString& program_path) {
+  const QString basic_file = SettingsStore::instance().get_setting(QStringLiteral("Auto Start Bas File"), QString());
+  context_.run.basic_map_ready =
+      corvanta::loadbasicstepbystep(program_path, basic_file, context_.basic_map, context_.directives);
 }
 
 void Form1::disable_main_menus() {

@@ -37,7 +37,14 @@ class Form1 : public QMainWindow, public RunHost {
   void switch_to_step_by_step() { run_->switch_to_step_by_step(); }
   // Run To Next BASIC Statement, with its one-time hint.
   void menustep4_Click();
-  void settheme();
+  Q_INVOKABLE void settheme();
+  // The wheel hook calls this on the window it hooks; the main window has nothing to scroll.
+  Q_INVOKABLE void MouseWheel(int32_t, int32_t, int32_t, int32_t) {}
+  // After every program load: the BASIC line map and the directives of the program at
+  // program_path, from its companion files.
+  void loadbasicstepbystep(const QString& program_path);
+  // The tool windows that answer the run's calls (nullptr: none).
+  void set_tool_windows(ToolWindows* tools);
 
   // RunHost
   void ekran() override;
@@ -51,6 +58,8 @@ class Form1 : public QMainWindow, public RunHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -63,6 +72,7 @@ class Form1 : public QMainWindow, public RunHost {
 
   SimulatorContext context_;
   std::unique_ptr<RunController> run_;
+  ToolWindows* tools_ = nullptr;
   RegisterPanel* panel_ = nullptr;
   MainMenus menus_;
   QTimer endtimer_;

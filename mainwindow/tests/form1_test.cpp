@@ -136,6 +136,33 @@ class Form1Test : public QObject {
     QVERIFY(item(window, "menustep")->isEnabled());
   }
 
+  void basicCompanionsOfTheLoadedProgramOfferNextBasicStatement() {
+    const QString base = dir_.filePath(QStringLiteral("demo"));
+    for (const char* ext : {".obj", ".bas", ".asm"}) {
+      QFile file(base + QLatin1String(ext));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QFile listing(base + QStringLiteral(".lst"));
+    QVERIFY(listing.open(QIODevice::WriteOnly));
+    listing.write("0001   0000             ; 1:A = 1\r\n0002   0002             ; 2:B = 2\r\n");
+    listing.close();
+    store().save_setting(QStringLiteral("Auto Start Bas File"), base + QStringLiteral(".bas"));
+    store().save_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate Info"), 1);
+    store().save_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), 0);
+    Form1 window;
+    window.show();
+    window.loadbasicstepbystep(base + QStringLiteral(".obj"));
+    QVERIFY(window.context().run.basic_map_ready);
+    item(window, "menustart")->trigger();
+    QVERIFY(item(window, "menustep3")->isVisible());
+    QVERIFY(item(window, "menustep4")->isEnabled());
+    item(window, "menustep3")->trigger();
+    QVERIFY(item(window, "menuspeed3")->isChecked());
+    QTRY_VERIFY(item(window, "menuspeed1")->isChecked());
+    QCOMPARE(window.context().machine.reg_pc, 2);
+    QCOMPARE(window.context().machine.instruction_count, 2);
+  }
+
   void menuLocksLeaveTheStepCommandsAlone() {
     Form1 window;
     item(window, "menustart")->trigger();
