@@ -32,7 +32,7 @@ void RunController::Command1_Click() {
 // Asked before anything changes, so that Cancel (or a question that could not be shown)
 // abandons the interrupt with the machine untouched.
 std::optional<uint8_t> RunController::interrupt_data_bus(int32_t mode) {
-  if (mode == 1) return 0xFF;
+  if (mode == 1) return 0xFF;  // mode 1 reads nothing from the bus
   if (mode == 2 && m_.devices.zx_interface_on) return 0x00;
   for (bool wrong = false;; wrong = true) {
     const std::optional<QString> answer = host_.ask(interrupt_question(mode, wrong));
@@ -75,6 +75,7 @@ void RunController::Command3_MouseUp() {
 }
 
 void RunController::clickreset() {
+  if (!s_.sim_running) return;
   if (!s_.reset_request && s_.sim_rate != rate_step_by_step) {
     s_.reset_request = true;
     s_.reset_held = true;

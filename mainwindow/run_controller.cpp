@@ -251,6 +251,8 @@ void RunController::apply_rate() {
     ultimate_timer_.start(ultimate_timer_interval(store_));
     s_.ultimate_refresh_due = false;
   }
+  // During the RESET hold the run is paused; its end sets the controls for the rate.
+  if (s_.reset_held) return;
   if (s_.sim_rate == rate_step_by_step) {
     enter_step_mode();
     // A loop waiting out a delay ends now rather than after it.

@@ -212,6 +212,38 @@ TEST(ResetCommand, PressDuringAFastRunStopsTheLoopAndTheReleaseRestartsIt) {
   EXPECT_GE(f.m().instruction_count, 1);
 }
 
+TEST(ResetCommand, RateChosenDuringTheHoldTakesEffectWhenTheHoldEnds) {
+  RunFixture f;
+  f.run.reset_hold_ms = 60000;
+  f.load(0, {0x3E, 0x01, 0x3C, 0x18, 0xFD});
+  f.run.menuspeed_Click(rate_fast);
+  f.run.menustart_Click();
+  f.run.tick();
+  f.run.Command3_MouseDown();
+  f.ticks_until_loop_ends();
+  f.run.Command3_MouseUp();
+  f.run.menuspeed_Click(rate_step_by_step);
+  f.run.menustep_Click();
+  EXPECT_FALSE(f.host.controls.step);
+  EXPECT_EQ(f.m().instruction_count, 0);
+  f.run.menuspeed_Click(rate_normal);
+  EXPECT_FALSE(f.run.loop_scheduled());
+  f.run.reset_hold_ms = 0;
+  f.run.Command3_MouseUp();
+  RunFixture::settle();
+  EXPECT_TRUE(f.host.controls.reset);
+  EXPECT_TRUE(f.s().loop_active);
+}
+
+TEST(ResetCommand, ClickResetOutsideARunDoesNothing) {
+  RunFixture f;
+  f.m().reg_a = 0x42;
+  f.run.clickreset();
+  RunFixture::settle();
+  EXPECT_EQ(f.m().reg_a, 0x42);
+  EXPECT_EQ(f.s().controls, RunControls{});
+}
+
 TEST(ResetCommand, ClickResetDuringARunIsFiledAndPerformedByTheLoop) {
   RunFixture f;
   f.load(0, {0x3E, 0x01, 0x3C, 0x18, 0xFD});
