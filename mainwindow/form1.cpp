@@ -12,16 +12,15 @@
 #include "form03_info_popup.h"
 #include "info_popup.h"
 #include "input_box.h"
-#include "leading_number.h"
 #include "main_font.h"
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
 #include "scaling.h"
-#include "scaling_math.h"
 #include "settings_store.h"
 #include "startup.h"
 #include "theme_colors.h"
 #include "window_manager.h"
+#include "window_place.h"
 
 namespace corvanta {
 
@@ -117,22 +116,19 @@ void Form1::load_settings() {
 }
 
 void Form1::place_window() {
-  SettingsStore& store = SettingsStore::instance();
-  if (store.get_setting(QStringLiteral("Save Positions"), QStringLiteral("ON")) == QStringLiteral("OFF")) {
+  if (SettingsStore::instance().get_setting(QStringLiteral("Save Positions"), QStringLiteral("ON")) ==
+      QStringLiteral("OFF")) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
     return;
   }
-  const QString left = store.get_setting(QStringLiteral("Window1 Left"), QString::number(x() * twips_per_pixel));
-  const QString top = store.get_setting(QStringLiteral("Window1 Top"), QString::number(y() * twips_per_pixel));
-  move(round_half_even(leading_number(left)) / twips_per_pixel, round_half_even(leading_number(top)) / twips_per_pixel);
+  restore_window_place(this, 1, false);
 }
 
+// Saved at every close, of the window in its normal state.
 void Form1::save_position() {
-  const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-  SettingsStore& store = SettingsStore::instance();
-  store.save_setting(QStringLiteral("Window1 Left"), QString::number(normal.x() * twips_per_pixel));
-  store.save_setting(QStringLiteral("Window1 Top"), QString::number(normal.y() * twips_per_pixel));
+  if (isMinimized() || isMaximized()) showNormal();
+  save_window_place(this, 1, false);
 }
 
 // The first request stops a run and is refused; the timer asks again 50 ms later, and that

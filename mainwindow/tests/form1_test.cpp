@@ -34,6 +34,13 @@ class Form1Test : public QObject {
     QVERIFY(item(window, "menuabout")->text().startsWith(QStringLiteral("About Quillmoor")));
   }
 
+  void takesItsStoredPlaceInTwips() {
+    store().save_setting(QStringLiteral("Window1 Left"), QStringLiteral("1500"));
+    store().save_setting(QStringLiteral("Window1 Top"), QStringLiteral("3000 twips"));
+    Form1 window;
+    QCOMPARE(window.pos(), QPoint(100, 200));
+  }
+
   void menusHoldEveryItemAndOnlyTheRunCommandsAreLive() {
     Form1 window;
     QStringList tops;
