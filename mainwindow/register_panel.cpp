@@ -77,7 +77,7 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
     int row, column, span;
   };
   const Group groups[] = {
-      {"Last instruction", texts, std::size(texts), 0, 0, 4},
+      {"", texts, std::size(texts), 0, 0, 4},
       {"Main registers", main_registers, std::size(main_registers), 1, 0, 1},
       {"Main F register", main_flags, std::size(main_flags), 1, 1, 1},
       {"Alternate registers", alternate_registers, std::size(alternate_registers), 1, 2, 1},

@@ -1,9 +1,14 @@
 #include "form1.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "dialog_context.h"
+#include "form07_input_box.h"
+#include "form08_message_box.h"
+#include "modal_driver.h"
 #include "settings_store.h"
 
 namespace corvanta {
@@ -168,6 +173,67 @@ class Form1Test : public QObject {
     QTRY_VERIFY(item(window, "menuspeed1")->isChecked());
     QCOMPARE(window.context().machine.reg_pc, 2);
     QCOMPARE(window.context().machine.instruction_count, 2);
+  }
+
+  void intInModeTwoAsksForTheVectorInTheInputBox() {
+    Form1 window;
+    window.show();
+    item(window, "menustart")->trigger();
+    Machine& m = window.context().machine;
+    m.iff1 = 1;
+    m.interrupt_mode = 2;
+    m.reg_i = 0x80;
+    m.memory[0x8004] = 0x34;
+    m.memory[0x8005] = 0x12;
+    QStringList prompts;
+    when_modal_shows([&prompts](QWidget* d) {
+      auto* box = static_cast<Form07*>(d);
+      prompts << dialog_context().dialog_text;
+      box->txt_input->setText(QStringLiteral("5"));
+      QTest::mouseClick(box->Command1, Qt::LeftButton);
+      when_modal_shows([&prompts](QWidget* again) {
+        auto* box = static_cast<Form07*>(again);
+        prompts << dialog_context().dialog_text;
+        box->txt_input->setText(QStringLiteral("4"));
+        QTest::mouseClick(box->Command1, Qt::LeftButton);
+      });
+    });
+    window.run().Command2_Click();
+    QCOMPARE(m.reg_pc, 0x1234);
+    QCOMPARE(shown(window, "qinstrukcija"), QStringLiteral("INT"));
+    QCOMPARE(prompts.size(), 2);
+    QVERIFY(prompts[1].startsWith(QStringLiteral("Wrong entry.")));
+  }
+
+  void intQuestionCancelledLeavesTheMachineAlone() {
+    Form1 window;
+    window.show();
+    item(window, "menustart")->trigger();
+    Machine& m = window.context().machine;
+    m.iff1 = 1;
+    m.interrupt_mode = 0;
+    when_modal_shows([](QWidget* d) { QTest::mouseClick(static_cast<Form07*>(d)->Command2, Qt::LeftButton); });
+    window.run().Command2_Click();
+    QCOMPARE(m.reg_pc, 0);
+    QCOMPARE(m.iff1, uint8_t{1});
+    QCOMPARE(m.instruction_count, 0);
+  }
+
+  void summaryGoesToTheMessageBoxWhenConfirmationsAreOn() {
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+    Form1 window;
+    window.show();
+    item(window, "menustart")->trigger();
+    QString text;
+    int32_t style = -1;
+    when_modal_shows([&text, &style](QWidget* d) {
+      text = dialog_context().dialog_text;
+      style = dialog_context().msgbox_style;
+      QTest::mouseClick(static_cast<Form08*>(d)->Command1, Qt::LeftButton);
+    });
+    item(window, "menustop")->trigger();
+    QVERIFY(text.startsWith(QStringLiteral("Total number of executed instructions is 0.\r\n")));
+    QCOMPARE(style, 0);
   }
 
   void menuLocksLeaveTheStepCommandsAlone() {
