@@ -23,6 +23,14 @@ class Form1Test : public QObject {
   SettingsStore& store() { return SettingsStore::instance(); }
   static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
   static QString shown(Form1& w, const char* label) { return w.panel().label(QString::fromLatin1(label))->text(); }
+  static Machine& run_with_interrupts_on(Form1& w, uint8_t mode) {
+    w.show();
+    item(w, "menustart")->trigger();
+    Machine& m = w.context().machine;
+    m.iff1 = 1;
+    m.interrupt_mode = mode;
+    return m;
+  }
 
  private slots:
   void init() {
@@ -177,11 +185,7 @@ class Form1Test : public QObject {
 
   void intInModeTwoAsksForTheVectorInTheInputBox() {
     Form1 window;
-    window.show();
-    item(window, "menustart")->trigger();
-    Machine& m = window.context().machine;
-    m.iff1 = 1;
-    m.interrupt_mode = 2;
+    Machine& m = run_with_interrupts_on(window, 2);
     m.reg_i = 0x80;
     m.memory[0x8004] = 0x34;
     m.memory[0x8005] = 0x12;
@@ -207,11 +211,7 @@ class Form1Test : public QObject {
 
   void intQuestionCancelledLeavesTheMachineAlone() {
     Form1 window;
-    window.show();
-    item(window, "menustart")->trigger();
-    Machine& m = window.context().machine;
-    m.iff1 = 1;
-    m.interrupt_mode = 0;
+    Machine& m = run_with_interrupts_on(window, 0);
     when_modal_shows([](QWidget* d) { QTest::mouseClick(static_cast<Form07*>(d)->Command2, Qt::LeftButton); });
     window.run().Command2_Click();
     QCOMPARE(m.reg_pc, 0);
