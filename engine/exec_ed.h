@@ -44,10 +44,10 @@ template <unsigned OP> CORVANTA_HOT bool block_once(Machine& m) {
         return m.reg_b != 0;
     } else {
         uint8_t v = readmem(m, hl);
-        --m.reg_b;
-        m.wz = static_cast<uint16_t>(m.bc() + step);
         writeio(m, m.reg_c, v);
         m.set_hl(hl + step);
+        --m.reg_b;
+        m.wz = static_cast<uint16_t>(m.bc() + step);
         m.reg_f = static_cast<uint8_t>((m.reg_f & (FH | FP | FC)) | (sz53(m.reg_b)) | (v >> 6 & FN));
         return m.reg_b != 0;
     }

@@ -43,9 +43,10 @@ struct EngineSettings {
 };
 
 struct Machine {
-    uint8_t reg_a = 0, reg_f = 0, reg_b = 0, reg_c = 0, reg_d = 0, reg_e = 0, reg_h = 0, reg_l = 0;
-    uint8_t reg_a_alt = 0, reg_f_alt = 0, reg_b_alt = 0, reg_c_alt = 0;
-    uint8_t reg_d_alt = 0, reg_e_alt = 0, reg_h_alt = 0, reg_l_alt = 0;
+    // Low half before high half, so that a pair reads as one little-endian word.
+    uint8_t reg_a = 0, reg_f = 0, reg_c = 0, reg_b = 0, reg_e = 0, reg_d = 0, reg_l = 0, reg_h = 0;
+    uint8_t reg_a_alt = 0, reg_f_alt = 0, reg_c_alt = 0, reg_b_alt = 0;
+    uint8_t reg_e_alt = 0, reg_d_alt = 0, reg_l_alt = 0, reg_h_alt = 0;
     uint16_t reg_ix = 0, reg_iy = 0, reg_sp = 0, reg_pc = 0;
     uint8_t reg_i = 0, reg_r = 0;
     // Internal address latch (WZ): only BIT n,(HL) lets it show, through flags 5 and 3.
@@ -56,8 +57,8 @@ struct Machine {
     uint8_t halt_state = 0;  // 1 while the instruction just executed was HALT
 
     int64_t instruction_count = 0;
-    int64_t clock_cycles = 0;
     int32_t instruction_tstates = 0;
+    int64_t clock_cycles = 0;
 
     std::string last_instruction;
     std::string next_instruction;

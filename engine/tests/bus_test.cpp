@@ -92,6 +92,40 @@ TEST_F(Bus, ExchangeWithStackWritesHighByteFirst) {
     EXPECT_EQ(devices.calls, (Calls{"module writemem 8001=AB", "module writemem 8000=CD"}));
 }
 
+struct OrderCase {
+    const char* what;
+    std::vector<uint8_t> code;
+    Calls want;
+};
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.what; }
+
+class AccessOrder : public Bus, public ::testing::WithParamInterface<OrderCase> {};
+
+// HL = 5000h, DE = 6000h, BC = 0130h, IX = 7000h, A = 0.
+TEST_P(AccessOrder, BusCallsOfOneInstruction) {
+    load({});
+    const OrderCase& c = GetParam();
+    for (size_t i = 0; i < c.code.size(); ++i) m->memory[code_origin + i] = c.code[i];
+    m->set_hl(0x5000);
+    m->set_de(0x6000);
+    m->set_bc(0x0130);
+    m->reg_ix = 0x7000;
+    z80_step(*m);
+    EXPECT_EQ(devices.calls, c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bus, AccessOrder, ::testing::Values(
+    OrderCase{"LDI", {0xED, 0xA0}, {"module readmem 5000", "module writemem 6000=00"}},
+    OrderCase{"INI", {0xED, 0xA2}, {"module readio 30", "ports", "module writemem 5000=00"}},
+    OrderCase{"OUTI", {0xED, 0xA3}, {"module readmem 5000", "ports", "module writeio 30=00"}},
+    OrderCase{"LD HL,(nn) low byte first", {0x2A, 0xFF, 0xFF}, {"module readmem FFFF", "module readmem 0000"}},
+    OrderCase{"LD SP,(nn) high byte first", {0xED, 0x7B, 0x00, 0x50}, {"module readmem 5001", "module readmem 5000"}},
+    OrderCase{"LD IX,(nn) high byte first", {0xDD, 0x2A, 0x00, 0x50}, {"module readmem 5001", "module readmem 5000"}},
+    OrderCase{"LD (nn),IX low byte first", {0xDD, 0x22, 0x00, 0x50}, {"module writemem 5000=00", "module writemem 5001=70"}},
+    OrderCase{"SET 0,(IX+d) reads then writes", {0xDD, 0xCB, 0x01, 0xC6}, {"module readmem 7001", "module writemem 7001=01"}},
+    OrderCase{"BIT 0,(HL) only reads", {0xCB, 0x46}, {"module readmem 5000"}},
+    OrderCase{"RLD", {0xED, 0x6F}, {"module readmem 5000", "module writemem 5000=00"}}));
+
 TEST_F(Bus, MemoryTerminalStatusBits) {
     load({0x3A, 0x00, 0xA0, 0x32, 0x01, 0xA0, 0x3A, 0x00, 0xA0});
     use_default_memory_terminal();
