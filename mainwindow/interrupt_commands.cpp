@@ -115,7 +115,7 @@ void RunController::finish_reset_hold() {
   s_.controls.intr = false;
   publish_controls();
   if (log_.is_open() && !log_.write_line("RESET")) host_.show_notice(log_.error());
-  if (m_.devices.io_logged && m_.devices.log_in_out) append_port_log(context_.last_path.toStdString(), "RESET");
+  if (m_.devices.io_logged && m_.devices.log_in_out) append_port_log(m_.devices.last_path, "RESET");
   if (s_.sim_rate == rate_step_by_step) enter_step_mode();
   else start_loop();
 }

@@ -93,6 +93,7 @@ void RunController::menustart_Click() {
   s_.controls.stop = true;
   publish_controls();
   start_time_ = std::chrono::steady_clock::now();
+  m_.devices.last_path = context_.last_path.toStdString();
   if (context_.options.logging_enabled == 1 && !log_.open(context_.last_path)) host_.show_notice(log_.error());
   if (tools_) {
     if (tools_->log_viewer_open()) tools_->logclean();
@@ -221,7 +222,7 @@ void RunController::menustop_Click() {
   publish_controls();
   const bool logged = log_.is_open();
   if (logged) log_.close(elapsed_text(elapsed), duration_line(m_.clock_cycles, m_.settings.clock_mhz));
-  if (m_.devices.io_logged && m_.devices.log_in_out) append_port_log(context_.last_path.toStdString(), "\r\n");
+  if (m_.devices.io_logged && m_.devices.log_in_out) append_port_log(m_.devices.last_path, "\r\n");
   host_.show_summary(stop_summary(m_.instruction_count, elapsed, m_.clock_cycles, m_.settings.clock_mhz));
   if (logged && tools_) tools_->show_log_file(log_.path());
   ultimate_timer_.stop();

@@ -161,6 +161,33 @@ TEST(LogFile, WithLoggingOffTheViewerGetsTheRowsAndNoFileIsWritten) {
   EXPECT_FALSE(QFile::exists(f.dir.filePath(QStringLiteral("log.txt"))));
 }
 
+TEST(PortLog, ResetAndStopMarkIoTxtOnlyAfterPortsWereLogged) {
+  for (bool out_first : {false, true}) {
+    SCOPED_TRACE(out_first);
+    RunFixture f;
+    f.m().devices.log_in_out = true;
+    f.load(0, {static_cast<uint8_t>(out_first ? 0xD3 : 0x00), 0xFE, 0x00, 0x76});  // OUT (0FEH),A or NOPs
+    f.run.menuspeed_Click(rate_step_by_step);
+    f.run.menustart_Click();
+    f.run.menustep_Click();
+    f.run.clickreset();
+    RunFixture::settle();
+    f.run.menustop_Click();
+    QFile io(f.dir.filePath(QStringLiteral("io.txt")));
+    if (!out_first) {
+      EXPECT_FALSE(io.exists());
+      continue;
+    }
+    ASSERT_TRUE(io.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(io.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("sent to port FEH")));
+    EXPECT_EQ(lines[1], QStringLiteral("RESET"));
+    EXPECT_EQ(lines[2], QString());
+    EXPECT_EQ(lines[3], QString());
+  }
+}
+
 TEST(LogFile, AnUnwritableFolderGivesAMessageAndTheRunGoesOnWithoutLog) {
   RunFixture f;
   f.context.options.logging_enabled = 1;
