@@ -59,7 +59,6 @@ class RunController final : public QObject, public StepServices {
   int loop_interval_ms() const { return loop_timer_.interval(); }
   bool ultimate_timer_active() const { return ultimate_timer_.isActive(); }
   void ultimate_timer_tick() { context_.run.ultimate_refresh_due = true; }
-  SimulationLog& log() { return log_; }
   // Milliseconds RESET stays disabled after a release.
   int reset_hold_ms = 500;
 

@@ -112,6 +112,8 @@ TEST(RunControl, HaltStopsTheRunAfterExactlyTheHaltAtEveryLoopRate) {
     ASSERT_EQ(f.host.summaries.size(), 1u);
     EXPECT_TRUE(f.host.summaries[0].startsWith(QStringLiteral("Total number of executed instructions is 3.\r\n")));
     EXPECT_EQ(f.s().controls, RunControls{});
+    f.run.menustop_Click();
+    EXPECT_EQ(f.host.summaries.size(), 1u);
   }
 }
 
