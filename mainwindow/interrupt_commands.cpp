@@ -47,6 +47,8 @@ void RunController::Command2_Click() {
     return;
   }
   s_.int_pending = false;
+  // With interrupts disabled nothing is accepted, so nothing is asked either.
+  if (!m_.iff1) return;
   const std::optional<uint8_t> data_bus = interrupt_data_bus(m_.interrupt_mode);
   if (!data_bus) return;
   if (!accept_int(m_, [&data_bus] { return *data_bus; })) return;

@@ -106,13 +106,16 @@ TEST(IntCommand, Mode2WhileTheZxSpectrumInterfaceRunsAsksNothingAndUsesVector00)
   EXPECT_EQ(f.m().reg_pc, 0x9000);
 }
 
-TEST(IntCommand, WithInterruptsDisabledNothingHappens) {
-  RunFixture f;
-  prepare(f, 0x1234, false);
-  f.m().interrupt_mode = 1;
-  f.run.Command2_Click();
-  EXPECT_EQ(f.m().reg_pc, 0x1234);
-  EXPECT_EQ(f.m().instruction_count, 0);
+TEST(IntCommand, WithInterruptsDisabledNothingHappensAndNothingIsAsked) {
+  for (uint8_t mode : {0, 1, 2}) {
+    RunFixture f;
+    prepare(f, 0x1234, false);
+    f.m().interrupt_mode = mode;
+    f.run.Command2_Click();
+    EXPECT_EQ(f.m().reg_pc, 0x1234);
+    EXPECT_EQ(f.m().instruction_count, 0);
+    EXPECT_TRUE(f.host.questions.empty());
+  }
 }
 
 TEST(NmiCommand, AcceptsAtOnceInStepMode) {
