@@ -73,13 +73,14 @@ CORVANTA_HOT void finish_step(Machine& m) {
     m.clock_cycles += m.instruction_tstates;
 }
 
-// The prefix bytes count once more in R for the byte after them (DD CB / FD CB: twice in all).
+// DD/FD: the index group, or for DD CB / FD CB the bit group by the fourth byte.
 template <Index I> void run_index_prefix(Machine& m) {
     uint8_t second = fetch(m, 1);
     if (second == 0xCB) index_bit_table<I>[fetch(m, 3)](m);
     else index_table<I>[second](m);
 }
 
+// A prefix byte counts once more in R for the byte after it (DD CB / FD CB: twice in all).
 template <unsigned OP> struct MainGroup {
     static void run(Machine& m) {
         if constexpr (OP == 0xCB || OP == 0xED || OP == 0xDD || OP == 0xFD) {

@@ -16,7 +16,7 @@ using OpcodeHandler = void (*)(Machine&);
 extern const std::array<OpcodeHandler, 256> opcode_handlers;
 
 // Halt state, address of the instruction, R, then the jump to the opcode's handler.
-inline __attribute__((always_inline)) void start_instruction(Machine& m) {
+CORVANTA_HOT void start_instruction(Machine& m) {
     m.halt_state = 0;
     m.step_start_pc = m.reg_pc;
     inc_r(m);

@@ -188,6 +188,26 @@ TEST(UndocumentedFlags, ForcedFromPowerOnDefaultWhenOff) {
     }
 }
 
+TEST(FlagCells, EachCellIsOneBitOfF) {
+    Machine m;
+    const FlagBit bits[] = {flag_bit_s, flag_bit_z, flag_bit_y, flag_bit_h, flag_bit_x, flag_bit_p, flag_bit_n, flag_bit_c};
+    for (FlagBit bit : bits) {
+        m.set_flag(bit, true);
+        m.set_flag_alt(bit, true);
+    }
+    EXPECT_EQ(m.reg_f, 0xFF);
+    EXPECT_EQ(m.reg_f_alt, 0xFF);
+    m.set_flag(flag_bit_h, false);
+    m.set_flag_alt(flag_bit_c, false);
+    EXPECT_EQ(hex2(m.reg_f), "EF");
+    EXPECT_EQ(m.flag_h(), 0);
+    EXPECT_EQ(m.flag_s() + m.flag_z() + m.flag_y() + m.flag_x() + m.flag_p() + m.flag_n() + m.flag_c(), 7);
+    EXPECT_EQ(m.flag_c_alt(), 0);
+    EXPECT_EQ(m.flag_s_alt() + m.flag_z_alt() + m.flag_y_alt() + m.flag_h_alt() + m.flag_x_alt() + m.flag_p_alt() +
+                  m.flag_n_alt(),
+              7);
+}
+
 TEST(UndocumentedFlags, PopAfSplitsEveryBit) {
     auto m = machine_with_code({0xF1});
     m->memory[0x8000] = 0x28;
@@ -317,6 +337,38 @@ TEST(InstructionTexts, ConsumedPrefixReadsAsItRuns) {
     EXPECT_EQ(m->last_instruction, "DD NOP");
     EXPECT_EQ(m->next_instruction, "NOP");
 }
+
+struct TextCase {
+    std::vector<uint8_t> code;
+    bool unofficial;
+    const char* text;
+};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
+
+class ExecutedText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ExecutedText, MatchesWhatTheStepExecutes) {
+    auto m = machine_with_code(GetParam().code);
+    m->settings.make_mnemonic = true;
+    m->settings.unofficial_instructions = GetParam().unofficial;
+    z80_step(*m);
+    EXPECT_EQ(m->last_instruction, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Step, ExecutedText, ::testing::Values(
+    TextCase{{0x21, 0x34, 0x12}, true, "LD HL,1234H"},
+    TextCase{{0xC3, 0x00, 0xC0}, true, "JP 0C000H"},
+    TextCase{{0xFF}, true, "RST 38H"},
+    TextCase{{0xCB, 0x30}, true, "SLL B"},
+    TextCase{{0xCB, 0x30}, false, "UNRECOGNIZED"},
+    TextCase{{0xED, 0x00}, true, "ED NOP NOP"},
+    TextCase{{0xED, 0x00}, false, "UNRECOGNIZED"},
+    TextCase{{0xFD, 0x00}, true, "FD NOP"},
+    TextCase{{0xDD, 0xCB, 0xFF, 0xFF}, true, "SET 7,(IX-01H),A"},
+    TextCase{{0xDD, 0xCB, 0xFF, 0xFF}, false, "UNRECOGNIZED"},
+    TextCase{{0xFD, 0xCB, 0x10, 0x46}, false, "BIT 0,(IY+10H)"},
+    TextCase{{0xDD, 0x24}, false, "UNRECOGNIZED"},
+    TextCase{{0xFD, 0x60}, true, "LD IYh,B"}));
 
 TEST(InstructionTexts, NotBuiltWhenOff) {
     auto m = machine_with_code({0x00});
