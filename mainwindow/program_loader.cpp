@@ -52,8 +52,7 @@ ProgramLoad load_hex_file(const std::filesystem::path& path, MemorySpan memory,
 
 }  // namespace
 
-bool is_intel_hex_name(std::string_view name) {
-  constexpr std::string_view extension = ".hex";
+bool has_extension(std::string_view name, std::string_view extension) {
   return name.size() >= extension.size() &&
          std::ranges::equal(
              name.substr(name.size() - extension.size()), extension,

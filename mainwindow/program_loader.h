@@ -28,8 +28,11 @@ struct ProgramLoad {
   std::string message;  // the completion notice after a load, else why nothing was loaded
 };
 
+// Whether the name ends in `extension` (given in lower case), in any letter case.
+bool has_extension(std::string_view name, std::string_view extension);
+
 // A name ending in ".hex" in any letter case is read as Intel HEX, any other as raw bytes.
-bool is_intel_hex_name(std::string_view name);
+inline bool is_intel_hex_name(std::string_view name) { return has_extension(name, ".hex"); }
 
 // Empties the memory; no program is loaded afterwards.
 void clear_memory(MemorySpan memory, ProgramLoaderState& state);

@@ -18,9 +18,17 @@ std::string kilobytes_text(int32_t bytes) {
   return text.substr(0, 4);
 }
 
-std::string bytes_loaded_notice(int32_t bytes) {
-  return "Operation completed.\r\nTotal " + num_text(bytes) + " (" + kilobytes_text(bytes) +
-         "K) bytes loaded.";
+namespace {
+
+std::string completion_notice(int32_t bytes, const char* done) {
+  return "Operation completed.\r\nTotal " + num_text(bytes) + " (" + kilobytes_text(bytes) + "K) bytes " +
+         done + ".";
 }
+
+}  // namespace
+
+std::string bytes_loaded_notice(int32_t bytes) { return completion_notice(bytes, "loaded"); }
+
+std::string bytes_saved_notice(int32_t bytes) { return completion_notice(bytes, "saved"); }
 
 }  // namespace corvanta

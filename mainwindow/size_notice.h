@@ -13,4 +13,7 @@ std::string kilobytes_text(int32_t bytes);
 // "Operation completed." CR LF "Total <bytes> (<kilobytes_text>K) bytes loaded."
 std::string bytes_loaded_notice(int32_t bytes);
 
+// The same notice after Save Memory: "... bytes saved."
+std::string bytes_saved_notice(int32_t bytes);
+
 }  // namespace corvanta

@@ -24,5 +24,9 @@ TEST(BytesLoadedNotice, NamesBothFigures) {
   EXPECT_EQ(bytes_loaded_notice(65536), "Operation completed.\r\nTotal 65536 (64K) bytes loaded.");
 }
 
+TEST(BytesSavedNotice, SaysSaved) {
+  EXPECT_EQ(bytes_saved_notice(6), "Operation completed.\r\nTotal 6 (.005K) bytes saved.");
+}
+
 }  // namespace
 }  // namespace corvanta
