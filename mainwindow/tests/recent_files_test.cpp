@@ -1,0 +1,107 @@
+#include "recent_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "path_ellipsis.h"
+#include "settings_store.h"
+
+namespace corvanta {
+namespace {
+
+class RecentFilesTest : public testing::Test {
+ protected:
+  QTemporaryDir dir;
+  SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
+  RecentFiles recent{store};
+  QString folder() const { return dir.path() + QStringLiteral("/"); }
+  QString make_file(const QString& name) {
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    return dir.filePath(name);
+  }
+};
+
+TEST_F(RecentFilesTest, ElevenLoadsKeepTheTenNewestAndARepeatMovesToTheTop) {
+  recent.init();
+  for (int i = 1; i <= 11; ++i) recent.add(folder(), QStringLiteral("p%1.obj").arg(i));
+  EXPECT_EQ(recent.entry(1), folder() + "p11.obj");
+  EXPECT_EQ(recent.entry(10), folder() + "p2.obj");
+  recent.add(folder(), QStringLiteral("p5.obj"));
+  const QStringList expected{"p5", "p11", "p10", "p9", "p8", "p7", "p6", "p4", "p3", "p2"};
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(recent.entry(n), folder() + expected[n - 1] + ".obj") << n;
+  EXPECT_EQ(store.get_setting(QStringLiteral("Recent Files - Simulator - 1"), QString()), folder() + "p5.obj");
+}
+
+TEST_F(RecentFilesTest, LoadingDropsMissingFilesOnlyWhenAskedAndCloseGaps) {
+  const QString kept = make_file(QStringLiteral("kept.obj"));
+  store.save_setting(QStringLiteral("Recent Files - Simulator - 1"), dir.filePath(QStringLiteral("gone.obj")));
+  store.save_setting(QStringLiteral("Recent Files - Simulator - 3"), kept);
+  recent.init();
+  EXPECT_EQ(recent.entry(1), kept);
+  EXPECT_TRUE(recent.entry(2).isEmpty());
+  EXPECT_EQ(store.get_setting(QStringLiteral("Recent Files - Simulator - 3"), QStringLiteral("x")), QString());
+
+  store.save_setting(QStringLiteral("Recent Files - Simulator - 1"), dir.filePath(QStringLiteral("gone.obj")));
+  store.save_setting_num(QStringLiteral("Show Recent Files - Remove Deleted Files"), 0);
+  recent.load();
+  EXPECT_EQ(recent.entry(1), dir.filePath(QStringLiteral("gone.obj")));
+}
+
+TEST_F(RecentFilesTest, SwitchedOffTheListIsErasedAndNothingIsRemembered) {
+  recent.init();
+  recent.add(folder(), QStringLiteral("a.obj"));
+  recent.toggle_shown();
+  EXPECT_EQ(recent.show_recent(), 0);
+  EXPECT_TRUE(recent.entry(1).isEmpty());
+  EXPECT_TRUE(store.get_setting(QStringLiteral("Recent Files - Simulator - 1"), QStringLiteral("x")).isEmpty());
+  recent.add(folder(), QStringLiteral("b.obj"));
+  EXPECT_TRUE(recent.entry(1).isEmpty());
+  recent.toggle_shown();
+  EXPECT_TRUE(recent.entry(1).isEmpty());
+}
+
+TEST_F(RecentFilesTest, CaptionsShortenFoldersOverFortyFiveCharacters) {
+  const QString folder45 = QStringLiteral("/") + QString(43, QLatin1Char('a')) + QStringLiteral("/");
+  const QString folder46 = QStringLiteral("/") + QString(20, QLatin1Char('b')) + QString(24, QLatin1Char('c')) + QStringLiteral("/");
+  EXPECT_EQ(recent.caption(folder45 + "x.obj"), folder45 + "x.obj");
+  EXPECT_EQ(recent.caption(folder46 + "x.obj"),
+            folder46.left(20) + QStringLiteral(" \u2026 ") + folder46.right(20) + "x.obj");
+  store.save_setting_num(QStringLiteral("Show Recent Files - Shorten Long Paths"), 0);
+  EXPECT_EQ(recent.caption(folder46 + "x.obj"), folder46 + "x.obj");
+}
+
+TEST_F(RecentFilesTest, MenuCaptionsPutTheAccessKeyOnTheDigit) {
+  recent.init();
+  for (int i = 10; i >= 1; --i) recent.add(QStringLiteral("/p/"), QStringLiteral("f%1.obj").arg(i));
+  EXPECT_EQ(recent.menu_caption(1), QStringLiteral("&1: /p/f1.obj"));
+  EXPECT_EQ(recent.menu_caption(10), QStringLiteral("1&0: /p/f10.obj"));
+}
+
+// One unit of width per character.
+int characters(const QString& text) { return static_cast<int>(text.size()); }
+
+TEST(ShortenedPath, KeepsTheLongestTailThatFits) {
+  const struct {
+    const char* path;
+    int limit;
+    QString expected;
+  } cases[] = {
+      {"/home/u/prog.obj", 16, QString()},
+      {"/home/u/prog.obj", 10, QStringLiteral("\u2026 prog.obj")},
+      {"ab: cdef", 7, QStringLiteral("\u2026 cdef")},
+      {"/a/b", 1, QStringLiteral("\u2026 b")},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shortened_path(QString::fromLatin1(c.path), c.limit, characters), c.expected) << c.path;
+}
+
+TEST(ShortenedPath, NeverStartsWithTheDrivesColon) {
+  EXPECT_EQ(shortened_path(QStringLiteral("XYZC:ab"), 5, characters), QStringLiteral("\u2026 ab"));
+  EXPECT_EQ(shortened_path(QStringLiteral("XYZC:/ab"), 6, characters), QStringLiteral("\u2026 /ab"));
+}
+
+}  // namespace
+}  // namespace corvanta
