@@ -8,6 +8,7 @@
 
 #include "dialog_context.h"
 #include "identity.h"
+#include "form001_resize_windows.h"
 #include "form03_info_popup.h"
 #include "info_popup.h"
 #include "input_box.h"
@@ -29,10 +30,12 @@ QString product() { return QString::fromStdString(product_name); }
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(QWidget* parent) : QMainWindow(parent), recent_(SettingsStore::instance()) {
   setObjectName(QStringLiteral("Form1"));
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
+  program_label_ = new ProgramLabel;
+  layout->addWidget(program_label_);
   panel_ = new RegisterPanel;
   layout->addWidget(panel_);
   setCentralWidget(central);
@@ -76,6 +79,18 @@ void Form1::connect_menus() {
   for (int rate = 1; rate <= 6; ++rate)
     connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
+  connect_file_commands();
+  QAction* show_recent = option_item("menushowrecent");
+  show_recent->setCheckable(true);
+  show_recent->setEnabled(true);
+  connect(show_recent, &QAction::triggered, this, &Form1::menushowrecent_Click);
+  QAction* resize = option_item("menuresize");
+  resize->setEnabled(true);
+  connect(resize, &QAction::triggered, this, [] { Form001(window_registry()).exec(); });
+}
+
+QAction* Form1::option_item(const char* name) const {
+  return menus_.top[4]->findChild<QAction*>(QString::fromLatin1(name));
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -110,7 +125,12 @@ void Form1::load_settings() {
   run_->clean();
   context_.run.controls = RunControls{};
   controls_changed(context_.run.controls);
-  run_->menuspeed_Click(o.sim_rate);
+  if (o.sim_rate >= rate_step_by_step && o.sim_rate <= rate_ultimate) run_->menuspeed_Click(o.sim_rate);
+  loader_.obj_offset =
+      checked_setting(store.get_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0), 0, 0xFFFF, 0);
+  recent_.init();
+  option_item("menushowrecent")->setChecked(recent_.show_recent() == 1);
+  recent_files_menu();
 }
 
 void Form1::place_window() {
@@ -209,10 +229,7 @@ void Form1::controls_changed(const RunControls& c) {
 
 void Form1::rate_checked(int32_t rate) { menus_.menuspeed[rate]->setChecked(true); }
 
-void Form1::show_summary(const QString& text) {
-  if (dialog_context().show_confirmations == QStringLiteral("ON")) my_msgbox(text, 0, product());
-  else showmessage(this, text);
-}
+void Form1::show_summary(const QString& text) { notify(text, 0); }
 
 void Form1::show_notice(const QString& text) { show_info(this, text); }
 

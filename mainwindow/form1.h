@@ -8,7 +8,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "file_chooser.h"
 #include "main_menus.h"
+#include "program_label.h"
+#include "program_loader.h"
+#include "recent_files.h"
 #include "register_panel.h"
 #include "run_controller.h"
 #include "run_host.h"
@@ -46,6 +50,36 @@ class Form1 : public QMainWindow, public RunHost {
   // The tool windows that answer the run's calls (nullptr: none).
   void set_tool_windows(ToolWindows* tools);
 
+  // Program files. Every command that changes memory refuses while a run is active.
+  void menuclear_Click();
+  void menuload_Click();
+  // Click on the program label, File - Reload.
+  void reload_program();
+  // Click on "Program location": Clear Memory with a program loaded, else Reload.
+  void fix1_Click();
+  void menuload2_Click();
+  void menusave_Click();
+  // Loads the file of "Auto Start Hex File"; a file that is gone is forgotten quietly.
+  void autostartload();
+  // Empties memory and label and resets the machine.
+  void clear_memory();
+  // Loads last_path + name, or last_path_2 + name for the editors' builds.
+  void load_program_file(const QString& name);
+  void load_program_path(const QString& name);
+  void msg_stop_sim();
+  // The dialogs the program commands open; tests answer them.
+  void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+  // Recent files.
+  void menurecent_Click(int32_t n);
+  void menurecentclear_Click();
+  void menushowrecent_Click();
+  const RecentFiles& recent_files() const { return recent_; }
+  const ProgramLoaderState& loader() const { return loader_; }
+  ProgramLabel& program_label() { return *program_label_; }
+  // 1 while a load is in progress; the editors' build commands wait for it.
+  int32_t program_loading = 0;
+  QString program_file;
+
   // RunHost
   void ekran() override;
   void controls_changed(const RunControls& controls) override;
@@ -69,11 +103,28 @@ class Form1 : public QMainWindow, public RunHost {
   void build_buttons();
   void connect_menus();
   void save_position();
+  // Notice by "Show Confirmations": the info popup, or the message box in the given style.
+  void notify(const QString& text, int32_t style);
+  // The label change: program_file, "Auto Start Hex File" and the recent list follow it.
+  void set_program_label(const QString& path);
+  void recent_files_menu();
+  // An item of the Options menu by its control name.
+  QAction* option_item(const char* name) const;
+  void connect_file_commands();
+  // Loads last_path + name after clear_memory, with the menus off around it.
+  void load_cleared(const QString& name);
+  bool refused_during_run();
+  MemorySpan memory() { return MemorySpan(context_.machine.memory.data(), address_space_size); }
 
   SimulatorContext context_;
   std::unique_ptr<RunController> run_;
   ToolWindows* tools_ = nullptr;
   RegisterPanel* panel_ = nullptr;
+  ProgramLabel* program_label_ = nullptr;
+  ProgramLoaderState loader_;
+  IntelHexImage hex_;
+  RecentFiles recent_;
+  FileChooser choose_file_ = choose_program_file;
   MainMenus menus_;
   QTimer endtimer_;
 };

@@ -34,20 +34,21 @@ QMenu* add_menu(QMenuBar* bar, const char* name, const char* caption) {
 }
 
 void build_file_menu(QMenu* file, MainMenus& menus) {
-  add_disabled(file, {{"menuclear", "&Clear Memory", "Ctrl+C"},
-                      {"menuload", "&Load Program", "Ctrl+L"},
-                      {"menureload", "Reload", "F5"},
-                      {"menusave", "&Save Memory", "Ctrl+S"},
-                      {"menuload2", "Load Another Program File", ""}});
-  file->addSeparator()->setObjectName(QStringLiteral("menurecentseparator"));
+  menus.menuclear = add_item(file, {"menuclear", "&Clear Memory", "Ctrl+C"}, true);
+  menus.menuload = add_item(file, {"menuload", "&Load Program", "Ctrl+L"}, true);
+  menus.menureload = add_item(file, {"menureload", "Reload", "F5"}, true);
+  menus.menusave = add_item(file, {"menusave", "&Save Memory", "Ctrl+S"}, true);
+  menus.menuload2 = add_item(file, {"menuload2", "Load Another Program File", ""}, true);
+  menus.menurecentseparator = file->addSeparator();
+  menus.menurecentseparator->setObjectName(QStringLiteral("menurecentseparator"));
   for (int n = 1; n <= 10; ++n) {
     const QString caption = n < 10 ? QStringLiteral("&%1:").arg(n) : QStringLiteral("1&0:");
     QAction* recent = file->addAction(caption);
     recent->setObjectName(QStringLiteral("menurecent%1").arg(n));
-    recent->setEnabled(false);
     recent->setVisible(n == 1);
+    menus.menurecent[n] = recent;
   }
-  add_disabled(file, {{"menurecentclear", "Clear Recent Files List", ""}});
+  menus.menurecentclear = add_item(file, {"menurecentclear", "Clear Recent Files List", ""}, true);
   file->addSeparator()->setObjectName(QStringLiteral("menuexitseparator"));
   menus.menuexit = add_item(file, {"menuexit", "E&xit", "Ctrl+Q"}, true);
 }

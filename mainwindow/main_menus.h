@@ -19,6 +19,14 @@ struct MainMenus {
   std::array<QAction*, 7> menuspeed{};  // 1..6
   QAction* menustep2 = nullptr;  // menu-bar "STEP"
   QAction* menustep3 = nullptr;  // menu-bar "Next Basic St."
+  QAction* menuclear = nullptr;
+  QAction* menuload = nullptr;
+  QAction* menureload = nullptr;
+  QAction* menusave = nullptr;
+  QAction* menuload2 = nullptr;
+  QAction* menurecentseparator = nullptr;
+  std::array<QAction*, 11> menurecent{};  // 1..10
+  QAction* menurecentclear = nullptr;
   QAction* menuexit = nullptr;
   QAction* menuabout = nullptr;
 };

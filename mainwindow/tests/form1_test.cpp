@@ -60,11 +60,12 @@ class Form1Test : public QObject {
     for (QAction* a : window.menuBar()->actions()) tops << a->text();
     QCOMPARE(tops, (QStringList{"&File", "&Simulation", "&Rate", "&Tools", "&Options", "&Help", "STEP",
                                 "Next Basic St."}));
-    for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit"})
+    for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit", "menuload", "menuclear", "menusave",
+                             "menureload", "menuload2", "menushowrecent", "menuresize"})
       QVERIFY2(item(window, live)->isEnabled(), live);
-    for (const char* later : {"menuload", "menuclear", "menusave", "menubreak", "menueditor", "menuassembler",
+    for (const char* later : {"menubreak", "menueditor", "menuassembler",
                               "menulogviewer", "menuenablelogging", "menuclock", "menuhelptopics", "menuabout",
-                              "menuautostart", "menucolors", "menurecentclear"})
+                              "menuautostart", "menucolors", "menueditorsetup"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());

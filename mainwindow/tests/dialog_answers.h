@@ -1,0 +1,34 @@
+// Answers the modal message and input boxes a command is about to show, in order: each
+// answer is typed into an input box (OK, or Cancel for an empty answer) or, for a message
+// box, "yes"/"ok" presses the first button and "no" the second. The texts shown are kept.
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QtTest>
+#include <memory>
+
+#include "dialog_context.h"
+#include "form07_input_box.h"
+#include "form08_message_box.h"
+#include "modal_driver.h"
+
+namespace corvanta {
+
+inline void answer_dialogs(std::shared_ptr<QStringList> shown, QStringList answers) {
+  if (answers.isEmpty()) return;
+  when_modal_shows([shown, answers](QWidget* dialog) mutable {
+    const QString answer = answers.takeFirst();
+    *shown << dialog_context().dialog_text;
+    answer_dialogs(shown, answers);
+    if (auto* input = qobject_cast<Form07*>(dialog)) {
+      input->txt_input->setText(answer);
+      QTest::mouseClick(answer.isEmpty() ? input->Command2 : input->Command1, Qt::LeftButton);
+    } else if (auto* box = qobject_cast<Form08*>(dialog)) {
+      QTest::mouseClick(answer == QStringLiteral("no") ? box->Command2 : box->Command1, Qt::LeftButton);
+    }
+  });
+}
+
+}  // namespace corvanta

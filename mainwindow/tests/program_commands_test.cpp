@@ -1,0 +1,281 @@
+// The File commands of the main window over real files in a temporary folder: loading,
+// reloading, adding a file at an offset, saving, the recent list, and what each refuses.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "dialog_answers.h"
+#include "form1.h"
+#include "hex_records.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+class ProgramCommandsTest : public QObject {
+  Q_OBJECT
+ public:
+  ProgramCommandsTest() { qputenv("CORVANTA_SETTINGS_FILE", dir_.filePath(QStringLiteral("settings.ini")).toUtf8()); }
+
+ private:
+  QTemporaryDir dir_;
+  std::shared_ptr<QStringList> shown_;
+
+  SettingsStore& store() { return SettingsStore::instance(); }
+  QString folder() const { return dir_.path() + QStringLiteral("/"); }
+  QString write(const QString& name, const QByteArray& bytes) {
+    QFile file(dir_.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return dir_.filePath(name);
+  }
+  QByteArray read(const QString& name) {
+    QFile file(dir_.filePath(name));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+  }
+  // The dialogs answer with this file and filter index; an empty path cancels.
+  static void choose(Form1& w, const QString& path, int32_t filter = 1) {
+    w.set_file_chooser([path, filter](QWidget*, const FileDialogRequest&) { return FileChoice{path, filter}; });
+  }
+  void expect_dialogs(QStringList answers) { answer_dialogs(shown_, std::move(answers)); }
+  // Loads a new file by Load Program; the completion notice and then `later` are answered.
+  QString load_file(Form1& w, const QString& name, const QByteArray& bytes, const QStringList& later = {}) {
+    const QString path = write(name, bytes);
+    choose(w, path);
+    expect_dialogs(QStringList{"ok"} + later);
+    w.menus().menuload->trigger();
+    return path;
+  }
+  static QString hex_file(std::initializer_list<std::string> records) {
+    std::string text;
+    for (const std::string& r : records) text += r + "\r\n";
+    return QString::fromStdString(text + end_record + "\r\n");
+  }
+
+ private slots:
+  void init() {
+    QFile::remove(store().file_path());
+    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files)) QFile::remove(dir_.filePath(f));
+    store().save_setting(QStringLiteral("Simulation Rate"), QStringLiteral("1"));
+    store().save_setting(QStringLiteral("Last Path"), folder());
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+    shown_ = std::make_shared<QStringList>();
+  }
+
+  void loadProgramFillsMemoryLabelAndSettings() {
+    Form1 w;
+    choose(w, write(QStringLiteral("demo.obj"), QByteArray("\x3E\x05\x76", 3)), 3);
+    expect_dialogs({"ok"});
+    w.menus().menuload->trigger();
+    QCOMPARE(*shown_, QStringList{"Operation completed.\r\nTotal 3 (.002K) bytes loaded."});
+    QCOMPARE(w.context().machine.memory[1], uint8_t{5});
+    QCOMPARE(w.loader().program_size, 3);
+    QCOMPARE(w.program_label().path(), folder() + "demo.obj");
+    QCOMPARE(w.program_file, folder() + "demo.obj");
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QString()), folder() + "demo.obj");
+    QCOMPARE(store().get_setting_num(QStringLiteral("File Load Filter Index"), 0), 1);
+    QCOMPARE(w.recent_files().entry(1), folder() + "demo.obj");
+    QCOMPARE(w.menus().menurecent[1]->text(), "&1: " + folder() + "demo.obj");
+    QCOMPARE(w.program_loading, 0);
+  }
+
+  void failedLoadsLeaveAnEmptyMachineAndClearTheLoadingFlag_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "e.obj" << QByteArray() << "The size of the selected file is zero.";
+    QTest::newRow("over 64K") << "big.obj" << QByteArray(65537, '\1') << "The size of the selected file is greater than 64K.";
+    QTest::newRow("bad checksum") << "bad.hex" << QByteArray(":0100000001FF\r\n:00000001FF\r\n")
+                                  << "Input program file in Intel Hex Format contains errors.\r\nLine number 1";
+  }
+  void failedLoadsLeaveAnEmptyMachineAndClearTheLoadingFlag() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    Form1 w;
+    w.context().machine.memory[0x10] = 0x99;
+    choose(w, write(name, bytes));
+    expect_dialogs({"ok"});
+    w.menus().menuload->trigger();
+    QCOMPARE(shown_->size(), 1);
+    QVERIFY2(shown_->front().startsWith(message), qPrintable(shown_->front()));
+    QCOMPARE(w.context().machine.memory[0x10], uint8_t{0});
+    QCOMPARE(w.loader().program_size, 0);
+    QVERIFY(w.program_label().path().isEmpty());
+    QCOMPARE(w.program_loading, 0);
+    QCOMPARE(read(name), bytes);
+  }
+
+  void hexFilesWithLfLineEndsLoadAndStayUnchangedOnDisk() {
+    Form1 w;
+    const QByteArray text = ":022000000102DB\n:00000001FF\n";
+    choose(w, write(QStringLiteral("lf.HEX"), text));
+    expect_dialogs({"ok"});
+    w.menus().menuload->trigger();
+    QCOMPARE(w.loader().program_size, 0x2002);
+    QCOMPARE(w.context().machine.memory[0x2001], uint8_t{2});
+    QCOMPARE(read(QStringLiteral("lf.HEX")), text);
+    QCOMPARE(QDir(dir_.path()).entryList({"*lf_orig*"}).size(), 0);
+  }
+
+  void clearMemoryEmptiesLabelAndAutoStartFile() {
+    Form1 w;
+    load_file(w, QStringLiteral("a.obj"), "\1\2");
+    w.menus().menuclear->trigger();
+    QVERIFY(w.program_label().path().isEmpty());
+    QCOMPARE(w.context().machine.memory[1], uint8_t{0});
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("x")), QString());
+  }
+
+  void reloadOfAMissingFileSaysSo() {
+    Form1 w;
+    const QString path = load_file(w, QStringLiteral("gone.obj"), "\1", {"ok"});
+    QFile::remove(path);
+    w.menus().menureload->trigger();
+    QCOMPARE(shown_->last(), QStringLiteral("The file does not exist any more."));
+    QCOMPARE(w.context().machine.memory[0], uint8_t{1});
+  }
+
+  void autoStartForgetsAMissingFile() {
+    store().save_setting(QStringLiteral("Auto Start Hex File"), folder() + "missing.obj");
+    Form1 w;
+    w.autostartload();
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("x")), QString());
+    QCOMPARE(w.loader().program_size, 0);
+  }
+
+  void loadAnotherPlacesAFileAtTheEnteredOffset_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("HEX at 8000h to 9000h")
+        << "more.hex" << hex_file({record("108000000102030405060708090A0B0C0D0E0F10"), record("0180FF0011")}) << "1000"
+        << 0x9000 << "Operation completed.\r\nTotal 33024 (32.2K) bytes loaded.";
+    QTest::newRow("OBJ at offset 8") << "more.obj" << "\x01\x02" << "8" << 0x0008
+                                     << "Operation completed.\r\nTotal 2 (.001K) bytes loaded.";
+  }
+  void loadAnotherPlacesAFileAtTheEnteredOffset() {
+    QFETCH(QString, name);
+    QFETCH(QString, contents);
+    QFETCH(QString, offset);
+    QFETCH(int, address);
+    QFETCH(QString, notice);
+    Form1 w;
+    load_file(w, QStringLiteral("main.obj"), "\xAA", {offset, "ok"});
+    choose(w, write(name, contents.toLatin1()));
+    w.menus().menuload2->trigger();
+    QCOMPARE(shown_->last(), notice);
+    QCOMPARE(w.context().machine.memory[address], uint8_t{1});
+    QCOMPARE(w.context().machine.memory[address + 1], uint8_t{2});
+    QCOMPARE(w.context().machine.memory[0], uint8_t{0xAA});
+    QCOMPARE(w.program_label().path(), folder() + "main.obj");
+    QCOMPARE(w.loader().program_size, 1);
+  }
+
+  void loadAnotherRefusesOffsetsThatDoNotFit_data() {
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("beyond FFFFh") << "FFFF" << "Operation aborted...\r\nThe OBJ file to be loaded could not fit 64K memory range.";
+    QTest::newRow("five digits") << "10000" << "Operation aborted...\r\nWrong entry.";
+    QTest::newRow("not hex") << "XYZ" << "Operation aborted...\r\nWrong entry.";
+  }
+  void loadAnotherRefusesOffsetsThatDoNotFit() {
+    QFETCH(QString, offset);
+    QFETCH(QString, notice);
+    Form1 w;
+    load_file(w, QStringLiteral("main.obj"), "\xAA", {offset, "ok"});
+    choose(w, write(QStringLiteral("two.obj"), "\1\2"));
+    w.menus().menuload2->trigger();
+    QCOMPARE(shown_->last(), notice);
+    QCOMPARE(w.context().machine.memory[0xFFFF], uint8_t{0});
+  }
+
+  void loadAnotherNeedsAMainProgram() {
+    Form1 w;
+    expect_dialogs({"ok"});
+    w.menus().menuload2->trigger();
+    QCOMPARE(*shown_, QStringList{"The main program file must be loaded first."});
+  }
+
+  void saveMemoryWritesTheChosenFormatAndNamesTheLabel_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("obj") << "PROG.OBJ" << 1 << "PROG.obj" << QByteArray("\0\0\0\0\0\1", 6);
+    QTest::newRow("all files") << "prog.bin" << 3 << "prog.bin.obj" << QByteArray("\0\0\0\0\0\1", 6);
+    QTest::newRow("hex") << "prog" << 2 << "prog.hex"
+                         << QByteArray::fromStdString(record("06000000000000000001") + "\r\n" + end_record + "\r\n");
+  }
+  void saveMemoryWritesTheChosenFormatAndNamesTheLabel() {
+    QFETCH(QString, chosen);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, bytes);
+    Form1 w;
+    w.context().machine.memory[5] = 1;
+    choose(w, folder() + chosen, filter);
+    expect_dialogs({"ok"});
+    w.menus().menusave->trigger();
+    QCOMPARE(*shown_, QStringList{"Operation completed.\r\nTotal 6 (.005K) bytes saved."});
+    QCOMPARE(read(written), bytes);
+    QCOMPARE(w.program_label().path(), folder() + written);
+    QCOMPARE(w.loader().program_size, 6);
+  }
+
+  void saveMemoryOverwritesOnlyOnYes() {
+    Form1 w;
+    w.context().machine.memory[0] = 7;
+    write(QStringLiteral("keep.obj"), "old");
+    choose(w, folder() + "keep.obj");
+    expect_dialogs({"no"});
+    w.menus().menusave->trigger();
+    QCOMPARE(*shown_, QStringList{"Do you want to overwrite existing file " + folder() + "keep.obj?"});
+    QCOMPARE(read(QStringLiteral("keep.obj")), QByteArray("old"));
+    expect_dialogs({"yes", "ok"});
+    w.menus().menusave->trigger();
+    QCOMPARE(read(QStringLiteral("keep.obj")), QByteArray("\7"));
+  }
+
+  void saveMemoryRefusesEmptyMemoryAndDotNames() {
+    Form1 w;
+    choose(w, folder() + ".obj");
+    expect_dialogs({"ok", "ok"});
+    w.menus().menusave->trigger();
+    w.context().machine.memory[0] = 1;
+    w.menus().menusave->trigger();
+    QCOMPARE(*shown_, (QStringList{"The memory is empty.", "Bad filename."}));
+    QCOMPARE(QDir(dir_.path()).entryList({"*.obj"}, QDir::Files | QDir::Hidden).size(), 0);
+  }
+
+  void memoryCommandsAndRecentFilesAreRefusedDuringARun() {
+    Form1 w;
+    load_file(w, QStringLiteral("r.obj"), "\x18\xFE");
+    w.context().run.sim_running = true;
+    w.context().machine.memory[0] = 0x99;
+    expect_dialogs({"ok", "ok", "ok", "ok"});
+    for (QAction* a : {w.menus().menurecent[1], w.menus().menuclear, w.menus().menuload, w.menus().menusave}) a->trigger();
+    QCOMPARE(shown_->mid(1), QStringList(4, "Please stop the simulation first."));
+    QCOMPARE(w.context().machine.memory[0], uint8_t{0x99});
+    w.context().run.sim_running = false;
+  }
+
+  void aRecentFileThatIsGoneIsReportedAndDropped() {
+    Form1 w;
+    const QString path = load_file(w, QStringLiteral("old.obj"), "\1", {"ok"});
+    QFile::remove(path);
+    w.menus().menurecent[1]->trigger();
+    QCOMPARE(shown_->last(), "The file with the path:\r\n" + path + "\r\ncould not be found...");
+    QCOMPARE(w.menus().menurecent[1]->text(), QStringLiteral("<empty>"));
+    QVERIFY(!w.menus().menurecent[1]->isEnabled());
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::ProgramCommandsTest)
+#include "program_commands_test.moc"
