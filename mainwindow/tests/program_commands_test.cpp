@@ -2,7 +2,6 @@
 // reloading, adding a file at an offset, saving, the recent list, and what each refuses.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -10,16 +9,18 @@
 #include "form1.h"
 #include "hex_records.h"
 #include "settings_store.h"
+#include "test_settings.h"
 
 namespace corvanta {
 
 class ProgramCommandsTest : public QObject {
   Q_OBJECT
  public:
-  ProgramCommandsTest() { qputenv("CORVANTA_SETTINGS_FILE", dir_.filePath(QStringLiteral("settings.ini")).toUtf8()); }
+  ProgramCommandsTest() { QDir().mkpath(dir_.path()); }
 
  private:
-  QTemporaryDir dir_;
+  TestSettings settings_;
+  QDir dir_{settings_.path(QStringLiteral("files"))};
   std::shared_ptr<QStringList> shown_;
 
   SettingsStore& store() { return SettingsStore::instance(); }
@@ -56,8 +57,8 @@ class ProgramCommandsTest : public QObject {
 
  private slots:
   void init() {
-    QFile::remove(store().file_path());
-    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files)) QFile::remove(dir_.filePath(f));
+    settings_.reset();
+    for (const QString& f : dir_.entryList(QDir::Files | QDir::Hidden)) QFile::remove(dir_.filePath(f));
     store().save_setting(QStringLiteral("Simulation Rate"), QStringLiteral("1"));
     store().save_setting(QStringLiteral("Last Path"), folder());
     store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
