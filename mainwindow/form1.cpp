@@ -80,6 +80,7 @@ void Form1::connect_menus() {
     connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
   connect_file_commands();
+  connect_option_commands();
   QAction* show_recent = option_item("menushowrecent");
   show_recent->setCheckable(true);
   show_recent->setEnabled(true);
@@ -117,6 +118,8 @@ void Form1::settheme() { paint_background(this, 0); }
 void Form1::load_settings() {
   SettingsStore& store = SettingsStore::instance();
   context_.last_path = store.get_setting(QStringLiteral("Last Path"), app_state().data_folder);
+  store.get_setting(QStringLiteral("Last Path 2"), app_state().data_folder);
+  show_option_marks();
   dialog_context().show_confirmations = store.get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
   SimulatorOptions& o = context_.options;
   o = load_simulator_options(store);
@@ -233,12 +236,6 @@ void Form1::show_summary(const QString& text) { notify(text, 0); }
 
 void Form1::show_notice(const QString& text) { show_info(this, text); }
 
-std::optional<QString> Form1::ask(const QString& question) {
-  DialogContext& dialogs = dialog_context();
-  dialogs.input_cancelled = false;
-  const QString answer = my_input_box(question, product(), QString());
-  if (dialogs.input_cancelled) return std::nullopt;
-  return answer;
-}
+std::optional<QString> Form1::ask(const QString& question) { return ask_value(question, QString()); }
 
 }  // namespace corvanta

@@ -10,6 +10,7 @@
 
 #include "file_chooser.h"
 #include "main_menus.h"
+#include "option_toggles.h"
 #include "program_label.h"
 #include "program_loader.h"
 #include "recent_files.h"
@@ -69,6 +70,14 @@ class Form1 : public QMainWindow, public RunHost {
   void msg_stop_sim();
   // The dialogs the program commands open; tests answer them.
   void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+  // Options menu.
+  void menutracking_Click();
+  void menuultimaterefresh_Click();
+  void menuclock_Click();
+  void menuaddress_Click();
+  void menuoffset_Click();
+  void menuconfirmframes_Click();
+  void menunextbasicsimrate_Click();
   // Recent files.
   void menurecent_Click(int32_t n);
   void menurecentclear_Click();
@@ -108,6 +117,16 @@ class Form1 : public QMainWindow, public RunHost {
   // The label change: program_file, "Auto Start Hex File" and the recent list follow it.
   void set_program_label(const QString& path);
   void recent_files_menu();
+  void connect_option_commands();
+  void show_option_marks();
+  void reload_options();
+  void toggle_option(const OptionToggle& toggle);
+  void basic_tracking_changed();
+  // The typed answer; nullopt after Cancel.
+  std::optional<QString> ask_value(const QString& prompt, const QString& default_text);
+  // Four hex digits asked with the current value as default; nullopt after an empty answer or
+  // a wrong one, which is reported.
+  std::optional<int32_t> ask_address(const QString& prompt, int32_t current);
   // An item of the Options menu by its control name.
   QAction* option_item(const char* name) const;
   void connect_file_commands();

@@ -12,7 +12,7 @@
 #include "input_box.h"
 #include "memory_file_writer.h"
 #include "message_box.h"
-#include "number_texts.h"
+#include "option_entries.h"
 #include "settings_store.h"
 #include "size_notice.h"
 #include "window_manager.h"
@@ -47,11 +47,6 @@ class LoadingFlag {
  private:
   int32_t& flag_;
 };
-
-// "0000".."FFFF" after padding a short answer with zeros on the left; -1 otherwise.
-int32_t entered_address(const QString& answer) {
-  return parse_hex4(answer.rightJustified(4, QLatin1Char('0')).toUpper().toStdString());
-}
 
 }  // namespace
 

@@ -115,6 +115,7 @@ void build_options_menu(QMenu* options) {
                          {"menuinprompt", "Prompt For Value Before IN Instruction", ""},
                          {"menuinlog", "Enable IN/OUT Instructions Logging", ""},
                          {"menuconfirm", "Show Pop-up Info Message Boxes", ""},
+                         {"menuconfirmframes", "Configure Info Message Frames", ""},
                          {"menuarrange", "Change Registers Arrangement", ""},
                          {"menuultimaterefresh", "Change Ultimate Rate Refresh Interval", ""},
                          {"menunextbasicsimrate", "Run To Next BASIC Statement Simulation Rate", ""},

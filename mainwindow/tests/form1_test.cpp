@@ -61,10 +61,11 @@ class Form1Test : public QObject {
     QCOMPARE(tops, (QStringList{"&File", "&Simulation", "&Rate", "&Tools", "&Options", "&Help", "STEP",
                                 "Next Basic St."}));
     for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit", "menuload", "menuclear", "menusave",
-                             "menureload", "menuload2", "menushowrecent", "menuresize"})
+                             "menureload", "menuload2", "menushowrecent", "menuresize", "menuenablelogging",
+                             "menuclock", "menutracking", "menuconfirmframes"})
       QVERIFY2(item(window, live)->isEnabled(), live);
     for (const char* later : {"menubreak", "menueditor", "menuassembler",
-                              "menulogviewer", "menuenablelogging", "menuclock", "menuhelptopics", "menuabout",
+                              "menulogviewer", "menuhelptopics", "menuabout",
                               "menuautostart", "menucolors", "menueditorsetup"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);

@@ -1,0 +1,181 @@
+// The Options menu's simulator options: the on/off items, the number entries and the rate of
+// Run To Next BASIC Statement. Every change is stored at once.
+#include "about_texts.h"
+#include "dialog_context.h"
+#include "form06_select_option.h"
+#include "form1.h"
+#include "identity.h"
+#include "input_box.h"
+#include "number_texts.h"
+#include "option_entries.h"
+#include "option_pickers.h"
+#include "option_toggles.h"
+#include "settings_store.h"
+
+namespace corvanta {
+namespace {
+
+QString product() { return QString::fromStdString(product_name); }
+SettingsStore& store() { return SettingsStore::instance(); }
+
+}  // namespace
+
+void Form1::connect_option_commands() {
+  for (const OptionToggle& toggle : option_toggles) {
+    QAction* item = option_item(toggle.item);
+    item->setCheckable(true);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [this, &toggle] { toggle_option(toggle); });
+  }
+  const std::pair<const char*, void (Form1::*)()> entries[] = {
+      {"menuultimaterefresh", &Form1::menuultimaterefresh_Click}, {"menuclock", &Form1::menuclock_Click},
+      {"menuaddress", &Form1::menuaddress_Click},                 {"menuoffset", &Form1::menuoffset_Click},
+      {"menuconfirmframes", &Form1::menuconfirmframes_Click},     {"menunextbasicsimrate", &Form1::menunextbasicsimrate_Click}};
+  for (const auto& [name, handler] : entries) {
+    QAction* item = option_item(name);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, handler);
+  }
+}
+
+void Form1::show_option_marks() {
+  for (const OptionToggle& toggle : option_toggles)
+    if (const std::optional<bool> on = stored_toggle(store(), toggle)) option_item(toggle.item)->setChecked(*on);
+}
+
+// The run, the engine and the dialogs read their copies of the options; the rate's own
+// instruction-text switch is left as the run set it.
+void Form1::reload_options() {
+  const bool make_mnemonic = context_.machine.settings.make_mnemonic;
+  const SimulatorOptions stored = load_simulator_options(store());
+  context_.options.logging_enabled = stored.logging_enabled;
+  context_.options.basic_tracking = stored.basic_tracking;
+  context_.options.next_basic_rate = stored.next_basic_rate;
+  context_.options.engine = stored.engine;
+  context_.machine.settings = stored.engine;
+  context_.machine.settings.make_mnemonic = make_mnemonic;
+  context_.run.basic_tracking = stored.basic_tracking;
+  dialog_context().show_confirmations = store().get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
+}
+
+void Form1::toggle_option(const OptionToggle& toggle) {
+  QAction* item = option_item(toggle.item);
+  if (toggle.refused_during_run && context_.run.sim_running) {
+    item->setChecked(!item->isChecked());  // the click already moved the mark
+    msg_stop_sim();
+    return;
+  }
+  save_toggle(store(), toggle, item->isChecked());
+  reload_options();
+  const QString name = QString::fromLatin1(toggle.item);
+  if (name == QStringLiteral("menuffpowerondefaults")) run_->clean();
+  if (name == QStringLiteral("menutracking")) basic_tracking_changed();
+}
+
+void Form1::menutracking_Click() { option_item("menutracking")->trigger(); }
+
+void Form1::basic_tracking_changed() {
+  RunState& s = context_.run;
+  const bool available = s.sim_running && s.basic_step_available();
+  s.controls.step3_visible = available;
+  s.controls.step4 = available;
+  controls_changed(s.controls);
+  if (available && s.basic_tracked_pc > 0 && tools_ && tools_->basic_window_open())
+    tools_->markline(static_cast<uint16_t>(s.basic_tracked_pc));
+}
+
+std::optional<QString> Form1::ask_value(const QString& prompt, const QString& default_text) {
+  DialogContext& dialogs = dialog_context();
+  dialogs.input_cancelled = false;
+  const QString answer = my_input_box(prompt, product(), default_text);
+  if (dialogs.input_cancelled) return std::nullopt;
+  return answer;
+}
+
+void Form1::menuultimaterefresh_Click() {
+  if (refused_during_run()) return;
+  const QString setting = QStringLiteral("Ultimate Timer");
+  const std::optional<QString> answer = ask_value(QStringLiteral("Enter new value for the Ultimate rate\r\nrefresh interval [ms]:"),
+                                                  store().get_setting(setting, QStringLiteral("500")));
+  const std::optional<int32_t> interval = ultimate_interval_entry(answer.value_or(QString()));
+  if (interval) store().save_setting(setting, QString::number(*interval));
+  else notify(QStringLiteral("Allowed range 1-2000."), 64);
+}
+
+void Form1::menuclock_Click() {
+  if (refused_during_run()) return;
+  const std::optional<QString> answer = ask_value(QStringLiteral("Enter new clock frequency [0.01-120MHz]:"),
+                                                  clock_mhz_text(context_.machine.settings.clock_mhz));
+  if (!answer) return;
+  const std::optional<float> mhz = clock_entry(*answer);
+  if (!mhz) {
+    notify(QStringLiteral("Allowed range 0.01-120MHz."), 64);
+    return;
+  }
+  store().save_setting(QStringLiteral("Clock Frequency"), clock_setting_text(*mhz));
+  reload_options();
+}
+
+std::optional<int32_t> Form1::ask_address(const QString& prompt, int32_t current) {
+  const QString answer = ask_value(prompt, QString::fromStdString(hex4(current))).value_or(QString());
+  if (answer.isEmpty()) return std::nullopt;
+  const int32_t address = entered_address(answer);
+  if (address >= 0) return address;
+  notify(QStringLiteral("Wrong entry!"), 64);
+  return std::nullopt;
+}
+
+void Form1::menuaddress_Click() {
+  if (refused_during_run()) return;
+  const std::optional<int32_t> address = ask_address(
+      QStringLiteral("Enter new starting address for the simulation [0000-FFFF]:"), context_.machine.settings.start_address);
+  if (!address) return;
+  store().save_setting(QStringLiteral("Starting Address"), QString::number(*address));
+  reload_options();
+  run_->clean();
+}
+
+void Form1::menuoffset_Click() {
+  const std::optional<int32_t> offset =
+      ask_address(QStringLiteral("Enter new offset address for OBJ files loading [0000-FFFF]:"), loader_.obj_offset);
+  if (!offset) return;
+  loader_.obj_offset = *offset;
+  store().save_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), *offset);
+}
+
+void Form1::menuconfirmframes_Click() {
+  const QString duration_setting = QStringLiteral("Messages Duration");
+  const QString mode_setting = QStringLiteral("Messages Mode");
+  const int32_t duration = store().get_setting_num(duration_setting, 3);
+  const int32_t mode = store().get_setting_num(mode_setting, 1);
+  const std::optional<int32_t> new_duration = clamped_entry(
+      ask_value(QStringLiteral("Enter new info message display duration\r\n[1-10 seconds]."), QString::number(duration))
+          .value_or(QString()),
+      1, 10);
+  if (!new_duration) return;
+  store().save_setting_num(duration_setting, *new_duration);
+  const std::optional<int32_t> new_mode =
+      clamped_entry(ask_value(QStringLiteral("Enter new info message display mode [1-2].\r\n1 - Original 'centered below' "
+                                             "mode\r\n2 - New 'docked in the corner' mode"),
+                              QString::number(mode))
+                        .value_or(QString()),
+                    1, 2);
+  if (new_mode) store().save_setting_num(mode_setting, *new_mode);
+}
+
+void Form1::menunextbasicsimrate_Click() {
+  OptionPickerContext& picker = option_pickers();
+  picker.select_option_prompt = QStringLiteral("Please select simulation rate for the command");
+  picker.select_option_prompt2 = QStringLiteral("Run To Next BASIC Statement:");
+  picker.select_option_items = {};
+  const char* rates[] = {"Normal", "Fast", "Extremely Fast", "Ultimate"};
+  for (int i = 0; i < 4; ++i) picker.select_option_items[i] = QString::fromLatin1(rates[i]);
+  picker.select_option_last = 3;
+  picker.select_option_index = context_.options.next_basic_rate;
+  Form06(picker).exec();
+  if (picker.select_option_index < 0) return;
+  context_.options.next_basic_rate = picker.select_option_index;
+  store().save_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), picker.select_option_index);
+}
+
+}  // namespace corvanta

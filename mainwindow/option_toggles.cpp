@@ -1,0 +1,61 @@
+#include "option_toggles.h"
+
+#include <algorithm>
+
+#include "settings_store.h"
+
+namespace corvanta {
+
+using enum ToggleStorage;
+
+const std::array<OptionToggle, 14> option_toggles = {{
+    {"menuenablelogging", "Enable Logging New", number, false, true},
+    {"menuhaltstopssimulation", "HALT Stops Simulation New", number, true, false},
+    {"menuinfinite", "Infinite Loop Stop New", number, false, false},
+    {"menuffpowerondefaults", "FF Power On Defaults", on_off_text, true, true},
+    {"menurefreshmemoryeditor", "Refresh Memory Editor New", number, true, false},
+    {"menuascii", "Show ASCII Characters", number, true, false},
+    {"menurefreshbreakpointsmanager", "Refresh Breakpoints Manager New", number, true, false},
+    {"menusavepositions", "Save Positions", on_off_text, true, false},
+    {"menuunofficial", "Enable Unofficial Instructions", number, false, true},
+    {"menuinprompt", "Prompt Before IN New", number, true, false},
+    {"menuinlog", "Log IN And OUT New", number, false, true},
+    {"menuconfirm", "Show Confirmations", on_off_text, false, false},
+    {"menuontop", "Save Always On Top", digit_text, true, false},
+    {"menutracking", "Basic Program Tracking", number, true, false},
+}};
+
+namespace {
+
+QString text_of(const OptionToggle& toggle, bool on) {
+  if (toggle.storage == on_off_text) return on ? QStringLiteral("ON") : QStringLiteral("OFF");
+  return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+}  // namespace
+
+const OptionToggle* find_option_toggle(const QString& item) {
+  const auto found = std::ranges::find_if(option_toggles, [&](const OptionToggle& t) { return item == QLatin1String(t.item); });
+  return found == option_toggles.end() ? nullptr : &*found;
+}
+
+std::optional<bool> stored_toggle(SettingsStore& store, const OptionToggle& toggle) {
+  const QString name = QString::fromLatin1(toggle.setting);
+  if (toggle.storage == number) {
+    const int32_t value = store.get_setting_num(name, toggle.default_on ? 1 : 0);
+    if (value == 0 || value == 1) return value == 1;
+    return std::nullopt;
+  }
+  const QString value = store.get_setting(name, text_of(toggle, toggle.default_on));
+  if (value == text_of(toggle, true)) return true;
+  if (value == text_of(toggle, false)) return false;
+  return std::nullopt;
+}
+
+void save_toggle(SettingsStore& store, const OptionToggle& toggle, bool on) {
+  const QString name = QString::fromLatin1(toggle.setting);
+  if (toggle.storage == number) store.save_setting_num(name, on ? 1 : 0);
+  else store.save_setting(name, text_of(toggle, on));
+}
+
+}  // namespace corvanta

@@ -1,0 +1,35 @@
+// The on/off items of the Options menu: the setting behind each, how it is stored (a number
+// 0/1, the text "ON"/"OFF" or the text "1"/"0"), its default, and whether it may change while
+// a run is active.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace corvanta {
+
+class SettingsStore;
+
+enum class ToggleStorage { number, on_off_text, digit_text };
+
+struct OptionToggle {
+  const char* item;     // control name of the menu item
+  const char* setting;  // value name in the settings store
+  ToggleStorage storage;
+  bool default_on;
+  bool refused_during_run;
+};
+
+extern const std::array<OptionToggle, 14> option_toggles;
+
+// The toggle of that menu item, or nullptr.
+const OptionToggle* find_option_toggle(const QString& item);
+
+// Reads the setting (a missing one takes its default, written back): checked, unchecked, or
+// nullopt for any other stored value, which leaves the mark as the menu was built.
+std::optional<bool> stored_toggle(SettingsStore& store, const OptionToggle& toggle);
+
+void save_toggle(SettingsStore& store, const OptionToggle& toggle, bool on);
+
+}  // namespace corvanta

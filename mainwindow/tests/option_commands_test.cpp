@@ -1,0 +1,166 @@
+// The Options menu of the main window: marks after a first start, commands refused or taken
+// during a run, and the number entries with their notices.
+#include <QtTest>
+#include <memory>
+
+#include "dialog_answers.h"
+#include "form1.h"
+#include "settings_store.h"
+#include "test_settings.h"
+
+namespace corvanta {
+
+class OptionCommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TestSettings settings_;
+  std::shared_ptr<QStringList> shown_;
+  SettingsStore& store() { return settings_.store(); }
+  static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+  void expect_dialogs(QStringList answers) { answer_dialogs(shown_, std::move(answers)); }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    store().save_setting(QStringLiteral("Simulation Rate"), QStringLiteral("1"));
+    shown_ = std::make_shared<QStringList>();
+  }
+
+  void aFirstStartChecksExactlyTheItemsThatDefaultToOn() {
+    store().delete_all_settings();
+    Form1 w;
+    const QStringList checked{"menuhaltstopssimulation", "menuffpowerondefaults", "menurefreshmemoryeditor",
+                              "menuascii", "menurefreshbreakpointsmanager", "menusavepositions", "menuinprompt",
+                              "menuontop", "menutracking"};
+    for (const OptionToggle& toggle : option_toggles)
+      QVERIFY2(item(w, toggle.item)->isChecked() == checked.contains(QLatin1String(toggle.item)), toggle.item);
+    QCOMPARE(store().get_setting(QStringLiteral("Clock Frequency"), QString()), QStringLiteral("4"));
+    QCOMPARE(store().get_setting(QStringLiteral("Save Always On Top"), QString()), QStringLiteral("1"));
+  }
+
+  void duringARunLoggingIsRefusedWhileHaltStopsChangesAtOnce() {
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+    Form1 w;
+    w.context().run.sim_running = true;
+    expect_dialogs({"ok"});
+    item(w, "menuenablelogging")->trigger();
+    item(w, "menuhaltstopssimulation")->trigger();
+    w.context().run.sim_running = false;
+    QCOMPARE(*shown_, QStringList{"Please stop the simulation first."});
+    QVERIFY(!item(w, "menuenablelogging")->isChecked());
+    QCOMPARE(store().get_setting_num(QStringLiteral("Enable Logging New"), 9), 0);
+    QCOMPARE(store().get_setting_num(QStringLiteral("HALT Stops Simulation New"), 9), 0);
+    QVERIFY(!w.context().machine.settings.halt_stops);
+  }
+
+  void ffPowerOnDefaultsResetsTheMachineWithTheNewSetting() {
+    Form1 w;
+    item(w, "menuffpowerondefaults")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("FF Power On Defaults"), QString()), QStringLiteral("OFF"));
+    QCOMPARE(w.context().machine.reg_a, uint8_t{0});
+    item(w, "menuffpowerondefaults")->trigger();
+    QCOMPARE(w.context().machine.reg_a, uint8_t{0xFF});
+  }
+
+  void startingAddressEntries_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("pc");
+    QTest::addColumn<QStringList>("notices");
+    QTest::newRow("12") << "12" << 0x12 << QStringList{};
+    QTest::newRow("ab") << "ab" << 0xAB << QStringList{};
+    QTest::newRow("XYZ") << "XYZ" << 0 << QStringList{"Wrong entry!"};
+    QTest::newRow("five digits") << "12345" << 0 << QStringList{"Wrong entry!"};
+    QTest::newRow("Cancel") << "" << 0 << QStringList{};
+  }
+  void startingAddressEntries() {
+    QFETCH(QString, answer);
+    QFETCH(int, pc);
+    QFETCH(QStringList, notices);
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+    Form1 w;
+    expect_dialogs(QStringList{answer} + QStringList(notices.size(), "ok"));
+    item(w, "menuaddress")->trigger();
+    QCOMPARE(shown_->mid(1), notices);
+    QCOMPARE(shown_->front(), QStringLiteral("Enter new starting address for the simulation [0000-FFFF]:"));
+    QCOMPARE(int{w.context().machine.reg_pc}, pc);
+    QCOMPARE(store().get_setting(QStringLiteral("Starting Address"), QString()), QString::number(pc));
+  }
+
+  void ultimateIntervalEntries_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("2000") << "2000" << "2000" << false;
+    QTest::newRow("2001") << "2001" << "500" << true;
+    QTest::newRow("0") << "0" << "500" << true;
+    QTest::newRow("Cancel") << "" << "500" << true;
+  }
+  void ultimateIntervalEntries() {
+    QFETCH(QString, answer);
+    QFETCH(QString, stored);
+    QFETCH(bool, refused);
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+    Form1 w;
+    expect_dialogs(refused ? QStringList{answer, "ok"} : QStringList{answer});
+    item(w, "menuultimaterefresh")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("Ultimate Timer"), QStringLiteral("500")), stored);
+    QCOMPARE(shown_->size() == 2 && shown_->last() == QStringLiteral("Allowed range 1-2000."), refused);
+  }
+
+  void clockEntriesStoreTheTextAndTheEngineUsesIt() {
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+    Form1 w;
+    expect_dialogs({"0.25MHz", "120.5", "ok", ""});
+    item(w, "menuclock")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("Clock Frequency"), QString()), QStringLiteral(".25"));
+    QCOMPARE(w.context().machine.settings.clock_mhz, 0.25f);
+    item(w, "menuclock")->trigger();
+    item(w, "menuclock")->trigger();
+    QCOMPARE(shown_->at(2), QStringLiteral("Allowed range 0.01-120MHz."));
+    QCOMPARE(w.context().machine.settings.clock_mhz, 0.25f);
+  }
+
+  void offsetEntrySetsWhereObjectFilesLoad() {
+    Form1 w;
+    w.context().run.sim_running = true;
+    expect_dialogs({"8000"});
+    item(w, "menuoffset")->trigger();
+    w.context().run.sim_running = false;
+    QCOMPARE(w.loader().obj_offset, 0x8000);
+    QCOMPARE(store().get_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0), 0x8000);
+  }
+
+  void infoMessageFramesClampAndZeroSkipsTheModeQuestion() {
+    Form1 w;
+    expect_dialogs({"25", "-3"});
+    item(w, "menuconfirmframes")->trigger();
+    QCOMPARE(store().get_setting_num(QStringLiteral("Messages Duration"), 0), 10);
+    QCOMPARE(store().get_setting_num(QStringLiteral("Messages Mode"), 0), 1);
+    expect_dialogs({"0"});
+    item(w, "menuconfirmframes")->trigger();
+    QCOMPARE(shown_->size(), 3);
+    QCOMPARE(store().get_setting_num(QStringLiteral("Messages Duration"), 0), 10);
+  }
+
+  void basicTrackingShowsNextBasicStatementOnlyWithAMapDuringARun() {
+    store().save_setting_num(QStringLiteral("Basic Program Tracking"), 0);
+    Form1 w;
+    w.show();
+    w.context().run.sim_running = true;
+    w.context().run.basic_map_ready = true;
+    item(w, "menutracking")->trigger();
+    QVERIFY(item(w, "menustep3")->isVisible());
+    QVERIFY(item(w, "menustep4")->isEnabled());
+    w.menutracking_Click();
+    QVERIFY(!item(w, "menustep3")->isVisible());
+    QVERIFY(!item(w, "menustep4")->isEnabled());
+    QCOMPARE(store().get_setting_num(QStringLiteral("Basic Program Tracking"), 9), 0);
+    w.context().run.sim_running = false;
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::OptionCommandsTest)
+#include "option_commands_test.moc"
