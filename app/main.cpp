@@ -15,6 +15,6 @@ int main(int argc, char* argv[]) {
   }
   corvanta::Form1 main_window;
   corvanta::window_registry().main_window = &main_window;
-  main_window.show();
+  main_window.run_autostart();
   return app.exec();
 }

@@ -81,6 +81,7 @@ void Form1::connect_menus() {
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
   connect_file_commands();
   connect_option_commands();
+  connect_maintenance_commands();
   QAction* show_recent = option_item("menushowrecent");
   show_recent->setCheckable(true);
   show_recent->setEnabled(true);
@@ -165,7 +166,10 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  save_position();
+  if (!settings_cleared) {
+    save_position();
+    save_autostart_hex_file();
+  }
   unload_all_windows();
   if (tools_) tools_->modules_term();
   if (Form03* popup = info_popup()) popup->close();

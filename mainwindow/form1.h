@@ -78,6 +78,19 @@ class Form1 : public QMainWindow, public RunHost {
   void menuoffset_Click();
   void menuconfirmframes_Click();
   void menunextbasicsimrate_Click();
+  // Shows the window, then reopens the windows and the program chosen in Auto Start Options.
+  void run_autostart();
+  // At exit, with "Remember Last Session" on: the open windows and the loaded program.
+  void save_autostart_hex_file();
+  // Appearance and maintenance.
+  void menuautostart_Click();
+  void menumainfont_Click();
+  void menumiscoptions_Click();
+  void menuregistry2_Click();
+  void menuregistry_Click();
+  // Set when Clear App Registry Settings has deleted the settings: the program ends without
+  // writing any back.
+  bool settings_cleared = false;
   // Recent files.
   void menurecent_Click(int32_t n);
   void menurecentclear_Click();
@@ -118,6 +131,7 @@ class Form1 : public QMainWindow, public RunHost {
   void set_program_label(const QString& path);
   void recent_files_menu();
   void connect_option_commands();
+  void connect_maintenance_commands();
   void show_option_marks();
   void reload_options();
   void toggle_option(const OptionToggle& toggle);

@@ -44,6 +44,8 @@ class ToolWindows {
   virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }
   // ZX Spectrum frame interrupt and ROM traps.
   virtual void zx_services() {}
+  // Opens tool window n (its number in the window registry) modelessly, as its menu item does.
+  virtual void open_window(int16_t /*window*/) {}
 };
 
 }  // namespace corvanta

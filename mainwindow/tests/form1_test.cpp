@@ -62,11 +62,10 @@ class Form1Test : public QObject {
                                 "Next Basic St."}));
     for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit", "menuload", "menuclear", "menusave",
                              "menureload", "menuload2", "menushowrecent", "menuresize", "menuenablelogging",
-                             "menuclock", "menutracking", "menuconfirmframes"})
+                             "menuclock", "menutracking", "menuconfirmframes", "menuautostart", "menuregistry", "menumainfont"})
       QVERIFY2(item(window, live)->isEnabled(), live);
     for (const char* later : {"menubreak", "menueditor", "menuassembler",
-                              "menulogviewer", "menuhelptopics", "menuabout",
-                              "menuautostart", "menucolors", "menueditorsetup"})
+                              "menulogviewer", "menuhelptopics", "menuabout", "menucolors", "menueditorsetup"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());

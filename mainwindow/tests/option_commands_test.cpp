@@ -1,31 +1,17 @@
 // The Options menu of the main window: marks after a first start, commands refused or taken
 // during a run, and the number entries with their notices.
 #include <QtTest>
-#include <memory>
 
-#include "dialog_answers.h"
 #include "form1.h"
-#include "settings_store.h"
-#include "test_settings.h"
+#include "main_window_fixture.h"
 
 namespace corvanta {
 
-class OptionCommandsTest : public QObject {
+class OptionCommandsTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
- private:
-  TestSettings settings_;
-  std::shared_ptr<QStringList> shown_;
-  SettingsStore& store() { return settings_.store(); }
-  static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
-  void expect_dialogs(QStringList answers) { answer_dialogs(shown_, std::move(answers)); }
-
  private slots:
-  void init() {
-    settings_.reset();
-    store().save_setting(QStringLiteral("Simulation Rate"), QStringLiteral("1"));
-    shown_ = std::make_shared<QStringList>();
-  }
+  void init() { reset_settings(); }
 
   void aFirstStartChecksExactlyTheItemsThatDefaultToOn() {
     store().delete_all_settings();

@@ -3,27 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <memory>
 
-#include "dialog_answers.h"
 #include "form1.h"
+#include "main_window_fixture.h"
 #include "hex_records.h"
-#include "settings_store.h"
-#include "test_settings.h"
 
 namespace corvanta {
 
-class ProgramCommandsTest : public QObject {
+class ProgramCommandsTest : public QObject, public MainWindowFixture {
   Q_OBJECT
  public:
   ProgramCommandsTest() { QDir().mkpath(dir_.path()); }
 
  private:
-  TestSettings settings_;
   QDir dir_{settings_.path(QStringLiteral("files"))};
-  std::shared_ptr<QStringList> shown_;
 
-  SettingsStore& store() { return SettingsStore::instance(); }
   QString folder() const { return dir_.path() + QStringLiteral("/"); }
   QString write(const QString& name, const QByteArray& bytes) {
     QFile file(dir_.filePath(name));
@@ -40,7 +34,6 @@ class ProgramCommandsTest : public QObject {
   static void choose(Form1& w, const QString& path, int32_t filter = 1) {
     w.set_file_chooser([path, filter](QWidget*, const FileDialogRequest&) { return FileChoice{path, filter}; });
   }
-  void expect_dialogs(QStringList answers) { answer_dialogs(shown_, std::move(answers)); }
   // Loads a new file by Load Program; the completion notice and then `later` are answered.
   QString load_file(Form1& w, const QString& name, const QByteArray& bytes, const QStringList& later = {}) {
     const QString path = write(name, bytes);
@@ -57,12 +50,10 @@ class ProgramCommandsTest : public QObject {
 
  private slots:
   void init() {
-    settings_.reset();
+    reset_settings();
     for (const QString& f : dir_.entryList(QDir::Files | QDir::Hidden)) QFile::remove(dir_.filePath(f));
-    store().save_setting(QStringLiteral("Simulation Rate"), QStringLiteral("1"));
     store().save_setting(QStringLiteral("Last Path"), folder());
     store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
-    shown_ = std::make_shared<QStringList>();
   }
 
   void loadProgramFillsMemoryLabelAndSettings() {

@@ -1,0 +1,120 @@
+// Auto start and the appearance and maintenance commands of the Options menu: Auto Start
+// Options, Change Main Font, Miscellaneous Options, Reset Windows Layout Settings and Clear App
+// Registry Settings.
+#include <QCoreApplication>
+#include <QFontDialog>
+
+#include "autostart_options.h"
+#include "form01_select_options.h"
+#include "form1.h"
+#include "form44_auto_start.h"
+#include "identity.h"
+#include "main_font.h"
+#include "message_box.h"
+#include "misc_options.h"
+#include "option_pickers.h"
+#include "settings_store.h"
+#include "window_manager.h"
+
+namespace corvanta {
+namespace {
+
+QString product() { return QString::fromStdString(product_name); }
+SettingsStore& store() { return SettingsStore::instance(); }
+void let_events_run() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace
+
+void Form1::connect_maintenance_commands() {
+  const std::pair<const char*, void (Form1::*)()> commands[] = {
+      {"menuautostart", &Form1::menuautostart_Click},   {"menumainfont", &Form1::menumainfont_Click},
+      {"menumiscoptions", &Form1::menumiscoptions_Click}, {"menuregistry2", &Form1::menuregistry2_Click},
+      {"menuregistry", &Form1::menuregistry_Click}};
+  for (const auto& [name, handler] : commands) {
+    QAction* item = option_item(name);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, handler);
+  }
+}
+
+void Form1::run_autostart() {
+  show();
+  const AutostartPlan plan = autostart_plan(load_autostart_options(store()));
+  const auto open_windows = [this](const std::vector<int16_t>& windows) {
+    for (const int16_t window : windows) {
+      if (tools_) tools_->open_window(window);
+      let_events_run();
+    }
+  };
+  let_events_run();
+  open_windows(plan.windows_before_program);
+  if (plan.load_program) {
+    autostartload();
+    let_events_run();
+  }
+  open_windows(plan.windows_after_program);
+}
+
+void Form1::save_autostart_hex_file() {
+  AutostartFlags flags = load_autostart_options(store());
+  if (!remember_session(flags, [](int16_t window) { return window_registry().is_open(window); })) return;
+  save_autostart_options(store(), flags);
+  store().save_setting(QStringLiteral("Auto Start Hex File"), program_file);
+}
+
+void Form1::menuautostart_Click() { Form44(this).exec(); }
+
+void Form1::menumiscoptions_Click() {
+  prepare_misc_options(option_pickers());
+  Form01().exec();
+}
+
+void Form1::menumainfont_Click() {
+  my_msgbox(QStringLiteral("Please be careful with this command.\r\nThe default font is Tahoma.\r\nPreviously, the "
+                           "default font was Microsoft Sans Serif..."),
+            0, product());
+  const QString preset = store().get_setting(QStringLiteral("Main Font"), QStringLiteral("Tahoma"));
+  bool chosen = false;
+  const QFont font = QFontDialog::getFont(&chosen, QFont(preset, 8), this, QStringLiteral("Change Main Font"));
+  const QString family = (chosen ? font.family() : preset).trimmed();
+  if (family.isEmpty()) return;
+  store().save_setting(QStringLiteral("Main Font"), family);
+  apply_main_font_all(this);
+}
+
+void Form1::menuregistry2_Click() {
+  if (!ask_yes(QStringLiteral("This command will delete internal application registry settings related to window "
+                              "layouts.\r\nIt is needed for windows affected with the Resize Windows feature to see the "
+                              "correct window layout if it has been updated with the new software release.\r\nAll "
+                              "application settings will be preserved.\r\nAlso, the application will be closed.\r\nDo "
+                              "you want to proceed?"),
+               product()))
+    return;
+  const int32_t deleted = store().delete_setting_subkeys();
+  my_msgbox(deleted >= 1 ? QStringLiteral("Window layout settings deleted (for %1 windows).").arg(deleted)
+                         : QStringLiteral("Window layout settings not found."),
+            64, product());
+  close();
+}
+
+// The open windows are closed first, each through its own close handler, so an editor asks
+// about unsaved text; a window that stays open (the user kept the text) ends the command
+// before anything is deleted.
+void Form1::menuregistry_Click() {
+  if (!ask_yes(QStringLiteral("This command will delete all application registry settings, restoring the state of "
+                              "the first application start.\r\nAlso, the application will be closed.\r\nDo you want "
+                              "to proceed?"),
+               product()))
+    return;
+  unload_all_windows();
+  for (const window_number n : standard_window_order)
+    if (window_registry().window(n)) return;
+  if (store().delete_all_settings() != 0) {
+    my_msgbox(QStringLiteral("The action was not successful."), 64, product());
+    return;
+  }
+  settings_cleared = true;
+  QCoreApplication::exit(0);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,46 @@
+#include "form44_auto_start.h"
+
+#include <QVBoxLayout>
+
+#include "main_font.h"
+#include "settings_store.h"
+#include "theme_colors.h"
+
+namespace corvanta {
+
+Form44::Form44(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Form44"));
+  setWindowTitle(QStringLiteral("Auto Start Options"));
+  auto* column = new QVBoxLayout(this);
+  Label1 = new QLabel(QStringLiteral("Auto Window Open:"));
+  Label2 = new QLabel(QStringLiteral("Auto File Load:"));
+  Command1 = new QPushButton(QStringLiteral("Close"));
+  const AutostartFlags flags = load_autostart_options(SettingsStore::instance());
+  column->addWidget(Label1);
+  for (int32_t i = 0; i < autostart_count; ++i) {
+    if (i == autostart_hex) column->addWidget(Label2);
+    if (i == autostart_remember) column->addSpacing(12);
+    boxes[i] = new QCheckBox(QString::fromLatin1(autostart_options[i].caption));
+    boxes[i]->setObjectName(QString::fromLatin1(autostart_options[i].check_box));
+    boxes[i]->setChecked(flags[i] == 1);
+    column->addWidget(boxes[i]);
+  }
+  column->addWidget(Command1);
+  connect(Command1, &QPushButton::clicked, this, &Form44::command1_click);
+  apply_main_font(this);
+  settheme();
+}
+
+void Form44::settheme() {
+  paint_background(this, 0);
+  for (QLabel* label : {Label1, Label2}) paint_with_theme(label, 5, 6);
+}
+
+void Form44::command1_click() {
+  AutostartFlags flags{};
+  for (int32_t i = 0; i < autostart_count; ++i) flags[i] = boxes[i]->isChecked() ? 1 : 0;
+  save_autostart_options(SettingsStore::instance(), flags);
+  accept();
+}
+
+}  // namespace corvanta

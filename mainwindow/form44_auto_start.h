@@ -1,0 +1,30 @@
+// "Auto Start Options": the windows to reopen and the files to reload at the next start, and
+// "Remember Last Session". Only "Close" stores the boxes; closing otherwise keeps the old ones.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "autostart_options.h"
+
+namespace corvanta {
+
+class Form44 : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Form44(QWidget* parent = nullptr);
+  Q_INVOKABLE void settheme();
+
+  QLabel* Label1;
+  QLabel* Label2;
+  std::array<QCheckBox*, autostart_count> boxes{};
+  QPushButton* Command1;
+
+ private:
+  void command1_click();
+};
+
+}  // namespace corvanta

@@ -1,0 +1,60 @@
+#include "autostart_options.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <set>
+
+#include "settings_store.h"
+
+namespace corvanta {
+namespace {
+
+class AutostartTest : public testing::Test {
+ protected:
+  QTemporaryDir dir;
+  SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
+};
+
+TEST_F(AutostartTest, AFirstStartWritesTheDefaultsAndOpensNoWindow) {
+  const AutostartFlags flags = load_autostart_options(store);
+  for (int32_t i = 0; i < autostart_count; ++i) {
+    EXPECT_EQ(flags[i], i >= autostart_hex ? 1 : 0) << i;
+    EXPECT_EQ(store.get_setting(QString::fromLatin1(autostart_options[i].setting), QString()),
+              QString::number(flags[i]));
+  }
+  const AutostartPlan plan = autostart_plan(flags);
+  EXPECT_TRUE(plan.windows_before_program.empty());
+  EXPECT_TRUE(plan.windows_after_program.empty());
+  EXPECT_TRUE(plan.load_program);
+}
+
+TEST_F(AutostartTest, EveryWindowOpensInTheStartOrder) {
+  AutostartFlags flags{};
+  flags.fill(1);
+  const AutostartPlan plan = autostart_plan(flags);
+  EXPECT_EQ(plan.windows_before_program, (std::vector<int16_t>{16, 17}));
+  EXPECT_EQ(plan.windows_after_program, (std::vector<int16_t>{2, 3, 4, 23, 25, 22, 7, 5, 20, 27, 39}));
+}
+
+TEST_F(AutostartTest, RememberedSessionTakesExactlyTheOpenWindows) {
+  AutostartFlags flags = load_autostart_options(store);
+  flags[0] = 1;  // chosen in the dialog, but not open at exit
+  const std::set<int16_t> open{17, 7};
+  ASSERT_TRUE(remember_session(flags, [&](int16_t w) { return open.contains(w); }));
+  save_autostart_options(store, flags);
+  const AutostartPlan plan = autostart_plan(load_autostart_options(store));
+  EXPECT_EQ(plan.windows_before_program, std::vector<int16_t>{17});
+  EXPECT_EQ(plan.windows_after_program, std::vector<int16_t>{7});
+}
+
+TEST_F(AutostartTest, WithoutRememberNothingChanges) {
+  AutostartFlags flags{};
+  flags[2] = 1;
+  EXPECT_FALSE(remember_session(flags, [](int16_t) { return true; }));
+  EXPECT_EQ(flags[0], 0);
+  EXPECT_EQ(flags[2], 1);
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,160 @@
+// Auto start at the main window's load and exit, Auto Start Options, and the commands that
+// delete settings: what they open, keep and refuse.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QtTest>
+
+#include "autostart_options.h"
+#include "form1.h"
+#include "main_window_fixture.h"
+#include "form44_auto_start.h"
+#include "window_manager.h"
+
+namespace corvanta {
+namespace {
+
+// Records the windows the main window asks to open.
+class OpenedWindows : public ToolWindows {
+ public:
+  void open_window(int16_t window) override { opened.push_back(window); }
+  std::vector<int16_t> opened;
+};
+
+// A tool window that may refuse to close, as an editor does when the user keeps unsaved text.
+class ToolWindow : public QWidget {
+ public:
+  ToolWindow(window_number number, bool refuses) : number_(number), refuses_(refuses) {
+    window_registry().opened(number, this);
+  }
+  ~ToolWindow() override { window_registry().closed(number_); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (refuses_) {
+      event->ignore();
+      return;
+    }
+    window_registry().closed(number_);
+    event->accept();
+  }
+
+ private:
+  window_number number_;
+  bool refuses_;
+};
+
+}  // namespace
+
+class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void init() { reset_settings(); }
+
+  void autoStartOpensTheChosenWindowsAroundTheProgramLoad() {
+    const QString program = settings_.path(QStringLiteral("auto.obj"));
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x3E\x01");
+    file.close();
+    store().save_setting(QStringLiteral("Auto Start Hex File"), program);
+    for (const char* setting : {"Auto Start Video", "Auto Start Assembler", "Auto Start Watch"})
+      store().save_setting(QString::fromLatin1(setting), QStringLiteral("1"));
+    Form1 w;
+    OpenedWindows tools;
+    w.set_tool_windows(&tools);
+    w.run_autostart();
+    QVERIFY(w.isVisible());
+    QCOMPARE(tools.opened, (std::vector<int16_t>{17, 7, 39}));
+    QCOMPARE(w.context().machine.memory[1], uint8_t{1});
+    QCOMPARE(w.program_label().path(), program);
+    w.set_tool_windows(nullptr);
+  }
+
+  void autoStartWithoutTheProgramBoxKeepsTheFileNamed() {
+    store().save_setting(QStringLiteral("Auto Start Hex"), QStringLiteral("0"));
+    store().save_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("/nowhere/x.obj"));
+    Form1 w;
+    w.run_autostart();
+    QVERIFY(w.program_label().path().isEmpty());
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QString()), QStringLiteral("/nowhere/x.obj"));
+  }
+
+  void exitRemembersTheOpenWindowsAndTheProgram() {
+    Form1 w;
+    ToolWindow video(7, false);
+    w.program_file = QStringLiteral("/p/last.obj");
+    w.save_autostart_hex_file();
+    const AutostartFlags flags = load_autostart_options(store());
+    QCOMPARE(flags[8], 1);
+    QCOMPARE(flags[9], 0);
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QString()), QStringLiteral("/p/last.obj"));
+  }
+
+  void autoStartOptionsStoreTheBoxesOnlyOnClose() {
+    Form1 w;
+    {
+      Form44 dialog;
+      QVERIFY(dialog.boxes[13]->isChecked());
+      QVERIFY(!dialog.boxes[9]->isChecked());
+      dialog.boxes[9]->setChecked(true);
+      dialog.reject();
+    }
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Assembler"), QString()), QStringLiteral("0"));
+    Form44 dialog;
+    dialog.boxes[9]->setChecked(true);
+    dialog.boxes[16]->setChecked(false);
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Assembler"), QString()), QStringLiteral("1"));
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Remember"), QString()), QStringLiteral("0"));
+  }
+
+  void clearingTheSettingsStopsWhenAnEditorKeepsItsText() {
+    store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
+    Form1 w;
+    ToolWindow editor(17, true);
+    expect_dialogs({"yes"});
+    item(w, "menuregistry")->trigger();
+    QVERIFY(window_registry().is_open(17));
+    QCOMPARE(store().get_setting(QStringLiteral("Keep Me"), QString()), QStringLiteral("1"));
+    QVERIFY(!w.settings_cleared);
+  }
+
+  void clearingTheSettingsAnsweredNoKeepsThem() {
+    store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
+    Form1 w;
+    expect_dialogs({"no"});
+    item(w, "menuregistry")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("Keep Me"), QString()), QStringLiteral("1"));
+  }
+
+  void resettingLayoutsCountsTheWindows() {
+    Form1 w;
+    w.show();
+    store().delete_setting_subkeys();  // the main window's own
+    for (const char* key : {"Form17\\Layout", "Form16\\Layout", "Form2\\Layout"})
+      store().save_setting_num(QString::fromLatin1(key), 1);
+    expect_dialogs({"yes", "ok"});
+    item(w, "menuregistry2")->trigger();
+    // The three layouts and the question box's own, read back as it opened.
+    QCOMPARE(shown_->last(), QStringLiteral("Window layout settings deleted (for 4 windows)."));
+    QTRY_VERIFY(!w.isVisible());
+  }
+  // Last: the store's file is deleted behind the back of the settings cache, which later
+  // tests in this process would otherwise read.
+  void clearingTheSettingsClosesTheWindowsThenDeletesEverything() {
+    store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
+    Form1 w;
+    auto editor = std::make_unique<ToolWindow>(17, false);
+    expect_dialogs({"yes"});
+    item(w, "menuregistry")->trigger();
+    QVERIFY(!window_registry().is_open(17));
+    QVERIFY(w.settings_cleared);
+    QCOMPARE(store().get_setting(QStringLiteral("Keep Me"), QStringLiteral("gone")), QStringLiteral("gone"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::MaintenanceCommandsTest)
+#include "maintenance_commands_test.moc"
