@@ -42,6 +42,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), recent_(SettingsStore::inst
   menus_ = build_main_menus(menuBar());
   build_buttons();
   run_ = std::make_unique<RunController>(context_, *this, SettingsStore::instance());
+  // Values change only while a run waits in step mode.
+  register_editor_ = new RegisterEditor(
+      *panel_, context_.machine,
+      [this] { return context_.run.sim_rate == rate_step_by_step && !menus_.menustart->isEnabled(); },
+      [this] { ekran(); });
+  for (QMenu* menu : menus_.top)
+    connect(menu, &QMenu::aboutToShow, register_editor_, &RegisterEditor::hide_register_editor);
   connect_menus();
   endtimer_.setSingleShot(true);
   connect(&endtimer_, &QTimer::timeout, this, &QWidget::close);

@@ -14,6 +14,7 @@
 #include "program_label.h"
 #include "program_loader.h"
 #include "recent_files.h"
+#include "register_editor.h"
 #include "register_panel.h"
 #include "run_controller.h"
 #include "run_host.h"
@@ -30,6 +31,7 @@ class Form1 : public QMainWindow, public RunHost {
   SimulatorContext& context() { return context_; }
   RunController& run() { return *run_; }
   RegisterPanel& panel() { return *panel_; }
+  RegisterEditor& register_editor() { return *register_editor_; }
   const MainMenus& menus() const { return menus_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
@@ -153,6 +155,7 @@ class Form1 : public QMainWindow, public RunHost {
   std::unique_ptr<RunController> run_;
   ToolWindows* tools_ = nullptr;
   RegisterPanel* panel_ = nullptr;
+  RegisterEditor* register_editor_ = nullptr;
   ProgramLabel* program_label_ = nullptr;
   ProgramLoaderState loader_;
   IntelHexImage hex_;

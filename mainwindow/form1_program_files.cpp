@@ -148,6 +148,7 @@ void Form1::menuload_Click() {
 }
 
 void Form1::reload_program() {
+  register_editor_->hide_register_editor();
   if (refused_during_run()) return;
   const QString path = program_label_->path();
   if (path.isEmpty()) {
