@@ -11,6 +11,7 @@
 #include "form001_resize_windows.h"
 #include "form03_info_popup.h"
 #include "info_popup.h"
+#include "leading_number.h"
 #include "input_box.h"
 #include "main_font.h"
 #include "message_box.h"
@@ -93,6 +94,9 @@ void Form1::connect_menus() {
   show_recent->setCheckable(true);
   show_recent->setEnabled(true);
   connect(show_recent, &QAction::triggered, this, &Form1::menushowrecent_Click);
+  QAction* arrange = option_item("menuarrange");
+  arrange->setEnabled(true);
+  connect(arrange, &QAction::triggered, this, &Form1::menuarrange_Click);
   QAction* resize = option_item("menuresize");
   resize->setEnabled(true);
   connect(resize, &QAction::triggered, this, [] { Form001(window_registry()).exec(); });
@@ -139,9 +143,21 @@ void Form1::load_settings() {
   if (o.sim_rate >= rate_step_by_step && o.sim_rate <= rate_ultimate) run_->menuspeed_Click(o.sim_rate);
   loader_.obj_offset =
       checked_setting(store.get_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0), 0, 0xFFFF, 0);
+  arrange_registers();
   recent_.init();
   option_item("menushowrecent")->setChecked(recent_.show_recent() == 1);
   recent_files_menu();
+}
+
+void Form1::arrange_registers() { panel_->arrange_registers(arrange_mode()); }
+
+int32_t Form1::arrange_mode() {
+  return round_half_even(leading_number(SettingsStore::instance().get_setting(QStringLiteral("Arrange Mode"), QStringLiteral("0"))));
+}
+
+void Form1::menuarrange_Click() {
+  SettingsStore::instance().save_setting(QStringLiteral("Arrange Mode"), QString::number(1 - arrange_mode()));
+  arrange_registers();
 }
 
 void Form1::place_window() {

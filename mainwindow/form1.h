@@ -84,6 +84,8 @@ class Form1 : public QMainWindow, public RunHost {
   void run_autostart();
   // At exit, with "Remember Last Session" on: the open windows and the loaded program.
   void save_autostart_hex_file();
+  // "Change Registers Arrangement": switches "Arrange Mode" between 0 and 1.
+  void menuarrange_Click();
   // Appearance and maintenance.
   void menuautostart_Click();
   void menumainfont_Click();
@@ -133,6 +135,8 @@ class Form1 : public QMainWindow, public RunHost {
   void set_program_label(const QString& path);
   void recent_files_menu();
   void connect_option_commands();
+  void arrange_registers();
+  static int32_t arrange_mode();
   void connect_maintenance_commands();
   void show_option_marks();
   void reload_options();

@@ -88,9 +88,39 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
   for (const Group& g : groups) {
     QGroupBox* box = frame(grid, QString::fromUtf8(g.caption), g.row, g.column, g.span);
     if (std::string_view(g.caption) == "Interrupt control") interrupt_frame_ = box;
-    for (size_t i = 0; i < g.count; ++i)
-      fields_.emplace_back(add(box, QString::fromLatin1(g.fields[i].name), QString::fromUtf8(g.fields[i].caption)),
-                           g.fields[i].read);
+    RegisterRows* eight_bit = g.fields == main_registers        ? &eight_bit_[0]
+                              : g.fields == alternate_registers ? &eight_bit_[1]
+                                                                : nullptr;
+    if (eight_bit) eight_bit->frame = box;
+    for (size_t i = 0; i < g.count; ++i) {
+      QLabel* value = add(box, QString::fromLatin1(g.fields[i].name), QString::fromUtf8(g.fields[i].caption));
+      fields_.emplace_back(value, g.fields[i].read);
+      if (eight_bit)
+        eight_bit->rows.emplace_back(qobject_cast<QLabel*>(static_cast<QFormLayout*>(box->layout())->labelForField(value)),
+                                     value);
+    }
+  }
+}
+
+void RegisterPanel::arrange_registers(int32_t mode) {
+  if (mode != 0 && mode != 1) return;
+  for (RegisterRows& r : eight_bit_) {
+    delete r.frame->layout();
+    if (mode == 0) {
+      auto* form = new QFormLayout(r.frame);
+      for (auto [caption, value] : r.rows) form->addRow(caption, value);
+      continue;
+    }
+    auto* grid = new QGridLayout(r.frame);
+    grid->addWidget(r.rows[0].first, 0, 0);
+    grid->addWidget(r.rows[0].second, 0, 1);
+    for (int pair = 0; pair < 3; ++pair) {
+      for (int side = 0; side < 2; ++side) {
+        const auto [caption, value] = r.rows[1 + pair * 2 + side];
+        grid->addWidget(caption, 1 + pair * 2, side);
+        grid->addWidget(value, 2 + pair * 2, side);
+      }
+    }
   }
 }
 

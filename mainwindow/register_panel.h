@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -21,11 +22,19 @@ class RegisterPanel : public QWidget {
   void show_machine(const Machine& m);
   // The label of that control name (qa, qfs, qpc, ...), for tests and the panel's editor.
   QLabel* label(const QString& name) const;
+  // The main and alternate registers one per row (0) or with the pairs B C, D E and H L side
+  // by side, each name above its value (1); any other mode leaves them as they are.
+  void arrange_registers(int32_t mode);
   // The frame that also holds the NMI, INT and RESET buttons.
   QGroupBox* interrupt_frame() const { return interrupt_frame_; }
 
  private:
   QLabel* add(QWidget* frame, const QString& name, const QString& caption);
+  struct RegisterRows {
+    QGroupBox* frame = nullptr;
+    std::vector<std::pair<QLabel*, QLabel*>> rows;  // caption, value: A B C D E H L
+  };
+  std::array<RegisterRows, 2> eight_bit_;
   std::vector<std::pair<QLabel*, QString (*)(const Machine&)>> fields_;
   QGroupBox* interrupt_frame_ = nullptr;
 };

@@ -129,6 +129,38 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(store().get_setting_num(QStringLiteral("Messages Duration"), 0), 10);
   }
 
+  void registersArrangeInAColumnOrInPairs() {
+    Form1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const auto at = [&w](const char* name) {
+      QApplication::processEvents();
+      return w.panel().label(QString::fromLatin1(name))->mapTo(&w, QPoint(0, 0));
+    };
+    QCOMPARE(at("qb").x(), at("qc").x());
+    QVERIFY(at("qc").y() > at("qb").y());
+    item(w, "menuarrange")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("Arrange Mode"), QString()), QStringLiteral("1"));
+    QCOMPARE(at("qqb").y(), at("qqc").y());
+    QVERIFY(at("qqc").x() > at("qqb").x());
+    QVERIFY(at("qd").y() > at("qb").y());
+    item(w, "menuarrange")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("Arrange Mode"), QString()), QStringLiteral("0"));
+    QCOMPARE(at("qb").x(), at("qc").x());
+  }
+
+  void anUnknownArrangementMovesNothing() {
+    store().save_setting(QStringLiteral("Arrange Mode"), QStringLiteral("2"));
+    Form1 w;
+    item(w, "menuarrange")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("Arrange Mode"), QString()), QStringLiteral("-1"));
+    item(w, "menuarrange")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("Arrange Mode"), QString()), QStringLiteral("2"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.panel().label(QStringLiteral("qb"))->x(), w.panel().label(QStringLiteral("qc"))->x());
+  }
+
   void basicTrackingShowsNextBasicStatementOnlyWithAMapDuringARun() {
     store().save_setting_num(QStringLiteral("Basic Program Tracking"), 0);
     Form1 w;
