@@ -53,6 +53,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), recent_(SettingsStore::inst
   connect_menus();
   endtimer_.setSingleShot(true);
   connect(&endtimer_, &QTimer::timeout, this, &QWidget::close);
+  tipstimer_.setInterval(1000);
+  connect(&tipstimer_, &QTimer::timeout, this, &Form1::tipstimer_Timer);
+  tipstimer_.start();
   form_load();
 }
 
@@ -94,6 +97,9 @@ void Form1::connect_menus() {
   show_recent->setCheckable(true);
   show_recent->setEnabled(true);
   connect(show_recent, &QAction::triggered, this, &Form1::menushowrecent_Click);
+  QAction* tips_item = menus_.top[5]->findChild<QAction*>(QStringLiteral("menutips"));
+  tips_item->setEnabled(true);
+  connect(tips_item, &QAction::triggered, this, &Form1::show_tips);
   QAction* arrange = option_item("menuarrange");
   arrange->setEnabled(true);
   connect(arrange, &QAction::triggered, this, &Form1::menuarrange_Click);

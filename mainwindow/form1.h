@@ -86,6 +86,13 @@ class Form1 : public QMainWindow, public RunHost {
   void save_autostart_hex_file();
   // "Change Registers Arrangement": switches "Arrange Mode" between 0 and 1.
   void menuarrange_Click();
+  // Runs the main window's command of a shortcuts panel caption, when it is enabled.
+  void run_shortcut_command(const QString& caption);
+  void show_tips();
+  // Every second for the first five: the tips at the second start.
+  void tipstimer_Timer();
+  int32_t tips_timer_ticks = 0;
+  QTimer& tipstimer() { return tipstimer_; }
   // Appearance and maintenance.
   void menuautostart_Click();
   void menumainfont_Click();
@@ -167,6 +174,7 @@ class Form1 : public QMainWindow, public RunHost {
   FileChooser choose_file_ = choose_program_file;
   MainMenus menus_;
   QTimer endtimer_;
+  QTimer tipstimer_;
 };
 
 }  // namespace corvanta

@@ -8,6 +8,7 @@
 #include "form1.h"
 #include "main_window_fixture.h"
 #include "form44_auto_start.h"
+#include "startup.h"
 #include "window_manager.h"
 
 namespace corvanta {
@@ -140,6 +141,53 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(shown_->last(), QStringLiteral("Window layout settings deleted (for 4 windows)."));
     QTRY_VERIFY(!w.isVisible());
   }
+  void shortcutCommandsRunOnlyWhatIsEnabled() {
+    Form1 w;
+    w.show();
+    Machine& m = w.context().machine;
+    m.memory = {};  // NOPs
+    w.run_shortcut_command(QStringLiteral("   "));
+    QVERIFY(item(w, "menustart")->isEnabled());
+    w.run_shortcut_command(QStringLiteral("Start"));
+    QVERIFY(!item(w, "menustart")->isEnabled());
+    w.run_shortcut_command(QStringLiteral("Step"));
+    w.run_shortcut_command(QStringLiteral("Step"));
+    QCOMPARE(m.instruction_count, 2);
+    w.run_shortcut_command(QStringLiteral("start"));
+    w.run_shortcut_command(QStringLiteral("Fast"));
+    QVERIFY(item(w, "menuspeed4")->isChecked());
+    w.run_shortcut_command(QStringLiteral("Stop"));
+    QTRY_VERIFY(item(w, "menustart")->isEnabled());
+  }
+
+  void tipsShowOnceAtTheSecondStart() {
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
+    const int32_t starts = app_state().app_start_count;
+    app_state().app_start_count = 2;
+    Form1 w;
+    expect_dialogs({"ok", "ok", "no", "no", "ok", "ok"});
+    for (int tick = 0; tick < 5; ++tick) w.tipstimer_Timer();
+    QCOMPARE(shown_->size(), 6);
+    QVERIFY(shown_->at(1).startsWith(QStringLiteral("Tip 1/4")));
+    QVERIFY(shown_->at(4).startsWith(QStringLiteral("Tip 4/4")));
+    QVERIFY(!w.tipstimer().isActive());
+    QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 0), 1);
+    Form1 again;
+    for (int tick = 0; tick < 5; ++tick) again.tipstimer_Timer();
+    QCOMPARE(shown_->size(), 6);
+    QVERIFY(!again.tipstimer().isActive());
+    app_state().app_start_count = starts;
+  }
+
+  void firstStartShowsNoTips() {
+    app_state().app_start_count = 1;
+    Form1 w;
+    for (int tick = 0; tick < 5; ++tick) w.tipstimer_Timer();
+    QVERIFY(!w.tipstimer().isActive());
+    QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 7), 0);
+    app_state().app_start_count = 0;
+  }
+
   // Last: the store's file is deleted behind the back of the settings cache, which later
   // tests in this process would otherwise read.
   void clearingTheSettingsClosesTheWindowsThenDeletesEverything() {

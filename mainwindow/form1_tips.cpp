@@ -1,0 +1,51 @@
+// The shortcuts panel's commands and the tips.
+#include "form1.h"
+#include "identity.h"
+#include "message_box.h"
+#include "settings_store.h"
+#include "shortcut_commands.h"
+#include "startup.h"
+#include "tips.h"
+
+namespace corvanta {
+namespace {
+
+QString product() { return QString::fromStdString(product_name); }
+
+}  // namespace
+
+// A disabled item does not run, so a command that is not available now does nothing.
+void Form1::run_shortcut_command(const QString& caption) {
+  const QString name = shortcut_menu_item(caption);
+  if (name.isEmpty()) return;
+  if (auto* item = menuBar()->findChild<QAction*>(name)) item->trigger();
+}
+
+void Form1::show_tips() {
+  for (const Tip& tip : tips()) {
+    if (!tip.offered_item) {
+      my_msgbox(tip.text, 0, product());
+      continue;
+    }
+    if (my_msgbox(tip.text, 4, product()) == 6)
+      if (auto* item = menuBar()->findChild<QAction*>(QString::fromLatin1(tip.offered_item))) item->trigger();
+  }
+}
+
+void Form1::tipstimer_Timer() {
+  ++tips_timer_ticks;
+  SettingsStore& store = SettingsStore::instance();
+  if (tips_due(store.get_setting_num(QStringLiteral("Tips"), 0), app_state().app_start_count, tips_timer_ticks)) {
+    tipstimer_.stop();
+    tips_timer_ticks = 0;
+    store.save_setting_num(QStringLiteral("Tips"), 1);
+    my_msgbox(QString::fromLatin1(tips_welcome), 0, product());
+    show_tips();
+    my_msgbox(QString::fromLatin1(tips_farewell), 0, product());
+  } else if (tips_timer_ticks >= 5) {
+    tipstimer_.stop();
+    tips_timer_ticks = 0;
+  }
+}
+
+}  // namespace corvanta
