@@ -124,6 +124,7 @@ void Form1::form_load() {
   init_scaling();
   apply_main_font(this);
   check_window_positions();
+  color_theme_border = SettingsStore::instance().get_setting_num(QStringLiteral("Color Theme Border"), 1);
   settheme();
   load_settings();
   place_window();
@@ -131,7 +132,12 @@ void Form1::form_load() {
   menus_.menuabout->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
 }
 
-void Form1::settheme() { paint_background(this, 0); }
+void Form1::settheme() {
+  paint_background(this, 0);
+  panel_->settheme(color_theme_border == 1);
+  paint_with_theme(program_label_->fix1, 5, 6);
+  for (QLabel* path : {program_label_->qprogram, program_label_->qprogram2}) paint_with_theme(path, 7, 8);
+}
 
 void Form1::load_settings() {
   SettingsStore& store = SettingsStore::instance();

@@ -45,6 +45,8 @@ class Form1 : public QMainWindow, public RunHost {
   // Run To Next BASIC Statement, with its one-time hint.
   void menustep4_Click();
   Q_INVOKABLE void settheme();
+  // "Color Theme Border": 1 draws the register frames' border lines, 0 leaves them out.
+  int32_t color_theme_border = 1;
   // The wheel hook calls this on the window it hooks; the main window has nothing to scroll.
   Q_INVOKABLE void MouseWheel(int32_t, int32_t, int32_t, int32_t) {}
   // After every program load: the BASIC line map and the directives of the program at

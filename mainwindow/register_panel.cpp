@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "number_texts.h"
+#include "theme_colors.h"
 
 namespace corvanta {
 
@@ -92,12 +93,13 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
                               : g.fields == alternate_registers ? &eight_bit_[1]
                                                                 : nullptr;
     if (eight_bit) eight_bit->frame = box;
+    if (g.caption[0] != '\0') frames_.push_back(box);
     for (size_t i = 0; i < g.count; ++i) {
       QLabel* value = add(box, QString::fromLatin1(g.fields[i].name), QString::fromUtf8(g.fields[i].caption));
       fields_.emplace_back(value, g.fields[i].read);
-      if (eight_bit)
-        eight_bit->rows.emplace_back(qobject_cast<QLabel*>(static_cast<QFormLayout*>(box->layout())->labelForField(value)),
-                                     value);
+      auto* caption = qobject_cast<QLabel*>(static_cast<QFormLayout*>(box->layout())->labelForField(value));
+      captions_.emplace_back(caption, value);
+      if (eight_bit) eight_bit->rows.emplace_back(caption, value);
     }
   }
 }
@@ -137,5 +139,24 @@ void RegisterPanel::show_machine(const Machine& m) {
 }
 
 QLabel* RegisterPanel::label(const QString& name) const { return findChild<QLabel*>(name); }
+
+QLabel* RegisterPanel::caption_of(const QString& name) const {
+  for (const auto& [caption, value] : captions_)
+    if (value->objectName() == name) return caption;
+  return nullptr;
+}
+
+void RegisterPanel::settheme(bool frame_borders) {
+  for (QGroupBox* box : frames_) {
+    paint_with_theme(box, 1, 2);
+    box->setFlat(!frame_borders);
+  }
+  for (const auto& [caption, value] : captions_) {
+    const bool undocumented = value->objectName().endsWith(QLatin1String("fy")) ||
+                              value->objectName().endsWith(QLatin1String("fx"));
+    paint_with_theme(caption, undocumented ? 13 : 5, undocumented ? 14 : 6);
+    paint_with_theme(value, undocumented ? 11 : 7, undocumented ? 12 : 8);
+  }
+}
 
 }  // namespace corvanta

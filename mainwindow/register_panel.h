@@ -25,6 +25,11 @@ class RegisterPanel : public QWidget {
   // The main and alternate registers one per row (0) or with the pairs B C, D E and H L side
   // by side, each name above its value (1); any other mode leaves them as they are.
   void arrange_registers(int32_t mode);
+  // The theme: frames 1/2 (with or without a border line), captions 5/6, values 7/8, and the
+  // undocumented flags Y and X in their own pairs, 13/14 for captions and 11/12 for values.
+  void settheme(bool frame_borders);
+  // The caption beside a value label.
+  QLabel* caption_of(const QString& name) const;
   // The frame that also holds the NMI, INT and RESET buttons.
   QGroupBox* interrupt_frame() const { return interrupt_frame_; }
 
@@ -35,6 +40,8 @@ class RegisterPanel : public QWidget {
     std::vector<std::pair<QLabel*, QLabel*>> rows;  // caption, value: A B C D E H L
   };
   std::array<RegisterRows, 2> eight_bit_;
+  std::vector<QGroupBox*> frames_;
+  std::vector<std::pair<QLabel*, QLabel*>> captions_;  // caption, value
   std::vector<std::pair<QLabel*, QString (*)(const Machine&)>> fields_;
   QGroupBox* interrupt_frame_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // Auto start at the main window's load and exit, Auto Start Options, and the commands that
 // delete settings: what they open, keep and refuse.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QtTest>
 
@@ -9,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "form44_auto_start.h"
 #include "startup.h"
+#include "theme_colors.h"
 #include "window_manager.h"
 
 namespace corvanta {
@@ -186,6 +189,34 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QVERIFY(!w.tipstimer().isActive());
     QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 7), 0);
     app_state().app_start_count = 0;
+  }
+
+  void themeSetsTheUndocumentedFlagsApartAndTheBorderSwitchesFrames() {
+    const ThemeColors saved = theme_colors();
+    for (int slot = 0; slot < 17; ++slot) theme_colors()[slot] = qRgb(slot, 0, 0);
+    Form1 w;
+    w.color_theme_border = 0;
+    w.settheme();
+    const auto background = [](QWidget* widget) { return qRed(widget->palette().color(QPalette::Window).rgb()); };
+    const auto text = [](QWidget* widget) { return qRed(widget->palette().color(QPalette::WindowText).rgb()); };
+    for (const char* name : {"qfy", "qfx", "qqfy", "qqfx"}) {
+      QCOMPARE(background(w.panel().label(QString::fromLatin1(name))), 11);
+      QCOMPARE(text(w.panel().label(QString::fromLatin1(name))), 12);
+      QCOMPARE(background(w.panel().caption_of(QString::fromLatin1(name))), 13);
+    }
+    for (const char* name : {"qfs", "qqfc", "qa", "qpc", "qimode"}) {
+      QCOMPARE(background(w.panel().label(QString::fromLatin1(name))), 7);
+      QCOMPARE(background(w.panel().caption_of(QString::fromLatin1(name))), 5);
+      QCOMPARE(text(w.panel().caption_of(QString::fromLatin1(name))), 6);
+    }
+    QCOMPARE(background(w.program_label().fix1), 5);
+    QCOMPARE(background(w.program_label().qprogram), 7);
+    const QList<QGroupBox*> frames = w.panel().findChildren<QGroupBox*>();
+    QVERIFY(std::ranges::all_of(frames, [](QGroupBox* f) { return f->title().isEmpty() || f->isFlat(); }));
+    w.color_theme_border = 1;
+    w.settheme();
+    QVERIFY(std::ranges::none_of(frames, [](QGroupBox* f) { return f->isFlat(); }));
+    theme_colors() = saved;
   }
 
   // Last: the store's file is deleted behind the back of the settings cache, which later
