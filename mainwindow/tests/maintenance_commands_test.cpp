@@ -191,6 +191,20 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     app_state().app_start_count = 0;
   }
 
+  void mainFontKeepsItsSettingWhenTheDialogIsCancelled() {
+    store().save_setting(QStringLiteral("Main Font"), QStringLiteral("DejaVu Sans"));
+    Form1 w;
+    QString warning;
+    when_modal_shows([&warning](QWidget* box) {
+      warning = dialog_context().dialog_text;
+      when_modal_shows([](QWidget* font_dialog) { static_cast<QDialog*>(font_dialog)->reject(); });
+      QTest::mouseClick(static_cast<Form08*>(box)->Command1, Qt::LeftButton);
+    });
+    item(w, "menumainfont")->trigger();
+    QVERIFY(warning.startsWith(QStringLiteral("Please be careful with this command.")));
+    QCOMPARE(store().get_setting(QStringLiteral("Main Font"), QString()), QStringLiteral("DejaVu Sans"));
+  }
+
   void themeSetsTheUndocumentedFlagsApartAndTheBorderSwitchesFrames() {
     const ThemeColors saved = theme_colors();
     for (int slot = 0; slot < 17; ++slot) theme_colors()[slot] = qRgb(slot, 0, 0);

@@ -186,6 +186,20 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(w.context().machine.memory[0xFFFF], uint8_t{0});
   }
 
+  void loadAnotherDuringAFastRunSwitchesToStepModeFirst() {
+    Form1 w;
+    load_file(w, QStringLiteral("main.obj"), "\xAA", {"ok", "4", "ok"});
+    w.context().run.sim_running = true;
+    w.context().run.sim_rate = rate_fast;
+    choose(w, write(QStringLiteral("two.obj"), "\1"));
+    w.menus().menuload2->trigger();
+    QCOMPARE(shown_->at(1), QStringLiteral("The simulation will be now switched to the Step By Step mode."));
+    QCOMPARE(w.context().run.sim_rate, int32_t{rate_step_by_step});
+    QVERIFY(w.context().run.sim_running);
+    QCOMPARE(w.context().machine.memory[4], uint8_t{1});
+    w.context().run.sim_running = false;
+  }
+
   void loadAnotherNeedsAMainProgram() {
     Form1 w;
     expect_dialogs({"ok"});
