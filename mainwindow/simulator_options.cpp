@@ -42,6 +42,7 @@ SimulatorOptions load_simulator_options(SettingsStore& store) {
   o.next_basic_rate =
       checked_setting(store.get_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), 2), 0, 3, 2);
   o.basic_tracking = on_off(store, QStringLiteral("Basic Program Tracking"), 1);
+  o.basic_tracking_mode = store.get_setting_num(QStringLiteral("Basic Program Tracking Mode"), 1);
   o.engine.relative_branch_hex = on_off(store, QStringLiteral("Display Relative Branch Hex Argument"), 0) == 1;
   const double mhz = text_number(store, QStringLiteral("Clock Frequency"), QStringLiteral("4"));
   o.engine.clock_mhz = mhz >= 0.01 && mhz <= 120 ? static_cast<float>(mhz) : 4.0f;

@@ -25,6 +25,28 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(store().get_setting(QStringLiteral("Save Always On Top"), QString()), QStringLiteral("1"));
   }
 
+  void aFirstStartWritesEverySimulatorSettingBack() {
+    store().delete_all_settings();
+    Form1 w;
+    const QString stored = store().dump_settings();
+    for (const char* name :
+         {"Last Path", "Last Path 2", "Enable Logging New", "HALT Stops Simulation New", "Infinite Loop Stop New",
+          "FF Power On Defaults", "Refresh Memory Editor New", "Show ASCII Characters", "Refresh Breakpoints Manager New",
+          "Save Positions", "Enable Unofficial Instructions", "Prompt Before IN New", "Log IN And OUT New",
+          "Show Confirmations", "Save Always On Top", "Run To Next BASIC Statement Simulation Rate",
+          "Basic Program Tracking", "Basic Program Tracking Mode", "Display Relative Branch Hex Argument",
+          "Clock Frequency", "Starting Address", "Offset Address For OBJ Files Loading", "Simulation Rate",
+          "Simulation Rate Slow Delay", "Simulation Rate Normal Delay", "Simulation Rate Fast Delay", "Arrange Mode"})
+      QVERIFY2(stored.contains(QLatin1Char('\t') + QLatin1String(name) + QLatin1Char('\t')), name);
+    QVERIFY(item(w, "menuspeed4")->isChecked());
+  }
+
+  void aStoredRateOutOfRangeChecksNoRate() {
+    store().save_setting(QStringLiteral("Simulation Rate"), QStringLiteral("7"));
+    Form1 w;
+    for (int rate = 1; rate <= 6; ++rate) QVERIFY(!w.menus().menuspeed[rate]->isChecked());
+  }
+
   void duringARunLoggingIsRefusedWhileHaltStopsChangesAtOnce() {
     store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
     Form1 w;
