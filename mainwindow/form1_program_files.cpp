@@ -212,8 +212,12 @@ void Form1::menuload2_Click() {
     first = hex_.hex_low_address;
   } else {
     const std::optional<std::string> file = read_file_bytes(choice.path.toStdString(), address_space_size + 1);
-    if (!file || file->empty()) {
-      notify(QString::fromStdString(std::string(file ? "The size of the selected file is zero." : unreadable_file_message)), 64);
+    if (!file) {
+      notify(QString::fromUtf8(unreadable_file_message.data(), unreadable_file_message.size()), 16);
+      return;
+    }
+    if (file->empty()) {
+      notify(QStringLiteral("The size of the selected file is zero."), 64);
       return;
     }
     bytes = *file;
