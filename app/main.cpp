@@ -2,10 +2,19 @@
 #include <QApplication>
 
 #include "form1.h"
+#include "startup.h"
+#include "window_manager.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  corvanta::Startup startup;
+  switch (startup.start_program(corvanta::StartupOptions::for_this_program())) {
+    case corvanta::Startup::Outcome::already_running: return 0;
+    case corvanta::Startup::Outcome::editor_missing: return 1;
+    case corvanta::Startup::Outcome::run: break;
+  }
   corvanta::Form1 main_window;
+  corvanta::window_registry().main_window = &main_window;
   main_window.show();
   return app.exec();
 }

@@ -1,0 +1,161 @@
+#include "assembler.h"
+
+#include "expression_evaluator.h"
+#include "line_text.h"
+#include "listing_writer.h"
+#include "output_file.h"
+#include "pass1.h"
+#include "pass2.h"
+#include "preprocessor.h"
+#include "source_reader.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int32_t kPhasePauseMs = 200;
+
+// The copy must not replace the source or another output of the run.
+bool is_safe_copy_extension(const std::string& extension, const std::filesystem::path& source) {
+  if (extension.empty() || extension.find_first_of("/\\.") != std::string::npos) return false;
+  const std::string lower = to_lower(extension);
+  std::string source_extension = to_lower(source.extension().string());
+  if (!source_extension.empty()) source_extension.erase(0, 1);
+  for (const char* taken : {"asm", "inc", "lst", "obj", "hex"}) {
+    if (lower == taken) return false;
+  }
+  return lower != source_extension;
+}
+
+std::filesystem::path with_extension(const std::filesystem::path& base, const std::string& extension) {
+  std::filesystem::path path = base;
+  path += "." + extension;
+  return path;
+}
+
+}  // namespace
+
+AssemblerOptions AssemblerOptions::read(AssemblerHost& host) {
+  AssemblerOptions o;
+  o.obj_fill_value = host.get_setting_num("OBJ File Fill Value", 0);
+  o.obj_start_address = host.get_setting_num("Starting Address For OBJ Files Creation", 0);
+  o.generate_hex = host.get_setting("Generate HEX File Also", "ON") == "ON";
+  o.obj_copy_on = host.get_setting_num("Generate OBJ File Copy", 0) == 1;
+  o.obj_copy_ext = host.get_setting("Generate OBJ File Copy Extension", "bin");
+  o.code_tracking_on = host.get_setting_num("Assembler Code Tracking", 1) == 1;
+  o.no_operator_precedence = host.get_setting_num("Assembler No Operator Precedence", 0) == 1;
+  o.unofficial_instructions = host.get_setting_num("Enable Unofficial Instructions", 0) == 1;
+  o.last_path_2 = host.get_setting("Last Path 2", "");
+  o.asm_include_limit = host.get_setting_num("Assembler Include Nesting Level Limit", 10);
+  return o;
+}
+
+int32_t Assembler::evaluate_expression(const std::string& text, bool silent) {
+  const ExpressionContext context{asm_symbol_table, asm_pc, options.no_operator_precedence};
+  const int32_t value = corvanta::evaluate_expression(text, context);
+  if (value == kUndefinedValue && !silent && !asm_expr_log_shown) {
+    asm_expr_log_shown = true;
+    std::string log;
+    corvanta::evaluate_expression(text, context, &log);
+    host.show_error_message("Error evaluating expression: " + text +
+                            "\r\nExpression evaluation log:\r\n" + log);
+  }
+  return value;
+}
+
+void Assembler::set_line_error(int32_t index, const std::string& text, int32_t kind) {
+  AsmLine& line = asm_line_table[index];
+  line.error = text;
+  line.error_kind = kind;
+  ++asm_error_count;
+}
+
+void Assembler::add_output_error(const std::string& text) {
+  AsmErrorEntry entry;
+  entry.text = text;
+  asm_error_list.entries.push_back(std::move(entry));
+  ++asm_error_count;
+}
+
+void Assembler::show_phase(const std::string& phase) {
+  if (quiet) return;
+  host.show_status(phase, "");
+  host.process_events();
+  host.pause_ms(kPhasePauseMs);
+}
+
+void Assembler::assemble_file(const std::string& name, int32_t& mode) {
+  quiet = mode == kQuietMode;
+  asm_expr_log_shown = false;
+  code_tracking_map.clear_code_tracking();
+  host.process_events();
+  show_phase("Loading source file.");
+
+  options = AssemblerOptions::read(host);
+  const std::filesystem::path source = options.last_path_2 / name;
+  base_path = options.last_path_2 /
+              (ends_with_no_case(name, ".asm") ? name.substr(0, name.size() - 4) : name);
+  asm_code_image = CodeImage{std::vector<uint8_t>(0x10000, static_cast<uint8_t>(options.obj_fill_value)),
+                             std::vector<bool>(0x10000, false), -1};
+  asm_error_count = 0;
+  asm_symbol_table.clear();
+  asm_line_table = AsmLineTable{};
+  asm_error_list.clear();
+  asm_listing_line = asm_pc = asm_size_state = 0;
+  line_protection.reset_line_protection();
+
+  const auto lines = read_source_lines(source);
+  if (!lines || lines->empty()) {
+    add_output_error(lines ? "The source file \"" + source.string() + "\" is empty."
+                           : "The source file \"" + source.string() + "\" cannot be read.");
+    mode = asm_error_count;
+    return;
+  }
+  append_file_lines(asm_line_table, *lines, 0, 0);
+
+  show_phase("Running ASM preprocessor.");
+  run_asm_preprocessor(asm_line_table, source, options.asm_include_limit);
+  host.process_events();
+
+  run_pass1(*this);
+  host.process_events();
+  run_pass2(*this);
+  host.process_events();
+
+  show_phase("Writing LST file.");
+  const bool track = !quiet && options.code_tracking_on && asm_error_count == 0;
+  if (track) code_tracking_map.init_code_tracking();
+  const std::string listing = build_listing(*this, track);
+  if (auto error = write_file_atomically(with_extension(base_path, "lst"), listing); !error.empty()) {
+    add_output_error(error);
+  }
+  if (asm_size_state == 3) {
+    mode = asm_error_count;
+    return;
+  }
+
+  host.process_events();
+  show_phase("Writing OBJ file.");
+  build_code_image(*this);
+  const std::string object = object_file_bytes(asm_code_image, options.obj_start_address);
+  if (auto error = write_file_atomically(with_extension(base_path, "obj"), object); !error.empty()) {
+    add_output_error(error);
+  }
+  if (options.generate_hex) {
+    const std::string hex = intel_hex_text(asm_code_image, options.obj_start_address);
+    if (auto error = write_file_atomically(with_extension(base_path, "hex"), hex); !error.empty()) {
+      add_output_error(error);
+    }
+  }
+  if (options.obj_copy_on) {
+    if (!is_safe_copy_extension(options.obj_copy_ext, source)) {
+      add_output_error("The OBJ file copy extension \"" + options.obj_copy_ext +
+                       "\" would overwrite the source or another output file.");
+    } else if (auto error = write_file_atomically(with_extension(base_path, options.obj_copy_ext), object);
+               !error.empty()) {
+      add_output_error(error);
+    }
+  }
+  mode = asm_error_count;
+}
+
+}  // namespace corvanta

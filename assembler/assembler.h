@@ -1,0 +1,88 @@
+// The assembler's module state and one complete run over a source file. The state lives from
+// one run to the next, so the windows can read the last run's tables, and is reset at the
+// start of every run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assembler_host.h"
+#include "code_image.h"
+#include "code_tracking.h"
+#include "error_list.h"
+#include "line_protection.h"
+#include "line_table.h"
+#include "symbol_table.h"
+
+namespace corvanta {
+
+constexpr int32_t kQuietMode = 1000;
+
+// The settings a run reads when it starts.
+struct AssemblerOptions {
+  int32_t obj_fill_value = 0;
+  int32_t obj_start_address = 0;
+  bool generate_hex = true;
+  bool obj_copy_on = false;
+  std::string obj_copy_ext = "bin";
+  bool code_tracking_on = true;
+  bool no_operator_precedence = false;
+  bool unofficial_instructions = false;
+  std::filesystem::path last_path_2;
+  int32_t asm_include_limit = 10;
+
+  static AssemblerOptions read(AssemblerHost& host);
+};
+
+class Assembler {
+ public:
+  explicit Assembler(AssemblerHost& host) : host(host) {}
+
+  // Assembles name (a file in the folder "Last Path 2"); mode 1000 is quiet mode. On return
+  // mode holds the number of errors.
+  void assemble_file(const std::string& name, int32_t& mode);
+
+  // Evaluates with the current location counter; the first failure of a run that is not
+  // silent shows the evaluation log.
+  int32_t evaluate_expression(const std::string& text, bool silent = false);
+  // Gives the line an error (replacing an earlier text) and counts it.
+  void set_line_error(int32_t index, const std::string& text, int32_t kind = kLineError);
+  // Reports a failure outside the source lines (an output file) and counts it.
+  void add_output_error(const std::string& text);
+  bool normal_mode() const { return !quiet; }
+  // Phase text in normal mode, with the pause that lets it show.
+  void show_phase(const std::string& phase);
+  // Visits every line in assembly order; normal mode shows the pass and the line's index.
+  template <typename Visit>
+  void walk_pass(const std::string& phase, Visit visit) {
+    for (int32_t index = asm_line_table.first(); index != AsmLineTable::end_marker();
+         index = asm_line_table[index].next) {
+      if (!quiet) {
+        host.show_status(phase, "Line " + std::to_string(index));
+        host.process_events();
+      }
+      visit(*this, index);
+    }
+  }
+
+  AssemblerHost& host;
+  AssemblerOptions options;
+  bool quiet = false;
+  std::filesystem::path base_path;  // the source path without its ".asm"
+
+  AsmLineTable asm_line_table;
+  AsmSymbolTable asm_symbol_table;
+  AsmErrorList asm_error_list;
+  int32_t asm_error_count = 0;
+  CodeImage asm_code_image;
+  int32_t asm_pc = 0;
+  int32_t asm_size_state = 0;
+  int32_t asm_listing_line = 0;
+  bool asm_expr_log_shown = false;
+  CodeTrackingMap code_tracking_map;
+  LineProtection line_protection;
+};
+
+}  // namespace corvanta

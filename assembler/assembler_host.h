@@ -1,0 +1,49 @@
+// What an assembly run needs from the program around it: settings, the critical message box,
+// the two status labels, pauses and event processing. The window layer implements it on the
+// real settings store and widgets; tests and the benchmark use MemoryAssemblerHost.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace corvanta {
+
+class AssemblerHost {
+ public:
+  virtual ~AssemblerHost() = default;
+  // A missing value takes the default (and the store writes it back).
+  virtual int32_t get_setting_num(const std::string& name, int32_t default_value) = 0;
+  virtual std::string get_setting(const std::string& name, const std::string& default_value) = 0;
+  // The system's message box with the critical icon and the product name as title.
+  virtual void show_error_message(const std::string& text) = 0;
+  // The phase text and the second line of the assembler window's status frame.
+  virtual void show_status(const std::string& phase, const std::string& detail) = 0;
+  virtual void pause_ms(int32_t milliseconds) = 0;
+  virtual void process_events() = 0;
+};
+
+// Settings in a map, messages and status texts collected, no pauses.
+class MemoryAssemblerHost : public AssemblerHost {
+ public:
+  std::map<std::string, std::string> text_settings;
+  std::map<std::string, int32_t> number_settings;
+  std::vector<std::string> messages;
+  std::vector<std::string> phases;
+
+  int32_t get_setting_num(const std::string& name, int32_t default_value) override {
+    return number_settings.try_emplace(name, default_value).first->second;
+  }
+  std::string get_setting(const std::string& name, const std::string& default_value) override {
+    return text_settings.try_emplace(name, default_value).first->second;
+  }
+  void show_error_message(const std::string& text) override { messages.push_back(text); }
+  void show_status(const std::string& phase, const std::string&) override {
+    if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+  }
+  void pause_ms(int32_t) override {}
+  void process_events() override {}
+};
+
+}  // namespace corvanta

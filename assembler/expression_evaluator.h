@@ -1,0 +1,35 @@
+// Operand expressions: symbols, literals, the location counter, two-operand operators with
+// precedence and the byte/word selectors, converted to postfix and run on a value stack.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "symbol_table.h"
+
+namespace corvanta {
+
+constexpr double kOperandFailure = 1e10;
+
+struct ExpressionContext {
+  const AsmSymbolTable& symbols;
+  int32_t pc = 0;
+  bool no_operator_precedence = false;
+};
+
+// a - floor(a / b) * b: the sign of the result follows b.
+double float_mod(double a, double b);
+bool is_expression_operator(std::string_view token);
+int32_t operator_precedence(std::string_view token, bool no_operator_precedence);
+
+// Value of one operand token, or kOperandFailure. A symbol that has no value yet fails too,
+// so that it can never take part in arithmetic as a number.
+double operand_value(std::string_view text, const AsmSymbolTable& symbols);
+
+// The value, or kUndefinedValue when the expression is invalid. When log is given, the
+// evaluation log (infix, postfix, every step) is written into it.
+int32_t evaluate_expression(std::string_view text, const ExpressionContext& context,
+                            std::string* log = nullptr);
+
+}  // namespace corvanta

@@ -1,0 +1,85 @@
+#include "line_text.h"
+
+#include <cctype>
+
+#include "line_cleaning.h"
+
+namespace corvanta {
+
+std::string to_upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string to_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string trim_left(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+bool starts_with_no_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && to_upper(text.substr(0, prefix.size())) == to_upper(prefix);
+}
+
+bool ends_with_no_case(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         to_upper(text.substr(text.size() - suffix.size())) == to_upper(suffix);
+}
+
+std::string squeeze_blanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\t') c = ' ';
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string collapse_blanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
+std::string mask_quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool in_double = false;
+  bool in_single = false;
+  for (char c : text) {
+    if (c == '"' && !in_single) {
+      in_double = !in_double;
+    } else if (c == '\'' && !in_double) {
+      const bool after_af = out.size() >= 2 &&
+                            std::tolower(static_cast<unsigned char>(out[out.size() - 2])) == 'a' &&
+                            std::tolower(static_cast<unsigned char>(out.back())) == 'f';
+      if (!after_af) in_single = !in_single;
+    }
+    out += (in_double || in_single) ? ' ' : c;
+  }
+  return out;
+}
+
+std::string clean_line_mode2(std::string_view text) { return clean_text_mode2(text); }
+
+}  // namespace corvanta

@@ -1,0 +1,75 @@
+#include "listing_writer.h"
+
+#include "assembler.h"
+#include "number_texts.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int32_t kPieceWidth = 12;
+
+std::string four_digit_line_number(int32_t line_no) {
+  std::string digits = std::to_string(line_no);
+  if (digits.size() > 4) return digits.substr(digits.size() - 4);
+  return std::string(4 - digits.size(), '0') + digits;
+}
+
+void print(Assembler& a, std::string& out, const std::string& text) {
+  out += text;
+  out += "\r\n";
+  ++a.asm_listing_line;
+}
+
+}  // namespace
+
+std::string include_level_marker(int32_t level) {
+  if (level < 0) return {};
+  if (level == 0) return "   ";
+  if (level == 1) return "+  ";
+  if (level == 2) return "++ ";
+  return "+++";
+}
+
+std::string build_listing(Assembler& a, bool track) {
+  std::string out;
+  const std::string rule(45, '-');
+  out += rule + "\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\nLine   Addr Opcode      Label   Instruction\r\n" +
+         rule + "\r\n";
+  a.asm_listing_line = 5;
+  AsmLineTable& table = a.asm_line_table;
+  for (int32_t index = table.first(); index != AsmLineTable::end_marker();
+       index = table[index].next) {
+    AsmLine& line = table[index];
+    // Only lines with code are tracked, so a breakpoint on a label or comment line finds
+    // the next line that has code.
+    if (track && !line.opcodes.empty()) {
+      a.code_tracking_map.set_code_tracking(line.address, line.file, line.line_no, a.asm_listing_line);
+    }
+    const std::string number = four_digit_line_number(line.line_no);
+    const std::string head = number + include_level_marker(line.level);
+    std::string padded = line.opcodes;
+    padded.append(kPieceWidth - padded.size() % kPieceWidth, ' ');
+    print(a, out, head + hex4(line.address) + " " + padded.substr(0, kPieceWidth) + line.text);
+    for (size_t piece = 1; piece * kPieceWidth < padded.size(); ++piece) {
+      print(a, out, head + hex4(line.address + 4 * static_cast<int32_t>(piece)) + " " +
+                        padded.substr(piece * kPieceWidth, kPieceWidth));
+    }
+    if (line.error_kind != kNoError) {
+      AsmErrorEntry entry;
+      if (line.file > 0) {
+        entry.file = table.asm_include_files[line.file].string();
+        a.asm_error_list.asm_error_in_include = 1;
+      }
+      entry.line = line.line_no;
+      entry.listing_line = a.asm_listing_line;
+      entry.text = "Line " + number + ":     " + line.clean_text + "          Error: " + line.error;
+      entry.kind = line.error_kind;
+      a.asm_error_list.entries.push_back(std::move(entry));
+      print(a, out, "Line " + number + ": Error: " + line.error);
+    }
+  }
+  out += "Number of errors = " + std::to_string(a.asm_error_count) + "\r\n";
+  return out;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,17 @@
+// The listing file: fixed columns that the windows and the loader parse again. Writing it
+// also builds the error list and, when asked, records each line in the code-tracking map.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace corvanta {
+
+class Assembler;
+
+// Three characters: "   ", "+  ", "++ " or "+++" for level 0, 1, 2 and deeper.
+std::string include_level_marker(int32_t level);
+// The listing text; fills the error list and, with track, the code-tracking map.
+std::string build_listing(Assembler& assembler, bool track);
+
+}  // namespace corvanta

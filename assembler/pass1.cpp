@@ -1,0 +1,136 @@
+#include "pass1.h"
+
+#include "assembler.h"
+#include "data_items.h"
+#include "include_argument.h"
+#include "instruction_patterns.h"
+#include "keyword_table.h"
+#include "line_pattern.h"
+#include "line_text.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int32_t kTopAddress = 0xFFFF;
+
+// The label's own checks; false when the line got an error.
+bool define_label(Assembler& a, int32_t index, const std::string& label) {
+  if (a.asm_symbol_table.find_label(label) > 0) {
+    a.set_line_error(index, "Duplicate label.");
+  } else if (is_z80_mnemonic(label, a.options.unofficial_instructions)) {
+    a.set_line_error(index, "Instruction in label column.");
+  } else if (is_asm_reserved_word(label)) {
+    a.set_line_error(index, "Reserved keyword in label column.");
+  } else {
+    a.asm_symbol_table.add(label, index);
+    return true;
+  }
+  return false;
+}
+
+void give_label_value(Assembler& a, AsmLine& line) {
+  if (line.pattern == "EQU *") {
+    line.expr2 = line.label;
+    if (line.label.empty()) return;
+    const int32_t value = a.evaluate_expression(line.expr1, true);
+    if (value != kUndefinedValue) a.asm_symbol_table[a.asm_symbol_table.find_label(line.label)].value = value;
+  } else if (!line.label.empty()) {
+    a.asm_symbol_table[a.asm_symbol_table.find_label(line.label)].value = a.asm_pc;
+  }
+}
+
+// Code may end exactly at FFFFh once; the first line that runs past it gets the one size error.
+void apply_64k_rule(Assembler& a, int32_t index) {
+  if (a.asm_pc > 0x10000 && a.asm_size_state < 2) a.asm_size_state = 2;
+  if (a.asm_pc == 0x10000 && a.asm_size_state < 2) ++a.asm_size_state;
+  if (a.asm_pc > kTopAddress) a.asm_pc = kTopAddress;
+  if (a.asm_size_state == 2) {
+    a.asm_size_state = 3;
+    a.set_line_error(index, "The size of the generated code is greater than 64K.", kSizeError);
+  }
+}
+
+std::string range_error(const std::string& directive, const std::string& expression) {
+  return "Invalid argument of the " + directive + " directive. '" + expression + "' (0-FFFFh value expected)";
+}
+
+std::filesystem::path folder_of_file(const Assembler& a, int32_t file) {
+  if (file == 0) return a.options.last_path_2;
+  return a.asm_line_table.asm_include_files[file].parent_path();
+}
+
+void pass1_line(Assembler& a, int32_t index) {
+  AsmLine& line = a.asm_line_table[index];
+  line.error.clear();
+  line.error_kind = kNoError;
+  line.address = a.asm_pc;
+  line.pattern.clear();
+  line.expr1.clear();
+  line.expr2.clear();
+  line.expr3.clear();
+  line.opcodes.clear();
+  line.label.clear();
+  const std::string cleaned = clean_line_mode2(a.line_protection.unprotect_line(line.text));
+  line.clean_text = trim(cleaned);
+
+  if (!line.clean_text.empty()) {
+    const LabelSplit split = split_label(cleaned);
+    if (!split.label.empty()) {
+      if (!define_label(a, index, split.label)) return;
+      line.label = split.label;
+    }
+    LinePattern built = build_line_pattern(
+        split.rest, [&a](const std::string& text) { return a.evaluate_expression(text); });
+    line.pattern = std::move(built.pattern);
+    line.expr1 = std::move(built.expr1);
+    line.expr2 = std::move(built.expr2);
+    line.expr3 = std::move(built.expr3);
+    if (!built.error.empty()) {
+      a.set_line_error(index, built.error);
+      return;
+    }
+    give_label_value(a, line);
+  }
+  pass1_size_line(a, index);
+  if (line.error_kind != kLineError) apply_64k_rule(a, index);
+}
+
+}  // namespace
+
+void pass1_size_line(Assembler& a, int32_t index) {
+  AsmLine& line = a.asm_line_table[index];
+  const std::string& pattern = line.pattern;
+  if (pattern.empty() || pattern == "EQU *" || pattern == "END") return;
+  if (pattern == "ORG *") {
+    const int32_t v = a.evaluate_expression(line.expr1);
+    if (v >= 0 && v <= kTopAddress) a.asm_pc = v;
+    else a.set_line_error(index, range_error("ORG", line.expr1));
+  } else if (pattern == "DB *") {
+    a.asm_pc += count_data_items(line.expr1);
+  } else if (pattern == "DW *") {
+    a.asm_pc += 2 * count_data_items(line.expr1);
+  } else if (pattern == "DS *" || pattern == "DS *,*") {
+    const int32_t v = a.evaluate_expression(line.expr1);
+    if (v != kUndefinedValue && v >= 0 && int64_t{a.asm_pc} + v <= kTopAddress) a.asm_pc += v;
+    else a.set_line_error(index, range_error("DS", line.expr1));
+  } else if (pattern == "INCLUDE *") {
+    std::string error = check_include_argument(line.expr1, folder_of_file(a, line.file)).error;
+    if (error.empty()) error = line.include_error;
+    if (error.empty() && !line.label.empty()) error = "A label is not allowed on an INCLUDE line.";
+    if (!error.empty()) a.set_line_error(index, error);
+  } else if (const PatternEntry* entry = find_pattern(pattern); entry && !entry->directive) {
+    if (entry->unofficial && !a.options.unofficial_instructions) {
+      a.set_line_error(index, "Unofficial instruction. '" + pattern_for_message(pattern) + "'");
+    } else {
+      a.asm_pc += entry->length;
+    }
+  } else {
+    a.set_line_error(index, "Unrecognized instruction/syntax. '" + pattern_for_message(pattern) + "'");
+  }
+}
+
+void run_pass1(Assembler& a) {
+  a.walk_pass("Performing pass 1.", pass1_line);
+}
+
+}  // namespace corvanta

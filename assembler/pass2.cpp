@@ -1,0 +1,153 @@
+#include "pass2.h"
+
+#include "assembler.h"
+#include "data_items.h"
+#include "instruction_patterns.h"
+#include "number_texts.h"
+#include "operand_checks.h"
+
+namespace corvanta {
+namespace {
+
+void append_byte(std::string& text, int32_t value) {
+  if (!text.empty()) text += ' ';
+  text += hex2(static_cast<uint32_t>(value));
+}
+
+std::string repeated(int32_t count, int32_t value) {
+  std::string text;
+  text.reserve(count > 0 ? count * 3 : 0);
+  for (int32_t i = 0; i < count; ++i) append_byte(text, value);
+  return text;
+}
+
+struct DataKind {
+  const char* directive;
+  int32_t low;
+  int32_t high;
+  int32_t size;
+  const char* range_text;
+};
+constexpr DataKind kDb{"DB", -128, 255, 1, "(-80-FFh (-128-255) value expected)"};
+constexpr DataKind kDw{"DW", -32768, 65535, 2, "(-8000-FFFFh (-32768-65535) value expected)"};
+
+std::string encode_data(Assembler& a, std::string list, int32_t index, const DataKind& kind) {
+  std::string text;
+  for (std::string item = next_data_item(list); !item.empty(); item = next_data_item(list)) {
+    const int32_t v = a.evaluate_expression(item);
+    if (v == kUndefinedValue || v < kind.low || v > kind.high) {
+      a.set_line_error(index, std::string("Invalid argument of the ") + kind.directive +
+                                  " directive. '" + item + "' " + kind.range_text);
+      return {};
+    }
+    const int32_t unsigned_value = v < 0 ? v + (1 << (8 * kind.size)) : v;
+    append_byte(text, unsigned_value & 0xFF);
+    if (kind.size == 2) append_byte(text, unsigned_value >> 8);
+    a.asm_pc += kind.size;
+  }
+  return text;
+}
+
+// Checks the operands and fills the template; empty after an error.
+std::string encode_instruction(Assembler& a, const PatternEntry& entry, int32_t index,
+                               int32_t value1, int32_t value2) {
+  const AsmLine& line = a.asm_line_table[index];
+  if (entry.check1 == OperandCheck::kRelative &&
+      is_absolute_jump_target(line.expr1, a.asm_symbol_table)) {
+    value1 -= a.asm_pc;
+  }
+  bool failed = false;
+  auto checked = [&](OperandCheck check, int32_t v) {
+    CheckedOperand result = check_operand(check, v);
+    if (!result.error.empty()) {
+      a.set_line_error(index, result.error);
+      failed = true;
+    }
+    return result.value;
+  };
+  value1 = checked(entry.check1, value1);
+  value2 = checked(entry.check2, value2);
+  if (failed) return {};
+
+  std::string text;
+  for (int i = 0; i < entry.length; ++i) {
+    const uint8_t fixed = entry.bytes[i];
+    switch (entry.sources[i]) {
+      case TemplateByte::kFixed: append_byte(text, fixed); break;
+      case TemplateByte::kValue1Byte: append_byte(text, value1); break;
+      case TemplateByte::kValue2Byte: append_byte(text, value2); break;
+      case TemplateByte::kValue1Low: append_byte(text, value1 % 0x100); break;
+      case TemplateByte::kValue1High: append_byte(text, value1 / 0x100); break;
+      case TemplateByte::kRelative: append_byte(text, (value1 - 2) & 0xFF); break;
+      case TemplateByte::kVectorPlus: append_byte(text, fixed + value1); break;
+    }
+  }
+  return text;
+}
+
+void pass2_line(Assembler& a, int32_t index) {
+  AsmLine& line = a.asm_line_table[index];
+  a.asm_pc = line.address;
+  if (line.error_kind == kLineError) return;
+  if (line.pattern == "EQU *") {
+    const int32_t value = a.evaluate_expression(line.expr1);
+    const int32_t symbol = a.asm_symbol_table.find_label(line.expr2);
+    if (value == kUndefinedValue) {
+      a.set_line_error(index, "Invalid argument of the EQU directive. '" + line.expr1 + "'");
+    } else if (symbol > 0) {
+      a.asm_symbol_table[symbol].value = value;
+    } else {
+      a.set_line_error(index, "Label missing. '" + line.expr2 + "'");
+    }
+    return;
+  }
+  int32_t values[3] = {0, 0, 0};
+  if (line.pattern != "DW *" && line.pattern != "DB *" && line.pattern != "INCLUDE *") {
+    const std::string* expressions[3] = {&line.expr1, &line.expr2, &line.expr3};
+    for (int i = 0; i < 3; ++i) {
+      if (expressions[i]->empty()) continue;
+      values[i] = a.evaluate_expression(*expressions[i]);
+      if (values[i] == kUndefinedValue) {
+        a.set_line_error(index, "Invalid argument of the instruction. '" + *expressions[i] + "'");
+        return;
+      }
+    }
+  }
+  pass2_encode_line(a, index, values[0], values[1]);
+}
+
+}  // namespace
+
+std::string encode_db(Assembler& a, const std::string& list, int32_t index) {
+  return encode_data(a, list, index, kDb);
+}
+
+std::string encode_dw(Assembler& a, const std::string& list, int32_t index) {
+  return encode_data(a, list, index, kDw);
+}
+
+void pass2_encode_line(Assembler& a, int32_t index, int32_t value1, int32_t value2) {
+  AsmLine& line = a.asm_line_table[index];
+  const std::string& pattern = line.pattern;
+  std::string text;
+  if (pattern == "DB *") {
+    text = encode_db(a, line.expr1, index);
+  } else if (pattern == "DW *") {
+    text = encode_dw(a, line.expr1, index);
+  } else if (pattern == "DS *") {
+    text = repeated(value1, 0);
+  } else if (pattern == "DS *,*") {
+    const CheckedOperand fill = check_operand(OperandCheck::kByte, value2);
+    if (!fill.error.empty()) a.set_line_error(index, fill.error);
+    else text = repeated(value1, fill.value);
+  } else if (const PatternEntry* entry = find_pattern(pattern); entry && !entry->directive) {
+    text = encode_instruction(a, *entry, index, value1, value2);
+  }
+  if (line.error_kind != kLineError) line.opcodes = std::move(text);
+}
+
+void run_pass2(Assembler& a) {
+  a.walk_pass("Performing pass 2.", pass2_line);
+}
+
+}  // namespace corvanta

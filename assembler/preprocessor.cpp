@@ -1,0 +1,158 @@
+#include "preprocessor.h"
+
+#include <system_error>
+
+#include "include_argument.h"
+#include "line_text.h"
+#include "source_reader.h"
+
+namespace corvanta {
+namespace {
+
+std::string with_comment(const std::string& text, const std::string& correction,
+                         const std::string& old) {
+  return text + " ;Line modified by ASM preprocessor (" + correction + "): " + old;
+}
+
+std::filesystem::path comparable(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto canonical = std::filesystem::weakly_canonical(path, error);
+  return error ? path : canonical;
+}
+
+bool is_include_word(const std::string& word) {
+  const std::string lower = to_lower(word);
+  return lower == ".include" || lower == "include" || lower == "#include";
+}
+
+class Preprocessor {
+ public:
+  Preprocessor(AsmLineTable& table, const std::filesystem::path& main_file, int32_t limit)
+      : table_(table), limit_(limit) {
+    file_paths_.push_back(comparable(main_file));
+    file_folders_.push_back(main_file.parent_path());
+  }
+
+  void run() {
+    int32_t level_end = table_.count();
+    int32_t depth = 1;
+    for (int32_t index = 1; index <= table_.count(); ++index) {
+      const std::string old = table_[index].text;
+      const std::string cleaned = clean_line_mode2(old);
+      const std::string corrected = correct_directive_forms(old);
+      if (corrected != old) table_[index].text = corrected;
+      if (mask_quoted(to_lower(collapse_blanks(cleaned))).find("include") != std::string::npos) {
+        expand_include(cleaned, index, depth);
+      }
+      if (index == level_end) {
+        ++depth;
+        level_end = table_.count();
+      }
+    }
+  }
+
+ private:
+  bool includes_itself(int32_t including_file, const std::filesystem::path& path) const {
+    for (int32_t file = including_file; file >= 0; file = table_.include_parent[file]) {
+      if (file_paths_[file] == path) return true;
+    }
+    return false;
+  }
+
+  void expand_include(const std::string& text, int32_t index, int32_t depth) {
+    const std::string t = trim(text);
+    const size_t blank = t.find(' ');
+    if (blank == std::string::npos || !is_include_word(t.substr(0, blank))) return;
+    AsmLine& line = table_[index];
+    const IncludeTarget target = check_include_argument(trim(t.substr(blank)), file_folders_[line.file]);
+    if (!target.error.empty()) return;  // pass 1 reports it
+    if (depth > limit_) {
+      line.include_error = "INCLUDE nesting level limit (" + std::to_string(limit_) + ") exceeded.";
+      return;
+    }
+    const std::filesystem::path path = comparable(target.path);
+    if (includes_itself(line.file, path)) {
+      line.include_error = "File \"" + target.path.string() + "\" includes itself.";
+      return;
+    }
+    const auto lines = read_source_lines(target.path);
+    if (!lines) {
+      line.include_error = "File \"" + target.path.string() + "\" cannot be read.";
+      return;
+    }
+    const auto file = static_cast<int32_t>(table_.asm_include_files.size());
+    table_.asm_include_files.push_back(target.path);
+    table_.include_parent.push_back(line.file);
+    file_paths_.push_back(path);
+    file_folders_.push_back(target.path.parent_path());
+
+    const int32_t first = table_.count() + 1;
+    if (append_file_lines(table_, *lines, depth, file) == 0) return;
+    table_[table_.count()].next = table_[index].next;
+    table_[index].next = first;
+  }
+
+  AsmLineTable& table_;
+  int32_t limit_;
+  std::vector<std::filesystem::path> file_paths_;
+  std::vector<std::filesystem::path> file_folders_;
+};
+
+}  // namespace
+
+int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& lines,
+                          int32_t level, int32_t file) {
+  int32_t line_no = 0;
+  for (const auto& text : lines) {
+    AsmLine line;
+    line.text = text;
+    line.line_no = ++line_no;
+    line.level = level;
+    line.file = file;
+    line.next = table.count() + 2;
+    table.lines.push_back(std::move(line));
+  }
+  if (line_no > 0) table[table.count()].next = table.end_marker();
+  return line_no;
+}
+
+std::string correct_directive_forms(const std::string& old) {
+  const std::string cleaned = clean_line_mode2(old);
+  const std::string low = to_lower(collapse_blanks(cleaned));
+  const std::string masked = mask_quoted(low);
+  if (low.starts_with(" output ")) return ";Line removed by ASM preprocessor: " + old;
+  if (low.starts_with(".org ")) return with_comment(" " + cleaned, ".ORG correction", old);
+  if (low.starts_with("org ")) return with_comment(" " + cleaned, "ORG correction", old);
+  if (low.ends_with(" .org") || low.ends_with(" org")) {
+    // The ORG word ends the line, so its missing argument goes after the line's last word.
+    return with_comment(cleaned + " 0", "ORG correction", old);
+  }
+  if (low.starts_with(" *=")) {
+    const size_t at = cleaned.find("*=");
+    return with_comment(cleaned.substr(0, at) + ".ORG " + trim_left(cleaned.substr(at + 2)),
+                        "*= correction", old);
+  }
+  const std::string cleaned_masked = mask_quoted(cleaned);
+  if (masked.find(":=") != std::string::npos) {
+    const size_t at = cleaned_masked.find(":=");
+    std::string before = cleaned.substr(0, at);
+    before.erase(before.find_last_not_of(' ') + 1);
+    return with_comment(before + " = " + trim_left(cleaned.substr(at + 2)), ":= correction", old);
+  }
+  if (masked.find('=') != std::string::npos) {
+    std::string text = old;
+    const size_t at = mask_quoted(old).find('=');
+    if (at == std::string::npos) return old;
+    if (at + 1 >= text.size() || text[at + 1] != ' ') text.insert(at + 1, " ");
+    if (at == 0 || text[at - 1] != ' ') text.insert(at, " ");
+    return text;
+  }
+  return old;
+}
+
+void run_asm_preprocessor(AsmLineTable& table, const std::filesystem::path& main_file,
+                          int32_t include_limit) {
+  Preprocessor(table, main_file, include_limit).run();
+}
+
+}  // namespace corvanta

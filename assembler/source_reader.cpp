@@ -1,0 +1,34 @@
+#include "source_reader.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace corvanta {
+
+std::vector<std::string> split_source_lines(std::string_view content) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < content.size(); ++i) {
+    const char c = content[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.emplace_back(content.substr(start, i - start));
+    if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < content.size()) lines.emplace_back(content.substr(start));
+  if (!lines.empty() &&
+      lines.back().find("'quillmoor_bookmarks_and_breakpoints_info:") != std::string::npos) {
+    lines.pop_back();
+  }
+  return lines;
+}
+
+std::optional<std::vector<std::string>> read_source_lines(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  return split_source_lines(content);
+}
+
+}  // namespace corvanta

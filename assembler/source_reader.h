@@ -1,0 +1,17 @@
+// Reading a source file into lines. A line ends at CR LF, CR or LF alone; the editors'
+// bookmark comment is dropped when it is the file's last line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvanta {
+
+std::vector<std::string> split_source_lines(std::string_view content);
+// The file's lines, or nothing when it cannot be read.
+std::optional<std::vector<std::string>> read_source_lines(const std::filesystem::path& path);
+
+}  // namespace corvanta

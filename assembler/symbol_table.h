@@ -1,0 +1,36 @@
+// One global table of labels and EQU names; names are unique without regard to letter case.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace corvanta {
+
+constexpr int32_t kUndefinedValue = 0x7FFFFFFF;
+
+struct AsmSymbol {
+  std::string name;   // upper case
+  int32_t line = 0;   // index of the defining line
+  int32_t value = kUndefinedValue;
+};
+
+class AsmSymbolTable {
+ public:
+  void clear();
+  // Index 1.. of the symbol named (any case), or 0.
+  int32_t find_label(std::string_view name) const;
+  // Appends an undefined symbol; the name must not be in the table yet.
+  int32_t add(std::string upper_name, int32_t line);
+  AsmSymbol& operator[](int32_t index) { return symbols_[index - 1]; }
+  const AsmSymbol& operator[](int32_t index) const { return symbols_[index - 1]; }
+  int32_t count() const { return static_cast<int32_t>(symbols_.size()); }
+
+ private:
+  std::vector<AsmSymbol> symbols_;
+  std::unordered_map<std::string, int32_t> index_;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,78 @@
+#include "expression_evaluator.h"
+
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+struct ExpressionCase {
+  const char* text;
+  int32_t expected;  // kUndefinedValue = invalid
+};
+
+class ExpressionEvaluatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    symbols_.add("LOOP", 1);
+    symbols_[1].value = 0x100;
+    symbols_.add("LATER", 2);  // defined further down: no value yet
+  }
+  int32_t evaluate(const char* text, bool no_precedence = false) const {
+    return evaluate_expression(text, {symbols_, 0x4000, no_precedence});
+  }
+  AsmSymbolTable symbols_;
+};
+
+TEST_F(ExpressionEvaluatorTest, ComputesOperatorsSelectorsAndLiterals) {
+  const ExpressionCase cases[] = {
+      {"2+3*4", 14},         {"2*3+4", 10},          {"7/2", 3},           {"-7/2", -4},
+      {"7\\3", 1},           {"-7\\3", 2},           {"-16>>2", -4},       {"1<<4", 16},
+      {"low -1", 255},       {"high 1234h", 0x12},   {"highw 12345678h", 0x1234},
+      {"loww 12345678h", 0x5678}, {"<1234h", 0x34},  {">1234h", 0x12},     {"[1+2]*2", 6},
+      {"$+3", 0x4003},       {"PC+3", 0x4003},       {"*+3", 0x4003},      {"2*3", 6},
+      {"$", 0x4000},         {"*", 0x4000},          {"'+'", 43},          {"\"a\"", 97},
+      {"low 0FFFFFFFFh", 255}, {"LOOP+1", 0x101},    {"loop", 0x100},      {"#10", 10},
+      {"0F0h|0Fh", 0xFF},    {"0FFh^0Fh", 0xF0},     {"0F0h&3Fh", 0x30},   {"-LOOP", -0x100},
+      {"(1+2)*(3+4)", 21},   {"%101", 5},            {"HIGH(LOOP)", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(evaluate(c.text), c.expected) << c.text;
+}
+
+TEST_F(ExpressionEvaluatorTest, ReportsInvalidExpressions) {
+  for (const char* text : {"5*-3", "-(1+2)", "(1+2", "1+2)", "0FFFFFFFFh", "2147483647", "", "1/0",
+                           "1\\0", "UNKNOWN", "1 2", "+", "low", "0FFFFFFFFh|1"}) {
+    EXPECT_EQ(evaluate(text), kUndefinedValue) << text;
+  }
+}
+
+TEST_F(ExpressionEvaluatorTest, ASymbolWithoutValueNeverYieldsANumber) {
+  for (const char* text : {"LATER", "LATER-1", "low LATER", "LATER&0FFh", "high(LATER)", "LATER\\256"}) {
+    EXPECT_EQ(evaluate(text), kUndefinedValue) << text;
+  }
+}
+
+TEST_F(ExpressionEvaluatorTest, WithoutPrecedenceEveryOperatorGroupsFromTheLeft) {
+  EXPECT_EQ(evaluate("2+3*4", true), 20);
+  EXPECT_EQ(evaluate("2*3+4", true), 10);
+  EXPECT_EQ(evaluate("low 1234h+1", true), 0x35);
+}
+
+TEST_F(ExpressionEvaluatorTest, LogShowsEveryStep) {
+  std::string log;
+  EXPECT_EQ(evaluate_expression("1+2*3", {symbols_, 0, false}, &log), 7);
+  EXPECT_NE(log.find("Original: 1+2*3\r\n"), std::string::npos);
+  EXPECT_NE(log.find("Infix: 1 + 2 * 3\r\n"), std::string::npos);
+  EXPECT_NE(log.find("Postfix: 1 2 3 * +\r\n"), std::string::npos);
+  EXPECT_NE(log.find("6 = 2 * 3"), std::string::npos);
+  EXPECT_NE(log.find("stack: 1 6\r\n"), std::string::npos);
+  EXPECT_NE(log.find("Output: 7 7\r\n"), std::string::npos);
+}
+
+TEST(FloatMod, SignFollowsTheDivisor) {
+  EXPECT_EQ(float_mod(7, 3), 1);
+  EXPECT_EQ(float_mod(-7, 3), 2);
+  EXPECT_EQ(float_mod(7, -3), -2);
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,174 @@
+#include "form08_message_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "dialog_text.h"
+#include "scaling.h"
+#include "scaling_math.h"
+#include "theme_colors.h"
+#include "window_manager.h"
+#include "word_wrap.h"
+
+namespace corvanta {
+
+namespace {
+
+QLabel* make_icon(QWidget* parent, const char* name, QStyle::StandardPixmap which) {
+  auto* icon = new QLabel(parent);
+  icon->setObjectName(QString::fromLatin1(name));
+  icon->setGeometry(12, 14, 32, 32);
+  icon->setPixmap(parent->style()->standardIcon(which).pixmap(32, 32));
+  icon->hide();
+  return icon;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, const QString& caption, int left) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(left, 66, 80, 26);
+  return button;
+}
+
+}  // namespace
+
+Form08::Form08(DialogContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+  setObjectName(QStringLiteral("Form08"));
+  setWindowTitle(QStringLiteral("My Msg Box"));
+  setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8));
+  resize(340, 104);
+  img_ok = make_icon(this, "img_ok", QStyle::SP_DialogApplyButton);
+  img_info = make_icon(this, "img_info", QStyle::SP_MessageBoxInformation);
+  img_ask = make_icon(this, "img_ask", QStyle::SP_MessageBoxQuestion);
+  img_err = make_icon(this, "img_err", QStyle::SP_MessageBoxCritical);
+
+  lab_title = new QLabel(this);
+  lab_title->setObjectName(QStringLiteral("lab_title"));
+  lab_title->setTextFormat(Qt::PlainText);
+  lab_title->setGeometry(56, 16, 264, 30);
+  lab_title->setProperty("auto_size", true);
+
+  txt_title = new QPlainTextEdit(this);
+  txt_title->setObjectName(QStringLiteral("txt_title"));
+  txt_title->setReadOnly(true);
+  txt_title->setFrameShape(QFrame::NoFrame);
+  txt_title->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txt_title->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txt_title->document()->setDocumentMargin(0);
+  txt_title->setToolTip(QStringLiteral("Click to copy to Clipboard..."));
+  txt_title->setGeometry(lab_title->geometry());
+
+  Command2 = make_button(this, "Command2", QStringLiteral("No"), 160);
+  Command2->hide();
+  Command1 = make_button(this, "Command1", QStringLiteral("OK"), 248);
+  Command1->setDefault(true);
+  connect(Command1, &QPushButton::clicked, this, &Form08::command1_click);
+  connect(Command2, &QPushButton::clicked, this, &Form08::command2_click);
+
+  // The window sees every key before its controls do.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  installEventFilter(this);
+
+  scale_on_load(this, &ScaleFactors::scale_3, tool_window);
+  settheme();
+  set_topmost(this);
+}
+
+void Form08::prepare_display() {
+  const float s = scale_factors().scale_3;
+  const int bottom = height() - Command1->y();
+  const int right = width() - (Command1->x() + Command1->width());
+  const int d1 = width() - Command1->x();
+  const int d2 = width() - Command2->x();
+
+  const QString wrapped = wrap_long_words(context_.dialog_text);
+  lab_title->setText(display_text(wrapped));
+  lab_title->adjustSize();
+  lab_title->resize(lab_title->width(), lab_title->height() + qRound(4 * s));
+  if (!context_.dialog_text.contains(QStringLiteral("\r\n")))
+    lab_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  txt_title->setGeometry(lab_title->geometry());
+  txt_title->setPlainText(display_text(wrapped));
+  QTextOption option = txt_title->document()->defaultTextOption();
+  option.setAlignment(lab_title->alignment());
+  txt_title->document()->setDefaultTextOption(option);
+
+  const int button_top = lab_title->y() + lab_title->height() + qRound(7 * s);
+  Command1->move(Command1->x(), button_top);
+  Command2->move(Command2->x(), button_top);
+  // Keep both buttons inside the window even for a very short message.
+  const int window_width = std::max(lab_title->x() + lab_title->width() + right, d2 + right);
+  resize(window_width, bottom + button_top);
+  Command1->move(window_width - d1, button_top);
+  Command2->move(window_width - d2, button_top);
+
+  switch (context_.msgbox_style) {
+    case 0: img_ok->show(); break;
+    case 4: {
+      img_ask->show();
+      Command2->show();
+      Command1->setText(QStringLiteral("Yes"));
+      const int yes_left = Command2->x();
+      Command2->move(Command1->x(), button_top);
+      Command1->move(yes_left, button_top);
+      break;
+    }
+    case 16: img_err->show(); break;
+    case 64: img_info->show(); break;
+    default: break;
+  }
+}
+
+void Form08::settheme() {
+  paint_background(this, 0);
+  paint_with_theme(lab_title, 15, 16);
+  paint_with_theme(txt_title, 15, 16);
+}
+
+void Form08::command1_click() {
+  context_.msgbox_result = context_.msgbox_style == 4 ? 6 : 1;
+  done(QDialog::Accepted);
+}
+
+void Form08::command2_click() {
+  context_.msgbox_result = 7;
+  done(QDialog::Rejected);
+}
+
+// Esc and the window's own close command: No for a question, OK otherwise. A question closed
+// this way must never come back as the answer of an earlier box.
+void Form08::reject() {
+  if (context_.msgbox_style == 4)
+    command2_click();
+  else
+    command1_click();
+}
+
+void Form08::copy_text() {
+  QApplication::clipboard()->setText(display_text(wrap_long_words(context_.dialog_text)));
+}
+
+bool Form08::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_N: command2_click(); return true;
+      case Qt::Key_Y:
+      case Qt::Key_Z: command1_click(); return true;
+      default: break;
+    }
+  }
+  if (event->type() == QEvent::MouseButtonPress &&
+      (watched == lab_title || watched == txt_title->viewport())) {
+    copy_text();
+    return true;
+  }
+  if (event->type() == QEvent::FocusIn && watched == txt_title) Command1->setFocus();
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace corvanta

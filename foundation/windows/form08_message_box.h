@@ -1,0 +1,47 @@
+// "My Msg Box": the window of my_msgbox. It sizes itself to the message, answers the keys
+// Y, Z (Yes/OK) and N (No) before its controls see them, and copies its text when clicked.
+#pragma once
+
+#include <QDialog>
+
+#include "dialog_context.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace corvanta {
+
+class Form08 : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Form08(DialogContext& context, QWidget* parent = nullptr);
+
+  // Lays the window out for the context's dialog_text and msgbox_style.
+  Q_INVOKABLE void prepare_display();
+  Q_INVOKABLE void settheme();
+
+  QLabel* lab_title;
+  QPlainTextEdit* txt_title;
+  QPushButton* Command1;
+  QPushButton* Command2;
+  QLabel* img_ok;
+  QLabel* img_info;
+  QLabel* img_ask;
+  QLabel* img_err;
+
+ public slots:
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void command1_click();
+  void command2_click();
+  void copy_text();
+
+  DialogContext& context_;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,25 @@
+// Notices that do not interrupt: a small self-closing popup under (or inside) the window that
+// raised them, or the message box when the user set "Show Confirmations" to "ON".
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "dialog_context.h"
+
+namespace corvanta {
+
+class Form03;
+
+// Shows or refreshes the popup for owner (nullptr: the screen); the countdown starts again.
+void showmessage(QWidget* owner, const QString& text, DialogContext& context = dialog_context());
+
+// The popup, or the message box with the information icon when show_confirmations is "ON".
+void show_info(QWidget* owner, const QString& text, DialogContext& context = dialog_context());
+// As show_info, but the message box shows the OK picture.
+void show_note(QWidget* owner, const QString& text, DialogContext& context = dialog_context());
+
+// The popup while it is shown, else nullptr.
+Form03* info_popup();
+
+}  // namespace corvanta

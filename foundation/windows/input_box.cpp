@@ -1,0 +1,28 @@
+#include "input_box.h"
+
+#include "busy_guard.h"
+#include "form07_input_box.h"
+#include "dialog_text.h"
+#include "info_popup.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+QString my_input_box(const QString& prompt, const QString& title, const QString& default_text,
+                     DialogContext& context) {
+  if (context.dialog_busy == 1) {
+    showmessage(window_registry().main_window,
+                QStringLiteral("Please inform Quillmoor about this situation..."), context);
+    return QString();
+  }
+  BusyGuard busy(context);
+  Form07 window(context);
+  context.dialog_text = prompt;
+  context.dialog_value = default_text;
+  window.setWindowTitle(dialog_title(title));
+  window.prepare_display();
+  window.exec();
+  return context.dialog_value;
+}
+
+}  // namespace corvanta

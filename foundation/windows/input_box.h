@@ -1,0 +1,16 @@
+// The system's only way to ask for a typed value.
+#pragma once
+
+#include <QString>
+
+#include "dialog_context.h"
+
+namespace corvanta {
+
+// Shows the prompt and returns the typed text; "" with input_cancelled set after Cancel. An
+// empty title shows the product name. While another dialog is open it shows a notice in the
+// info popup and returns "" at once, leaving input_cancelled as it was.
+QString my_input_box(const QString& prompt, const QString& title, const QString& default_text,
+                     DialogContext& context = dialog_context());
+
+}  // namespace corvanta

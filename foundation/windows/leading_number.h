@@ -1,0 +1,16 @@
+// Reading the number a typed answer or a stored text begins with, the way the dialogs and the
+// window positions do: blanks skipped, reading stops at the first character that cannot
+// continue a decimal number, and a text without a number gives 0.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace corvanta {
+
+double leading_number(const QString& text);
+
+// Nearest integer, a half going to the even neighbour; clamped to the 32-bit range.
+int32_t round_half_even(double value);
+
+}  // namespace corvanta

@@ -1,0 +1,12 @@
+// The user's main font ("Main Font", default "Tahoma") for a window and for the controls that
+// carry the standard design font. Such a control is marked (property "tag" = 1) so that a
+// later change of the main font finds it again.
+#pragma once
+
+#include <QWidget>
+
+namespace corvanta {
+
+void apply_main_font(QWidget* window);
+
+}  // namespace corvanta

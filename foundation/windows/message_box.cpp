@@ -1,0 +1,28 @@
+#include "message_box.h"
+
+#include "busy_guard.h"
+#include "form08_message_box.h"
+#include "dialog_text.h"
+
+namespace corvanta {
+
+int32_t my_msgbox(const QString& text, int32_t style, const QString& title,
+                  DialogContext& context) {
+  if (context.dialog_busy == 1) return 0;
+  BusyGuard busy(context);
+  Form08 window(context);
+  QString message = text;
+  if (context.compiling_flag && context.restore_literals) message = context.restore_literals(text);
+  context.dialog_text = message;
+  context.msgbox_style = style;
+  window.setWindowTitle(dialog_title(title));
+  window.prepare_display();
+  window.exec();
+  return context.msgbox_result;
+}
+
+bool ask_yes(const QString& text, const QString& title, DialogContext& context) {
+  return my_msgbox(text, 4, title, context) == 6;
+}
+
+}  // namespace corvanta

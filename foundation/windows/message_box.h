@@ -1,0 +1,22 @@
+// The system's own message box: every error, warning and question, and the confirmations the
+// user asked for. A message raised while another message box or input box is open is dropped.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "dialog_context.h"
+
+namespace corvanta {
+
+// Styles and results follow the usual numbering: style 0 OK, 4 Yes/No (6 Yes, 7 No),
+// 16 error, 64 information; any other style shows a plain OK box. An empty title shows the
+// product name. Returns 0 at once, showing nothing, while another dialog is open.
+int32_t my_msgbox(const QString& text, int32_t style, const QString& title,
+                  DialogContext& context = dialog_context());
+
+// Asks a Yes/No question; true only for an explicit Yes. A question that could not be shown
+// because another dialog is open counts as No, so nothing is deleted or overwritten unasked.
+bool ask_yes(const QString& text, const QString& title, DialogContext& context = dialog_context());
+
+}  // namespace corvanta

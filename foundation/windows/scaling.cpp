@@ -1,0 +1,151 @@
+#include "scaling.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "leading_number.h"
+#include "main_font.h"
+#include "scaling_math.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+namespace {
+
+bool is_container(const QWidget* w) {
+  const QMetaObject* meta = w->metaObject();
+  return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
+         meta == &QGroupBox::staticMetaObject;
+}
+
+bool is_scaled(const QWidget* w) {
+  if (w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) return false;
+  return !qobject_cast<const QMenu*>(w) && !qobject_cast<const QMenuBar*>(w) &&
+         !qobject_cast<const QStatusBar*>(w);
+}
+
+void collect(QWidget* parent, std::vector<QWidget*>& out) {
+  for (QObject* child : parent->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || !is_scaled(w)) continue;
+    out.push_back(w);
+    if (is_container(w)) collect(w, out);
+  }
+}
+
+int font_points(const QWidget* w) { return round_half_even(w->font().pointSizeF()); }
+
+QString prefix(const QWidget* window, const QString& name) {
+  return window->objectName() + u'\\' + name;
+}
+
+// Reads (record) or writes (rewrite) every design value of the window.
+void store_geometry(QWidget* window, bool replace) {
+  SettingsStore& store = SettingsStore::instance();
+  auto keep = [&](const QString& key, int32_t value) {
+    if (replace)
+      store.save_setting_num(key, value);
+    else
+      store.get_setting_num(key, value);
+  };
+  const QString own = prefix(window, window->objectName());
+  keep(own + "_height", pixels_to_twips(window->height()));
+  keep(own + "_width", pixels_to_twips(window->width()));
+  for (QWidget* control : scaled_controls(window)) {
+    const QString p = prefix(window, control_key(control));
+    keep(p + "_height", pixels_to_twips(control->height()));
+    keep(p + "_width", pixels_to_twips(control->width()));
+    keep(p + "_top", pixels_to_twips(control->y()));
+    keep(p + "_left", pixels_to_twips(control->x()));
+    if (control_has_font_size(control)) keep(p + "_fontsize", font_points(control));
+  }
+}
+
+}  // namespace
+
+ScaleFactors& scale_factors() {
+  static ScaleFactors factors;
+  return factors;
+}
+
+void init_scaling(ScaleFactors& factors) {
+  SettingsStore& store = SettingsStore::instance();
+  factors.applied_scale = 1.0f;
+  factors.scale_x = percent_to_scale(store.get_setting_num("Scale X", 100));
+  factors.scale_1 = percent_to_scale(store.get_setting_num("Scale 1", 100));
+  factors.scale_2 = percent_to_scale(store.get_setting_num("Scale 2", 100));
+  factors.scale_3 = percent_to_scale(store.get_setting_num("Scale 3", 100));
+}
+
+std::vector<QWidget*> scaled_controls(QWidget* window) {
+  std::vector<QWidget*> controls;
+  collect(window, controls);
+  return controls;
+}
+
+bool control_has_index(const QWidget* control) { return control->property("index").isValid(); }
+
+QString control_key(const QWidget* control) {
+  if (!control_has_index(control)) return control->objectName();
+  return control->objectName() + QString::number(control->property("index").toInt());
+}
+
+bool control_has_font_size(const QWidget* control) { return control->font().pointSizeF() > 0; }
+
+void record_design_geometry(QWidget* window) { store_geometry(window, false); }
+
+void rewrite_design_geometry(QWidget* window) { store_geometry(window, true); }
+
+void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
+  SettingsStore& store = SettingsStore::instance();
+  const QString own = prefix(window, window->objectName());
+  auto design = [&](const QString& key, int current_pixels) {
+    return store.get_setting_num(key, pixels_to_twips(current_pixels));
+  };
+  const int32_t design_height = design(own + "_height", window->height());
+  const int32_t design_width = design(own + "_width", window->width());
+  double factor = s;
+  if (window->objectName() != QStringLiteral("Form1")) {
+    const QRect screen = window->screen()->geometry();
+    factor = screen_limited_scale(s, design_width, design_height,
+                                  pixels_to_twips(screen.width()), pixels_to_twips(screen.height()));
+  }
+  factors.applied_scale = static_cast<float>(factor);
+
+  // Qt's window size is the inner size, so the frame never scales and needs no allowance.
+  window->resize(twips_to_pixels(design_width * factor), twips_to_pixels(design_height * factor));
+  for (QWidget* control : scaled_controls(window)) {
+    const QString p = prefix(window, control_key(control));
+    if (control_has_font_size(control)) {
+      QFont font = control->font();
+      const int32_t points = store.get_setting_num(p + "_fontsize", font_points(control));
+      font.setPointSizeF(scaled_font_size(factor, mode, points));
+      control->setFont(font);
+    }
+    int height = control->height();
+    if (!qobject_cast<QComboBox*>(control))
+      height = twips_to_pixels(design(p + "_height", control->height()) * factor);
+    const int width = twips_to_pixels(design(p + "_width", control->width()) * factor);
+    const int top = twips_to_pixels(design(p + "_top", control->y()) * factor);
+    const int left = twips_to_pixels(design(p + "_left", control->x()) * factor);
+    control->setGeometry(left, top, width, height);
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label && label->property("auto_size").toBool()) label->adjustSize();
+  }
+}
+
+void scale_on_load(QWidget* window, float ScaleFactors::*group, int mode, ScaleFactors& factors) {
+  init_scaling(factors);
+  record_design_geometry(window);
+  const float s = factors.*group;
+  if (s != 1.0f) apply_scaling(window, s, mode, factors);
+  apply_main_font(window);
+}
+
+}  // namespace corvanta

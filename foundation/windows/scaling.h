@@ -1,0 +1,47 @@
+// Window scaling: a window and its controls grow by one factor from their design geometry,
+// which is kept in the settings store under "<window>\<control><index>_<what>" in twips and
+// whole points. The first scaling records the design geometry, so scaling twice, or back to
+// 1.0, always lands on the same geometry. A window's name is its objectName ("Form08"); a
+// member of a control array carries its index in the dynamic property "index".
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+namespace corvanta {
+
+struct ScaleFactors {
+  float scale_x = 1.0f;        // the Resize Windows tool
+  float scale_1 = 1.0f;        // the main window
+  float scale_2 = 1.0f;        // the memory-editor group and value dialogs
+  float scale_3 = 1.0f;        // dialogs and info messages
+  float applied_scale = 1.0f;  // the factor of the last apply_scaling, after the screen limit
+};
+
+ScaleFactors& scale_factors();
+
+// Reads "Scale X", "Scale 1", "Scale 2" and "Scale 3" (percentages, default 100).
+void init_scaling(ScaleFactors& factors = scale_factors());
+
+// The controls that scale with their window, in their order: named widgets, containers
+// searched too; Qt's own inner widgets, menus and status bars are left out.
+std::vector<QWidget*> scaled_controls(QWidget* window);
+
+// "sld_form" with index 2 gives "sld_form2".
+QString control_key(const QWidget* control);
+bool control_has_index(const QWidget* control);
+bool control_has_font_size(const QWidget* control);
+
+// Stores the present geometry as design geometry where none is stored yet.
+void record_design_geometry(QWidget* window);
+// Stores the present geometry as design geometry, replacing what is stored.
+void rewrite_design_geometry(QWidget* window);
+// Scales the window from its design geometry; the screen limit spares the main window "Form1".
+void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors = scale_factors());
+
+// The load sequence of a scaled window: read the factors, record the design geometry, scale
+// by the window's group factor unless it is exactly 1, then give it the main font.
+void scale_on_load(QWidget* window, float ScaleFactors::*group, int mode,
+                   ScaleFactors& factors = scale_factors());
+
+}  // namespace corvanta

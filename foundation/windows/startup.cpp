@@ -1,0 +1,90 @@
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "editor_control_check.h"
+#include "form02_splash.h"
+#include "message_box.h"
+#include "settings_store.h"
+#include "startup_folders.h"
+#include "theme_colors.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+namespace {
+
+const QString error_title = QStringLiteral("Quillmoor Project - Runtime Error Info");
+
+// No theme is loaded yet when the start-up has to say something.
+void show_startup_error(const QString& text) {
+  theme_colors()[0] = 0xFFFFFF;
+  theme_colors()[15] = 0xF7F7F7;
+  theme_colors()[16] = 0x000000;
+  my_msgbox(text, 16, error_title);
+}
+
+void show_splash(int milliseconds) {
+  Form02 splash;
+  splash.show();
+  QCoreApplication::processEvents();
+  QThread::msleep(milliseconds);
+}
+
+}  // namespace
+
+AppState& app_state() {
+  static AppState state;
+  return state;
+}
+
+StartupOptions StartupOptions::for_this_program() {
+  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (runtime.isEmpty()) runtime = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  return {QCoreApplication::applicationDirPath(),
+          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+          runtime + QStringLiteral("/corvanta.lock"), 1000};
+}
+
+bool check_layout_reset() {
+  SettingsStore& store = SettingsStore::instance();
+  const QString counter = QStringLiteral("Reset Windows Layout Settings Counter");
+  if (store.get_setting_num(counter, 0) >= 5) return false;
+  store.delete_setting_subkeys();
+  store.save_setting_num(counter, 5);
+  return true;
+}
+
+Startup::Outcome Startup::start_program(const StartupOptions& options, AppState& state) {
+  auto lock = std::make_unique<QLockFile>(options.lock_file);
+  lock->setStaleLockTime(0);  // only a lock whose process has gone counts as stale
+  if (!lock->tryLock(0)) return Outcome::already_running;
+  instance_lock_ = std::move(lock);
+
+  state.app_path = with_trailing_slash(options.program_folder);
+  window_registry().clear();
+  check_layout_reset();
+  {
+    Form02 host;
+    const EditorControlError error = try_editor_control(&host);
+    if (!error.description.isEmpty()) {
+      show_startup_error(editor_control_error_text(error));
+      return Outcome::editor_missing;
+    }
+  }
+  state.splash_enabled = true;
+  if (state.splash_enabled) show_splash(options.splash_ms);
+
+  const DataFolderResult folders = setup_data_folder(state.app_path, options.user_data_folder);
+  state.data_folder = folders.data_folder;
+  if (!folders.failed_folder.isEmpty()) show_startup_error(folder_error_text(folders.failed_folder));
+
+  SettingsStore& store = SettingsStore::instance();
+  state.app_start_count = store.get_setting_num("App Start Counter", 0) + 1;
+  store.save_setting_num("App Start Counter", state.app_start_count);
+  return Outcome::run;
+}
+
+}  // namespace corvanta

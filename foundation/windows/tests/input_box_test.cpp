@@ -1,0 +1,124 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "form03_info_popup.h"
+#include "form07_input_box.h"
+#include "info_popup.h"
+#include "input_box.h"
+#include "modal_driver.h"
+#include "test_settings.h"
+
+namespace corvanta {
+
+namespace {
+
+enum class Act { ok, cancel, enter, escape, close_window };
+
+void perform(QWidget* dialog, Act act, const QString& typed) {
+  auto* box = static_cast<Form07*>(dialog);
+  if (!typed.isNull()) {
+    box->txt_input->selectAll();
+    QTest::keyClicks(box->txt_input, typed);
+  }
+  switch (act) {
+    case Act::ok: QTest::mouseClick(box->Command1, Qt::LeftButton); break;
+    case Act::cancel: QTest::mouseClick(box->Command2, Qt::LeftButton); break;
+    case Act::enter: QTest::keyClick(box->txt_input, Qt::Key_Return); break;
+    case Act::escape: QTest::keyClick(box->txt_input, Qt::Key_Escape); break;
+    case Act::close_window: box->close(); break;
+  }
+}
+
+}  // namespace
+
+class InputBoxTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  DialogContext context_;
+
+ private slots:
+  void init() {
+    settings_.reset();
+    context_ = DialogContext{};
+  }
+
+  void cleanup() {
+    if (info_popup()) delete info_popup();
+  }
+
+  void returnsWhatTheUserChose_data() {
+    QTest::addColumn<QString>("default_text");
+    QTest::addColumn<int>("act");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("OK keeps the default") << "4000" << int(Act::ok) << QString() << "4000" << false;
+    QTest::newRow("Enter takes the typed text") << "4000" << int(Act::enter) << "8000" << "8000" << false;
+    QTest::newRow("Cancel") << "4000" << int(Act::cancel) << "8000" << "" << true;
+    QTest::newRow("Esc") << "4000" << int(Act::escape) << QString() << "" << true;
+    QTest::newRow("empty default, OK") << "" << int(Act::ok) << QString() << "" << false;
+    QTest::newRow("closed by its caption") << "4000" << int(Act::close_window) << "9" << "4000" << false;
+  }
+
+  void returnsWhatTheUserChose() {
+    QFETCH(QString, default_text);
+    QFETCH(int, act);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, cancelled);
+    context_.input_cancelled = !cancelled;
+    when_modal_shows([act, typed](QWidget* d) { perform(d, Act(act), typed); });
+    QCOMPARE(my_input_box("Starting address:", "", default_text, context_), answer);
+    QCOMPARE(context_.input_cancelled, cancelled);
+    QCOMPARE(context_.dialog_busy, 0);
+  }
+
+  void startsWithTheDefaultSelected() {
+    QString selected;
+    QString caption;
+    when_modal_shows([&](QWidget* d) {
+      selected = static_cast<Form07*>(d)->txt_input->selectedText();
+      caption = d->windowTitle();
+      perform(d, Act::ok, QString());
+    });
+    my_input_box("Value:", "", "1234", context_);
+    QCOMPARE(selected, QString("1234"));
+    QCOMPARE(caption, QString("Corvanta"));
+  }
+
+  void aLongerPromptMovesEntryAndButtonsDown() {
+    context_.dialog_text = "One line";
+    Form07 one(context_);
+    one.prepare_display();
+    context_.dialog_text = "First\r\nSecond\r\nThird";
+    Form07 three(context_);
+    three.prepare_display();
+    const int grown = three.lab_title->height() - one.lab_title->height();
+    QVERIFY(grown > 0);
+    QCOMPARE(three.txt_input->y() - one.txt_input->y(), grown);
+    QCOMPARE(three.Command1->y() - one.Command1->y(), grown);
+    QCOMPARE(three.height() - one.height(), grown);
+    QCOMPARE(three.width(), one.width());
+    QVERIFY(three.lab_title->geometry().bottom() < three.txt_input->y());
+    QVERIFY(three.txt_input->geometry().bottom() < three.Command1->y());
+  }
+
+  void refusedWhileAnotherDialogIsOpen() {
+    context_.dialog_busy = 1;
+    context_.input_cancelled = true;
+    QCOMPARE(my_input_box("Value:", "", "5", context_), QString());
+    QCOMPARE(context_.input_cancelled, true);
+    QVERIFY(info_popup());
+    QCOMPARE(info_popup()->Text1->toPlainText(),
+             QString("Please inform Quillmoor about this situation..."));
+    QCOMPARE(context_.dialog_busy, 1);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::InputBoxTest)
+#include "input_box_test.moc"

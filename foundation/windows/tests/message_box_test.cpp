@@ -1,0 +1,241 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "form08_message_box.h"
+#include "message_box.h"
+#include "modal_driver.h"
+#include "test_settings.h"
+
+namespace corvanta {
+
+namespace {
+
+enum class Act { click_ok, click_no, key_y, key_z, key_n, key_enter, key_escape, close_window };
+
+void perform(QWidget* dialog, Act act) {
+  auto* box = static_cast<Form08*>(dialog);
+  switch (act) {
+    case Act::click_ok: QTest::mouseClick(box->Command1, Qt::LeftButton); break;
+    case Act::click_no: QTest::mouseClick(box->Command2, Qt::LeftButton); break;
+    case Act::key_y: QTest::keyClick(box->Command1, Qt::Key_Y); break;
+    case Act::key_z: QTest::keyClick(box->txt_title, Qt::Key_Z); break;
+    case Act::key_n: QTest::keyClick(box->Command1, Qt::Key_N); break;
+    case Act::key_enter: QTest::keyClick(box, Qt::Key_Return); break;
+    case Act::key_escape: QTest::keyClick(box, Qt::Key_Escape); break;
+    case Act::close_window: box->close(); break;
+  }
+}
+
+}  // namespace
+
+class MessageBoxTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  DialogContext context_;
+
+ private slots:
+  void init() {
+    settings_.reset();
+    context_ = DialogContext{};
+  }
+
+  void answersEachStyleAndKey_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("act");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK box, OK") << 0 << int(Act::click_ok) << 1;
+    QTest::newRow("OK box, Enter") << 0 << int(Act::key_enter) << 1;
+    QTest::newRow("OK box, Y") << 0 << int(Act::key_y) << 1;
+    QTest::newRow("OK box, N closes with No") << 0 << int(Act::key_n) << 7;
+    QTest::newRow("OK box, Esc") << 0 << int(Act::key_escape) << 1;
+    QTest::newRow("question, Yes") << 4 << int(Act::click_ok) << 6;
+    QTest::newRow("question, No") << 4 << int(Act::click_no) << 7;
+    QTest::newRow("question, Z") << 4 << int(Act::key_z) << 6;
+    QTest::newRow("question, Y") << 4 << int(Act::key_y) << 6;
+    QTest::newRow("question, N") << 4 << int(Act::key_n) << 7;
+    QTest::newRow("question, Enter") << 4 << int(Act::key_enter) << 6;
+    QTest::newRow("question, Esc") << 4 << int(Act::key_escape) << 7;
+    QTest::newRow("question, closed") << 4 << int(Act::close_window) << 7;
+    QTest::newRow("error, OK") << 16 << int(Act::click_ok) << 1;
+    QTest::newRow("information, OK") << 64 << int(Act::click_ok) << 1;
+    QTest::newRow("warning, closed") << 48 << int(Act::close_window) << 1;
+    QTest::newRow("style 36 is a plain OK box") << 36 << int(Act::key_enter) << 1;
+  }
+
+  void answersEachStyleAndKey() {
+    QFETCH(int, style);
+    QFETCH(int, act);
+    QFETCH(int, result);
+    when_modal_shows([act](QWidget* dialog) { perform(dialog, Act(act)); });
+    QCOMPARE(my_msgbox("Proceed?", style, "", context_), result);
+    QCOMPARE(context_.msgbox_result, result);
+    QCOMPARE(context_.dialog_busy, 0);
+  }
+
+  // A question closed without an answer must not repeat the previous box's Yes.
+  void closedQuestionIsNoEvenAfterAnEarlierYes() {
+    when_modal_shows([](QWidget* d) { perform(d, Act::click_ok); });
+    QCOMPARE(my_msgbox("Overwrite?", 4, "", context_), 6);
+    when_modal_shows([](QWidget* d) { perform(d, Act::close_window); });
+    QVERIFY(!ask_yes("Delete?", "", context_));
+  }
+
+  void showsTheButtonsAndPictureOfTheStyle_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("no_button");
+    QTest::newRow("OK") << 0 << "img_ok" << false;
+    QTest::newRow("question") << 4 << "img_ask" << true;
+    QTest::newRow("error") << 16 << "img_err" << false;
+    QTest::newRow("information") << 64 << "img_info" << false;
+    QTest::newRow("warning") << 48 << "" << false;
+    QTest::newRow("question with icon bits") << 36 << "" << false;
+  }
+
+  void showsTheButtonsAndPictureOfTheStyle() {
+    QFETCH(int, style);
+    QFETCH(QString, picture);
+    QFETCH(bool, no_button);
+    context_.dialog_text = "Text";
+    context_.msgbox_style = style;
+    Form08 box(context_);
+    box.prepare_display();
+    for (QLabel* image : {box.img_ok, box.img_ask, box.img_err, box.img_info})
+      QCOMPARE(!image->isHidden(), image->objectName() == picture);
+    QCOMPARE(!box.Command2->isHidden(), no_button);
+    QCOMPARE(box.Command1->text(), no_button ? QString("Yes") : QString("OK"));
+    if (no_button) QVERIFY(box.Command1->x() < box.Command2->x());  // Yes stands left of No
+  }
+
+  void keepsTheButtonsInsideTheWindow() {
+    for (const QString& text : {QString(), QString(200, 'w')}) {
+      context_.dialog_text = text;
+      context_.msgbox_style = 4;
+      Form08 box(context_);
+      box.prepare_display();
+      QVERIFY(box.Command1->x() >= 0);
+      QVERIFY(box.Command2->x() >= 0);
+      QVERIFY(box.Command1->geometry().right() < box.width());
+      QVERIFY(box.Command2->geometry().bottom() < box.height());
+      QVERIFY(box.lab_title->geometry().bottom() < box.Command1->y());
+    }
+  }
+
+  void centresOnlyOneLineMessages_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("one line") << "Program loaded." << true;
+    QTest::newRow("two lines") << "First\r\nSecond" << false;
+    QTest::newRow("one line ending in a line break") << "Only one\r\n" << false;
+  }
+
+  void centresOnlyOneLineMessages() {
+    QFETCH(QString, text);
+    QFETCH(bool, centred);
+    context_.dialog_text = text;
+    Form08 box(context_);
+    box.prepare_display();
+    QCOMPARE(bool(box.lab_title->alignment() & Qt::AlignHCenter), centred);
+    QVERIFY(!box.lab_title->text().endsWith('\n'));
+    QCOMPARE(box.txt_title->toPlainText(), box.lab_title->text());
+  }
+
+  void growsWithTheMessage() {
+    context_.dialog_text = "One";
+    Form08 one(context_);
+    one.prepare_display();
+    context_.dialog_text = "One\r\nTwo\r\nThree";
+    Form08 three(context_);
+    three.prepare_display();
+    const int grown = three.lab_title->height() - one.lab_title->height();
+    QVERIFY(grown > 0);
+    QCOMPARE(three.height() - one.height(), grown);
+    QCOMPARE(three.Command1->y() - one.Command1->y(), grown);
+  }
+
+  void defaultTitleIsTheProductName() {
+    QString caption;
+    when_modal_shows([&caption](QWidget* d) {
+      caption = d->windowTitle();
+      perform(d, Act::click_ok);
+    });
+    QCOMPARE(my_msgbox("", 0, "", context_), 1);
+    QCOMPARE(caption, QString("Corvanta"));
+    when_modal_shows([&caption](QWidget* d) {
+      caption = d->windowTitle();
+      perform(d, Act::click_ok);
+    });
+    my_msgbox("x", 0, "Own Title", context_);
+    QCOMPARE(caption, QString("Own Title"));
+  }
+
+  void secondBoxWhileOneIsOpenIsDropped() {
+    int inner = -1;
+    bool inner_shown = false;
+    when_modal_shows([&](QWidget* outer) {
+      // A timer or an automation call raising a message meanwhile.
+      QPointer<QTimer> watch = when_modal_shows([&inner_shown](QWidget* d) {
+        if (d->isVisible() && static_cast<Form08*>(d)->lab_title->text() != "First")
+          inner_shown = true;
+      });
+      inner = my_msgbox("Delete everything?", 4, "", context_);
+      delete watch;
+      perform(outer, Act::click_no);
+    });
+    QCOMPARE(my_msgbox("First", 4, "", context_), 7);
+    QCOMPARE(inner, 0);
+    QVERIFY(!inner_shown);
+    QCOMPARE(context_.dialog_busy, 0);
+  }
+
+  void askYesIsFalseWhileAnotherDialogIsOpen() {
+    context_.dialog_busy = 1;
+    QVERIFY(!ask_yes("Overwrite the file?", "", context_));
+    QCOMPARE(context_.dialog_busy, 1);
+  }
+
+  void restoresCompilerLiteralsOnlyWhileCompiling() {
+    context_.restore_literals = [](const QString& t) { return QString(t).replace("@1", "\"hi\""); };
+    QString shown;
+    auto read_and_close = [&shown](QWidget* d) {
+      shown = static_cast<Form08*>(d)->lab_title->text();
+      perform(d, Act::click_ok);
+    };
+    when_modal_shows(read_and_close);
+    my_msgbox("Bad literal @1", 16, "", context_);
+    QCOMPARE(shown, QString("Bad literal @1"));
+    context_.compiling_flag = true;
+    when_modal_shows(read_and_close);
+    my_msgbox("Bad literal @1", 16, "", context_);
+    QCOMPARE(shown, QString("Bad literal \"hi\""));
+  }
+
+  void clickOnTheTextCopiesTheWrappedMessage() {
+    const QString path = "C:\\" + QString(60, 'p');
+    context_.dialog_text = "File " + path;
+    Form08 box(context_);
+    box.prepare_display();
+    box.show();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(box.txt_title->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), "File C:\\\n" + QString(60, 'p'));
+    QVERIFY(box.isVisible());
+  }
+
+  void scalesWithTheDialogFactor() {
+    Form08 plain(context_);
+    settings_.store().save_setting_num("Scale 3", 150);
+    Form08 large(context_);
+    QCOMPARE(large.Command1->width(), plain.Command1->width() * 3 / 2);
+    QCOMPARE(large.Command1->x(), plain.Command1->x() * 3 / 2);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::MessageBoxTest)
+#include "message_box_test.moc"

@@ -1,0 +1,201 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLockFile>
+#include <QtTest>
+
+#include "editor_control_check.h"
+#include "form02_splash.h"
+#include "message_box.h"
+#include "modal_driver.h"
+#include "startup.h"
+#include "startup_folders.h"
+#include "test_settings.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+namespace {
+
+void write_file(const QString& path, const QByteArray& bytes = "x") {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QStringList files_in(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  std::unique_ptr<QTemporaryDir> dir_;
+
+  QString program_folder() const { return dir_->filePath("bin"); }
+  QString user_data() const { return dir_->filePath("data"); }
+  QString own_folder() const { return user_data() + "/Quillmoor/Corvanta/"; }
+
+  StartupOptions options() const {
+    return {program_folder(), user_data(), dir_->filePath("corvanta.lock"), 0};
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    dir_ = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(program_folder());
+    QDir().mkpath(user_data());
+  }
+
+  void exampleFilesAreTheSixLowerCaseKinds_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("example");
+    for (const char* kind : {"bas", "asm", "lst", "hex", "obj", "tap"})
+      QTest::newRow(kind) << kind << true;
+    QTest::newRow("capitals") << "BAS" << false;
+    QTest::newRow("text") << "txt" << false;
+    QTest::newRow("none") << "" << false;
+  }
+
+  void exampleFilesAreTheSixLowerCaseKinds() {
+    QFETCH(QString, extension);
+    QFETCH(bool, example);
+    QCOMPARE(is_example_file(extension), example);
+  }
+
+  void programFolderEndsInOneSlashAndKeepsItsCase() {
+    QCOMPARE(with_trailing_slash("/opt/Tools/Z80"), QString("/opt/Tools/Z80/"));
+    QCOMPARE(with_trailing_slash("/opt/Tools/Z80/"), QString("/opt/Tools/Z80/"));
+  }
+
+  void firstStartMakesTheDataFolderAndCopiesOnlyExamples() {
+    const QString bin = program_folder() + "/";
+    for (const char* name : {"count.asm", "count.lst", "loop.bas", "prog.hex", "prog.obj",
+                             "tape.tap", "readme.txt", "SHOUT.BAS", "noext", "corvanta"})
+      write_file(bin + name);
+    const DataFolderResult result = setup_data_folder(bin, user_data());
+    QCOMPARE(result.data_folder, own_folder());
+    QVERIFY(result.failed_folder.isEmpty());
+    QCOMPARE(files_in(own_folder()), (QStringList{"count.asm", "count.lst", "loop.bas",
+                                                  "prog.hex", "prog.obj", "tape.tap"}));
+  }
+
+  void aMissingUserDataFolderIsMadeToo() {
+    write_file(program_folder() + "/count.asm");
+    const QString fresh = user_data() + "/not/yet";
+    QCOMPARE(setup_data_folder(program_folder() + "/", fresh).data_folder,
+             fresh + "/Quillmoor/Corvanta/");
+    QCOMPARE(files_in(fresh + "/Quillmoor/Corvanta"), QStringList{"count.asm"});
+  }
+
+  void anExistingDataFolderGetsNothingCopied() {
+    write_file(program_folder() + "/count.asm");
+    QDir().mkpath(own_folder());
+    QCOMPARE(setup_data_folder(program_folder() + "/", user_data()).data_folder, own_folder());
+    QVERIFY(files_in(own_folder()).isEmpty());
+  }
+
+  void aCopyNeverOverwritesAUsersFile() {
+    write_file(program_folder() + "/count.asm", "shipped");
+    QDir().mkpath(user_data() + "/Quillmoor");
+    // The folder is made now; a file of the same name cannot be there yet, but a later
+    // start must leave the user's edits alone.
+    setup_data_folder(program_folder() + "/", user_data());
+    write_file(own_folder() + "count.asm", "edited");
+    setup_data_folder(program_folder() + "/", user_data());
+    QFile file(own_folder() + "count.asm");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("edited"));
+  }
+
+  void aSourceTreeUsesTheProgramFolder() {
+    write_file(program_folder() + "/CMakeLists.txt");
+    const DataFolderResult result = setup_data_folder(program_folder() + "/", user_data());
+    QCOMPARE(result.data_folder, program_folder() + "/");
+    QVERIFY(!QFileInfo::exists(user_data() + "/Quillmoor"));
+  }
+
+  void aFolderThatCannotBeMadeFallsBackToTheProgramFolder() {
+    write_file(user_data() + "/Quillmoor");  // a file where the folder should go
+    const DataFolderResult result = setup_data_folder(program_folder() + "/", user_data());
+    QCOMPARE(result.data_folder, program_folder() + "/");
+    QCOMPARE(result.failed_folder, user_data() + "/Quillmoor");
+    QCOMPARE(folder_error_text("/x/y"), QString("Unexpected!\r\nCould not create folder:\r\n/x/y"));
+  }
+
+  void layoutsAreResetOnce() {
+    settings_.store().save_setting_num("Form08\\Form08_height", 1500);
+    QVERIFY(check_layout_reset());
+    QCOMPARE(settings_.store().get_setting_num("Form08\\Form08_height", 7), 7);
+    QCOMPARE(settings_.store().get_setting_num("Reset Windows Layout Settings Counter", 0), 5);
+    settings_.store().save_setting_num("Form08\\Form08_height", 1500);
+    QVERIFY(!check_layout_reset());
+    QCOMPARE(settings_.store().get_setting_num("Form08\\Form08_height", 7), 1500);
+  }
+
+  void countsStartsAndSetsTheFolders() {
+    AppState state;
+    {
+      Startup first;
+      QCOMPARE(first.start_program(options(), state), Startup::Outcome::run);
+    }
+    QCOMPARE(state.app_start_count, 1);
+    QCOMPARE(state.app_path, program_folder() + "/");
+    QCOMPARE(state.data_folder, own_folder());
+    Startup second;
+    QCOMPARE(second.start_program(options(), state), Startup::Outcome::run);
+    QCOMPARE(state.app_start_count, 2);
+  }
+
+  void aSecondInstanceEndsSilently() {
+    Startup running;
+    AppState state;
+    QCOMPARE(running.start_program(options(), state), Startup::Outcome::run);
+    settings_.reset();
+    AppState second_state;
+    Startup second;
+    QCOMPARE(second.start_program(options(), second_state), Startup::Outcome::already_running);
+    QCOMPARE(second_state.app_start_count, 0);
+    QVERIFY(!QFile::exists(settings_.store().file_path()));  // no setting touched
+  }
+
+  void aLeftoverLockOfAnEndedProcessDoesNotBlock() {
+    // Lock files name their process; one whose process has gone is taken over.
+    write_file(options().lock_file,
+               "999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n");
+    Startup startup;
+    AppState state;
+    QCOMPARE(startup.start_program(options(), state), Startup::Outcome::run);
+  }
+
+  void theEditorComponentWorks() {
+    Form02 host;
+    QVERIFY(try_editor_control(&host).description.isEmpty());
+    QVERIFY(!host.findChild<QWidget*>("QMSci1"));  // removed again
+  }
+
+  void editorFailureMessageNamesTheError() {
+    const QString text = editor_control_error_text({7, "line one\nline two"});
+    QVERIFY(text.startsWith("Quillmoor developed editor component quillmoorsci.ocx currently "
+                            "installed on your computer is not compatible with this software "
+                            "release.\r\n\r\nIt is required"));
+    QVERIFY(text.endsWith("\r\n\r\n\r\nRuntime error 7:\r\nline one\r\nline two\r\n"));
+  }
+
+  void splashPictureIsCentred() {
+    Form02 splash;
+    const QRect image = splash.Image1->geometry();
+    QVERIFY(!splash.Image1->pixmap().isNull());
+    QCOMPARE(image.left(), (splash.width() - image.width()) / 2);
+    QCOMPARE(image.top(), (splash.height() - image.height()) / 2);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,116 @@
+#include "window_manager.h"
+
+#include <QCheckBox>
+
+#include "leading_number.h"
+#include "main_font.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+void WindowRegistry::opened(window_number n, QWidget* window) {
+  window_open[n] = -1;
+  windows_[n] = window;
+}
+
+void WindowRegistry::closed(window_number n) {
+  window_open[n] = 0;
+  windows_[n] = nullptr;
+}
+
+bool WindowRegistry::is_open(window_number n) const { return window_open[n] == -1; }
+
+QWidget* WindowRegistry::window(window_number n) const {
+  return is_open(n) ? windows_[n].data() : nullptr;
+}
+
+void WindowRegistry::clear() {
+  window_open.fill(0);
+  windows_.fill(nullptr);
+}
+
+WindowRegistry& window_registry() {
+  static WindowRegistry registry;
+  return registry;
+}
+
+namespace {
+
+// Changing a window flag hides a shown window; show it again where it was.
+void set_on_top_hint(QWidget* window, bool on) {
+  if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) {
+    if (on) window->raise();
+    return;
+  }
+  const bool shown = window->isVisible();
+  window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (shown) window->show();
+}
+
+}  // namespace
+
+void call_settheme(QWidget* window) {
+  if (window->metaObject()->indexOfMethod("settheme()") >= 0)
+    QMetaObject::invokeMethod(window, "settheme");
+}
+
+void set_topmost(QWidget* window) { set_on_top_hint(window, true); }
+
+void clear_topmost(QWidget* window, const WindowRegistry& registry) {
+  set_on_top_hint(window, false);
+  for (window_number n : on_top_order) {
+    QWidget* tool = registry.window(n);
+    if (!tool) continue;
+    auto* box = tool->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    if (box && box->isChecked()) set_topmost(tool);
+  }
+}
+
+void check_window_positions() {
+  SettingsStore& store = SettingsStore::instance();
+  auto repair = [&](window_number n, const QString& left, const QString& top) {
+    const QString prefix = QStringLiteral("Window%1 ").arg(n);
+    for (const auto& [edge, fallback] : {std::pair{QStringLiteral("Left"), left},
+                                         std::pair{QStringLiteral("Top"), top}}) {
+      const QString name = prefix + edge;
+      if (round_half_even(leading_number(store.get_setting(name, fallback))) < 0)
+        store.save_setting(name, fallback);
+    }
+  };
+  repair(1, QStringLiteral("2000"), QStringLiteral("1230"));
+  for (window_number n : standard_window_order)
+    repair(n, QStringLiteral("3000"), QStringLiteral("1850"));
+}
+
+void unload_all_windows(const WindowRegistry& registry) {
+  for (window_number n : standard_window_order)
+    if (QWidget* tool = registry.window(n)) tool->close();
+}
+
+void minimize_all_windows(const QWidget* main_window, const WindowRegistry& registry) {
+  const Qt::WindowStates state = main_window->windowState();
+  if (state.testFlag(Qt::WindowMaximized)) return;
+  const bool minimized = state.testFlag(Qt::WindowMinimized);
+  for (window_number n : standard_window_order) {
+    QWidget* tool = registry.window(n);
+    if (!tool) continue;
+    if (minimized)
+      tool->setWindowState(Qt::WindowMinimized);
+    else
+      tool->setWindowState(Qt::WindowNoState);
+  }
+}
+
+void apply_theme_all_windows(QWidget* main_window, const WindowRegistry& registry) {
+  call_settheme(main_window);
+  for (window_number n : standard_window_order)
+    if (QWidget* tool = registry.window(n)) call_settheme(tool);
+}
+
+void apply_main_font_all(QWidget* main_window, const WindowRegistry& registry) {
+  apply_main_font(main_window);
+  for (window_number n : standard_window_order)
+    if (QWidget* tool = registry.window(n)) apply_main_font(tool);
+}
+
+}  // namespace corvanta

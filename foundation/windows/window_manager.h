@@ -1,0 +1,66 @@
+// The window numbers and the table of window-open flags, and the operations that act on one
+// window's always-on-top state or on every open tool window in the fixed orders.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+namespace corvanta {
+
+using window_number = int16_t;
+
+// Every operation that visits all tool windows goes in this order.
+inline constexpr std::array<window_number, 23> standard_window_order = {
+    2, 3, 4, 5, 17, 7, 8, 9, 16, 13, 26, 27, 20, 21, 22, 23, 25, 39, 63, 65, 66, 67, 68};
+
+// The windows with an "Always On Top" box, in the order clear_topmost puts them back on top.
+inline constexpr std::array<window_number, 18> on_top_order = {
+    2, 3, 4, 5, 7, 8, 16, 17, 26, 27, 20, 22, 23, 25, 39, 65, 67, 68};
+
+class WindowRegistry {
+ public:
+  // 101 flags by window number; only exactly -1 counts as open.
+  std::array<int16_t, 101> window_open{};
+
+  // A tool window's load handler calls opened, its close-request handler closed.
+  void opened(window_number n, QWidget* window);
+  void closed(window_number n);
+  bool is_open(window_number n) const;
+  // The open window of that number, or nullptr.
+  QWidget* window(window_number n) const;
+
+  void clear();
+
+  // The main window: owner of notices raised without a window of their own.
+  QPointer<QWidget> main_window;
+
+ private:
+  std::array<QPointer<QWidget>, 101> windows_{};
+};
+
+WindowRegistry& window_registry();
+
+// Calls the window's public settheme when it has one.
+void call_settheme(QWidget* window);
+
+// Keeps the window above every window that is not on top.
+void set_topmost(QWidget* window);
+// Takes the window off the top band, then puts back every open window whose box is checked.
+void clear_topmost(QWidget* window, const WindowRegistry& registry = window_registry());
+
+// Writes the default back for every stored "Window<n> Left"/"Top" that reads as negative.
+void check_window_positions();
+// Closes every open tool window.
+void unload_all_windows(const WindowRegistry& registry = window_registry());
+// Open tool windows follow the main window's minimise and restore; maximise leaves them alone.
+void minimize_all_windows(const QWidget* main_window,
+                          const WindowRegistry& registry = window_registry());
+// Calls settheme of the main window, then of each open tool window.
+void apply_theme_all_windows(QWidget* main_window,
+                             const WindowRegistry& registry = window_registry());
+// Gives the main window, then each open tool window, the "Main Font".
+void apply_main_font_all(QWidget* main_window, const WindowRegistry& registry = window_registry());
+
+}  // namespace corvanta
