@@ -99,6 +99,8 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->markerDefine(QsciScintilla::Background, kError);
   define_tracking_markers();
   sci_->setCaretLineVisible(true);
+  // The windows show their own menus on a right click.
+  sci_->setContextMenuPolicy(Qt::NoContextMenu);
   set_language(EditorLanguage::kAssembler);
   apply_appearance(appearance_);
 
@@ -262,8 +264,9 @@ void EditorControl::put_source(const QString& file_text) {
 }
 
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {
-  const QString content =
-      with_marks ? append_marks_line(text(), {bookmark_list(), breakpoint_list()}) : text();
+  const EditorMarks marks{bookmark_list(), breakpoint_list()};
+  const bool any_marks = !marks.bookmarks.empty() || !marks.breakpoints.empty();
+  const QString content = with_marks && any_marks ? append_marks_line(text(), marks) : text();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit()) {
     if (error) *error = file.errorString();
@@ -507,7 +510,6 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint at = mouse->position().toPoint();
-      emit mouse_down(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
       const int margins = sci_->marginWidth(kLineNumberMargin) + sci_->marginWidth(kMarksMargin);
       if (mouse->button() == Qt::RightButton && at.x() < margins) {
         const long position = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT,
@@ -518,6 +520,7 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
         emit margin_clicked(2, line + 1);
         return true;
       }
+      emit mouse_down(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
       return false;
     }
     case QEvent::MouseButtonRelease: {

@@ -71,7 +71,8 @@ class EditorControl : public QWidget {
 
   // Files. Loading takes a final marks line off the text and restores its marks; saving with
   // marks writes it. Saving goes through a temporary file that replaces the old one only
-  // once it is complete; a failure leaves the old file and returns the reason.
+  // once it is complete; a failure leaves the old file and returns the reason. The marks line
+  // is written only when there are marks.
   bool load_file(const QString& path, QString* error = nullptr);
   bool load_file_ansi(const QString& path, QString* error = nullptr);
   bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
