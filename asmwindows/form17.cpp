@@ -42,6 +42,7 @@ Form17::Form17(AsmWindowContext& context, QWidget* parent)
   setWindowTitle("Assembler - UNTITLED");
   auto* client = new QWidget(this);
   setCentralWidget(client);
+  client->installEventFilter(this);  // the layout follows the client area's size
   QuillmoorSci1 = new EditorControl(client);
   QuillmoorSci2 = new EditorControl(client);
   razdelnik = new QLabel(client);
@@ -191,10 +192,6 @@ void Form17::settheme() {
   findbox->apply_colors();
 }
 
-void Form17::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  if (!isMinimized()) layout_window();
-}
 
 void Form17::layout_window() {
   layout_busy = true;
@@ -220,6 +217,10 @@ void Form17::layout_window() {
 }
 
 bool Form17::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget()) {
+    if (event->type() == QEvent::Resize && !isMinimized()) layout_window();
+    return false;
+  }
   if (watched != razdelnik) return QMainWindow::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   switch (event->type()) {

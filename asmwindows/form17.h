@@ -111,7 +111,6 @@ class Form17 : public QMainWindow {
   RecentFiles recent_files{"Recent Files - Assembler - "};
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QMenuBar>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
 
+#include "asm_keyword_handover.h"
 #include "editor_control.h"
 #include "fake_simulator.h"
 #include "find_panel.h"
@@ -124,6 +127,59 @@ class Form17Test : public QObject {
     QVERIFY(!form_->menu5->isVisible());
     QVERIFY(!form_->menubreakstop->isVisible());
     QCOMPARE(settings_.store().get_setting_num("Assembler Line Position", 0), 7000);
+  }
+
+  void keyword_table_is_built_once_and_handed_to_open_editors() {
+    rebuild_asm_keywords(*context_);  // window closed: built, nothing handed over
+    QCOMPARE(context_->asm_keyword_state, int32_t(kKeywordsBuilt));
+    const int32_t words = context_->asm_keywords.asm_keyword_count();
+    QVERIFY(words > 100);
+
+    open_window();
+    QCOMPARE(form_->QuillmoorSci1->keyword_count(), form_->QuillmoorSci2->keyword_count());
+    form_->QuillmoorSci1->clear_keywords();
+    rebuild_asm_keywords(*context_);
+    QCOMPARE(context_->asm_keywords.asm_keyword_count(), words);  // not built again
+    QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
+  }
+
+  void requested_rebuild_unlocks_the_window_and_reopens_the_source() {
+    write_file(path("p.asm"), "\tnop\r\n");
+    settings_.store().save_setting("Auto Start Asm File", path("p.asm"));
+    context_->asm_keyword_state = kKeywordsRebuild;
+    open_window();  // the pending rebuild does the hand-over and the reopening
+    QCOMPARE(form_->QuillmoorSci1->keyword_count(), 0);
+    QVERIFY(!form_->menuBar()->actions().first()->isEnabled());
+    QVERIFY(form_->QuillmoorSci1->empty());
+    rebuild_asm_keywords(*context_);
+    QCOMPARE(context_->asm_keyword_state, int32_t(kKeywordsBuilt));
+    QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
+    QVERIFY(form_->menuBar()->actions().first()->isEnabled());
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("\tnop\r\n"));
+  }
+
+  void splitter_position_is_clamped_and_written_back() {
+    for (const auto& [stored, expected] : {std::pair{100, 2500}, std::pair{9000, 7500}}) {
+      settings_.store().save_setting_num("Assembler Line Position", stored);
+      open_window();
+      QCOMPARE(settings_.store().get_setting_num("Assembler Line Position", 0), expected);
+      const int h = form_->centralWidget()->height();
+      QCOMPARE(form_->razdelnik->y(), int(std::lrint(h * expected / 10000.0)));  // halves to even
+      QVERIFY(form_->QuillmoorSci2->y() > form_->razdelnik->y());
+      QVERIFY(form_->QuillmoorSci1->geometry().bottom() < form_->razdelnik->y());
+      form_->close();
+      delete form_;
+    }
+  }
+
+  void closing_a_maximized_window_stores_its_normal_place() {
+    settings_.store().save_setting("Window17 Width", "9000");
+    settings_.store().save_setting("Window17 Height", "9750");
+    open_window();
+    QCOMPARE(form_->width(), 600);
+    form_->showMaximized();
+    QVERIFY(form_->close());
+    QCOMPARE(settings_.store().get_setting("Window17 Width", ""), QString("9000"));
   }
 
   void open_edit_assemble_and_load_puts_the_program_into_memory() {
