@@ -20,9 +20,12 @@ namespace corvanta {
 
 namespace {
 
-enum Marker : int { kBookmark = 0, kBreakpoint = 1, kError = 2, kPcMark = 3, kNextMark = 4 };
+enum Marker : int {
+  kBookmark = 0, kBreakpoint = 1, kError = 2, kPcMark = 3, kNextMark = 4, kBreakMark = 5
+};
 constexpr int kLineNumberMargin = 0;
 constexpr int kMarksMargin = 1;
+constexpr int kMarksMarginWidth = 16;
 constexpr int kScrollStep = 3;
 
 int button_code(Qt::MouseButtons buttons) {
@@ -91,12 +94,13 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->setMarginType(kLineNumberMargin, QsciScintilla::NumberMargin);
   sci_->setMarginWidth(kLineNumberMargin, "000000");
   sci_->setMarginType(kMarksMargin, QsciScintilla::SymbolMargin);
-  sci_->setMarginWidth(kMarksMargin, 16);
+  sci_->setMarginWidth(kMarksMargin, kMarksMarginWidth);
   sci_->setMarginSensitivity(kMarksMargin, true);
   sci_->setMarginMarkerMask(kLineNumberMargin, 0);
   sci_->markerDefine(QsciScintilla::Bookmark, kBookmark);
   sci_->markerDefine(QsciScintilla::Circle, kBreakpoint);
   sci_->markerDefine(QsciScintilla::Background, kError);
+  sci_->markerDefine(QsciScintilla::Background, kBreakMark);
   define_tracking_markers();
   sci_->setCaretLineVisible(true);
   // The windows show their own menus on a right click.
@@ -117,6 +121,12 @@ EditorControl::EditorControl(QWidget* parent)
           [this](int, int line, Qt::KeyboardModifiers) { emit margin_clicked(1, line + 1); });
   connect(sci_, &QsciScintilla::SCN_CHARADDED, this, [this](int ch) {
     if (ch == '\n') emit new_line();
+    if (ch < 0x80 && !is_word_char(QChar(ch))) {
+      const QString before = current_line_text().left(std::max(0, caret_column() - 1));
+      qsizetype start = before.size();
+      while (start > 0 && is_word_char(before[start - 1])) --start;
+      if (start < before.size()) emit word_completed(before.mid(start));
+    }
   });
 }
 
@@ -176,6 +186,7 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   const std::pair<int, QColor> markers[] = {
       {kBookmark, appearance.bookmark},   {kBreakpoint, appearance.breakpoint},
       {kError, appearance.error},         {kPcMark, appearance.track_mark},
+      {kBreakMark, appearance.breakpoint},
       {kNextMark, appearance.track_mark_next}};
   for (const auto& [marker, color] : markers) {
     if (!color.isValid()) continue;
@@ -320,6 +331,36 @@ int EditorControl::current_line() const {
   return line + 1;
 }
 
+QString EditorControl::current_line_text() const { return line_text(current_line()); }
+
+QString EditorControl::previous_line_text() const {
+  const int line = current_line();
+  return line > 1 ? line_text(line - 1) : QString();
+}
+
+void EditorControl::apply_auto_case() {
+  const int line = current_line();
+  const QByteArray bytes = line_text(line).toUtf8();
+  const auto class_of = [this](std::string_view word) { return lexer_->keyword_class(word); };
+  QByteArray cased;
+  int at = 0;
+  for (const StyleRun& run :
+       style_source_line(std::string_view(bytes.constData(), bytes.size()), language_, class_of)) {
+    const QByteArray piece = bytes.mid(at, run.length);
+    const bool keyword = run.style == kStyleKeyword || run.style == kStyleKeyword2 ||
+                         run.style == kStyleKeyword3;
+    // A keyword run is one word: words never touch without a separator.
+    const QString spelling = keyword ? lexer_->keyword_spelling(QString::fromUtf8(piece)) : QString();
+    cased += spelling.isEmpty() ? piece : spelling.toUtf8();
+    at += run.length;
+  }
+  if (cased == bytes) return;
+  const int column = caret_column();
+  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(line_text(line).size()));
+  sci_->replaceSelectedText(QString::fromUtf8(cased));
+  sci_->setCursorPosition(line - 1, column);
+}
+
 int EditorControl::caret_column() const {
   int line = 0, index = 0;
   sci_->getCursorPosition(&line, &index);
@@ -341,6 +382,32 @@ void EditorControl::goto_line(int line) {
 }
 
 void EditorControl::show_line(int line) { sci_->ensureLineVisible(line - 1); }
+
+void EditorControl::center_line(int line) {
+  goto_line(line);
+  const int on_screen = static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
+  set_first_visible_line(std::max(1, line - on_screen / 2));
+}
+
+void EditorControl::select_line(int line) {
+  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(line_text(line).size()));
+}
+
+int EditorControl::selection_anchor() const {
+  const long anchor = sci_->SendScintilla(QsciScintilla::SCI_GETANCHOR);
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0L, anchor));
+}
+
+int EditorControl::caret_position() const {
+  const long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0L, caret));
+}
+
+void EditorControl::set_selection_positions(int anchor, int caret) {
+  const long from = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, 0UL, static_cast<long>(anchor));
+  const long to = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, 0UL, static_cast<long>(caret));
+  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(from), to);
+}
 
 void EditorControl::scroll_down() {
   sci_->SendScintilla(QsciScintilla::SCI_LINESCROLL, 0L, static_cast<long>(kScrollStep));
@@ -379,6 +446,22 @@ int32_t EditorControl::replace_all(const QString& find, const QString& replaceme
   sci_->setCursorPosition(line, 0);
   set_first_visible_line(first);
   return result.count;
+}
+
+bool EditorControl::find_text(const QString& text) {
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  if (sci_->findFirst(text, false, false, false, false, true, line, index)) return true;
+  sci_->setCursorPosition(line, index);
+  return false;
+}
+
+bool EditorControl::find_definition(const QString& pattern) {
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  if (sci_->findFirst(pattern, false, false, false, false, true, 0, 0)) return true;
+  sci_->setCursorPosition(line, index);
+  return false;
 }
 
 std::vector<int> EditorControl::marker_lines(int marker) const {
@@ -459,6 +542,13 @@ void EditorControl::mark_pc_line(int line) { set_single_marker(kPcMark, line); }
 void EditorControl::clear_pc_mark() { sci_->markerDeleteAll(kPcMark); }
 void EditorControl::mark_next_line(int line) { set_single_marker(kNextMark, line); }
 void EditorControl::clear_next_mark() { sci_->markerDeleteAll(kNextMark); }
+
+void EditorControl::mark_break_line(int line) { set_single_marker(kBreakMark, line); }
+void EditorControl::clear_break_mark() { sci_->markerDeleteAll(kBreakMark); }
+
+void EditorControl::set_marker_margin(bool shown) {
+  sci_->setMarginWidth(kMarksMargin, shown ? kMarksMarginWidth : 0);
+}
 
 void EditorControl::mark_error_line(int line) {
   if (line < 1 || line > sci_->lines()) return;

@@ -87,19 +87,30 @@ class EditorControl : public QWidget {
   void insert_text(const QString& text);  // at the caret, which moves after it
   void select_whole_lines();
   QString indent_text() const;  // the leading blanks and tabs of the line above the caret
+  // Keywords of the caret's line outside comments and strings take the spelling they were
+  // handed over with.
+  void apply_auto_case();
 
   // View
   int current_line() const;
+  QString current_line_text() const;
+  QString previous_line_text() const;  // the line above the caret; "" on the first line
   int caret_column() const;  // 0 = line start
   int line_count() const;
   int first_visible_line() const;
   void set_first_visible_line(int line);  // 1000000 reaches the end
   void goto_line(int line);               // caret to the line start, line in view
   void show_line(int line);               // scrolls only when the line is out of view
+  void center_line(int line);             // caret to the line, which is scrolled to the middle
+  void select_line(int line);
   void scroll_down();
   void scroll_up();
   void set_caret(int line, int column);
   void set_selection(int line, int column, int end_line, int end_column);
+  // Character positions in the whole text, from 0.
+  int selection_anchor() const;
+  int caret_position() const;
+  void set_selection_positions(int anchor, int caret);
 
   // Find. Both select the match: find_next stops at the end of the text, find_next_wrap
   // goes on from the top. False when there is no match.
@@ -108,6 +119,11 @@ class EditorControl : public QWidget {
   bool find_next(const QString& text);
   bool find_next_wrap(const QString& text);
   int32_t replace_all(const QString& find, const QString& replacement);
+  // Forward from the caret without regard to case, selecting the match; the caret stays
+  // where it was when there is none.
+  bool find_text(const QString& text);
+  // The same from the top of the text.
+  bool find_definition(const QString& pattern);
 
   // Marks
   void toggle_bookmark(int line);
@@ -132,6 +148,11 @@ class EditorControl : public QWidget {
   void clear_pc_mark();
   void mark_next_line(int line);
   void clear_next_mark();
+  // The line where a run stopped at a breakpoint.
+  void mark_break_line(int line);
+  void clear_break_mark();
+  // The marks column is shown only while marks can be set.
+  void set_marker_margin(bool shown);
   void mark_error_line(int line);
   void clear_error_marks();
   std::vector<int> error_lines() const;
@@ -150,6 +171,7 @@ class EditorControl : public QWidget {
   void wheel_down();
   void wheel_up();
   void margin_clicked(int button, int line);  // 1 left, 2 right
+  void word_completed(const QString& word);   // a word was followed by another character
   void navigation_clicked(int button);        // 1 left (bookmarks), 2 right (breakpoints)
 
  protected:

@@ -25,11 +25,21 @@ QString KeywordLexer::description(int style) const {
 
 void KeywordLexer::clear_keywords() {
   keywords_.clear();
+  spellings_.clear();
   if (editor()) styleText(0, editor()->length());
 }
 
 void KeywordLexer::add_keyword(const QString& word, int keyword_class) {
   keywords_.insert(word.toLower().toUtf8(), keyword_class);
+  spellings_.insert(word.toLower().toUtf8(), word);
+}
+
+int KeywordLexer::keyword_class(std::string_view word) const {
+  return keywords_.value(QByteArray(word.data(), static_cast<qsizetype>(word.size())).toLower(), -1);
+}
+
+QString KeywordLexer::keyword_spelling(const QString& word) const {
+  return spellings_.value(word.toLower().toUtf8());
 }
 
 void KeywordLexer::styleText(int start, int end) {
@@ -38,9 +48,7 @@ void KeywordLexer::styleText(int start, int end) {
   // Whole lines, so a run never starts in the middle of a word or a quote.
   const int first_line = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start));
   const int last_line = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, end));
-  const auto class_of = [this](std::string_view word) {
-    return keywords_.value(QByteArray(word.data(), static_cast<qsizetype>(word.size())).toLower(), -1);
-  };
+  const auto class_of = [this](std::string_view word) { return keyword_class(word); };
   const int from = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, first_line));
   startStyling(from);
   for (int line = first_line; line <= last_line; ++line) {

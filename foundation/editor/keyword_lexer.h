@@ -24,10 +24,15 @@ class KeywordLexer : public QsciLexerCustom {
   // Words compare without regard to case; a later class replaces an earlier one.
   void add_keyword(const QString& word, int keyword_class);
   int keyword_count() const { return static_cast<int>(keywords_.size()); }
+  // The class of a word in any letter case, or -1.
+  int keyword_class(std::string_view word) const;
+  // The word as it was handed over; empty when it is no keyword.
+  QString keyword_spelling(const QString& word) const;
 
  private:
   EditorLanguage language_;
   QHash<QByteArray, int> keywords_;
+  QHash<QByteArray, QString> spellings_;
 };
 
 }  // namespace corvanta

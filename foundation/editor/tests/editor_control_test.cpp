@@ -211,6 +211,62 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.keyword_count(), 0);
   }
 
+  void basic_side_caret_and_find_commands() {
+    EditorControl editor;
+    editor.set_language(EditorLanguage::kBasic);
+    editor.set_text("Dim a As Integer\r\n  Sub go:\r\nprint a\r\nEnd");
+    editor.goto_line(3);
+    QCOMPARE(editor.current_line_text(), QString("print a"));
+    QCOMPARE(editor.previous_line_text(), QString("  Sub go:"));
+    QVERIFY(editor.find_definition("sub go"));
+    QCOMPARE(editor.current_line(), 2);
+    QVERIFY(!editor.find_text("Dim"));  // forward only: the caret stays
+    QCOMPARE(editor.current_line(), 2);
+    QVERIFY(editor.find_text("end"));
+    QCOMPARE(editor.current_line(), 4);
+    editor.select_line(1);
+    QCOMPARE(editor.selected_text(), QString("Dim a As Integer"));
+    editor.set_selection_positions(4, 1);
+    QCOMPARE(editor.selection_anchor(), 4);
+    QCOMPARE(editor.caret_position(), 1);
+    QCOMPARE(editor.selected_text(), QString("im "));
+
+    editor.add_keyword("Print", 0);
+    editor.add_keyword("As", 0);
+    editor.set_text("print \"print\" ' print\r\nx as y");
+    editor.goto_line(1);
+    editor.apply_auto_case();
+    QCOMPARE(editor.line_text(1), QString("Print \"print\" ' print"));
+    QCOMPARE(editor.line_text(2), QString("x as y"));  // only the caret's line
+  }
+
+  void word_event_after_a_typed_word() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    QSignalSpy words(&editor, &EditorControl::word_completed);
+    editor.scintilla()->setFocus();
+    QTest::keyClicks(editor.scintilla(), "ld a,");
+    QCOMPARE(words.count(), 2);
+    QCOMPARE(words.at(0).at(0).toString(), QString("ld"));
+    QCOMPARE(words.at(1).at(0).toString(), QString("a"));
+  }
+
+  void break_mark_and_marks_column() {
+    EditorControl editor;
+    editor.set_text("a\r\nb\r\nc");
+    editor.mark_break_line(2);
+    editor.mark_break_line(3);
+    QCOMPARE(editor.scintilla()->markersAtLine(1), 0u);
+    QVERIFY(editor.scintilla()->markersAtLine(2) != 0u);
+    editor.clear_break_mark();
+    QCOMPARE(editor.scintilla()->markersAtLine(2), 0u);
+    editor.set_marker_margin(false);
+    QCOMPARE(editor.scintilla()->marginWidth(1), 0);
+    editor.set_marker_margin(true);
+    QVERIFY(editor.scintilla()->marginWidth(1) > 0);
+  }
+
   void events_reach_the_window() {
     EditorControl editor;
     editor.resize(400, 300);
