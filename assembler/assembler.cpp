@@ -26,12 +26,6 @@ bool is_safe_copy_extension(const std::string& extension, const std::filesystem:
   return lower != source_extension;
 }
 
-std::filesystem::path with_extension(const std::filesystem::path& base, const std::string& extension) {
-  std::filesystem::path path = base;
-  path += "." + extension;
-  return path;
-}
-
 }  // namespace
 
 AssemblerOptions AssemblerOptions::read(AssemblerHost& host) {
@@ -74,6 +68,12 @@ void Assembler::add_output_error(const std::string& text) {
   entry.text = text;
   asm_error_list.entries.push_back(std::move(entry));
   ++asm_error_count;
+}
+
+void Assembler::write_output(const std::string& extension, std::string_view content) {
+  std::filesystem::path path = base_path;
+  path += "." + extension;
+  if (const std::string error = write_file_atomically(path, content); !error.empty()) add_output_error(error);
 }
 
 void Assembler::show_phase(const std::string& phase) {
@@ -125,9 +125,7 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   const bool track = !quiet && options.code_tracking_on && asm_error_count == 0;
   if (track) code_tracking_map.init_code_tracking();
   const std::string listing = build_listing(*this, track);
-  if (auto error = write_file_atomically(with_extension(base_path, "lst"), listing); !error.empty()) {
-    add_output_error(error);
-  }
+  write_output("lst", listing);
   if (asm_size_state == 3) {
     mode = asm_error_count;
     return;
@@ -137,22 +135,14 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   show_phase("Writing OBJ file.");
   build_code_image(*this);
   const std::string object = object_file_bytes(asm_code_image, options.obj_start_address);
-  if (auto error = write_file_atomically(with_extension(base_path, "obj"), object); !error.empty()) {
-    add_output_error(error);
-  }
-  if (options.generate_hex) {
-    const std::string hex = intel_hex_text(asm_code_image, options.obj_start_address);
-    if (auto error = write_file_atomically(with_extension(base_path, "hex"), hex); !error.empty()) {
-      add_output_error(error);
-    }
-  }
+  write_output("obj", object);
+  if (options.generate_hex) write_output("hex", intel_hex_text(asm_code_image, options.obj_start_address));
   if (options.obj_copy_on) {
     if (!is_safe_copy_extension(options.obj_copy_ext, source)) {
       add_output_error("The OBJ file copy extension \"" + options.obj_copy_ext +
                        "\" would overwrite the source or another output file.");
-    } else if (auto error = write_file_atomically(with_extension(base_path, options.obj_copy_ext), object);
-               !error.empty()) {
-      add_output_error(error);
+    } else {
+      write_output(options.obj_copy_ext, object);
     }
   }
   mode = asm_error_count;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assembler_host.h"
@@ -51,7 +52,8 @@ class Assembler {
   void set_line_error(int32_t index, const std::string& text, int32_t kind = kLineError);
   // Reports a failure outside the source lines (an output file) and counts it.
   void add_output_error(const std::string& text);
-  bool normal_mode() const { return !quiet; }
+  // Writes base_path + "." + extension; a failure is an output error.
+  void write_output(const std::string& extension, std::string_view content);
   // Phase text in normal mode, with the pause that lets it show.
   void show_phase(const std::string& phase);
   // Visits every line in assembly order; normal mode shows the pass and the line's index.

@@ -1,5 +1,7 @@
 #include "code_image.h"
 
+#include <algorithm>
+
 #include "assembler.h"
 #include "intel_hex_checksum.h"
 #include "number_texts.h"
@@ -22,13 +24,14 @@ void build_code_image(Assembler& a) {
 }
 
 std::string object_file_bytes(const CodeImage& image, int32_t start) {
-  if (start < 0 || start > image.high) return {};
+  start = std::max(start, 0);
+  if (start > image.high) return {};
   return std::string(image.bytes.begin() + start, image.bytes.begin() + image.high + 1);
 }
 
 std::string intel_hex_text(const CodeImage& image, int32_t start) {
   std::string out;
-  for (int32_t address = start < 0 ? 0 : start; address <= image.high; address += 16) {
+  for (int32_t address = std::max(start, 0); address <= image.high; address += 16) {
     const int32_t count = std::min(16, image.high - address + 1);
     bool any_written = count < 16;
     std::string record = hex2(static_cast<uint32_t>(count)) + hex4(static_cast<uint32_t>(address)) + "00";

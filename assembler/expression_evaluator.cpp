@@ -170,7 +170,7 @@ std::optional<std::vector<std::string>> to_postfix(const std::vector<std::string
 }
 
 std::optional<int32_t> to_int32(double v) {
-  if (v < -2147483648.0 || v > 2147483647.0) return std::nullopt;
+  if (!(v >= -2147483648.0 && v <= 2147483647.0)) return std::nullopt;  // NaN fails too
   return static_cast<int32_t>(std::nearbyint(v));
 }
 
@@ -199,7 +199,6 @@ double apply_selector(const std::string& selector, double v) {
 }
 
 void log_step(std::string* log, const std::string& step, const std::vector<double>& stack) {
-  if (!log) return;
   std::string line = step;
   line += std::string(line.size() + 10 < 79 ? 79 - line.size() : 10, ' ');
   line += "stack:";
@@ -229,22 +228,24 @@ std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix,
       const auto result = apply_two_operand(token, a, b);
       if (!result) return std::nullopt;
       stack.push_back(*result);
-      log_step(log, value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b),
-               stack);
+      if (log) {
+        log_step(log, value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b),
+                 stack);
+      }
     } else if (is_selector(token)) {
       if (stack.empty()) return std::nullopt;
       const double v = stack.back();
       stack.pop_back();
       stack.push_back(apply_selector(token, v));
-      log_step(log, value_text(stack.back()) + " = " + token + " (" + value_text(v) + ")", stack);
+      if (log) log_step(log, value_text(stack.back()) + " = " + token + " (" + value_text(v) + ")", stack);
     } else {
       const double v = operand_value(token, symbols);
       if (v == kOperandFailure) return std::nullopt;
       stack.push_back(std::floor(v));
     }
   }
-  if (stack.size() != 1 || stack[0] >= 2147483647.0 || stack[0] < -2147483648.0) {
-    return std::nullopt;
+  if (stack.size() != 1 || !(stack[0] >= -2147483648.0 && stack[0] < 2147483647.0)) {
+    return std::nullopt;  // NaN (as from 0<<2000) fails too
   }
   const auto result = static_cast<int32_t>(stack[0]);
   if (log) *log += "Output: " + value_text(stack[0]) + " " + std::to_string(result) + "\r\n";

@@ -57,9 +57,10 @@ bool is_single_register(const std::string& upper) {
 
 LabelSplit split_label(std::string_view text) {
   std::string line(text);
-  const std::string upper = to_upper(line);
-  if (upper.find(" EQU ") != std::string::npos || upper.find(" .EQU ") != std::string::npos ||
-      mask_quoted(upper).find(" = ") != std::string::npos) {
+  // Quoted text is masked, so that a string holding " EQU " does not move the line.
+  const std::string masked = mask_quoted(to_upper(line));
+  if (masked.find(" EQU ") != std::string::npos || masked.find(" .EQU ") != std::string::npos ||
+      masked.find(" = ") != std::string::npos) {
     line = trim_left(line);
   }
   if (line.empty() || !is_letter_or_underscore(line[0])) return {{}, line};

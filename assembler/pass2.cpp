@@ -1,5 +1,8 @@
 #include "pass2.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "assembler.h"
 #include "data_items.h"
 #include "instruction_patterns.h"
@@ -54,7 +57,8 @@ std::string encode_instruction(Assembler& a, const PatternEntry& entry, int32_t 
   const AsmLine& line = a.asm_line_table[index];
   if (entry.check1 == OperandCheck::kRelative &&
       is_absolute_jump_target(line.expr1, a.asm_symbol_table)) {
-    value1 -= a.asm_pc;
+    // Far outside the jump range either way; the clamp only keeps the subtraction defined.
+    value1 = static_cast<int32_t>(std::max<int64_t>(int64_t{value1} - a.asm_pc, INT32_MIN));
   }
   bool failed = false;
   auto checked = [&](OperandCheck check, int32_t v) {

@@ -1,5 +1,6 @@
 #include "preprocessor.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "include_argument.h"
@@ -39,7 +40,7 @@ class Preprocessor {
     for (int32_t index = 1; index <= table_.count(); ++index) {
       const std::string old = table_[index].text;
       const std::string cleaned = clean_line_mode2(old);
-      const std::string corrected = correct_directive_forms(old);
+      const std::string corrected = correct_directive_forms(old, cleaned);
       if (corrected != old) table_[index].text = corrected;
       if (mask_quoted(to_lower(collapse_blanks(cleaned))).find("include") != std::string::npos) {
         expand_include(cleaned, index, depth);
@@ -102,6 +103,10 @@ class Preprocessor {
 
 int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& lines,
                           int32_t level, int32_t file) {
+  const size_t needed = table.lines.size() + lines.size();
+  if (needed > table.lines.capacity()) {
+    table.lines.reserve(std::max(needed, 2 * table.lines.capacity()));
+  }
   int32_t line_no = 0;
   for (const auto& text : lines) {
     AsmLine line;
@@ -116,8 +121,7 @@ int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& l
   return line_no;
 }
 
-std::string correct_directive_forms(const std::string& old) {
-  const std::string cleaned = clean_line_mode2(old);
+std::string correct_directive_forms(const std::string& old, const std::string& cleaned) {
   const std::string low = to_lower(collapse_blanks(cleaned));
   const std::string masked = mask_quoted(low);
   if (low.starts_with(" output ")) return ";Line removed by ASM preprocessor: " + old;

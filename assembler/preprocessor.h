@@ -16,8 +16,9 @@ namespace corvanta {
 int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& lines,
                           int32_t level, int32_t file);
 
-// The corrected text of one line, or the line unchanged.
-std::string correct_directive_forms(const std::string& old);
+// The corrected text of one line (cleaned is the line without its comment), or the line
+// unchanged.
+std::string correct_directive_forms(const std::string& old, const std::string& cleaned);
 
 // main_file is the main source; a file that includes itself, directly or through others,
 // and an INCLUDE beyond include_limit levels are refused with an error on the INCLUDE line.

@@ -40,7 +40,8 @@ TEST_F(ExpressionEvaluatorTest, ComputesOperatorsSelectorsAndLiterals) {
 
 TEST_F(ExpressionEvaluatorTest, ReportsInvalidExpressions) {
   for (const char* text : {"5*-3", "-(1+2)", "(1+2", "1+2)", "0FFFFFFFFh", "2147483647", "", "1/0",
-                           "1\\0", "UNKNOWN", "1 2", "+", "low", "0FFFFFFFFh|1"}) {
+                           "1\\0", "UNKNOWN", "1 2", "+", "low", "0FFFFFFFFh|1",
+                           "0<<2000", "(0<<2000)|1", "1<<40", "-1<<31<<1"}) {
     EXPECT_EQ(evaluate(text), kUndefinedValue) << text;
   }
 }

@@ -84,6 +84,7 @@ TEST(SplitLabel, FindsTheLabelColumn) {
       {"start:", "START", ""},          {"  x equ 5", "X", " equ 5"},
       {"  y = 3", "Y", " = 3"},         {"_a ld a,b", "_A", " ld a,b"},
       {"1x nop", "", "1x nop"},         {"  ld a,'='", "", "  ld a,'='"},
+      {"  DB \"A EQU B\"", "", "  DB \"A EQU B\""},
   };
   for (const auto& c : cases) {
     const LabelSplit split = split_label(c.text);

@@ -1,5 +1,6 @@
 // Single-line assemblies: operand ranges, relative jumps, data directives and their messages.
 #include "assembly_fixture.h"
+#include "operand_checks.h"
 
 namespace corvanta {
 namespace {
@@ -49,8 +50,19 @@ TEST_F(OperandRangeTest, ByteWordDisplacementAddressAndVectorChecks) {
       {"CALL NZ,1234h", "C4 34 12", ""},
       {"LD (IX+5),300", "", "Invalid argument of the instruction. '12Ch (300)' (-80-FFh (-128-255) value expected)"},
       {"LD A,UNKNOWN", "", "Invalid argument of the instruction. 'UNKNOWN'"},
+      {"LD A,(IX + 5)", "DD 7E 05", ""},
+      {"LD A,(IY-1)", "FD 7E FF", ""},
+      {"OUT (C),00", "", "Unrecognized instruction/syntax. 'OUT (C),00'"},
+      {"IN F,(C)", "", "Unrecognized instruction/syntax. 'IN <arg>,(C)'"},
   };
   check(cases, std::size(cases));
+}
+
+TEST(HexValueText, SignDigitsAndSuffix) {
+  EXPECT_EQ(hex_value_text(300), "12Ch");
+  EXPECT_EQ(hex_value_text(-200), "-C8h");
+  EXPECT_EQ(hex_value_text(0), "0h");
+  EXPECT_EQ(hex_value_text(-2147483647 - 1), "-80000000h");
 }
 
 TEST_F(OperandRangeTest, TwoBadOperandsCountTwoErrorsAndShowTheSecond) {
@@ -72,6 +84,7 @@ TEST_F(OperandRangeTest, RelativeJumpsMeasureFromTheJumpsFirstByte) {
       {"DJNZ $", "10 FE", ""},
       {"JR $-126", "18 80", ""},
       {"JR NC,*+5", "30 03", ""},
+      {"JR $-7FFFFFFFh-1000h", "", "Invalid argument of the instruction. '-2147483648' (-126-129 value expected)"},
   };
   check(cases, std::size(cases), " ORG 1000h\r\n");
 }

@@ -21,7 +21,7 @@ QPixmap product_picture() {
 
   // Traces and pads of a board.
   painter.setPen(QPen(QColor(0xC8, 0x9B, 0x3C), 3));
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 4; ++i) {
     const int y = 40 + i * 36;
     painter.drawLine(20, y, 120 + i * 10, y);
     painter.drawLine(120 + i * 10, y, 150 + i * 10, y + 18);

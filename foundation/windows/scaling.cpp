@@ -140,6 +140,11 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   }
 }
 
+void place_in_twips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height) {
+  control->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+                       twips_to_pixels(height));
+}
+
 void scale_on_load(QWidget* window, float ScaleFactors::*group, int mode, ScaleFactors& factors) {
   init_scaling(factors);
   record_design_geometry(window);

@@ -39,6 +39,9 @@ void rewrite_design_geometry(QWidget* window);
 // Scales the window from its design geometry; the screen limit spares the main window "Form1".
 void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors = scale_factors());
 
+// Places a control by its design geometry in twips.
+void place_in_twips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height);
+
 // The load sequence of a scaled window: read the factors, record the design geometry, scale
 // by the window's group factor unless it is exactly 1, then give it the main font.
 void scale_on_load(QWidget* window, float ScaleFactors::*group, int mode,

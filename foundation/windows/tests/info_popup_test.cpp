@@ -43,12 +43,14 @@ class InfoPopupTest : public QObject {
 
  private slots:
   void initTestCase() {
+    settings_.reset();
     owner_.setGeometry(100, 100, 400, 300);
     owner_.show();
   }
 
   void init() {
-    settings_.reset();
+    settings_.store().save_setting_num("Messages Duration", 3);
+    settings_.store().save_setting_num("Messages Mode", 1);
     context_ = DialogContext{};
   }
 
@@ -59,7 +61,7 @@ class InfoPopupTest : public QObject {
   void closesAfterTheStoredDuration_data() {
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("ticks");
-    QTest::newRow("default three seconds") << -1 << 6;
+    QTest::newRow("three seconds") << 3 << 6;
     QTest::newRow("one second") << 1 << 2;
     QTest::newRow("zero closes at the first tick") << 0 << 1;
     QTest::newRow("negative closes at the first tick") << -5 << 1;
@@ -68,7 +70,7 @@ class InfoPopupTest : public QObject {
   void closesAfterTheStoredDuration() {
     QFETCH(int, seconds);
     QFETCH(int, ticks);
-    if (seconds != -1) settings_.store().save_setting_num("Messages Duration", seconds);
+    settings_.store().save_setting_num("Messages Duration", seconds);
     showmessage(&owner_, "Program loaded.", context_);
     QCOMPARE(info_popup()->Timer1->interval(), 500);
     QVERIFY(info_popup()->Timer1->isActive());
@@ -76,6 +78,13 @@ class InfoPopupTest : public QObject {
     QCOMPARE(ticks_until_closed(), ticks);
     QVERIFY(!info_popup());
     QCOMPARE(context_.info_popup_open, 0);
+  }
+
+  void defaultsAreThreeSecondsCentred() {
+    settings_.reset();
+    showmessage(&owner_, "Program loaded.", context_);
+    QCOMPARE(info_popup()->tick_limit, 6);
+    QCOMPARE(info_popup()->display_mode, 1);
   }
 
   void aSecondNoticeReplacesTheFirstAndGetsTheFullDuration() {

@@ -40,10 +40,10 @@ class InputBoxTest : public QObject {
   DialogContext context_;
 
  private slots:
-  void init() {
-    settings_.reset();
-    context_ = DialogContext{};
-  }
+  // The dialogs record their design geometry in the first test; later tests reuse it.
+  void initTestCase() { settings_.reset(); }
+
+  void init() { context_ = DialogContext{}; }
 
   void cleanup() {
     if (info_popup()) delete info_popup();

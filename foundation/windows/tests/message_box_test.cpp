@@ -38,10 +38,10 @@ class MessageBoxTest : public QObject {
   DialogContext context_;
 
  private slots:
-  void init() {
-    settings_.reset();
-    context_ = DialogContext{};
-  }
+  // The dialogs record their design geometry in the first test; later tests reuse it.
+  void initTestCase() { settings_.reset(); }
+
+  void init() { context_ = DialogContext{}; }
 
   void answersEachStyleAndKey_data() {
     QTest::addColumn<int>("style");
@@ -232,6 +232,7 @@ class MessageBoxTest : public QObject {
     Form08 large(context_);
     QCOMPARE(large.Command1->width(), plain.Command1->width() * 3 / 2);
     QCOMPARE(large.Command1->x(), plain.Command1->x() * 3 / 2);
+    settings_.store().save_setting_num("Scale 3", 100);
   }
 };
 

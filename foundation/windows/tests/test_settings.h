@@ -2,7 +2,9 @@
 // standard folders in Qt's test locations, so no test touches the user's own settings.
 #pragma once
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -22,7 +24,13 @@ class TestSettings {
   QString path(const QString& name) const { return dir_.filePath(name); }
 
  private:
-  QTemporaryDir dir_;
+  // The store writes through to disk on every call; memory-backed files keep tests quick.
+  static QString temp_root() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+  }
+
+  QTemporaryDir dir_{temp_root() + QStringLiteral("/corvanta-test-XXXXXX")};
 };
 
 }  // namespace corvanta

@@ -1,0 +1,143 @@
+// The listing, object, HEX and copy files, and how failures to write them are reported.
+#include <fstream>
+
+#include "assembly_fixture.h"
+#include "code_image.h"
+#include "intel_hex_checksum.h"
+#include "listing_writer.h"
+
+namespace corvanta {
+namespace {
+
+std::string golden(const std::string& name) {
+  std::ifstream file(std::string(ASSEMBLER_TESTDATA_DIR) + "/golden/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class OutputFilesTest : public AssemblyTest {};
+
+TEST_F(OutputFilesTest, GoldenListingObjectAndHexOfAProgramWithAnIncludeAndAnError) {
+  write("golden.asm", golden("golden.asm"));
+  write("print.inc", golden("print.inc"));
+  host_.number_settings["Starting Address For OBJ Files Creation"] = 0x100;
+  int32_t mode = 0;
+  assembler_.assemble_file("golden.asm", mode);
+  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(read("golden.lst"), golden("expected.lst"));
+  EXPECT_EQ(read("golden.obj"), golden("expected.obj"));
+  EXPECT_EQ(read("golden.hex"), golden("expected.hex"));
+  ASSERT_EQ(assembler_.asm_error_list.entries.size(), 1u);
+  const AsmErrorEntry& entry = assembler_.asm_error_list.entries[0];
+  EXPECT_EQ(entry.line, 8);
+  EXPECT_EQ(entry.listing_line, 22);
+  EXPECT_EQ(entry.text, "Line 0008:     LD A,300          Error: Invalid argument of the instruction. "
+                        "'12Ch (300)' (-80-FFh (-128-255) value expected)");
+}
+
+TEST_F(OutputFilesTest, ListingColumnsForLongAndEmptyByteTexts) {
+  std::string source = " NOP\r\n LD (IX+1),2\r\n DB 1,2,3,4,5\r\n";
+  for (int i = 0; i < 12345; ++i) source += "\r\n";
+  source += " RET ; last\r\n";
+  assemble(source);
+  const std::string listing = read("test.lst");
+  EXPECT_NE(listing.find("\r\n0001   0000 00           NOP\r\n"), std::string::npos);
+  EXPECT_NE(listing.find("\r\n0002   0001 DD 36 01 02  LD (IX+1),2\r\n"), std::string::npos);
+  EXPECT_NE(listing.find("\r\n0003   0005 01 02 03 04  DB 1,2,3,4,5\r\n0003   0009 05          \r\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("\r\n2349   000A C9           RET ; last\r\n"), std::string::npos);
+  EXPECT_TRUE(listing.ends_with("Number of errors = 0\r\n"));
+}
+
+TEST_F(OutputFilesTest, ANameWithoutAsmKeepsItsWholeTextAsTheBase) {
+  write("prog.z80", " NOP\r\n");
+  int32_t mode = kQuietMode;
+  assembler_.assemble_file("prog.z80", mode);
+  EXPECT_TRUE(exists("prog.z80.lst"));
+  EXPECT_TRUE(exists("prog.z80.obj"));
+}
+
+TEST_F(OutputFilesTest, ObjectFileRunsFromTheStartAddressToTheHighestByte) {
+  host_.number_settings["OBJ File Fill Value"] = 0xEE;
+  EXPECT_EQ(assemble(" DB 1,2,3\r\n ORG 100h\r\n DB 4,5\r\n"), 0);
+  const std::string object = read("test.obj");
+  ASSERT_EQ(object.size(), 0x102u);
+  EXPECT_EQ(static_cast<uint8_t>(object[3]), 0xEE);
+  EXPECT_EQ(object.substr(0x100), "\x04\x05");
+}
+
+TEST_F(OutputFilesTest, HexLeavesOutOnlyRangesThatNoLineWrote) {
+  // 16 bytes written with the fill value are code, and stay in the HEX file.
+  EXPECT_EQ(assemble(" DB 1,2,3\r\n ORG 10h\r\n DS 16\r\n ORG 40h\r\n DB 6,7\r\n"), 0);
+  EXPECT_EQ(read("test.hex"),
+            ":1000000001020300000000000000000000000000EA\r\n"
+            ":1000100000000000000000000000000000000000E0\r\n"
+            ":020040000607B1\r\n"
+            ":00000001FF\r\n");
+}
+
+TEST_F(OutputFilesTest, EmptyProgramGivesEmptyObjectAndOnlyTheEndRecord) {
+  EXPECT_EQ(assemble("; nothing\r\n"), 0);
+  EXPECT_EQ(read("test.obj"), "");
+  EXPECT_EQ(read("test.hex"), ":00000001FF\r\n");
+}
+
+TEST_F(OutputFilesTest, HexIsLeftOutWhenSwitchedOff) {
+  host_.text_settings["Generate HEX File Also"] = "OFF";
+  assemble(" NOP\r\n");
+  EXPECT_FALSE(exists("test.hex"));
+}
+
+TEST_F(OutputFilesTest, ObjectCopyUnderASafeExtension) {
+  host_.number_settings["Generate OBJ File Copy"] = 1;
+  host_.text_settings["Generate OBJ File Copy Extension"] = "rom";
+  EXPECT_EQ(assemble(" LD A,1\r\n"), 0);
+  EXPECT_EQ(read("test.rom"), read("test.obj"));
+}
+
+TEST_F(OutputFilesTest, ObjectCopyNeverOverwritesTheSourceOrAnotherOutput) {
+  host_.number_settings["Generate OBJ File Copy"] = 1;
+  for (const char* extension : {"asm", "ASM", "inc", "lst", "obj", "hex", "", "x/y", "a.b"}) {
+    host_.text_settings["Generate OBJ File Copy Extension"] = extension;
+    const std::string source = " LD A,1\r\n";
+    EXPECT_EQ(assemble(source), 1) << extension;
+    EXPECT_EQ(read("test.asm"), source) << extension;
+    EXPECT_NE(read("test.lst").find("LD A,1"), std::string::npos) << extension;
+    EXPECT_EQ(read("test.obj"), "\x3E\x01") << extension;
+    EXPECT_NE(assembler_error_list_text(assembler_.asm_error_list).find("OBJ file copy extension"),
+              std::string::npos);
+  }
+  write("prog.src", " NOP\r\n");
+  host_.text_settings["Generate OBJ File Copy Extension"] = "src";
+  int32_t mode = kQuietMode;
+  assembler_.assemble_file("prog.src", mode);
+  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(read("prog.src"), " NOP\r\n");
+}
+
+TEST_F(OutputFilesTest, AFailedWriteIsReportedAndCounted) {
+  std::filesystem::create_directories(folder_ / "test.obj" / "occupied");
+  EXPECT_EQ(assemble(" NOP\r\n"), 1);
+  const std::string text = assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_NE(text.find("test.obj\" could not be written."), std::string::npos) << text;
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "test.obj"));
+  EXPECT_FALSE(exists("test.obj.tmp~"));
+}
+
+TEST(IntelHexChecksum, IsTheTwosComplementOfTheByteSum) {
+  EXPECT_EQ(intel_hex_checksum("00000001"), "FF");
+  EXPECT_EQ(intel_hex_checksum("0100000000"), "FF");
+  EXPECT_EQ(intel_hex_checksum("0300300002337A"), "1E");
+  EXPECT_EQ(intel_hex_checksum("01000000FF"), "00");
+  EXPECT_EQ(intel_hex_checksum("01000000011"), "FE");  // an odd last digit is ignored
+}
+
+TEST(IncludeLevelMarker, ThreeCharactersPerLevel) {
+  EXPECT_EQ(include_level_marker(0), "   ");
+  EXPECT_EQ(include_level_marker(1), "+  ");
+  EXPECT_EQ(include_level_marker(2), "++ ");
+  EXPECT_EQ(include_level_marker(7), "+++");
+  EXPECT_EQ(include_level_marker(-1), "");
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,99 @@
+// Directive corrections and INCLUDE splicing.
+#include "preprocessor.h"
+
+#include "line_text.h"
+
+#include "assembly_fixture.h"
+
+namespace corvanta {
+namespace {
+
+TEST(DirectiveCorrections, RewriteOtherAssemblersForms) {
+  struct Case {
+    const char* old;
+    const char* corrected;
+  } cases[] = {
+      {" output x.bin", ";Line removed by ASM preprocessor:  output x.bin"},
+      {"org 100h", " org 100h ;Line modified by ASM preprocessor (ORG correction): org 100h"},
+      {".org 100h ;c", " .org 100h ;Line modified by ASM preprocessor (.ORG correction): .org 100h ;c"},
+      {"start: org", "start: org 0 ;Line modified by ASM preprocessor (ORG correction): start: org"},
+      {"forge: org", "forge: org 0 ;Line modified by ASM preprocessor (ORG correction): forge: org"},
+      {" *= 200h", " .ORG 200h ;Line modified by ASM preprocessor (*= correction):  *= 200h"},
+      {"x := 5", "x = 5 ;Line modified by ASM preprocessor (:= correction): x := 5"},
+      {"x=5", "x = 5"},
+      {"x =5 ; y=1", "x = 5 ; y=1"},
+      {" ld a,'='", " ld a,'='"},
+      {" nop ; org", " nop ; org"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(correct_directive_forms(c.old, clean_line_mode2(c.old)), c.corrected) << c.old;
+  }
+}
+
+class IncludeTest : public AssemblyTest {};
+
+TEST_F(IncludeTest, IncludedFilesTakeThePlaceOfTheirIncludeLines) {
+  write("inner.inc", " DB 3\r\n");
+  write("outer.inc", " DB 2\n INCLUDE \"inner.inc\"");
+  EXPECT_EQ(assemble(" DB 1\r\n INCLUDE \"outer.inc\"\r\n DB 4\r\n include <outer.inc>\r\n"), 0);
+  std::string bytes;
+  for (int32_t i = assembler_.asm_line_table.first(); i != 0; i = line(i).next) {
+    if (!line(i).opcodes.empty()) bytes += line(i).opcodes + " ";
+  }
+  EXPECT_EQ(bytes, "01 02 03 04 02 03 ");
+  ASSERT_EQ(assembler_.asm_line_table.asm_include_files.size(), 5u);
+  EXPECT_EQ(line(7).level, 1);
+  EXPECT_EQ(line(9).level, 2);
+  EXPECT_EQ(line(9).line_no, 1);
+}
+
+TEST_F(IncludeTest, IncludePathsAreTakenFromTheIncludingFilesFolderAndKeepTheirCase) {
+  std::filesystem::create_directories(folder_ / "Lib");
+  write("Lib/Inner.INC", " DB 7\r\n");
+  write("Lib/Outer.asm", " INCLUDE \"Inner.INC\"\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"Lib/Outer.asm\"\r\n"), 0) << assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_EQ(line(3).opcodes, "07");
+  EXPECT_EQ(assemble(" INCLUDE \"Lib\\Outer.asm\"\r\n"), 0);
+  EXPECT_EQ(assemble(" INCLUDE \"lib/outer.asm\"\r\n"), 1);  // names keep their case
+}
+
+TEST_F(IncludeTest, IncludeErrorsAreReportedOnTheIncludeLine) {
+  write("self.inc", " NOP\r\n INCLUDE \"self.inc\"\r\n");
+  write("a.inc", " INCLUDE \"b.inc\"\r\n");
+  write("b.inc", " INCLUDE \"a.inc\"\r\n");
+  write("x.txt", "");
+  struct Case {
+    const char* source;
+    const char* error;
+  } cases[] = {
+      {" INCLUDE missing.inc\r\n", "Invalid argument of the INCLUDE directive."},
+      {" INCLUDE \"x.txt\"\r\n", ".ASM (or .INC) file extension expected."},
+      {" INCLUDE \"none.inc\"\r\n", "does not exist."},
+      {"here: INCLUDE \"self.inc\"\r\n", "A label is not allowed on an INCLUDE line."},
+      {" INCLUDE \"self.inc\"\r\n", "includes itself."},
+      {" INCLUDE \"a.inc\"\r\n", "includes itself."},
+      {" INCLUDE \"test.asm\"\r\n", "includes itself."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(assemble(c.source), 1) << c.source;
+    const auto& entries = assembler_.asm_error_list.entries;
+    ASSERT_EQ(entries.size(), 1u) << c.source;
+    EXPECT_NE(entries[0].text.find(c.error), std::string::npos) << entries[0].text;
+  }
+}
+
+TEST_F(IncludeTest, NestingBeyondTheLimitIsAnError) {
+  host_.number_settings["Assembler Include Nesting Level Limit"] = 2;
+  write("l1.inc", " INCLUDE \"l2.inc\"\r\n");
+  write("l2.inc", " INCLUDE \"l3.inc\"\r\n");
+  write("l3.inc", " NOP\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"l1.inc\"\r\n"), 1);
+  const auto& entries = assembler_.asm_error_list.entries;
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].file, (folder_ / "l2.inc").string());
+  EXPECT_NE(entries[0].text.find("INCLUDE nesting level limit (2) exceeded."), std::string::npos);
+  EXPECT_EQ(assembler_.asm_error_list.asm_error_in_include, 1);
+}
+
+}  // namespace
+}  // namespace corvanta

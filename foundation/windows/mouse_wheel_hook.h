@@ -1,0 +1,56 @@
+// Delivers the mouse wheel to the public MouseWheel(keys, delta, x, y) of the one window that
+// is hooked, while that window or up to three of its named children receive wheel events.
+// Each wheel event goes on to the control's own handling afterwards. Scrolling windows hook
+// themselves when activated and unhook when deactivated; "Mouse Wheel Enabled" = 0 turns the
+// hook off.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QWheelEvent;
+
+namespace corvanta {
+
+// The arguments MouseWheel receives: key-state flags (1 left, 2 right, 4 Shift, 8 Ctrl,
+// 16 middle button), the turn (120 per notch, positive away from the user) and the pointer's
+// screen position.
+struct WheelArguments {
+  int32_t keys;
+  int32_t delta;
+  int32_t x;
+  int32_t y;
+};
+
+WheelArguments wheel_arguments(const QWheelEvent& event);
+
+class MouseWheelHook : public QObject {
+  Q_OBJECT
+ public:
+  void hook_mouse_wheel(QWidget* window, QWidget* child1 = nullptr, QWidget* child2 = nullptr,
+                        QWidget* child3 = nullptr);
+  void unhook_mouse_wheel();
+
+  bool wheel_hooked = false;
+  QPointer<QWidget> hooked_form;
+  // Slot 0: the window itself; slots 1 to 3: the children given, empty for none.
+  std::array<QPointer<QWidget>, 4> hooked_windows;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void watch(QWidget* widget, bool on);
+  bool reported_below(const QWidget* receiver, const QWheelEvent& event) const;
+
+  // The widgets whose wheel events are watched: the hooked ones and their scroll viewports.
+  std::vector<QPointer<QWidget>> watched_;
+};
+
+MouseWheelHook& mouse_wheel_hook();
+
+}  // namespace corvanta

@@ -1,0 +1,10 @@
+#include "option_pickers.h"
+
+namespace corvanta {
+
+OptionPickerContext& option_pickers() {
+  static OptionPickerContext context;
+  return context;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,140 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include "form001_resize_windows.h"
+#include "scaling.h"
+#include "test_settings.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+// A memory editor as the tool tool sees it: a scaled window that reloads on request.
+class ScaledTool : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ScaledTool(const QString& name) {
+    setObjectName(name);
+    resize(200, 100);
+    auto* button = new QPushButton("Go", this);
+    button->setObjectName("Command1");
+    button->setGeometry(100, 60, 80, 20);
+  }
+  Q_INVOKABLE void Form_Load() { ++loads; }
+  int loads = 0;
+};
+
+class ResizeWindowsTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  WindowRegistry registry_;
+  SettingsStore& store() { return settings_.store(); }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    registry_.clear();
+  }
+
+  void slidersSnapToStepsOfFive_data() {
+    QTest::addColumn<int>("moved_to");
+    QTest::addColumn<int>("value");
+    QTest::newRow("147") << 147 << 145;
+    QTest::newRow("150") << 150 << 150;
+    QTest::newRow("104") << 104 << 100;
+    QTest::newRow("199") << 199 << 195;
+  }
+
+  void slidersSnapToStepsOfFive() {
+    QFETCH(int, moved_to);
+    QFETCH(int, value);
+    Form001 dialog(registry_);
+    dialog.sld_form[1]->setValue(moved_to);
+    QCOMPARE(dialog.sld_form[1]->value(), value);
+    QCOMPARE(dialog.val_form[1]->text(), QString::number(value) + "%");
+    dialog.sld_formx->setValue(moved_to);
+    QCOMPARE(dialog.val_formx->text(), QString::number(value) + "%");
+  }
+
+  void showsTheStoredPercentages() {
+    store().save_setting_num("Scale 1", 120);
+    store().save_setting_num("Scale 2", 135);
+    store().save_setting_num("Scale 3", 300);  // written by hand: beyond the slider
+    Form001 dialog(registry_);
+    QCOMPARE(dialog.sld_form[0]->value(), 120);
+    QCOMPARE(dialog.sld_form[1]->value(), 135);
+    QCOMPARE(dialog.sld_form[2]->value(), 200);
+    QCOMPARE(dialog.val_form[0]->text(), QString("120%"));
+    QCOMPARE(dialog.sld_formx->value(), 100);
+  }
+
+  void applyStoresAndRescalesTheOpenWindowsOfItsGroups() {
+    QWidget main;
+    main.setObjectName("Form1");
+    main.resize(400, 300);
+    registry_.main_window = &main;
+    ScaledTool memory("Form2");
+    registry_.opened(2, &memory);
+    ScaledTool closed("Form3");
+    ScaledTool ports("Form20");
+    registry_.opened(20, &ports);
+    Form001 dialog(registry_);
+    dialog.sld_form[0]->setValue(150);
+    dialog.sld_form[1]->setValue(200);
+    dialog.sld_form[2]->setValue(125);
+    QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+    QCOMPARE(store().get_setting_num("Scale 1", 0), 150);
+    QCOMPARE(store().get_setting_num("Scale 2", 0), 200);
+    QCOMPARE(store().get_setting_num("Scale 3", 0), 125);
+    QCOMPARE(main.size(), QSize(600, 450));
+    QCOMPARE(memory.size(), QSize(400, 200));
+    QCOMPARE(memory.loads, 1);
+    QCOMPARE(ports.loads, 1);
+    QCOMPARE(closed.size(), QSize(200, 100));
+    QCOMPARE(closed.loads, 0);
+    QCOMPARE(scale_factors().scale_3, 1.25f);
+    QVERIFY(dialog.size() == QSize(348, 184));  // Apply leaves the dialog itself alone
+  }
+
+  void applyAtOneHundredStillRescalesTheMainWindow() {
+    QWidget main;
+    main.setObjectName("Form1");
+    main.resize(400, 300);
+    record_design_geometry(&main);
+    main.resize(10, 10);
+    registry_.main_window = &main;
+    Form001 dialog(registry_);
+    QTest::mouseClick(dialog.Command2, Qt::LeftButton);
+    QCOMPARE(main.size(), QSize(400, 300));
+  }
+
+  void releasingTheLastSliderRescalesTheDialog() {
+    Form001 dialog(registry_);
+    const QSize design = dialog.size();
+    dialog.sld_formx->setValue(150);
+    QCOMPARE(dialog.size(), design);  // moving alone does not rescale
+    emit dialog.sld_formx->sliderReleased();
+    QCOMPARE(store().get_setting_num("Scale X", 0), 150);
+    QCOMPARE(dialog.size(), design * 3 / 2);
+    Form001 reopened(registry_);
+    QCOMPARE(reopened.size(), design * 3 / 2);
+    QCOMPARE(reopened.sld_formx->value(), 150);
+  }
+
+  void okAppliesEverythingAndCloses() {
+    Form001 dialog(registry_);
+    dialog.show();
+    dialog.sld_form[2]->setValue(110);
+    dialog.sld_formx->setValue(120);
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(store().get_setting_num("Scale 3", 0), 110);
+    QCOMPARE(store().get_setting_num("Scale X", 0), 120);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::ResizeWindowsTest)
+#include "resize_windows_test.moc"

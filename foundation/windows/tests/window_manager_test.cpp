@@ -1,0 +1,201 @@
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QtTest>
+
+#include "test_settings.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+// A tool window as the subsystems build them: it sets its flag on load, clears it on the close
+// request, and may carry the "Always On Top" box.
+class ToolWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ToolWindow(WindowRegistry& registry, window_number n, bool with_box, std::vector<int>* themed)
+      : registry_(registry), number_(n), themed_(themed) {
+    if (with_box) {
+      box = new QCheckBox(QStringLiteral("Always On Top"), this);
+      box->setObjectName(QStringLiteral("Check1"));
+    }
+    registry_.opened(n, this);
+  }
+  Q_INVOKABLE void settheme() { themed_->push_back(number_); }
+  QCheckBox* box = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    registry_.closed(number_);
+    event->accept();
+  }
+
+ private:
+  WindowRegistry& registry_;
+  window_number number_;
+  std::vector<int>* themed_;
+};
+
+class MainWindowStandIn : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MainWindowStandIn(std::vector<int>* themed) : themed_(themed) {}
+  Q_INVOKABLE void settheme() { themed_->push_back(1); }
+
+ private:
+  std::vector<int>* themed_;
+};
+
+namespace {
+
+bool on_top(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  WindowRegistry registry_;
+  std::vector<int> themed_;
+  std::vector<std::unique_ptr<ToolWindow>> tools_;
+
+  ToolWindow* open(window_number n, bool with_box = true) {
+    tools_.push_back(std::make_unique<ToolWindow>(registry_, n, with_box, &themed_));
+    return tools_.back().get();
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    registry_.clear();
+    themed_.clear();
+  }
+  void cleanup() { tools_.clear(); }
+
+  void onlyMinusOneCountsAsOpen() {
+    ToolWindow* memory = open(2);
+    QVERIFY(registry_.is_open(2));
+    QCOMPARE(registry_.window(2), memory);
+    registry_.window_open[2] = 1;
+    QVERIFY(!registry_.is_open(2));
+    QCOMPARE(registry_.window(2), nullptr);
+  }
+
+  void clearingOneBoxKeepsTheOthersOnTop() {
+    ToolWindow* a = open(2);
+    ToolWindow* b = open(5);
+    ToolWindow* c = open(7);
+    for (ToolWindow* w : {a, b, c}) {
+      w->show();
+      w->box->setChecked(true);
+      set_topmost(w);
+    }
+    b->box->setChecked(false);
+    clear_topmost(b, registry_);
+    QVERIFY(!on_top(b));
+    QVERIFY(on_top(a));
+    QVERIFY(on_top(c));
+    QVERIFY(b->isVisible());  // changing the hint must not leave the window hidden
+  }
+
+  void clearingADialogReappliesTheCheckedBoxes() {
+    ToolWindow* checked = open(8);
+    checked->box->setChecked(true);
+    open(9, false);
+    QWidget dialog;
+    set_topmost(&dialog);
+    clear_topmost(&dialog, registry_);
+    QVERIFY(!on_top(&dialog));
+    QVERIFY(on_top(checked));
+    QVERIFY(!on_top(registry_.window(9)));
+  }
+
+  void repairsOnlyNegativeStoredPositions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");  // null: missing
+    QTest::addColumn<QString>("after");
+    QTest::newRow("negative tool top") << "Window5 Top" << "-15" << "1850";
+    QTest::newRow("negative tool left") << "Window68 Left" << "-1" << "3000";
+    QTest::newRow("negative main top") << "Window1 Top" << "-300" << "1230";
+    QTest::newRow("text reads as 0") << "Window5 Top" << "abc" << "abc";
+    QTest::newRow("rounds to 0") << "Window2 Left" << "-0.4" << "-0.4";
+    QTest::newRow("rounds to -1") << "Window2 Left" << "-0.6" << "3000";
+    QTest::newRow("off screen is kept") << "Window3 Left" << "99999" << "99999";
+    QTest::newRow("missing main left") << "Window1 Left" << QString() << "2000";
+    QTest::newRow("missing tool top") << "Window39 Top" << QString() << "1850";
+  }
+
+  void repairsOnlyNegativeStoredPositions() {
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(QString, after);
+    if (!stored.isNull()) settings_.store().save_setting(name, stored);
+    check_window_positions();
+    QCOMPARE(settings_.store().get_setting(name, "missing"), after);
+  }
+
+  void unloadsEveryOpenToolWindow() {
+    for (window_number n : {2, 17, 68}) open(n)->show();
+    ToolWindow* unregistered_number = open(6);  // no tool window bears 6
+    unregistered_number->show();
+    unload_all_windows(registry_);
+    for (window_number n : {2, 17, 68}) QVERIFY(!registry_.is_open(n));
+    QVERIFY(unregistered_number->isVisible());
+  }
+
+  void toolWindowsFollowTheMainWindow_data() {
+    QTest::addColumn<int>("main_state");
+    QTest::addColumn<int>("tool_state");
+    QTest::newRow("minimised") << int(Qt::WindowMinimized) << int(Qt::WindowMinimized);
+    QTest::newRow("restored") << int(Qt::WindowNoState) << int(Qt::WindowNoState);
+    QTest::newRow("maximised") << int(Qt::WindowMaximized) << int(Qt::WindowMaximized);
+  }
+
+  void toolWindowsFollowTheMainWindow() {
+    QFETCH(int, main_state);
+    QFETCH(int, tool_state);
+    QWidget main;
+    main.setWindowState(Qt::WindowStates(main_state));
+    ToolWindow* tool = open(3);
+    tool->setWindowState(Qt::WindowMaximized);  // the user's own choice
+    minimize_all_windows(&main, registry_);
+    QCOMPARE(int(tool->windowState()), tool_state);
+  }
+
+  void themeGoesToTheMainWindowThenInTheStandardOrder() {
+    MainWindowStandIn main(&themed_);
+    for (window_number n : {68, 2, 17, 16}) open(n);
+    ToolWindow* closed = open(9);
+    closed->close();
+    apply_theme_all_windows(&main, registry_);
+    QCOMPARE(themed_, (std::vector<int>{1, 2, 17, 16, 68}));
+  }
+
+  void mainFontGoesToOpenWindowsOnly() {
+    settings_.store().save_setting("Main Font", "Courier");
+    QWidget main;
+    ToolWindow* tool = open(20);
+    auto* label = new QLabel(tool);
+    label->setFont(QFont("Microsoft Sans Serif", 8));
+    auto* own = new QLabel(tool);
+    own->setFont(QFont("Arial", 8));
+    ToolWindow* closed = open(21);
+    closed->close();
+    apply_main_font_all(&main, registry_);
+    QCOMPARE(main.font().family(), QString("Courier"));
+    QCOMPARE(tool->font().family(), QString("Courier"));
+    QCOMPARE(label->font().family(), QString("Courier"));
+    QCOMPARE(own->font().family(), QString("Arial"));
+    QVERIFY(closed->font().family() != QString("Courier"));
+    // A control that took the main font once follows every later change.
+    settings_.store().save_setting("Main Font", "Serif");
+    apply_main_font_all(&main, registry_);
+    QCOMPARE(label->font().family(), QString("Serif"));
+    QCOMPARE(own->font().family(), QString("Arial"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::WindowManagerTest)
+#include "window_manager_test.moc"

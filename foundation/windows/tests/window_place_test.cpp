@@ -1,0 +1,103 @@
+#include <QCheckBox>
+#include <QtTest>
+
+#include "test_settings.h"
+#include "window_place.h"
+
+namespace corvanta {
+
+class WindowPlaceTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  SettingsStore& store() { return settings_.store(); }
+
+ private slots:
+  void init() { settings_.reset(); }
+
+  void placeIsKeptInTwipsAndRestored() {
+    QWidget window;
+    window.move(200, 100);
+    window.resize(300, 150);
+    save_window_place(&window, 17, true);
+    QCOMPARE(store().get_setting("Window17 Left", ""), QString("3000"));
+    QCOMPARE(store().get_setting("Window17 Top", ""), QString("1500"));
+    QCOMPARE(store().get_setting("Window17 Width", ""), QString("4500"));
+    QCOMPARE(store().get_setting("Window17 Height", ""), QString("2250"));
+    QWidget reopened;
+    reopened.resize(50, 50);
+    restore_window_place(&reopened, 17, true);
+    QCOMPARE(reopened.pos(), QPoint(200, 100));
+    QCOMPARE(reopened.size(), QSize(300, 150));
+  }
+
+  void aWindowWithoutASizeKeepsOnlyItsPosition() {
+    QWidget window;
+    window.move(30, 60);
+    window.resize(120, 80);
+    save_window_place(&window, 5, false);
+    QCOMPARE(store().get_setting("Window5 Width", "missing"), QString("missing"));
+    QWidget reopened;
+    reopened.resize(90, 40);
+    restore_window_place(&reopened, 5, false);
+    QCOMPARE(reopened.pos(), QPoint(30, 60));
+    QCOMPARE(reopened.size(), QSize(90, 40));
+  }
+
+  void storedTextReadsByItsLeadingNumber() {
+    store().save_setting("Window2 Left", "1500abc");
+    store().save_setting("Window2 Top", "rubbish");
+    QWidget window;
+    restore_window_place(&window, 2, false);
+    QCOMPARE(window.pos(), QPoint(100, 0));
+  }
+
+  void aMissingPlaceIsCreatedFromThePresentOne() {
+    QWidget window;
+    window.move(45, 15);
+    restore_window_place(&window, 26, false);
+    QCOMPARE(window.pos(), QPoint(45, 15));
+    QCOMPARE(store().get_setting("Window26 Left", ""), QString("675"));
+  }
+
+  void onTopBoxesAreRestoredBySetting_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("save_always_on_top");
+    QTest::addColumn<bool>("restores");
+    QTest::addColumn<bool>("default_on_top");
+    QTest::newRow("memory editor, not saved") << 2 << 0 << false << false;
+    QTest::newRow("memory editor, saved") << 2 << 1 << true << false;
+    QTest::newRow("help viewer always") << 67 << 0 << true << true;
+    QTest::newRow("quick basic editor always") << 65 << 0 << true << false;
+    QTest::newRow("quick assembler editor always") << 68 << 0 << true << false;
+  }
+
+  void onTopBoxesAreRestoredBySetting() {
+    QFETCH(int, number);
+    QFETCH(int, save_always_on_top);
+    QFETCH(bool, restores);
+    QFETCH(bool, default_on_top);
+    QCOMPARE(restores_on_top(number, save_always_on_top), restores);
+    QCOMPARE(stored_on_top(number), default_on_top);
+  }
+
+  void clickingTheBoxMovesTheWindowAndStoresIt() {
+    WindowRegistry registry;
+    QWidget window;
+    auto* box = new QCheckBox("Always On Top", &window);
+    box->setObjectName("Check1");
+    registry.opened(8, &window);
+    box->setChecked(true);
+    on_top_box_clicked(&window, 8, true, registry);
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(stored_on_top(8));
+    box->setChecked(false);
+    on_top_box_clicked(&window, 8, false, registry);
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(store().get_setting("On Top 8", ""), QString("0"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::WindowPlaceTest)
+#include "window_place_test.moc"

@@ -1,0 +1,64 @@
+#include "window_place.h"
+
+#include "leading_number.h"
+#include "scaling_math.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+namespace {
+
+QString place_name(window_number n, const char* what) {
+  return QStringLiteral("Window%1 %2").arg(n).arg(QLatin1String(what));
+}
+
+QString twips_text(int pixels) { return QString::number(pixels_to_twips(pixels)); }
+
+int stored_pixels(window_number n, const char* what, int current) {
+  const QString text = SettingsStore::instance().get_setting(place_name(n, what), twips_text(current));
+  return twips_to_pixels(round_half_even(leading_number(text)));
+}
+
+}  // namespace
+
+void save_window_place(const QWidget* window, window_number n, bool with_size) {
+  SettingsStore& store = SettingsStore::instance();
+  const QPoint at = window->pos();
+  store.save_setting(place_name(n, "Left"), twips_text(at.x()));
+  store.save_setting(place_name(n, "Top"), twips_text(at.y()));
+  if (!with_size) return;
+  store.save_setting(place_name(n, "Width"), twips_text(window->width()));
+  store.save_setting(place_name(n, "Height"), twips_text(window->height()));
+}
+
+void restore_window_place(QWidget* window, window_number n, bool with_size) {
+  const int left = stored_pixels(n, "Left", window->x());
+  const int top = stored_pixels(n, "Top", window->y());
+  window->move(left, top);
+  if (!with_size) return;
+  const int width = stored_pixels(n, "Width", window->width());
+  const int height = stored_pixels(n, "Height", window->height());
+  window->resize(width, height);
+}
+
+bool stored_on_top(window_number n) {
+  const QString fallback = n == 67 ? QStringLiteral("1") : QStringLiteral("0");
+  return SettingsStore::instance().get_setting(QStringLiteral("On Top %1").arg(n), fallback) ==
+         QStringLiteral("1");
+}
+
+bool restores_on_top(window_number n, int32_t save_always_on_top) {
+  return n == 65 || n == 67 || n == 68 || save_always_on_top == 1;
+}
+
+void on_top_box_clicked(QWidget* window, window_number n, bool checked,
+                        const WindowRegistry& registry) {
+  if (checked)
+    set_topmost(window);
+  else
+    clear_topmost(window, registry);
+  SettingsStore::instance().save_setting(QStringLiteral("On Top %1").arg(n),
+                                         checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace corvanta

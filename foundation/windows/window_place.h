@@ -1,0 +1,30 @@
+// A tool window's place and its "Always On Top" box, kept in the settings store under its
+// window number: "Window<n> Left", "Top", "Width", "Height" (twips, as decimal text) and
+// "On Top <n>" ("0" or "1").
+#pragma once
+
+#include <QWidget>
+
+#include "window_manager.h"
+
+namespace corvanta {
+
+// Stores the window's outer position, and its size when it keeps one.
+void save_window_place(const QWidget* window, window_number n, bool with_size);
+
+// Moves (and with_size: resizes) the window to its stored place; a missing value is created
+// from the window's present geometry.
+void restore_window_place(QWidget* window, window_number n, bool with_size);
+
+// The stored "On Top <n>" ("1" by default for the help viewer 67, else "0").
+bool stored_on_top(window_number n);
+
+// Whether a window restores its box at load: 65, 67 and 68 always, the others only while
+// "Save Always On Top" is set.
+bool restores_on_top(window_number n, int32_t save_always_on_top);
+
+// The click handler of a window's box: on top or off the top band, then the value stored.
+void on_top_box_clicked(QWidget* window, window_number n, bool checked,
+                        const WindowRegistry& registry = window_registry());
+
+}  // namespace corvanta
