@@ -18,16 +18,18 @@
 #include "info_popup.h"
 #include "leading_number.h"
 #include "main_font.h"
+#include "scaling_math.h"
 #include "message_box.h"
+#include "mouse_wheel_hook.h"
 #include "settings_store.h"
 #include "theme_colors.h"
 #include "window_manager.h"
+#include "window_place.h"
 
 namespace corvanta {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kDesignWidth = 405;   // pixels at 100 %
 constexpr int kDesignHeight = 413;
 constexpr int kEditorTop = 4;
@@ -95,17 +97,7 @@ void Form17::Form_Load() {
     resize(kDesignWidth, kDesignHeight);
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
   } else {
-    const auto stored = [&store](const char* name, int pixels) {
-      return round_half_even(
-                 leading_number(store.get_setting(name, QString::number(pixels * kTwipsPerPixel)))) /
-             kTwipsPerPixel;
-    };
-    const int left = stored("Window17 Left", x());
-    const int top = stored("Window17 Top", y());
-    const int height = stored("Window17 Height", this->height());
-    const int width = stored("Window17 Width", this->width());
-    move(left, top);
-    resize(width, height);
+    restore_window_place(this, 17, true);
   }
   read_output_settings();
   window_registry().opened(17, this);
@@ -196,8 +188,8 @@ void Form17::settheme() {
 void Form17::layout_window() {
   layout_busy = true;
   const double d = dpi_factor();
-  const int min_height = static_cast<int>(6000 * d / kTwipsPerPixel);
-  const int min_width = static_cast<int>(5000 * d / kTwipsPerPixel);
+  const int min_height = twips_to_pixels(6000 * d);
+  const int min_width = twips_to_pixels(5000 * d);
   if (height() < min_height || width() < min_width) {
     resize(std::max(width(), min_width), std::max(height(), min_height));
   }
@@ -262,12 +254,18 @@ void Form17::closeEvent(QCloseEvent* event) {
 }
 
 void Form17::store_position() {
-  const QRect normal = (isMinimized() || isMaximized()) ? normalGeometry() : geometry();
-  SettingsStore& store = context_.store;
-  store.save_setting("Window17 Left", QString::number(normal.x() * kTwipsPerPixel));
-  store.save_setting("Window17 Top", QString::number(normal.y() * kTwipsPerPixel));
-  store.save_setting("Window17 Height", QString::number(normal.height() * kTwipsPerPixel));
-  store.save_setting("Window17 Width", QString::number(normal.width() * kTwipsPerPixel));
+  if (isMinimized() || isMaximized()) showNormal();
+  save_window_place(this, 17, true);
+}
+
+void Form17::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    mouse_wheel_hook().hook_mouse_wheel(this);
+  } else if (mouse_wheel_hook().hooked_form == this) {
+    mouse_wheel_hook().unhook_mouse_wheel();
+  }
 }
 
 void Form17::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
