@@ -1,11 +1,229 @@
 #include "form1.h"
 
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "dialog_context.h"
 #include "identity.h"
+#include "form03_info_popup.h"
+#include "info_popup.h"
+#include "input_box.h"
+#include "main_font.h"
+#include "message_box.h"
+#include "mouse_wheel_hook.h"
+#include "scaling.h"
+#include "settings_store.h"
+#include "startup.h"
+#include "theme_colors.h"
+#include "window_manager.h"
+#include "window_place.h"
 
 namespace corvanta {
 
+namespace {
+
+QString product() { return QString::fromStdString(product_name); }
+
+}  // namespace
+
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  panel_ = new RegisterPanel;
+  layout->addWidget(panel_);
+  setCentralWidget(central);
+  menus_ = build_main_menus(menuBar());
+  build_buttons();
+  run_ = std::make_unique<RunController>(context_, *this, SettingsStore::instance());
+  connect_menus();
+  endtimer_.setSingleShot(true);
+  connect(&endtimer_, &QTimer::timeout, this, &QWidget::close);
+  form_load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::build_buttons() {
+  QGroupBox* frame = panel_->interrupt_frame();
+  auto* row = new QHBoxLayout;
+  Command1 = new QPushButton(QStringLiteral("&NMI"));
+  Command2 = new QPushButton(QStringLiteral("&INT"));
+  Command3 = new QPushButton(QStringLiteral("RESET"));
+  for (auto [button, name] : {std::pair{Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"}}) {
+    button->setObjectName(QString::fromLatin1(name));
+    button->setEnabled(false);
+    row->addWidget(button);
+  }
+  static_cast<QFormLayout*>(frame->layout())->addRow(row);
+  // RESET acts on press and release of any mouse button; it has no click, so the keyboard
+  // cannot trigger it.
+  Command3->installEventFilter(this);
+  connect(Command1, &QPushButton::clicked, this, [this] { run_->Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { run_->Command2_Click(); });
+}
+
+void Form1::connect_menus() {
+  connect(menus_.menustart, &QAction::triggered, this, [this] { run_->menustart_Click(); });
+  connect(menus_.menustep, &QAction::triggered, this, [this] { run_->menustep_Click(); });
+  connect(menus_.menustep2, &QAction::triggered, this, [this] { run_->menustep_Click(); });
+  connect(menus_.menustop, &QAction::triggered, this, [this] { run_->menustop_Click(); });
+  connect(menus_.menustep4, &QAction::triggered, this, &Form1::menustep4_Click);
+  connect(menus_.menustep3, &QAction::triggered, this, &Form1::menustep4_Click);
+  for (int rate = 1; rate <= 6; ++rate)
+    connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
+  connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Command3 && Command3->isEnabled()) {
+    if (event->type() == QEvent::MouseButtonPress) run_->Command3_MouseDown();
+    if (event->type() == QEvent::MouseButtonRelease) run_->Command3_MouseUp();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::form_load() {
+  init_scaling();
+  apply_main_font(this);
+  check_window_positions();
+  settheme();
+  load_settings();
+  place_window();
   setWindowTitle(QString::fromStdString(main_window_title()));
+  menus_.menuabout->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
+}
+
+void Form1::settheme() { paint_background(this, 0); }
+
+void Form1::load_settings() {
+  SettingsStore& store = SettingsStore::instance();
+  context_.last_path = store.get_setting(QStringLiteral("Last Path"), app_state().data_folder);
+  dialog_context().show_confirmations = store.get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
+  SimulatorOptions& o = context_.options;
+  o = load_simulator_options(store);
+  context_.machine.settings = o.engine;
+  context_.run.basic_tracking = o.basic_tracking;
+  context_.run.next_basic_rate = o.next_basic_rate;
+  run_->clean();
+  context_.run.controls = RunControls{};
+  controls_changed(context_.run.controls);
+  run_->menuspeed_Click(o.sim_rate);
+}
+
+void Form1::place_window() {
+  if (SettingsStore::instance().get_setting(QStringLiteral("Save Positions"), QStringLiteral("ON")) ==
+      QStringLiteral("OFF")) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+    return;
+  }
+  restore_window_place(this, 1, false);
+}
+
+// Saved at every close, of the window in its normal state.
+void Form1::save_position() {
+  if (isMinimized() || isMaximized()) showNormal();
+  save_window_place(this, 1, false);
+}
+
+// The first request stops a run and is refused; the timer asks again 50 ms later, and that
+// request goes through whether or not the run has ended.
+void Form1::closeEvent(QCloseEvent* event) {
+  main_window_closing = 1;
+  mouse_wheel_hook().unhook_mouse_wheel();
+  if (context_.run.loop_active) run_->menustop_Click();
+  else context_.machine.stop_request = true;
+  if (endtimer_.interval() != 50) {
+    endtimer_.setInterval(50);
+    endtimer_.start();
+    event->ignore();
+    return;
+  }
+  save_position();
+  unload_all_windows();
+  if (tools_) tools_->modules_term();
+  if (Form03* popup = info_popup()) popup->close();
+  event->accept();
+}
+
+void Form1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) minimize_all_windows(this);
+  QMainWindow::changeEvent(event);
+}
+
+bool Form1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) mouse_wheel_hook().hook_mouse_wheel(this);
+  if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel();
+  return QMainWindow::event(event);
+}
+
+void Form1::set_tool_windows(ToolWindows* tools) {
+  tools_ = tools;
+  run_->set_tool_windows(tools);
+}
+
+void Form1::loadbasicstepbystep(const QString& program_path) {
+  const QString basic_file = SettingsStore::instance().get_setting(QStringLiteral("Auto Start Bas File"), QString());
+  context_.run.basic_map_ready =
+      corvanta::loadbasicstepbystep(program_path, basic_file, context_.basic_map, context_.directives);
+}
+
+void Form1::disable_main_menus() {
+  for (QMenu* menu : menus_.top) menu->setEnabled(false);
+}
+
+void Form1::enable_main_menus() {
+  for (QMenu* menu : menus_.top) menu->setEnabled(true);
+}
+
+void Form1::menustep4_Click() {
+  SettingsStore& store = SettingsStore::instance();
+  const QString seen = QStringLiteral("Run To Next BASIC Statement Simulation Rate Info");
+  if (store.get_setting_num(seen, 0) == 0) {
+    my_msgbox(QStringLiteral("Be sure to customize this command performace using the 'Run To Next BASIC "
+                             "Statement Simulation Rate' option (Options menu)."),
+              64, product());
+    store.save_setting_num(seen, 1);
+  }
+  run_->run_to_next_basic_statement();
+}
+
+void Form1::ekran() { panel_->show_machine(context_.machine); }
+
+void Form1::controls_changed(const RunControls& c) {
+  menus_.menustart->setEnabled(c.start);
+  menus_.menustop->setEnabled(c.stop);
+  menus_.menustep->setEnabled(c.step);
+  menus_.menustep4->setEnabled(c.step4);
+  menus_.menustep2->setVisible(c.step2_visible);
+  menus_.menustep3->setVisible(c.step3_visible);
+  Command1->setEnabled(c.nmi);
+  Command2->setEnabled(c.intr);
+  const bool reset_was_enabled = Command3->isEnabled();
+  Command3->setEnabled(c.reset);
+  if (c.reset && !reset_was_enabled && !c.start) Command3->setFocus();
+}
+
+void Form1::rate_checked(int32_t rate) { menus_.menuspeed[rate]->setChecked(true); }
+
+void Form1::show_summary(const QString& text) {
+  if (dialog_context().show_confirmations == QStringLiteral("ON")) my_msgbox(text, 0, product());
+  else showmessage(this, text);
+}
+
+void Form1::show_notice(const QString& text) { show_info(this, text); }
+
+std::optional<QString> Form1::ask(const QString& question) {
+  DialogContext& dialogs = dialog_context();
+  dialogs.input_cancelled = false;
+  const QString answer = my_input_box(question, product(), QString());
+  if (dialogs.input_cancelled) return std::nullopt;
+  return answer;
 }
 
 }  // namespace corvanta

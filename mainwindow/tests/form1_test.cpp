@@ -1,17 +1,275 @@
 #include "form1.h"
 
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include "dialog_context.h"
+#include "form07_input_box.h"
+#include "form08_message_box.h"
+#include "modal_driver.h"
+#include "settings_store.h"
 
 namespace corvanta {
 
 class Form1Test : public QObject {
   Q_OBJECT
+ public:
+  Form1Test() { qputenv("CORVANTA_SETTINGS_FILE", dir_.filePath(QStringLiteral("settings.ini")).toUtf8()); }
+
+ private:
+  QTemporaryDir dir_;
+  SettingsStore& store() { return SettingsStore::instance(); }
+  static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+  static QString shown(Form1& w, const char* label) { return w.panel().label(QString::fromLatin1(label))->text(); }
+  static Machine& run_with_interrupts_on(Form1& w, uint8_t mode) {
+    w.show();
+    item(w, "menustart")->trigger();
+    Machine& m = w.context().machine;
+    m.iff1 = 1;
+    m.interrupt_mode = mode;
+    return m;
+  }
+
  private slots:
+  void init() {
+    QFile::remove(store().file_path());
+    store().save_setting(QStringLiteral("Simulation Rate"), QStringLiteral("1"));
+    store().save_setting(QStringLiteral("Last Path"), dir_.path() + QStringLiteral("/"));
+  }
+
   void opensCaptionedWithTheProductName() {
     Form1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillmoor Corvanta"));
+    QVERIFY(item(window, "menuabout")->text().startsWith(QStringLiteral("About Quillmoor")));
+  }
+
+  void takesItsStoredPlaceInTwips() {
+    store().save_setting(QStringLiteral("Window1 Left"), QStringLiteral("1500"));
+    store().save_setting(QStringLiteral("Window1 Top"), QStringLiteral("3000 twips"));
+    Form1 window;
+    QCOMPARE(window.pos(), QPoint(100, 200));
+  }
+
+  void menusHoldEveryItemAndOnlyTheRunCommandsAreLive() {
+    Form1 window;
+    QStringList tops;
+    for (QAction* a : window.menuBar()->actions()) tops << a->text();
+    QCOMPARE(tops, (QStringList{"&File", "&Simulation", "&Rate", "&Tools", "&Options", "&Help", "STEP",
+                                "Next Basic St."}));
+    for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit"})
+      QVERIFY2(item(window, live)->isEnabled(), live);
+    for (const char* later : {"menuload", "menuclear", "menusave", "menubreak", "menueditor", "menuassembler",
+                              "menulogviewer", "menuenablelogging", "menuclock", "menuhelptopics", "menuabout",
+                              "menuautostart", "menucolors", "menurecentclear"})
+      QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
+    for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
+    QVERIFY(!item(window, "menustep2")->isVisible());
+    QVERIFY(item(window, "menuspeed1")->isChecked());
+    QCOMPARE(item(window, "menuspeed4")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F4")));
+  }
+
+  void registerPanelShowsThePowerOnState_data() {
+    QTest::addColumn<QString>("ff");
+    QTest::addColumn<QString>("byte");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("ON") << "ON" << "FF" << "1" << "FFFF";
+    QTest::newRow("OFF") << "OFF" << "00" << "0" << "0000";
+  }
+  void registerPanelShowsThePowerOnState() {
+    QFETCH(QString, ff);
+    store().save_setting(QStringLiteral("FF Power On Defaults"), ff);
+    store().save_setting(QStringLiteral("Starting Address"), QStringLiteral("4660"));
+    Form1 window;
+    QFETCH(QString, byte);
+    QFETCH(QString, flag);
+    QFETCH(QString, word);
+    for (const char* label : {"qa", "ql", "qqa", "qqh"}) QCOMPARE(shown(window, label), byte);
+    for (const char* label : {"qfs", "qfc", "qqfz", "qqfn"}) QCOMPARE(shown(window, label), flag);
+    for (const char* label : {"qix", "qiy", "qsp"}) QCOMPARE(shown(window, label), word);
+    QCOMPARE(shown(window, "qpc"), QStringLiteral("1234"));
+    for (const char* label : {"qi", "qr"}) QCOMPARE(shown(window, label), QStringLiteral("00"));
+    QCOMPARE(shown(window, "qinst"), QStringLiteral("0"));
+    QCOMPARE(shown(window, "qinstrukcija"), QString());
+  }
+
+  void startStepAndStopFromTheMenus() {
+    Form1 window;
+    window.show();
+    window.context().machine.memory[0] = 0x3C;  // INC A
+    item(window, "menustart")->trigger();
+    QVERIFY(!item(window, "menustart")->isEnabled());
+    QVERIFY(item(window, "menustop")->isEnabled());
+    QVERIFY(item(window, "menustep")->isEnabled());
+    QVERIFY(item(window, "menustep2")->isVisible());
+    QVERIFY(window.Command1->isEnabled());
+    QVERIFY(!window.Command2->isEnabled());
+    QVERIFY(window.Command3->isEnabled());
+    QCOMPARE(shown(window, "qinstrukcijanext"), QStringLiteral("INC A"));
+    item(window, "menustep2")->trigger();
+    QCOMPARE(shown(window, "qinst"), QStringLiteral("1"));
+    QCOMPARE(shown(window, "qa"), QStringLiteral("00"));
+    QCOMPARE(shown(window, "qinstrukcija"), QStringLiteral("INC A"));
+    item(window, "menustop")->trigger();
+    QVERIFY(item(window, "menustart")->isEnabled());
+    QVERIFY(!item(window, "menustep2")->isVisible());
+    for (QPushButton* b : {window.Command1, window.Command2, window.Command3}) QVERIFY(!b->isEnabled());
+  }
+
+  void extremelyFastRunKeepsTheWindowResponsiveAndStops() {
+    Form1 window;
+    window.show();
+    Machine& m = window.context().machine;
+    m.memory[0] = 0x18;  // JR to itself
+    m.memory[1] = 0xFE;
+    item(window, "menuspeed5")->trigger();
+    item(window, "menustart")->trigger();
+    QTRY_VERIFY(m.instruction_count > 10);
+    QVERIFY(window.context().run.sim_running);
+    item(window, "menustop")->trigger();
+    QTRY_VERIFY(!window.context().run.sim_running);
+    QCOMPARE(shown(window, "qinst"), QString::number(m.instruction_count));
+    QCOMPARE(store().get_setting(QStringLiteral("Simulation Rate"), QString()), QStringLiteral("5"));
+  }
+
+  void resetActsOnTheMouseButNotOnTheKeyboard() {
+    Form1 window;
+    window.show();
+    window.context().machine.memory[0] = 0x3C;
+    item(window, "menustart")->trigger();
+    item(window, "menustep")->trigger();
+    QCOMPARE(shown(window, "qa"), QStringLiteral("00"));
+    window.Command3->setFocus();
+    QTest::keyClick(window.Command3, Qt::Key_Space);
+    QCOMPARE(window.context().machine.instruction_count, 1);
+    QTest::mousePress(window.Command3, Qt::RightButton);
+    QCOMPARE(window.context().machine.instruction_count, 0);
+    QCOMPARE(shown(window, "qa"), QStringLiteral("FF"));
+    QTest::mouseRelease(window.Command3, Qt::RightButton);
+    QCOMPARE(shown(window, "qinstrukcija"), QStringLiteral("RESET"));
+    QVERIFY(!window.Command3->isEnabled());
+    QTRY_VERIFY(window.Command3->isEnabled());
+    QVERIFY(item(window, "menustep")->isEnabled());
+  }
+
+  void basicCompanionsOfTheLoadedProgramOfferNextBasicStatement() {
+    const QString base = dir_.filePath(QStringLiteral("demo"));
+    for (const char* ext : {".obj", ".bas", ".asm"}) {
+      QFile file(base + QLatin1String(ext));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QFile listing(base + QStringLiteral(".lst"));
+    QVERIFY(listing.open(QIODevice::WriteOnly));
+    listing.write("0001   0000             ; 1:A = 1\r\n0002   0002             ; 2:B = 2\r\n");
+    listing.close();
+    store().save_setting(QStringLiteral("Auto Start Bas File"), base + QStringLiteral(".bas"));
+    store().save_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate Info"), 1);
+    store().save_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), 0);
+    Form1 window;
+    window.show();
+    window.loadbasicstepbystep(base + QStringLiteral(".obj"));
+    QVERIFY(window.context().run.basic_map_ready);
+    item(window, "menustart")->trigger();
+    QVERIFY(item(window, "menustep3")->isVisible());
+    QVERIFY(item(window, "menustep4")->isEnabled());
+    item(window, "menustep3")->trigger();
+    QVERIFY(item(window, "menuspeed3")->isChecked());
+    QTRY_VERIFY(item(window, "menuspeed1")->isChecked());
+    QCOMPARE(window.context().machine.reg_pc, 2);
+    QCOMPARE(window.context().machine.instruction_count, 2);
+  }
+
+  void intInModeTwoAsksForTheVectorInTheInputBox() {
+    Form1 window;
+    Machine& m = run_with_interrupts_on(window, 2);
+    m.reg_i = 0x80;
+    m.memory[0x8004] = 0x34;
+    m.memory[0x8005] = 0x12;
+    QStringList prompts;
+    when_modal_shows([&prompts](QWidget* d) {
+      auto* box = static_cast<Form07*>(d);
+      prompts << dialog_context().dialog_text;
+      box->txt_input->setText(QStringLiteral("5"));
+      QTest::mouseClick(box->Command1, Qt::LeftButton);
+      when_modal_shows([&prompts](QWidget* again) {
+        auto* box = static_cast<Form07*>(again);
+        prompts << dialog_context().dialog_text;
+        box->txt_input->setText(QStringLiteral("4"));
+        QTest::mouseClick(box->Command1, Qt::LeftButton);
+      });
+    });
+    window.run().Command2_Click();
+    QCOMPARE(m.reg_pc, 0x1234);
+    QCOMPARE(shown(window, "qinstrukcija"), QStringLiteral("INT"));
+    QCOMPARE(prompts.size(), 2);
+    QVERIFY(prompts[1].startsWith(QStringLiteral("Wrong entry.")));
+  }
+
+  void intQuestionCancelledLeavesTheMachineAlone() {
+    Form1 window;
+    Machine& m = run_with_interrupts_on(window, 0);
+    when_modal_shows([](QWidget* d) { QTest::mouseClick(static_cast<Form07*>(d)->Command2, Qt::LeftButton); });
+    window.run().Command2_Click();
+    QCOMPARE(m.reg_pc, 0);
+    QCOMPARE(m.iff1, uint8_t{1});
+    QCOMPARE(m.instruction_count, 0);
+  }
+
+  void summaryGoesToTheMessageBoxWhenConfirmationsAreOn() {
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+    Form1 window;
+    window.show();
+    item(window, "menustart")->trigger();
+    QString text;
+    int32_t style = -1;
+    when_modal_shows([&text, &style](QWidget* d) {
+      text = dialog_context().dialog_text;
+      style = dialog_context().msgbox_style;
+      QTest::mouseClick(static_cast<Form08*>(d)->Command1, Qt::LeftButton);
+    });
+    item(window, "menustop")->trigger();
+    QVERIFY(text.startsWith(QStringLiteral("Total number of executed instructions is 0.\r\n")));
+    QCOMPARE(style, 0);
+  }
+
+  void menuLocksLeaveTheStepCommandsAlone() {
+    Form1 window;
+    item(window, "menustart")->trigger();
+    window.disable_main_menus();
+    for (QMenu* menu : window.menus().top) QVERIFY(!menu->isEnabled());
+    QVERIFY(item(window, "menustep2")->isEnabled());
+    window.enable_main_menus();
+    window.enable_main_menus();
+    for (QMenu* menu : window.menus().top) QVERIFY(menu->isEnabled());
+  }
+
+  void firstCloseIsRefusedAndTheWindowClosesFiftyMillisecondsLater() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.close();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.main_window_closing, 1);
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(!store().get_setting(QStringLiteral("Window1 Left"), QString()).isEmpty());
+  }
+
+  void closingDuringARunStopsItFirst() {
+    Form1 window;
+    window.show();
+    Machine& m = window.context().machine;
+    m.memory[0] = 0x18;
+    m.memory[1] = 0xFE;
+    item(window, "menuspeed4")->trigger();
+    item(window, "menustart")->trigger();
+    QTest::qWait(20);
+    window.close();
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(!window.context().run.sim_running);
   }
 };
 

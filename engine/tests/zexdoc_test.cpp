@@ -1,0 +1,9 @@
+// The documented-flags instruction exerciser must report no error. It runs the undocumented
+// instructions too (index halves, SLL), so they are enabled.
+#include <gtest/gtest.h>
+
+#include "exerciser_check.h"
+
+TEST(InstructionExerciser, ZexdocReportsNoError) {
+    corvanta::testing::expect_exerciser_passes("zexdoc.com", true);
+}

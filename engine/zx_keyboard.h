@@ -1,0 +1,12 @@
+// ZX Spectrum keyboard as the port FEh read sees it: the row bits of the held key, for the rows
+// selected (by 0 bits) in the high byte of the port address.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace corvanta {
+
+uint8_t zx_keyboard_rows(uint8_t high_byte, std::string_view key);
+
+}  // namespace corvanta

@@ -1,0 +1,51 @@
+// The services the step runs after every instruction, in their fixed order: window refresh,
+// log row, pending interrupts, breaks, source tracking, directives, editor breakpoints, the
+// ZX Spectrum services and the external modules. A break never ends the step early: it
+// selects Step By Step and the loop ends once the step has returned.
+#include "instruction_text.h"
+#include "run_controller.h"
+
+namespace corvanta {
+
+void RunController::after_instruction() {
+  if (tools_) tools_->refresh_views();
+  if (s_.sim_rate < rate_ultimate || s_.ultimate_refresh_due) refresh_main_window();
+  else if (tools_) tools_->watchvariableswriteaccess();
+  s_.ultimate_refresh_due = false;
+
+  if (log_.is_open() || (tools_ && tools_->log_viewer_open())) {
+    if (!m_.settings.make_mnemonic) m_.last_instruction = instruction_text_at(m_, m_.step_start_pc);
+    write_log_row(m_.step_start_pc, m_.last_instruction);
+  }
+
+  if (s_.nmi_pending) Command1_Click();
+  if (s_.int_pending) Command2_Click();
+
+  if (tools_ && tools_->fast_debugger_breakpoint(m_.reg_pc)) switch_to_step_by_step();
+  if (s_.step_rate_request) {
+    s_.step_rate_request = false;
+    switch_to_step_by_step();
+  }
+  const BasicLineMap& map = context_.basic_map;
+  if (s_.run_to_basic_active && map.line_at(m_.reg_pc) > 0) {
+    s_.run_to_basic_active = false;
+    switch_to_step_by_step();
+  }
+  if (tools_ && tools_->basic_window_open() && s_.basic_step_available()) {
+    if (map.line_at(m_.reg_pc) >= 1 && s_.basic_tracked_pc != m_.reg_pc) {
+      tools_->markline(m_.reg_pc);
+      s_.basic_tracked_pc = m_.reg_pc;
+    }
+  } else {
+    s_.basic_tracked_pc = 0;
+  }
+  if (tools_) tools_->assembler_marks(m_.step_start_pc, m_.reg_pc);
+  if (context_.directives.simdir_count() > 0) context_.directives.apply_at(m_, m_.reg_pc);
+  if (tools_) {
+    if (tools_->editor_breakpoint_hit(m_.reg_pc)) switch_to_step_by_step();
+    tools_->zx_services();
+    tools_->modules_refresh();
+  }
+}
+
+}  // namespace corvanta

@@ -1,0 +1,160 @@
+#include "main_menus.h"
+
+#include <QActionGroup>
+#include <initializer_list>
+#include <utility>
+
+namespace corvanta {
+
+namespace {
+
+struct Item {
+  const char* name;
+  const char* caption;
+  const char* key;
+};
+
+QAction* add_item(QMenu* menu, const Item& item, bool enabled) {
+  QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+  action->setObjectName(QString::fromLatin1(item.name));
+  if (item.key[0] != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
+  action->setEnabled(enabled);
+  return action;
+}
+
+// Items of commands that belong to windows and dialogs not yet in the program.
+void add_disabled(QMenu* menu, std::initializer_list<Item> items) {
+  for (const Item& item : items) add_item(menu, item, false);
+}
+
+QMenu* add_menu(QMenuBar* bar, const char* name, const char* caption) {
+  QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+void build_file_menu(QMenu* file, MainMenus& menus) {
+  add_disabled(file, {{"menuclear", "&Clear Memory", "Ctrl+C"},
+                      {"menuload", "&Load Program", "Ctrl+L"},
+                      {"menureload", "Reload", "F5"},
+                      {"menusave", "&Save Memory", "Ctrl+S"},
+                      {"menuload2", "Load Another Program File", ""}});
+  file->addSeparator()->setObjectName(QStringLiteral("menurecentseparator"));
+  for (int n = 1; n <= 10; ++n) {
+    const QString caption = n < 10 ? QStringLiteral("&%1:").arg(n) : QStringLiteral("1&0:");
+    QAction* recent = file->addAction(caption);
+    recent->setObjectName(QStringLiteral("menurecent%1").arg(n));
+    recent->setEnabled(false);
+    recent->setVisible(n == 1);
+  }
+  add_disabled(file, {{"menurecentclear", "Clear Recent Files List", ""}});
+  file->addSeparator()->setObjectName(QStringLiteral("menuexitseparator"));
+  menus.menuexit = add_item(file, {"menuexit", "E&xit", "Ctrl+Q"}, true);
+}
+
+void build_simulation_menus(QMenu* simulation, QMenu* rate, MainMenus& menus) {
+  menus.menustart = add_item(simulation, {"menustart", "&1 Start", "F1"}, true);
+  menus.menustep = add_item(simulation, {"menustep", "&2 Step", "F2"}, false);
+  menus.menustop = add_item(simulation, {"menustop", "&3 Stop", "F3"}, false);
+  menus.menustep4 = add_item(simulation, {"menustep4", "Run To Next BASIC Statement", ""}, false);
+  static constexpr Item rates[] = {{"menuspeed1", "&1 Step By Step", "Ctrl+F1"},
+                                   {"menuspeed2", "&2 Slow", "Ctrl+F2"},
+                                   {"menuspeed3", "&3 Normal", "Ctrl+F3"},
+                                   {"menuspeed4", "&4 Fast", "Ctrl+F4"},
+                                   {"menuspeed5", "&5 Extremely Fast", "Ctrl+F5"},
+                                   {"menuspeed6", "&6 Ultimate", "Ctrl+F6"}};
+  auto* group = new QActionGroup(rate);
+  for (int n = 1; n <= 6; ++n) {
+    QAction* action = add_item(rate, rates[n - 1], true);
+    action->setCheckable(true);
+    group->addAction(action);
+    menus.menuspeed[n] = action;
+  }
+}
+
+void build_tools_menu(QMenu* tools) {
+  add_disabled(tools, {{"menueditor", "&Memory Editor", ""},
+                       {"menudisassembler", "&Disassembler", ""},
+                       {"menuperipheral", "&Peripheral Devices", ""},
+                       {"menuio", "&I/O Ports Editor", ""},
+                       {"menueditor2", "Memory Editor 2", ""},
+                       {"menueditor3", "Memory Editor 3", ""},
+                       {"menuzxspectrum", "ZX Spectrum ROM Interface", ""},
+                       {"menuioterm2", "Input/Output Terminal", ""},
+                       {"menuioterm", "Input/Output Terminal (Memory Mapped)", ""},
+                       {"menuvideo", "Video Memory Screen", ""},
+                       {"menuassembler", "&Assembler", ""},
+                       {"menubreak", "Fast Debugger - &Breakpoints Manager", "Ctrl+B"},
+                       {"menucompiler", "BASIC Compile&r", ""},
+                       {"menuieee754", "IEEE 754 Conversion &Tool", ""},
+                       {"menulogviewer", "Simulation Log &Viewer", ""},
+                       {"menuinteractive", "Interactive Assembler &Editor", ""},
+                       {"menuwatch", "Watch Variables", ""},
+                       {"menuexternal", "E&xternal Modules", ""}});
+}
+
+void build_options_menu(QMenu* options) {
+  add_disabled(options, {{"menuresize", "Resize Windows", ""},
+                         {"menushortcuts", "Shortcuts Panel Configuration", ""},
+                         {"menushowrecent", "Show Recent Files", ""},
+                         {"menuenablelogging", "Enable Logging", ""},
+                         {"menuhaltstopssimulation", "HALT Stops Simulation", ""},
+                         {"menuinfinite", "Infinite Loop Stops Simulation", ""},
+                         {"menuffpowerondefaults", "FF Power On Defaults", ""},
+                         {"menurefreshmemoryeditor", "Refresh Memory Editor", ""},
+                         {"menurefreshbreakpointsmanager", "Refresh Breakpoints Manager", ""},
+                         {"menuascii", "Show ASCII Characters", ""},
+                         {"menusavepositions", "Save Positions", ""},
+                         {"menuontop", "Save Always On Top", ""},
+                         {"menuautostart", "Auto Start Options", ""},
+                         {"menuclock", "Change Clock Frequency", ""},
+                         {"menuaddress", "Change Starting Address", ""},
+                         {"menuoffset", "Change Offset Address For OBJ Files Loading", ""},
+                         {"menuunofficial", "Enable Unofficial Instructions", ""},
+                         {"menuinprompt", "Prompt For Value Before IN Instruction", ""},
+                         {"menuinlog", "Enable IN/OUT Instructions Logging", ""},
+                         {"menuconfirm", "Show Pop-up Info Message Boxes", ""},
+                         {"menuarrange", "Change Registers Arrangement", ""},
+                         {"menuultimaterefresh", "Change Ultimate Rate Refresh Interval", ""},
+                         {"menunextbasicsimrate", "Run To Next BASIC Statement Simulation Rate", ""},
+                         {"menutracking", "Basic Program Tracking", ""},
+                         {"menumiscoptions", "Miscellaneous Options", ""},
+                         {"menueditorsetup", "Editor Setup", ""},
+                         {"menucolors", "Change Color Theme", ""},
+                         {"menumainfont", "Change Main Font", ""},
+                         {"menuregistry2", "Reset Windows Layout Settings", ""},
+                         {"menuregistry", "Clear App Registry Settings", ""}});
+}
+
+void build_help_menu(QMenu* help, MainMenus& menus) {
+  add_disabled(help, {{"menuhelptopics", "Help Topics", ""},
+                      {"menubasiccompilerreferencemanual", "BASIC Compiler Reference Manual", ""},
+                      {"menuexternalmodulesmanual", "External Modules Manual", ""},
+                      {"menutips", "Show Tips", ""},
+                      {"menuupdates", "Check For Updates", ""},
+                      {"menubugreport", "Bug Report Interface", ""}});
+  menus.menuabout = add_item(help, {"menuabout", "About", ""}, false);
+}
+
+}  // namespace
+
+MainMenus build_main_menus(QMenuBar* bar) {
+  MainMenus menus;
+  menus.top = {add_menu(bar, "menu1", "&File"), add_menu(bar, "menu2", "&Simulation"),
+               add_menu(bar, "menu3", "&Rate"), add_menu(bar, "menu4", "&Tools"),
+               add_menu(bar, "menu5", "&Options"), add_menu(bar, "menu6", "&Help")};
+  build_file_menu(menus.top[0], menus);
+  build_simulation_menus(menus.top[1], menus.top[2], menus);
+  build_tools_menu(menus.top[3]);
+  build_options_menu(menus.top[4]);
+  build_help_menu(menus.top[5], menus);
+  menus.menustep2 = bar->addAction(QStringLiteral("STEP"));
+  menus.menustep2->setObjectName(QStringLiteral("menustep2"));
+  menus.menustep2->setVisible(false);
+  menus.menustep3 = bar->addAction(QStringLiteral("Next Basic St."));
+  menus.menustep3->setObjectName(QStringLiteral("menustep3"));
+  menus.menustep3->setVisible(false);
+  return menus;
+}
+
+}  // namespace corvanta

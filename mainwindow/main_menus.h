@@ -1,0 +1,29 @@
+// The menu bar of the main window: File, Simulation, Rate, Tools, Options and Help, and the
+// two menu-bar commands of step mode. Every item of the simulator is present; the items whose
+// windows or commands are not part of the program yet stay disabled.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+
+namespace corvanta {
+
+struct MainMenus {
+  std::array<QMenu*, 6> top{};  // menu1..menu6: File, Simulation, Rate, Tools, Options, Help
+  QAction* menustart = nullptr;
+  QAction* menustep = nullptr;
+  QAction* menustop = nullptr;
+  QAction* menustep4 = nullptr;
+  std::array<QAction*, 7> menuspeed{};  // 1..6
+  QAction* menustep2 = nullptr;  // menu-bar "STEP"
+  QAction* menustep3 = nullptr;  // menu-bar "Next Basic St."
+  QAction* menuexit = nullptr;
+  QAction* menuabout = nullptr;
+};
+
+// Builds the menus into the bar; every action gets its control name as object name.
+MainMenus build_main_menus(QMenuBar* bar);
+
+}  // namespace corvanta

@@ -1,0 +1,111 @@
+#include "register_panel.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <iterator>
+#include <string_view>
+
+#include "number_texts.h"
+
+namespace corvanta {
+
+namespace {
+
+QString h2(uint32_t v) { return QString::fromStdString(hex2(v)); }
+QString h4(uint32_t v) { return QString::fromStdString(hex4(v)); }
+QString digit(int v) { return QString::number(v); }
+
+QGroupBox* frame(QGridLayout* grid, const QString& caption, int row, int column, int column_span = 1) {
+  auto* box = new QGroupBox(caption);
+  box->setLayout(new QFormLayout);
+  grid->addWidget(box, row, column, 1, column_span);
+  return box;
+}
+
+using Reader = QString (*)(const Machine&);
+
+struct Field {
+  const char* name;
+  const char* caption;
+  Reader read;
+};
+
+}  // namespace
+
+RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
+  auto* grid = new QGridLayout(this);
+  static const Field texts[] = {
+      {"qinstrukcija", "Last instruction", [](const Machine& m) { return QString::fromStdString(m.last_instruction); }},
+      {"qinstrukcijanext", "Next", [](const Machine& m) { return QString::fromStdString(m.next_instruction); }},
+      {"qinst", "Instructions counter", [](const Machine& m) { return QString::number(m.instruction_count); }},
+      {"qtaktvreme", "Clock cycles counter", [](const Machine& m) { return QString::number(m.clock_cycles); }}};
+  static const Field main_registers[] = {
+      {"qa", "A", [](const Machine& m) { return h2(m.reg_a); }}, {"qb", "B", [](const Machine& m) { return h2(m.reg_b); }},
+      {"qc", "C", [](const Machine& m) { return h2(m.reg_c); }}, {"qd", "D", [](const Machine& m) { return h2(m.reg_d); }},
+      {"qe", "E", [](const Machine& m) { return h2(m.reg_e); }}, {"qh", "H", [](const Machine& m) { return h2(m.reg_h); }},
+      {"ql", "L", [](const Machine& m) { return h2(m.reg_l); }}};
+  static const Field main_flags[] = {
+      {"qfs", "SF", [](const Machine& m) { return digit(m.flag_s()); }}, {"qfz", "ZF", [](const Machine& m) { return digit(m.flag_z()); }},
+      {"qfy", "YF", [](const Machine& m) { return digit(m.flag_y()); }}, {"qfh", "HF", [](const Machine& m) { return digit(m.flag_h()); }},
+      {"qfx", "XF", [](const Machine& m) { return digit(m.flag_x()); }}, {"qfp", "PF", [](const Machine& m) { return digit(m.flag_p()); }},
+      {"qfn", "NF", [](const Machine& m) { return digit(m.flag_n()); }}, {"qfc", "CF", [](const Machine& m) { return digit(m.flag_c()); }}};
+  static const Field alternate_registers[] = {
+      {"qqa", "A'", [](const Machine& m) { return h2(m.reg_a_alt); }}, {"qqb", "B'", [](const Machine& m) { return h2(m.reg_b_alt); }},
+      {"qqc", "C'", [](const Machine& m) { return h2(m.reg_c_alt); }}, {"qqd", "D'", [](const Machine& m) { return h2(m.reg_d_alt); }},
+      {"qqe", "E'", [](const Machine& m) { return h2(m.reg_e_alt); }}, {"qqh", "H'", [](const Machine& m) { return h2(m.reg_h_alt); }},
+      {"qql", "L'", [](const Machine& m) { return h2(m.reg_l_alt); }}};
+  static const Field alternate_flags[] = {
+      {"qqfs", "SF'", [](const Machine& m) { return digit(m.flag_s_alt()); }}, {"qqfz", "ZF'", [](const Machine& m) { return digit(m.flag_z_alt()); }},
+      {"qqfy", "YF'", [](const Machine& m) { return digit(m.flag_y_alt()); }}, {"qqfh", "HF'", [](const Machine& m) { return digit(m.flag_h_alt()); }},
+      {"qqfx", "XF'", [](const Machine& m) { return digit(m.flag_x_alt()); }}, {"qqfp", "PF'", [](const Machine& m) { return digit(m.flag_p_alt()); }},
+      {"qqfn", "NF'", [](const Machine& m) { return digit(m.flag_n_alt()); }}, {"qqfc", "CF'", [](const Machine& m) { return digit(m.flag_c_alt()); }}};
+  static const Field wide_registers[] = {
+      {"qix", "IX", [](const Machine& m) { return h4(m.reg_ix); }}, {"qiy", "IY", [](const Machine& m) { return h4(m.reg_iy); }},
+      {"qsp", "SP", [](const Machine& m) { return h4(m.reg_sp); }}, {"qpc", "PC", [](const Machine& m) { return h4(m.reg_pc); }}};
+  static const Field special_registers[] = {{"qi", "I", [](const Machine& m) { return h2(m.reg_i); }},
+                                            {"qr", "R", [](const Machine& m) { return h2(m.reg_r); }}};
+  static const Field interrupt_state[] = {
+      {"qiff1", "IFF1", [](const Machine& m) { return digit(m.iff1); }},
+      {"qiff2", "IFF2", [](const Machine& m) { return digit(m.iff2); }},
+      {"qimode", "Mode", [](const Machine& m) { return digit(m.interrupt_mode); }}};
+
+  struct Group {
+    const char* caption;
+    const Field* fields;
+    size_t count;
+    int row, column, span;
+  };
+  const Group groups[] = {
+      {"", texts, std::size(texts), 0, 0, 4},
+      {"Main registers", main_registers, std::size(main_registers), 1, 0, 1},
+      {"Main F register", main_flags, std::size(main_flags), 1, 1, 1},
+      {"Alternate registers", alternate_registers, std::size(alternate_registers), 1, 2, 1},
+      {"Alternate F reg.", alternate_flags, std::size(alternate_flags), 1, 3, 1},
+      {"16-bit registers", wide_registers, std::size(wide_registers), 2, 0, 1},
+      {"Special registers", special_registers, std::size(special_registers), 2, 1, 1},
+      {"Interrupt control", interrupt_state, std::size(interrupt_state), 2, 2, 1}};
+  for (const Group& g : groups) {
+    QGroupBox* box = frame(grid, QString::fromUtf8(g.caption), g.row, g.column, g.span);
+    if (std::string_view(g.caption) == "Interrupt control") interrupt_frame_ = box;
+    for (size_t i = 0; i < g.count; ++i)
+      fields_.emplace_back(add(box, QString::fromLatin1(g.fields[i].name), QString::fromUtf8(g.fields[i].caption)),
+                           g.fields[i].read);
+  }
+}
+
+QLabel* RegisterPanel::add(QWidget* frame, const QString& name, const QString& caption) {
+  auto* value = new QLabel;
+  value->setObjectName(name);
+  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  static_cast<QFormLayout*>(frame->layout())->addRow(caption, value);
+  return value;
+}
+
+void RegisterPanel::show_machine(const Machine& m) {
+  for (const auto& [label, read] : fields_) label->setText(read(m));
+}
+
+QLabel* RegisterPanel::label(const QString& name) const { return findChild<QLabel*>(name); }
+
+}  // namespace corvanta

@@ -1,0 +1,278 @@
+#include "run_controller.h"
+
+#include <algorithm>
+
+#include "instruction_text.h"
+#include "log_texts.h"
+#include "port_log.h"
+#include "power_on_reset.h"
+#include "settings_store.h"
+#include "z80_step.h"
+
+namespace corvanta {
+
+namespace {
+
+// Work per Ultimate tick, and how many steps run between two looks at the clock.
+constexpr auto ultimate_budget = std::chrono::milliseconds(10);
+constexpr int steps_between_clock_reads = 256;
+constexpr int wait_unit_ms = 5;
+
+}  // namespace
+
+RunController::RunController(SimulatorContext& context, RunHost& host, SettingsStore& store, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      m_(context.machine),
+      s_(context.run),
+      host_(host),
+      store_(store),
+      bus_([this](bool nmi, bool enabled) { gate_changed(nmi, enabled); }) {
+  m_.peripherals = &bus_;
+  m_.services = this;
+  // The IN prompt belongs to the IN dialog's window, which turns it on when it registers.
+  m_.devices.prompt_before_in = false;
+  loop_timer_.setSingleShot(true);
+  connect(&loop_timer_, &QTimer::timeout, this, &RunController::tick);
+  connect(&ultimate_timer_, &QTimer::timeout, this, [this] { ultimate_timer_tick(); });
+}
+
+RunController::~RunController() {
+  m_.peripherals = nullptr;
+  m_.services = nullptr;
+}
+
+void RunController::publish_controls() { host_.controls_changed(s_.controls); }
+
+void RunController::gate_changed(bool nmi, bool enabled) {
+  (nmi ? s_.controls.nmi : s_.controls.intr) = enabled;
+  publish_controls();
+}
+
+double RunController::elapsed_seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_time_).count();
+}
+
+void RunController::clean() {
+  corvanta::clean(m_);
+  if (tools_) {
+    tools_->refresh_views();
+    tools_->refreshwatch();
+  }
+  host_.ekran();
+}
+
+void RunController::clean1() {
+  m_.stop_request = false;
+  s_.nmi_pending = s_.int_pending = false;
+  s_.reset_held = s_.reset_request = false;
+  s_.step_rate_request = false;
+  m_.ei_pending = false;
+  m_.devices.io_logged = false;
+  m_.instruction_tstates = 0;
+}
+
+void RunController::refresh_main_window() {
+  m_.last_instruction = instruction_text_at(m_, m_.step_start_pc);
+  m_.next_instruction = instruction_text_at(m_, m_.reg_pc);
+  host_.ekran();
+  if (tools_) tools_->refreshwatch();
+}
+
+void RunController::menustart_Click() {
+  if (s_.sim_running) return;
+  s_.sim_running = true;
+  clean();
+  clean1();
+  m_.next_instruction = instruction_text_at(m_, m_.reg_pc);
+  host_.ekran();
+  s_.controls.nmi = true;
+  s_.controls.intr = false;
+  s_.controls.reset = true;
+  s_.controls.start = false;
+  s_.controls.stop = true;
+  publish_controls();
+  start_time_ = std::chrono::steady_clock::now();
+  m_.devices.last_path = context_.last_path.toStdString();
+  if (context_.options.logging_enabled == 1 && !log_.open(context_.last_path)) host_.show_notice(log_.error());
+  if (tools_) {
+    if (tools_->log_viewer_open()) tools_->logclean();
+    tools_->run_started(m_.reg_pc);
+  }
+  s_.temporary_rate = 0;
+  s_.run_to_basic_active = false;
+  s_.basic_tracked_pc = 0;
+  if (tools_) tools_->modules_init();
+  if (s_.sim_rate != rate_step_by_step) {
+    if (s_.sim_rate == rate_ultimate) {
+      ultimate_timer_.start(ultimate_timer_interval(store_));
+      s_.ultimate_refresh_due = false;
+    }
+    start_loop();
+  } else {
+    enter_step_mode();
+  }
+}
+
+void RunController::enter_step_mode() {
+  s_.controls.step = true;
+  s_.controls.step2_visible = true;
+  if (s_.basic_step_available()) {
+    s_.controls.step3_visible = true;
+    s_.controls.step4 = true;
+  }
+  publish_controls();
+}
+
+void RunController::leave_step_mode() {
+  s_.controls.step = s_.controls.step4 = false;
+  s_.controls.step2_visible = s_.controls.step3_visible = false;
+  publish_controls();
+}
+
+void RunController::start_loop() {
+  s_.loop_active = 1;
+  schedule(0);
+}
+
+void RunController::schedule(int interval_ms) { loop_timer_.start(interval_ms); }
+
+void RunController::pass() {
+  z80_step(m_);
+}
+
+// At Ultimate between two refresh ticks, with no tool window, log, request or directive,
+// none of the after-instruction services has anything to do. Only a timer, a window or a
+// command can change that, and none of them runs inside a batch of steps.
+bool RunController::quiet_ultimate_step() const {
+  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !tools_ && !log_.is_open() &&
+         !s_.nmi_pending && !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
+         context_.directives.simdir_count() == 0;
+}
+
+void RunController::run_batch() {
+  const auto deadline = std::chrono::steady_clock::now() + ultimate_budget;
+  bool ended = false;
+  do {
+    m_.services = quiet_ultimate_step() ? nullptr : this;
+    for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
+      z80_step(m_);
+      ended = loop_should_end();
+    }
+  } while (!ended && std::chrono::steady_clock::now() < deadline);
+  m_.services = this;
+}
+
+void RunController::tick() {
+  if (!s_.loop_active) return;
+  if (!loop_should_end()) {
+    if (s_.sim_rate == rate_ultimate) run_batch();
+    else pass();
+  }
+  if (loop_should_end()) {
+    finish_loop();
+    return;
+  }
+  schedule(context_.options.delay_waits(s_.sim_rate) * wait_unit_ms);
+}
+
+void RunController::finish_loop() {
+  loop_timer_.stop();
+  refresh_main_window();
+  s_.loop_active = 0;
+  if (m_.stop_request) menustop_Click();
+  if (s_.reset_held && s_.sim_running) {
+    clean();
+    s_.controls.nmi = s_.controls.intr = false;
+    publish_controls();
+    if (s_.reset_request) clickreset();
+  }
+}
+
+void RunController::menustep_Click() {
+  if (s_.sim_rate != rate_step_by_step) return;
+  if (s_.loop_active) {
+    s_.queued_steps = std::min(s_.queued_steps + 1, 4);
+    return;
+  }
+  ++s_.queued_steps;
+  while (s_.queued_steps > 0) {
+    if (s_.sim_running) {
+      s_.loop_active = 1;
+      pass();
+      finish_loop();
+    }
+    --s_.queued_steps;
+  }
+}
+
+void RunController::menustop_Click() {
+  if (!m_.stop_request && s_.sim_rate != rate_step_by_step && s_.loop_active) {
+    m_.stop_request = true;
+    schedule(0);
+    return;
+  }
+  // A second Stop, or a Stop after the run already ended, has nothing left to do.
+  if (!s_.sim_running) return;
+  s_.sim_running = false;
+  loop_timer_.stop();
+  if (tools_) tools_->run_stopped();
+  const double elapsed = elapsed_seconds();
+  s_.controls = RunControls{};
+  publish_controls();
+  const bool logged = log_.is_open();
+  if (logged) log_.close(elapsed_text(elapsed), duration_line(m_.clock_cycles, m_.settings.clock_mhz));
+  if (m_.devices.io_logged && m_.devices.log_in_out) append_port_log(m_.devices.last_path, "\r\n");
+  host_.show_summary(stop_summary(m_.instruction_count, elapsed, m_.clock_cycles, m_.settings.clock_mhz));
+  if (logged && tools_) tools_->show_log_file(log_.path());
+  ultimate_timer_.stop();
+  if (s_.temporary_rate == 1) {
+    s_.temporary_rate = 0;
+    menuspeed_Click(rate_step_by_step);
+  }
+}
+
+void RunController::menuspeed_Click(int32_t rate) {
+  if (rate < rate_step_by_step || rate > rate_ultimate) return;
+  host_.rate_checked(rate);
+  if (rate >= rate_normal) s_.temporary_rate = 0;
+  set_rate(rate);
+}
+
+void RunController::set_rate(int32_t rate) {
+  s_.sim_rate = rate;
+  m_.settings.make_mnemonic = rate != rate_ultimate;
+  apply_rate();
+}
+
+void RunController::apply_rate() {
+  store_.save_setting(QStringLiteral("Simulation Rate"), QString::number(s_.sim_rate));
+  if (!s_.controls.stop) return;
+  if (s_.sim_rate == rate_ultimate) {
+    ultimate_timer_.start(ultimate_timer_interval(store_));
+    s_.ultimate_refresh_due = false;
+  }
+  // During the RESET hold the run is paused; its end sets the controls for the rate.
+  if (s_.reset_held) return;
+  if (s_.sim_rate == rate_step_by_step) {
+    enter_step_mode();
+    // A loop waiting out a delay ends now rather than after it.
+    if (s_.loop_active && loop_timer_.isActive()) schedule(0);
+  } else if (s_.controls.step) {
+    leave_step_mode();
+    start_loop();
+  } else if (s_.loop_active && loop_timer_.isActive()) {
+    schedule(context_.options.delay_waits(s_.sim_rate) * wait_unit_ms);
+  }
+}
+
+void RunController::run_to_next_basic_statement() {
+  s_.run_to_basic_active = true;
+  s_.temporary_rate = 1;
+  static constexpr int32_t rates[] = {rate_normal, rate_fast, rate_extremely_fast, rate_ultimate};
+  const int32_t rate = rates[std::clamp(context_.options.next_basic_rate, 0, 3)];
+  host_.rate_checked(rate);
+  set_rate(rate);
+}
+
+}  // namespace corvanta

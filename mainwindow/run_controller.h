@@ -1,0 +1,102 @@
+// Starts, paces, steps and stops a simulation run without a nested event loop: a timer drives
+// the step, one pass per tick at Slow, Normal and Fast (the rate's delay as interval), one step
+// per zero-interval tick at Extremely Fast, and at Ultimate batches of steps within about
+// 10 ms per tick. The rate, the stop request and the RESET hold are checked after every single
+// step, so a break never lets one more instruction run. Stop, NMI, INT and RESET only file a
+// request while the loop runs; the loop or the step acts on it between two instructions.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "bus_peripherals.h"
+#include "run_host.h"
+#include "simulation_log.h"
+#include "simulator_context.h"
+#include "tool_windows.h"
+#include "window_bus.h"
+
+namespace corvanta {
+
+class SettingsStore;
+
+class RunController final : public QObject, public StepServices {
+  Q_OBJECT
+ public:
+  RunController(SimulatorContext& context, RunHost& host, SettingsStore& store, QObject* parent = nullptr);
+  ~RunController() override;
+
+  // The tool windows and peripherals that answer the run's calls; nullptr = none.
+  void set_tool_windows(ToolWindows* tools) { tools_ = tools; }
+  void set_devices(BusPeripherals* devices) { bus_.set_devices(devices); }
+
+  // Simulation and Rate menus.
+  void menustart_Click();
+  void menustep_Click();
+  void menustop_Click();
+  void run_to_next_basic_statement();
+  void menuspeed_Click(int32_t rate);
+  void switch_to_step_by_step() { menuspeed_Click(rate_step_by_step); }
+
+  // Interrupt control.
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_MouseDown();
+  void Command3_MouseUp();
+  void clickreset();
+
+  // Power-on reset with the refresh of the views and the panel; clearing of the run's flags.
+  void clean();
+  void clean1();
+  void refresh_main_window();
+
+  // One tick of the run loop; public so that tests and benchmarks can drive it directly.
+  void tick();
+  bool loop_scheduled() const { return loop_timer_.isActive(); }
+  int loop_interval_ms() const { return loop_timer_.interval(); }
+  bool ultimate_timer_active() const { return ultimate_timer_.isActive(); }
+  void ultimate_timer_tick() { context_.run.ultimate_refresh_due = true; }
+  // Milliseconds RESET stays disabled after a release.
+  int reset_hold_ms = 500;
+
+  void after_instruction() override;
+
+ private:
+  void start_loop();
+  void schedule(int interval_ms);
+  void finish_loop();
+  bool loop_should_end() const {
+    return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held;
+  }
+  bool quiet_ultimate_step() const;
+  void run_batch();
+  void pass();
+  void set_rate(int32_t rate);
+  void apply_rate();
+  void enter_step_mode();
+  void leave_step_mode();
+  void publish_controls();
+  void gate_changed(bool nmi, bool enabled);
+  std::optional<uint8_t> interrupt_data_bus(int32_t mode);
+  void write_log_row(uint16_t pc_column, const std::string& instruction);
+  void reset_release(bool with_clean);
+  void finish_reset_hold();
+  double elapsed_seconds() const;
+
+  SimulatorContext& context_;
+  Machine& m_;
+  RunState& s_;
+  RunHost& host_;
+  SettingsStore& store_;
+  ToolWindows* tools_ = nullptr;
+  WindowBus bus_;
+  SimulationLog log_;
+  QTimer loop_timer_;
+  QTimer ultimate_timer_;
+  std::chrono::steady_clock::time_point start_time_;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,26 @@
+// What the run controller asks of the window that shows it: the register panel, the state
+// of the run controls, the Rate menu's check mark, the summary and notices, and the questions
+// of the INT command.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "run_state.h"
+
+namespace corvanta {
+
+class RunHost {
+ public:
+  virtual ~RunHost() = default;
+  virtual void ekran() = 0;
+  virtual void controls_changed(const RunControls& controls) = 0;
+  virtual void rate_checked(int32_t rate) = 0;
+  virtual void show_summary(const QString& text) = 0;
+  virtual void show_notice(const QString& text) = 0;
+  // The typed answer; nullopt after Cancel or when no question could be shown.
+  virtual std::optional<QString> ask(const QString& question) = 0;
+};
+
+}  // namespace corvanta

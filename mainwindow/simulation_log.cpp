@@ -1,0 +1,63 @@
+#include "simulation_log.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "file_helpers.h"
+#include "log_texts.h"
+
+namespace corvanta {
+
+QString log_time_stamp() {
+  const QLocale locale = QLocale::system();
+  const QDateTime now = QDateTime::currentDateTime();
+  return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+         locale.toString(now.time(), QLocale::ShortFormat);
+}
+
+bool SimulationLog::open(const QString& folder) {
+  file_.close();
+  open_ = false;
+  error_.clear();
+  const QString path = folder + QStringLiteral("log.txt");
+  if (!safe_dir(path).isEmpty()) delete_file(path);
+  file_.setFileName(path);
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    return fail();
+  }
+  open_ = true;
+  const std::string head = "Simulation started at " + log_time_stamp().toStdString() + ".\r\n" +
+                           log_column_header + "\r\n\r\n";
+  return write_text(QByteArray::fromStdString(head));
+}
+
+bool SimulationLog::write_line(const std::string& line) {
+  if (!open_) return false;
+  return write_text(QByteArray::fromStdString(line + "\r\n"));
+}
+
+void SimulationLog::close(const std::string& elapsed, const QString& duration) {
+  if (!open_) return;
+  const QString trailer = QStringLiteral("Simulation stopped at ") + log_time_stamp() +
+                          QStringLiteral(".\r\n") + QString::fromStdString(elapsed) +
+                          QStringLiteral(" seconds elapsed.\r\n") + duration + QStringLiteral("\r\n");
+  write_text(trailer.toUtf8());
+  file_.close();
+  open_ = false;
+}
+
+bool SimulationLog::write_text(const QByteArray& text) {
+  if (file_.write(text) == text.size()) return true;
+  return fail();
+}
+
+bool SimulationLog::fail() {
+  error_ = QStringLiteral("The simulation log file ") + file_.fileName() +
+           QStringLiteral(" can not be written (") + file_.errorString() +
+           QStringLiteral("). The simulation goes on without logging.");
+  file_.close();
+  open_ = false;
+  return false;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,24 @@
+// Everything one simulated system holds: the machine, the run state, the options read at
+// load, the directive table and the BASIC line map of the loaded program.
+#pragma once
+
+#include <QString>
+
+#include "basic_line_map.h"
+#include "machine_state.h"
+#include "run_state.h"
+#include "simulation_directives.h"
+#include "simulator_options.h"
+
+namespace corvanta {
+
+struct SimulatorContext {
+  Machine machine;
+  RunState run;
+  SimulatorOptions options;
+  SimDirectives directives;
+  BasicLineMap basic_map;
+  QString last_path;  // folder of the loaded program (log.txt, io.txt), ending in "/"
+};
+
+}  // namespace corvanta

@@ -1,0 +1,36 @@
+// The simulator options the run reads, loaded from the settings when the main window opens.
+// Every number is range-checked: a value the run could not work with (a clock of 0, a
+// negative delay or timer interval) falls back to its default.
+#pragma once
+
+#include <cstdint>
+
+#include "machine_state.h"
+
+namespace corvanta {
+
+class SettingsStore;
+
+struct SimulatorOptions {
+  int32_t rate_delay_slow = 140;    // 5 ms waits per pass at each rate
+  int32_t rate_delay_normal = 24;
+  int32_t rate_delay_fast = 5;
+  int32_t logging_enabled = 0;
+  int32_t basic_tracking = 1;
+  int32_t next_basic_rate = 0;
+  int32_t sim_rate = 1;
+  EngineSettings engine;
+
+  // Waits of the rate (0 at the two fastest rates and at Step By Step).
+  int32_t delay_waits(int32_t rate) const;
+};
+
+SimulatorOptions load_simulator_options(SettingsStore& store);
+
+// "Ultimate Timer" in milliseconds (1..2000), read whenever a run at Ultimate begins.
+int32_t ultimate_timer_interval(SettingsStore& store);
+
+// A number within [low, high], or the default.
+int32_t checked_setting(int32_t value, int32_t low, int32_t high, int32_t default_value);
+
+}  // namespace corvanta

@@ -1,0 +1,109 @@
+// The BASIC line map and the directives read from the listing beside a compiled program.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "basic_line_map.h"
+
+namespace corvanta {
+namespace {
+
+// A listing line: address in characters 8-11, source text from character 25.
+std::string listing_line(const char* address, const std::string& source) {
+  std::string prefix = "0001   " + std::string(address) + "  ";
+  prefix.resize(24, ' ');
+  return prefix + source;
+}
+
+class BasicCompanions : public testing::Test {
+ protected:
+  void write(const QString& name, const std::string& text) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  void write_program(const std::vector<std::string>& listing) {
+    std::string text;
+    for (const std::string& line : listing) text += line + "\r\n";
+    for (const char* name : {"demo.obj", "demo.bas", "demo.asm"}) write(QString::fromLatin1(name), "x");
+    write(QStringLiteral("demo.lst"), text);
+  }
+  bool load(const QString& file = QStringLiteral("demo.obj"), const QString& basic = QString()) {
+    return loadbasicstepbystep(dir.filePath(file), basic.isNull() ? dir.filePath(QStringLiteral("demo.bas")) : basic,
+                               map, directives);
+  }
+
+  QTemporaryDir dir;
+  BasicLineMap map;
+  SimDirectives directives;
+};
+
+const std::vector<std::string> demo_listing = {
+    listing_line("0000", ";       #sim (16384)=1"),
+    listing_line("0100", "; 1:PRINT 1"),
+    listing_line("0100", "  LD A,1"),
+    listing_line("0105", "; 2:X = 2"),
+    listing_line("0105", ";       #simio (254.0)=1"),
+    listing_line("0108", "; 3:'" + std::string(50, '=')),
+    listing_line("0108", "; 4:'INCLUDED FROM FILE: C:/lib/util.bas"),
+    listing_line("0108", "; 5:'" + std::string(50, '=')),
+    listing_line("010A", "; 6:Y = 3"),
+    listing_line("010C", "; 7:Z = 4"),
+    listing_line("0110", "; End of user code"),
+    listing_line("0120", "; 8:LIBRARY"),
+};
+
+TEST_F(BasicCompanions, MapsMainAndIncludedLinesAndReadsTheDirectives) {
+  write_program(demo_listing);
+  EXPECT_TRUE(load());
+  EXPECT_EQ(map.basic_track_line[0x0100], 1);
+  EXPECT_EQ(map.basic_track_file[0x0100], 0);
+  EXPECT_EQ(map.basic_track_line[0x0105], 2);
+  EXPECT_EQ(map.basic_track_line[0x010A], 1);
+  EXPECT_EQ(map.basic_track_file[0x010A], 1);
+  EXPECT_EQ(map.basic_track_line[0x010C], 2);
+  EXPECT_EQ(map.basic_track_line[0x0120], 0);
+  ASSERT_EQ(map.basic_include_files.size(), 1u);
+  EXPECT_EQ(map.basic_include_files[0], QStringLiteral("C:/lib/util.bas"));
+  ASSERT_EQ(directives.simdir_count(), 2);
+  EXPECT_EQ(directives.entries()[0], (SimDirective{0x0000, 1, 16384, -1, 1}));
+  EXPECT_EQ(directives.entries()[1], (SimDirective{0x0105, 2, 254, 0, 1}));
+}
+
+TEST_F(BasicCompanions, ReadyOnlyForTheFileOpenInTheBasicWindowIgnoringCase) {
+  write_program(demo_listing);
+  EXPECT_TRUE(load(QStringLiteral("demo.obj"), dir.filePath(QStringLiteral("DEMO.BAS"))));
+  EXPECT_FALSE(load(QStringLiteral("demo.obj"), dir.filePath(QStringLiteral("other.bas"))));
+  EXPECT_EQ(map.basic_track_line[0x0100], 1);
+}
+
+TEST_F(BasicCompanions, NoMapWithoutEveryCompanionOrForAnUpperCaseExtension) {
+  write_program(demo_listing);
+  EXPECT_FALSE(load(QStringLiteral("DEMO.OBJ")));
+  EXPECT_EQ(map.mapped_count, 0);
+  QFile::remove(dir.filePath(QStringLiteral("demo.asm")));
+  EXPECT_FALSE(load());
+  EXPECT_EQ(map.mapped_count, 0);
+  EXPECT_EQ(directives.simdir_count(), 0);
+}
+
+TEST_F(BasicCompanions, AGapInTheNumberingStopsTheMapping) {
+  write_program({listing_line("0100", "; 1:A"), listing_line("0102", "; 3:B"), listing_line("0104", "; 2:C")});
+  EXPECT_TRUE(load());
+  EXPECT_EQ(map.basic_track_line[0x0100], 1);
+  EXPECT_EQ(map.basic_track_line[0x0102], 0);
+  EXPECT_EQ(map.basic_track_line[0x0104], 2);
+}
+
+TEST_F(BasicCompanions, ABadAddressEmptiesTheMapButKeepsTheDirectivesReadSoFar) {
+  write_program({listing_line("0100", "; 1:A"), listing_line("0100", ";       #sim (1)=2"),
+                 listing_line("01G0", "; 2:B")});
+  EXPECT_FALSE(load());
+  EXPECT_EQ(map.mapped_count, 0);
+  EXPECT_EQ(map.basic_track_line[0x0100], 0);
+  EXPECT_EQ(directives.simdir_count(), 1);
+}
+
+}  // namespace
+}  // namespace corvanta

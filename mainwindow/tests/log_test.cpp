@@ -1,0 +1,206 @@
+// The simulation log: the row and header column by column, the counter, the elapsed text and
+// the summary, and log.txt as a run writes it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "log_texts.h"
+#include "run_fixture.h"
+#include "z80_step.h"
+
+namespace corvanta {
+namespace {
+
+Machine distinct_registers() {
+  Machine m;
+  m.instruction_count = 12;
+  m.reg_a = 0x1A;
+  m.reg_f = 0b10100101;
+  m.reg_b = 0x2B; m.reg_c = 0x3C; m.reg_d = 0x4D; m.reg_e = 0x5E; m.reg_h = 0x6F; m.reg_l = 0x70;
+  m.reg_ix = 0x1234; m.reg_iy = 0x5678; m.reg_sp = 0x9ABC;
+  m.reg_a_alt = 0x81;
+  m.reg_f_alt = 0b01011010;
+  m.reg_b_alt = 0x92; m.reg_c_alt = 0xA3; m.reg_d_alt = 0xB4; m.reg_e_alt = 0xC5; m.reg_h_alt = 0xD6; m.reg_l_alt = 0xE7;
+  return m;
+}
+
+TEST(LogRow, ColumnsOfARow) {
+  const std::string row = log_row(distinct_registers(), 0x0ABC, "LD A,(IX+05H)");
+  ASSERT_EQ(row.size(), 105u);
+  struct Column {
+    size_t first, width;  // counted from 1
+    const char* text;
+  };
+  const Column columns[] = {{1, 7, "12     "},       {8, 4, "0ABC"},       {12, 2, "  "},
+                            {14, 16, "LD A,(IX+05H)   "}, {30, 2, "1A"},   {32, 1, " "},
+                            {33, 8, "10100101"},     {41, 2, "  "},        {43, 18, "2B 3C 4D 5E 6F 70 "},
+                            {61, 15, "1234 5678 9ABC "}, {76, 2, "81"},    {78, 1, " "},
+                            {79, 8, "01011010"},     {87, 2, "  "},        {89, 17, "92 A3 B4 C5 D6 E7"}};
+  for (const Column& c : columns) EXPECT_EQ(row.substr(c.first - 1, c.width), c.text) << "column " << c.first;
+}
+
+TEST(LogRow, HeaderHas105CharactersOverTheRowColumns) {
+  const std::string header = log_column_header;
+  EXPECT_EQ(header.size(), 105u);
+  EXPECT_EQ(header.substr(7, 2), "PC");
+  EXPECT_EQ(header.substr(13, 11), "Instruction");
+  EXPECT_EQ(header.substr(32, 8), "SZYHXPNC");
+  EXPECT_EQ(header.substr(78, 9), "SZYHXPNC'");
+}
+
+TEST(LogRow, LongInstructionTextShiftsTheRestOfTheRow) {
+  const std::string text = "SET 7,(IX+05H),A";  // 16 characters, and one more
+  EXPECT_EQ(log_row(distinct_registers(), 0, text).size(), 105u);
+  EXPECT_EQ(log_row(distinct_registers(), 0, text + "X").size(), 106u);
+}
+
+TEST(LogRow, CounterText) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {1, "1      "}, {12, "12     "}, {999999, "999999 "}, {1000000, "000000 "}, {1234567, "234567 "},
+      {1000042, "000042 "}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(counter_text(count), text) << count;
+}
+
+TEST(LogTexts, ElapsedText) {
+  const std::pair<double, const char*> cases[] = {
+      {2.05, "2.05"}, {12.5, "12.50"}, {0.5, "0.50"}, {0.0, "0.00"}, {61.999, "62.00"}, {3.004, "3.00"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(elapsed_text(seconds), text) << seconds;
+}
+
+TEST(LogTexts, StopSummary) {
+  EXPECT_EQ(stop_summary(3, 2.05, 12, 4.0f),
+            QStringLiteral("Total number of executed instructions is 3.\r\n2.05 seconds elapsed.\r\n"
+                           "Real-time duration of the simulation is 12 clock cycles or 3.00µs at 4.0MHz."));
+}
+
+QStringList file_lines(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QString text = QString::fromUtf8(file.readAll());
+  EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+  text.chop(2);
+  return text.split(QStringLiteral("\r\n"));
+}
+
+TEST(LogFile, ARunWritesHeaderRowsResetAndTrailer) {
+  RunFixture f;
+  f.context.options.logging_enabled = 1;
+  f.load(0, {0x3E, 0x05, 0x00, 0x76});
+  f.run.menuspeed_Click(rate_step_by_step);
+  f.run.menustart_Click();
+  f.run.menustep_Click();
+  f.run.Command3_MouseDown();
+  f.run.Command3_MouseUp();
+  RunFixture::settle();
+  for (int i = 0; i < 3; ++i) f.run.menustep_Click();
+  ASSERT_FALSE(f.s().sim_running);
+  const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
+  ASSERT_EQ(lines.size(), 11);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Simulation started at ")));
+  EXPECT_EQ(lines[1].toStdString(), log_column_header);
+  EXPECT_EQ(lines[2], QString());
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0000  LD A,05H        05 ")));
+  EXPECT_EQ(lines[4], QStringLiteral("RESET"));
+  EXPECT_TRUE(lines[5].startsWith(QStringLiteral("1      0000  LD A,05H")));
+  EXPECT_TRUE(lines[7].startsWith(QStringLiteral("3      0003  HALT")));
+  EXPECT_TRUE(lines[8].startsWith(QStringLiteral("Simulation stopped at ")));
+  EXPECT_TRUE(lines[9].endsWith(QStringLiteral(" seconds elapsed.")));
+  EXPECT_TRUE(lines[10].startsWith(QStringLiteral("Real-time duration of the simulation is 15 clock cycles")));
+}
+
+TEST(LogFile, UltimateRowsStillCarryTheInstructionText) {
+  RunFixture f;
+  f.context.options.logging_enabled = 1;
+  f.load(0, {0x00, 0x76});
+  f.run.menuspeed_Click(rate_ultimate);
+  f.run.menustart_Click();
+  f.ticks_until_loop_ends();
+  const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0000  NOP ")));
+  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("2      0001  HALT ")));
+}
+
+TEST(LogFile, NmiRowCarriesTheHandlerAddress) {
+  RunFixture f;
+  f.context.options.logging_enabled = 1;
+  f.run.menuspeed_Click(rate_step_by_step);
+  f.run.menustart_Click();
+  f.run.Command1_Click();
+  f.run.menustop_Click();
+  const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0066  NMI             ")));
+}
+
+TEST(LogFile, ASecondRunReplacesTheFirst) {
+  RunFixture f;
+  f.context.options.logging_enabled = 1;
+  f.load(0, {0x00, 0x00, 0x76});
+  f.run.menuspeed_Click(rate_fast);
+  f.run.menustart_Click();
+  f.ticks_until_loop_ends();
+  f.load(0, {0x76});
+  f.run.menustart_Click();
+  f.ticks_until_loop_ends();
+  const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
+  EXPECT_EQ(lines.size(), 7);
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0000  HALT")));
+}
+
+TEST(LogFile, WithLoggingOffTheViewerGetsTheRowsAndNoFileIsWritten) {
+  RunFixture f;
+  BreakpointWindows windows;
+  windows.viewer_open = true;
+  f.run.set_tool_windows(&windows);
+  f.load(0, {0x00, 0x76});
+  f.run.menuspeed_Click(rate_fast);
+  f.run.menustart_Click();
+  f.ticks_until_loop_ends();
+  EXPECT_EQ(windows.viewer_rows.size(), 2u);
+  EXPECT_FALSE(QFile::exists(f.dir.filePath(QStringLiteral("log.txt"))));
+}
+
+TEST(PortLog, ResetAndStopMarkIoTxtOnlyAfterPortsWereLogged) {
+  for (bool out_first : {false, true}) {
+    SCOPED_TRACE(out_first);
+    RunFixture f;
+    f.m().devices.log_in_out = true;
+    f.load(0, {static_cast<uint8_t>(out_first ? 0xD3 : 0x00), 0xFE, 0x00, 0x76});  // OUT (0FEH),A or NOPs
+    f.run.menuspeed_Click(rate_step_by_step);
+    f.run.menustart_Click();
+    f.run.menustep_Click();
+    f.run.clickreset();
+    RunFixture::settle();
+    f.run.menustop_Click();
+    QFile io(f.dir.filePath(QStringLiteral("io.txt")));
+    if (!out_first) {
+      EXPECT_FALSE(io.exists());
+      continue;
+    }
+    ASSERT_TRUE(io.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(io.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("sent to port FEH")));
+    EXPECT_EQ(lines[1], QStringLiteral("RESET"));
+    EXPECT_EQ(lines[2], QString());
+    EXPECT_EQ(lines[3], QString());
+  }
+}
+
+TEST(LogFile, AnUnwritableFolderGivesAMessageAndTheRunGoesOnWithoutLog) {
+  RunFixture f;
+  f.context.options.logging_enabled = 1;
+  f.context.last_path = f.dir.filePath(QStringLiteral("missing/folder/"));
+  f.load(0, {0x00, 0x76});
+  f.run.menuspeed_Click(rate_fast);
+  f.run.menustart_Click();
+  ASSERT_EQ(f.host.notices.size(), 1u);
+  EXPECT_TRUE(f.host.notices[0].contains(QStringLiteral("log.txt")));
+  f.ticks_until_loop_ends();
+  EXPECT_EQ(f.m().instruction_count, 2);
+  EXPECT_EQ(f.host.summaries.size(), 1u);
+}
+
+}  // namespace
+}  // namespace corvanta

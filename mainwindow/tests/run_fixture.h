@@ -1,0 +1,83 @@
+// A run controller over a fresh machine, with a host that records what the window would show
+// and answers the INT questions from a script, and tool windows that can set breakpoints.
+#pragma once
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <deque>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "run_controller.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+struct RecordingHost : RunHost {
+  int panel_redraws = 0;
+  RunControls controls;
+  int32_t checked_rate = 0;
+  std::vector<QString> summaries, notices, questions;
+  std::deque<std::optional<QString>> answers;
+
+  void ekran() override { ++panel_redraws; }
+  void controls_changed(const RunControls& c) override { controls = c; }
+  void rate_checked(int32_t rate) override { checked_rate = rate; }
+  void show_summary(const QString& text) override { summaries.push_back(text); }
+  void show_notice(const QString& text) override { notices.push_back(text); }
+  std::optional<QString> ask(const QString& question) override {
+    questions.push_back(question);
+    if (answers.empty()) return std::nullopt;
+    const std::optional<QString> answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+  }
+};
+
+struct BreakpointWindows : ToolWindows {
+  std::set<uint16_t> breakpoints;
+  bool viewer_open = false;
+  std::vector<std::string> viewer_rows;
+  bool fast_debugger_breakpoint(uint16_t pc) override { return breakpoints.count(pc) > 0; }
+  bool log_viewer_open() const override { return viewer_open; }
+  void logadd(const std::string& row) override { viewer_rows.push_back(row); }
+};
+
+class RunFixture {
+ public:
+  RunFixture() : store(dir.filePath(QStringLiteral("settings.ini"))), run(context, host, store) {
+    context.last_path = dir.path() + QStringLiteral("/");
+    context.machine.settings.ff_power_on = false;
+    run.reset_hold_ms = 0;
+  }
+
+  void load(uint16_t address, std::initializer_list<uint8_t> bytes) {
+    for (uint8_t b : bytes) context.machine.memory[address++] = b;
+  }
+  // Runs loop ticks until the loop ends (or the limit is reached); returns the ticks run.
+  int ticks_until_loop_ends(int limit = 100000) {
+    int ticks = 0;
+    while (context.run.loop_active && ticks < limit) {
+      run.tick();
+      ++ticks;
+    }
+    return ticks;
+  }
+  // Lets the RESET hold and other short timers fire.
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  Machine& m() { return context.machine; }
+  RunState& s() { return context.run; }
+
+  QTemporaryDir dir;
+  SettingsStore store;
+  SimulatorContext context;
+  RecordingHost host;
+  RunController run;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,49 @@
+// What the run and the after-instruction services ask of the tool windows (editors, Fast
+// Debugger, memory views, log viewer, Watch Variables, external modules). The windows that
+// answer these calls register an implementation; with none registered every call is a no-op
+// and every question answers "no".
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+namespace corvanta {
+
+class ToolWindows {
+ public:
+  virtual ~ToolWindows() = default;
+
+  // Start: edit menus of the editors, their tracking marks and breakpoint lists for the run
+  // that begins at pc; Stop: the edit menus again.
+  virtual void run_started(uint16_t /*pc*/) {}
+  virtual void run_stopped() {}
+  // External modules, slots 1..5 in order; errors of the modules are ignored.
+  virtual void modules_init() {}
+  virtual void modules_refresh() {}
+  virtual void modules_term() {}
+
+  // Redraws of the Fast Debugger, memory editors, video screen and I/O Ports Editor after a
+  // step or a reset, each by its own refresh option.
+  virtual void refresh_views() {}
+  virtual void refreshwatch() {}
+  virtual void watchvariableswriteaccess() {}
+
+  // Simulation Log Viewer (window 26) and the Viewer window (63).
+  virtual bool log_viewer_open() const { return false; }
+  virtual void logadd(const std::string& /*row*/) {}
+  virtual void logclean() {}
+  virtual void show_log_file(const QString& /*path*/) {}
+
+  // Breaks and tracking after a step, with the address of the next instruction.
+  virtual bool fast_debugger_breakpoint(uint16_t /*pc*/) { return false; }
+  virtual bool basic_window_open() const { return false; }
+  virtual void markline(uint16_t /*pc*/) {}
+  virtual void assembler_marks(uint16_t /*executed*/, uint16_t /*next*/) {}
+  // The editors' breakpoint lines: removes an earlier hit mark, marks a new hit; true = break.
+  virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }
+  // ZX Spectrum frame interrupt and ROM traps.
+  virtual void zx_services() {}
+};
+
+}  // namespace corvanta
