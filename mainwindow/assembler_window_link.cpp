@@ -41,6 +41,14 @@ void AssemblerWindowLink::msg_stop_sim() {
   my_msgbox("Please stop the simulation first.", 64, "");
 }
 
+void AssemblerWindowLink::run_started(uint16_t) {
+  if (window_) window_->prepare_assembler_edit_menu();
+}
+
+void AssemblerWindowLink::run_stopped() {
+  if (window_) window_->prepare_assembler_edit_menu();
+}
+
 bool AssemblerWindowLink::main_window_closing() const {
   return main_window_.main_window_closing == 1;
 }

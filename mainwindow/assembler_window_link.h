@@ -1,6 +1,6 @@
-// The main window's side of the assembler window: it opens the window from Tools > Assembler
-// and answers what the window asks of the simulator (run state, run commands, loading an
-// assembled program into memory).
+// The main window's side of the assembler window: it opens the window from Tools > Assembler,
+// answers what the window asks of the simulator (run state, run commands, loading an
+// assembled program into memory) and tells it when a run starts and stops.
 #pragma once
 
 #include <QPointer>
@@ -11,13 +11,14 @@
 #include "intel_hex_reader.h"
 #include "program_loader.h"
 #include "simulator_link.h"
+#include "tool_windows.h"
 #include "write_permission.h"
 
 namespace corvanta {
 
 class Form1;
 
-class AssemblerWindowLink : public SimulatorLink {
+class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
  public:
   explicit AssemblerWindowLink(Form1& main_window);
   ~AssemblerWindowLink() override;
@@ -35,6 +36,9 @@ class AssemblerWindowLink : public SimulatorLink {
   void msg_stop_sim() override;
   void load_assembled_program(const QString& obj_path) override;
   bool program_loading() const override { return false; }  // the load is synchronous
+  // The run-dependent items of the window's Edit menu follow the run.
+  void run_started(uint16_t pc) override;
+  void run_stopped() override;
   bool main_window_closing() const override;
 
   ProgramLoaderState loader_state;

@@ -78,6 +78,7 @@ void Form1::connect_menus() {
     connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
   assembler_link_ = std::make_unique<AssemblerWindowLink>(*this);
+  set_tool_windows(assembler_link_.get());
   QAction* assembler = menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"));
   assembler->setEnabled(true);
   connect(assembler, &QAction::triggered, this, [this] { assembler_link_->open_assembler_window(); });

@@ -50,9 +50,13 @@ class AssemblerLinkTest : public QObject {
     QCOMPARE(main_window.context().last_path, folder.path() + "/");
 
     // Started from the assembler window, the program runs to its HALT and stores A.
+    QVERIFY(!window->menubreakstop->isVisible());
     window->menubreakstart->trigger();
+    QVERIFY(window->menubreakstop->isVisible());
     QTRY_COMPARE(memory[0x8000], uint8_t(5));
     main_window.run().menustop_Click();
+    QTRY_VERIFY(!main_window.context().run.sim_running);
+    QVERIFY(!window->menubreakstop->isVisible());
     window->QuillmoorSci1->clear();
     window->close();
   }
