@@ -9,8 +9,11 @@
 #include "input_box.h"
 #include "leading_number.h"
 #include "main_font.h"
+#include "scaling.h"
+#include "scaling_math.h"
 #include "settings_store.h"
 #include "theme_colors.h"
+#include "window_manager.h"
 
 namespace corvanta {
 
@@ -48,10 +51,11 @@ Form003::Form003(SettingsStore& store, DialogContext& dialogs, QWidget* parent)
   });
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
   connect(Command2, &QPushButton::clicked, this, &Form003::command2_click);
+  scale_on_load(this, &ScaleFactors::scale_3, tool_window);
   apply_main_font(this);
   settheme();
   show_values();
-  setWindowFlag(Qt::WindowStaysOnTopHint);
+  set_topmost(this);
 }
 
 void Form003::settheme() {

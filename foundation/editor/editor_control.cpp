@@ -210,6 +210,7 @@ void EditorControl::clear() { put_loaded_text(QString()); }
 QString EditorControl::text() const { return sci_->text(); }
 
 void EditorControl::set_text(const QString& text) {
+  const EditorMarks marks{bookmark_list(), breakpoint_list()};
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
   sci_->beginUndoAction();
@@ -217,6 +218,8 @@ void EditorControl::set_text(const QString& text) {
   sci_->replaceSelectedText(with_crlf(text));
   sci_->endUndoAction();
   sci_->setReadOnly(was_read_only);
+  set_marker_lines(kBookmark, marks.bookmarks);
+  set_marker_lines(kBreakpoint, marks.breakpoints);
 }
 
 QString EditorControl::selected_text() const { return sci_->selectedText(); }
@@ -439,10 +442,7 @@ int32_t EditorControl::replace_all(const QString& find, const QString& replaceme
   const int first = first_visible_line();
   int line = 0, index = 0;
   sci_->getCursorPosition(&line, &index);
-  const EditorMarks marks{bookmark_list(), breakpoint_list()};
   set_text(result.text);
-  set_marker_lines(kBookmark, marks.bookmarks);
-  set_marker_lines(kBreakpoint, marks.breakpoints);
   sci_->setCursorPosition(line, 0);
   set_first_visible_line(first);
   return result.count;
@@ -600,8 +600,9 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       const QPoint at = mouse->position().toPoint();
-      const int margins = sci_->marginWidth(kLineNumberMargin) + sci_->marginWidth(kMarksMargin);
-      if (mouse->button() == Qt::RightButton && at.x() < margins) {
+      const int numbers = sci_->marginWidth(kLineNumberMargin);
+      const int margins = numbers + sci_->marginWidth(kMarksMargin);
+      if (mouse->button() == Qt::RightButton && at.x() >= numbers && at.x() < margins) {
         const long position = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT,
                                                   static_cast<unsigned long>(margins),
                                                   static_cast<long>(at.y()));

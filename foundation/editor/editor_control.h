@@ -61,7 +61,8 @@ class EditorControl : public QWidget {
   // Text
   void clear();
   QString text() const;
-  void set_text(const QString& text);  // replaces everything, as one undo step
+  // Replaces everything as one undo step; bookmarks and breakpoints stay on their line numbers.
+  void set_text(const QString& text);
   QString selected_text() const;
   void replace_selection(const QString& text);
   QString word_at_caret() const;

@@ -125,6 +125,10 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.replace_all("zz", "y"), 0);
     editor.undo();
     QCOMPARE(editor.text(), QString("ld a,b\r\nLD A,B\r\nld_x\r\n"));
+    editor.restore_marks_state("bookmarks=2;breakpoints=3");
+    editor.set_text("x\r\ny\r\nz");  // a new text keeps the marks on their lines
+    QCOMPARE(editor.bookmark_lines(), QString(",2"));
+    QCOMPARE(editor.breakpoint_lines(), QString(",3"));
   }
 
   void marks_toggle_navigate_and_restore_from_state() {
