@@ -144,7 +144,14 @@ void Form17::build_menus() {
     context_.store.save_setting_num("Focus With MouseMove New - Assembler", focus_follows_mouse);
     apply_focus_follows_mouse();
   });
+  later_item(options, "Auto Load LST File");
   options->addSeparator();
+  later_item(options, "Assembler Code Tracking", Qt::CTRL | Qt::Key_T);
+  later_item(options, "Mark Next Instruction");
+  later_item(options, "Keep In Focus");
+  later_item(options, "Display Mode");
+  options->addSeparator();
+  later_item(options, "Show Help Panel");
   menubookenable = check_item(options, "Enable Bookmarks", [this] {
     mark_option_click(bookmarks_enabled, "Assembler Enable Bookmarks");
   });
@@ -154,6 +161,7 @@ void Form17::build_menus() {
   menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File", [this] {
     mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints");
   });
+  later_item(options, "Info On Bookmarks And Breakpoints");
 
   menu5 = menuBar()->addAction("&Go To Next Error");
   connect(menu5, &QAction::triggered, this, [this] { menu5_Click(); });

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -360,6 +361,30 @@ class Form17Test : public QObject {
     FindPanel* panel = form_->findbox;
     QCOMPARE(panel->x(), panel->parentWidget()->width() - panel->width());
     QCOMPARE(panel->y(), -20);
+  }
+
+  void clipboard_commands_act_on_the_field_that_had_the_focus() {
+    open_window();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    form_->QuillmoorSci1->set_text("ld a,1");
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    panel->findtext2->setFocus();
+    QCOMPARE(panel->last_find_field, 2);
+    QApplication::clipboard()->setText("xy");
+    form_->menupaste->trigger();
+    QCOMPARE(panel->findtext2->text(), QString("xy"));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("ld a,1"));
+    form_->menuundo->trigger();  // the editor has no focus: nothing happens
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("ld a,1"));
+
+    form_->QuillmoorSci1->setFocus();
+    form_->QuillmoorSci1->set_selection(1, 0, 1, 2);
+    form_->menucut->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), QString(" a,1"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("ld"));
+    QCOMPARE(panel->findtext2->text(), QString("xy"));
   }
 
   void comment_and_format_code_commands() {
