@@ -310,6 +310,35 @@ class Form17Test : public QObject {
     QVERIFY(settings_.store().get_setting("Window17 Width", "").toInt() > 0);
   }
 
+  void new_and_reload_with_unsaved_edits() {
+    write_file(path("p.asm"), "\tnop\r\n");
+    settings_.store().save_setting("Auto Start Asm File", path("p.asm"));
+    open_window();
+    form_->QuillmoorSci1->insert_text(";edit\r\n");
+    form_->menureload->trigger();  // no question: the file as saved comes back
+    QVERIFY(script_->shown.isEmpty());
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("\tnop\r\n"));
+
+    form_->QuillmoorSci1->insert_text(";edit\r\n");
+    script_->answer({"no"});
+    form_->menunew->trigger();
+    QCOMPARE(script_->shown.value(0), QString("Assembler source has been modified.\r\nDo you want to save it?"));
+    QVERIFY(form_->QuillmoorSci1->empty());
+    QCOMPARE(form_->windowTitle(), QString("Assembler - UNTITLED"));
+    QCOMPARE(read_file(path("p.asm")), QByteArray("\tnop\r\n"));
+    QCOMPARE(settings_.store().get_setting("Auto Start Asm File", "?"), QString());
+  }
+
+  void focus_with_mouse_move_follows_its_menu() {
+    open_window();
+    QVERIFY(!form_->QuillmoorSci1->focus_on_mouse_move());
+    form_->menufocusmousemove->trigger();
+    QVERIFY(form_->QuillmoorSci1->focus_on_mouse_move());
+    QVERIFY(form_->QuillmoorSci2->focus_on_mouse_move());
+    QVERIFY(form_->menufocusmousemove->isChecked());
+    QCOMPARE(settings_.store().get_setting_num("Focus With MouseMove New - Assembler", -1), 1);
+  }
+
   void unmodified_source_closes_without_a_question() {
     open_window();
     QVERIFY(form_->close());
@@ -415,6 +444,7 @@ class Form17Test : public QObject {
     script_->answer({"abc"});
     dialog.label_val_click(kCommentStartColumn);
     QCOMPARE(settings_.store().get_setting_num("Assembler Format Code - Comment Start Column", -1), 0);
+    QTRY_VERIFY(dialog.lab_message->isHidden());  // after five ticks of 200 ms
     dialog.command2_click();
     QCOMPARE(dialog.Label_val[kCommentStartColumn]->text(), QString("30"));
     QCOMPARE(dialog.Label_val[kLabelTabs]->text(), QString("1"));
