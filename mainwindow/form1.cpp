@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -113,7 +112,6 @@ void Form1::load_settings() {
   o = load_simulator_options(store);
   context_.machine.settings = o.engine;
   context_.run.basic_tracking = o.basic_tracking;
-  context_.run.next_basic_rate = o.next_basic_rate;
   run_->clean();
   context_.run.controls = RunControls{};
   controls_changed(context_.run.controls);

@@ -41,7 +41,6 @@ struct RunState {
   bool step_rate_request = false;  // the IN dialog asked for Step By Step
   int32_t temporary_rate = 0;      // set by Run To Next BASIC Statement
   bool run_to_basic_active = false;
-  int32_t next_basic_rate = 0;     // 0 Normal, 1 Fast, 2 Extremely Fast, 3 Ultimate
   int32_t basic_tracking = 1;      // option "Basic Program Tracking"
   bool basic_map_ready = false;
   int32_t basic_tracked_pc = 0;

@@ -17,7 +17,7 @@ struct SimulatorOptions {
   int32_t rate_delay_fast = 5;
   int32_t logging_enabled = 0;
   int32_t basic_tracking = 1;
-  int32_t next_basic_rate = 0;
+  int32_t next_basic_rate = 2;  // 0 Normal, 1 Fast, 2 Extremely Fast, 3 Ultimate
   int32_t sim_rate = 1;
   EngineSettings engine;
 

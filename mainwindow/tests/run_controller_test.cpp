@@ -42,6 +42,28 @@ TEST(RunControl, StartAtStepByStepRunsNothingAndEachStepRunsOneInstruction) {
   EXPECT_EQ(f.m().reg_pc, 2);
 }
 
+TEST(RunControl, StepsClickedDuringAPassAreQueuedUpToFourWithTheRunningOne) {
+  RunFixture f;
+  f.load(0, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+  f.run.menuspeed_Click(rate_step_by_step);
+  f.run.menustart_Click();
+  f.m().iff1 = 1;
+  f.m().interrupt_mode = 0;
+  f.m().reg_sp = 0x8000;
+  f.s().int_pending = true;
+  f.host.answers = {QStringLiteral("1")};
+  f.host.while_asking = [&f] {
+    for (int click = 0; click < 6; ++click) f.run.menustep_Click();
+    EXPECT_EQ(f.s().queued_steps, 4);
+  };
+  f.run.menustep_Click();
+  EXPECT_EQ(f.s().queued_steps, 0);
+  EXPECT_EQ(f.host.questions.size(), 1u);
+  // One NOP, the INT to 0000h, then the three queued NOPs from there.
+  EXPECT_EQ(f.m().instruction_count, 5);
+  EXPECT_EQ(f.m().reg_pc, 3);
+}
+
 TEST(RunControl, StepOutsideARunOrAtAnotherRateDoesNothing) {
   RunFixture f;
   f.load(0, endless_loop);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -21,6 +22,8 @@ struct RecordingHost : RunHost {
   int32_t checked_rate = 0;
   std::vector<QString> summaries, notices, questions;
   std::deque<std::optional<QString>> answers;
+  // Runs while a question is shown, as the user's clicks would during a modal dialog.
+  std::function<void()> while_asking;
 
   void ekran() override { ++panel_redraws; }
   void controls_changed(const RunControls& c) override { controls = c; }
@@ -29,6 +32,7 @@ struct RecordingHost : RunHost {
   void show_notice(const QString& text) override { notices.push_back(text); }
   std::optional<QString> ask(const QString& question) override {
     questions.push_back(question);
+    if (while_asking) while_asking();
     if (answers.empty()) return std::nullopt;
     const std::optional<QString> answer = std::move(answers.front());
     answers.pop_front();
