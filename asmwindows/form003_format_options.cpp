@@ -23,9 +23,9 @@ Form003::Form003(SettingsStore& store, DialogContext& dialogs, QWidget* parent)
   setWindowTitle("Assembler Format Code Options");
   auto* grid = new QGridLayout(this);
   for (int i = 0; i < kFormatOptionCount; ++i) {
-    const FormatOptionSpec& spec = format_option_specs()[i];
-    Label_cap[i] = new QLabel(spec.caption, this);
-    Label_cap[i]->setToolTip(spec.help);
+    const FormatOptionInfo& option = format_option_infos()[i];
+    Label_cap[i] = new QLabel(option.caption, this);
+    Label_cap[i]->setToolTip(option.help);
     Label_val[i] = new QLabel(this);
     Label_val[i]->setMinimumWidth(40);
     Label_val[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -80,16 +80,16 @@ void Form003::refuse() {
 
 void Form003::label_val_click(int i) {
   if (i >= 0 && i < kFormatOptionCount) {
-    const FormatOptionSpec& spec = format_option_specs()[i];
+    const FormatOptionInfo& option = format_option_infos()[i];
     const QString name = format_option_setting_name(i);
-    const int32_t current = store_.get_setting_num(name, spec.default_value);
+    const int32_t current = store_.get_setting_num(name, option.default_value);
     const QString answer = my_input_box(QString("Enter new value (%1) [%2-%3]:")
-                                            .arg(spec.caption)
-                                            .arg(spec.low)
-                                            .arg(spec.high),
+                                            .arg(option.caption)
+                                            .arg(option.low)
+                                            .arg(option.high),
                                         "", QString::number(current), dialogs_);
     const int32_t value = round_half_even(leading_number(answer));
-    if (dialogs_.input_cancelled || value < spec.low || value > spec.high) {
+    if (dialogs_.input_cancelled || value < option.low || value > option.high) {
       refuse();
     } else {
       store_.save_setting_num(name, value);
@@ -100,7 +100,7 @@ void Form003::label_val_click(int i) {
 
 void Form003::command2_click() {
   for (int i = 0; i < kFormatOptionCount; ++i) {
-    store_.save_setting_num(format_option_setting_name(i), format_option_specs()[i].default_value);
+    store_.save_setting_num(format_option_setting_name(i), format_option_infos()[i].default_value);
   }
   show_values();
   Command1->setFocus();

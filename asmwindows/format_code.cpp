@@ -10,8 +10,8 @@
 
 namespace corvanta {
 
-const std::array<FormatOptionSpec, kFormatOptionCount>& format_option_specs() {
-  static const std::array<FormatOptionSpec, kFormatOptionCount> specs = {{
+const std::array<FormatOptionInfo, kFormatOptionCount>& format_option_infos() {
+  static const std::array<FormatOptionInfo, kFormatOptionCount> infos = {{
       {"Label Add Colon", 0, 0, 1, "Option to auto-add colon sign to all the labels"},
       {"Label Tabs", 1, 0, 4, "Defines the number of tabs inserted between label and instruction"},
       {"Label Min Space", 0, 0, 8,
@@ -39,16 +39,16 @@ const std::array<FormatOptionSpec, kFormatOptionCount>& format_option_specs() {
        "Used if Comment Tabs = 0; Auto set to at least 1; Minimal space between instruction and "
        "comment"},
   }};
-  return specs;
+  return infos;
 }
 
 QString format_option_setting_name(int option) {
-  return QString("Assembler Format Code - ") + format_option_specs()[option].caption;
+  return QString("Assembler Format Code - ") + format_option_infos()[option].caption;
 }
 
 FormatOptions default_format_options() {
   FormatOptions options{};
-  for (int i = 0; i < kFormatOptionCount; ++i) options[i] = format_option_specs()[i].default_value;
+  for (int i = 0; i < kFormatOptionCount; ++i) options[i] = format_option_infos()[i].default_value;
   return options;
 }
 
@@ -56,7 +56,7 @@ FormatOptions read_format_options(SettingsStore& store) {
   FormatOptions options{};
   for (int i = 0; i < kFormatOptionCount; ++i) {
     options[i] = store.get_setting_num(format_option_setting_name(i),
-                                       format_option_specs()[i].default_value);
+                                       format_option_infos()[i].default_value);
   }
   return options;
 }

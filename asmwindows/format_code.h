@@ -18,7 +18,7 @@ enum FormatOption : int {
   kFormatOptionCount
 };
 
-struct FormatOptionSpec {
+struct FormatOptionInfo {
   const char* caption;
   int32_t default_value;
   int32_t low;
@@ -26,7 +26,7 @@ struct FormatOptionSpec {
   const char* help;
 };
 
-const std::array<FormatOptionSpec, kFormatOptionCount>& format_option_specs();
+const std::array<FormatOptionInfo, kFormatOptionCount>& format_option_infos();
 
 // "Assembler Format Code - " + the caption.
 QString format_option_setting_name(int option);
