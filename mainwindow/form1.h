@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "assembler_window_link.h"
 #include "main_menus.h"
 #include "register_panel.h"
 #include "run_controller.h"
@@ -26,6 +27,7 @@ class Form1 : public QMainWindow, public RunHost {
   RunController& run() { return *run_; }
   RegisterPanel& panel() { return *panel_; }
   const MainMenus& menus() const { return menus_; }
+  AssemblerWindowLink& assembler_link() { return *assembler_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -76,6 +78,7 @@ class Form1 : public QMainWindow, public RunHost {
   RegisterPanel* panel_ = nullptr;
   MainMenus menus_;
   QTimer endtimer_;
+  std::unique_ptr<AssemblerWindowLink> assembler_link_;
 };
 
 }  // namespace corvanta

@@ -60,9 +60,9 @@ class Form1Test : public QObject {
     for (QAction* a : window.menuBar()->actions()) tops << a->text();
     QCOMPARE(tops, (QStringList{"&File", "&Simulation", "&Rate", "&Tools", "&Options", "&Help", "STEP",
                                 "Next Basic St."}));
-    for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit"})
+    for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit", "menuassembler"})
       QVERIFY2(item(window, live)->isEnabled(), live);
-    for (const char* later : {"menuload", "menuclear", "menusave", "menubreak", "menueditor", "menuassembler",
+    for (const char* later : {"menuload", "menuclear", "menusave", "menubreak", "menueditor",
                               "menulogviewer", "menuenablelogging", "menuclock", "menuhelptopics", "menuabout",
                               "menuautostart", "menucolors", "menurecentclear"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
