@@ -81,19 +81,67 @@ template <Index I> void run_index_prefix(Machine& m) {
 }
 
 // A prefix byte counts once more in R for the byte after it (DD CB / FD CB: twice in all).
+template <unsigned OP> CORVANTA_HOT void execute(Machine& m) {
+    if constexpr (OP == 0xCB || OP == 0xED || OP == 0xDD || OP == 0xFD) {
+        inc_r(m);
+        if constexpr (OP == 0xCB) cb_table[fetch(m, 1)](m);
+        else if constexpr (OP == 0xED) ed_table[fetch(m, 1)](m);
+        else run_index_prefix<OP == 0xDD ? Index::ix : Index::iy>(m);
+    } else {
+        exec_main<OP>(m);
+    }
+}
+
 template <unsigned OP> struct MainGroup {
     static void run(Machine& m) {
-        if constexpr (OP == 0xCB || OP == 0xED || OP == 0xDD || OP == 0xFD) {
-            inc_r(m);
-            if constexpr (OP == 0xCB) cb_table[fetch(m, 1)](m);
-            else if constexpr (OP == 0xED) ed_table[fetch(m, 1)](m);
-            else run_index_prefix<OP == 0xDD ? Index::ix : Index::iy>(m);
-        } else {
-            exec_main<OP>(m);
-        }
+        execute<OP>(m);
         finish_step(m);
     }
 };
+
+// Adds to R the opcode fetches of the steps counted since it was last up to date (and, with
+// `running` = 1, that of the step under way).
+CORVANTA_HOT void catch_up_r(Machine& m, int running) {
+    int64_t fetches = m.instruction_count + running - m.r_current_at;
+    m.reg_r = static_cast<uint8_t>((m.reg_r & 0x80) | ((m.reg_r + fetches) & 0x7F));
+    m.r_current_at = m.instruction_count + running;
+}
+
+// Inside a batch on the fast path the options were checked once, so only the counters remain.
+// With nothing attached R falls behind; only LD A,R and LD R,A (ED group) need it current.
+template <bool LazyR> struct BatchGroup {
+    template <unsigned OP> struct Op {
+        static void run(Machine& m) {
+            if constexpr (LazyR && OP == 0xED) catch_up_r(m, 1);
+            execute<OP>(m);
+            ++m.instruction_count;
+            m.clock_cycles += m.instruction_tstates;
+        }
+    };
+};
+
+constexpr Table batch_handlers = table_of<BatchGroup<false>::template Op>();
+constexpr Table detached_batch_handlers = table_of<BatchGroup<true>::template Op>();
+
+// Steps on the fast path until a stop condition; returns the step count `n` advanced.
+template <bool Detached>
+uint64_t run_fast_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below) {
+    // Once HALT ran, PC stays on it for the rest of the batch.
+    m.halt_state = 0;
+    if constexpr (Detached) m.r_current_at = m.instruction_count;
+    do {
+        m.step_start_pc = m.reg_pc;
+        if constexpr (Detached) {
+            detached_batch_handlers[m.memory[m.reg_pc]](m);
+        } else {
+            inc_r(m);
+            batch_handlers[m.memory[m.reg_pc]](m);
+        }
+        ++n;
+    } while (!(m.stop_request | m.ei_pending) && n < max_instructions && m.reg_pc > stop_at_or_below);
+    if constexpr (Detached) catch_up_r(m, 0);
+    return n;
+}
 
 [[gnu::noinline, gnu::cold]] void finish_step_slow_path(Machine& m) {
     if (!m.settings.unofficial_instructions) {
@@ -123,6 +171,32 @@ void start_step_slow_path(Machine& m) {
 }
 
 }  // namespace step_detail
+
+namespace {
+
+CORVANTA_HOT bool batch_fast_path(const Machine& m) {
+    return m.settings.unofficial_instructions && !m.settings.make_mnemonic && !m.services;
+}
+
+}  // namespace
+
+uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below) {
+    uint64_t n = 0;
+    while (n < max_instructions && m.reg_pc > stop_at_or_below) {
+        // The step after EI, and every step when an option asks for per-step work, goes the
+        // ordinary way; the options cannot change while a batch runs.
+        if (m.ei_pending || !batch_fast_path(m)) {
+            z80_step(m);
+            ++n;
+            if (m.stop_request) break;
+            continue;
+        }
+        if (m.peripherals) n = run_fast_steps<false>(m, n, max_instructions, stop_at_or_below);
+        else n = run_fast_steps<true>(m, n, max_instructions, stop_at_or_below);
+        if (m.stop_request) break;
+    }
+    return n;
+}
 
 void apply_ei(Machine& m) {
     m.iff1 = m.iff2 = 1;
