@@ -3,6 +3,7 @@
 // finishes the step (counters, flags 5 and 3, texts, services).
 #include "z80_step.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "exec_cb.h"
@@ -99,48 +100,117 @@ template <unsigned OP> struct MainGroup {
     }
 };
 
-// Adds to R the opcode fetches of the steps counted since it was last up to date (and, with
-// `running` = 1, that of the step under way).
-CORVANTA_HOT void catch_up_r(Machine& m, int running) {
-    int64_t fetches = m.instruction_count + running - m.r_current_at;
+// Adds to R the opcode fetches of the steps since it was last up to date, `instruction_count`
+// being the count of steps that includes them.
+CORVANTA_HOT void catch_up_r(Machine& m, int64_t instruction_count) {
+    int64_t fetches = instruction_count - m.r_current_at;
     m.reg_r = static_cast<uint8_t>((m.reg_r & 0x80) | ((m.reg_r + fetches) & 0x7F));
-    m.r_current_at = m.instruction_count + running;
+    m.r_current_at = instruction_count;
 }
 
-// Inside a batch on the fast path the options were checked once, so only the counters remain.
-// With nothing attached R falls behind; only LD A,R and LD R,A (ED group) need it current.
-template <bool LazyR> struct BatchGroup {
-    template <unsigned OP> struct Op {
-        static void run(Machine& m) {
-            if constexpr (LazyR && OP == 0xED) catch_up_r(m, 1);
-            execute<OP>(m);
-            ++m.instruction_count;
-            m.clock_cycles += m.instruction_tstates;
-        }
-    };
+// Whether an instruction without a prefix can set `stop_request` or `ei_pending`: HALT, EI and
+// the jumps that test for a jump to themselves.
+constexpr bool may_request_stop(unsigned op) {
+    bool relative_jump = op == 0x18 || op == 0x20 || op == 0x28 || op == 0x30 || op == 0x38;
+    bool absolute_jump = op == 0xC3 || op == 0xE9 || (op >> 6 == 3 && (op & 7) == 2);
+    return op == 0x76 || op == 0xFB || relative_jump || absolute_jump;
+}
+constexpr bool is_prefix(unsigned op) { return op == 0xCB || op == 0xED || op == 0xDD || op == 0xFD; }
+
+// A batch step with peripherals attached: the counters and R stay current for their hooks.
+template <unsigned OP> struct AttachedBatchGroup {
+    static bool run(Machine& m) {
+        execute<OP>(m);
+        ++m.instruction_count;
+        m.clock_cycles += m.instruction_tstates;
+        return m.stop_request | m.ei_pending;
+    }
 };
+using BatchHandler = bool (*)(Machine&);
+template <size_t... Op> constexpr std::array<BatchHandler, 256> make_batch_table(std::index_sequence<Op...>) {
+    return {&AttachedBatchGroup<Op>::run...};
+}
+constexpr std::array<BatchHandler, 256> attached_batch_handlers = make_batch_table(std::make_index_sequence<256>{});
 
-constexpr Table batch_handlers = table_of<BatchGroup<false>::template Op>();
-constexpr Table detached_batch_handlers = table_of<BatchGroup<true>::template Op>();
+// The steps of a batch with nothing attached. No one can look at the counters or at R before
+// the batch ends, so the counters live in locals and R falls behind; only LD A,R and LD R,A
+// (ED group) need it current. Returns true when the step may have set `stop_request` or
+// `ei_pending`.
+struct DetachedCounters {
+    int64_t instructions;
+    int64_t cycles;
+};
+template <unsigned OP> CORVANTA_HOT bool detached_step(Machine& m, DetachedCounters& counters) {
+    if constexpr (OP == 0xED) catch_up_r(m, counters.instructions + 1);
+    execute<OP>(m);
+    ++counters.instructions;
+    counters.cycles += m.instruction_tstates;
+    if constexpr (!is_prefix(OP) && !may_request_stop(OP)) return false;
+    else return m.stop_request | m.ei_pending;
+}
 
-// Steps on the fast path until a stop condition; returns the step count `n` advanced.
-template <bool Detached>
-uint64_t run_fast_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below) {
-    // Once HALT ran, PC stays on it for the rest of the batch.
+// One switch over the opcode, so that every handler is inlined into the loop.
+#define CORVANTA_BATCH_CASE(op) \
+    case op: return detached_step<op>(m, counters);
+#define CORVANTA_BATCH_CASES_16(high)                                                                      \
+    CORVANTA_BATCH_CASE(high + 0x0) CORVANTA_BATCH_CASE(high + 0x1) CORVANTA_BATCH_CASE(high + 0x2)         \
+    CORVANTA_BATCH_CASE(high + 0x3) CORVANTA_BATCH_CASE(high + 0x4) CORVANTA_BATCH_CASE(high + 0x5)         \
+    CORVANTA_BATCH_CASE(high + 0x6) CORVANTA_BATCH_CASE(high + 0x7) CORVANTA_BATCH_CASE(high + 0x8)         \
+    CORVANTA_BATCH_CASE(high + 0x9) CORVANTA_BATCH_CASE(high + 0xA) CORVANTA_BATCH_CASE(high + 0xB)         \
+    CORVANTA_BATCH_CASE(high + 0xC) CORVANTA_BATCH_CASE(high + 0xD) CORVANTA_BATCH_CASE(high + 0xE)         \
+    CORVANTA_BATCH_CASE(high + 0xF)
+
+CORVANTA_HOT bool detached_step(Machine& m, uint8_t opcode, DetachedCounters& counters) {
+    switch (opcode) {
+        CORVANTA_BATCH_CASES_16(0x00) CORVANTA_BATCH_CASES_16(0x10) CORVANTA_BATCH_CASES_16(0x20)
+        CORVANTA_BATCH_CASES_16(0x30) CORVANTA_BATCH_CASES_16(0x40) CORVANTA_BATCH_CASES_16(0x50)
+        CORVANTA_BATCH_CASES_16(0x60) CORVANTA_BATCH_CASES_16(0x70) CORVANTA_BATCH_CASES_16(0x80)
+        CORVANTA_BATCH_CASES_16(0x90) CORVANTA_BATCH_CASES_16(0xA0) CORVANTA_BATCH_CASES_16(0xB0)
+        CORVANTA_BATCH_CASES_16(0xC0) CORVANTA_BATCH_CASES_16(0xD0) CORVANTA_BATCH_CASES_16(0xE0)
+        CORVANTA_BATCH_CASES_16(0xF0)
+    }
+    return false;
+}
+
+#undef CORVANTA_BATCH_CASES_16
+#undef CORVANTA_BATCH_CASE
+
+// The number of steps a batch may still run, capped so that the instruction count cannot overflow.
+int64_t steps_left(const Machine& m, uint64_t n, uint64_t max_instructions) {
+    return static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count));
+}
+
+// Steps on the fast path until a stop condition; each returns the step count `n` advanced.
+// Once HALT ran, PC stays on it for the rest of the batch, so `halt_state` is cleared once.
+uint64_t run_detached_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below) {
     m.halt_state = 0;
-    if constexpr (Detached) m.r_current_at = m.instruction_count;
+    const int64_t first = m.instruction_count, end = first + steps_left(m, n, max_instructions);
+    DetachedCounters counters{first, m.clock_cycles};
+    m.r_current_at = first;
+    uint16_t pc = m.reg_pc;
     do {
-        m.step_start_pc = m.reg_pc;
-        if constexpr (Detached) {
-            detached_batch_handlers[m.memory[m.reg_pc]](m);
-        } else {
-            inc_r(m);
-            batch_handlers[m.memory[m.reg_pc]](m);
-        }
-        ++n;
-    } while (!(m.stop_request | m.ei_pending) && n < max_instructions && m.reg_pc > stop_at_or_below);
-    if constexpr (Detached) catch_up_r(m, 0);
-    return n;
+        m.step_start_pc = pc;
+        bool leave = detached_step(m, m.memory[pc], counters);
+        if (leave && (m.stop_request | m.ei_pending)) [[unlikely]] break;
+        pc = m.reg_pc;
+    } while (counters.instructions != end && pc > stop_at_or_below);
+    m.instruction_count = counters.instructions;
+    m.clock_cycles = counters.cycles;
+    catch_up_r(m, counters.instructions);
+    return n + static_cast<uint64_t>(counters.instructions - first);
+}
+
+uint64_t run_attached_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below) {
+    m.halt_state = 0;
+    const int64_t first = m.instruction_count, end = first + steps_left(m, n, max_instructions);
+    uint16_t pc = m.reg_pc;
+    do {
+        m.step_start_pc = pc;
+        inc_r(m);
+        if (attached_batch_handlers[m.memory[pc]](m)) [[unlikely]] break;
+        pc = m.reg_pc;
+    } while (m.instruction_count != end && pc > stop_at_or_below);
+    return n + static_cast<uint64_t>(m.instruction_count - first);
 }
 
 [[gnu::noinline, gnu::cold]] void finish_step_slow_path(Machine& m) {
@@ -191,8 +261,8 @@ uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below
             if (m.stop_request) break;
             continue;
         }
-        if (m.peripherals) n = run_fast_steps<false>(m, n, max_instructions, stop_at_or_below);
-        else n = run_fast_steps<true>(m, n, max_instructions, stop_at_or_below);
+        if (m.peripherals) n = run_attached_steps(m, n, max_instructions, stop_at_or_below);
+        else n = run_detached_steps(m, n, max_instructions, stop_at_or_below);
         if (m.stop_request) break;
     }
     return n;
