@@ -32,9 +32,9 @@ auto observable(const Machine& m) {
 
 class BatchRun : public ::testing::TestWithParam<std::tuple<BatchCase, Path>> {
 protected:
-    RecordingPeripherals peripherals;
+    RecordingPeripherals batch_peripherals, stepped_peripherals;
 
-    std::unique_ptr<Machine> prepared(const BatchCase& c, Path path) {
+    std::unique_ptr<Machine> prepared(const BatchCase& c, Path path, RecordingPeripherals& peripherals) {
         auto m = machine_with_code(c.code);
         m->reg_r = 0xF0;  // bit 7 set and the low bits about to wrap
         m->reg_ix = m->reg_iy = 0x2000;
@@ -49,14 +49,15 @@ protected:
 
 TEST_P(BatchRun, EndsAsTheSameStepsWould) {
     const auto& [c, path] = GetParam();
-    auto batch = prepared(c, path);
+    auto batch = prepared(c, path, batch_peripherals);
     EXPECT_EQ(z80_run(*batch, c.max_instructions, c.stop_at_or_below), c.expected_steps);
 
-    auto stepped = prepared(c, path);
+    auto stepped = prepared(c, path, stepped_peripherals);
     for (uint64_t i = 0; i < c.expected_steps; ++i) z80_step(*stepped);
     EXPECT_TRUE(observable(*batch) == observable(*stepped));
     EXPECT_EQ(batch->reg_r, stepped->reg_r);
     EXPECT_EQ(batch->reg_pc, stepped->reg_pc);
+    EXPECT_EQ(batch_peripherals.calls, stepped_peripherals.calls);
 }
 
 // 1000h: LD B,3 / LD A,R / INC IX / RLC A / LD R,A / LD A,(IY+1) / RLC (IX+0) / INC (HL) / DJNZ
