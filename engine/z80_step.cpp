@@ -117,41 +117,32 @@ constexpr bool may_request_stop(unsigned op) {
 }
 constexpr bool is_prefix(unsigned op) { return op == 0xCB || op == 0xED || op == 0xDD || op == 0xFD; }
 
-// A batch step with peripherals attached: the counters and R stay current for their hooks.
-template <unsigned OP> struct AttachedBatchGroup {
-    static bool run(Machine& m) {
-        execute<OP>(m);
-        ++m.instruction_count;
-        m.clock_cycles += m.instruction_tstates;
-        return m.stop_request | m.ei_pending;
-    }
-};
-using BatchHandler = bool (*)(Machine&);
-template <size_t... Op> constexpr std::array<BatchHandler, 256> make_batch_table(std::index_sequence<Op...>) {
-    return {&AttachedBatchGroup<Op>::run...};
-}
-constexpr std::array<BatchHandler, 256> attached_batch_handlers = make_batch_table(std::make_index_sequence<256>{});
-
-// The steps of a batch with nothing attached. No one can look at the counters or at R before
-// the batch ends, so the counters live in locals and R falls behind; only LD A,R and LD R,A
-// (ED group) need it current. Returns true when the step may have set `stop_request` or
-// `ei_pending`.
-struct DetachedCounters {
+// The steps of a batch, every handler inlined into one switch over the opcode. With
+// peripherals attached their hooks may look at the counters and at R, so those stay current.
+// With nothing attached no one can before the batch ends: the counters live in locals and R
+// falls behind; only LD A,R and LD R,A (ED group) need it current. Returns true when the step
+// may have set `stop_request` or `ei_pending` (with peripherals attached, every step may).
+struct BatchCounters {
     int64_t instructions;
     int64_t cycles;
 };
-template <unsigned OP> CORVANTA_HOT bool detached_step(Machine& m, DetachedCounters& counters) {
-    if constexpr (OP == 0xED) catch_up_r(m, counters.instructions + 1);
+template <unsigned OP, bool Detached> CORVANTA_HOT bool batch_step(Machine& m, BatchCounters& counters) {
+    if constexpr (!Detached) inc_r(m);
+    else if constexpr (OP == 0xED) catch_up_r(m, counters.instructions + 1);
     execute<OP>(m);
-    ++counters.instructions;
-    counters.cycles += m.instruction_tstates;
-    if constexpr (!is_prefix(OP) && !may_request_stop(OP)) return false;
+    if constexpr (Detached) {
+        ++counters.instructions;
+        counters.cycles += m.instruction_tstates;
+    } else {
+        ++m.instruction_count;
+        m.clock_cycles += m.instruction_tstates;
+    }
+    if constexpr (Detached && !is_prefix(OP) && !may_request_stop(OP)) return false;
     else return m.stop_request | m.ei_pending;
 }
 
-// One switch over the opcode, so that every handler is inlined into the loop.
 #define CORVANTA_BATCH_CASE(op) \
-    case op: return detached_step<op>(m, counters);
+    case op: return batch_step<op, Detached>(m, counters);
 #define CORVANTA_BATCH_CASES_16(high)                                                                      \
     CORVANTA_BATCH_CASE(high + 0x0) CORVANTA_BATCH_CASE(high + 0x1) CORVANTA_BATCH_CASE(high + 0x2)         \
     CORVANTA_BATCH_CASE(high + 0x3) CORVANTA_BATCH_CASE(high + 0x4) CORVANTA_BATCH_CASE(high + 0x5)         \
@@ -160,7 +151,7 @@ template <unsigned OP> CORVANTA_HOT bool detached_step(Machine& m, DetachedCount
     CORVANTA_BATCH_CASE(high + 0xC) CORVANTA_BATCH_CASE(high + 0xD) CORVANTA_BATCH_CASE(high + 0xE)         \
     CORVANTA_BATCH_CASE(high + 0xF)
 
-CORVANTA_HOT bool detached_step(Machine& m, uint8_t opcode, DetachedCounters& counters) {
+template <bool Detached> CORVANTA_HOT bool batch_step(Machine& m, uint8_t opcode, BatchCounters& counters) {
     switch (opcode) {
         CORVANTA_BATCH_CASES_16(0x00) CORVANTA_BATCH_CASES_16(0x10) CORVANTA_BATCH_CASES_16(0x20)
         CORVANTA_BATCH_CASES_16(0x30) CORVANTA_BATCH_CASES_16(0x40) CORVANTA_BATCH_CASES_16(0x50)
@@ -175,41 +166,28 @@ CORVANTA_HOT bool detached_step(Machine& m, uint8_t opcode, DetachedCounters& co
 #undef CORVANTA_BATCH_CASES_16
 #undef CORVANTA_BATCH_CASE
 
-// The number of steps a batch may still run, capped so that the instruction count cannot overflow.
-int64_t steps_left(const Machine& m, uint64_t n, uint64_t max_instructions) {
-    return static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count));
-}
-
-// Steps on the fast path until a stop condition; each returns the step count `n` advanced.
+// Steps on the fast path until a stop condition; returns the step count `n` advanced.
 // Once HALT ran, PC stays on it for the rest of the batch, so `halt_state` is cleared once.
-uint64_t run_detached_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below) {
+template <bool Detached>
+uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below) {
     m.halt_state = 0;
-    const int64_t first = m.instruction_count, end = first + steps_left(m, n, max_instructions);
-    DetachedCounters counters{first, m.clock_cycles};
-    m.r_current_at = first;
+    // The instruction count doubles as the loop's step count, capped so that it cannot overflow.
+    const int64_t first = m.instruction_count;
+    const int64_t end = first + static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - first));
+    BatchCounters counters{first, m.clock_cycles};
+    if constexpr (Detached) m.r_current_at = first;
     uint16_t pc = m.reg_pc;
     do {
         m.step_start_pc = pc;
-        bool leave = detached_step(m, m.memory[pc], counters);
-        if (leave && (m.stop_request | m.ei_pending)) [[unlikely]] break;
+        if (batch_step<Detached>(m, m.memory[pc], counters) && (m.stop_request | m.ei_pending)) [[unlikely]]
+            break;
         pc = m.reg_pc;
-    } while (counters.instructions != end && pc > stop_at_or_below);
-    m.instruction_count = counters.instructions;
-    m.clock_cycles = counters.cycles;
-    catch_up_r(m, counters.instructions);
-    return n + static_cast<uint64_t>(counters.instructions - first);
-}
-
-uint64_t run_attached_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below) {
-    m.halt_state = 0;
-    const int64_t first = m.instruction_count, end = first + steps_left(m, n, max_instructions);
-    uint16_t pc = m.reg_pc;
-    do {
-        m.step_start_pc = pc;
-        inc_r(m);
-        if (attached_batch_handlers[m.memory[pc]](m)) [[unlikely]] break;
-        pc = m.reg_pc;
-    } while (m.instruction_count != end && pc > stop_at_or_below);
+    } while ((Detached ? counters.instructions : m.instruction_count) != end && pc > stop_at_or_below);
+    if constexpr (Detached) {
+        m.instruction_count = counters.instructions;
+        m.clock_cycles = counters.cycles;
+        catch_up_r(m, counters.instructions);
+    }
     return n + static_cast<uint64_t>(m.instruction_count - first);
 }
 
@@ -261,8 +239,8 @@ uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below
             if (m.stop_request) break;
             continue;
         }
-        if (m.peripherals) n = run_attached_steps(m, n, max_instructions, stop_at_or_below);
-        else n = run_detached_steps(m, n, max_instructions, stop_at_or_below);
+        if (m.peripherals) n = run_batch_steps<false>(m, n, max_instructions, stop_at_or_below);
+        else n = run_batch_steps<true>(m, n, max_instructions, stop_at_or_below);
         if (m.stop_request) break;
     }
     return n;
