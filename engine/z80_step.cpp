@@ -81,9 +81,11 @@ template <Index I> void run_index_prefix(Machine& m) {
     else index_table<I>[second](m);
 }
 
+constexpr bool is_prefix(unsigned op) { return op == 0xCB || op == 0xED || op == 0xDD || op == 0xFD; }
+
 // A prefix byte counts once more in R for the byte after it (DD CB / FD CB: twice in all).
 template <unsigned OP> CORVANTA_HOT void execute(Machine& m) {
-    if constexpr (OP == 0xCB || OP == 0xED || OP == 0xDD || OP == 0xFD) {
+    if constexpr (is_prefix(OP)) {
         inc_r(m);
         if constexpr (OP == 0xCB) cb_table[fetch(m, 1)](m);
         else if constexpr (OP == 0xED) ed_table[fetch(m, 1)](m);
@@ -115,7 +117,6 @@ constexpr bool may_request_stop(unsigned op) {
     bool absolute_jump = op == 0xC3 || op == 0xE9 || (op >> 6 == 3 && (op & 7) == 2);
     return op == 0x76 || op == 0xFB || relative_jump || absolute_jump;
 }
-constexpr bool is_prefix(unsigned op) { return op == 0xCB || op == 0xED || op == 0xDD || op == 0xFD; }
 
 // The steps of a batch, every handler inlined into one switch over the opcode. With
 // peripherals attached their hooks may look at the counters and at R, so those stay current.
@@ -231,9 +232,10 @@ CORVANTA_HOT bool batch_fast_path(const Machine& m) {
 uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below) {
     uint64_t n = 0;
     while (n < max_instructions && m.reg_pc > stop_at_or_below) {
-        // The step after EI, and every step when an option asks for per-step work, goes the
-        // ordinary way; the options cannot change while a batch runs.
-        if (m.ei_pending || !batch_fast_path(m)) {
+        // The step after EI, a step with a stop already requested, and every step when an
+        // option asks for per-step work, go the ordinary way; the options cannot change while
+        // a batch runs.
+        if (m.ei_pending || m.stop_request || !batch_fast_path(m)) {
             z80_step(m);
             ++n;
             if (m.stop_request) break;

@@ -41,8 +41,10 @@ inline void z80_step(Machine& m) {
 // returns how many ran. Stops early before an instruction at an address up to
 // `stop_at_or_below` (none when negative), and after a step that leaves `stop_request` set.
 // The fastest run rate and the exerciser harness use it; single steps and the rates that
-// show every instruction call z80_step. With nothing attached, instruction texts off and
-// undocumented instructions on, it skips the per-step checks of those options.
+// refresh the windows after every instruction call z80_step. With undocumented instructions
+// on, no texts and no services, the options are checked once per batch instead of once per
+// step, so they must not change during it. With nothing attached either, the counters and R
+// are written back when the batch ends (no one can look at them before).
 uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below = -1);
 
 // Sets IFF1 = IFF2 = 1 and opens the INT gate (EI taking effect).

@@ -79,5 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Paths, BatchRun,
                                             ::testing::Values(Path::detached, Path::attached, Path::texts,
                                                               Path::documented_only)));
 
+TEST(BatchRunStop, AStopRequestedBeforehandEndsTheBatchAfterOneStep) {
+    auto m = machine_with_code({0x00, 0x00, 0x00});
+    m->stop_request = true;
+    EXPECT_EQ(z80_run(*m, 100), 1u);
+    EXPECT_EQ(m->reg_pc, code_origin + 1);
+}
+
 }  // namespace
 }  // namespace corvanta::testing
