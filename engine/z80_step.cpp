@@ -177,13 +177,15 @@ uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int3
     const int64_t end = first + static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - first));
     BatchCounters counters{first, m.clock_cycles};
     if constexpr (Detached) m.r_current_at = first;
+    // The caller saw PC above the stop address, so the lowest address allowed fits in 16 bits.
+    const uint16_t lowest = static_cast<uint16_t>(std::max(stop_at_or_below + 1, 0));
     uint16_t pc = m.reg_pc;
     do {
         m.step_start_pc = pc;
         if (batch_step<Detached>(m, m.memory[pc], counters) && (m.stop_request | m.ei_pending)) [[unlikely]]
             break;
         pc = m.reg_pc;
-    } while ((Detached ? counters.instructions : m.instruction_count) != end && pc > stop_at_or_below);
+    } while ((Detached ? counters.instructions : m.instruction_count) != end && pc >= lowest);
     if constexpr (Detached) {
         m.instruction_count = counters.instructions;
         m.clock_cycles = counters.cycles;
