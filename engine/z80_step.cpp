@@ -1,6 +1,7 @@
 // The instruction handlers. Every instruction group is instantiated once per opcode as a small
 // handler, found through one table per prefix; each handler of the first opcode byte also
-// finishes the step (counters, flags 5 and 3, texts, services).
+// finishes the step (counters, flags 5 and 3, texts, services). Batches inline the first-byte
+// handlers into one switch instead, with the per-step option checks left out.
 #include "z80_step.h"
 
 #include <algorithm>
