@@ -40,6 +40,8 @@ class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
   void run_started(uint16_t pc) override;
   void run_stopped() override;
   bool main_window_closing() const override;
+  // The assembler window neither tracks nor breaks between instructions yet.
+  bool idle_between_instructions() const override { return true; }
 
   ProgramLoaderState loader_state;
 

@@ -44,6 +44,11 @@ class ToolWindows {
   virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }
   // ZX Spectrum frame interrupt and ROM traps.
   virtual void zx_services() {}
+
+  // True while none of the calls above has anything to do between two instructions at the
+  // Ultimate rate, so the run may leave the after-instruction services out of its batches.
+  // An implementation that breaks, marks or refreshes after a step must answer false then.
+  virtual bool idle_between_instructions() const { return false; }
 };
 
 }  // namespace corvanta
