@@ -16,9 +16,9 @@ namespace corvanta {
 bool Form17::ask_to_save() {
   if (!QuillmoorSci1->modified()) return true;
   const int32_t answer = my_msgbox(
-      "Assembler source has been modified.\r\nDo you want to save it?", 4, "", context_.dialogs);
+      "Assembler source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
   if (answer == 7) return true;
-  if (answer != 6) return false;  // the question could not be shown: keep the text
+  if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
   menusave_Click();
   return !QuillmoorSci1->modified();  // a failed or cancelled save keeps the window as it is
 }

@@ -18,6 +18,7 @@
 #include "form07_input_box.h"
 #include "form08_message_box.h"
 #include "form17.h"
+#include "message_box.h"
 #include "modal_driver.h"
 #include "settings_store.h"
 #include "test_settings.h"
@@ -31,7 +32,7 @@ namespace {
 class DialogScript {
  public:
   explicit DialogScript(DialogContext& dialogs) : dialogs_(dialogs) {}
-  // "yes", "no", "ok" for message boxes; any other answer is typed into the input box.
+  // "yes", "no", "cancel", "ok" for message boxes; any other answer is typed into the input box.
   void answer(QStringList answers) {
     answers_ = std::move(answers);
     arm();
@@ -50,7 +51,10 @@ class DialogScript {
         box->txt_input->setText(answer);
         QTest::mouseClick(box->Command1, Qt::LeftButton);
       } else if (auto* message = qobject_cast<Form08*>(dialog)) {
-        QTest::mouseClick(answer == "no" ? message->Command2 : message->Command1, Qt::LeftButton);
+        QPushButton* button = answer == "no"       ? message->Command2
+                              : answer == "cancel" ? message->Command3
+                                                   : message->Command1;
+        QTest::mouseClick(button, Qt::LeftButton);
       }
     });
   }
@@ -304,6 +308,11 @@ class Form17Test : public QObject {
     QVERIFY(form_->isVisible());
     QVERIFY(form_->QuillmoorSci1->modified());
 
+    script_->answer({"cancel"});
+    QVERIFY(!form_->close());
+    QVERIFY(form_->isVisible());
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString(";changed"));
+
     script_->answer({"no"});
     QVERIFY(form_->close());
     QVERIFY(!window_registry().is_open(17));
@@ -337,6 +346,22 @@ class Form17Test : public QObject {
     QVERIFY(form_->QuillmoorSci2->focus_on_mouse_move());
     QVERIFY(form_->menufocusmousemove->isChecked());
     QCOMPARE(settings_.store().get_setting_num("Focus With MouseMove New - Assembler", -1), 1);
+  }
+
+  void save_question_offers_yes_no_and_cancel_in_that_order() {
+    bool laid_out = false;
+    when_modal_shows([&laid_out](QWidget* dialog) {
+      auto* box = static_cast<Form08*>(dialog);
+      const QList<QPushButton*> order{box->Command1, box->Command2, box->Command3};
+      laid_out = box->Command1->text() == "Yes" && box->Command3->text() == "Cancel" &&
+                 box->Command1->x() < box->Command2->x() &&
+                 box->Command2->x() < box->Command3->x() &&
+                 box->Command3->geometry().right() < box->width() &&
+                 std::all_of(order.begin(), order.end(), [](QPushButton* b) { return b->isVisible(); });
+      QTest::keyClick(box, Qt::Key_Escape);  // Esc is Cancel here
+    });
+    QCOMPARE(my_msgbox("Save?", 3, "", dialogs_), 2);
+    QVERIFY(laid_out);
   }
 
   void unmodified_source_closes_without_a_question() {
