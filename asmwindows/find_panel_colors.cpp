@@ -24,7 +24,7 @@ QRgb ensure_contrast(QRgb background, QRgb text) {
                                                                           : color_scale(text, 100);
 }
 
-FindPanelColors find_panel_colors(const ThemeColors& theme, QRgb editor_back) {
+FindPanelColors find_panel_colors(const std::array<QRgb, 17>& theme, QRgb editor_back) {
   const int sign = color_distance(editor_back, qRgb(255, 255, 255)) >= 200 ? 1 : -1;
   QRgb back = theme[1];
   QRgb fore = theme[2];

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QRgb>
+#include <array>
 #include <cstdint>
-
-#include "theme_colors.h"
 
 namespace corvanta {
 
@@ -22,8 +21,8 @@ struct FindPanelColors {
   QRgb fore;
 };
 
-// Background and text of the panel and its title for the theme and the BASIC editors'
-// background ("EC ColorBack").
-FindPanelColors find_panel_colors(const ThemeColors& theme, QRgb editor_back);
+// Background and text of the panel and its title for the theme's 17 colours and the BASIC
+// editors' background ("EC ColorBack").
+FindPanelColors find_panel_colors(const std::array<QRgb, 17>& theme, QRgb editor_back);
 
 }  // namespace corvanta

@@ -17,7 +17,7 @@ TEST(FindPanelColorsTest, ColourArithmetic) {
 }
 
 TEST(FindPanelColorsTest, PanelStandsApartFromTheEditor) {
-  ThemeColors theme{};
+  std::array<QRgb, 17> theme{};
   theme[0] = qRgb(255, 255, 255);
   theme[1] = qRgb(240, 240, 240);
   theme[2] = qRgb(0, 0, 0);
