@@ -82,7 +82,7 @@ class Form17 : public QMainWindow {
   // Options
   QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions,
       *menunoopprecedence, *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove,
-      *menubookenable, *menubreakenable, *menubooksave;
+      *menubookenable, *menubreakenable, *menubooksave, *menubookinfo;
   QAction* menu5;  // "&Go To Next Error"
 
   // Window state

@@ -364,6 +364,27 @@ class Form17Test : public QObject {
     QVERIFY(laid_out);
   }
 
+  void mark_options_clear_the_marks_they_disable() {
+    open_window();
+    form_->QuillmoorSci1->set_text("a\r\nb\r\nc");
+    form_->QuillmoorSci1->toggle_bookmark(1);
+    form_->QuillmoorSci1->toggle_breakpoint(2);
+    form_->menubookenable->trigger();
+    QCOMPARE(form_->QuillmoorSci1->bookmark_lines(), QString());
+    QCOMPARE(form_->QuillmoorSci1->breakpoint_lines(), QString(",2"));
+    QVERIFY(!form_->menubookmarks->isEnabled());
+    QCOMPARE(settings_.store().get_setting_num("Assembler Enable Bookmarks", -1), 0);
+    emit form_->QuillmoorSci1->margin_clicked(1, 3);  // bookmarks off: nothing
+    emit form_->QuillmoorSci1->margin_clicked(2, 1);
+    emit form_->QuillmoorSci1->margin_clicked(4, 3);  // middle button: nothing
+    QCOMPARE(form_->QuillmoorSci1->bookmark_lines(), QString());
+    QCOMPARE(form_->QuillmoorSci1->breakpoint_lines(), QString(",1,2"));
+    script_->answer({"ok"});
+    form_->menubookinfo->trigger();
+    QVERIFY(script_->shown.value(0).startsWith("When the bookmarks and/or breakpoints are enabled, left click"));
+    QCOMPARE(script_->shown.value(0).count("\r\n"), 12);
+  }
+
   void unmodified_source_closes_without_a_question() {
     open_window();
     QVERIFY(form_->close());
