@@ -289,8 +289,11 @@ class Form17Test : public QObject {
 
     write_file(path("ansi.asm"), "\tdb \"\xE9\"\r\n");
     open_answer = path("ansi.asm");
+    QApplication::clipboard()->setText("kept");
     form_->menuopenansi->trigger();
     QCOMPARE(form_->QuillmoorSci1->text(), QString::fromUtf16(u"\tdb \"\u00E9\"\r\n"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+    QCOMPARE(read_file(path("ansi.asm")), QByteArray("\tdb \"\xE9\"\r\n"));
   }
 
   void close_prompt_and_failed_save_keep_the_window() {
