@@ -388,6 +388,19 @@ class Form17Test : public QObject {
     QCOMPARE(script_->shown.value(0).count("\r\n"), 12);
   }
 
+  void new_line_takes_the_indentation_of_the_line_above() {
+    open_window();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    form_->QuillmoorSci1->set_text("\t  ld a,1");
+    form_->QuillmoorSci1->set_caret(1, 9);
+    form_->QuillmoorSci1->setFocus();
+    QWidget* typing = QApplication::focusWidget();
+    QVERIFY(typing);
+    QTest::keyClick(typing, Qt::Key_Return);
+    QTest::keyClicks(typing, "nop");
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("\t  ld a,1\r\n\t  nop"));
+  }
+
   void unmodified_source_closes_without_a_question() {
     open_window();
     QVERIFY(form_->close());
