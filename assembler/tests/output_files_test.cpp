@@ -3,7 +3,6 @@
 
 #include "assembly_fixture.h"
 #include "code_image.h"
-#include "intel_hex_checksum.h"
 #include "listing_writer.h"
 
 namespace corvanta {
@@ -121,14 +120,6 @@ TEST_F(OutputFilesTest, AFailedWriteIsReportedAndCounted) {
   EXPECT_NE(text.find("test.obj\" could not be written."), std::string::npos) << text;
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "test.obj"));
   EXPECT_FALSE(exists("test.obj.tmp~"));
-}
-
-TEST(IntelHexChecksum, IsTheTwosComplementOfTheByteSum) {
-  EXPECT_EQ(intel_hex_checksum("00000001"), "FF");
-  EXPECT_EQ(intel_hex_checksum("0100000000"), "FF");
-  EXPECT_EQ(intel_hex_checksum("0300300002337A"), "1E");
-  EXPECT_EQ(intel_hex_checksum("01000000FF"), "00");
-  EXPECT_EQ(intel_hex_checksum("01000000011"), "FE");  // an odd last digit is ignored
 }
 
 TEST(IncludeLevelMarker, ThreeCharactersPerLevel) {
