@@ -3,6 +3,7 @@
 // only once the new text is completely written.
 #include <QFileInfo>
 
+#include "ansi_file_notice.h"
 #include "editor_control.h"
 #include "file_helpers.h"
 #include "form17.h"
@@ -48,6 +49,12 @@ void Form17::take_path(const QString& path) {
 
 void Form17::load_source(const QString& path, int mode) {
   reset_window(false);
+  if (mode == 1) {
+    ansi_file_notice(context_.store, path,
+                     [this](const QString& text, int32_t style, const QString& title) {
+                       my_msgbox(text, style, title, context_.dialogs);
+                     });
+  }
   QString error;
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error)
                                 : QuillmoorSci1->load_file(path, &error);

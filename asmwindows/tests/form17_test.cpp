@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "ansi_file_notice.h"
 #include "asm_keyword_handover.h"
 #include "editor_control.h"
 #include "fake_simulator.h"
@@ -289,6 +290,10 @@ class Form17Test : public QObject {
 
     write_file(path("ansi.asm"), "\tdb \"\xE9\"\r\n");
     open_answer = path("ansi.asm");
+    script_->answer({"ok"});
+    form_->menuopen->trigger();  // opened as UTF-8, the file gets its one-time notice
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.value(1), ansi_file_notice_text());
     QApplication::clipboard()->setText("kept");
     form_->menuopenansi->trigger();
     QCOMPARE(form_->QuillmoorSci1->text(), QString::fromUtf16(u"\tdb \"\u00E9\"\r\n"));
