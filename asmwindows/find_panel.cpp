@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "editor_control.h"
+#include "find_panel_colors.h"
 #include "leading_number.h"
 #include "message_box.h"
 #include "settings_store.h"
@@ -138,9 +139,15 @@ void FindPanel::close_panel() {
   editor_.setFocus();
 }
 
-void FindPanel::apply_colors() {
-  paint_with_theme(this, 1, 2);
-  paint_with_theme(findtitle, 1, 2);
+void FindPanel::apply_colors(QRgb editor_back) {
+  const FindPanelColors colors = find_panel_colors(theme_colors(), editor_back);
+  for (QWidget* part : {static_cast<QWidget*>(this), static_cast<QWidget*>(findtitle)}) {
+    QPalette palette = part->palette();
+    palette.setColor(QPalette::Window, QColor(colors.back));
+    palette.setColor(QPalette::WindowText, QColor(colors.fore));
+    part->setPalette(palette);
+    part->setAutoFillBackground(true);
+  }
   for (QWidget* label : {static_cast<QWidget*>(findlab1), static_cast<QWidget*>(findlab2),
                          static_cast<QWidget*>(findchk1), static_cast<QWidget*>(findchk2)}) {
     paint_with_theme(label, 5, 6);

@@ -33,7 +33,8 @@ class FindPanel : public QFrame {
   void replace();
   void replace_all();
   void close_panel();
-  void apply_colors();
+  // The theme's colours, the panel itself set apart from the editors' background.
+  void apply_colors(QRgb editor_back);
 
   // The search field (1) or the replacement field (2); nullptr for any other number.
   QLineEdit* field(int32_t n) const;

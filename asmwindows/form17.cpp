@@ -181,7 +181,9 @@ void Form17::settheme() {
   paint_with_theme(Frame1, 1, 2);
   paint_with_theme(Label1, 7, 8);
   paint_with_theme(Label2, 7, 8);
-  findbox->apply_colors();
+  const int32_t bgr =
+      load_editor_settings(context_.store, dpi_factor()).ec_settings.color_back;
+  findbox->apply_colors(qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
 }
 
 

@@ -82,7 +82,7 @@ class Form17 : public QMainWindow {
   // Options
   QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions,
       *menunoopprecedence, *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove,
-      *menubookenable, *menubreakenable, *menubooksave;
+      *menubookenable, *menubreakenable, *menubooksave, *menubookinfo;
   QAction* menu5;  // "&Go To Next Error"
 
   // Window state
@@ -135,6 +135,8 @@ class Form17 : public QMainWindow {
   void menusave_Click();
   void menusaveas_Click();
   void reset_window(bool untitled_caption);
+  // Yes saves, No goes on without saving; Cancel or a failed save keeps everything as it is
+  // and returns false.
   bool ask_to_save();
   void take_path(const QString& path);
   void load_source(const QString& path, int mode);

@@ -3,6 +3,7 @@
 // only once the new text is completely written.
 #include <QFileInfo>
 
+#include "ansi_file_notice.h"
 #include "editor_control.h"
 #include "file_helpers.h"
 #include "form17.h"
@@ -16,9 +17,9 @@ namespace corvanta {
 bool Form17::ask_to_save() {
   if (!QuillmoorSci1->modified()) return true;
   const int32_t answer = my_msgbox(
-      "Assembler source has been modified.\r\nDo you want to save it?", 4, "", context_.dialogs);
+      "Assembler source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
   if (answer == 7) return true;
-  if (answer != 6) return false;  // the question could not be shown: keep the text
+  if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
   menusave_Click();
   return !QuillmoorSci1->modified();  // a failed or cancelled save keeps the window as it is
 }
@@ -48,6 +49,12 @@ void Form17::take_path(const QString& path) {
 
 void Form17::load_source(const QString& path, int mode) {
   reset_window(false);
+  if (mode == 1) {
+    ansi_file_notice(context_.store, path,
+                     [this](const QString& text, int32_t style, const QString& title) {
+                       my_msgbox(text, style, title, context_.dialogs);
+                     });
+  }
   QString error;
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error)
                                 : QuillmoorSci1->load_file(path, &error);

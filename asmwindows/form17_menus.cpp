@@ -6,12 +6,35 @@
 #include "editor_control.h"
 #include "find_panel.h"
 #include "form17.h"
+#include "message_box.h"
 #include "settings_store.h"
 #include "simulator_link.h"
 
 namespace corvanta {
 
 namespace {
+
+const char* const kMarksInfoText =
+    "When the bookmarks and/or breakpoints are enabled, left click on the marks column will toggle "
+    "bookmark for the corresponding line, and right mouse click on the marks column will toggle "
+    "breakpoint for the corresponding line.\r\n"
+    "Marks column is also used for the Assembler Code Tracking feature with display mode 2.\r\n"
+    "\r\n"
+    "When bookmarks (and/or breakpoints) are enabled, the special 'Navigate to bookmarks and "
+    "breakpoints' button will be displayed in the editor bottom right corner.\r\n"
+    "Left click on the B-button will display the list of bookmarks in the Help Panel, for easy "
+    "navigation through the code with a single click. Right mouse click on the B-button will "
+    "display the list of breakpoints.\r\n"
+    "Along with the line number, first 30 characters of the assembler code line will be quoted in "
+    "the Help Panel.\r\n"
+    "\r\n"
+    "The breakpoints feature requires the code to be assembled and loaded into the simulator.\r\n"
+    "Also, Assembler Code Tracking option must be turned on.\r\n"
+    "Breakpoints can be added or removed even after the code assembly.\r\n"
+    "If the assembler code has been modified, it needs to be assembled again for the proper "
+    "operation of the breakpoints.\r\n"
+    "When the assembler code line marked with a breakpoint has been reached during the code "
+    "simulation, the simulation rate will be switched to Step By Step.\r\n";
 
 template <typename Slot>
 QAction* item(QMenu* menu, const QString& caption, const QKeySequence& keys, Slot slot) {
@@ -161,7 +184,9 @@ void Form17::build_menus() {
   menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File", [this] {
     mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints");
   });
-  later_item(options, "Info On Bookmarks And Breakpoints");
+  menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] {
+    my_msgbox(kMarksInfoText, 64, "", context_.dialogs);
+  });
 
   menu5 = menuBar()->addAction("&Go To Next Error");
   connect(menu5, &QAction::triggered, this, [this] { menu5_Click(); });

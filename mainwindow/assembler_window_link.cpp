@@ -70,6 +70,7 @@ void AssemblerWindowLink::load_assembled_program(const QString& obj_path) {
   simulator.last_path = QFileInfo(obj_path).absolutePath() + "/";
   folders_.last_path = simulator.last_path;
   SettingsStore::instance().save_setting("Last Path", simulator.last_path);
+  main_window_.loadbasicstepbystep(obj_path);
   show_info(&main_window_, QString::fromStdString(load.message));
 }
 

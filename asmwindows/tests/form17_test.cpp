@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "ansi_file_notice.h"
 #include "asm_keyword_handover.h"
 #include "editor_control.h"
 #include "fake_simulator.h"
@@ -18,6 +19,7 @@
 #include "form07_input_box.h"
 #include "form08_message_box.h"
 #include "form17.h"
+#include "message_box.h"
 #include "modal_driver.h"
 #include "settings_store.h"
 #include "test_settings.h"
@@ -31,7 +33,7 @@ namespace {
 class DialogScript {
  public:
   explicit DialogScript(DialogContext& dialogs) : dialogs_(dialogs) {}
-  // "yes", "no", "ok" for message boxes; any other answer is typed into the input box.
+  // "yes", "no", "cancel", "ok" for message boxes; any other answer is typed into the input box.
   void answer(QStringList answers) {
     answers_ = std::move(answers);
     arm();
@@ -50,7 +52,10 @@ class DialogScript {
         box->txt_input->setText(answer);
         QTest::mouseClick(box->Command1, Qt::LeftButton);
       } else if (auto* message = qobject_cast<Form08*>(dialog)) {
-        QTest::mouseClick(answer == "no" ? message->Command2 : message->Command1, Qt::LeftButton);
+        QPushButton* button = answer == "no"       ? message->Command2
+                              : answer == "cancel" ? message->Command3
+                                                   : message->Command1;
+        QTest::mouseClick(button, Qt::LeftButton);
       }
     });
   }
@@ -285,8 +290,15 @@ class Form17Test : public QObject {
 
     write_file(path("ansi.asm"), "\tdb \"\xE9\"\r\n");
     open_answer = path("ansi.asm");
+    script_->answer({"ok"});
+    form_->menuopen->trigger();  // opened as UTF-8, the file gets its one-time notice
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.value(1), ansi_file_notice_text());
+    QApplication::clipboard()->setText("kept");
     form_->menuopenansi->trigger();
     QCOMPARE(form_->QuillmoorSci1->text(), QString::fromUtf16(u"\tdb \"\u00E9\"\r\n"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+    QCOMPARE(read_file(path("ansi.asm")), QByteArray("\tdb \"\xE9\"\r\n"));
   }
 
   void close_prompt_and_failed_save_keep_the_window() {
@@ -303,6 +315,11 @@ class Form17Test : public QObject {
     QVERIFY(script_->shown.value(1).startsWith("The file could not be saved:"));
     QVERIFY(form_->isVisible());
     QVERIFY(form_->QuillmoorSci1->modified());
+
+    script_->answer({"cancel"});
+    QVERIFY(!form_->close());
+    QVERIFY(form_->isVisible());
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString(";changed"));
 
     script_->answer({"no"});
     QVERIFY(form_->close());
@@ -337,6 +354,56 @@ class Form17Test : public QObject {
     QVERIFY(form_->QuillmoorSci2->focus_on_mouse_move());
     QVERIFY(form_->menufocusmousemove->isChecked());
     QCOMPARE(settings_.store().get_setting_num("Focus With MouseMove New - Assembler", -1), 1);
+  }
+
+  void save_question_offers_yes_no_and_cancel_in_that_order() {
+    bool laid_out = false;
+    when_modal_shows([&laid_out](QWidget* dialog) {
+      auto* box = static_cast<Form08*>(dialog);
+      const QList<QPushButton*> order{box->Command1, box->Command2, box->Command3};
+      laid_out = box->Command1->text() == "Yes" && box->Command3->text() == "Cancel" &&
+                 box->Command1->x() < box->Command2->x() &&
+                 box->Command2->x() < box->Command3->x() &&
+                 box->Command3->geometry().right() < box->width() &&
+                 std::all_of(order.begin(), order.end(), [](QPushButton* b) { return b->isVisible(); });
+      QTest::keyClick(box, Qt::Key_Escape);  // Esc is Cancel here
+    });
+    QCOMPARE(my_msgbox("Save?", 3, "", dialogs_), 2);
+    QVERIFY(laid_out);
+  }
+
+  void mark_options_clear_the_marks_they_disable() {
+    open_window();
+    form_->QuillmoorSci1->set_text("a\r\nb\r\nc");
+    form_->QuillmoorSci1->toggle_bookmark(1);
+    form_->QuillmoorSci1->toggle_breakpoint(2);
+    form_->menubookenable->trigger();
+    QCOMPARE(form_->QuillmoorSci1->bookmark_lines(), QString());
+    QCOMPARE(form_->QuillmoorSci1->breakpoint_lines(), QString(",2"));
+    QVERIFY(!form_->menubookmarks->isEnabled());
+    QCOMPARE(settings_.store().get_setting_num("Assembler Enable Bookmarks", -1), 0);
+    emit form_->QuillmoorSci1->margin_clicked(1, 3);  // bookmarks off: nothing
+    emit form_->QuillmoorSci1->margin_clicked(2, 1);
+    emit form_->QuillmoorSci1->margin_clicked(4, 3);  // middle button: nothing
+    QCOMPARE(form_->QuillmoorSci1->bookmark_lines(), QString());
+    QCOMPARE(form_->QuillmoorSci1->breakpoint_lines(), QString(",1,2"));
+    script_->answer({"ok"});
+    form_->menubookinfo->trigger();
+    QVERIFY(script_->shown.value(0).startsWith("When the bookmarks and/or breakpoints are enabled, left click"));
+    QCOMPARE(script_->shown.value(0).count("\r\n"), 12);
+  }
+
+  void new_line_takes_the_indentation_of_the_line_above() {
+    open_window();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    form_->QuillmoorSci1->set_text("\t  ld a,1");
+    form_->QuillmoorSci1->set_caret(1, 9);
+    form_->QuillmoorSci1->setFocus();
+    QWidget* typing = QApplication::focusWidget();
+    QVERIFY(typing);
+    QTest::keyClick(typing, Qt::Key_Return);
+    QTest::keyClicks(typing, "nop");
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("\t  ld a,1\r\n\t  nop"));
   }
 
   void unmodified_source_closes_without_a_question() {
