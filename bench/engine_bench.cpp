@@ -44,6 +44,10 @@ BENCHMARK(BM_ZexdocBare)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
 void BM_ZexdocSliceBare(benchmark::State& state) { run_zexdoc(state, false, 400'000'000); }
 BENCHMARK(BM_ZexdocSliceBare)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// Its first 20 M instructions, step only: short enough to count host instructions under callgrind.
+void BM_ZexdocShortSliceBare(benchmark::State& state) { run_zexdoc(state, false, 20'000'000); }
+BENCHMARK(BM_ZexdocShortSliceBare)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 // Its first 20 M instructions with the last and next instruction texts built every step.
 void BM_ZexdocSliceTexts(benchmark::State& state) { run_zexdoc(state, true, 20'000'000); }
 BENCHMARK(BM_ZexdocSliceTexts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

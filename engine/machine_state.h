@@ -69,8 +69,11 @@ struct Machine {
     std::array<uint8_t, 0x10000> memory{};
     std::array<uint8_t, 256> io_ports{};
 
-    // Working cells of the step.
+    // Working cells of the step. In a batch with nothing attached R is brought up to date only
+    // when an instruction or the batch's end needs it; `r_current_at` is the instruction count
+    // at which it last was.
     uint16_t step_start_pc = 0;
+    int64_t r_current_at = 0;
 
     EngineSettings settings;
     bool stop_request = false;

@@ -1,5 +1,5 @@
-// One Z80 instruction per call: fetch, decode, execute, count, then the services that run
-// between instructions. The only entry point the run loop and the test harnesses use.
+// The instruction step: z80_step runs one Z80 instruction per call (fetch, decode, execute,
+// count, then the services that run between instructions); z80_run runs a batch of them.
 #pragma once
 
 #include <array>
@@ -36,6 +36,16 @@ inline void z80_step(Machine& m) {
         return step_detail::start_step_slow_path(m);
     step_detail::start_instruction(m);
 }
+
+// Runs up to `max_instructions` steps with the same effect as that many z80_step calls and
+// returns how many ran. Stops early before an instruction at an address up to
+// `stop_at_or_below` (none when negative), and after a step that leaves `stop_request` set.
+// The fastest run rate and the exerciser harness use it; single steps and the rates that
+// refresh the windows after every instruction call z80_step. With undocumented instructions
+// on, no texts and no services, the options are checked once per batch instead of once per
+// step, so they must not change during it. With nothing attached either, the counters and R
+// are written back when the batch ends (no one can look at them before).
+uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below = -1);
 
 // Sets IFF1 = IFF2 = 1 and opens the INT gate (EI taking effect).
 void apply_ei(Machine& m);

@@ -90,6 +90,11 @@ void Form1::connect_menus() {
   for (int rate = 1; rate <= 6; ++rate)
     connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
+  assembler_link_ = std::make_unique<AssemblerWindowLink>(*this);
+  set_tool_windows(assembler_link_.get());
+  QAction* assembler = menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"));
+  assembler->setEnabled(true);
+  connect(assembler, &QAction::triggered, this, [this] { assembler_link_->open_assembler_window(); });
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();

@@ -8,12 +8,13 @@
 #include <QTimer>
 #include <memory>
 
+#include "assembler_window_link.h"
 #include "file_chooser.h"
 #include "main_menus.h"
 #include "option_toggles.h"
 #include "program_label.h"
 #include "program_loader.h"
-#include "recent_files.h"
+#include "recent_programs.h"
 #include "register_editor.h"
 #include "register_panel.h"
 #include "run_controller.h"
@@ -33,6 +34,7 @@ class Form1 : public QMainWindow, public RunHost {
   RegisterPanel& panel() { return *panel_; }
   RegisterEditor& register_editor() { return *register_editor_; }
   const MainMenus& menus() const { return menus_; }
+  AssemblerWindowLink& assembler_link() { return *assembler_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -68,9 +70,11 @@ class Form1 : public QMainWindow, public RunHost {
   void autostartload();
   // Empties memory and label and resets the machine.
   void clear_memory();
-  // Loads last_path + name, or last_path_2 + name for the editors' builds.
+  // Loads last_path + name.
   void load_program_file(const QString& name);
-  void load_program_path(const QString& name);
+  // An editor's build just written at path: its folder becomes last_path, memory is cleared
+  // and the program loaded, with the menus off around it.
+  void load_built_program(const QString& path);
   void msg_stop_sim();
   // The dialogs the program commands open; tests answer them.
   void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
@@ -108,7 +112,7 @@ class Form1 : public QMainWindow, public RunHost {
   void menurecent_Click(int32_t n);
   void menurecentclear_Click();
   void menushowrecent_Click();
-  const RecentFiles& recent_files() const { return recent_; }
+  const RecentPrograms& recent_files() const { return recent_; }
   const ProgramLoaderState& loader() const { return loader_; }
   ProgramLabel& program_label() { return *program_label_; }
   // 1 while a load is in progress; the editors' build commands wait for it.
@@ -172,10 +176,11 @@ class Form1 : public QMainWindow, public RunHost {
   ProgramLabel* program_label_ = nullptr;
   ProgramLoaderState loader_;
   IntelHexImage hex_;
-  RecentFiles recent_;
+  RecentPrograms recent_;
   FileChooser choose_file_ = choose_program_file;
   MainMenus menus_;
   QTimer endtimer_;
+  std::unique_ptr<AssemblerWindowLink> assembler_link_;
   QTimer tipstimer_;
 };
 

@@ -58,7 +58,7 @@ void Form1::connect_file_commands() {
   connect(menus_.menuload2, &QAction::triggered, this, &Form1::menuload2_Click);
   connect(program_label_, &ProgramLabel::reload_clicked, this, &Form1::reload_program);
   connect(program_label_, &ProgramLabel::location_clicked, this, &Form1::fix1_Click);
-  for (int32_t n = 1; n <= RecentFiles::count; ++n)
+  for (int32_t n = 1; n <= RecentPrograms::count; ++n)
     connect(menus_.menurecent[n], &QAction::triggered, this, [this, n] { menurecent_Click(n); });
   connect(menus_.menurecentclear, &QAction::triggered, this, &Form1::menurecentclear_Click);
 }
@@ -114,10 +114,10 @@ void Form1::load_program_file(const QString& name) {
   loadbasicstepbystep(path);
 }
 
-void Form1::load_program_path(const QString& name) {
-  context_.last_path = store().get_setting(QStringLiteral("Last Path 2"), context_.last_path);
+void Form1::load_built_program(const QString& path) {
+  context_.last_path = folder_of(path);
   store().save_setting(QStringLiteral("Last Path"), context_.last_path);
-  load_program_file(name);
+  load_cleared(name_of(path));
 }
 
 void Form1::load_cleared(const QString& name) {
@@ -288,7 +288,7 @@ void Form1::recent_files_menu() {
   const bool shown = recent_.show_recent() == 1;
   menus_.menurecentseparator->setVisible(shown);
   menus_.menurecentclear->setVisible(shown);
-  for (int32_t n = 1; n <= RecentFiles::count; ++n) {
+  for (int32_t n = 1; n <= RecentPrograms::count; ++n) {
     QAction* item = menus_.menurecent[n];
     const bool used = shown && !recent_.entry(n).isEmpty();
     item->setEnabled(true);

@@ -46,9 +46,13 @@ void RunController::Command2_Click() {
     s_.int_pending = true;
     return;
   }
+  // While interrupts are disabled the request stays pending, as the INT line stays active, and
+  // nothing is asked until it can be accepted.
+  if (!m_.iff1) {
+    s_.int_pending = true;
+    return;
+  }
   s_.int_pending = false;
-  // With interrupts disabled nothing is accepted, so nothing is asked either.
-  if (!m_.iff1) return;
   const std::optional<uint8_t> data_bus = interrupt_data_bus(m_.interrupt_mode);
   if (!data_bus) return;
   if (!accept_int(m_, [&data_bus] { return *data_bus; })) return;

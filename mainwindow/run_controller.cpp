@@ -141,11 +141,12 @@ void RunController::pass() {
   z80_step(m_);
 }
 
-// At Ultimate between two refresh ticks, with no tool window, log, request or directive,
+// At Ultimate between two refresh ticks, with idle tool windows, no log, request or directive,
 // none of the after-instruction services has anything to do. Only a timer, a window or a
 // command can change that, and none of them runs inside a batch of steps.
 bool RunController::quiet_ultimate_step() const {
-  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !tools_ && !log_.is_open() &&
+  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due &&
+         (!tools_ || tools_->idle_between_instructions()) && !log_.is_open() &&
          !s_.nmi_pending && !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
          context_.directives.simdir_count() == 0;
 }
@@ -154,10 +155,18 @@ void RunController::run_batch() {
   const auto deadline = std::chrono::steady_clock::now() + ultimate_budget;
   bool ended = false;
   do {
-    m_.services = quiet_ultimate_step() ? nullptr : this;
-    for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
-      z80_step(m_);
+    const bool quiet = quiet_ultimate_step();
+    m_.services = quiet ? nullptr : this;
+    if (quiet && !m_.devices.prompt_before_in) {
+      // Without the IN prompt no window event can run during these steps, so only the step
+      // itself can end the run (a stop request), and the engine's batch stops right after it.
+      z80_run(m_, steps_between_clock_reads);
       ended = loop_should_end();
+    } else {
+      for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
+        z80_step(m_);
+        ended = loop_should_end();
+      }
     }
   } while (!ended && std::chrono::steady_clock::now() < deadline);
   m_.services = this;

@@ -46,6 +46,11 @@ class ToolWindows {
   virtual void zx_services() {}
   // Opens tool window n (its number in the window registry) modelessly, as its menu item does.
   virtual void open_window(int16_t /*window*/) {}
+
+  // True while none of the calls above has anything to do between two instructions at the
+  // Ultimate rate, so the run may leave the after-instruction services out of its batches.
+  // An implementation that breaks, marks or refreshes after a step must answer false then.
+  virtual bool idle_between_instructions() const { return false; }
 };
 
 }  // namespace corvanta

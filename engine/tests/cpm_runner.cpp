@@ -21,21 +21,24 @@ bool load_cpm_program(Machine& m, const std::string& path) {
 
 std::string run_cpm_program(Machine& m, uint64_t max_instructions) {
     std::string out;
-    for (uint64_t n = 0; n < max_instructions; ++n) {
-        if (m.reg_pc <= 0x0005) [[unlikely]] {  // one test for both traps keeps the loop lean
-            if (m.reg_pc == 0x0000) break;
-            if (m.reg_pc == 0x0005) {
-                if (m.reg_c == 2) {
-                    out += static_cast<char>(m.reg_e);
-                } else if (m.reg_c == 9) {
-                    for (uint16_t a = m.de(); m.memory[a] != '$'; ++a) out += static_cast<char>(m.memory[a]);
-                }
-                uint8_t low = m.memory[m.reg_sp++];
-                m.reg_pc = static_cast<uint16_t>(m.memory[m.reg_sp++] << 8 | low);
-                continue;
-            }
+    for (uint64_t n = 0; n < max_instructions;) {
+        if (m.reg_pc > 0x0005) {  // the batch stops short of both traps
+            n += z80_run(m, max_instructions - n, 0x0005);
+            continue;
         }
-        z80_step(m);
+        if (m.reg_pc == 0x0000) break;
+        ++n;
+        if (m.reg_pc == 0x0005) {
+            if (m.reg_c == 2) {
+                out += static_cast<char>(m.reg_e);
+            } else if (m.reg_c == 9) {
+                for (uint16_t a = m.de(); m.memory[a] != '$'; ++a) out += static_cast<char>(m.memory[a]);
+            }
+            uint8_t low = m.memory[m.reg_sp++];
+            m.reg_pc = static_cast<uint16_t>(m.memory[m.reg_sp++] << 8 | low);
+        } else {
+            z80_step(m);
+        }
     }
     return out;
 }

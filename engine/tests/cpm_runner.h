@@ -1,6 +1,6 @@
 // Runs a CP/M program (such as the instruction exercisers) on the engine: loads it at 0100h,
 // serves the console calls at 0005h (C = 2 prints E, C = 9 prints the "$"-terminated text at
-// DE) and ends when the program jumps to 0000h. Everything else goes through z80_step.
+// DE) and ends when the program jumps to 0000h. Everything else runs in batches of z80_run.
 #pragma once
 
 #include <cstdint>

@@ -63,12 +63,15 @@ Form08::Form08(DialogContext& context, QWidget* parent) : QDialog(parent), conte
   txt_title->setToolTip(QStringLiteral("Click to copy to Clipboard..."));
   txt_title->setGeometry(lab_title->geometry());
 
+  Command3 = make_button(this, "Command3", QStringLiteral("Cancel"), 72);
+  Command3->hide();
   Command2 = make_button(this, "Command2", QStringLiteral("No"), 160);
   Command2->hide();
   Command1 = make_button(this, "Command1", QStringLiteral("OK"), 248);
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &Form08::command1_click);
   connect(Command2, &QPushButton::clicked, this, &Form08::command2_click);
+  connect(Command3, &QPushButton::clicked, this, &Form08::command3_click);
 
   // The window sees every key before its controls do.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -85,6 +88,7 @@ void Form08::prepare_display() {
   const int right = width() - (Command1->x() + Command1->width());
   const int d1 = width() - Command1->x();
   const int d2 = width() - Command2->x();
+  const int d3 = width() - Command3->x();
 
   const QString wrapped = wrap_long_words(context_.dialog_text);
   lab_title->setText(display_text(wrapped));
@@ -101,11 +105,13 @@ void Form08::prepare_display() {
   const int button_top = lab_title->y() + lab_title->height() + qRound(7 * s);
   Command1->move(Command1->x(), button_top);
   Command2->move(Command2->x(), button_top);
-  // Keep both buttons inside the window even for a very short message.
-  const int window_width = std::max(lab_title->x() + lab_title->width() + right, d2 + right);
+  // Keep the buttons inside the window even for a very short message.
+  const int buttons = context_.msgbox_style == 3 ? d3 : d2;
+  const int window_width = std::max(lab_title->x() + lab_title->width() + right, buttons + right);
   resize(window_width, bottom + button_top);
   Command1->move(window_width - d1, button_top);
   Command2->move(window_width - d2, button_top);
+  Command3->move(window_width - d3, button_top);
 
   switch (context_.msgbox_style) {
     case 0: img_ok->show(); break;
@@ -116,6 +122,20 @@ void Form08::prepare_display() {
       const int yes_left = Command2->x();
       Command2->move(Command1->x(), button_top);
       Command1->move(yes_left, button_top);
+      break;
+    }
+    case 3: {
+      // Yes, No, Cancel from left to right.
+      img_ask->show();
+      Command2->show();
+      Command3->show();
+      Command1->setText(QStringLiteral("Yes"));
+      Command2->setText(QStringLiteral("No"));
+      Command3->setText(QStringLiteral("Cancel"));
+      const int yes_left = Command3->x();
+      const int cancel_left = Command1->x();
+      Command1->move(yes_left, button_top);
+      Command3->move(cancel_left, button_top);
       break;
     }
     case 16: img_err->show(); break;
@@ -131,7 +151,8 @@ void Form08::settheme() {
 }
 
 void Form08::command1_click() {
-  context_.msgbox_result = context_.msgbox_style == 4 ? 6 : 1;
+  const bool question = context_.msgbox_style == 4 || context_.msgbox_style == 3;
+  context_.msgbox_result = question ? 6 : 1;
   done(QDialog::Accepted);
 }
 
@@ -140,10 +161,17 @@ void Form08::command2_click() {
   done(QDialog::Rejected);
 }
 
-// Esc and the window's own close command: No for a question, OK otherwise. A question closed
-// this way must never come back as the answer of an earlier box.
+void Form08::command3_click() {
+  context_.msgbox_result = 2;
+  done(QDialog::Rejected);
+}
+
+// Esc and the window's own close command: Cancel when offered, No for a question, OK
+// otherwise. A question closed this way must never come back as the answer of an earlier box.
 void Form08::reject() {
-  if (context_.msgbox_style == 4)
+  if (context_.msgbox_style == 3)
+    command3_click();
+  else if (context_.msgbox_style == 4)
     command2_click();
   else
     command1_click();

@@ -25,6 +25,7 @@ class Form08 : public QDialog {
   QPlainTextEdit* txt_title;
   QPushButton* Command1;
   QPushButton* Command2;
+  QPushButton* Command3;  // "Cancel" of the Yes/No/Cancel question
   QLabel* img_ok;
   QLabel* img_info;
   QLabel* img_ask;
@@ -39,6 +40,7 @@ class Form08 : public QDialog {
  private:
   void command1_click();
   void command2_click();
+  void command3_click();
   void copy_text();
 
   DialogContext& context_;

@@ -9,8 +9,8 @@
 
 namespace corvanta {
 
-// Styles and results follow the usual numbering: style 0 OK, 4 Yes/No (6 Yes, 7 No),
-// 16 error, 64 information; any other style shows a plain OK box. An empty title shows the
+// Styles and results follow the usual numbering: style 0 OK, 3 Yes/No/Cancel (6 Yes, 7 No,
+// 2 Cancel), 4 Yes/No (6 Yes, 7 No), 16 error, 64 information; any other style shows a plain OK box. An empty title shows the
 // product name. Returns 0 at once, showing nothing, while another dialog is open.
 int32_t my_msgbox(const QString& text, int32_t style, const QString& title,
                   DialogContext& context = dialog_context());

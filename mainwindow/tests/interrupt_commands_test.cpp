@@ -147,6 +147,7 @@ TEST(NmiCommand, HaltAtFFFFPushesZero) {
 TEST(InterruptRequests, DuringARunTheyAreFiledAndHandedOverAfterTheNextInstructionNmiFirst) {
   RunFixture f;
   f.load(0, {0xFB, 0x00, 0x00, 0x00, 0x00});  // EI, NOPs
+  f.load(0x0066, {0xED, 0x45});                 // RETN
   f.m().settings.ff_power_on = false;
   f.run.menuspeed_Click(rate_fast);
   f.run.menustart_Click();
@@ -160,13 +161,19 @@ TEST(InterruptRequests, DuringARunTheyAreFiledAndHandedOverAfterTheNextInstructi
   EXPECT_TRUE(f.s().nmi_pending);
   EXPECT_TRUE(f.s().int_pending);
   EXPECT_EQ(f.m().reg_pc, 2);
-  // NMI clears IFF1, so the filed INT finds interrupts off and is dropped.
+  // NMI clears IFF1, so the filed INT finds interrupts off and stays pending.
   f.run.tick();
   EXPECT_FALSE(f.s().nmi_pending);
-  EXPECT_FALSE(f.s().int_pending);
+  EXPECT_TRUE(f.s().int_pending);
   EXPECT_EQ(f.m().reg_pc, 0x0066);
   EXPECT_EQ(pushed_word(f.m()), 3);
   EXPECT_EQ(f.m().instruction_count, 4);
+  // RETN brings IFF1 back from IFF2, and the pending INT is accepted right after it.
+  f.run.tick();
+  EXPECT_FALSE(f.s().int_pending);
+  EXPECT_EQ(f.m().reg_pc, 0x0038);
+  EXPECT_EQ(pushed_word(f.m()), 3);
+  EXPECT_EQ(f.m().iff1, 0);
 }
 
 TEST(ResetCommand, PressResetsAndReleaseShowsResetThenReenablesAfterTheHold) {

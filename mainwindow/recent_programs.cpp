@@ -1,4 +1,4 @@
-#include "recent_files.h"
+#include "recent_programs.h"
 
 #include <algorithm>
 
@@ -13,13 +13,13 @@ const QString show_setting = QStringLiteral("Show Recent Files - Simulator");
 
 }  // namespace
 
-void RecentFiles::init() {
+void RecentPrograms::init() {
   show_recent_ = store_.get_setting_num(show_setting, 1);
   load();
   if (show_recent_ == 0) clear();
 }
 
-void RecentFiles::load() {
+void RecentPrograms::load() {
   const bool drop_missing = store_.get_setting_num(QStringLiteral("Show Recent Files - Remove Deleted Files"), 1) == 1;
   for (int32_t n = 1; n <= count; ++n) {
     QString path = store_.get_setting(entry_setting(n), QString());
@@ -30,16 +30,16 @@ void RecentFiles::load() {
   save();
 }
 
-void RecentFiles::save() {
+void RecentPrograms::save() {
   for (int32_t n = 1; n <= count; ++n) store_.save_setting(entry_setting(n), entries_[n - 1]);
 }
 
-void RecentFiles::clear() {
+void RecentPrograms::clear() {
   for (QString& e : entries_) e.clear();
   save();
 }
 
-void RecentFiles::add(const QString& folder, const QString& name) {
+void RecentPrograms::add(const QString& folder, const QString& name) {
   if (show_recent_ == 0) return;
   const QString path = folder + name;
   const auto last_match = std::find(entries_.rbegin(), entries_.rend(), path);
@@ -49,17 +49,17 @@ void RecentFiles::add(const QString& folder, const QString& name) {
   save();
 }
 
-void RecentFiles::toggle_shown() {
+void RecentPrograms::toggle_shown() {
   store_.save_setting_num(show_setting, 1 - show_recent_);
   init();
 }
 
-QString RecentFiles::menu_caption(int32_t n) const {
+QString RecentPrograms::menu_caption(int32_t n) const {
   const QString key = n < count ? QStringLiteral("&%1").arg(n) : QStringLiteral("1&0");
   return key + QStringLiteral(": ") + caption(entry(n));
 }
 
-QString RecentFiles::caption(const QString& path) const {
+QString RecentPrograms::caption(const QString& path) const {
   const qsizetype split = path.lastIndexOf(QLatin1Char('/')) + 1;
   QString folder = path.left(split);
   if (store_.get_setting_num(QStringLiteral("Show Recent Files - Shorten Long Paths"), 1) == 1 && folder.size() > 45)

@@ -1,4 +1,4 @@
-#include "recent_files.h"
+#include "recent_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 namespace corvanta {
 namespace {
 
-class RecentFilesTest : public testing::Test {
+class RecentProgramsTest : public testing::Test {
  protected:
   QTemporaryDir dir;
   SettingsStore store{dir.filePath(QStringLiteral("settings.ini"))};
-  RecentFiles recent{store};
+  RecentPrograms recent{store};
   QString folder() const { return dir.path() + QStringLiteral("/"); }
   QString make_file(const QString& name) {
     QFile file(dir.filePath(name));
@@ -24,7 +24,7 @@ class RecentFilesTest : public testing::Test {
   }
 };
 
-TEST_F(RecentFilesTest, ElevenLoadsKeepTheTenNewestAndARepeatMovesToTheTop) {
+TEST_F(RecentProgramsTest, ElevenLoadsKeepTheTenNewestAndARepeatMovesToTheTop) {
   recent.init();
   for (int i = 1; i <= 11; ++i) recent.add(folder(), QStringLiteral("p%1.obj").arg(i));
   EXPECT_EQ(recent.entry(1), folder() + "p11.obj");
@@ -35,7 +35,7 @@ TEST_F(RecentFilesTest, ElevenLoadsKeepTheTenNewestAndARepeatMovesToTheTop) {
   EXPECT_EQ(store.get_setting(QStringLiteral("Recent Files - Simulator - 1"), QString()), folder() + "p5.obj");
 }
 
-TEST_F(RecentFilesTest, LoadingDropsMissingFilesOnlyWhenAskedAndCloseGaps) {
+TEST_F(RecentProgramsTest, LoadingDropsMissingFilesOnlyWhenAskedAndCloseGaps) {
   const QString kept = make_file(QStringLiteral("kept.obj"));
   store.save_setting(QStringLiteral("Recent Files - Simulator - 1"), dir.filePath(QStringLiteral("gone.obj")));
   store.save_setting(QStringLiteral("Recent Files - Simulator - 3"), kept);
@@ -50,7 +50,7 @@ TEST_F(RecentFilesTest, LoadingDropsMissingFilesOnlyWhenAskedAndCloseGaps) {
   EXPECT_EQ(recent.entry(1), dir.filePath(QStringLiteral("gone.obj")));
 }
 
-TEST_F(RecentFilesTest, SwitchedOffTheListIsErasedAndNothingIsRemembered) {
+TEST_F(RecentProgramsTest, SwitchedOffTheListIsErasedAndNothingIsRemembered) {
   recent.init();
   recent.add(folder(), QStringLiteral("a.obj"));
   recent.toggle_shown();
@@ -63,7 +63,7 @@ TEST_F(RecentFilesTest, SwitchedOffTheListIsErasedAndNothingIsRemembered) {
   EXPECT_TRUE(recent.entry(1).isEmpty());
 }
 
-TEST_F(RecentFilesTest, CaptionsShortenFoldersOverFortyFiveCharacters) {
+TEST_F(RecentProgramsTest, CaptionsShortenFoldersOverFortyFiveCharacters) {
   const QString folder45 = QStringLiteral("/") + QString(43, QLatin1Char('a')) + QStringLiteral("/");
   const QString folder46 = QStringLiteral("/") + QString(20, QLatin1Char('b')) + QString(24, QLatin1Char('c')) + QStringLiteral("/");
   EXPECT_EQ(recent.caption(folder45 + "x.obj"), folder45 + "x.obj");
@@ -73,7 +73,7 @@ TEST_F(RecentFilesTest, CaptionsShortenFoldersOverFortyFiveCharacters) {
   EXPECT_EQ(recent.caption(folder46 + "x.obj"), folder46 + "x.obj");
 }
 
-TEST_F(RecentFilesTest, MenuCaptionsPutTheAccessKeyOnTheDigit) {
+TEST_F(RecentProgramsTest, MenuCaptionsPutTheAccessKeyOnTheDigit) {
   recent.init();
   for (int i = 10; i >= 1; --i) recent.add(QStringLiteral("/p/"), QStringLiteral("f%1.obj").arg(i));
   EXPECT_EQ(recent.menu_caption(1), QStringLiteral("&1: /p/f1.obj"));

@@ -10,10 +10,10 @@ namespace corvanta {
 
 class SettingsStore;
 
-class RecentFiles {
+class RecentPrograms {
  public:
   static constexpr int32_t count = 10;
-  explicit RecentFiles(SettingsStore& store) : store_(store) {}
+  explicit RecentPrograms(SettingsStore& store) : store_(store) {}
 
   // The option, then the list; switched off, the stored list is erased.
   void init();

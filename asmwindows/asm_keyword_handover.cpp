@@ -1,0 +1,56 @@
+#include "asm_keyword_handover.h"
+
+#include "editor_control.h"
+#include "form17.h"
+#include "settings_store.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+void asm_keywords_to_editor(const AsmKeywordTable& table, EditorControl& editor) {
+  for (int32_t i = 0; i < table.asm_keyword_count(); ++i) {
+    editor.add_keyword(QString::fromStdString(table.asm_keywords[i]), table.asm_keyword_classes[i]);
+  }
+}
+
+namespace {
+
+Form17* open_form17() { return qobject_cast<Form17*>(window_registry().window(17)); }
+
+void hand_to_form17(const AsmKeywordTable& table) {
+  if (Form17* window = open_form17()) asm_keywords_to_editor(table, *window->QuillmoorSci1);
+  if (Form17* window = open_form17()) asm_keywords_to_editor(table, *window->QuillmoorSci2);
+}
+
+void build_table(AsmWindowContext& context) {
+  const bool unofficial = context.store.get_setting_num("Enable Unofficial Instructions", 0) == 1;
+  context.asm_keywords.load_asm_main_keywords(unofficial);
+  context.asm_keywords.close_asm_main_keywords(false);
+  context.asm_keyword_state = kKeywordsBuilt;
+}
+
+}  // namespace
+
+void rebuild_asm_keywords(AsmWindowContext& context) {
+  switch (context.asm_keyword_state) {
+    case kKeywordsNotBuilt:
+      build_table(context);
+      hand_to_form17(context.asm_keywords);
+      break;
+    case kKeywordsBuilt:
+      hand_to_form17(context.asm_keywords);
+      break;
+    case kKeywordsRebuild:
+      build_table(context);
+      if (Form17* window = open_form17()) {
+        hand_to_form17(context.asm_keywords);
+        window->enable_assembler_menus();
+        if (context.store.get_setting("Auto Start Asm", "1").toInt() == 1) window->autostartload();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace corvanta

@@ -1,0 +1,37 @@
+// What the assembler window shares with the rest of the program: the settings store, the
+// program folders, the assembler with the tables of its last run, the keyword table handed
+// to the editors, the dialogs' context and the link to the simulator.
+#pragma once
+
+#include <cstdint>
+
+#include "assembler.h"
+#include "dialog_context.h"
+#include "keyword_table.h"
+#include "store_assembler_host.h"
+#include "write_permission.h"
+
+namespace corvanta {
+
+class SettingsStore;
+class SimulatorLink;
+
+// 0 table not built, 1 built, 2 rebuild requested.
+enum AsmKeywordState : int32_t { kKeywordsNotBuilt = 0, kKeywordsBuilt = 1, kKeywordsRebuild = 2 };
+
+struct AsmWindowContext {
+  AsmWindowContext(SettingsStore& store, ProgramFolders& folders,
+                   DialogContext& dialogs = dialog_context())
+      : store(store), folders(folders), dialogs(dialogs), assembler_host(store, dialogs) {}
+
+  SettingsStore& store;
+  ProgramFolders& folders;
+  DialogContext& dialogs;
+  StoreAssemblerHost assembler_host;
+  Assembler assembler{assembler_host};
+  AsmKeywordTable asm_keywords;
+  int32_t asm_keyword_state = kKeywordsNotBuilt;
+  SimulatorLink* simulator = nullptr;
+};
+
+}  // namespace corvanta

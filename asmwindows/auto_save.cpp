@@ -1,0 +1,42 @@
+#include "auto_save.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace corvanta {
+
+QString autosave_copy_path(const QString& folder, const QString& base, int32_t copy) {
+  return folder + "autosave/" + base + ".autosave" + QString::number(copy) + ".asm";
+}
+
+void AutoSaveRotation::restart() {
+  autosave_ticks_ = 0;
+  autosave_index_ = 0;
+  autosave_name_.clear();
+}
+
+bool AutoSaveRotation::tick() {
+  ++autosave_ticks_;
+  if (autosave_ticks_ != autosave_minutes * 4) return false;
+  autosave_ticks_ = 0;
+  return true;
+}
+
+int32_t AutoSaveRotation::next_copy(const QString& base) {
+  if (base != autosave_name_) {
+    autosave_name_ = base;
+    autosave_index_ = 0;
+  }
+  ++autosave_index_;
+  if (autosave_index_ > autosave_copies) autosave_index_ = 1;
+  return autosave_index_;
+}
+
+bool write_autosave_copy(const QString& path, const QString& text) {
+  if (!QDir().mkpath(QFileInfo(path).path())) return false;
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,312 @@
+#include "form17.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "asm_keyword_handover.h"
+#include "editor_control.h"
+#include "editor_settings.h"
+#include "find_panel.h"
+#include "info_popup.h"
+#include "leading_number.h"
+#include "main_font.h"
+#include "scaling_math.h"
+#include "message_box.h"
+#include "mouse_wheel_hook.h"
+#include "settings_store.h"
+#include "theme_colors.h"
+#include "window_manager.h"
+#include "window_place.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr int kDesignWidth = 405;   // pixels at 100 %
+constexpr int kDesignHeight = 413;
+constexpr int kEditorTop = 4;
+const char* const kFileFilter = "Assembler ASM files (*.asm);;All files (*)";
+
+}  // namespace
+
+Form17::Form17(AsmWindowContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context) {
+  setObjectName("Form17");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Assembler - UNTITLED");
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  client->installEventFilter(this);  // the layout follows the client area's size
+  QuillmoorSci1 = new EditorControl(client);
+  QuillmoorSci2 = new EditorControl(client);
+  razdelnik = new QLabel(client);
+  razdelnik->setCursor(Qt::SplitVCursor);
+  razdelnik->installEventFilter(this);
+  Frame1 = new QGroupBox("Assembling in progress...", client);
+  auto* frame_layout = new QVBoxLayout(Frame1);
+  Label1 = new QLabel(Frame1);
+  Label2 = new QLabel(Frame1);
+  frame_layout->addWidget(Label1);
+  frame_layout->addWidget(Label2);
+  Frame1->setFixedSize(260, 80);
+  Frame1->hide();
+  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, "", client);
+  autosavetimer = new QTimer(this);
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  connect(autosavetimer, &QTimer::timeout, this, &Form17::autosavetimer_Timer);
+  connect(Timer1, &QTimer::timeout, this, &Form17::menuassembleload_Click);
+
+  choose_open_path = [this](const QString& title, const QString& folder) {
+    return QFileDialog::getOpenFileName(this, title, folder, kFileFilter);
+  };
+  choose_save_path = [this](const QString& title, const QString& folder) {
+    return QFileDialog::getSaveFileName(this, title, folder, kFileFilter);
+  };
+  build_menus();
+  connect_editor_events();
+  resize(kDesignWidth, kDesignHeight);
+}
+
+Form17::~Form17() {
+  context_.assembler_host.status_sink = nullptr;
+  if (window_registry().window(17) == this) window_registry().closed(17);
+}
+
+double Form17::dpi_factor() const {
+  const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
+}
+
+void Form17::notify(const QString& text) { show_info(this, text, context_.dialogs); }
+
+void Form17::Form_Load() {
+  apply_main_font(this);
+  settheme();
+  SettingsStore& store = context_.store;
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  if (store.get_setting("Save Positions", "ON") == "OFF") {
+    resize(kDesignWidth, kDesignHeight);
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+  } else {
+    restore_window_place(this, 17, true);
+  }
+  read_output_settings();
+  window_registry().opened(17, this);
+  window_loading = true;
+  apply_asm_window_settings();
+  const bool auto_start = store.get_setting("Auto Start Asm", "1").toInt() == 1;
+  if (context_.asm_keyword_state != kKeywordsRebuild && auto_start) autostartload();
+  window_loading = false;
+}
+
+void Form17::read_output_settings() {
+  SettingsStore& store = context_.store;
+  const auto check = [](QAction* item, int32_t value) {
+    if (value == 1 || value == 0) item->setChecked(value == 1);
+  };
+  no_operator_precedence = store.get_setting_num("Assembler No Operator Precedence", 0);
+  check(menunoopprecedence, no_operator_precedence);
+  generate_hex = store.get_setting("Generate HEX File Also", "ON");
+  if (generate_hex == "ON" || generate_hex == "OFF") menusavehex->setChecked(generate_hex == "ON");
+  obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0);
+  check(menuobjcopy, obj_copy_on);
+  const QString extension = store.get_setting("Generate OBJ File Copy Extension", "bin");
+  if (obj_copy_on == 0) {
+    menuobjcopy->setText("Generate OBJ File Copy (Set Extension)");
+    store.save_setting("Generate OBJ File Copy Extension", "bin");
+    obj_copy_ext = "bin";
+  } else if (obj_copy_on == 1) {
+    menuobjcopy->setText("Generate OBJ File Copy (" + extension.toUpper() + " Extension)");
+    obj_copy_ext = extension;
+  }
+  obj_fill_value = store.get_setting_num("OBJ File Fill Value", 0);
+  obj_start_address = store.get_setting_num("Starting Address For OBJ Files Creation", 0);
+}
+
+void Form17::apply_asm_window_settings() {
+  SettingsStore& store = context_.store;
+  for (EditorControl* editor : {QuillmoorSci1, QuillmoorSci2}) {
+    editor->set_language(EditorLanguage::kAssembler);
+  }
+  show();
+  QCoreApplication::processEvents();
+  apply_asm_editor_settings(*QuillmoorSci1, store, dpi_factor());
+  QuillmoorSci1->clear();
+  QuillmoorSci1->clear_keywords();
+  apply_asm_editor_settings(*QuillmoorSci2, store, dpi_factor());
+  QuillmoorSci2->clear();
+  QuillmoorSci2->set_read_only(true);
+  QuillmoorSci2->clear_keywords();
+  QuillmoorSci2->setFocusPolicy(Qt::ClickFocus);
+  QuillmoorSci1->setFocus();
+  clear_error_marks();
+  start_autosave();
+  focus_follows_mouse = store.get_setting_num("Focus With MouseMove New - Assembler", 0);
+  apply_focus_follows_mouse();
+  bookmarks_enabled = store.get_setting_num("Assembler Enable Bookmarks", 1);
+  breakpoints_enabled = store.get_setting_num("Assembler Enable Breakpoints", 1);
+  save_marks = store.get_setting_num("Assembler Save Bookmarks And Breakpoints", 1);
+  apply_mark_options();
+  prepare_assembler_edit_menu();
+  apply_show_recent();
+  disable_assembler_menus();
+  const bool keywords_ready = context_.asm_keyword_state != kKeywordsRebuild;
+  if (keywords_ready) rebuild_asm_keywords(context_);
+  QuillmoorSci1->clear();
+  QuillmoorSci2->clear();
+  QuillmoorSci1->setFocus();
+  if (keywords_ready) enable_assembler_menus();
+}
+
+void Form17::disable_assembler_menus() {
+  for (QAction* menu : menuBar()->actions()) menu->setEnabled(false);
+}
+
+void Form17::enable_assembler_menus() {
+  for (QAction* menu : menuBar()->actions()) menu->setEnabled(true);
+}
+
+void Form17::settheme() {
+  paint_background(centralWidget(), 0);
+  paint_background(razdelnik, 5);
+  paint_with_theme(Frame1, 1, 2);
+  paint_with_theme(Label1, 7, 8);
+  paint_with_theme(Label2, 7, 8);
+  const int32_t bgr =
+      load_editor_settings(context_.store, dpi_factor()).ec_settings.color_back;
+  findbox->apply_colors(qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+}
+
+
+void Form17::layout_window() {
+  layout_busy = true;
+  const double d = dpi_factor();
+  const int min_height = twips_to_pixels(6000 * d);
+  const int min_width = twips_to_pixels(5000 * d);
+  if (height() < min_height || width() < min_width) {
+    resize(std::max(width(), min_width), std::max(height(), min_height));
+  }
+  const int32_t stored = context_.store.get_setting_num("Assembler Line Position", 7000);
+  const int32_t p = std::clamp(stored, 2500, 7500);
+  if (p != stored) context_.store.save_setting_num("Assembler Line Position", p);
+  const int w = centralWidget()->width();
+  const int h = centralWidget()->height();
+  const int y = round_half_even(h * p / 10000.0);
+  const int bar = static_cast<int>(3 * d);
+  razdelnik->setGeometry(0, y, w, bar);
+  QuillmoorSci1->setGeometry(0, kEditorTop, w, std::max(0, y - static_cast<int>(6 * d) - kEditorTop));
+  const int listing_top = y + static_cast<int>(5 * d);
+  QuillmoorSci2->setGeometry(0, listing_top, w, std::max(0, h - listing_top));
+  Frame1->move((w - Frame1->width()) / 2, (h - Frame1->height()) / 2);
+  layout_busy = false;
+}
+
+bool Form17::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget()) {
+    if (event->type() == QEvent::Resize && !isMinimized()) layout_window();
+    return false;
+  }
+  if (watched != razdelnik) return QMainWindow::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      splitter_dragging = true;
+      splitter_grab = round_half_even(mouse->position().y());
+      return true;
+    case QEvent::MouseMove: {
+      if (!splitter_dragging || layout_busy) return true;
+      const int h = centralWidget()->height();
+      if (h <= 0) return true;
+      const int32_t p = std::clamp(
+          round_half_even(10000.0 * (razdelnik->y() + mouse->position().y() - splitter_grab) / h),
+          2500, 7500);
+      context_.store.save_setting_num("Assembler Line Position", p);
+      layout_window();
+      return true;
+    }
+    case QEvent::MouseButtonRelease:
+      splitter_dragging = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Form17::closeEvent(QCloseEvent* event) {
+  if (window_loading) {
+    event->ignore();
+    return;
+  }
+  if (!ask_to_save()) {
+    event->ignore();
+    return;
+  }
+  window_registry().closed(17);
+  store_position();
+  event->accept();
+}
+
+void Form17::store_position() {
+  if (isMinimized() || isMaximized()) showNormal();
+  save_window_place(this, 17, true);
+}
+
+void Form17::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    mouse_wheel_hook().hook_mouse_wheel(this);
+  } else if (mouse_wheel_hook().hooked_form == this) {
+    mouse_wheel_hook().unhook_mouse_wheel();
+  }
+}
+
+void Form17::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
+  EditorControl* target = wheel_target == 1 ? QuillmoorSci1 : wheel_target == 2 ? QuillmoorSci2 : nullptr;
+  if (!target) return;
+  if (delta < 0) {
+    target->scroll_down();
+  } else {
+    target->scroll_up();
+  }
+}
+
+void Form17::apply_focus_follows_mouse() {
+  if (focus_follows_mouse == 1 || focus_follows_mouse == 0) {
+    menufocusmousemove->setChecked(focus_follows_mouse == 1);
+  }
+  QuillmoorSci1->set_focus_on_mouse_move(focus_follows_mouse == 1);
+  QuillmoorSci2->set_focus_on_mouse_move(focus_follows_mouse == 1);
+}
+
+void Form17::connect_editor_events() {
+  EditorControl* source = QuillmoorSci1;
+  connect(source, &EditorControl::focus_gained, this, [this] { wheel_target = 1; });
+  connect(QuillmoorSci2, &EditorControl::focus_gained, this, [this] { wheel_target = 2; });
+  connect(source, &EditorControl::new_line, this, [source] {
+    source->insert_text(source->indent_text());
+  });
+  connect(source, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
+    if (button == 2) menu2->popup(QCursor::pos());
+  });
+  connect(source, &EditorControl::wheel_down, this, [this, source] {
+    if (source->wheel_events()) MouseWheel(0, -1, 0, 0);
+  });
+  connect(source, &EditorControl::wheel_up, this, [this, source] {
+    if (source->wheel_events()) MouseWheel(0, 1, 0, 0);
+  });
+  connect(source, &EditorControl::margin_clicked, this, &Form17::marks_column_click);
+  connect(QuillmoorSci2, &EditorControl::margin_clicked, this,
+          [this](int, int line) { QuillmoorSci2->note_marks_column_click(line); });
+}
+
+}  // namespace corvanta

@@ -1,0 +1,181 @@
+// The assembler window: a source editor above the listing viewer, split by a draggable bar,
+// with the menus of the file, edit, build, option and simulation commands. One instance,
+// window number 17. The caption carries the file name: "Assembler - " + name, or
+// "Assembler - UNTITLED" when no file is open; the folder is the program's last_path_2.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "asm_window_context.h"
+#include "auto_save.h"
+#include "recent_files.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace corvanta {
+
+class EditorControl;
+class FindPanel;
+
+class Form17 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Form17(AsmWindowContext& context, QWidget* parent = nullptr);
+  ~Form17() override;
+
+  // Reads the settings, sets up the editors, registers the window and shows it.
+  void Form_Load();
+
+  // Public operations other windows call.
+  Q_INVOKABLE void prepare_assembler_edit_menu();
+  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
+  Q_INVOKABLE void settheme();
+  Q_INVOKABLE void autostartload();
+  void disable_assembler_menus();
+  void enable_assembler_menus();
+  void clear_error_marks();
+  void mark_error_lines();
+  void apply_show_recent();
+
+  // The file dialogs: title and initial folder in, the chosen path out ("" = cancelled).
+  // Tests replace them.
+  std::function<QString(const QString& title, const QString& folder)> choose_open_path;
+  std::function<QString(const QString& title, const QString& folder)> choose_save_path;
+
+  // The file name from the caption ("UNTITLED" when none).
+  QString file_name() const { return windowTitle().mid(12); }
+  bool untitled() const { return windowTitle().endsWith("UNTITLED"); }
+
+  EditorControl* QuillmoorSci1;  // source editor
+  EditorControl* QuillmoorSci2;  // listing viewer
+  QLabel* razdelnik;             // splitter bar
+  QGroupBox* Frame1;             // "Assembling in progress..."
+  QLabel* Label1;
+  QLabel* Label2;
+  FindPanel* findbox;
+  QTimer* autosavetimer;
+  QTimer* Timer1;  // retries Assemble and Load while a run is being stopped
+
+  // File
+  QAction *menunew, *menuopen, *menuopenansi, *menureload, *menusave, *menusaveas;
+  QAction *menuprint, *menuprint2, *menuanothereditor, *menurecentseparator, *menurecentclear;
+  std::array<QAction*, kRecentFileCount> menurecent{};
+  // Edit
+  QMenu* menu2;
+  QAction *menubreakstart, *menubreakstop, *menustep, *menubreakfast, *menubreakefast,
+      *menubreakultimate;
+  QMenu *menubookmarks, *menubreakpoints;
+  QAction *menubooktoggle, *menubookclear, *menubookprev, *menubooknext;
+  QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
+  QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste, *menufind, *menufindnext,
+      *menureplace, *menucomment, *menuformat, *menuformatoptions;
+  // Tools
+  QAction *menuassemble, *menuassembleload, *menutasm, *menutasmload;
+  // Options
+  QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions,
+      *menunoopprecedence, *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove,
+      *menubookenable, *menubreakenable, *menubooksave, *menubookinfo;
+  QAction* menu5;  // "&Go To Next Error"
+
+  // Window state
+  bool window_loading = false;
+  bool layout_busy = false;
+  bool splitter_dragging = false;
+  int32_t splitter_grab = 0;
+  int32_t focus_follows_mouse = 0;
+  int32_t wheel_target = 1;
+  // Output options
+  QString generate_hex = "ON";
+  int32_t obj_copy_on = 0;
+  QString obj_copy_ext = "bin";
+  int32_t obj_fill_value = 0;
+  int32_t obj_start_address = 0;
+  int32_t no_operator_precedence = 0;
+  // Marks options
+  int32_t bookmarks_enabled = 1;
+  int32_t breakpoints_enabled = 1;
+  int32_t save_marks = 1;
+  // Auto save
+  int32_t autosave_on = 1;
+  AutoSaveRotation autosave;
+  // Recent files
+  int32_t show_recent = 1;
+  RecentFiles recent_files{"Recent Files - Assembler - "};
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build_menus();
+  void connect_editor_events();
+  void apply_asm_window_settings();
+  void read_output_settings();
+  void apply_focus_follows_mouse();
+  void apply_mark_options();
+  void layout_window();
+  void store_position();
+  double dpi_factor() const;
+  QString source_path() const { return context_.folders.last_path_2 + file_name(); }
+  void notify(const QString& text);
+  bool test_write_folder();
+
+  // File commands
+  bool menunew_Click();  // false when the user kept the old text
+  void open_source_file(int mode);
+  void menusave_Click();
+  void menusaveas_Click();
+  void reset_window(bool untitled_caption);
+  // Yes saves, No goes on without saving; Cancel or a failed save keeps everything as it is
+  // and returns false.
+  bool ask_to_save();
+  void take_path(const QString& path);
+  void load_source(const QString& path, int mode);
+  bool save_source(const QString& path);
+  void record_recent();
+
+  // Build commands
+  void menuassemble_Click();
+  void menuassembleload_Click();
+  // Assembles the open source; errors counted, -1 when it did not run.
+  int32_t build_sequence();
+  void delete_outputs(const QString& base);
+  void menu5_Click();
+  void menusavehex_Click();
+  void menuobjcopy_Click();
+  void menuobjfill_Click();
+  void menuoffset_Click();
+  void menunoopprecedence_Click();
+
+  // Edit commands
+  void clipboard_command(void (EditorControl::*editor_action)(), int field_action);
+  void menucomment_Click();
+  void menuformat_Click();
+  void menuformatoptions_Click();
+  void mark_option_click(int32_t& field, const char* setting);
+  void marks_column_click(int button, int line);
+
+  // Simulation commands
+  void menubreakstart_Click();
+  void menustep_Click();
+
+  // Auto save and recent files
+  void start_autosave();
+  void menuautosave_Click();
+  void autosavetimer_Timer();
+  void build_recent_menu();
+  void menurecent_Click(int n);
+
+  AsmWindowContext& context_;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,102 @@
+// The Edit menu of the assembler window: clipboard and history (on the source editor, or on
+// the find panel's field that last had the focus), comment blocks, Format Code, the marks and
+// the simulation commands that forward to the main window.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "comment_toggle.h"
+#include "editor_control.h"
+#include "find_panel.h"
+#include "form003_format_options.h"
+#include "form17.h"
+#include "format_code.h"
+#include "info_popup.h"
+#include "settings_store.h"
+#include "simulator_link.h"
+
+namespace corvanta {
+
+void Form17::clipboard_command(void (EditorControl::*editor_action)(), int field_action) {
+  if (QuillmoorSci1->has_focus()) {
+    (QuillmoorSci1->*editor_action)();
+    return;
+  }
+  QLineEdit* field = findbox->field(findbox->last_find_field);
+  if (!field) return;
+  switch (field_action) {
+    case 0: field->copy(); break;
+    case 1: field->cut(); break;
+    default: field->paste(); break;
+  }
+}
+
+void Form17::menucomment_Click() {
+  QuillmoorSci1->select_whole_lines();
+  const QString selected = QuillmoorSci1->selected_text();
+  if (selected.isEmpty()) return;
+  QuillmoorSci1->replace_selection(toggle_comment_block(selected));
+}
+
+void Form17::menuformat_Click() {
+  const QString text = QuillmoorSci1->text();
+  const int first = QuillmoorSci1->first_visible_line();
+  QuillmoorSci1->set_text(format_asm_code(text, read_format_options(context_.store)));
+  QuillmoorSci1->set_first_visible_line(first);
+}
+
+void Form17::menuformatoptions_Click() {
+  Form003 options(context_.store, context_.dialogs, this);
+  options.exec();
+  activateWindow();
+}
+
+void Form17::apply_mark_options() {
+  menubooksave->setChecked(save_marks == 1);
+  menubookenable->setChecked(bookmarks_enabled == 1);
+  menubookmarks->setEnabled(bookmarks_enabled == 1);
+  menubreakenable->setChecked(breakpoints_enabled == 1);
+  menubreakpoints->setEnabled(breakpoints_enabled == 1);
+  if (bookmarks_enabled == 0) QuillmoorSci1->clear_bookmarks();
+  if (breakpoints_enabled == 0) QuillmoorSci1->clear_breakpoints();
+}
+
+void Form17::mark_option_click(int32_t& field, const char* setting) {
+  field = 1 - field;
+  context_.store.save_setting_num(setting, field);
+  apply_mark_options();
+}
+
+void Form17::marks_column_click(int button, int line) {
+  QuillmoorSci1->note_marks_column_click(line);
+  if (button == 1 && bookmarks_enabled == 1) QuillmoorSci1->toggle_bookmark(line);
+  if (button == 2 && breakpoints_enabled == 1) QuillmoorSci1->toggle_breakpoint(line);
+}
+
+void Form17::prepare_assembler_edit_menu() {
+  const bool running = context_.simulator && context_.simulator->sim_running();
+  for (QAction* item : {menubreakstop, menustep, menubreakfast, menubreakefast, menubreakultimate}) {
+    item->setVisible(running);
+  }
+  menubreakstart->setEnabled(context_.simulator != nullptr);
+}
+
+void Form17::menubreakstart_Click() {
+  if (!context_.simulator) return;
+  if (context_.simulator->sim_running()) {
+    showmessage(this, "Simulation already running...", context_.dialogs);
+  } else {
+    context_.simulator->menustart_Click();
+  }
+}
+
+void Form17::menustep_Click() {
+  if (!context_.simulator) return;
+  if (context_.simulator->sim_rate() == 1) {
+    context_.simulator->menustep_Click();
+  } else {
+    showmessage(this, "Simulation is not in Step By Step mode...", context_.dialogs);
+  }
+}
+
+}  // namespace corvanta

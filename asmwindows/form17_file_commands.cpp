@@ -1,0 +1,156 @@
+// The assembler window's File menu: New, Open, Open ANSI File, Reload, Save and Save As, and
+// the reopening of the remembered source. Opening never writes the file; saving replaces it
+// only once the new text is completely written.
+#include <QFileInfo>
+
+#include "ansi_file_notice.h"
+#include "editor_control.h"
+#include "file_helpers.h"
+#include "form17.h"
+#include "info_popup.h"
+#include "message_box.h"
+#include "settings_store.h"
+#include "source_names.h"
+
+namespace corvanta {
+
+bool Form17::ask_to_save() {
+  if (!QuillmoorSci1->modified()) return true;
+  const int32_t answer = my_msgbox(
+      "Assembler source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
+  if (answer == 7) return true;
+  if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
+  menusave_Click();
+  return !QuillmoorSci1->modified();  // a failed or cancelled save keeps the window as it is
+}
+
+bool Form17::test_write_folder() {
+  return test_write_last_path2(context_.folders,
+                               [this](const QString& text, int32_t style, const QString& title) {
+                                 my_msgbox(text, style, title, context_.dialogs);
+                               });
+}
+
+void Form17::reset_window(bool untitled_caption) {
+  clear_error_marks();
+  if (untitled_caption) setWindowTitle("Assembler - UNTITLED");
+  QuillmoorSci2->clear();
+  QuillmoorSci1->clear();
+  QuillmoorSci1->clear_bookmarks();
+  QuillmoorSci1->clear_breakpoints();
+}
+
+void Form17::take_path(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  context_.folders.last_path_2 = path.left(slash + 1);
+  context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
+  setWindowTitle("Assembler - " + path.mid(slash + 1));
+}
+
+void Form17::load_source(const QString& path, int mode) {
+  reset_window(false);
+  if (mode == 1) {
+    ansi_file_notice(context_.store, path,
+                     [this](const QString& text, int32_t style, const QString& title) {
+                       my_msgbox(text, style, title, context_.dialogs);
+                     });
+  }
+  QString error;
+  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error)
+                                : QuillmoorSci1->load_file(path, &error);
+  if (!loaded) {
+    my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "",
+              context_.dialogs);
+    setWindowTitle("Assembler - UNTITLED");
+    context_.store.save_setting("Auto Start Asm File", "");
+    return;
+  }
+  apply_mark_options();
+  context_.store.save_setting("Auto Start Asm File", path);
+  record_recent();
+}
+
+bool Form17::save_source(const QString& path) {
+  QString error;
+  if (QuillmoorSci1->save_file(path, save_marks == 1, &error)) return true;
+  my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
+  return false;
+}
+
+void Form17::record_recent() {
+  if (show_recent == 0) return;
+  recent_files.add(source_path());
+  recent_files.save(context_.store);
+  build_recent_menu();
+}
+
+bool Form17::menunew_Click() {
+  if (!ask_to_save()) return false;
+  reset_window(true);
+  context_.store.save_setting("Auto Start Asm File", "");
+  return true;
+}
+
+void Form17::open_source_file(int mode) {
+  if (!ask_to_save()) return;
+  const QString path = choose_open_path("Open Assembler Source File", context_.folders.last_path_2);
+  if (path.isEmpty()) return;
+  if (refused_source_extension(path)) {
+    notify("This extension is not allowed for assembler source files.");
+    return;
+  }
+  take_path(path);
+  load_source(path, mode);
+}
+
+void Form17::autostartload() {
+  const QString path = context_.store.get_setting("Auto Start Asm File", "");
+  if (path.isEmpty()) return;
+  if (safe_dir(path).isEmpty()) {
+    reset_window(true);
+    context_.store.save_setting("Auto Start Asm File", "");
+    return;
+  }
+  take_path(path);
+  load_source(path, 1);
+}
+
+void Form17::menusave_Click() {
+  if (untitled()) {
+    menusaveas_Click();
+    return;
+  }
+  if (!test_write_folder()) return;
+  clear_error_marks();
+  if (!save_source(source_path())) return;
+  context_.store.save_setting("Auto Start Asm File", source_path());
+  record_recent();
+}
+
+void Form17::menusaveas_Click() {
+  const QString chosen = choose_save_path("Save Assembler Source As", context_.folders.last_path_2);
+  if (chosen.isEmpty()) return;
+  const qsizetype slash = chosen.lastIndexOf(u'/');
+  context_.folders.last_path_2 = chosen.left(slash + 1);
+  QString name = chosen.mid(slash + 1);
+  if (!test_write_folder()) return;
+  if (name.startsWith(u'.')) {
+    notify("Bad filename.");
+    return;
+  }
+  context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
+  name = asm_save_name(name);
+  const QString path = context_.folders.last_path_2 + name;
+  if (!safe_dir(path).isEmpty() &&
+      !ask_yes("Do you want to overwrite existing file " + path + "?", "", context_.dialogs)) {
+    return;
+  }
+  clear_error_marks();
+  if (!save_source(path)) return;
+  setWindowTitle("Assembler - " + name);
+  show_note(this, "File " + path + " saved.", context_.dialogs);
+  context_.store.save_setting("Auto Start Asm File", path);
+  record_recent();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,196 @@
+// The menu bar of the assembler window, with the captions and shortcut keys its users know.
+// The source editor's context menu is the Edit menu.
+#include <QAction>
+#include <QMenuBar>
+
+#include "editor_control.h"
+#include "find_panel.h"
+#include "form17.h"
+#include "message_box.h"
+#include "settings_store.h"
+#include "simulator_link.h"
+
+namespace corvanta {
+
+namespace {
+
+const char* const kMarksInfoText =
+    "When the bookmarks and/or breakpoints are enabled, left click on the marks column will toggle "
+    "bookmark for the corresponding line, and right mouse click on the marks column will toggle "
+    "breakpoint for the corresponding line.\r\n"
+    "Marks column is also used for the Assembler Code Tracking feature with display mode 2.\r\n"
+    "\r\n"
+    "When bookmarks (and/or breakpoints) are enabled, the special 'Navigate to bookmarks and "
+    "breakpoints' button will be displayed in the editor bottom right corner.\r\n"
+    "Left click on the B-button will display the list of bookmarks in the Help Panel, for easy "
+    "navigation through the code with a single click. Right mouse click on the B-button will "
+    "display the list of breakpoints.\r\n"
+    "Along with the line number, first 30 characters of the assembler code line will be quoted in "
+    "the Help Panel.\r\n"
+    "\r\n"
+    "The breakpoints feature requires the code to be assembled and loaded into the simulator.\r\n"
+    "Also, Assembler Code Tracking option must be turned on.\r\n"
+    "Breakpoints can be added or removed even after the code assembly.\r\n"
+    "If the assembler code has been modified, it needs to be assembled again for the proper "
+    "operation of the breakpoints.\r\n"
+    "When the assembler code line marked with a breakpoint has been reached during the code "
+    "simulation, the simulation rate will be switched to Step By Step.\r\n";
+
+template <typename Slot>
+QAction* item(QMenu* menu, const QString& caption, const QKeySequence& keys, Slot slot) {
+  QAction* action = menu->addAction(caption);
+  if (!keys.isEmpty()) action->setShortcut(keys);
+  QObject::connect(action, &QAction::triggered, menu, slot);
+  return action;
+}
+
+QAction* check_item(QMenu* menu, const QString& caption, std::function<void()> slot) {
+  QAction* action = item(menu, caption, {}, std::move(slot));
+  action->setCheckable(true);
+  return action;
+}
+
+// Commands that come with later tools: shown, but not usable yet.
+QAction* later_item(QMenu* menu, const QString& caption, const QKeySequence& keys = {}) {
+  QAction* action = menu->addAction(caption);
+  if (!keys.isEmpty()) action->setShortcut(keys);
+  action->setEnabled(false);
+  return action;
+}
+
+}  // namespace
+
+void Form17::build_menus() {
+  SimulatorLink*& simulator = context_.simulator;
+  QMenu* file = menuBar()->addMenu("&File");
+  menunew = item(file, "&New", Qt::CTRL | Qt::Key_N, [this] { menunew_Click(); });
+  menuopen = item(file, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_source_file(1); });
+  menuopenansi = item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
+  menureload = item(file, "Reload", Qt::Key_F5, [this] { autostartload(); });
+  menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
+  menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
+  menuprint = later_item(file, "&Print Source", Qt::CTRL | Qt::Key_P);
+  menuprint2 = later_item(file, "Print Listing");
+  file->addSeparator();
+  menuanothereditor = later_item(file, "&Quick Assembler Editor", Qt::CTRL | Qt::Key_Q);
+  menurecentseparator = file->addSeparator();
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    menurecent[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });
+  }
+  menurecentclear = item(file, "Clear Recent Files List", {}, [this] {
+    recent_files.clear();
+    recent_files.save(context_.store);
+    build_recent_menu();
+  });
+
+  menu2 = menuBar()->addMenu("&Edit");
+  menubreakstart = item(menu2, "Start Simulation", Qt::CTRL | Qt::Key_F1, [this] { menubreakstart_Click(); });
+  menubreakstop = item(menu2, "Stop Simulation", Qt::CTRL | Qt::Key_F2, [&simulator] {
+    if (simulator) simulator->menustop_Click();
+  });
+  menustep = item(menu2, "Simulation - Step", Qt::Key_F2, [this] { menustep_Click(); });
+  menubreakfast = item(menu2, "Resume With Fast", {}, [&simulator] {
+    if (simulator) simulator->select_rate(4);
+  });
+  menubreakefast = item(menu2, "Resume With Extremely Fast", Qt::CTRL | Qt::Key_F3, [&simulator] {
+    if (simulator) simulator->select_rate(5);
+  });
+  menubreakultimate = item(menu2, "Resume With Ultimate", Qt::CTRL | Qt::Key_F4, [&simulator] {
+    if (simulator) simulator->select_rate(6);
+  });
+  menu2->addSeparator();
+  EditorControl* source = QuillmoorSci1;
+  menubookmarks = menu2->addMenu("Bookmarks");
+  menubooktoggle = item(menubookmarks, "Toggle Bookmark", Qt::CTRL | Qt::Key_B,
+                        [source] { source->toggle_bookmark(source->current_line()); });
+  menubookmarks->addSeparator();
+  menubookclear = item(menubookmarks, "Clear All Bookmarks", {}, [source] { source->clear_bookmarks(); });
+  menubookmarks->addSeparator();
+  menubookprev = item(menubookmarks, "Previous Bookmark", Qt::CTRL | Qt::Key_F11,
+                      [source] { source->previous_bookmark(); });
+  menubooknext = item(menubookmarks, "Next Bookmark", Qt::CTRL | Qt::Key_F12,
+                      [source] { source->next_bookmark(); });
+  menubreakpoints = menu2->addMenu("Breakpoints");
+  menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K,
+                         [source] { source->toggle_breakpoint(source->current_line()); });
+  menubreakpoints->addSeparator();
+  menubreakclear = item(menubreakpoints, "Clear All Breakpoints", {},
+                        [source] { source->clear_breakpoints(); });
+  menubreakpoints->addSeparator();
+  menubreakprev = item(menubreakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5,
+                       [source] { source->previous_breakpoint(); });
+  menubreaknext = item(menubreakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6,
+                       [source] { source->next_breakpoint(); });
+  menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [source] {
+    if (source->has_focus()) source->undo();
+  });
+  menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [source] {
+    if (source->has_focus()) source->redo();
+  });
+  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C, [this] { clipboard_command(&EditorControl::copy, 0); });
+  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X, [this] { clipboard_command(&EditorControl::cut, 1); });
+  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V, [this] { clipboard_command(&EditorControl::paste, 2); });
+  menufind = item(menu2, "&Find", Qt::CTRL | Qt::Key_F, [this] { findbox->show_find_panel(); });
+  menufindnext = item(menu2, "Find &Next", Qt::Key_F3, [this] { findbox->find_next(); });
+  menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });
+  menucomment = item(menu2, "Co&mment/Uncomment", {}, [this] { menucomment_Click(); });
+  menu2->addSeparator();
+  menuformat = item(menu2, "Format Code", Qt::Key_F12, [this] { menuformat_Click(); });
+  menuformatoptions = item(menu2, "Format Code Options", {}, [this] { menuformatoptions_Click(); });
+
+  QMenu* tools = menuBar()->addMenu("&Tools");
+  menuassemble = item(tools, "&Assemble", Qt::Key_F7, [this] { menuassemble_Click(); });
+  menuassembleload = item(tools, "Assemble && &Load", Qt::Key_F8, [this] { menuassembleload_Click(); });
+  menutasm = later_item(tools, "Assemble With TASM", Qt::Key_F9);
+  menutasmload = later_item(tools, "Assemble With TASM && Load", Qt::CTRL | Qt::Key_F9);
+
+  QMenu* options = menuBar()->addMenu("&Options");
+  menusavehex = check_item(options, "Generate HEX File Also", [this] { menusavehex_Click(); });
+  menuobjcopy = check_item(options, "Generate OBJ File Copy (Set Extension)", [this] { menuobjcopy_Click(); });
+  menuobjfill = item(options, "OBJ File Fill Value", {}, [this] { menuobjfill_Click(); });
+  menuoffset = item(options, "Change Starting Address For OBJ Files Creation", {},
+                    [this] { menuoffset_Click(); });
+  menutasmpath = later_item(options, "Change TASM Path");
+  menutasmoptions = later_item(options, "Change TASM Command Line Options");
+  menunoopprecedence = check_item(options, "No Operator Precedence (TASM Compatibility)",
+                                  [this] { menunoopprecedence_Click(); });
+  options->addSeparator();
+  menueditorsetup = later_item(options, "Editor Setup");
+  menushowrecent = check_item(options, "Show Recent Files", [this] {
+    show_recent = 1 - show_recent;
+    context_.store.save_setting_num("Show Recent Files - Assembler", show_recent);
+    apply_show_recent();
+  });
+  menuautosave = check_item(options, "Auto Save", [this] { menuautosave_Click(); });
+  menufocusmousemove = check_item(options, "Focus With MouseMove", [this] {
+    focus_follows_mouse = 1 - focus_follows_mouse;
+    context_.store.save_setting_num("Focus With MouseMove New - Assembler", focus_follows_mouse);
+    apply_focus_follows_mouse();
+  });
+  later_item(options, "Auto Load LST File");
+  options->addSeparator();
+  later_item(options, "Assembler Code Tracking", Qt::CTRL | Qt::Key_T);
+  later_item(options, "Mark Next Instruction");
+  later_item(options, "Keep In Focus");
+  later_item(options, "Display Mode");
+  options->addSeparator();
+  later_item(options, "Show Help Panel");
+  menubookenable = check_item(options, "Enable Bookmarks", [this] {
+    mark_option_click(bookmarks_enabled, "Assembler Enable Bookmarks");
+  });
+  menubreakenable = check_item(options, "Enable Breakpoints", [this] {
+    mark_option_click(breakpoints_enabled, "Assembler Enable Breakpoints");
+  });
+  menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File", [this] {
+    mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints");
+  });
+  menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] {
+    my_msgbox(kMarksInfoText, 64, "", context_.dialogs);
+  });
+
+  menu5 = menuBar()->addAction("&Go To Next Error");
+  connect(menu5, &QAction::triggered, this, [this] { menu5_Click(); });
+  menu5->setVisible(false);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,66 @@
+// The recent-files entries at the end of the assembler window's File menu.
+#include <QAction>
+
+#include "file_helpers.h"
+#include "form17.h"
+#include "message_box.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+namespace {
+
+bool file_exists(const QString& path) { return !safe_dir(path).isEmpty(); }
+
+}  // namespace
+
+void Form17::apply_show_recent() {
+  show_recent = context_.store.get_setting_num("Show Recent Files - Assembler", 1);
+  if (show_recent == 1 || show_recent == 0) menushowrecent->setChecked(show_recent == 1);
+  recent_files.load(context_.store, file_exists);
+  build_recent_menu();
+}
+
+void Form17::build_recent_menu() {
+  if (show_recent != 0) {
+    const bool shorten =
+        context_.store.get_setting_num("Show Recent Files - Shorten Long Paths", 1) == 1;
+    menurecent[0]->setEnabled(true);
+    menurecentseparator->setVisible(true);
+    for (int n = 1; n <= kRecentFileCount; ++n) {
+      const QString& path = recent_files.entry(n);
+      if (!path.isEmpty()) {
+        menurecent[n - 1]->setText(recent_menu_caption(n, shorten_recent_path(path, shorten)));
+      }
+      menurecent[n - 1]->setVisible(!path.isEmpty());
+    }
+    menurecentclear->setVisible(true);
+  } else {
+    recent_files.clear();
+    recent_files.save(context_.store);
+    menurecentseparator->setVisible(false);
+    for (QAction* item : menurecent) item->setVisible(false);
+    menurecentclear->setVisible(false);
+  }
+  if (!menurecent[0]->isVisible()) {
+    menurecent[0]->setText("<empty>");
+    menurecent[0]->setEnabled(false);
+    menurecent[0]->setVisible(true);
+  }
+}
+
+void Form17::menurecent_Click(int n) {
+  const QString path = recent_files.entry(n);
+  if (file_exists(path)) {
+    if (!menunew_Click()) return;
+    context_.store.save_setting("Auto Start Asm File", path);
+    autostartload();
+    return;
+  }
+  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "",
+            context_.dialogs);
+  recent_files.load(context_.store, file_exists);
+  build_recent_menu();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,50 @@
+#include "recent_files.h"
+
+#include "settings_store.h"
+
+namespace corvanta {
+
+void RecentFiles::add(const QString& path) {
+  int found = kRecentFileCount;
+  for (int i = 1; i <= kRecentFileCount; ++i) {
+    if (entries_[i - 1] == path) found = i;
+  }
+  for (int i = found; i >= 2; --i) entries_[i - 1] = entries_[i - 2];
+  entries_[0] = path;
+}
+
+void RecentFiles::load(SettingsStore& store, const std::function<bool(const QString&)>& exists) {
+  std::array<QString, kRecentFileCount> kept;
+  int count = 0;
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    const QString path = store.get_setting(prefix_ + QString::number(n), "");
+    const bool remove_deleted =
+        store.get_setting_num("Show Recent Files - Remove Deleted Files", 1) == 1;
+    if (path.isEmpty() || (remove_deleted && !exists(path))) continue;
+    kept[count++] = path;
+  }
+  entries_ = kept;
+  save(store);
+}
+
+void RecentFiles::save(SettingsStore& store) const {
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    store.save_setting(prefix_ + QString::number(n), entries_[n - 1]);
+  }
+}
+
+QString shorten_recent_path(const QString& path, bool shorten) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  QString folder = path.left(slash + 1);
+  const QString name = path.mid(slash + 1);
+  if (shorten && folder.size() > 45) {
+    folder = folder.left(20) + " " + QChar(0x2026) + " " + folder.right(20);
+  }
+  return folder + name;
+}
+
+QString recent_menu_caption(int n, const QString& text) {
+  return (n == 10 ? QString("1&0") : "&" + QString::number(n)) + ": " + text;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,43 @@
+// The list of recently used source files at the end of an editor window's File menu: ten
+// entries, most recent first, kept in the settings store one value per entry.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace corvanta {
+
+class SettingsStore;
+
+inline constexpr int kRecentFileCount = 10;
+
+class RecentFiles {
+ public:
+  // prefix: "Recent Files - Assembler - " (the entry number follows).
+  explicit RecentFiles(QString prefix) : prefix_(std::move(prefix)) {}
+
+  // Entries from 1; "" when empty.
+  const QString& entry(int n) const { return entries_[n - 1]; }
+  bool is_empty() const { return entries_[0].isEmpty(); }
+
+  // Puts the path first; an equal entry (letter case counts) moves up, else the tenth drops.
+  void add(const QString& path);
+  void clear() { entries_.fill(QString()); }
+  // Reads the entries, drops those that `exists` rejects, closes the gaps and writes back.
+  void load(SettingsStore& store, const std::function<bool(const QString&)>& exists);
+  void save(SettingsStore& store) const;
+
+ private:
+  QString prefix_;
+  std::array<QString, kRecentFileCount> entries_;
+};
+
+// The menu text of a path: a folder part of 46 characters or more becomes its first 20
+// characters, " ", an ellipsis, " " and its last 20 when shorten is set; the name stays whole.
+QString shorten_recent_path(const QString& path, bool shorten);
+
+// "&1: text" .. "&9: text", "1&0: text".
+QString recent_menu_caption(int n, const QString& text);
+
+}  // namespace corvanta

@@ -1,0 +1,30 @@
+// What the assembler window asks of the simulator's main window: its run state and rate, its
+// run commands, and loading an assembled program. The main window implements it; tests give
+// a stand-in.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace corvanta {
+
+class SimulatorLink {
+ public:
+  virtual ~SimulatorLink() = default;
+  virtual bool sim_running() const = 0;
+  virtual int32_t sim_rate() const = 0;  // 1 = Step By Step
+  virtual void menustart_Click() = 0;
+  virtual void menustop_Click() = 0;
+  virtual void menustep_Click() = 0;
+  // Rates 4 Fast, 5 Extremely Fast, 6 Ultimate.
+  virtual void select_rate(int32_t rate) = 0;
+  // "Please stop the simulation first."
+  virtual void msg_stop_sim() = 0;
+  // With the main window's menus locked: clears the memory and loads the object file, which
+  // makes its folder the program folder.
+  virtual void load_assembled_program(const QString& obj_path) = 0;
+  virtual bool program_loading() const = 0;
+  virtual bool main_window_closing() const = 0;
+};
+
+}  // namespace corvanta

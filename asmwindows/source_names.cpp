@@ -1,0 +1,57 @@
+#include "source_names.h"
+
+#include "number_texts.h"
+
+namespace corvanta {
+
+QString source_base_name(const QString& file_name) {
+  return file_name.endsWith(".asm", Qt::CaseInsensitive) ? file_name.chopped(4) : file_name;
+}
+
+QString asm_save_name(const QString& file_name) { return source_base_name(file_name) + ".asm"; }
+
+bool refused_source_extension(const QString& path) {
+  const QString tail = path.right(4).toLower();
+  return tail == ".hex" || tail == ".obj" || tail == ".lst";
+}
+
+QStringList assembler_output_names(const QString& base, bool generate_hex, bool obj_copy_on,
+                                   const QString& obj_copy_ext) {
+  QStringList names{base + ".lst", base + ".obj"};
+  if (generate_hex) names << base + ".hex";
+  if (obj_copy_on) names << base + "." + obj_copy_ext;
+  return names;
+}
+
+QString obj_copy_extension_text(const QString& answer) {
+  QString extension = answer.toLower();
+  if (extension.startsWith(u'.')) extension.remove(0, 1);
+  return extension;
+}
+
+bool valid_obj_copy_extension(const QString& extension) {
+  if (extension.size() < 3 || extension.size() > 4) return false;
+  for (QChar ch : extension) {
+    if (!((ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9'))) return false;
+  }
+  return true;
+}
+
+QString fill_value_text(const QString& answer) {
+  const QString upper = answer.toUpper();
+  return upper.size() == 1 ? "0" + upper : upper;
+}
+
+std::optional<int32_t> parse_fill_value(const QString& text) {
+  const int32_t value = parse_hex2(text.toStdString());
+  if (value < 0 || value > 255) return std::nullopt;
+  return value;
+}
+
+std::optional<int32_t> parse_start_address(const QString& answer) {
+  const int32_t value = parse_hex4(answer.rightJustified(4, u'0').toUpper().toStdString());
+  if (value < 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,38 @@
+#include "store_assembler_host.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "message_box.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+int32_t StoreAssemblerHost::get_setting_num(const std::string& name, int32_t default_value) {
+  return store_.get_setting_num(QString::fromStdString(name), default_value);
+}
+
+std::string StoreAssemblerHost::get_setting(const std::string& name,
+                                            const std::string& default_value) {
+  return store_.get_setting(QString::fromStdString(name), QString::fromStdString(default_value))
+      .toStdString();
+}
+
+void StoreAssemblerHost::show_error_message(const std::string& text) {
+  my_msgbox(QString::fromStdString(text), 16, "", dialogs_);
+}
+
+void StoreAssemblerHost::show_status(const std::string& phase, const std::string& detail) {
+  if (status_sink) status_sink(phase, detail);
+}
+
+void StoreAssemblerHost::pause_ms(int32_t milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void StoreAssemblerHost::process_events() { QCoreApplication::processEvents(); }
+
+}  // namespace corvanta

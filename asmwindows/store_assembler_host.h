@@ -1,0 +1,34 @@
+// The assembler's host inside the program: settings from the settings store, errors in the
+// system's message box, phase texts in the assembler window's status frame.
+#pragma once
+
+#include <functional>
+
+#include "assembler_host.h"
+#include "dialog_context.h"
+
+namespace corvanta {
+
+class SettingsStore;
+
+class StoreAssemblerHost : public AssemblerHost {
+ public:
+  StoreAssemblerHost(SettingsStore& store, DialogContext& dialogs)
+      : store_(store), dialogs_(dialogs) {}
+
+  // The window that shows the phase texts; none in quiet runs.
+  std::function<void(const std::string& phase, const std::string& detail)> status_sink;
+
+  int32_t get_setting_num(const std::string& name, int32_t default_value) override;
+  std::string get_setting(const std::string& name, const std::string& default_value) override;
+  void show_error_message(const std::string& text) override;
+  void show_status(const std::string& phase, const std::string& detail) override;
+  void pause_ms(int32_t milliseconds) override;
+  void process_events() override;
+
+ private:
+  SettingsStore& store_;
+  DialogContext& dialogs_;
+};
+
+}  // namespace corvanta

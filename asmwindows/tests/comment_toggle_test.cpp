@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "comment_toggle.h"
+
+namespace corvanta {
+namespace {
+
+struct ToggleCase {
+  const char* selected;
+  const char* expected;
+};
+
+class ToggleCommentTest : public ::testing::TestWithParam<ToggleCase> {};
+
+TEST_P(ToggleCommentTest, Toggles) {
+  EXPECT_EQ(toggle_comment_block(GetParam().selected).toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, ToggleCommentTest,
+    ::testing::Values(
+        ToggleCase{"ld a,1\r\n;nop\r\n", ";ld a,1\r\n;;nop\r\n"},
+        ToggleCase{";ld a,1\r\n;;nop\r\n", "ld a,1\r\n;nop\r\n"},
+        ToggleCase{"\tld a,1", "\t;ld a,1"},
+        ToggleCase{"  ;x\r\n   \r\n\t;y", "  x\r\n   \r\n\ty"},
+        ToggleCase{"a\nb", ";a\nb"},  // a lone LF does not split lines
+        ToggleCase{"   ", "   "},
+        ToggleCase{"", ""}));
+
+TEST(ToggleCommentTest, TwiceRestoresAMixedBlock) {
+  const QString block = "ld a,1\r\n;nop\r\n\r\n  ret";
+  EXPECT_EQ(toggle_comment_block(toggle_comment_block(block)), block);
+}
+
+}  // namespace
+}  // namespace corvanta

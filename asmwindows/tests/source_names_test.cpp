@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "source_names.h"
+
+namespace corvanta {
+namespace {
+
+TEST(SourceNamesTest, BaseAndSaveNames) {
+  EXPECT_EQ(source_base_name("prog.ASM"), "prog");
+  EXPECT_EQ(source_base_name("prog.z80"), "prog.z80");
+  EXPECT_EQ(asm_save_name("demo.ASM"), "demo.asm");
+  EXPECT_EQ(asm_save_name("demo"), "demo.asm");
+  EXPECT_TRUE(refused_source_extension("/x/prog.LST"));
+  EXPECT_TRUE(refused_source_extension("/x/prog.hex"));
+  EXPECT_FALSE(refused_source_extension("/x/prog.inc"));
+}
+
+TEST(SourceNamesTest, OutputNamesFollowTheOptions) {
+  EXPECT_EQ(assembler_output_names("prog", true, true, "bin"),
+            (QStringList{"prog.lst", "prog.obj", "prog.hex", "prog.bin"}));
+  EXPECT_EQ(assembler_output_names("prog.z80", false, false, "bin"),
+            (QStringList{"prog.z80.lst", "prog.z80.obj"}));
+}
+
+TEST(SourceNamesTest, ObjCopyExtensions) {
+  struct Case {
+    const char* answer;
+    const char* extension;
+    bool valid;
+  };
+  for (const Case& c : {Case{".HEX", "hex", true}, Case{"com", "com", true},
+                        Case{"b1n2", "b1n2", true}, Case{"a.b", "a.b", false},
+                        Case{"ab", "ab", false}, Case{"abcde", "abcde", false},
+                        Case{"ab_c", "ab_c", false}, Case{"", "", false}}) {
+    const QString extension = obj_copy_extension_text(c.answer);
+    EXPECT_EQ(extension.toStdString(), c.extension);
+    EXPECT_EQ(valid_obj_copy_extension(extension), c.valid) << c.answer;
+  }
+}
+
+TEST(SourceNamesTest, FillValuesAndStartAddresses) {
+  EXPECT_EQ(fill_value_text("f"), "0F");
+  EXPECT_EQ(parse_fill_value(fill_value_text("f")), 15);
+  EXPECT_EQ(parse_fill_value(fill_value_text("ff")), 255);
+  EXPECT_EQ(parse_fill_value(fill_value_text("100")), std::nullopt);
+  EXPECT_EQ(parse_fill_value(fill_value_text("g")), std::nullopt);
+  EXPECT_EQ(parse_start_address("8"), 8);
+  EXPECT_EQ(parse_start_address("c000"), 0xC000);
+  EXPECT_EQ(parse_start_address("12345"), std::nullopt);
+  EXPECT_EQ(parse_start_address("xyz"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,638 @@
+#include "editor_control.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "keyword_lexer.h"
+#include "line_endings.h"
+#include "text_search.h"
+#include "windows_1252.h"
+
+namespace corvanta {
+
+namespace {
+
+enum Marker : int {
+  kBookmark = 0, kBreakpoint = 1, kError = 2, kPcMark = 3, kNextMark = 4, kBreakMark = 5
+};
+constexpr int kLineNumberMargin = 0;
+constexpr int kMarksMargin = 1;
+constexpr int kMarksMarginWidth = 16;
+constexpr int kScrollStep = 3;
+
+int button_code(Qt::MouseButtons buttons) {
+  int code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+int shift_code(Qt::KeyboardModifiers modifiers) {
+  int code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}
+
+// The key numbers the windows test (the platform's virtual-key codes); letters and digits are
+// their upper-case character codes.
+int key_code(int qt_key) {
+  switch (qt_key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: return (qt_key >= 0x20 && qt_key <= 0x7E) ? qt_key : 0;
+  }
+}
+
+QString with_crlf(const QString& text) {
+  return QString::fromUtf8(crlf_line_endings(text.toUtf8()));
+}
+
+bool read_bytes(const QString& path, QByteArray& bytes, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  bytes = file.readAll();
+  return true;
+}
+
+}  // namespace
+
+EditorControl::EditorControl(QWidget* parent)
+    : QWidget(parent), sci_(new QsciScintilla(this)), navigation_(new QToolButton(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(sci_);
+  setFocusProxy(sci_);
+
+  sci_->setUtf8(true);
+  sci_->setEolMode(QsciScintilla::EolWindows);
+  sci_->setMarginType(kLineNumberMargin, QsciScintilla::NumberMargin);
+  sci_->setMarginWidth(kLineNumberMargin, "000000");
+  sci_->setMarginType(kMarksMargin, QsciScintilla::SymbolMargin);
+  sci_->setMarginWidth(kMarksMargin, kMarksMarginWidth);
+  sci_->setMarginSensitivity(kMarksMargin, true);
+  sci_->setMarginMarkerMask(kLineNumberMargin, 0);
+  sci_->markerDefine(QsciScintilla::Bookmark, kBookmark);
+  sci_->markerDefine(QsciScintilla::Circle, kBreakpoint);
+  sci_->markerDefine(QsciScintilla::Background, kError);
+  sci_->markerDefine(QsciScintilla::Background, kBreakMark);
+  define_tracking_markers();
+  sci_->setCaretLineVisible(true);
+  // The windows show their own menus on a right click.
+  sci_->setContextMenuPolicy(Qt::NoContextMenu);
+  set_language(EditorLanguage::kAssembler);
+  apply_appearance(appearance_);
+
+  navigation_->setText("B");
+  navigation_->setToolTip("Bookmarks (left click) and breakpoints (right click)");
+  navigation_->setFocusPolicy(Qt::NoFocus);
+  navigation_->hide();
+  navigation_->installEventFilter(this);
+
+  sci_->installEventFilter(this);
+  sci_->viewport()->installEventFilter(this);
+  sci_->viewport()->setMouseTracking(true);
+  connect(sci_, &QsciScintilla::marginClicked, this,
+          [this](int, int line, Qt::KeyboardModifiers) { emit margin_clicked(1, line + 1); });
+  connect(sci_, &QsciScintilla::SCN_CHARADDED, this, [this](int ch) {
+    if (ch == '\n') emit new_line();
+    if (ch < 0x80 && !is_word_char(QChar(ch))) {
+      const QString before = current_line_text().left(std::max(0, caret_column() - 1));
+      qsizetype start = before.size();
+      while (start > 0 && is_word_char(before[start - 1])) --start;
+      if (start < before.size()) emit word_completed(before.mid(start));
+    }
+  });
+}
+
+void EditorControl::set_language(EditorLanguage language) {
+  language_ = language;
+  auto* lexer = new KeywordLexer(language, sci_);
+  sci_->setLexer(lexer);
+  delete lexer_;
+  lexer_ = lexer;
+  apply_appearance(appearance_);
+}
+
+void EditorControl::set_read_only(bool on) { sci_->setReadOnly(on); }
+bool EditorControl::read_only() const { return sci_->isReadOnly(); }
+
+void EditorControl::set_navigation_button(bool shown) {
+  navigation_->setVisible(shown);
+  place_navigation_button();
+}
+
+bool EditorControl::navigation_button() const { return !navigation_->isHidden(); }
+
+void EditorControl::set_tracking_mark_style(int style) {
+  tracking_style_ = style == 2 ? 2 : 1;
+  define_tracking_markers();
+  apply_appearance(appearance_);
+}
+
+void EditorControl::define_tracking_markers() {
+  const auto symbol =
+      tracking_style_ == 2 ? QsciScintilla::RightArrow : QsciScintilla::Background;
+  sci_->markerDefine(symbol, kPcMark);
+  sci_->markerDefine(symbol, kNextMark);
+}
+
+void EditorControl::apply_appearance(const EditorAppearance& appearance) {
+  appearance_ = appearance;
+  const QFont font(appearance.font_name, appearance.font_size);
+  const QColor colors[] = {appearance.text,    appearance.comment,  appearance.string,
+                           appearance.keyword, appearance.keyword2, appearance.keyword3};
+  for (int style = kStyleDefault; style <= kStyleKeyword3; ++style) {
+    const QColor& color = colors[style].isValid() ? colors[style] : appearance.text;
+    lexer_->setColor(color, style);
+    lexer_->setPaper(appearance.back, style);
+    lexer_->setFont(font, style);
+  }
+  lexer_->setDefaultPaper(appearance.back);
+  lexer_->setDefaultColor(appearance.text);
+  lexer_->setDefaultFont(font);
+  sci_->setMarginsFont(font);
+  sci_->setMarginsBackgroundColor(appearance.line_numbers_back);
+  sci_->setMarginsForegroundColor(appearance.line_numbers_text);
+  sci_->setMarginBackgroundColor(kMarksMargin, appearance.margin);
+  sci_->setCaretLineBackgroundColor(appearance.caret_line);
+  sci_->setCaretForegroundColor(appearance.text);
+  sci_->setWrapMode(appearance.line_wrapping ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+  const std::pair<int, QColor> markers[] = {
+      {kBookmark, appearance.bookmark},   {kBreakpoint, appearance.breakpoint},
+      {kError, appearance.error},         {kPcMark, appearance.track_mark},
+      {kBreakMark, appearance.breakpoint},
+      {kNextMark, appearance.track_mark_next}};
+  for (const auto& [marker, color] : markers) {
+    if (!color.isValid()) continue;
+    sci_->setMarkerBackgroundColor(color, marker);
+    sci_->setMarkerForegroundColor(color, marker);
+  }
+}
+
+void EditorControl::clear_keywords() { lexer_->clear_keywords(); }
+
+void EditorControl::add_keyword(const QString& word, int32_t keyword_class) {
+  lexer_->add_keyword(word, keyword_class);
+  // The whole text takes the new word's colour the next time it is drawn.
+  sci_->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+}
+
+int EditorControl::keyword_count() const { return lexer_->keyword_count(); }
+
+void EditorControl::clear() { put_loaded_text(QString()); }
+
+QString EditorControl::text() const { return sci_->text(); }
+
+void EditorControl::set_text(const QString& text) {
+  const EditorMarks marks{bookmark_list(), breakpoint_list()};
+  const bool was_read_only = sci_->isReadOnly();
+  sci_->setReadOnly(false);
+  sci_->beginUndoAction();
+  sci_->selectAll();
+  sci_->replaceSelectedText(with_crlf(text));
+  sci_->endUndoAction();
+  sci_->setReadOnly(was_read_only);
+  set_marker_lines(kBookmark, marks.bookmarks);
+  set_marker_lines(kBreakpoint, marks.breakpoints);
+}
+
+QString EditorControl::selected_text() const { return sci_->selectedText(); }
+
+void EditorControl::replace_selection(const QString& text) {
+  sci_->replaceSelectedText(with_crlf(text));
+}
+
+QString EditorControl::word_at_caret() const {
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  return sci_->wordAtLineIndex(line, index);
+}
+
+QString EditorControl::line_text(int line) const {
+  QString text = sci_->text(line - 1);
+  while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
+  return text;
+}
+
+bool EditorControl::modified() const { return sci_->isModified(); }
+bool EditorControl::empty() const { return sci_->length() == 0; }
+
+void EditorControl::put_loaded_text(const QString& text) {
+  const bool was_read_only = sci_->isReadOnly();
+  sci_->setReadOnly(false);
+  sci_->markerDeleteAll(-1);
+  sci_->setText(with_crlf(text));
+  sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+  sci_->setModified(false);
+  sci_->setReadOnly(was_read_only);
+}
+
+bool EditorControl::load_file(const QString& path, QString* error) {
+  QByteArray bytes;
+  if (!read_bytes(path, bytes, error)) return false;
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  put_source(QString::fromUtf8(bytes));
+  return true;
+}
+
+bool EditorControl::load_file_ansi(const QString& path, QString* error) {
+  QByteArray bytes;
+  if (!read_bytes(path, bytes, error)) return false;
+  put_source(decode_windows_1252(bytes));
+  return true;
+}
+
+void EditorControl::put_source(const QString& file_text) {
+  const SourceWithMarks source = split_marks_line(file_text);
+  put_loaded_text(source.text);
+  if (source.marks) {
+    set_marker_lines(kBookmark, source.marks->bookmarks);
+    set_marker_lines(kBreakpoint, source.marks->breakpoints);
+  }
+}
+
+bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {
+  const EditorMarks marks{bookmark_list(), breakpoint_list()};
+  const bool any_marks = !marks.bookmarks.empty() || !marks.breakpoints.empty();
+  const QString content = with_marks && any_marks ? append_marks_line(text(), marks) : text();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  sci_->setModified(false);
+  return true;
+}
+
+void EditorControl::undo() { sci_->undo(); }
+void EditorControl::redo() { sci_->redo(); }
+void EditorControl::cut() { sci_->cut(); }
+void EditorControl::copy() { sci_->copy(); }
+void EditorControl::paste() { sci_->paste(); }
+bool EditorControl::has_focus() const { return sci_->hasFocus(); }
+
+void EditorControl::insert_text(const QString& text) {
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  const QString inserted = with_crlf(text);
+  sci_->insert(inserted);
+  const long position = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS) +
+                        static_cast<long>(inserted.toUtf8().size());
+  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, position);
+}
+
+void EditorControl::select_whole_lines() {
+  int from_line = 0, from_index = 0, to_line = 0, to_index = 0;
+  if (sci_->hasSelectedText()) {
+    sci_->getSelection(&from_line, &from_index, &to_line, &to_index);
+    if (to_line > from_line && to_index == 0) --to_line;
+  } else {
+    sci_->getCursorPosition(&from_line, &from_index);
+    to_line = from_line;
+  }
+  sci_->setSelection(from_line, 0, to_line, line_text(to_line + 1).size());
+}
+
+QString EditorControl::indent_text() const {
+  const int line = current_line();
+  if (line <= 1) return {};
+  const QString above = line_text(line - 1);
+  qsizetype length = 0;
+  while (length < above.size() && (above[length] == u' ' || above[length] == u'\t')) ++length;
+  return above.left(length);
+}
+
+int EditorControl::current_line() const {
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  return line + 1;
+}
+
+QString EditorControl::current_line_text() const { return line_text(current_line()); }
+
+QString EditorControl::previous_line_text() const {
+  const int line = current_line();
+  return line > 1 ? line_text(line - 1) : QString();
+}
+
+void EditorControl::apply_auto_case() {
+  const int line = current_line();
+  const QByteArray bytes = line_text(line).toUtf8();
+  const auto class_of = [this](std::string_view word) { return lexer_->keyword_class(word); };
+  QByteArray cased;
+  int at = 0;
+  for (const StyleRun& run :
+       style_source_line(std::string_view(bytes.constData(), bytes.size()), language_, class_of)) {
+    const QByteArray piece = bytes.mid(at, run.length);
+    const bool keyword = run.style == kStyleKeyword || run.style == kStyleKeyword2 ||
+                         run.style == kStyleKeyword3;
+    // A keyword run is one word: words never touch without a separator.
+    const QString spelling = keyword ? lexer_->keyword_spelling(QString::fromUtf8(piece)) : QString();
+    cased += spelling.isEmpty() ? piece : spelling.toUtf8();
+    at += run.length;
+  }
+  if (cased == bytes) return;
+  const int column = caret_column();
+  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(line_text(line).size()));
+  sci_->replaceSelectedText(QString::fromUtf8(cased));
+  sci_->setCursorPosition(line - 1, column);
+}
+
+int EditorControl::caret_column() const {
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  return index;
+}
+
+int EditorControl::line_count() const { return sci_->lines(); }
+int EditorControl::first_visible_line() const { return sci_->firstVisibleLine() + 1; }
+
+void EditorControl::set_first_visible_line(int line) {
+  const int last = std::max(0, sci_->lines() - 1);
+  sci_->setFirstVisibleLine(std::clamp(line - 1, 0, last));
+}
+
+void EditorControl::goto_line(int line) {
+  const int target = std::clamp(line - 1, 0, std::max(0, sci_->lines() - 1));
+  sci_->setCursorPosition(target, 0);
+  sci_->ensureLineVisible(target);
+}
+
+void EditorControl::show_line(int line) { sci_->ensureLineVisible(line - 1); }
+
+void EditorControl::center_line(int line) {
+  goto_line(line);
+  const int on_screen = static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
+  set_first_visible_line(std::max(1, line - on_screen / 2));
+}
+
+void EditorControl::select_line(int line) {
+  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(line_text(line).size()));
+}
+
+int EditorControl::selection_anchor() const {
+  const long anchor = sci_->SendScintilla(QsciScintilla::SCI_GETANCHOR);
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0L, anchor));
+}
+
+int EditorControl::caret_position() const {
+  const long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0L, caret));
+}
+
+void EditorControl::set_selection_positions(int anchor, int caret) {
+  const long from = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, 0UL, static_cast<long>(anchor));
+  const long to = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, 0UL, static_cast<long>(caret));
+  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(from), to);
+}
+
+void EditorControl::scroll_down() {
+  sci_->SendScintilla(QsciScintilla::SCI_LINESCROLL, 0L, static_cast<long>(kScrollStep));
+}
+
+void EditorControl::scroll_up() {
+  sci_->SendScintilla(QsciScintilla::SCI_LINESCROLL, 0L, static_cast<long>(-kScrollStep));
+}
+
+void EditorControl::set_caret(int line, int column) { sci_->setCursorPosition(line - 1, column); }
+
+void EditorControl::set_selection(int line, int column, int end_line, int end_column) {
+  sci_->setSelection(line - 1, column, end_line - 1, end_column);
+}
+
+bool EditorControl::find_next(const QString& text) {
+  return sci_->findFirst(text, false, search_flags_ & kSearchMatchCase,
+                         search_flags_ & kSearchWholeWord, false, true);
+}
+
+bool EditorControl::find_next_wrap(const QString& text) {
+  return sci_->findFirst(text, false, search_flags_ & kSearchMatchCase,
+                         search_flags_ & kSearchWholeWord, true, true);
+}
+
+int32_t EditorControl::replace_all(const QString& find, const QString& replacement) {
+  const ReplaceResult result = replace_all_text(text(), find, replacement, search_flags_);
+  if (result.count == 0) return 0;
+  const int first = first_visible_line();
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  set_text(result.text);
+  sci_->setCursorPosition(line, 0);
+  set_first_visible_line(first);
+  return result.count;
+}
+
+bool EditorControl::find_text(const QString& text) {
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  if (sci_->findFirst(text, false, false, false, false, true, line, index)) return true;
+  sci_->setCursorPosition(line, index);
+  return false;
+}
+
+bool EditorControl::find_definition(const QString& pattern) {
+  int line = 0, index = 0;
+  sci_->getCursorPosition(&line, &index);
+  if (sci_->findFirst(pattern, false, false, false, false, true, 0, 0)) return true;
+  sci_->setCursorPosition(line, index);
+  return false;
+}
+
+std::vector<int> EditorControl::marker_lines(int marker) const {
+  std::vector<int> lines;
+  for (int line = sci_->markerFindNext(0, 1u << marker); line >= 0;
+       line = sci_->markerFindNext(line + 1, 1u << marker)) {
+    lines.push_back(line + 1);
+  }
+  return lines;
+}
+
+void EditorControl::set_marker_lines(int marker, const std::vector<int>& lines) {
+  sci_->markerDeleteAll(marker);
+  for (int line : lines) {
+    if (line >= 1 && line <= sci_->lines()) sci_->markerAdd(line - 1, marker);
+  }
+}
+
+void EditorControl::toggle_marker(int marker, int line) {
+  if (line < 1 || line > sci_->lines()) return;
+  if (sci_->markersAtLine(line - 1) & (1u << marker)) {
+    sci_->markerDelete(line - 1, marker);
+  } else {
+    sci_->markerAdd(line - 1, marker);
+  }
+}
+
+void EditorControl::go_to_marker(int marker, bool forward) {
+  const std::vector<int> lines = marker_lines(marker);
+  if (lines.empty()) return;
+  const int here = current_line();
+  int target = forward ? lines.front() : lines.back();  // wraps around
+  if (forward) {
+    for (int line : lines) {
+      if (line > here) { target = line; break; }
+    }
+  } else {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+      if (*it < here) { target = *it; break; }
+    }
+  }
+  goto_line(target);
+}
+
+void EditorControl::set_single_marker(int marker, int line) {
+  sci_->markerDeleteAll(marker);
+  if (line >= 1 && line <= sci_->lines()) sci_->markerAdd(line - 1, marker);
+}
+
+void EditorControl::toggle_bookmark(int line) { toggle_marker(kBookmark, line); }
+void EditorControl::clear_bookmarks() { sci_->markerDeleteAll(kBookmark); }
+void EditorControl::previous_bookmark() { go_to_marker(kBookmark, false); }
+void EditorControl::next_bookmark() { go_to_marker(kBookmark, true); }
+QString EditorControl::bookmark_lines() const { return mark_lines_text(bookmark_list()); }
+void EditorControl::toggle_breakpoint(int line) { toggle_marker(kBreakpoint, line); }
+void EditorControl::clear_breakpoints() { sci_->markerDeleteAll(kBreakpoint); }
+void EditorControl::previous_breakpoint() { go_to_marker(kBreakpoint, false); }
+void EditorControl::next_breakpoint() { go_to_marker(kBreakpoint, true); }
+QString EditorControl::breakpoint_lines() const { return mark_lines_text(breakpoint_list()); }
+std::vector<int> EditorControl::bookmark_list() const { return marker_lines(kBookmark); }
+std::vector<int> EditorControl::breakpoint_list() const { return marker_lines(kBreakpoint); }
+
+QString EditorControl::marks_state() const {
+  return marks_state_text({bookmark_list(), breakpoint_list()});
+}
+
+void EditorControl::restore_marks_state(const QString& state) {
+  const EditorMarks marks = parse_marks_state(state);
+  set_marker_lines(kBookmark, marks.bookmarks);
+  set_marker_lines(kBreakpoint, marks.breakpoints);
+}
+
+void EditorControl::note_marks_column_click(int line) {
+  if (line >= 1 && line <= sci_->lines()) sci_->setCursorPosition(line - 1, 0);
+}
+
+void EditorControl::mark_pc_line(int line) { set_single_marker(kPcMark, line); }
+void EditorControl::clear_pc_mark() { sci_->markerDeleteAll(kPcMark); }
+void EditorControl::mark_next_line(int line) { set_single_marker(kNextMark, line); }
+void EditorControl::clear_next_mark() { sci_->markerDeleteAll(kNextMark); }
+
+void EditorControl::mark_break_line(int line) { set_single_marker(kBreakMark, line); }
+void EditorControl::clear_break_mark() { sci_->markerDeleteAll(kBreakMark); }
+
+void EditorControl::set_marker_margin(bool shown) {
+  sci_->setMarginWidth(kMarksMargin, shown ? kMarksMarginWidth : 0);
+}
+
+void EditorControl::mark_error_line(int line) {
+  if (line < 1 || line > sci_->lines()) return;
+  if (!(sci_->markersAtLine(line - 1) & (1u << kError))) sci_->markerAdd(line - 1, kError);
+}
+
+void EditorControl::clear_error_marks() { sci_->markerDeleteAll(kError); }
+std::vector<int> EditorControl::error_lines() const { return marker_lines(kError); }
+void EditorControl::next_error_mark() { go_to_marker(kError, true); }
+
+void EditorControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  place_navigation_button();
+}
+
+void EditorControl::place_navigation_button() {
+  const int side = 18;
+  navigation_->resize(side, side);
+  navigation_->move(width() - side - 2, height() - side - 2);
+  navigation_->raise();
+}
+
+bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == navigation_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) emit navigation_clicked(1);
+      if (mouse->button() == Qt::RightButton) emit navigation_clicked(2);
+      return true;
+    }
+    return false;
+  }
+  if (watched == sci_) {
+    if (event->type() == QEvent::FocusIn) emit focus_gained();
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      emit key_pressed(key_code(key->key()), shift_code(key->modifiers()));
+    }
+    return false;
+  }
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (focus_on_mouse_move_ && !sci_->hasFocus()) sci_->setFocus();
+      emit mouse_moved(button_code(mouse->buttons()), shift_code(mouse->modifiers()),
+                       mouse->position().toPoint().x(), mouse->position().toPoint().y());
+      return false;
+    }
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      const int numbers = sci_->marginWidth(kLineNumberMargin);
+      const int margins = numbers + sci_->marginWidth(kMarksMargin);
+      if (mouse->button() == Qt::RightButton && at.x() >= numbers && at.x() < margins) {
+        const long position = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT,
+                                                  static_cast<unsigned long>(margins),
+                                                  static_cast<long>(at.y()));
+        const int line = static_cast<int>(
+            sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position));
+        emit margin_clicked(2, line + 1);
+        return true;
+      }
+      emit mouse_down(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      emit mouse_up(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
+      return false;
+    }
+    case QEvent::Wheel: {
+      if (!wheel_events_) return false;
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      if (wheel->angleDelta().y() < 0) {
+        emit wheel_down();
+      } else {
+        emit wheel_up();
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace corvanta

@@ -1,0 +1,204 @@
+// The source editor shared by the assembler and BASIC windows: coloured text with keywords by
+// class, a marks column with bookmarks, breakpoints, error lines and the two tracking marks,
+// find and replace, files with the marks line, and the events the windows react to. Lines
+// count from 1 here, as the assembler counts source and listing lines; texts use CR LF.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "marks_text.h"
+#include "source_tokens.h"
+
+class QsciScintilla;
+class QToolButton;
+
+namespace corvanta {
+
+class KeywordLexer;
+
+// Font, colours and wrapping of one editor, as the editor settings give them.
+struct EditorAppearance {
+  QString font_name = "Lucida Console";
+  int32_t font_size = 10;
+  QColor back{255, 255, 255}, text{0, 0, 0};
+  QColor line_numbers_back{240, 240, 240}, line_numbers_text{128, 128, 128};
+  QColor margin{249, 249, 251}, caret_line{249, 249, 251};
+  QColor keyword, keyword2, keyword3, comment, string;
+  QColor bookmark, breakpoint, error, track_mark, track_mark_next;
+  bool line_wrapping = false;
+};
+
+class EditorControl : public QWidget {
+  Q_OBJECT
+ public:
+  explicit EditorControl(QWidget* parent = nullptr);
+
+  // Set-up
+  void set_language(EditorLanguage language);
+  EditorLanguage language() const { return language_; }
+  void set_read_only(bool on);
+  bool read_only() const;
+  void set_focus_on_mouse_move(bool on) { focus_on_mouse_move_ = on; }
+  bool focus_on_mouse_move() const { return focus_on_mouse_move_; }
+  // True: a wheel step raises wheel_down/wheel_up instead of scrolling.
+  void set_wheel_events(bool on) { wheel_events_ = on; }
+  bool wheel_events() const { return wheel_events_; }
+  void set_navigation_button(bool shown);
+  bool navigation_button() const;
+  // 1: tracking marks colour the whole line; 2: they are arrows in the marks column.
+  void set_tracking_mark_style(int style);
+  void apply_appearance(const EditorAppearance& appearance);
+
+  // Keywords
+  void clear_keywords();
+  void add_keyword(const QString& word, int32_t keyword_class);
+  int keyword_count() const;
+
+  // Text
+  void clear();
+  QString text() const;
+  // Replaces everything as one undo step; bookmarks and breakpoints stay on their line numbers.
+  void set_text(const QString& text);
+  QString selected_text() const;
+  void replace_selection(const QString& text);
+  QString word_at_caret() const;
+  QString line_text(int line) const;  // without its line break
+  bool modified() const;
+  bool empty() const;
+
+  // Files. Loading takes a final marks line off the text and restores its marks; saving with
+  // marks writes it. Saving goes through a temporary file that replaces the old one only
+  // once it is complete; a failure leaves the old file and returns the reason. The marks line
+  // is written only when there are marks.
+  bool load_file(const QString& path, QString* error = nullptr);
+  bool load_file_ansi(const QString& path, QString* error = nullptr);
+  bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
+
+  // Editing
+  void undo();
+  void redo();
+  void cut();
+  void copy();
+  void paste();
+  bool has_focus() const;
+  void insert_text(const QString& text);  // at the caret, which moves after it
+  void select_whole_lines();
+  QString indent_text() const;  // the leading blanks and tabs of the line above the caret
+  // Keywords of the caret's line outside comments and strings take the spelling they were
+  // handed over with.
+  void apply_auto_case();
+
+  // View
+  int current_line() const;
+  QString current_line_text() const;
+  QString previous_line_text() const;  // the line above the caret; "" on the first line
+  int caret_column() const;  // 0 = line start
+  int line_count() const;
+  int first_visible_line() const;
+  void set_first_visible_line(int line);  // 1000000 reaches the end
+  void goto_line(int line);               // caret to the line start, line in view
+  void show_line(int line);               // scrolls only when the line is out of view
+  void center_line(int line);             // caret to the line, which is scrolled to the middle
+  void select_line(int line);
+  void scroll_down();
+  void scroll_up();
+  void set_caret(int line, int column);
+  void set_selection(int line, int column, int end_line, int end_column);
+  // Character positions in the whole text, from 0.
+  int selection_anchor() const;
+  int caret_position() const;
+  void set_selection_positions(int anchor, int caret);
+
+  // Find. Both select the match: find_next stops at the end of the text, find_next_wrap
+  // goes on from the top. False when there is no match.
+  void set_search_flags(int32_t flags) { search_flags_ = flags; }
+  int32_t search_flags() const { return search_flags_; }
+  bool find_next(const QString& text);
+  bool find_next_wrap(const QString& text);
+  int32_t replace_all(const QString& find, const QString& replacement);
+  // Forward from the caret without regard to case, selecting the match; the caret stays
+  // where it was when there is none.
+  bool find_text(const QString& text);
+  // The same from the top of the text.
+  bool find_definition(const QString& pattern);
+
+  // Marks
+  void toggle_bookmark(int line);
+  void clear_bookmarks();
+  void previous_bookmark();
+  void next_bookmark();
+  QString bookmark_lines() const;  // "" or ",3,7"
+  void toggle_breakpoint(int line);
+  void clear_breakpoints();
+  void previous_breakpoint();
+  void next_breakpoint();
+  QString breakpoint_lines() const;
+  std::vector<int> bookmark_list() const;
+  std::vector<int> breakpoint_list() const;
+  QString marks_state() const;
+  void restore_marks_state(const QString& state);
+  // A click in the marks column puts the caret on that line.
+  void note_marks_column_click(int line);
+
+  // Tracking and errors
+  void mark_pc_line(int line);
+  void clear_pc_mark();
+  void mark_next_line(int line);
+  void clear_next_mark();
+  // The line where a run stopped at a breakpoint.
+  void mark_break_line(int line);
+  void clear_break_mark();
+  // The marks column is shown only while marks can be set.
+  void set_marker_margin(bool shown);
+  void mark_error_line(int line);
+  void clear_error_marks();
+  std::vector<int> error_lines() const;
+  void next_error_mark();  // wraps to the first one
+
+  // The inner editor, for tests that type and click.
+  QsciScintilla* scintilla() const { return sci_; }
+
+ signals:
+  void focus_gained();
+  void new_line();
+  void mouse_moved(int button, int shift, int x, int y);
+  void mouse_down(int button, int shift, int x, int y);
+  void mouse_up(int button, int shift, int x, int y);
+  void key_pressed(int key, int shift);
+  void wheel_down();
+  void wheel_up();
+  void margin_clicked(int button, int line);  // 1 left, 2 right
+  void word_completed(const QString& word);   // a word was followed by another character
+  void navigation_clicked(int button);        // 1 left (bookmarks), 2 right (breakpoints)
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::vector<int> marker_lines(int marker) const;
+  void set_marker_lines(int marker, const std::vector<int>& lines);
+  void toggle_marker(int marker, int line);
+  void go_to_marker(int marker, bool forward);
+  void set_single_marker(int marker, int line);
+  void put_loaded_text(const QString& text);
+  void put_source(const QString& file_text);
+  void place_navigation_button();
+  void define_tracking_markers();
+
+  QsciScintilla* sci_;
+  KeywordLexer* lexer_ = nullptr;
+  QToolButton* navigation_;
+  EditorLanguage language_ = EditorLanguage::kAssembler;
+  int32_t search_flags_ = 0;
+  int tracking_style_ = 1;
+  bool focus_on_mouse_move_ = false;
+  bool wheel_events_ = false;
+  EditorAppearance appearance_;
+};
+
+}  // namespace corvanta

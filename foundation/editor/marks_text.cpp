@@ -1,0 +1,67 @@
+#include "marks_text.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace corvanta {
+
+namespace {
+
+QString join_lines(const std::vector<int>& lines) {
+  QStringList parts;
+  for (int line : lines) parts << QString::number(line);
+  return parts.join(u',');
+}
+
+std::vector<int> parse_lines(QStringView text) {
+  std::vector<int> lines;
+  for (QStringView field : text.split(u',', Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const int line = field.trimmed().toInt(&ok);
+    if (ok && line >= 1) lines.push_back(line);
+  }
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  return lines;
+}
+
+}  // namespace
+
+QString marks_state_text(const EditorMarks& marks) {
+  return "bookmarks=" + join_lines(marks.bookmarks) + ";breakpoints=" +
+         join_lines(marks.breakpoints);
+}
+
+EditorMarks parse_marks_state(const QString& text) {
+  EditorMarks marks;
+  for (QStringView part : QStringView(text).split(u';')) {
+    const qsizetype equals = part.indexOf(u'=');
+    if (equals < 0) continue;
+    const QStringView key = part.left(equals).trimmed();
+    if (key == u"bookmarks") marks.bookmarks = parse_lines(part.mid(equals + 1));
+    if (key == u"breakpoints") marks.breakpoints = parse_lines(part.mid(equals + 1));
+  }
+  return marks;
+}
+
+QString mark_lines_text(const std::vector<int>& lines) {
+  return lines.empty() ? QString() : "," + join_lines(lines);
+}
+
+QString append_marks_line(const QString& text, const EditorMarks& marks) {
+  return text + "\r\n" + QString::fromUtf16(kMarksLinePrefix) + marks_state_text(marks);
+}
+
+SourceWithMarks split_marks_line(const QString& text) {
+  const qsizetype line_start = text.lastIndexOf(u'\n') + 1;
+  const QStringView last_line = QStringView(text).mid(line_start);
+  const qsizetype prefix_at = last_line.indexOf(QStringView(kMarksLinePrefix));
+  if (prefix_at < 0) return {text, std::nullopt};
+  qsizetype keep = line_start;
+  if (keep > 0) --keep;                                   // the LF
+  if (keep > 0 && text[keep - 1] == u'\r') --keep;        // and its CR
+  const QStringView state = last_line.mid(prefix_at + QStringView(kMarksLinePrefix).size());
+  return {text.left(keep), parse_marks_state(state.toString())};
+}
+
+}  // namespace corvanta

@@ -1,0 +1,40 @@
+// The editors' bookmarks and breakpoints as text: the marks state that a window keeps while it
+// re-applies editor settings, the line lists the windows read, and the comment line that
+// carries the marks as the last line of a saved source file.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace corvanta {
+
+// The leading text of the marks line; the assembler drops a last line that contains it.
+inline constexpr char16_t kMarksLinePrefix[] = u"'quillmoor_bookmarks_and_breakpoints_info:";
+
+struct EditorMarks {
+  std::vector<int> bookmarks;    // lines counted from 1, ascending
+  std::vector<int> breakpoints;
+
+  bool operator==(const EditorMarks&) const = default;
+};
+
+// "bookmarks=3,7;breakpoints=5"; fields that are not lines from 1 on are skipped when read.
+QString marks_state_text(const EditorMarks& marks);
+EditorMarks parse_marks_state(const QString& text);
+
+// "" when there are no lines, else every line number after a comma: ",3,7".
+QString mark_lines_text(const std::vector<int>& lines);
+
+// The text followed by CR LF and the marks line.
+QString append_marks_line(const QString& text, const EditorMarks& marks);
+
+struct SourceWithMarks {
+  QString text;
+  std::optional<EditorMarks> marks;  // set when the last line was a marks line
+};
+
+// Takes a last line that contains the marks prefix off the text, with the line break before it.
+SourceWithMarks split_marks_line(const QString& text);
+
+}  // namespace corvanta

@@ -1,0 +1,83 @@
+#include "source_tokens.h"
+
+#include <cctype>
+
+namespace corvanta {
+
+namespace {
+
+bool word_byte(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  return std::isalnum(c) || ch == '_' || ch == '.' || ch == '$' || c >= 0x80;
+}
+
+int style_of_class(int keyword_class) {
+  switch (keyword_class) {
+    case -1: return kStyleDefault;
+    case 0: return kStyleKeyword;
+    case 3: return kStyleKeyword3;
+    default: return kStyleKeyword2;
+  }
+}
+
+bool after_af(std::string_view line, size_t at) {
+  return at >= 2 && std::tolower(static_cast<unsigned char>(line[at - 2])) == 'a' &&
+         std::tolower(static_cast<unsigned char>(line[at - 1])) == 'f';
+}
+
+bool is_rem(std::string_view word) {
+  return word.size() == 3 && std::toupper(static_cast<unsigned char>(word[0])) == 'R' &&
+         std::toupper(static_cast<unsigned char>(word[1])) == 'E' &&
+         std::toupper(static_cast<unsigned char>(word[2])) == 'M';
+}
+
+void add_run(std::vector<StyleRun>& runs, size_t length, int style) {
+  if (length == 0) return;
+  if (!runs.empty() && runs.back().style == style) {
+    runs.back().length += static_cast<int>(length);
+  } else {
+    runs.push_back({static_cast<int>(length), style});
+  }
+}
+
+}  // namespace
+
+std::vector<StyleRun> style_source_line(std::string_view line, EditorLanguage language,
+                                        const KeywordClassOf& keyword_class) {
+  const bool assembler = language == EditorLanguage::kAssembler;
+  std::vector<StyleRun> runs;
+  size_t at = 0;
+  while (at < line.size()) {
+    const char ch = line[at];
+    const bool comment = assembler ? ch == ';' : ch == '\'';
+    if (comment) {
+      add_run(runs, line.size() - at, kStyleComment);
+      break;
+    }
+    const bool quote = ch == '"' || (assembler && ch == '\'' && !after_af(line, at));
+    if (quote) {
+      const size_t close = line.find(ch, at + 1);
+      const size_t end = close == std::string_view::npos ? line.size() : close + 1;
+      add_run(runs, end - at, kStyleString);
+      at = end;
+      continue;
+    }
+    if (word_byte(ch)) {
+      size_t end = at;
+      while (end < line.size() && word_byte(line[end])) ++end;
+      const std::string_view word = line.substr(at, end - at);
+      if (!assembler && is_rem(word)) {
+        add_run(runs, line.size() - at, kStyleComment);
+        break;
+      }
+      add_run(runs, end - at, style_of_class(keyword_class(word)));
+      at = end;
+      continue;
+    }
+    add_run(runs, 1, kStyleDefault);
+    ++at;
+  }
+  return runs;
+}
+
+}  // namespace corvanta

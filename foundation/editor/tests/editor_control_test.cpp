@@ -1,0 +1,311 @@
+#include <Qsci/qsciscintilla.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor_control.h"
+
+namespace corvanta {
+
+class EditorControlTest : public QObject {
+  Q_OBJECT
+
+  QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+  void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+ private slots:
+  void text_uses_crlf_and_lines_count_from_one() {
+    EditorControl editor;
+    editor.set_text("ld a,1\nnop\r\n  ret");
+    QCOMPARE(editor.text(), QString("ld a,1\r\nnop\r\n  ret"));
+    QCOMPARE(editor.line_count(), 3);
+    QCOMPARE(editor.line_text(2), QString("nop"));
+    editor.goto_line(3);
+    QCOMPARE(editor.current_line(), 3);
+    QCOMPARE(editor.caret_column(), 0);
+    QVERIFY(editor.modified());
+    editor.clear();
+    QVERIFY(editor.empty());
+    QVERIFY(!editor.modified());
+  }
+
+  void save_and_load_round_trip_keeps_marks_in_the_last_line() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prog.asm");
+    EditorControl editor;
+    editor.set_text("start: ld a,1\r\nnop\r\nret\r\n");
+    editor.toggle_bookmark(1);
+    editor.toggle_breakpoint(2);
+    editor.toggle_breakpoint(3);
+    QVERIFY(editor.save_file(path, true));
+    QVERIFY(!editor.modified());
+    const QByteArray saved = read(path);
+    QVERIFY(saved.startsWith("start: ld a,1\r\nnop\r\nret\r\n\r\n'quillmoor_bookmarks_and_breakpoints_info:"));
+
+    EditorControl other;
+    QVERIFY(other.load_file(path));
+    QCOMPARE(other.text(), QString("start: ld a,1\r\nnop\r\nret\r\n"));
+    QCOMPARE(other.bookmark_lines(), QString(",1"));
+    QCOMPARE(other.breakpoint_lines(), QString(",2,3"));
+    QVERIFY(!other.modified());
+    QCOMPARE(read(path), saved);  // loading never rewrites the file
+
+    QVERIFY(other.save_file(path, false));
+    QCOMPARE(read(path), QByteArray("start: ld a,1\r\nnop\r\nret\r\n"));
+  }
+
+  void loading_lf_text_converts_in_memory_only() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lf.asm");
+    write(path, "\xEF\xBB\xBFnop\nret\n");
+    EditorControl editor;
+    QVERIFY(editor.load_file(path));
+    QCOMPARE(editor.text(), QString("nop\r\nret\r\n"));
+    QCOMPARE(read(path), QByteArray("\xEF\xBB\xBFnop\nret\n"));
+  }
+
+  void ansi_load_decodes_the_code_page_and_leaves_the_clipboard() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ansi.asm");
+    write(path, "db \"caf\xE9 \x80\"\r\n");
+    EditorControl editor;
+    QVERIFY(editor.load_file_ansi(path));
+    QCOMPARE(editor.text(), QString::fromUtf16(u"db \"caf\u00E9 \u20AC\"\r\n"));
+    QVERIFY(editor.save_file(path, false));
+    QCOMPARE(read(path), QByteArray("db \"caf\xC3\xA9 \xE2\x82\xAC\"\r\n"));
+  }
+
+  void failed_save_reports_and_keeps_the_old_file() {
+    QTemporaryDir dir;
+    EditorControl editor;
+    editor.set_text("nop");
+    QString error;
+    QVERIFY(!editor.save_file(dir.filePath("missing/folder/x.asm"), false, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(editor.modified());
+    QVERIFY(!editor.load_file(dir.filePath("nothing.asm"), &error));
+  }
+
+  void find_next_selects_matches_with_the_flags() {
+    EditorControl editor;
+    editor.set_text("loop: djnz loop2\r\nLOOP2 jp loop\r\n");
+    editor.set_caret(1, 0);
+    editor.set_search_flags(2);  // whole words
+    QVERIFY(editor.find_next("loop"));
+    QCOMPARE(editor.current_line(), 1);
+    QVERIFY(editor.find_next("loop"));
+    QCOMPARE(editor.current_line(), 2);
+    QCOMPARE(editor.selected_text(), QString("loop"));
+    QVERIFY(!editor.find_next("loop"));      // stops at the end
+    QVERIFY(editor.find_next_wrap("loop"));  // goes on from the top
+    QCOMPARE(editor.current_line(), 1);
+    editor.set_search_flags(4);
+    editor.set_caret(1, 0);
+    QVERIFY(editor.find_next("LOOP2"));
+    QCOMPARE(editor.current_line(), 2);
+  }
+
+  void replace_all_counts_and_keeps_marks() {
+    EditorControl editor;
+    editor.set_text("ld a,b\r\nLD A,B\r\nld_x\r\n");
+    editor.toggle_bookmark(2);
+    editor.set_search_flags(2);
+    QCOMPARE(editor.replace_all("ld", "LDX"), 2);
+    QCOMPARE(editor.text(), QString("LDX a,b\r\nLDX A,B\r\nld_x\r\n"));
+    QCOMPARE(editor.bookmark_lines(), QString(",2"));
+    QCOMPARE(editor.replace_all("zz", "y"), 0);
+    editor.undo();
+    QCOMPARE(editor.text(), QString("ld a,b\r\nLD A,B\r\nld_x\r\n"));
+    editor.restore_marks_state("bookmarks=2;breakpoints=3");
+    editor.set_text("x\r\ny\r\nz");  // a new text keeps the marks on their lines
+    QCOMPARE(editor.bookmark_lines(), QString(",2"));
+    QCOMPARE(editor.breakpoint_lines(), QString(",3"));
+  }
+
+  void marks_toggle_navigate_and_restore_from_state() {
+    EditorControl editor;
+    editor.set_text("1\r\n2\r\n3\r\n4\r\n5\r\n6");
+    for (int line : {2, 5, 5, 6}) editor.toggle_bookmark(line);
+    QCOMPARE(editor.bookmark_lines(), QString(",2,6"));
+    editor.goto_line(3);
+    editor.next_bookmark();
+    QCOMPARE(editor.current_line(), 6);
+    editor.next_bookmark();
+    QCOMPARE(editor.current_line(), 2);
+    editor.previous_bookmark();
+    QCOMPARE(editor.current_line(), 6);
+    editor.toggle_breakpoint(4);
+    const QString state = editor.marks_state();
+    editor.clear_bookmarks();
+    editor.clear_breakpoints();
+    QCOMPARE(editor.bookmark_lines(), QString());
+    editor.restore_marks_state(state);
+    QCOMPARE(editor.bookmark_lines(), QString(",2,6"));
+    QCOMPARE(editor.breakpoint_lines(), QString(",4"));
+    editor.toggle_bookmark(99);  // past the end: nothing
+    QCOMPARE(editor.bookmark_lines(), QString(",2,6"));
+  }
+
+  void error_and_tracking_marks() {
+    EditorControl editor;
+    editor.set_text("a\r\nb\r\nc\r\nd");
+    editor.mark_error_line(3);
+    editor.mark_error_line(2);
+    editor.mark_error_line(3);
+    QCOMPARE(editor.error_lines(), (std::vector<int>{2, 3}));
+    editor.goto_line(3);
+    editor.next_error_mark();
+    QCOMPARE(editor.current_line(), 2);
+    editor.clear_error_marks();
+    QVERIFY(editor.error_lines().empty());
+    editor.mark_pc_line(1);
+    editor.mark_pc_line(4);
+    editor.mark_next_line(2);
+    const unsigned pc_bit = 1u << 3, next_bit = 1u << 4;
+    QCOMPARE(editor.scintilla()->markersAtLine(0) & pc_bit, 0u);
+    QCOMPARE(editor.scintilla()->markersAtLine(3) & pc_bit, pc_bit);
+    QCOMPARE(editor.scintilla()->markersAtLine(1) & next_bit, next_bit);
+    editor.clear_pc_mark();
+    editor.clear_next_mark();
+    QCOMPARE(editor.scintilla()->markersAtLine(3), 0u);
+  }
+
+  void whole_lines_selection_and_indent() {
+    EditorControl editor;
+    editor.set_text("\tld a,1\r\n  nop\r\nret");
+    editor.set_selection(1, 3, 2, 2);
+    editor.select_whole_lines();
+    QCOMPARE(editor.selected_text(), QString("\tld a,1\r\n  nop"));
+    editor.replace_selection("x\r\ny");
+    QCOMPARE(editor.text(), QString("x\r\ny\r\nret"));
+    editor.set_text("\t  ld a,1\r\n");
+    editor.goto_line(2);
+    QCOMPARE(editor.indent_text(), QString("\t  "));
+    editor.insert_text(editor.indent_text());
+    QCOMPARE(editor.caret_column(), 3);
+  }
+
+  void keywords_colour_by_class() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    editor.add_keyword("ld", 0);
+    editor.add_keyword("org", 3);
+    QCOMPARE(editor.keyword_count(), 2);
+    editor.set_text("ORG 0\r\n ld a,1 ;c");
+    QsciScintilla* sci = editor.scintilla();
+    sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+    auto style_at = [sci](int line, int column) {
+      const long pos = sci->positionFromLineIndex(line, column);
+      return static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, pos));
+    };
+    QCOMPARE(style_at(0, 0), int(kStyleKeyword3));
+    QCOMPARE(style_at(1, 1), int(kStyleKeyword));
+    QCOMPARE(style_at(1, 9), int(kStyleComment));
+    editor.clear_keywords();
+    QCOMPARE(editor.keyword_count(), 0);
+  }
+
+  void basic_side_caret_and_find_commands() {
+    EditorControl editor;
+    editor.set_language(EditorLanguage::kBasic);
+    editor.set_text("Dim a As Integer\r\n  Sub go:\r\nprint a\r\nEnd");
+    editor.goto_line(3);
+    QCOMPARE(editor.current_line_text(), QString("print a"));
+    QCOMPARE(editor.previous_line_text(), QString("  Sub go:"));
+    QVERIFY(editor.find_definition("sub go"));
+    QCOMPARE(editor.current_line(), 2);
+    QVERIFY(!editor.find_text("Dim"));  // forward only: the caret stays
+    QCOMPARE(editor.current_line(), 2);
+    QVERIFY(editor.find_text("end"));
+    QCOMPARE(editor.current_line(), 4);
+    editor.select_line(1);
+    QCOMPARE(editor.selected_text(), QString("Dim a As Integer"));
+    editor.set_selection_positions(4, 1);
+    QCOMPARE(editor.selection_anchor(), 4);
+    QCOMPARE(editor.caret_position(), 1);
+    QCOMPARE(editor.selected_text(), QString("im "));
+
+    editor.add_keyword("Print", 0);
+    editor.add_keyword("As", 0);
+    editor.set_text("print \"print\" ' print\r\nx as y");
+    editor.goto_line(1);
+    editor.apply_auto_case();
+    QCOMPARE(editor.line_text(1), QString("Print \"print\" ' print"));
+    QCOMPARE(editor.line_text(2), QString("x as y"));  // only the caret's line
+  }
+
+  void word_event_after_a_typed_word() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    QSignalSpy words(&editor, &EditorControl::word_completed);
+    editor.scintilla()->setFocus();
+    QTest::keyClicks(editor.scintilla(), "ld a,");
+    QCOMPARE(words.count(), 2);
+    QCOMPARE(words.at(0).at(0).toString(), QString("ld"));
+    QCOMPARE(words.at(1).at(0).toString(), QString("a"));
+  }
+
+  void break_mark_and_marks_column() {
+    EditorControl editor;
+    editor.set_text("a\r\nb\r\nc");
+    editor.mark_break_line(2);
+    editor.mark_break_line(3);
+    QCOMPARE(editor.scintilla()->markersAtLine(1), 0u);
+    QVERIFY(editor.scintilla()->markersAtLine(2) != 0u);
+    editor.clear_break_mark();
+    QCOMPARE(editor.scintilla()->markersAtLine(2), 0u);
+    editor.set_marker_margin(false);
+    QCOMPARE(editor.scintilla()->marginWidth(1), 0);
+    editor.set_marker_margin(true);
+    QVERIFY(editor.scintilla()->marginWidth(1) > 0);
+  }
+
+  void events_reach_the_window() {
+    EditorControl editor;
+    editor.resize(400, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QSignalSpy new_lines(&editor, &EditorControl::new_line);
+    QSignalSpy keys(&editor, &EditorControl::key_pressed);
+    QSignalSpy margins(&editor, &EditorControl::margin_clicked);
+    QSignalSpy wheels(&editor, &EditorControl::wheel_down);
+    editor.scintilla()->setFocus();
+    QTest::keyClick(editor.scintilla(), Qt::Key_Return);
+    QCOMPARE(new_lines.count(), 1);
+    QTest::keyClick(editor.scintilla(), Qt::Key_Up);
+    QCOMPARE(keys.last().at(0).toInt(), 38);
+    editor.set_text("a\r\nb\r\nc");
+    QsciScintilla* sci = editor.scintilla();
+    const int line_height = sci->textHeight(0);
+    const QPoint in_marks(sci->marginWidth(0) + 4, line_height + line_height / 2);
+    QTest::mouseClick(sci->viewport(), Qt::RightButton, {}, in_marks);
+    QCOMPARE(margins.count(), 1);
+    QCOMPARE(margins.last().at(0).toInt(), 2);
+    QCOMPARE(margins.last().at(1).toInt(), 2);
+    QTest::mouseClick(sci->viewport(), Qt::LeftButton, {}, in_marks);
+    QCOMPARE(margins.last().at(0).toInt(), 1);
+    QCOMPARE(margins.last().at(1).toInt(), 2);
+
+    editor.set_wheel_events(true);
+    QWheelEvent down(QPointF(50, 20), sci->viewport()->mapToGlobal(QPointF(50, 20)), QPoint(),
+                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(sci->viewport(), &down);
+    QCOMPARE(wheels.count(), 1);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::EditorControlTest)
+#include "editor_control_test.moc"

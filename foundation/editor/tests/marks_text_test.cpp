@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "marks_text.h"
+
+namespace corvanta {
+namespace {
+
+TEST(MarksTextTest, LineListsStartWithAComma) {
+  EXPECT_EQ(mark_lines_text({}), "");
+  EXPECT_EQ(mark_lines_text({3}), ",3");
+  EXPECT_EQ(mark_lines_text({3, 7, 12}), ",3,7,12");
+}
+
+TEST(MarksTextTest, StateRoundTripsAndSkipsBadFields) {
+  const EditorMarks marks{{1, 5}, {9}};
+  EXPECT_EQ(parse_marks_state(marks_state_text(marks)), marks);
+  EXPECT_EQ(parse_marks_state("bookmarks=4,x,0,-2,4,2;breakpoints=;other=3"),
+            (EditorMarks{{2, 4}, {}}));
+  EXPECT_EQ(parse_marks_state("garbage"), EditorMarks{});
+}
+
+struct SplitCase {
+  const char* text;
+  const char* kept;
+  bool has_marks;
+};
+
+class SplitMarksLineTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitMarksLineTest, TakesOnlyALastMarksLine) {
+  const SplitCase& c = GetParam();
+  const SourceWithMarks result = split_marks_line(QString::fromUtf8(c.text));
+  EXPECT_EQ(result.text.toStdString(), c.kept);
+  EXPECT_EQ(result.marks.has_value(), c.has_marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SplitMarksLineTest,
+    ::testing::Values(
+        SplitCase{"nop\r\nret", "nop\r\nret", false},
+        SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=",
+                  "nop", true},
+        SplitCase{"nop\n;x 'quillmoor_bookmarks_and_breakpoints_info:", "nop", true},
+        SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:\r\nnop",
+                  "'quillmoor_bookmarks_and_breakpoints_info:\r\nnop", false},
+        SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:", "", true}));
+
+TEST(MarksTextTest, AppendedLineSplitsBackToTheSameTextAndMarks) {
+  const EditorMarks marks{{2}, {1, 3}};
+  for (const char* text : {"", "nop", "nop\r\n", "a\r\nb\r\n\r\n"}) {
+    const SourceWithMarks back = split_marks_line(append_marks_line(text, marks));
+    EXPECT_EQ(back.text.toStdString(), text);
+    ASSERT_TRUE(back.marks.has_value());
+    EXPECT_EQ(*back.marks, marks);
+  }
+}
+
+}  // namespace
+}  // namespace corvanta

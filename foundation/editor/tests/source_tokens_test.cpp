@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "source_tokens.h"
+
+namespace corvanta {
+namespace {
+
+int keyword_class(std::string_view word) {
+  std::string lower(word);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (lower == "ld" || lower == "print" || lower == "ex") return 0;
+  if (lower == "org" || lower == "db") return 3;
+  if (lower == "hl") return 1;
+  return -1;
+}
+
+struct TokenCase {
+  EditorLanguage language;
+  const char* line;
+  std::vector<StyleRun> runs;
+};
+
+class StyleSourceLineTest : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(StyleSourceLineTest, Runs) {
+  const TokenCase& c = GetParam();
+  EXPECT_EQ(style_source_line(c.line, c.language, keyword_class), c.runs) << c.line;
+}
+
+constexpr auto kAsm = EditorLanguage::kAssembler;
+constexpr auto kBas = EditorLanguage::kBasic;
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StyleSourceLineTest,
+    ::testing::Values(
+        TokenCase{kAsm, " LD a,(HL) ;x", {{1, 0}, {2, 3}, {4, 0}, {2, 4}, {2, 0}, {2, 1}}},
+        TokenCase{kAsm, "db 'a;b',0", {{2, 5}, {1, 0}, {5, 2}, {2, 0}}},
+        TokenCase{kAsm, "ex af,af' ;c", {{2, 3}, {8, 0}, {2, 1}}},
+        TokenCase{kAsm, "org \"x", {{3, 5}, {1, 0}, {2, 2}}},
+        TokenCase{kAsm, "loop: 'unclosed", {{6, 0}, {9, 2}}},
+        TokenCase{kBas, "PRINT \"a'b\" ' note", {{5, 3}, {1, 0}, {5, 2}, {1, 0}, {6, 1}}},
+        TokenCase{kBas, "rem all of it", {{13, 1}}},
+        TokenCase{kBas, "remark = 1", {{10, 0}}},
+        TokenCase{kAsm, "", {}}));
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,62 @@
+#include "assembler_window_link.h"
+
+#include "form1.h"
+#include "form17.h"
+#include "message_box.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+AssemblerWindowLink::AssemblerWindowLink(Form1& main_window) : main_window_(main_window) {
+  SettingsStore& store = SettingsStore::instance();
+  folders_.last_path = main_window.context().last_path;
+  folders_.last_path_2 = store.get_setting("Last Path 2", "");
+  context_ = std::make_unique<AsmWindowContext>(store, folders_);
+  context_->simulator = this;
+}
+
+AssemblerWindowLink::~AssemblerWindowLink() { delete window_; }
+
+void AssemblerWindowLink::open_assembler_window() {
+  if (!window_) {
+    window_ = new Form17(*context_);
+    window_->Form_Load();
+  }
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+bool AssemblerWindowLink::sim_running() const { return main_window_.context().run.sim_running; }
+int32_t AssemblerWindowLink::sim_rate() const { return main_window_.context().run.sim_rate; }
+void AssemblerWindowLink::menustart_Click() { main_window_.run().menustart_Click(); }
+void AssemblerWindowLink::menustop_Click() { main_window_.run().menustop_Click(); }
+void AssemblerWindowLink::menustep_Click() { main_window_.run().menustep_Click(); }
+void AssemblerWindowLink::select_rate(int32_t rate) { main_window_.run().menuspeed_Click(rate); }
+
+void AssemblerWindowLink::msg_stop_sim() {
+  my_msgbox("Please stop the simulation first.", 64, "");
+}
+
+void AssemblerWindowLink::run_started(uint16_t) {
+  if (window_) window_->prepare_assembler_edit_menu();
+}
+
+void AssemblerWindowLink::run_stopped() {
+  if (window_) window_->prepare_assembler_edit_menu();
+}
+
+bool AssemblerWindowLink::main_window_closing() const {
+  return main_window_.main_window_closing == 1;
+}
+
+void AssemblerWindowLink::load_assembled_program(const QString& obj_path) {
+  main_window_.load_built_program(obj_path);
+  folders_.last_path = main_window_.context().last_path;
+}
+
+void AssemblerWindowLink::open_window(int16_t window) {
+  if (window == 17) open_assembler_window();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,53 @@
+// The main window's side of the assembler window: it opens the window from Tools > Assembler,
+// answers what the window asks of the simulator (run state, run commands, loading an
+// assembled program into memory) and tells it when a run starts and stops.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "asm_window_context.h"
+#include "form17.h"
+#include "simulator_link.h"
+#include "tool_windows.h"
+#include "write_permission.h"
+
+namespace corvanta {
+
+class Form1;
+
+class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
+ public:
+  explicit AssemblerWindowLink(Form1& main_window);
+  ~AssemblerWindowLink() override;
+
+  // Shows the one assembler window, opening it first when needed.
+  void open_assembler_window();
+  Form17* assembler_window() const { return window_; }
+
+  bool sim_running() const override;
+  int32_t sim_rate() const override;
+  void menustart_Click() override;
+  void menustop_Click() override;
+  void menustep_Click() override;
+  void select_rate(int32_t rate) override;
+  void msg_stop_sim() override;
+  void load_assembled_program(const QString& obj_path) override;
+  bool program_loading() const override { return false; }  // the load is synchronous
+  // The run-dependent items of the window's Edit menu follow the run.
+  void run_started(uint16_t pc) override;
+  void run_stopped() override;
+  bool main_window_closing() const override;
+  // The assembler window neither tracks nor breaks between instructions yet.
+  bool idle_between_instructions() const override { return true; }
+  // Auto start: the assembler window is the one tool window there is to open.
+  void open_window(int16_t window) override;
+
+ private:
+  Form1& main_window_;
+  ProgramFolders folders_;
+  std::unique_ptr<AsmWindowContext> context_;
+  QPointer<Form17> window_;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,68 @@
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "editor_control.h"
+#include "form1.h"
+#include "form17.h"
+#include "test_settings.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+class AssemblerLinkTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+
+ private slots:
+  void init() {
+    settings_.reset();
+    dialog_context() = DialogContext{};
+  }
+
+  void tools_assembler_opens_one_window_that_assembles_and_loads_into_memory() {
+    QTemporaryDir folder;
+    QFile source(folder.filePath("prog.asm"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("\torg 0\r\n\tld a,5\r\n\tld (8000h),a\r\n\thalt\r\n");
+    source.close();
+    settings_.store().save_setting("Auto Start Asm File", source.fileName());
+
+    Form1 main_window;
+    QAction* tools_assembler = main_window.menuBar()->findChild<QAction*>("menuassembler");
+    tools_assembler->trigger();
+    Form17* window = main_window.assembler_link().assembler_window();
+    QVERIFY(window);
+    QVERIFY(window_registry().is_open(17));
+    QCOMPARE(window->windowTitle(), QString("Assembler - prog.asm"));
+    tools_assembler->trigger();
+    QCOMPARE(main_window.assembler_link().assembler_window(), window);
+
+    main_window.context().machine.memory[0x9000] = 0x55;  // cleared by the load
+    window->menuassembleload->trigger();
+    const auto& memory = main_window.context().machine.memory;
+    const std::array<uint8_t, 6> code{0x3E, 0x05, 0x32, 0x00, 0x80, 0x76};
+    QVERIFY(std::equal(code.begin(), code.end(), memory.begin()));
+    QCOMPARE(memory[0x9000], uint8_t(0));
+    QCOMPARE(main_window.loader().program_size, 6);
+    QCOMPARE(main_window.context().last_path, folder.path() + "/");
+
+    // Started from the assembler window, the program runs to its HALT and stores A.
+    QVERIFY(!window->menubreakstop->isVisible());
+    window->menubreakstart->trigger();
+    QVERIFY(window->menubreakstop->isVisible());
+    QTRY_COMPARE(memory[0x8000], uint8_t(5));
+    main_window.run().menustop_Click();
+    QTRY_VERIFY(!main_window.context().run.sim_running);
+    QVERIFY(!window->menubreakstop->isVisible());
+    window->QuillmoorSci1->clear();
+    window->close();
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::AssemblerLinkTest)
+#include "assembler_link_test.moc"
