@@ -121,6 +121,23 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("x")), QString());
   }
 
+  void programLocationClearsALoadedProgramAndTheLabelShortensLongPaths() {
+    Form1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QString long_name = QString(120, QLatin1Char('n')) + QStringLiteral(".obj");
+    load_file(w, long_name, "\1");
+    ProgramLabel& label = w.program_label();
+    QVERIFY(label.qprogram2->isVisible());
+    QVERIFY(label.qprogram2->text().startsWith(QStringLiteral("\u2026 ")));
+    QVERIFY(label.qprogram2->text().endsWith(QStringLiteral("n.obj")));
+    QCOMPARE(label.qprogram2->toolTip(), "Click to reload file!  " + folder() + long_name);
+    QTest::mouseClick(label.fix1, Qt::LeftButton);
+    QVERIFY(label.path().isEmpty());
+    QVERIFY(!label.qprogram2->isVisible());
+    QCOMPARE(w.context().machine.memory[0], uint8_t{0});
+  }
+
   void reloadOfAMissingFileSaysSo() {
     Form1 w;
     const QString path = load_file(w, QStringLiteral("gone.obj"), "\1", {"ok"});
