@@ -55,6 +55,8 @@ void AssemblerWindowLink::load_assembled_program(const QString& obj_path) {
   folders_.last_path = main_window_.context().last_path;
 }
 
+bool AssemblerWindowLink::program_loading() const { return main_window_.program_loading != 0; }
+
 void AssemblerWindowLink::open_window(int16_t window) {
   if (window == 17) open_assembler_window();
 }

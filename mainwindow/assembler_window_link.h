@@ -33,7 +33,7 @@ class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
   void select_rate(int32_t rate) override;
   void msg_stop_sim() override;
   void load_assembled_program(const QString& obj_path) override;
-  bool program_loading() const override { return false; }  // the load is synchronous
+  bool program_loading() const override;
   // The run-dependent items of the window's Edit menu follow the run.
   void run_started(uint16_t pc) override;
   void run_stopped() override;
