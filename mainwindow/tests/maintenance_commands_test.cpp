@@ -8,6 +8,7 @@
 
 #include "autostart_options.h"
 #include "form1.h"
+#include "form17.h"
 #include "main_window_fixture.h"
 #include "form44_auto_start.h"
 #include "startup.h"
@@ -73,6 +74,15 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(w.context().machine.memory[1], uint8_t{1});
     QCOMPARE(w.program_label().path(), program);
     w.set_tool_windows(nullptr);
+  }
+
+  void autoStartOpensTheAssemblerWindow() {
+    store().save_setting(QStringLiteral("Auto Start Assembler"), QStringLiteral("1"));
+    Form1 w;
+    w.run_autostart();
+    QVERIFY(window_registry().is_open(17));
+    QCOMPARE(w.assembler_link().assembler_window(), window_registry().window(17));
+    w.assembler_link().assembler_window()->close();
   }
 
   void autoStartWithoutTheProgramBoxKeepsTheFileNamed() {
