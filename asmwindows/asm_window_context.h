@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "assembler.h"
 #include "dialog_context.h"
@@ -32,6 +33,11 @@ struct AsmWindowContext {
   AsmKeywordTable asm_keywords;
   int32_t asm_keyword_state = kKeywordsNotBuilt;
   SimulatorLink* simulator = nullptr;
+  // Code tracking options and the addresses of the source editor's breakpoint lines for the run.
+  int32_t code_tracking_on = 1;
+  int32_t asm_mark_next = 1;
+  int32_t asm_keep_in_focus = 1;
+  std::vector<int32_t> asm_breakpoints;
 };
 
 }  // namespace corvanta

@@ -24,6 +24,7 @@ namespace corvanta {
 
 class EditorControl;
 class FindPanel;
+class HelpPanel;
 
 class Form17 : public QMainWindow {
   Q_OBJECT
@@ -45,6 +46,21 @@ class Form17 : public QMainWindow {
   void mark_error_lines();
   void apply_show_recent();
 
+  // Code tracking. The simulator calls the marks after every instruction while tracking is
+  // active, and the breakpoint list at Start.
+  void enableasstracking();
+  void disableasstracking();
+  void marks_clear();
+  void marks_set(int32_t address);
+  void marks_set_next(int32_t address);
+  void bring_mark_into_view(int32_t address);
+  void assembler_breakpoints();
+  // True when pc is on the run's breakpoint list; its line is marked and brought into view.
+  bool breakpoint_hit(int32_t pc);
+  void build_tracking_from_listing();
+  void autoload_listing();
+  void apply_tracking_display_mode();
+
   // The file dialogs: title and initial folder in, the chosen path out ("" = cancelled).
   // Tests replace them.
   std::function<QString(const QString& title, const QString& folder)> choose_open_path;
@@ -61,6 +77,7 @@ class Form17 : public QMainWindow {
   QLabel* Label1;
   QLabel* Label2;
   FindPanel* findbox;
+  HelpPanel* hpanelbox;  // over the source editor's lower right corner
   QTimer* autosavetimer;
   QTimer* Timer1;  // retries Assemble and Load while a run is being stopped
 
@@ -83,6 +100,8 @@ class Form17 : public QMainWindow {
   QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions,
       *menunoopprecedence, *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove,
       *menubookenable, *menubreakenable, *menubooksave;
+  QAction *menuhpanel, *menubookinfo;
+  QAction *menuasstracking, *menuassmarknext, *menuassfocus, *menuassmode, *menuautoloadlst;
   QAction* menu5;  // "&Go To Next Error"
 
   // Window state
@@ -103,6 +122,11 @@ class Form17 : public QMainWindow {
   int32_t bookmarks_enabled = 1;
   int32_t breakpoints_enabled = 1;
   int32_t save_marks = 1;
+  // Code tracking
+  int32_t autoload_lst = 1;
+  int32_t tracking_display_mode = 1;  // display mode - 1
+  int32_t listing_tracking = 1;       // the listing viewer is marked too
+  bool break_line_marked = false;
   // Auto save
   int32_t autosave_on = 1;
   AutoSaveRotation autosave;
@@ -165,6 +189,24 @@ class Form17 : public QMainWindow {
   // Simulation commands
   void menubreakstart_Click();
   void menustep_Click();
+
+  // Code tracking
+  CodeTrackingMap& tracking_map();
+  int32_t tracked_line(int32_t address);  // 0 when no source line has code there
+  QString auto_start_base() const;  // "Auto Start Asm File" without ".asm"; "" when not a source
+  void read_tracking_settings();
+  void tracking_option_click(QAction* item, int32_t& field, const char* setting);
+  void menuasstracking_Click();
+  void menuassmarknext_Click();
+  void menuassfocus_Click();
+  void menuautoloadlst_Click();
+  void menuassmode_Click();
+
+  // Help panel and the navigation button
+  void read_help_panel_settings();
+  void navigation_button_click(int button);
+  void menuhpanel_Click();
+  void menubookinfo_Click();
 
   // Auto save and recent files
   void start_autosave();

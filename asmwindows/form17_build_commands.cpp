@@ -10,6 +10,7 @@
 #include "error_list.h"
 #include "file_helpers.h"
 #include "form17.h"
+#include "help_panel.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "message_box.h"
@@ -29,6 +30,7 @@ void Form17::delete_outputs(const QString& base) {
 }
 
 int32_t Form17::build_sequence() {
+  hpanelbox->hide_help_panel();
   if (QuillmoorSci1->empty()) {
     notify("The editor is empty.");
     return -1;
@@ -38,6 +40,7 @@ int32_t Form17::build_sequence() {
   clear_error_marks();
   QuillmoorSci2->clear();
   if (!save_source(source_path())) return -1;
+  disableasstracking();
   const QString base = source_base_name(file_name());
   delete_outputs(base);
 
@@ -58,6 +61,7 @@ int32_t Form17::build_sequence() {
   QCoreApplication::processEvents();
   mark_error_lines();
   enable_assembler_menus();
+  enableasstracking();
   if (errors != 0) {
     my_msgbox("Assembly was not successful.\r\nYour assembler source contains " +
                   QString::number(errors) + " errors.\r\n\r\n" +

@@ -58,7 +58,13 @@ void Form17::apply_mark_options() {
   menubreakenable->setChecked(breakpoints_enabled == 1);
   menubreakpoints->setEnabled(breakpoints_enabled == 1);
   if (bookmarks_enabled == 0) QuillmoorSci1->clear_bookmarks();
-  if (breakpoints_enabled == 0) QuillmoorSci1->clear_breakpoints();
+  if (breakpoints_enabled == 0) {
+    QuillmoorSci1->clear_breakpoints();
+    assembler_breakpoints();
+  }
+  QuillmoorSci1->set_navigation_button(bookmarks_enabled == 1 || breakpoints_enabled == 1);
+  QuillmoorSci2->set_navigation_button(false);
+  apply_tracking_display_mode();
 }
 
 void Form17::mark_option_click(int32_t& field, const char* setting) {
@@ -70,7 +76,10 @@ void Form17::mark_option_click(int32_t& field, const char* setting) {
 void Form17::marks_column_click(int button, int line) {
   QuillmoorSci1->note_marks_column_click(line);
   if (button == 1 && bookmarks_enabled == 1) QuillmoorSci1->toggle_bookmark(line);
-  if (button == 2 && breakpoints_enabled == 1) QuillmoorSci1->toggle_breakpoint(line);
+  if (button == 2 && breakpoints_enabled == 1) {
+    QuillmoorSci1->toggle_breakpoint(line);
+    assembler_breakpoints();
+  }
 }
 
 void Form17::prepare_assembler_edit_menu() {

@@ -88,11 +88,15 @@ void Form17::build_menus() {
   menubooknext = item(menubookmarks, "Next Bookmark", Qt::CTRL | Qt::Key_F12,
                       [source] { source->next_bookmark(); });
   menubreakpoints = menu2->addMenu("Breakpoints");
-  menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K,
-                         [source] { source->toggle_breakpoint(source->current_line()); });
+  menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this, source] {
+    source->toggle_breakpoint(source->current_line());
+    assembler_breakpoints();
+  });
   menubreakpoints->addSeparator();
-  menubreakclear = item(menubreakpoints, "Clear All Breakpoints", {},
-                        [source] { source->clear_breakpoints(); });
+  menubreakclear = item(menubreakpoints, "Clear All Breakpoints", {}, [this, source] {
+    source->clear_breakpoints();
+    assembler_breakpoints();
+  });
   menubreakpoints->addSeparator();
   menubreakprev = item(menubreakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5,
                        [source] { source->previous_breakpoint(); });
@@ -144,14 +148,15 @@ void Form17::build_menus() {
     context_.store.save_setting_num("Focus With MouseMove New - Assembler", focus_follows_mouse);
     apply_focus_follows_mouse();
   });
-  later_item(options, "Auto Load LST File");
+  menuautoloadlst = check_item(options, "Auto Load LST File", [this] { menuautoloadlst_Click(); });
   options->addSeparator();
-  later_item(options, "Assembler Code Tracking", Qt::CTRL | Qt::Key_T);
-  later_item(options, "Mark Next Instruction");
-  later_item(options, "Keep In Focus");
-  later_item(options, "Display Mode");
+  menuasstracking = check_item(options, "Assembler Code Tracking", [this] { menuasstracking_Click(); });
+  menuasstracking->setShortcut(Qt::CTRL | Qt::Key_T);
+  menuassmarknext = check_item(options, "Mark Next Instruction", [this] { menuassmarknext_Click(); });
+  menuassfocus = check_item(options, "Keep In Focus", [this] { menuassfocus_Click(); });
+  menuassmode = item(options, "Display Mode", {}, [this] { menuassmode_Click(); });
   options->addSeparator();
-  later_item(options, "Show Help Panel");
+  menuhpanel = check_item(options, "Show Help Panel", [this] { menuhpanel_Click(); });
   menubookenable = check_item(options, "Enable Bookmarks", [this] {
     mark_option_click(bookmarks_enabled, "Assembler Enable Bookmarks");
   });
@@ -161,7 +166,7 @@ void Form17::build_menus() {
   menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File", [this] {
     mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints");
   });
-  later_item(options, "Info On Bookmarks And Breakpoints");
+  menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 
   menu5 = menuBar()->addAction("&Go To Next Error");
   connect(menu5, &QAction::triggered, this, [this] { menu5_Click(); });

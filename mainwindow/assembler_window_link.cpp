@@ -41,8 +41,25 @@ void AssemblerWindowLink::msg_stop_sim() {
   my_msgbox("Please stop the simulation first.", 64, "");
 }
 
-void AssemblerWindowLink::run_started(uint16_t) {
-  if (window_) window_->prepare_assembler_edit_menu();
+void AssemblerWindowLink::run_started(uint16_t pc) {
+  if (!window_) return;
+  window_->prepare_assembler_edit_menu();
+  window_->enableasstracking();
+  if (context_->assembler.code_tracking_map.asm_tracking_active == 1) {
+    window_->marks_clear();
+    window_->marks_set_next(pc);
+  }
+  window_->assembler_breakpoints();
+}
+
+void AssemblerWindowLink::assembler_marks(uint16_t executed, uint16_t next) {
+  if (!window_ || context_->assembler.code_tracking_map.asm_tracking_active != 1) return;
+  window_->marks_set(executed);
+  window_->marks_set_next(next);
+}
+
+bool AssemblerWindowLink::editor_breakpoint_hit(uint16_t pc) {
+  return window_ && window_->breakpoint_hit(pc);
 }
 
 void AssemblerWindowLink::run_stopped() {
@@ -58,6 +75,7 @@ void AssemblerWindowLink::load_assembled_program(const QString& obj_path) {
   SimulatorContext& simulator = main_window_.context();
   main_window_.run().clean();
   clear_memory(simulator.machine.memory, loader_state);
+  program_file_.clear();
   const ProgramLoad load =
       load_program_file(obj_path.toStdString(), simulator.machine.memory, loader_state, hex_);
   main_window_.run().refresh_main_window();
@@ -66,6 +84,7 @@ void AssemblerWindowLink::load_assembled_program(const QString& obj_path) {
     my_msgbox(QString::fromStdString(load.message), 16, "");
     return;
   }
+  program_file_ = obj_path;
   // The program's folder becomes the simulator's.
   simulator.last_path = QFileInfo(obj_path).absolutePath() + "/";
   folders_.last_path = simulator.last_path;

@@ -36,9 +36,13 @@ class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
   void msg_stop_sim() override;
   void load_assembled_program(const QString& obj_path) override;
   bool program_loading() const override { return false; }  // the load is synchronous
+  QString program_file() const override { return program_file_; }
   // The run-dependent items of the window's Edit menu follow the run.
   void run_started(uint16_t pc) override;
   void run_stopped() override;
+  // Source tracking and the source editor's breakpoints during a run.
+  void assembler_marks(uint16_t executed, uint16_t next) override;
+  bool editor_breakpoint_hit(uint16_t pc) override;
   bool main_window_closing() const override;
 
   ProgramLoaderState loader_state;
@@ -49,6 +53,7 @@ class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
   std::unique_ptr<AsmWindowContext> context_;
   QPointer<Form17> window_;
   IntelHexImage hex_;
+  QString program_file_;  // the program this link loaded last; "" after a failed load
 };
 
 }  // namespace corvanta
