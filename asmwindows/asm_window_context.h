@@ -9,6 +9,7 @@
 #include "assembler.h"
 #include "dialog_context.h"
 #include "keyword_table.h"
+#include "quick_asm_breakpoints.h"
 #include "store_assembler_host.h"
 #include "write_permission.h"
 
@@ -38,6 +39,8 @@ struct AsmWindowContext {
   int32_t asm_mark_next = 1;
   int32_t asm_keep_in_focus = 1;
   std::vector<int32_t> asm_breakpoints;
+  // Breakpoints on lines of included files, set in the Quick Assembler Editor.
+  QuickAsmBreakpoints qasm_breakpoints;
 };
 
 }  // namespace corvanta

@@ -1,4 +1,5 @@
 #include "form17.h"
+#include "form68.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,6 +81,7 @@ Form17::Form17(AsmWindowContext& context, QWidget* parent)
 }
 
 Form17::~Form17() {
+  delete quick_editor_;
   context_.assembler_host.status_sink = nullptr;
   if (window_registry().window(17) == this) window_registry().closed(17);
 }
@@ -253,6 +255,7 @@ void Form17::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (quick_editor_) quick_editor_->close();
   window_registry().closed(17);
   store_position();
   event->accept();

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,7 @@ namespace corvanta {
 
 class EditorControl;
 class FindPanel;
+class Form68;
 class HelpPanel;
 
 class Form17 : public QMainWindow {
@@ -47,7 +50,8 @@ class Form17 : public QMainWindow {
   void apply_show_recent();
 
   // Code tracking. The simulator calls the marks after every instruction while tracking is
-  // active, and the breakpoint list at Start.
+  // active, and the breakpoint lists at Start.
+  void run_started(int32_t pc);
   void enableasstracking();
   void disableasstracking();
   void marks_clear();
@@ -55,8 +59,14 @@ class Form17 : public QMainWindow {
   void marks_set_next(int32_t address);
   void bring_mark_into_view(int32_t address);
   void assembler_breakpoints();
-  // True when pc is on the run's breakpoint list; its line is marked and brought into view.
+  // True when pc is on a breakpoint list of the run; its line is marked and brought into view.
   bool breakpoint_hit(int32_t pc);
+  // 1 or 2, as the display mode sets it.
+  int tracking_mark_style() const { return tracking_display_mode < 2 ? 1 : 2; }
+  // The Quick Assembler Editor, opened when needed; nullptr when closed and not wanted.
+  Form68* quick_editor(bool open);
+  // Shows a line of an included file in the Quick Assembler Editor.
+  void prikazifajl(const QString& path, int32_t line, int32_t mode);
   void build_tracking_from_listing();
   void autoload_listing();
   void apply_tracking_display_mode();
@@ -201,6 +211,10 @@ class Form17 : public QMainWindow {
   void menuassfocus_Click();
   void menuautoloadlst_Click();
   void menuassmode_Click();
+  // Marks (mode of prikazifajl) the line of an included file that produced the code at address.
+  void show_included_line(int32_t address, int32_t mode);
+  bool quick_breakpoint_hit(int32_t pc);
+  QStringList include_paths_;  // of the last assembly, refreshed at Start and after a build
 
   // Help panel and the navigation button
   void read_help_panel_settings();
@@ -216,6 +230,7 @@ class Form17 : public QMainWindow {
   void menurecent_Click(int n);
 
   AsmWindowContext& context_;
+  QPointer<Form68> quick_editor_;
 };
 
 }  // namespace corvanta

@@ -10,6 +10,7 @@
 #include "error_list.h"
 #include "file_helpers.h"
 #include "form17.h"
+#include "form68.h"
 #include "help_panel.h"
 #include "info_popup.h"
 #include "input_box.h"
@@ -61,6 +62,7 @@ int32_t Form17::build_sequence() {
   QCoreApplication::processEvents();
   mark_error_lines();
   enable_assembler_menus();
+  include_paths_ = included_file_paths(context_);
   enableasstracking();
   if (errors != 0) {
     my_msgbox("Assembly was not successful.\r\nYour assembler source contains " +

@@ -8,6 +8,7 @@
 #include "editor_control.h"
 #include "file_helpers.h"
 #include "form17.h"
+#include "form68.h"
 #include "identity.h"
 #include "input_box.h"
 #include "listing_tracking.h"
@@ -63,9 +64,43 @@ void Form17::enableasstracking() {
 
 void Form17::disableasstracking() { tracking_map().asm_tracking_active = 0; }
 
+void Form17::run_started(int32_t pc) {
+  prepare_assembler_edit_menu();
+  enableasstracking();
+  include_paths_ = included_file_paths(context_);
+  const bool active = tracking_map().asm_tracking_active == 1;
+  if (active) {
+    marks_clear();
+    marks_set_next(pc);
+  }
+  assembler_breakpoints();
+  // The included files' breakpoints are placed by this build's maps, and only for its program.
+  context_.qasm_breakpoints.recompute(include_paths_, active ? tracking_map() : TrackingMap{});
+}
+
+Form68* Form17::quick_editor(bool open) {
+  if (!quick_editor_ && open) {
+    quick_editor_ = new Form68(context_, [this] { return tracking_mark_style(); });
+    quick_editor_->Form_Load();
+  }
+  return quick_editor_;
+}
+
+void Form17::prikazifajl(const QString& path, int32_t line, int32_t mode) {
+  quick_editor(true)->prikazifajl(path, line, mode);
+}
+
+void Form17::show_included_line(int32_t address, int32_t mode) {
+  const int32_t file = tracking_map().track_file[address];
+  if (file >= 1 && file < include_paths_.size()) {
+    prikazifajl(include_paths_[file], tracking_map().track_line[address], mode);
+  }
+}
+
 void Form17::marks_clear() {
   QuillmoorSci1->clear_pc_mark();
   QuillmoorSci2->clear_pc_mark();
+  if (Form68* quick = quick_editor(false)) quick->QuillmoorSci1->clear_pc_mark();
 }
 
 void Form17::marks_set(int32_t address) {
@@ -73,6 +108,7 @@ void Form17::marks_set(int32_t address) {
   const CodeTrackingMap& map = tracking_map();
   tracking_map().asm_last_mark = address;
   if (map.track_file[address] == 0) QuillmoorSci1->mark_pc_line(map.track_line[address]);
+  show_included_line(address, 2);
   if (listing_tracking == 1) QuillmoorSci2->mark_pc_line(map.track_listing_line[address]);
   if (context_.asm_keep_in_focus == 1) bring_mark_into_view(address);
 }
@@ -81,6 +117,7 @@ void Form17::bring_mark_into_view(int32_t address) {
   if (tracked_line(address) == 0) return;
   const CodeTrackingMap& map = tracking_map();
   if (map.track_file[address] == 0) QuillmoorSci1->show_line(map.track_line[address]);
+  show_included_line(address, 1);
   if (listing_tracking == 1) QuillmoorSci2->show_line(map.track_listing_line[address]);
 }
 
@@ -89,7 +126,13 @@ void Form17::marks_set_next(int32_t address) {
   const CodeTrackingMap& map = tracking_map();
   tracking_map().asm_last_mark_next = address;
   QuillmoorSci1->clear_next_mark();
-  if (context_.asm_mark_next == 0 || map.track_file[address] != 0) return;
+  if (Form68* quick = quick_editor(false)) quick->QuillmoorSci1->clear_next_mark();
+  if (context_.asm_mark_next == 0) return;
+  if (map.track_file[address] != 0) {
+    if (context_.asm_keep_in_focus == 1) show_included_line(address, 1);
+    show_included_line(address, 3);
+    return;
+  }
   if (context_.asm_keep_in_focus == 1) QuillmoorSci1->show_line(map.track_line[address]);
   QuillmoorSci1->mark_next_line(map.track_line[address]);
 }
@@ -104,14 +147,25 @@ void Form17::assembler_breakpoints() {
 bool Form17::breakpoint_hit(int32_t pc) {
   if (break_line_marked) QuillmoorSci1->clear_break_mark();
   break_line_marked = false;
+  const bool included_hit = quick_breakpoint_hit(pc);
   const std::vector<int32_t>& list = context_.asm_breakpoints;
-  if (std::find(list.begin(), list.end(), pc) == list.end()) return false;
+  if (std::find(list.begin(), list.end(), pc) == list.end()) return included_hit;
   const CodeTrackingMap& map = tracking_map();
   if (tracked_line(pc) > 0 && map.track_file[pc] == 0) {
     QuillmoorSci1->mark_break_line(map.track_line[pc]);
     QuillmoorSci1->show_line(map.track_line[pc]);
     break_line_marked = true;
   }
+  return true;
+}
+
+bool Form17::quick_breakpoint_hit(int32_t pc) {
+  Form68* quick = quick_editor(false);
+  if (!quick) return false;
+  quick->clear_break_mark();
+  const QuickAsmBreakpoint* entry = context_.qasm_breakpoints.at_address(pc);
+  if (!entry) return false;
+  quick->prikazifajl(entry->path, entry->line, 4);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "editor_control.h"
 #include "find_panel.h"
 #include "form17.h"
+#include "form68.h"
 #include "settings_store.h"
 #include "simulator_link.h"
 
@@ -49,7 +50,11 @@ void Form17::build_menus() {
   menuprint = later_item(file, "&Print Source", Qt::CTRL | Qt::Key_P);
   menuprint2 = later_item(file, "Print Listing");
   file->addSeparator();
-  menuanothereditor = later_item(file, "&Quick Assembler Editor", Qt::CTRL | Qt::Key_Q);
+  menuanothereditor = item(file, "&Quick Assembler Editor", Qt::CTRL | Qt::Key_Q, [this] {
+    Form68* quick = quick_editor(true);
+    quick->show();
+    quick->raise();
+  });
   menurecentseparator = file->addSeparator();
   for (int n = 1; n <= kRecentFileCount; ++n) {
     menurecent[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });

@@ -42,14 +42,7 @@ void AssemblerWindowLink::msg_stop_sim() {
 }
 
 void AssemblerWindowLink::run_started(uint16_t pc) {
-  if (!window_) return;
-  window_->prepare_assembler_edit_menu();
-  window_->enableasstracking();
-  if (context_->assembler.code_tracking_map.asm_tracking_active == 1) {
-    window_->marks_clear();
-    window_->marks_set_next(pc);
-  }
-  window_->assembler_breakpoints();
+  if (window_) window_->run_started(pc);
 }
 
 void AssemblerWindowLink::assembler_marks(uint16_t executed, uint16_t next) {
