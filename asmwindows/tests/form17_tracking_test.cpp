@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <Qsci/qsciscintilla.h>
 
 #include "editor_control.h"
+#include "marker_probe.h"
 #include "fake_simulator.h"
 #include "form07_input_box.h"
 #include "form17.h"
@@ -17,12 +17,6 @@
 namespace corvanta {
 
 namespace {
-
-// The first line (from 1) carrying the marker, 0 when none: 3 current, 4 next, 5 break.
-int marked_line(const EditorControl* editor, int marker) {
-  return editor->scintilla()->markerFindNext(0, 1 << marker) + 1;
-}
-constexpr int kPc = 3, kNext = 4, kBreak = 5;
 
 void write_file(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -102,21 +96,21 @@ class Form17TrackingTest : public QObject {
     EditorControl* listing = form_->QuillmoorSci2;
     form_->marks_set(0x100);
     form_->marks_set_next(0x102);
-    QCOMPARE(marked_line(source, kPc), 4);
-    QCOMPARE(marked_line(source, kNext), 5);
-    QCOMPARE(marked_line(listing, kPc), map().track_listing_line[0x100]);
+    QCOMPARE(marked_line(source, kPcMarker), 4);
+    QCOMPARE(marked_line(source, kNextMarker), 5);
+    QCOMPARE(marked_line(listing, kPcMarker), map().track_listing_line[0x100]);
     QVERIFY(listing->line_text(map().track_listing_line[0x100]).contains("ld a,1"));
     form_->marks_set(0x105);
     form_->marks_set_next(0x100);
-    QCOMPARE(marked_line(source, kPc), 8);
-    QCOMPARE(marked_line(source, kNext), 4);
+    QCOMPARE(marked_line(source, kPcMarker), 8);
+    QCOMPARE(marked_line(source, kNextMarker), 4);
     form_->marks_set(0x101);  // inside an instruction: the marks stay
     form_->marks_set_next(0x101);
-    QCOMPARE(marked_line(source, kPc), 8);
-    QCOMPARE(marked_line(source, kNext), 4);
+    QCOMPARE(marked_line(source, kPcMarker), 8);
+    QCOMPARE(marked_line(source, kNextMarker), 4);
     form_->marks_clear();
-    QCOMPARE(marked_line(source, kPc), 0);
-    QCOMPARE(marked_line(source, kNext), 4);
+    QCOMPARE(marked_line(source, kPcMarker), 0);
+    QCOMPARE(marked_line(source, kNextMarker), 4);
   }
 
   void tracking_applies_only_to_the_sources_own_build() {
@@ -142,9 +136,9 @@ class Form17TrackingTest : public QObject {
     QCOMPARE(context_->asm_breakpoints, (std::vector<int32_t>{0x104, 0x105}));
     QVERIFY(!form_->breakpoint_hit(0x102));
     QVERIFY(form_->breakpoint_hit(0x104));
-    QCOMPARE(marked_line(source, kBreak), 7);
+    QCOMPARE(marked_line(source, kBreakMarker), 7);
     QVERIFY(!form_->breakpoint_hit(0x100));
-    QCOMPARE(marked_line(source, kBreak), 0);
+    QCOMPARE(marked_line(source, kBreakMarker), 0);
     form_->menubreakclear->trigger();
     QVERIFY(context_->asm_breakpoints.empty());
     emit source->margin_clicked(2, 4);
@@ -192,7 +186,7 @@ class Form17TrackingTest : public QObject {
     }
     QCOMPARE(settings_.store().get_setting_num("Assembler Code Tracking Display Mode New", 9), 0);
     form_->marks_set(0x100);
-    QCOMPARE(marked_line(form_->QuillmoorSci2, kPc), 0);  // mode 1: the listing is not marked
+    QCOMPARE(marked_line(form_->QuillmoorSci2, kPcMarker), 0);  // mode 1: the listing is not marked
   }
 
   void navigation_button_lists_marks_in_the_help_panel() {
