@@ -68,12 +68,18 @@ Form17::Form17(AsmWindowContext& context, QWidget* parent)
   Timer1->setSingleShot(true);
   connect(autosavetimer, &QTimer::timeout, this, &Form17::autosavetimer_Timer);
   connect(Timer1, &QTimer::timeout, this, &Form17::menuassembleload_Click);
+  Timer2 = new QTimer(this);
+  Timer2->setSingleShot(true);
+  connect(Timer2, &QTimer::timeout, this, &Form17::menutasmload_Click);
 
   choose_open_path = [this](const QString& title, const QString& folder) {
     return QFileDialog::getOpenFileName(this, title, folder, kFileFilter);
   };
   choose_save_path = [this](const QString& title, const QString& folder) {
     return QFileDialog::getSaveFileName(this, title, folder, kFileFilter);
+  };
+  choose_tasm_path = [this](const QString& title, const QString& folder) {
+    return QFileDialog::getOpenFileName(this, title, folder);
   };
   build_menus();
   connect_editor_events();
@@ -106,6 +112,7 @@ void Form17::Form_Load() {
   }
   read_output_settings();
   read_tracking_settings();
+  tasm_options = store.get_setting("TASM Command Line Options", "-80 -b");
   window_registry().opened(17, this);
   window_loading = true;
   apply_asm_window_settings();

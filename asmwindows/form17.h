@@ -75,6 +75,8 @@ class Form17 : public QMainWindow {
   // Tests replace them.
   std::function<QString(const QString& title, const QString& folder)> choose_open_path;
   std::function<QString(const QString& title, const QString& folder)> choose_save_path;
+  // The outside assembler's program file ("" = cancelled).
+  std::function<QString(const QString& title, const QString& folder)> choose_tasm_path;
 
   // The file name from the caption ("UNTITLED" when none).
   QString file_name() const { return windowTitle().mid(12); }
@@ -90,6 +92,7 @@ class Form17 : public QMainWindow {
   HelpPanel* hpanelbox;  // over the source editor's lower right corner
   QTimer* autosavetimer;
   QTimer* Timer1;  // retries Assemble and Load while a run is being stopped
+  QTimer* Timer2;  // the same for Assemble With TASM && Load
 
   // File
   QAction *menunew, *menuopen, *menuopenansi, *menureload, *menusave, *menusaveas;
@@ -128,6 +131,7 @@ class Form17 : public QMainWindow {
   int32_t obj_fill_value = 0;
   int32_t obj_start_address = 0;
   int32_t no_operator_precedence = 0;
+  QString tasm_options = "-80 -b";
   // Marks options
   int32_t bookmarks_enabled = 1;
   int32_t breakpoints_enabled = 1;
@@ -215,6 +219,15 @@ class Form17 : public QMainWindow {
   void show_included_line(int32_t address, int32_t mode);
   bool quick_breakpoint_hit(int32_t pc);
   QStringList include_paths_;  // of the last assembly, refreshed at Start and after a build
+
+  // Outside assembler
+  QString tasm_path_lookup();  // "" when none was found or chosen
+  // Errors counted from its listing; -1 when it did not run or left no listing.
+  int32_t tasm_build(const QString& program);
+  void menutasm_Click();
+  void menutasmload_Click();
+  void menutasmpath_Click();
+  void menutasmoptions_Click();
 
   // Help panel and the navigation button
   void read_help_panel_settings();

@@ -127,8 +127,8 @@ void Form17::build_menus() {
   QMenu* tools = menuBar()->addMenu("&Tools");
   menuassemble = item(tools, "&Assemble", Qt::Key_F7, [this] { menuassemble_Click(); });
   menuassembleload = item(tools, "Assemble && &Load", Qt::Key_F8, [this] { menuassembleload_Click(); });
-  menutasm = later_item(tools, "Assemble With TASM", Qt::Key_F9);
-  menutasmload = later_item(tools, "Assemble With TASM && Load", Qt::CTRL | Qt::Key_F9);
+  menutasm = item(tools, "Assemble With TASM", Qt::Key_F9, [this] { menutasm_Click(); });
+  menutasmload = item(tools, "Assemble With TASM && Load", Qt::CTRL | Qt::Key_F9, [this] { menutasmload_Click(); });
 
   QMenu* options = menuBar()->addMenu("&Options");
   menusavehex = check_item(options, "Generate HEX File Also", [this] { menusavehex_Click(); });
@@ -136,8 +136,8 @@ void Form17::build_menus() {
   menuobjfill = item(options, "OBJ File Fill Value", {}, [this] { menuobjfill_Click(); });
   menuoffset = item(options, "Change Starting Address For OBJ Files Creation", {},
                     [this] { menuoffset_Click(); });
-  menutasmpath = later_item(options, "Change TASM Path");
-  menutasmoptions = later_item(options, "Change TASM Command Line Options");
+  menutasmpath = item(options, "Change TASM Path", {}, [this] { menutasmpath_Click(); });
+  menutasmoptions = item(options, "Change TASM Command Line Options", {}, [this] { menutasmoptions_Click(); });
   menunoopprecedence = check_item(options, "No Operator Precedence (TASM Compatibility)",
                                   [this] { menunoopprecedence_Click(); });
   options->addSeparator();
