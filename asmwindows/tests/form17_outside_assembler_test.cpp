@@ -7,13 +7,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "asm_window_test_bed.h"
 #include "editor_control.h"
-#include "fake_simulator.h"
-#include "form08_message_box.h"
 #include "form17.h"
-#include "modal_driver.h"
 #include "settings_store.h"
-#include "test_settings.h"
 
 namespace corvanta {
 
@@ -46,15 +43,10 @@ QByteArray read_file(const QString& path) {
 
 class Form17OutsideAssemblerTest : public QObject {
   Q_OBJECT
-  TestSettings settings_;
+  AsmWindowTestBed bed_;
   std::unique_ptr<QTemporaryDir> root_;
   QString source_folder_;  // with a blank in its name
-  ProgramFolders folders_;
-  DialogContext dialogs_;
-  FakeSimulator simulator_;
-  std::unique_ptr<AsmWindowContext> context_;
   QPointer<Form17> form_;
-  QStringList messages_;
 
   void install_fake(const char* behaviour) {
     const QString script = root_->filePath("tools/fake-asm");
@@ -64,7 +56,7 @@ class Form17OutsideAssemblerTest : public QObject {
     file.write(QByteArray(kRecordCall) + behaviour);
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    settings_.store().save_setting("TASM Path", script);
+    bed_.settings.store().save_setting("TASM Path", script);
   }
 
   void open_source() {
@@ -74,31 +66,15 @@ class Form17OutsideAssemblerTest : public QObject {
     QVERIFY(source.open(QIODevice::WriteOnly));
     source.write("\tld a,5\r\n\tfoo\r\n");
     source.close();
-    settings_.store().save_setting("Auto Start Asm File", source_folder_ + "demo.asm");
-    form_ = new Form17(*context_);
+    bed_.settings.store().save_setting("Auto Start Asm File", source_folder_ + "demo.asm");
+    form_ = new Form17(*bed_.context);
     form_->Form_Load();
-  }
-
-  // Answers every message box with OK and keeps its text.
-  void answer_messages() {
-    when_modal_shows([this](QWidget* dialog) {
-      messages_ << dialogs_.dialog_text;
-      if (auto* box = qobject_cast<Form08*>(dialog)) QTest::mouseClick(box->Command1, Qt::LeftButton);
-      answer_messages();
-    });
   }
 
  private slots:
   void init() {
-    settings_.reset();
+    bed_.reset();
     root_ = std::make_unique<QTemporaryDir>();
-    folders_ = ProgramFolders{};
-    dialogs_ = DialogContext{};
-    dialogs_.show_confirmations = "ON";
-    simulator_ = FakeSimulator{};
-    context_ = std::make_unique<AsmWindowContext>(settings_.store(), folders_, dialogs_);
-    context_->simulator = &simulator_;
-    messages_.clear();
   }
 
   void cleanup() {
@@ -112,14 +88,14 @@ class Form17OutsideAssemblerTest : public QObject {
     install_fake(kSuccess);
     open_source();
     form_->menutasmload->trigger();
-    QCOMPARE(messages_, QStringList());
+    QCOMPARE(bed_.messages, QStringList());
     QCOMPARE(read_file(source_folder_ + "demo.args"),
              QByteArray("-80\n-b\n") + (source_folder_ + "demo.asm").toUtf8() + "\n");
     QCOMPARE(QString::fromUtf8(read_file(source_folder_ + "demo.cwd")).trimmed(), root_->filePath("tools"));
-    QCOMPARE(simulator_.loaded_path, source_folder_ + "demo.obj");
-    QCOMPARE(simulator_.memory[0], uint8_t(0x3E));
+    QCOMPARE(bed_.simulator.loaded_path, source_folder_ + "demo.obj");
+    QCOMPARE(bed_.simulator.memory[0], uint8_t(0x3E));
     QVERIFY(form_->QuillmoorSci2->text().contains("tasm: Number of errors = 0"));
-    const CodeTrackingMap& map = context_->assembler.code_tracking_map;
+    const CodeTrackingMap& map = bed_.context->assembler.code_tracking_map;
     QCOMPARE(map.track_line[0], 1);
     QCOMPARE(map.asm_tracking_active, 1);
     QCOMPARE(read_file(source_folder_ + "demo.asm"), QByteArray("\tld a,5\r\n\tfoo\r\n"));
@@ -128,51 +104,51 @@ class Form17OutsideAssemblerTest : public QObject {
   void errors_are_counted_marked_and_the_outputs_removed() {
     install_fake(kErrors);
     open_source();
-    answer_messages();
+    bed_.answer_messages();
     form_->menutasmload->trigger();
-    QCOMPARE(messages_, QStringList{"Assembly was not successful.\r\nYour assembler source contains 1 errors."});
+    QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nYour assembler source contains 1 errors."});
     QVERIFY(!QFile::exists(source_folder_ + "demo.lst"));
     QVERIFY(!QFile::exists(source_folder_ + "demo.obj"));
     QCOMPARE(form_->QuillmoorSci1->error_lines(), std::vector<int>{2});
     QCOMPARE(form_->QuillmoorSci2->error_lines(), std::vector<int>{2});
-    QVERIFY(simulator_.loaded_path.isEmpty());
+    QVERIFY(bed_.simulator.loaded_path.isEmpty());
   }
 
   void missing_outputs_are_reported() {
     install_fake(kNoOutput);
     open_source();
-    answer_messages();
+    bed_.answer_messages();
     form_->menutasm->trigger();
-    QCOMPARE(messages_, QStringList{"Assembly was not successful.\r\nTASM failed to generate the expected "
+    QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nTASM failed to generate the expected "
                                     "files:\r\ndemo.lst and demo.obj"});
-    QCOMPARE(context_->assembler.code_tracking_map.track_valid, 0);
+    QCOMPARE(bed_.context->assembler.code_tracking_map.track_valid, 0);
   }
 
   void a_process_past_its_time_out_is_stopped() {
     install_fake(kSleeps);
-    settings_.store().save_setting_num("TASM time-out (unit 100ms)", 3);
+    bed_.settings.store().save_setting_num("TASM time-out (unit 100ms)", 3);
     open_source();
-    answer_messages();
+    bed_.answer_messages();
     QElapsedTimer clock;
     clock.start();
     form_->menutasm->trigger();
     QVERIFY(clock.elapsed() < 4000);
-    QCOMPARE(messages_, QStringList{"Error: Time-out while waiting TASM to complete the process."});
+    QCOMPARE(bed_.messages, QStringList{"Error: Time-out while waiting TASM to complete the process."});
     QVERIFY(form_->menuassemble->isEnabled());
   }
 
   void a_missing_program_is_asked_for_once() {
     open_source();
     form_->choose_tasm_path = [](const QString&, const QString&) { return QString("/no/such/assembler"); };
-    answer_messages();
+    bed_.answer_messages();
     form_->menutasm->trigger();
-    QCOMPARE(messages_, QStringList{"The file does not exist."});
+    QCOMPARE(bed_.messages, QStringList{"The file does not exist."});
     install_fake(kSuccess);
-    const QString fake = settings_.store().get_setting("TASM Path", "");
-    settings_.store().save_setting("TASM Path", "");
+    const QString fake = bed_.settings.store().get_setting("TASM Path", "");
+    bed_.settings.store().save_setting("TASM Path", "");
     form_->choose_tasm_path = [fake](const QString&, const QString&) { return fake; };
     form_->menutasm->trigger();
-    QCOMPARE(settings_.store().get_setting("TASM Path", ""), fake);
+    QCOMPARE(bed_.settings.store().get_setting("TASM Path", ""), fake);
     QVERIFY(QFile::exists(source_folder_ + "demo.lst"));
   }
 };

@@ -4,15 +4,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "asm_window_test_bed.h"
 #include "editor_control.h"
 #include "marker_probe.h"
-#include "fake_simulator.h"
 #include "form07_input_box.h"
 #include "form17.h"
 #include "help_panel.h"
 #include "modal_driver.h"
 #include "settings_store.h"
-#include "test_settings.h"
 
 namespace corvanta {
 
@@ -39,26 +38,22 @@ const QByteArray kProgram =
 
 class Form17TrackingTest : public QObject {
   Q_OBJECT
-  TestSettings settings_;
+  AsmWindowTestBed bed_;
   std::unique_ptr<QTemporaryDir> folder_;
-  ProgramFolders folders_;
-  DialogContext dialogs_;
-  FakeSimulator simulator_;
-  std::unique_ptr<AsmWindowContext> context_;
   QPointer<Form17> form_;
 
   QString path(const QString& name) const { return folder_->path() + "/" + name; }
-  const CodeTrackingMap& map() const { return context_->assembler.code_tracking_map; }
+  const CodeTrackingMap& map() const { return bed_.context->assembler.code_tracking_map; }
 
   // Opens prog.asm, assembles and loads it, and starts the run as the main window does.
   void assemble_and_start() {
     write_file(path("prog.asm"), kProgram);
-    settings_.store().save_setting("Auto Start Asm File", path("prog.asm"));
-    form_ = new Form17(*context_);
+    bed_.settings.store().save_setting("Auto Start Asm File", path("prog.asm"));
+    form_ = new Form17(*bed_.context);
     form_->Form_Load();
     form_->menuassembleload->trigger();
-    QCOMPARE(simulator_.loaded_path, path("prog.obj"));
-    simulator_.running = true;
+    QCOMPARE(bed_.simulator.loaded_path, path("prog.obj"));
+    bed_.simulator.running = true;
     form_->enableasstracking();
     form_->assembler_breakpoints();
   }
@@ -73,13 +68,8 @@ class Form17TrackingTest : public QObject {
 
  private slots:
   void init() {
-    settings_.reset();
+    bed_.reset();
     folder_ = std::make_unique<QTemporaryDir>();
-    folders_ = ProgramFolders{};
-    dialogs_ = DialogContext{};
-    simulator_ = FakeSimulator{};
-    context_ = std::make_unique<AsmWindowContext>(settings_.store(), folders_, dialogs_);
-    context_->simulator = &simulator_;
   }
 
   void cleanup() {
@@ -116,15 +106,15 @@ class Form17TrackingTest : public QObject {
   void tracking_applies_only_to_the_sources_own_build() {
     assemble_and_start();
     for (const QString& other : {path("prog.OBJ"), path("other.obj"), QString()}) {
-      simulator_.loaded_path = other;
+      bed_.simulator.loaded_path = other;
       form_->enableasstracking();
       QCOMPARE(map().asm_tracking_active, 0);
     }
-    simulator_.loaded_path = path("PROG.hex");
+    bed_.simulator.loaded_path = path("PROG.hex");
     form_->enableasstracking();
     QCOMPARE(map().asm_tracking_active, 1);
     form_->menuassemble->trigger();  // a new build switches it off until the next Start
-    simulator_.loaded_path = path("prog.obj");
+    bed_.simulator.loaded_path = path("prog.obj");
     QCOMPARE(map().asm_tracking_active, 1);  // Assemble enables it again at once
   }
 
@@ -133,19 +123,19 @@ class Form17TrackingTest : public QObject {
     EditorControl* source = form_->QuillmoorSci1;
     emit source->margin_clicked(2, 6);  // a comment: the next line with code counts
     emit source->margin_clicked(2, 8);
-    QCOMPARE(context_->asm_breakpoints, (std::vector<int32_t>{0x104, 0x105}));
+    QCOMPARE(bed_.context->asm_breakpoints, (std::vector<int32_t>{0x104, 0x105}));
     QVERIFY(!form_->breakpoint_hit(0x102));
     QVERIFY(form_->breakpoint_hit(0x104));
     QCOMPARE(marked_line(source, kBreakMarker), 7);
     QVERIFY(!form_->breakpoint_hit(0x100));
     QCOMPARE(marked_line(source, kBreakMarker), 0);
     form_->menubreakclear->trigger();
-    QVERIFY(context_->asm_breakpoints.empty());
+    QVERIFY(bed_.context->asm_breakpoints.empty());
     emit source->margin_clicked(2, 4);
-    QCOMPARE(context_->asm_breakpoints, (std::vector<int32_t>{0x100}));
-    simulator_.running = false;
+    QCOMPARE(bed_.context->asm_breakpoints, (std::vector<int32_t>{0x100}));
+    bed_.simulator.running = false;
     form_->assembler_breakpoints();
-    QVERIFY(context_->asm_breakpoints.empty());
+    QVERIFY(bed_.context->asm_breakpoints.empty());
     form_->menubreakenable->trigger();  // disabling breakpoints removes them
     QVERIFY(source->breakpoint_list().empty());
   }
@@ -158,7 +148,7 @@ class Form17TrackingTest : public QObject {
     QCOMPARE(map().asm_tracking_active, 1);
     QVERIFY(form_->QuillmoorSci2->line_count() > 8);  // the listing came along
 
-    settings_.store().save_setting_num("Assembler Code Tracking", 1);
+    bed_.settings.store().save_setting_num("Assembler Code Tracking", 1);
     form_->menuasstracking->trigger();  // off: no maps, no tracking
     QCOMPARE(map().track_valid, 0);
     QCOMPARE(map().asm_tracking_active, 0);
@@ -184,7 +174,7 @@ class Form17TrackingTest : public QObject {
       QCOMPARE(form_->tracking_display_mode, c.mode);
       QCOMPARE(form_->listing_tracking, c.listing);
     }
-    QCOMPARE(settings_.store().get_setting_num("Assembler Code Tracking Display Mode New", 9), 0);
+    QCOMPARE(bed_.settings.store().get_setting_num("Assembler Code Tracking Display Mode New", 9), 0);
     form_->marks_set(0x100);
     QCOMPARE(marked_line(form_->QuillmoorSci2, kPcMarker), 0);  // mode 1: the listing is not marked
   }
@@ -212,7 +202,7 @@ class Form17TrackingTest : public QObject {
     QVERIFY(!panel->help_shown());
 
     form_->menuhpanel->trigger();  // off: notes stay away, lists still come
-    QCOMPARE(settings_.store().get_setting_num("Assembler Show Help Panel", 9), 0);
+    QCOMPARE(bed_.settings.store().get_setting_num("Assembler Show Help Panel", 9), 0);
     emit source->navigation_clicked(1);
     QVERIFY(!panel->help_shown());
     emit source->navigation_clicked(2);

@@ -3,26 +3,20 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "asm_window_test_bed.h"
 #include "editor_control.h"
-#include "form08_message_box.h"
 #include "form68.h"
 #include "marker_probe.h"
-#include "modal_driver.h"
 #include "settings_store.h"
-#include "test_settings.h"
 #include "window_manager.h"
 
 namespace corvanta {
 
 class Form68Test : public QObject {
   Q_OBJECT
-  TestSettings settings_;
+  AsmWindowTestBed bed_;
   std::unique_ptr<QTemporaryDir> folder_;
-  ProgramFolders folders_;
-  DialogContext dialogs_;
-  std::unique_ptr<AsmWindowContext> context_;
   QPointer<Form68> form_;
-  QStringList messages_;
 
   QString file(const QString& name, const QByteArray& text = "\tnop\r\n\tret\r\n") {
     const QString path = folder_->filePath(name);
@@ -31,26 +25,13 @@ class Form68Test : public QObject {
     return path;
   }
 
-  void answer_messages() {
-    when_modal_shows([this](QWidget* dialog) {
-      messages_ << dialogs_.dialog_text;
-      if (auto* box = qobject_cast<Form08*>(dialog)) QTest::mouseClick(box->Command1, Qt::LeftButton);
-      answer_messages();
-    });
-  }
-
   void right_click_tab(int i) { QTest::mousePress(form_->tablab_name[i - 1], Qt::RightButton); }
 
  private slots:
   void init() {
-    settings_.reset();
+    bed_.reset();
     folder_ = std::make_unique<QTemporaryDir>();
-    folders_ = ProgramFolders{};
-    dialogs_ = DialogContext{};
-    dialogs_.show_confirmations = "ON";
-    context_ = std::make_unique<AsmWindowContext>(settings_.store(), folders_, dialogs_);
-    messages_.clear();
-    form_ = new Form68(*context_, [] { return 2; });
+    form_ = new Form68(*bed_.context, [] { return 2; });
     form_->Form_Load();
   }
 
@@ -92,9 +73,9 @@ class Form68Test : public QObject {
   void with_twenty_tabs_an_open_stops_after_the_notice() {
     while (form_->tabs.count() < QuickAsmTabs::kMaxTabs) form_->menunew->trigger();
     form_->QuillmoorSci1->set_text("tab twenty");
-    answer_messages();
+    bed_.answer_messages();
     form_->prikazifajl(file("lib.asm"), 3, 2);
-    QCOMPARE(messages_, QStringList{"Max number of tabs reached (20)."});
+    QCOMPARE(bed_.messages, QStringList{"Max number of tabs reached (20)."});
     QCOMPARE(form_->tabs.count(), 20);
     QCOMPARE(form_->QuillmoorSci1->text(), QString("tab twenty"));
     QCOMPARE(form_->tabs.find_tab(folder_->path() + "/", "lib.asm"), 0);
@@ -135,26 +116,26 @@ class Form68Test : public QObject {
 
   void breakpoints_only_in_files_of_the_last_assembly() {
     form_->prikazifajl(file("lib.asm"), 0, 0);
-    answer_messages();
+    bed_.answer_messages();
     emit form_->QuillmoorSci1->margin_clicked(2, 1);
-    QCOMPARE(messages_.size(), 1);
-    QVERIFY(messages_[0].startsWith("Breakpoints can be used here only with the files that are included"));
+    QCOMPARE(bed_.messages.size(), 1);
+    QVERIFY(bed_.messages[0].startsWith("Breakpoints can be used here only with the files that are included"));
     QVERIFY(form_->QuillmoorSci1->breakpoint_list().empty());
 
-    context_->assembler.asm_line_table.asm_include_files = {std::filesystem::path(),
+    bed_.context->assembler.asm_line_table.asm_include_files = {std::filesystem::path(),
                                                             (folder_->path() + "/LIB.asm").toStdString()};
-    TrackingMap& map = context_->assembler.code_tracking_map;
+    TrackingMap& map = bed_.context->assembler.code_tracking_map;
     map.init();
     map.set(0x0200, 1, 2, 9);
     emit form_->QuillmoorSci1->margin_clicked(2, 1);
     QCOMPARE(form_->QuillmoorSci1->breakpoint_list(), std::vector<int>{1});
-    QCOMPARE(context_->qasm_breakpoints.entries().size(), size_t(1));
-    QCOMPARE(context_->qasm_breakpoints.entries()[0].address, 0x0200);
+    QCOMPARE(bed_.context->qasm_breakpoints.entries().size(), size_t(1));
+    QCOMPARE(bed_.context->qasm_breakpoints.entries()[0].address, 0x0200);
     form_->menubreakclear->trigger();
-    QVERIFY(context_->qasm_breakpoints.entries().empty());
+    QVERIFY(bed_.context->qasm_breakpoints.entries().empty());
     emit form_->QuillmoorSci1->margin_clicked(2, 2);
     form_->close();  // closing empties the list
-    QVERIFY(context_->qasm_breakpoints.entries().empty());
+    QVERIFY(bed_.context->qasm_breakpoints.entries().empty());
   }
 };
 
