@@ -17,9 +17,11 @@
 #include "editor_control.h"
 #include "editor_settings.h"
 #include "file_helpers.h"
+#include "form003_format_options.h"
 #include "info_popup.h"
 #include "message_box.h"
 #include "settings_store.h"
+#include "source_edit_commands.h"
 #include "window_manager.h"
 #include "window_place.h"
 
@@ -126,6 +128,15 @@ void Form68::build_menus() {
   menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C, [editor] { editor->copy(); });
   menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X, [editor] { editor->cut(); });
   menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V, [editor] { editor->paste(); });
+  menucomment = item(menu2, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor); });
+  menu2->addSeparator();
+  menuformat = item(menu2, "Format Code", Qt::Key_F12,
+                    [this, editor] { format_editor_code(*editor, context_.store); });
+  menuformatoptions = item(menu2, "Format Code Options", {}, [this] {
+    Form003 options(context_.store, context_.dialogs, this);
+    options.exec();
+    activateWindow();
+  });
 }
 
 void Form68::notify(const QString& text) { show_info(this, text, context_.dialogs); }

@@ -50,6 +50,7 @@ class Form68 : public QMainWindow {
   QMenu* menu2;
   QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
+  QAction *menucomment, *menuformat, *menuformatoptions;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -114,6 +114,16 @@ class Form68Test : public QObject {
     QCOMPARE(form_->tabs.count(), 1);
   }
 
+  void format_and_comment_work_on_the_current_tab() {
+    EditorControl* editor = form_->QuillmoorSci1;
+    editor->set_text("loop  ld a , (hl)\r\n   ret");
+    form_->menuformat->trigger();
+    QCOMPARE(editor->text(), QString("loop\tld a ,(hl)\r\n\tret"));
+    editor->set_caret(2, 0);
+    form_->menucomment->trigger();
+    QCOMPARE(editor->line_text(2), QString("\t;ret"));
+  }
+
   void breakpoints_only_in_files_of_the_last_assembly() {
     form_->prikazifajl(file("lib.asm"), 0, 0);
     bed_.answer_messages();
