@@ -17,6 +17,7 @@
 #include "editor_control.h"
 #include "editor_settings.h"
 #include "file_helpers.h"
+#include "find_panel.h"
 #include "form003_format_options.h"
 #include "info_popup.h"
 #include "message_box.h"
@@ -53,6 +54,7 @@ Form68::Form68(AsmWindowContext& context, std::function<int()> mark_style, QWidg
   tablab_plus = new QLabel("+", client);
   tablab_plus->setAlignment(Qt::AlignCenter);
   tablab_plus->installEventFilter(this);
+  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " 2", client);
   choose_open_path = [this](const QString& title, const QString& folder) {
     return QFileDialog::getOpenFileName(this, title, folder, kFileFilter);
   };
@@ -128,6 +130,9 @@ void Form68::build_menus() {
   menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C, [editor] { editor->copy(); });
   menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X, [editor] { editor->cut(); });
   menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V, [editor] { editor->paste(); });
+  menufind = item(menu2, "&Find", Qt::CTRL | Qt::Key_F, [this] { findbox->show_find_panel(); });
+  menufindnext = item(menu2, "Find &Next", Qt::Key_F3, [this] { findbox->find_next(); });
+  menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });
   menucomment = item(menu2, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor); });
   menu2->addSeparator();
   menuformat = item(menu2, "Format Code", Qt::Key_F12,

@@ -20,6 +20,7 @@ class QMenu;
 namespace corvanta {
 
 class EditorControl;
+class FindPanel;
 
 class Form68 : public QMainWindow {
   Q_OBJECT
@@ -40,6 +41,7 @@ class Form68 : public QMainWindow {
   std::function<QString(const QString& title, const QString& folder)> choose_save_path;
 
   EditorControl* QuillmoorSci1;
+  FindPanel* findbox;
   std::vector<QLabel*> tablab_name;  // one per tab, in tab order
   QLabel* tablab_plus;
   QuickAsmTabs tabs;
@@ -50,7 +52,7 @@ class Form68 : public QMainWindow {
   QMenu* menu2;
   QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
-  QAction *menucomment, *menuformat, *menuformatoptions;
+  QAction *menufind, *menufindnext, *menureplace, *menucomment, *menuformat, *menuformatoptions;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

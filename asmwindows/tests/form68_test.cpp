@@ -1,10 +1,12 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
 #include "asm_window_test_bed.h"
 #include "editor_control.h"
+#include "find_panel.h"
 #include "form68.h"
 #include "marker_probe.h"
 #include "settings_store.h"
@@ -122,6 +124,16 @@ class Form68Test : public QObject {
     editor->set_caret(2, 0);
     form_->menucomment->trigger();
     QCOMPARE(editor->line_text(2), QString("\t;ret"));
+  }
+
+  void find_panel_keeps_settings_of_its_own() {
+    form_->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    QVERIFY(form_->findbox->isVisible());
+    form_->findbox->findchk1->click();
+    QCOMPARE(bed_.settings.store().get_setting_num("Find Replace Match Case - Assembler 2", 0), 1);
+    QCOMPARE(bed_.settings.store().get_setting_num("Find Replace Match Case - Assembler", 0), 0);
   }
 
   void breakpoints_only_in_files_of_the_last_assembly() {
