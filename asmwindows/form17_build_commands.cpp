@@ -106,6 +106,7 @@ void Form17::clear_error_marks() {
   menu5->setVisible(false);
   QuillmoorSci1->clear_error_marks();
   QuillmoorSci2->clear_error_marks();
+  if (Form68* quick = quick_editor(false)) quick->QuillmoorSci1->clear_error_marks();
 }
 
 void Form17::mark_error_lines() {
@@ -119,6 +120,7 @@ void Form17::mark_error_lines() {
                                        [](const AsmErrorEntry& e) { return e.kind == 2; });
   const AsmErrorEntry& target = size_error != errors.end() ? *size_error : errors.front();
   if (target.file.empty()) QuillmoorSci1->goto_line(target.line);
+  else prikazifajl(QString::fromStdString(target.file), target.line, 0);
   QuillmoorSci2->goto_line(target.listing_line);
   QuillmoorSci1->setFocus();
 }
@@ -139,7 +141,9 @@ void Form17::menu5_Click() {
     QCoreApplication::processEvents();
     const int line = QuillmoorSci2->current_line();
     const auto entry = find([line](const AsmErrorEntry& e) { return e.listing_line == line; });
-    if (entry != list.entries.end() && entry->file.empty()) QuillmoorSci1->goto_line(entry->line);
+    if (entry == list.entries.end()) return;
+    if (entry->file.empty()) QuillmoorSci1->goto_line(entry->line);
+    else prikazifajl(QString::fromStdString(entry->file), entry->line, 0);
   } else {
     return;
   }

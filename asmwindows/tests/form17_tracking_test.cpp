@@ -9,6 +9,7 @@
 #include "marker_probe.h"
 #include "form07_input_box.h"
 #include "form17.h"
+#include "form68.h"
 #include "help_panel.h"
 #include "modal_driver.h"
 #include "settings_store.h"
@@ -177,6 +178,27 @@ class Form17TrackingTest : public QObject {
     QCOMPARE(bed_.settings.store().get_setting_num("Assembler Code Tracking Display Mode New", 9), 0);
     form_->marks_set(0x100);
     QCOMPARE(marked_line(form_->QuillmoorSci2, kPcMarker), 0);  // mode 1: the listing is not marked
+  }
+
+  void an_error_in_an_included_file_is_shown_in_the_quick_editor() {
+    write_file(path("lib.asm"), "\tnop\r\n\tbogus 1\r\n");
+    write_file(path("prog.asm"), "\tnop\r\n\tinclude \"lib.asm\"\r\n");
+    bed_.settings.store().save_setting("Auto Start Asm File", path("prog.asm"));
+    form_ = new Form17(*bed_.context);
+    form_->Form_Load();
+    bed_.answer_messages();
+    form_->menuassemble->trigger();
+    QCOMPARE(bed_.messages.size(), 1);
+    Form68* quick = form_->quick_editor(false);
+    QVERIFY(quick);
+    QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
+    QCOMPARE(quick->QuillmoorSci1->error_lines(), std::vector<int>{2});
+    QCOMPARE(quick->QuillmoorSci1->current_line(), 2);
+    form_->menu5->trigger();  // Go To Next Error stays in the included file
+    QCOMPARE(quick->QuillmoorSci1->error_lines(), std::vector<int>{2});
+    write_file(path("lib.asm"), "\tnop\r\n");
+    form_->menuassemble->trigger();  // a clean build clears the marks there too
+    QVERIFY(quick->QuillmoorSci1->error_lines().empty());
   }
 
   void navigation_button_lists_marks_in_the_help_panel() {
