@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -55,6 +56,9 @@ Form68::Form68(AsmWindowContext& context, std::function<int()> mark_style, QWidg
   tablab_plus->setAlignment(Qt::AlignCenter);
   tablab_plus->installEventFilter(this);
   findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " 2", client);
+  Check1 = new QCheckBox("Always On Top", client);
+  Check1->setObjectName("Check1");
+  connect(Check1, &QCheckBox::clicked, this, &Form68::Check1_Click);
   choose_open_path = [this](const QString& title, const QString& folder) {
     return QFileDialog::getOpenFileName(this, title, folder, kFileFilter);
   };
@@ -94,7 +98,19 @@ void Form68::Form_Load() {
   context_.qasm_breakpoints.clear();
   asm_keywords_to_editor(context_.asm_keywords, *QuillmoorSci1);
   QuillmoorSci1->clear();
+  Check1->setChecked(std::nearbyint(store.get_setting("On Top 68", "0").toDouble()) != 0);
+  Check1_Click();
   qasm_last_path = store.get_setting("Last Path 4", context_.folders.last_path_2);
+}
+
+void Form68::Check1_Click() {
+  if (Check1->isChecked()) {
+    set_topmost(this);
+  } else {
+    clear_topmost(this);
+  }
+  context_.store.save_setting("On Top 68", Check1->isChecked() ? "1" : "0");
+  menualwaysontop->setChecked(Check1->isChecked());
 }
 
 void Form68::build_menus() {
@@ -142,6 +158,11 @@ void Form68::build_menus() {
     options.exec();
     activateWindow();
   });
+  menualwaysontop = item(menu2, "Always On Top", {}, [this] {
+    Check1->setChecked(!Check1->isChecked());
+    Check1_Click();
+  });
+  menualwaysontop->setCheckable(true);
 }
 
 void Form68::notify(const QString& text) { show_info(this, text, context_.dialogs); }
@@ -273,6 +294,8 @@ void Form68::draw_tabs() {
     x += w + 3 * d;
   }
   tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d), static_cast<int>(kTabHeight * d));
+  Check1->adjustSize();
+  Check1->move(std::max(static_cast<int>(x + kTabHeight * d), inner - Check1->width() - 4), top);
   if (current_tab > 0) setWindowTitle("Quick Assembler Editor - " + tabs.tab(current_tab).name);
 }
 

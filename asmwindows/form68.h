@@ -14,6 +14,7 @@
 #include "quick_asm_tabs.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QMenu;
 
@@ -44,6 +45,7 @@ class Form68 : public QMainWindow {
   FindPanel* findbox;
   std::vector<QLabel*> tablab_name;  // one per tab, in tab order
   QLabel* tablab_plus;
+  QCheckBox* Check1;  // "Always On Top"
   QuickAsmTabs tabs;
   int32_t current_tab = 0;
   QString qasm_last_path;
@@ -52,6 +54,7 @@ class Form68 : public QMainWindow {
   QMenu* menu2;
   QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
+  QAction* menualwaysontop;
   QAction *menufind, *menufindnext, *menureplace, *menucomment, *menuformat, *menuformatoptions;
 
  protected:
@@ -61,6 +64,7 @@ class Form68 : public QMainWindow {
 
  private:
   void build_menus();
+  void Check1_Click();
   void notify(const QString& text);
   // Tabs
   void new_tab();

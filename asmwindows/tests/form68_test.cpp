@@ -126,6 +126,18 @@ class Form68Test : public QObject {
     QCOMPARE(editor->line_text(2), QString("\t;ret"));
   }
 
+  void always_on_top_is_remembered() {
+    QVERIFY(!form_->Check1->isChecked());
+    form_->menualwaysontop->trigger();
+    QVERIFY(form_->Check1->isChecked());
+    QVERIFY(form_->menualwaysontop->isChecked());
+    QVERIFY(form_->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(bed_.settings.store().get_setting("On Top 68", ""), QString("1"));
+    form_->Check1->click();
+    QVERIFY(!form_->menualwaysontop->isChecked());
+    QCOMPARE(bed_.settings.store().get_setting("On Top 68", ""), QString("0"));
+  }
+
   void find_panel_keeps_settings_of_its_own() {
     form_->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
     form_->QuillmoorSci1->goto_line(1);
