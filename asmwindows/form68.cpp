@@ -92,6 +92,7 @@ void Form68::Form_Load() {
   QuillmoorSci1->setFocus();
   const int32_t follow = store.get_setting_num("Focus With MouseMove New - Assembler", 0);
   if (follow == 0 || follow == 1) QuillmoorSci1->set_focus_on_mouse_move(follow == 1);
+  apply_show_recent();
   tabs.clear();
   current_tab = 0;
   draw_tabs();
@@ -101,6 +102,29 @@ void Form68::Form_Load() {
   Check1->setChecked(std::nearbyint(store.get_setting("On Top 68", "0").toDouble()) != 0);
   Check1_Click();
   qasm_last_path = store.get_setting("Last Path 4", context_.folders.last_path_2);
+}
+
+void Form68::apply_show_recent() {
+  recent_files.load(context_.store, [](const QString& path) { return !safe_dir(path).isEmpty(); });
+  fill_recent_menu(recent_menu, recent_files, context_.store,
+                   context_.store.get_setting_num("Show Recent Files - Assembler", 1) != 0);
+}
+
+void Form68::add_recent_file(const QString& folder, const QString& name) {
+  if (context_.store.get_setting_num("Show Recent Files - Assembler", 1) == 0) return;
+  recent_files.add(folder + name);
+  recent_files.save(context_.store);
+  apply_show_recent();
+}
+
+void Form68::menurecent_Click(int n) {
+  const QString path = recent_files.entry(n);
+  if (!safe_dir(path).isEmpty()) {
+    prikazifajl(path, 0, 0);
+    return;
+  }
+  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "", context_.dialogs);
+  apply_show_recent();
 }
 
 void Form68::Check1_Click() {
@@ -126,6 +150,15 @@ void Form68::build_menus() {
   menuopenansi = item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
   menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
   menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
+  recent_menu.separator = file->addSeparator();
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    recent_menu.entries[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });
+  }
+  recent_menu.clear = item(file, "Clear Recent Files List", {}, [this] {
+    recent_files.clear();
+    recent_files.save(context_.store);
+    apply_show_recent();
+  });
   menu2 = menuBar()->addMenu("&Edit");
   QMenu* breakpoints = menu2->addMenu("Breakpoints");
   menubreaktoggle = item(breakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this] {
@@ -178,7 +211,10 @@ void Form68::prikazifajl(const QString& path, int32_t line, int32_t mode) {
   take_folder(clean, name);
   const int32_t tab = open_in_tab(qasm_last_path, name);
   if (tab < 0) return;
-  if (tab == 0 && !load_into_tab(clean, 1)) return;
+  if (tab == 0) {
+    if (!load_into_tab(clean, 1)) return;
+    add_recent_file(qasm_last_path, name);
+  }
   if (line <= 0) return;
   QCoreApplication::processEvents();
   QuillmoorSci1->set_tracking_mark_style(mark_style_());

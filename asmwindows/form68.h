@@ -12,6 +12,7 @@
 
 #include "asm_window_context.h"
 #include "quick_asm_tabs.h"
+#include "recent_files_menu.h"
 
 class QAction;
 class QCheckBox;
@@ -51,6 +52,8 @@ class Form68 : public QMainWindow {
   QString qasm_last_path;
 
   QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas;
+  RecentFilesMenu recent_menu;
+  RecentFiles recent_files{"Recent Files - Assembler 2 - "};
   QMenu* menu2;
   QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
@@ -65,6 +68,9 @@ class Form68 : public QMainWindow {
  private:
   void build_menus();
   void Check1_Click();
+  void apply_show_recent();
+  void add_recent_file(const QString& folder, const QString& name);
+  void menurecent_Click(int n);
   void notify(const QString& text);
   // Tabs
   void new_tab();

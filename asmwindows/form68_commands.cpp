@@ -20,7 +20,7 @@ void Form68::open_source_file(int mode) {
   QString name;
   take_folder(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()), name);
   if (open_in_tab(qasm_last_path, name) != 0) return;
-  load_into_tab(qasm_last_path + name, mode);
+  if (load_into_tab(qasm_last_path + name, mode)) add_recent_file(qasm_last_path, name);
 }
 
 void Form68::menusave_Click() {
@@ -35,6 +35,7 @@ void Form68::menusave_Click() {
     return;
   }
   tab.modified = false;
+  add_recent_file(tab.folder, tab.name);
 }
 
 void Form68::menusaveas_Click() {
@@ -67,6 +68,7 @@ void Form68::menusaveas_Click() {
   tab.modified = false;
   draw_tabs();
   show_note(this, "File " + path + " saved.", context_.dialogs);
+  add_recent_file(qasm_last_path, name);
 }
 
 int32_t Form68::include_index_of_tab() const {

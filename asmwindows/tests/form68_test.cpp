@@ -126,6 +126,18 @@ class Form68Test : public QObject {
     QCOMPARE(editor->line_text(2), QString("\t;ret"));
   }
 
+  void opened_files_enter_its_own_recent_list() {
+    const QString lib = file("lib.asm");
+    form_->prikazifajl(lib, 0, 0);
+    form_->prikazifajl(file("io.asm"), 0, 0);
+    QCOMPARE(bed_.settings.store().get_setting("Recent Files - Assembler 2 - 1", ""), folder_->path() + "/io.asm");
+    QCOMPARE(bed_.settings.store().get_setting("Recent Files - Assembler - 1", ""), QString());
+    QVERIFY(form_->recent_menu.entries[1]->text().endsWith("lib.asm"));
+    form_->recent_menu.entries[1]->trigger();
+    QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
+    QCOMPARE(form_->tabs.count(), 2);
+  }
+
   void always_on_top_is_remembered() {
     QVERIFY(!form_->Check1->isChecked());
     form_->menualwaysontop->trigger();
