@@ -72,6 +72,7 @@ Form68::Form68(AsmWindowContext& context, std::function<int()> mark_style, QWidg
     if (button == 2) menu2->popup(QCursor::pos());
   });
   connect(QuillmoorSci1, &EditorControl::margin_clicked, this, &Form68::marks_column_click);
+  setMinimumSize(333, 400);
   resize(640, 480);
 }
 
@@ -205,14 +206,19 @@ void Form68::prikazifajl(const QString& path, int32_t line, int32_t mode) {
     show();
     QCoreApplication::processEvents();
   }
-  if (path.isEmpty() || safe_dir(path).isEmpty()) return;
+  if (path.isEmpty()) return;
+  // Called after every instruction while tracking runs through included code: a file that
+  // already has its tab costs no file access.
   const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const qsizetype slash = clean.lastIndexOf(u'/');
+  const int32_t open_tab = tabs.find_tab(clean.left(slash + 1), clean.mid(slash + 1));
+  if (open_tab == 0 && safe_dir(clean).isEmpty()) return;
   QString name;
   take_folder(clean, name);
-  const int32_t tab = open_in_tab(qasm_last_path, name);
-  if (tab < 0) return;
-  if (tab == 0) {
-    if (!load_into_tab(clean, 1)) return;
+  if (open_tab > 0) {
+    switch_tab(open_tab);
+  } else {
+    if (open_in_tab(qasm_last_path, name) < 0 || !load_into_tab(clean, 1)) return;
     add_recent_file(qasm_last_path, name);
   }
   if (line <= 0) return;
@@ -281,8 +287,9 @@ int32_t Form68::open_in_tab(const QString& folder, const QString& name) {
 
 void Form68::take_folder(const QString& path, QString& name) {
   const qsizetype slash = path.lastIndexOf(u'/');
-  qasm_last_path = path.left(slash + 1);
   name = path.mid(slash + 1);
+  if (qasm_last_path == path.left(slash + 1)) return;
+  qasm_last_path = path.left(slash + 1);
   context_.store.save_setting("Last Path 4", qasm_last_path);
 }
 
