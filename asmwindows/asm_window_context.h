@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "assembler.h"
 #include "dialog_context.h"
 #include "keyword_table.h"
+#include "quick_asm_breakpoints.h"
 #include "store_assembler_host.h"
 #include "write_permission.h"
 
@@ -32,6 +34,13 @@ struct AsmWindowContext {
   AsmKeywordTable asm_keywords;
   int32_t asm_keyword_state = kKeywordsNotBuilt;
   SimulatorLink* simulator = nullptr;
+  // Code tracking options and the addresses of the source editor's breakpoint lines for the run.
+  int32_t code_tracking_on = 1;
+  int32_t asm_mark_next = 1;
+  int32_t asm_keep_in_focus = 1;
+  std::vector<int32_t> asm_breakpoints;
+  // Breakpoints on lines of included files, set in the Quick Assembler Editor.
+  QuickAsmBreakpoints qasm_breakpoints;
 };
 
 }  // namespace corvanta

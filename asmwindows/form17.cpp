@@ -1,4 +1,5 @@
 #include "form17.h"
+#include "form68.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include "editor_control.h"
 #include "editor_settings.h"
 #include "find_panel.h"
+#include "help_panel.h"
 #include "info_popup.h"
 #include "leading_number.h"
 #include "main_font.h"
@@ -59,11 +61,16 @@ Form17::Form17(AsmWindowContext& context, QWidget* parent)
   Frame1->setFixedSize(260, 80);
   Frame1->hide();
   findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, "", client);
+  hpanelbox = new HelpPanel(QuillmoorSci1, [this] { return dpi_factor(); });
+  connect(hpanelbox, &HelpPanel::navigate, this, [this](int line) { QuillmoorSci1->goto_line(line); });
   autosavetimer = new QTimer(this);
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   connect(autosavetimer, &QTimer::timeout, this, &Form17::autosavetimer_Timer);
   connect(Timer1, &QTimer::timeout, this, &Form17::menuassembleload_Click);
+  Timer2 = new QTimer(this);
+  Timer2->setSingleShot(true);
+  connect(Timer2, &QTimer::timeout, this, &Form17::menutasmload_Click);
 
   choose_open_path = [this](const QString& title, const QString& folder) {
     return QFileDialog::getOpenFileName(this, title, folder, kFileFilter);
@@ -71,12 +78,16 @@ Form17::Form17(AsmWindowContext& context, QWidget* parent)
   choose_save_path = [this](const QString& title, const QString& folder) {
     return QFileDialog::getSaveFileName(this, title, folder, kFileFilter);
   };
+  choose_tasm_path = [this](const QString& title, const QString& folder) {
+    return QFileDialog::getOpenFileName(this, title, folder);
+  };
   build_menus();
   connect_editor_events();
   resize(kDesignWidth, kDesignHeight);
 }
 
 Form17::~Form17() {
+  delete quick_editor_;
   context_.assembler_host.status_sink = nullptr;
   if (window_registry().window(17) == this) window_registry().closed(17);
 }
@@ -100,6 +111,8 @@ void Form17::Form_Load() {
     restore_window_place(this, 17, true);
   }
   read_output_settings();
+  read_tracking_settings();
+  tasm_options = store.get_setting("TASM Command Line Options", "-80 -b");
   window_registry().opened(17, this);
   window_loading = true;
   apply_asm_window_settings();
@@ -156,6 +169,7 @@ void Form17::apply_asm_window_settings() {
   breakpoints_enabled = store.get_setting_num("Assembler Enable Breakpoints", 1);
   save_marks = store.get_setting_num("Assembler Save Bookmarks And Breakpoints", 1);
   apply_mark_options();
+  read_help_panel_settings();
   prepare_assembler_edit_menu();
   apply_show_recent();
   disable_assembler_menus();
@@ -250,6 +264,7 @@ void Form17::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (quick_editor_) quick_editor_->close();
   window_registry().closed(17);
   store_position();
   event->accept();
@@ -292,12 +307,20 @@ void Form17::connect_editor_events() {
   EditorControl* source = QuillmoorSci1;
   connect(source, &EditorControl::focus_gained, this, [this] { wheel_target = 1; });
   connect(QuillmoorSci2, &EditorControl::focus_gained, this, [this] { wheel_target = 2; });
-  connect(source, &EditorControl::new_line, this, [source] {
+  connect(source, &EditorControl::new_line, this, [this, source] {
+    hpanelbox->hide_help_panel();
     source->insert_text(source->indent_text());
   });
   connect(source, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
-    if (button == 2) menu2->popup(QCursor::pos());
+    if (button != 2) return;
+    hpanelbox->hide_help_panel();
+    menu2->popup(QCursor::pos());
   });
+  // Backspace, Page Up, Page Down, Up and Down close the help panel.
+  connect(source, &EditorControl::key_pressed, this, [this](int key, int) {
+    if (key == 8 || key == 33 || key == 34 || key == 38 || key == 40) hpanelbox->hide_help_panel();
+  });
+  connect(source, &EditorControl::navigation_clicked, this, &Form17::navigation_button_click);
   connect(source, &EditorControl::wheel_down, this, [this, source] {
     if (source->wheel_events()) MouseWheel(0, -1, 0, 0);
   });

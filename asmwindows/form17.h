@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,8 @@ namespace corvanta {
 
 class EditorControl;
 class FindPanel;
+class Form68;
+class HelpPanel;
 
 class Form17 : public QMainWindow {
   Q_OBJECT
@@ -45,10 +49,37 @@ class Form17 : public QMainWindow {
   void mark_error_lines();
   void apply_show_recent();
 
+  // Code tracking. The simulator calls the marks after every instruction while tracking is
+  // active, and the breakpoint lists at Start.
+  void run_started(int32_t pc);
+  void enableasstracking();
+  void disableasstracking();
+  void marks_clear();
+  void marks_set(int32_t address);
+  void marks_set_next(int32_t address);
+  void bring_mark_into_view(int32_t address);
+  void assembler_breakpoints();
+  // True when pc is on a breakpoint list of the run; its line is marked and brought into view.
+  bool breakpoint_hit(int32_t pc);
+  // True while tracking marks, breakpoints or a shown break mark want the run to call
+  // assembler_marks and breakpoint_hit after every instruction.
+  bool needs_every_step() const;
+  // 1 or 2, as the display mode sets it.
+  int tracking_mark_style() const { return tracking_display_mode < 2 ? 1 : 2; }
+  // The Quick Assembler Editor, opened when needed; nullptr when closed and not wanted.
+  Form68* quick_editor(bool open);
+  // Shows a line of an included file in the Quick Assembler Editor.
+  void prikazifajl(const QString& path, int32_t line, int32_t mode);
+  void build_tracking_from_listing();
+  void autoload_listing();
+  void apply_tracking_display_mode();
+
   // The file dialogs: title and initial folder in, the chosen path out ("" = cancelled).
   // Tests replace them.
   std::function<QString(const QString& title, const QString& folder)> choose_open_path;
   std::function<QString(const QString& title, const QString& folder)> choose_save_path;
+  // The outside assembler's program file ("" = cancelled).
+  std::function<QString(const QString& title, const QString& folder)> choose_tasm_path;
 
   // The file name from the caption ("UNTITLED" when none).
   QString file_name() const { return windowTitle().mid(12); }
@@ -61,8 +92,10 @@ class Form17 : public QMainWindow {
   QLabel* Label1;
   QLabel* Label2;
   FindPanel* findbox;
+  HelpPanel* hpanelbox;  // over the source editor's lower right corner
   QTimer* autosavetimer;
   QTimer* Timer1;  // retries Assemble and Load while a run is being stopped
+  QTimer* Timer2;  // the same for Assemble With TASM && Load
 
   // File
   QAction *menunew, *menuopen, *menuopenansi, *menureload, *menusave, *menusaveas;
@@ -82,7 +115,9 @@ class Form17 : public QMainWindow {
   // Options
   QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions,
       *menunoopprecedence, *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove,
-      *menubookenable, *menubreakenable, *menubooksave, *menubookinfo;
+      *menubookenable, *menubreakenable, *menubooksave;
+  QAction *menuhpanel, *menubookinfo;
+  QAction *menuasstracking, *menuassmarknext, *menuassfocus, *menuassmode, *menuautoloadlst;
   QAction* menu5;  // "&Go To Next Error"
 
   // Window state
@@ -99,10 +134,16 @@ class Form17 : public QMainWindow {
   int32_t obj_fill_value = 0;
   int32_t obj_start_address = 0;
   int32_t no_operator_precedence = 0;
+  QString tasm_options = "-80 -b";
   // Marks options
   int32_t bookmarks_enabled = 1;
   int32_t breakpoints_enabled = 1;
   int32_t save_marks = 1;
+  // Code tracking
+  int32_t autoload_lst = 1;
+  int32_t tracking_display_mode = 1;  // display mode - 1
+  int32_t listing_tracking = 1;       // the listing viewer is marked too
+  bool break_line_marked = false;
   // Auto save
   int32_t autosave_on = 1;
   AutoSaveRotation autosave;
@@ -168,6 +209,37 @@ class Form17 : public QMainWindow {
   void menubreakstart_Click();
   void menustep_Click();
 
+  // Code tracking
+  CodeTrackingMap& tracking_map();
+  int32_t tracked_line(int32_t address);  // 0 when no source line has code there
+  QString auto_start_base() const;  // "Auto Start Asm File" without ".asm"; "" when not a source
+  void read_tracking_settings();
+  void tracking_option_click(QAction* item, int32_t& field, const char* setting);
+  void menuasstracking_Click();
+  void menuassmarknext_Click();
+  void menuassfocus_Click();
+  void menuautoloadlst_Click();
+  void menuassmode_Click();
+  // Marks (mode of prikazifajl) the line of an included file that produced the code at address.
+  void show_included_line(int32_t address, int32_t mode);
+  bool quick_breakpoint_hit(int32_t pc);
+  QStringList include_paths_;  // of the last assembly, refreshed at Start and after a build
+
+  // Outside assembler
+  QString tasm_path_lookup();  // "" when none was found or chosen
+  // Errors counted from its listing; -1 when it did not run or left no listing.
+  int32_t tasm_build(const QString& program);
+  void menutasm_Click();
+  void menutasmload_Click();
+  void menutasmpath_Click();
+  void menutasmoptions_Click();
+
+  // Help panel and the navigation button
+  void read_help_panel_settings();
+  void navigation_button_click(int button);
+  void menuhpanel_Click();
+  void menubookinfo_Click();
+
   // Auto save and recent files
   void start_autosave();
   void menuautosave_Click();
@@ -176,6 +248,7 @@ class Form17 : public QMainWindow {
   void menurecent_Click(int n);
 
   AsmWindowContext& context_;
+  QPointer<Form68> quick_editor_;
 };
 
 }  // namespace corvanta

@@ -10,6 +10,8 @@
 #include "error_list.h"
 #include "file_helpers.h"
 #include "form17.h"
+#include "form68.h"
+#include "help_panel.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "message_box.h"
@@ -29,6 +31,7 @@ void Form17::delete_outputs(const QString& base) {
 }
 
 int32_t Form17::build_sequence() {
+  hpanelbox->hide_help_panel();
   if (QuillmoorSci1->empty()) {
     notify("The editor is empty.");
     return -1;
@@ -38,6 +41,7 @@ int32_t Form17::build_sequence() {
   clear_error_marks();
   QuillmoorSci2->clear();
   if (!save_source(source_path())) return -1;
+  disableasstracking();
   const QString base = source_base_name(file_name());
   delete_outputs(base);
 
@@ -58,6 +62,8 @@ int32_t Form17::build_sequence() {
   QCoreApplication::processEvents();
   mark_error_lines();
   enable_assembler_menus();
+  include_paths_ = included_file_paths(context_);
+  enableasstracking();
   if (errors != 0) {
     my_msgbox("Assembly was not successful.\r\nYour assembler source contains " +
                   QString::number(errors) + " errors.\r\n\r\n" +
@@ -100,6 +106,7 @@ void Form17::clear_error_marks() {
   menu5->setVisible(false);
   QuillmoorSci1->clear_error_marks();
   QuillmoorSci2->clear_error_marks();
+  if (Form68* quick = quick_editor(false)) quick->QuillmoorSci1->clear_error_marks();
 }
 
 void Form17::mark_error_lines() {
@@ -113,6 +120,7 @@ void Form17::mark_error_lines() {
                                        [](const AsmErrorEntry& e) { return e.kind == 2; });
   const AsmErrorEntry& target = size_error != errors.end() ? *size_error : errors.front();
   if (target.file.empty()) QuillmoorSci1->goto_line(target.line);
+  else prikazifajl(QString::fromStdString(target.file), target.line, 0);
   QuillmoorSci2->goto_line(target.listing_line);
   QuillmoorSci1->setFocus();
 }
@@ -133,7 +141,9 @@ void Form17::menu5_Click() {
     QCoreApplication::processEvents();
     const int line = QuillmoorSci2->current_line();
     const auto entry = find([line](const AsmErrorEntry& e) { return e.listing_line == line; });
-    if (entry != list.entries.end() && entry->file.empty()) QuillmoorSci1->goto_line(entry->line);
+    if (entry == list.entries.end()) return;
+    if (entry->file.empty()) QuillmoorSci1->goto_line(entry->line);
+    else prikazifajl(QString::fromStdString(entry->file), entry->line, 0);
   } else {
     return;
   }

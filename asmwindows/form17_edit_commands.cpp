@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "comment_toggle.h"
 #include "editor_control.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
 #include "form17.h"
+#include "source_edit_commands.h"
 #include "format_code.h"
 #include "info_popup.h"
 #include "settings_store.h"
@@ -31,19 +31,9 @@ void Form17::clipboard_command(void (EditorControl::*editor_action)(), int field
   }
 }
 
-void Form17::menucomment_Click() {
-  QuillmoorSci1->select_whole_lines();
-  const QString selected = QuillmoorSci1->selected_text();
-  if (selected.isEmpty()) return;
-  QuillmoorSci1->replace_selection(toggle_comment_block(selected));
-}
+void Form17::menucomment_Click() { comment_selected_lines(*QuillmoorSci1); }
 
-void Form17::menuformat_Click() {
-  const QString text = QuillmoorSci1->text();
-  const int first = QuillmoorSci1->first_visible_line();
-  QuillmoorSci1->set_text(format_asm_code(text, read_format_options(context_.store)));
-  QuillmoorSci1->set_first_visible_line(first);
-}
+void Form17::menuformat_Click() { format_editor_code(*QuillmoorSci1, context_.store); }
 
 void Form17::menuformatoptions_Click() {
   Form003 options(context_.store, context_.dialogs, this);
@@ -58,7 +48,13 @@ void Form17::apply_mark_options() {
   menubreakenable->setChecked(breakpoints_enabled == 1);
   menubreakpoints->setEnabled(breakpoints_enabled == 1);
   if (bookmarks_enabled == 0) QuillmoorSci1->clear_bookmarks();
-  if (breakpoints_enabled == 0) QuillmoorSci1->clear_breakpoints();
+  if (breakpoints_enabled == 0) {
+    QuillmoorSci1->clear_breakpoints();
+    assembler_breakpoints();
+  }
+  QuillmoorSci1->set_navigation_button(bookmarks_enabled == 1 || breakpoints_enabled == 1);
+  QuillmoorSci2->set_navigation_button(false);
+  apply_tracking_display_mode();
 }
 
 void Form17::mark_option_click(int32_t& field, const char* setting) {
@@ -70,7 +66,10 @@ void Form17::mark_option_click(int32_t& field, const char* setting) {
 void Form17::marks_column_click(int button, int line) {
   QuillmoorSci1->note_marks_column_click(line);
   if (button == 1 && bookmarks_enabled == 1) QuillmoorSci1->toggle_bookmark(line);
-  if (button == 2 && breakpoints_enabled == 1) QuillmoorSci1->toggle_breakpoint(line);
+  if (button == 2 && breakpoints_enabled == 1) {
+    QuillmoorSci1->toggle_breakpoint(line);
+    assembler_breakpoints();
+  }
 }
 
 void Form17::prepare_assembler_edit_menu() {

@@ -7,6 +7,7 @@
 #include "editor_control.h"
 #include "file_helpers.h"
 #include "form17.h"
+#include "help_panel.h"
 #include "info_popup.h"
 #include "message_box.h"
 #include "settings_store.h"
@@ -32,6 +33,7 @@ bool Form17::test_write_folder() {
 }
 
 void Form17::reset_window(bool untitled_caption) {
+  disableasstracking();
   clear_error_marks();
   if (untitled_caption) setWindowTitle("Assembler - UNTITLED");
   QuillmoorSci2->clear();
@@ -68,6 +70,8 @@ void Form17::load_source(const QString& path, int mode) {
   apply_mark_options();
   context_.store.save_setting("Auto Start Asm File", path);
   record_recent();
+  autoload_listing();
+  build_tracking_from_listing();
 }
 
 bool Form17::save_source(const QString& path) {
@@ -85,6 +89,7 @@ void Form17::record_recent() {
 }
 
 bool Form17::menunew_Click() {
+  hpanelbox->hide_help_panel();
   if (!ask_to_save()) return false;
   reset_window(true);
   context_.store.save_setting("Auto Start Asm File", "");
@@ -92,6 +97,7 @@ bool Form17::menunew_Click() {
 }
 
 void Form17::open_source_file(int mode) {
+  hpanelbox->hide_help_panel();
   if (!ask_to_save()) return;
   const QString path = choose_open_path("Open Assembler Source File", context_.folders.last_path_2);
   if (path.isEmpty()) return;
@@ -116,6 +122,7 @@ void Form17::autostartload() {
 }
 
 void Form17::menusave_Click() {
+  hpanelbox->hide_help_panel();
   if (untitled()) {
     menusaveas_Click();
     return;
@@ -128,6 +135,7 @@ void Form17::menusave_Click() {
 }
 
 void Form17::menusaveas_Click() {
+  hpanelbox->hide_help_panel();
   const QString chosen = choose_save_path("Save Assembler Source As", context_.folders.last_path_2);
   if (chosen.isEmpty()) return;
   const qsizetype slash = chosen.lastIndexOf(u'/');

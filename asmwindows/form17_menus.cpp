@@ -6,35 +6,13 @@
 #include "editor_control.h"
 #include "find_panel.h"
 #include "form17.h"
-#include "message_box.h"
+#include "form68.h"
 #include "settings_store.h"
 #include "simulator_link.h"
 
 namespace corvanta {
 
 namespace {
-
-const char* const kMarksInfoText =
-    "When the bookmarks and/or breakpoints are enabled, left click on the marks column will toggle "
-    "bookmark for the corresponding line, and right mouse click on the marks column will toggle "
-    "breakpoint for the corresponding line.\r\n"
-    "Marks column is also used for the Assembler Code Tracking feature with display mode 2.\r\n"
-    "\r\n"
-    "When bookmarks (and/or breakpoints) are enabled, the special 'Navigate to bookmarks and "
-    "breakpoints' button will be displayed in the editor bottom right corner.\r\n"
-    "Left click on the B-button will display the list of bookmarks in the Help Panel, for easy "
-    "navigation through the code with a single click. Right mouse click on the B-button will "
-    "display the list of breakpoints.\r\n"
-    "Along with the line number, first 30 characters of the assembler code line will be quoted in "
-    "the Help Panel.\r\n"
-    "\r\n"
-    "The breakpoints feature requires the code to be assembled and loaded into the simulator.\r\n"
-    "Also, Assembler Code Tracking option must be turned on.\r\n"
-    "Breakpoints can be added or removed even after the code assembly.\r\n"
-    "If the assembler code has been modified, it needs to be assembled again for the proper "
-    "operation of the breakpoints.\r\n"
-    "When the assembler code line marked with a breakpoint has been reached during the code "
-    "simulation, the simulation rate will be switched to Step By Step.\r\n";
 
 template <typename Slot>
 QAction* item(QMenu* menu, const QString& caption, const QKeySequence& keys, Slot slot) {
@@ -72,7 +50,11 @@ void Form17::build_menus() {
   menuprint = later_item(file, "&Print Source", Qt::CTRL | Qt::Key_P);
   menuprint2 = later_item(file, "Print Listing");
   file->addSeparator();
-  menuanothereditor = later_item(file, "&Quick Assembler Editor", Qt::CTRL | Qt::Key_Q);
+  menuanothereditor = item(file, "&Quick Assembler Editor", Qt::CTRL | Qt::Key_Q, [this] {
+    Form68* quick = quick_editor(true);
+    quick->show();
+    quick->raise();
+  });
   menurecentseparator = file->addSeparator();
   for (int n = 1; n <= kRecentFileCount; ++n) {
     menurecent[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });
@@ -111,11 +93,15 @@ void Form17::build_menus() {
   menubooknext = item(menubookmarks, "Next Bookmark", Qt::CTRL | Qt::Key_F12,
                       [source] { source->next_bookmark(); });
   menubreakpoints = menu2->addMenu("Breakpoints");
-  menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K,
-                         [source] { source->toggle_breakpoint(source->current_line()); });
+  menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this, source] {
+    source->toggle_breakpoint(source->current_line());
+    assembler_breakpoints();
+  });
   menubreakpoints->addSeparator();
-  menubreakclear = item(menubreakpoints, "Clear All Breakpoints", {},
-                        [source] { source->clear_breakpoints(); });
+  menubreakclear = item(menubreakpoints, "Clear All Breakpoints", {}, [this, source] {
+    source->clear_breakpoints();
+    assembler_breakpoints();
+  });
   menubreakpoints->addSeparator();
   menubreakprev = item(menubreakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5,
                        [source] { source->previous_breakpoint(); });
@@ -141,8 +127,8 @@ void Form17::build_menus() {
   QMenu* tools = menuBar()->addMenu("&Tools");
   menuassemble = item(tools, "&Assemble", Qt::Key_F7, [this] { menuassemble_Click(); });
   menuassembleload = item(tools, "Assemble && &Load", Qt::Key_F8, [this] { menuassembleload_Click(); });
-  menutasm = later_item(tools, "Assemble With TASM", Qt::Key_F9);
-  menutasmload = later_item(tools, "Assemble With TASM && Load", Qt::CTRL | Qt::Key_F9);
+  menutasm = item(tools, "Assemble With TASM", Qt::Key_F9, [this] { menutasm_Click(); });
+  menutasmload = item(tools, "Assemble With TASM && Load", Qt::CTRL | Qt::Key_F9, [this] { menutasmload_Click(); });
 
   QMenu* options = menuBar()->addMenu("&Options");
   menusavehex = check_item(options, "Generate HEX File Also", [this] { menusavehex_Click(); });
@@ -150,8 +136,8 @@ void Form17::build_menus() {
   menuobjfill = item(options, "OBJ File Fill Value", {}, [this] { menuobjfill_Click(); });
   menuoffset = item(options, "Change Starting Address For OBJ Files Creation", {},
                     [this] { menuoffset_Click(); });
-  menutasmpath = later_item(options, "Change TASM Path");
-  menutasmoptions = later_item(options, "Change TASM Command Line Options");
+  menutasmpath = item(options, "Change TASM Path", {}, [this] { menutasmpath_Click(); });
+  menutasmoptions = item(options, "Change TASM Command Line Options", {}, [this] { menutasmoptions_Click(); });
   menunoopprecedence = check_item(options, "No Operator Precedence (TASM Compatibility)",
                                   [this] { menunoopprecedence_Click(); });
   options->addSeparator();
@@ -167,14 +153,15 @@ void Form17::build_menus() {
     context_.store.save_setting_num("Focus With MouseMove New - Assembler", focus_follows_mouse);
     apply_focus_follows_mouse();
   });
-  later_item(options, "Auto Load LST File");
+  menuautoloadlst = check_item(options, "Auto Load LST File", [this] { menuautoloadlst_Click(); });
   options->addSeparator();
-  later_item(options, "Assembler Code Tracking", Qt::CTRL | Qt::Key_T);
-  later_item(options, "Mark Next Instruction");
-  later_item(options, "Keep In Focus");
-  later_item(options, "Display Mode");
+  menuasstracking = check_item(options, "Assembler Code Tracking", [this] { menuasstracking_Click(); });
+  menuasstracking->setShortcut(Qt::CTRL | Qt::Key_T);
+  menuassmarknext = check_item(options, "Mark Next Instruction", [this] { menuassmarknext_Click(); });
+  menuassfocus = check_item(options, "Keep In Focus", [this] { menuassfocus_Click(); });
+  menuassmode = item(options, "Display Mode", {}, [this] { menuassmode_Click(); });
   options->addSeparator();
-  later_item(options, "Show Help Panel");
+  menuhpanel = check_item(options, "Show Help Panel", [this] { menuhpanel_Click(); });
   menubookenable = check_item(options, "Enable Bookmarks", [this] {
     mark_option_click(bookmarks_enabled, "Assembler Enable Bookmarks");
   });
@@ -184,9 +171,7 @@ void Form17::build_menus() {
   menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File", [this] {
     mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints");
   });
-  menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] {
-    my_msgbox(kMarksInfoText, 64, "", context_.dialogs);
-  });
+  menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 
   menu5 = menuBar()->addAction("&Go To Next Error");
   connect(menu5, &QAction::triggered, this, [this] { menu5_Click(); });

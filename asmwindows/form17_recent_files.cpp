@@ -4,6 +4,7 @@
 #include "file_helpers.h"
 #include "form17.h"
 #include "message_box.h"
+#include "recent_files_menu.h"
 #include "settings_store.h"
 
 namespace corvanta {
@@ -22,31 +23,7 @@ void Form17::apply_show_recent() {
 }
 
 void Form17::build_recent_menu() {
-  if (show_recent != 0) {
-    const bool shorten =
-        context_.store.get_setting_num("Show Recent Files - Shorten Long Paths", 1) == 1;
-    menurecent[0]->setEnabled(true);
-    menurecentseparator->setVisible(true);
-    for (int n = 1; n <= kRecentFileCount; ++n) {
-      const QString& path = recent_files.entry(n);
-      if (!path.isEmpty()) {
-        menurecent[n - 1]->setText(recent_menu_caption(n, shorten_recent_path(path, shorten)));
-      }
-      menurecent[n - 1]->setVisible(!path.isEmpty());
-    }
-    menurecentclear->setVisible(true);
-  } else {
-    recent_files.clear();
-    recent_files.save(context_.store);
-    menurecentseparator->setVisible(false);
-    for (QAction* item : menurecent) item->setVisible(false);
-    menurecentclear->setVisible(false);
-  }
-  if (!menurecent[0]->isVisible()) {
-    menurecent[0]->setText("<empty>");
-    menurecent[0]->setEnabled(false);
-    menurecent[0]->setVisible(true);
-  }
+  fill_recent_menu({menurecentseparator, menurecent, menurecentclear}, recent_files, context_.store, show_recent != 0);
 }
 
 void Form17::menurecent_Click(int n) {

@@ -24,6 +24,8 @@ class SimulatorLink {
   // makes its folder the program folder.
   virtual void load_assembled_program(const QString& obj_path) = 0;
   virtual bool program_loading() const = 0;
+  // Full path of the loaded program; "" when none.
+  virtual QString program_file() const = 0;
   virtual bool main_window_closing() const = 0;
 };
 

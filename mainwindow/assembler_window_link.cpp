@@ -38,8 +38,18 @@ void AssemblerWindowLink::msg_stop_sim() {
   my_msgbox("Please stop the simulation first.", 64, "");
 }
 
-void AssemblerWindowLink::run_started(uint16_t) {
-  if (window_) window_->prepare_assembler_edit_menu();
+void AssemblerWindowLink::run_started(uint16_t pc) {
+  if (window_) window_->run_started(pc);
+}
+
+void AssemblerWindowLink::assembler_marks(uint16_t executed, uint16_t next) {
+  if (!window_ || context_->assembler.code_tracking_map.asm_tracking_active != 1) return;
+  window_->marks_set(executed);
+  window_->marks_set_next(next);
+}
+
+bool AssemblerWindowLink::editor_breakpoint_hit(uint16_t pc) {
+  return window_ && window_->breakpoint_hit(pc);
 }
 
 void AssemblerWindowLink::run_stopped() {
@@ -56,6 +66,12 @@ void AssemblerWindowLink::load_assembled_program(const QString& obj_path) {
 }
 
 bool AssemblerWindowLink::program_loading() const { return main_window_.program_loading != 0; }
+
+QString AssemblerWindowLink::program_file() const { return main_window_.program_file; }
+
+bool AssemblerWindowLink::idle_between_instructions() const {
+  return !window_ || !window_->needs_every_step();
+}
 
 void AssemblerWindowLink::open_window(int16_t window) {
   if (window == 17) open_assembler_window();

@@ -34,12 +34,16 @@ class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
   void msg_stop_sim() override;
   void load_assembled_program(const QString& obj_path) override;
   bool program_loading() const override;
+  QString program_file() const override;
   // The run-dependent items of the window's Edit menu follow the run.
   void run_started(uint16_t pc) override;
   void run_stopped() override;
+  // Source tracking and the source editor's breakpoints during a run.
+  void assembler_marks(uint16_t executed, uint16_t next) override;
+  bool editor_breakpoint_hit(uint16_t pc) override;
   bool main_window_closing() const override;
-  // The assembler window neither tracks nor breaks between instructions yet.
-  bool idle_between_instructions() const override { return true; }
+  // Idle unless the assembler window tracks source lines or holds breakpoints.
+  bool idle_between_instructions() const override;
   // Auto start: the assembler window is the one tool window there is to open.
   void open_window(int16_t window) override;
 

@@ -37,6 +37,7 @@ class FakeSimulator : public SimulatorLink {
     for (qsizetype i = 0; i < bytes.size() && i < 65536; ++i) memory[i] = bytes[i];
   }
   bool program_loading() const override { return false; }
+  QString program_file() const override { return loaded_path; }
   bool main_window_closing() const override { return false; }
 };
 

@@ -1,0 +1,86 @@
+// The navigation button of the source editor (bookmark or breakpoint list in the help panel),
+// the help panel's option, and the note on how bookmarks and breakpoints work.
+#include <QAction>
+
+#include "editor_control.h"
+#include "form17.h"
+#include "help_panel.h"
+#include "identity.h"
+#include "info_popup.h"
+#include "input_box.h"
+#include "mark_navigation.h"
+#include "message_box.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+void Form17::read_help_panel_settings() {
+  hpanelbox->help_panel_on = context_.store.get_setting_num("Assembler Show Help Panel", 1);
+  hpanelbox->help_panel_mode = context_.store.get_setting_num("Assembler Show Help Panel Mode", 1);
+  menuhpanel->setChecked(hpanelbox->help_panel_on == 1);
+  hpanelbox->hide_help_panel();
+}
+
+void Form17::navigation_button_click(int button) {
+  if (button != 1 && button != 2) return;
+  const QString word = button == 1 ? "bookmark" : "breakpoint";
+  const QString list = button == 1 ? QuillmoorSci1->bookmark_lines() : QuillmoorSci1->breakpoint_lines();
+  hpanelbox->clear_help_lines();
+  if (list.isEmpty()) {
+    hpanelbox->add_help_line(no_marks_note(word));
+    hpanelbox->show_help_panel(2, kHelpNote);
+    return;
+  }
+  const QStringList rows =
+      navigation_rows(word, list, [this](int line) { return QuillmoorSci1->line_text(line); });
+  for (const QString& row : rows) hpanelbox->add_help_line(row);
+  hpanelbox->show_help_panel(navigation_panel_rows(rows.size()), kHelpNavigation);
+}
+
+void Form17::menuhpanel_Click() {
+  HelpPanel& panel = *hpanelbox;
+  panel.help_panel_on = 1 - panel.help_panel_on;
+  context_.store.save_setting_num("Assembler Show Help Panel", panel.help_panel_on);
+  menuhpanel->setChecked(panel.help_panel_on == 1);
+  panel.hide_help_panel();
+  if (panel.help_panel_on == 0) return;
+  const QString answer =
+      my_input_box("Select Help Panel color mode [1-2].\r\n1 - Original colors\r\n2 - Grey mode",
+                   QString::fromStdString(product_name), QString::number(panel.help_panel_mode),
+                   context_.dialogs);
+  const int32_t mode = static_cast<int32_t>(std::nearbyint(answer.trimmed().toDouble()));
+  if (mode == 1 || mode == 2) {
+    panel.help_panel_mode = mode;
+    context_.store.save_setting_num("Assembler Show Help Panel Mode", mode);
+  } else {
+    show_note(this, "Allowed range 1-2. Mode unchanged...", context_.dialogs);
+  }
+}
+
+void Form17::menubookinfo_Click() {
+  const QString text =
+      "When the bookmarks and/or breakpoints are enabled, "
+      "left click on the marks column will toggle bookmark for the corresponding line, "
+      "and right mouse click on the marks column will toggle breakpoint for the corresponding line.\r\n"
+      "Marks column is also used for the Assembler Code Tracking feature with display mode 2.\r\n"
+      "\r\n"
+      "When bookmarks (and/or breakpoints) are enabled, "
+      "the special 'Navigate to bookmarks and breakpoints' button will be displayed "
+      "in the editor bottom right corner.\r\n"
+      "Left click on the B-button will display the list of bookmarks in the Help Panel, "
+      "for easy navigation through the code with a single click. Right mouse click on the B-button "
+      "will display the list of breakpoints.\r\n"
+      "Along with the line number, first 30 characters of the assembler code line will be quoted "
+      "in the Help Panel.\r\n"
+      "\r\n"
+      "The breakpoints feature requires the code to be assembled and loaded into the simulator.\r\n"
+      "Also, Assembler Code Tracking option must be turned on.\r\n"
+      "Breakpoints can be added or removed even after the code assembly.\r\n"
+      "If the assembler code has been modified, it needs to be assembled again for the proper operation "
+      "of the breakpoints.\r\n"
+      "When the assembler code line marked with a breakpoint has been reached during the code simulation, "
+      "the simulation rate will be switched to Step By Step.\r\n";
+  my_msgbox(text, 64, "", context_.dialogs);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,130 @@
+#include "help_panel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "mark_navigation.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr char kNoteTip[] = "Click to close note...";
+constexpr char kNavigationTip[] = "Select line to navigate to...";
+
+QString colours(const QColor& text, const QColor& back) {
+  return QString("color: %1; background-color: %2;").arg(text.name(), back.name());
+}
+
+}  // namespace
+
+HelpPanel::HelpPanel(QWidget* editor, std::function<double()> dpi_factor)
+    : QFrame(editor), dpi_factor_(std::move(dpi_factor)) {
+  setStyleSheet(colours(QColor(224, 224, 224), QColor(64, 64, 64)));
+  for (size_t i = 0; i < hpanellab.size(); ++i) {
+    hpanellab[i] = new QLabel(this);
+    hpanellab[i]->installEventFilter(this);
+  }
+  hpanelup = new QLabel("<", this);
+  hpaneldown = new QLabel(">", this);
+  for (QLabel* arrow : {hpanelup, hpaneldown}) arrow->installEventFilter(this);
+  editor->installEventFilter(this);
+  hide();
+}
+
+int HelpPanel::scaled(double pixels) const { return static_cast<int>(std::lround(pixels * dpi_factor_())); }
+
+void HelpPanel::show_help_panel(int32_t rows, int32_t kind) {
+  if (help_panel_on == 0 && kind != kHelpNavigation) return;
+  model.show(rows);
+  const QFontMetrics metrics(hpanellab[0]->font());
+  int widest = 0;
+  for (const QString& line : model.lines()) widest = std::max(widest, metrics.horizontalAdvance(line));
+  width_ = scaled(20) + widest;
+  for (int i = 0; i < HelpPanelModel::kMaxRows; ++i) {
+    hpanellab[i]->setVisible(i < model.rows());
+    hpanellab[i]->setGeometry(scaled(4), scaled(4 + 12 * i), hpanellab[i]->width(), scaled(13));
+  }
+  resize(width(), scaled(4 + 12 * (model.rows() - 1)) + scaled(21));
+  fill_help_panel();
+  kind_ = kind;
+  const QColor back(32, 32, 32);
+  const QColor text = kind == kHelpNavigation && help_panel_mode == 1 ? QColor(255, 128, 0)
+                                                                       : QColor(224, 224, 224);
+  setStyleSheet(colours(text, back));
+  for (QLabel* row : hpanellab) row->setToolTip(kind == kHelpNavigation ? kNavigationTip : kNoteTip);
+  shown_ = true;
+  placed_ = true;
+  layout_help_panel();
+  raise();
+}
+
+void HelpPanel::hide_help_panel() {
+  if (!shown_) return;
+  shown_ = false;
+  layout_help_panel();
+}
+
+void HelpPanel::layout_help_panel() {
+  width_ = std::max(width_, scaled(85));
+  for (QLabel* row : hpanellab) row->resize(width_, row->height());
+  QWidget* editor = parentWidget();
+  const int top = placed_ ? editor->height() - height() - scaled(20) : y();
+  setGeometry(editor->width() - width_ - scaled(31), top, width_ + scaled(12), height());
+  const int last_row = model.rows() - 1;
+  hpanelup->setGeometry(width_, scaled(4), scaled(6), scaled(13));
+  hpaneldown->setGeometry(width_, scaled(4 + 12 * last_row), scaled(6), scaled(13));
+  setVisible(shown_);
+}
+
+void HelpPanel::fill_help_panel() {
+  hpanelup->setVisible(model.up_visible());
+  hpaneldown->setVisible(model.down_visible());
+  for (int i = 0; i < model.rows(); ++i) hpanellab[i]->setText(model.row_text(i));
+}
+
+void HelpPanel::scroll(int direction) {
+  model.scroll(direction);
+  fill_help_panel();
+}
+
+void HelpPanel::row_clicked(int row) {
+  const QLabel* label = hpanellab[row];
+  if (label->toolTip() == kNavigationTip && !label->text().isEmpty()) {
+    emit navigate(navigation_row_line(label->text()));
+  }
+  hide_help_panel();
+}
+
+bool HelpPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget()) {
+    if (event->type() == QEvent::Resize) layout_help_panel();
+    return false;
+  }
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  const bool double_click = event->type() == QEvent::MouseButtonDblClick;
+  if (!press && !double_click) return false;
+  if (watched == hpanelup || watched == hpaneldown) {
+    // A double click arrives after the press of its first click, so it scrolls a second time.
+    scroll(watched == hpaneldown ? 1 : -1);
+    return true;
+  }
+  for (int i = 0; i < HelpPanelModel::kMaxRows; ++i) {
+    if (watched == hpanellab[i] && press) {
+      row_clicked(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+void HelpPanel::wheelEvent(QWheelEvent* event) {
+  scroll(event->angleDelta().y() < 0 ? 1 : -1);
+  event->accept();
+}
+
+}  // namespace corvanta

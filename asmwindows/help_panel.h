@@ -1,0 +1,61 @@
+// The help panel over the lower right corner of the source editor: ten label rows with two
+// scroll arrows, as wide as its longest line, in two colour modes. It follows the editor's
+// size, scrolls with its arrows and the mouse wheel, and closes when a row is clicked; a row
+// of a navigation list first reports its line.
+#pragma once
+
+#include <QFrame>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "help_panel_model.h"
+
+class QLabel;
+
+namespace corvanta {
+
+class HelpPanel : public QFrame {
+  Q_OBJECT
+ public:
+  HelpPanel(QWidget* editor, std::function<double()> dpi_factor);
+
+  int32_t help_panel_on = 1;
+  int32_t help_panel_mode = 1;  // 1 original colours, 2 grey
+  HelpPanelModel model;
+
+  void clear_help_lines() { model.clear_help_lines(); }
+  void add_help_line(const QString& text) { model.add_help_line(text); }
+  // Notes are shown only while the option is on; navigation lists always.
+  void show_help_panel(int32_t rows, int32_t kind);
+  void hide_help_panel();
+  void layout_help_panel();
+  void fill_help_panel();
+  bool help_shown() const { return shown_; }
+  int32_t help_kind() const { return kind_; }
+  int32_t help_width() const { return width_; }
+
+  std::array<QLabel*, HelpPanelModel::kMaxRows> hpanellab{};
+  QLabel* hpanelup;
+  QLabel* hpaneldown;
+
+ signals:
+  void navigate(int line);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void row_clicked(int row);
+  void scroll(int direction);
+  int scaled(double pixels) const;
+
+  std::function<double()> dpi_factor_;
+  bool shown_ = false;
+  int32_t kind_ = 0;
+  int32_t width_ = 0;
+  bool placed_ = false;
+};
+
+}  // namespace corvanta

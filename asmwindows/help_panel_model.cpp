@@ -1,0 +1,30 @@
+#include "help_panel_model.h"
+
+#include <algorithm>
+
+namespace corvanta {
+
+void HelpPanelModel::show(int32_t rows) {
+  rows_ = std::clamp(rows, 1, kMaxRows);
+  top_ = 1;
+  const int32_t count = static_cast<int32_t>(lines_.size());
+  max_top_ = count > rows_ ? count - rows_ + 1 : 1;
+}
+
+int32_t HelpPanelModel::scroll_step() const {
+  return std::min(static_cast<int32_t>(lines_.size()) / 10, 4) + 1;
+}
+
+void HelpPanelModel::scroll(int32_t direction) {
+  top_ += direction * scroll_step();
+  clamp_top();
+}
+
+void HelpPanelModel::clamp_top() { top_ = std::clamp(top_, 1, max_top_); }
+
+QString HelpPanelModel::row_text(int32_t row) const {
+  const qsizetype index = top_ - 1 + row;
+  return index >= 0 && index < lines_.size() ? lines_[index] : QString();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,108 @@
+#include "listing_tracking.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "number_texts.h"
+
+namespace corvanta {
+namespace {
+
+constexpr std::string_view kFrame = "----------";
+constexpr int32_t kLineWrap = 10000;
+
+bool starts_with(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+
+// The leading number of the line-number column, rounded halves to even; 0 when there is none.
+int32_t column_number(std::string_view line) {
+  const std::string column(line.substr(0, 4));
+  return static_cast<int32_t>(std::nearbyint(std::strtod(column.c_str(), nullptr)));
+}
+
+bool has_code(std::string_view line) {
+  if (line.size() <= 12) return false;
+  return line.substr(12, 11).find_first_not_of(' ') != std::string_view::npos;
+}
+
+int32_t address_of(std::string_view line) { return line.size() > 7 ? parse_hex4(line.substr(7, 4)) : -1; }
+
+bool from_include(std::string_view line) { return line.size() > 4 && line[4] == '+'; }
+
+// Undoes the wrap of the four-digit column for lines that ascend. Only a drop by more than
+// half the column's range is a wrap; a small one is a line number that did not increase.
+class LineUnwrap {
+ public:
+  int32_t next(int32_t column) {
+    if (column < last_column_ - kLineWrap / 2) base_ += kLineWrap;
+    last_column_ = column;
+    return base_ + column;
+  }
+
+ private:
+  int32_t base_ = 0;
+  int32_t last_column_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string_view> split_crlf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (size_t start = 0;;) {
+    const size_t end = text.find("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.push_back(text.substr(start));
+      return lines;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+}
+
+void build_tracking_from_own_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map) {
+  map.init_code_tracking();
+  LineUnwrap main_lines;
+  const size_t u = lines.size() - 1;
+  for (size_t i = 4; i + 1 < u; ++i) {
+    const std::string_view line = lines[i];
+    const bool included = from_include(line);
+    const int32_t column = column_number(line);
+    const int32_t line_no = included ? column : main_lines.next(column);
+    if (!has_code(line)) continue;
+    map.set_code_tracking(address_of(line), included ? -1 : 0, line_no, static_cast<int32_t>(i) + 1);
+  }
+}
+
+void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map) {
+  map.init_code_tracking();
+  LineUnwrap main_lines;
+  int32_t previous = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (line.size() < 24 || from_include(line)) continue;
+    const std::string_view column = line.substr(0, 4);
+    if (column.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    const int32_t line_no = main_lines.next(column_number(line));
+    const int32_t old = previous;
+    previous = line_no;
+    if (has_code(line) && line_no > old) map.set_code_tracking(address_of(line), 0, line_no, static_cast<int32_t>(i) + 1);
+  }
+}
+
+bool build_tracking_from_listing_text(std::string_view text, CodeTrackingMap& map) {
+  map.clear_code_tracking();
+  const std::vector<std::string_view> lines = split_crlf(text);
+  const size_t u = lines.size() - 1;
+  if (u < 1 || !lines[u].empty()) return false;
+  const std::string_view last = lines[u - 1];
+  if (last.find("tasm: Number of errors = 0") != std::string_view::npos) {
+    build_tracking_from_tasm_listing(lines, map);
+    return true;
+  }
+  if (last != "Number of errors = 0" || u < 4 || !starts_with(lines[0], kFrame) || !starts_with(lines[3], kFrame)) {
+    return false;
+  }
+  build_tracking_from_own_listing(lines, map);
+  return true;
+}
+
+}  // namespace corvanta

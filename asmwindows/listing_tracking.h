@@ -1,0 +1,26 @@
+// Rebuilds the code-tracking maps from a listing file when the program was not just assembled
+// here: the built-in assembler's listing (header frame, "Number of errors = 0" at the end) or
+// the outside assembler's listing. Line numbers in both are four digits that wrap past 9999;
+// lines of the main file ascend, so a steep drop in that column is read as a wrap.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "code_tracking.h"
+
+namespace corvanta {
+
+// The text split at CR LF; a text ending in CR LF ends with an empty line.
+std::vector<std::string_view> split_crlf(std::string_view text);
+
+// Empties the map, then fills it from an error-free listing of either kind; false (map left
+// empty) for a listing with errors, one not ending in CR LF or one without the header frame.
+bool build_tracking_from_listing_text(std::string_view text, CodeTrackingMap& map);
+
+// The two readers, given the lines of a listing already checked.
+void build_tracking_from_own_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map);
+void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map);
+
+}  // namespace corvanta

@@ -1,0 +1,43 @@
+#include "mark_navigation.h"
+
+#include <cmath>
+
+#include "line_text.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr qsizetype kQuoteLength = 30;
+
+int32_t rounded_number(const QString& text) {
+  return static_cast<int32_t>(std::nearbyint(text.trimmed().toDouble()));
+}
+
+}  // namespace
+
+QString quote_marked_line(const QString& text) {
+  const QString squeezed = QString::fromStdString(squeeze_blanks(text.toStdString()));
+  return squeezed.size() > kQuoteLength ? squeezed.left(kQuoteLength) + "  ..." : squeezed;
+}
+
+QStringList navigation_rows(const QString& word, const QString& list_text,
+                            const std::function<QString(int)>& line_text) {
+  QStringList rows;
+  const QStringList fields = list_text.split(u',');
+  for (qsizetype k = 1; k < fields.size(); ++k) {
+    rows << word + " line " + fields[k] + ":   " + quote_marked_line(line_text(rounded_number(fields[k])));
+  }
+  return rows;
+}
+
+int32_t navigation_panel_rows(qsizetype count) { return count >= 10 ? 10 : static_cast<int32_t>(count) + 1; }
+
+int32_t navigation_row_line(const QString& row) {
+  const QString head = row.left(row.indexOf(u':'));
+  return rounded_number(head.mid(head.lastIndexOf(u' ') + 1));
+}
+
+QString no_marks_note(const QString& word) { return "There are no defined " + word + "s in the editor..."; }
+
+}  // namespace corvanta

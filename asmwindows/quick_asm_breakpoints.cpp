@@ -1,0 +1,53 @@
+#include "quick_asm_breakpoints.h"
+
+#include <algorithm>
+
+namespace corvanta {
+
+namespace {
+
+bool same_path(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+int32_t include_index_of(const QString& path, const QStringList& include_files) {
+  for (qsizetype i = 1; i < include_files.size(); ++i) {
+    if (same_path(include_files[i], path)) return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
+bool QuickAsmBreakpoints::toggle(const QString& path, int32_t line, int32_t file, const TrackingMap& map) {
+  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const QuickAsmBreakpoint& e) {
+    return same_path(e.path, path) && e.line == line;
+  });
+  if (found != entries_.end()) {
+    entries_.erase(found);
+    return true;
+  }
+  const int32_t address = map.find_address_of_file_line(file, line);
+  if (address < 0) return false;
+  entries_.push_back({path, line, file, address});
+  return true;
+}
+
+void QuickAsmBreakpoints::remove_file(const QString& path) {
+  std::erase_if(entries_, [&path](const QuickAsmBreakpoint& e) { return same_path(e.path, path); });
+}
+
+void QuickAsmBreakpoints::recompute(const QStringList& include_files, const TrackingMap& map) {
+  for (QuickAsmBreakpoint& entry : entries_) {
+    entry.file = include_index_of(entry.path, include_files);
+    entry.address = entry.file > 0 ? map.find_address_of_file_line(entry.file, entry.line) : -1;
+  }
+}
+
+const QuickAsmBreakpoint* QuickAsmBreakpoints::at_address(int32_t pc) const {
+  if (pc < 0) return nullptr;
+  for (const QuickAsmBreakpoint& entry : entries_) {
+    if (entry.address == pc) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,43 @@
+// The breakpoints set in the Quick Assembler Editor on lines of included files. Each entry
+// keeps its file's path and line; the address (and the file's include index) is worked out
+// again for every run from the maps of the last assembly, so a new assembly never leaves an
+// entry pointing at old code.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "code_tracking.h"
+
+namespace corvanta {
+
+struct QuickAsmBreakpoint {
+  QString path;
+  int32_t line = 0;
+  int32_t file = 0;      // index among the included files; 0 when no longer included
+  int32_t address = -1;  // -1 when no code is at or after the line
+};
+
+class QuickAsmBreakpoints {
+ public:
+  const std::vector<QuickAsmBreakpoint>& entries() const { return entries_; }
+  void clear() { entries_.clear(); }
+  // Removes the entry of path and line, or adds one when the line (or a later one) of that
+  // included file has code; false when nothing was added or removed.
+  bool toggle(const QString& path, int32_t line, int32_t file, const TrackingMap& map);
+  void remove_file(const QString& path);
+  // Against the included files (index 1 up) and maps of the last assembly.
+  void recompute(const QStringList& include_files, const TrackingMap& map);
+  // The entry whose address is pc; nullptr when none.
+  const QuickAsmBreakpoint* at_address(int32_t pc) const;
+
+ private:
+  std::vector<QuickAsmBreakpoint> entries_;
+};
+
+// The index of path among the included files (1 up, letter case ignored), 0 when none.
+int32_t include_index_of(const QString& path, const QStringList& include_files);
+
+}  // namespace corvanta

@@ -1,0 +1,32 @@
+#include "quick_asm_tabs.h"
+
+#include <algorithm>
+
+namespace corvanta {
+
+int32_t QuickAsmTabs::find_tab(const QString& folder, const QString& name) const {
+  for (int32_t i = 1; i <= count(); ++i) {
+    const QuickAsmTab& t = tab(i);
+    if (t.folder.compare(folder, Qt::CaseInsensitive) == 0 && t.name.compare(name, Qt::CaseInsensitive) == 0) {
+      return i;
+    }
+  }
+  return 0;
+}
+
+int32_t QuickAsmTabs::add_untitled() {
+  int32_t highest = 0;
+  for (const QuickAsmTab& t : tabs_) highest = std::max(highest, t.label);
+  QuickAsmTab fresh;
+  fresh.label = highest + 1;
+  fresh.name = "<untitled" + QString::number(fresh.label) + ">";
+  tabs_.push_back(fresh);
+  return count();
+}
+
+int32_t QuickAsmTabs::remove(int32_t i) {
+  tabs_.erase(tabs_.begin() + (i - 1));
+  return std::min(i, count());
+}
+
+}  // namespace corvanta

@@ -1,0 +1,51 @@
+// The tabs of the Quick Assembler Editor: up to 20 files, each with the editor state it had
+// when it was left. Opening a file reuses its tab when it is open already (paths compare
+// without regard to case), takes over an empty untitled tab, and otherwise needs a new tab:
+// with 20 open the open is refused, so no tab's text is ever overwritten.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace corvanta {
+
+struct QuickAsmTab {
+  QString name;    // "<untitled3>" for a new tab
+  QString folder;  // ends in "/"; "" for an untitled tab
+  int32_t label = 0;
+  QString text;
+  int32_t selection_anchor = 0;
+  int32_t selection_caret = 0;
+  int32_t top_line = 0;
+  QString marks;
+  bool modified = false;
+
+  bool untitled() const { return folder.isEmpty(); }
+  QString path() const { return folder + name; }
+};
+
+class QuickAsmTabs {
+ public:
+  static constexpr int32_t kMaxTabs = 20;
+
+  int32_t count() const { return static_cast<int32_t>(tabs_.size()); }
+  // Tabs count from 1; 0 = none.
+  QuickAsmTab& tab(int32_t i) { return tabs_[i - 1]; }
+  const QuickAsmTab& tab(int32_t i) const { return tabs_[i - 1]; }
+  bool full() const { return count() >= kMaxTabs; }
+
+  // The tab holding folder + name, 0 when none.
+  int32_t find_tab(const QString& folder, const QString& name) const;
+  // Appends an untitled tab whose label is one above the highest in use; its number.
+  int32_t add_untitled();
+  // Removes tab i; the number of the tab that takes its place (the last one when i was the
+  // last), 0 when none is left.
+  int32_t remove(int32_t i);
+  void clear() { tabs_.clear(); }
+
+ private:
+  std::vector<QuickAsmTab> tabs_;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,34 @@
+#include "recent_files_menu.h"
+
+#include <QAction>
+
+#include "settings_store.h"
+
+namespace corvanta {
+
+void fill_recent_menu(const RecentFilesMenu& menu, RecentFiles& files, SettingsStore& store, bool shown) {
+  if (shown) {
+    const bool shorten = store.get_setting_num("Show Recent Files - Shorten Long Paths", 1) == 1;
+    menu.entries[0]->setEnabled(true);
+    menu.separator->setVisible(true);
+    for (int n = 1; n <= kRecentFileCount; ++n) {
+      const QString& path = files.entry(n);
+      if (!path.isEmpty()) menu.entries[n - 1]->setText(recent_menu_caption(n, shorten_recent_path(path, shorten)));
+      menu.entries[n - 1]->setVisible(!path.isEmpty());
+    }
+    menu.clear->setVisible(true);
+  } else {
+    files.clear();
+    files.save(store);
+    menu.separator->setVisible(false);
+    for (QAction* item : menu.entries) item->setVisible(false);
+    menu.clear->setVisible(false);
+  }
+  if (!menu.entries[0]->isVisible()) {
+    menu.entries[0]->setText("<empty>");
+    menu.entries[0]->setEnabled(false);
+    menu.entries[0]->setVisible(true);
+  }
+}
+
+}  // namespace corvanta

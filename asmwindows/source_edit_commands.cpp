@@ -1,0 +1,22 @@
+#include "source_edit_commands.h"
+
+#include "comment_toggle.h"
+#include "editor_control.h"
+#include "format_code.h"
+
+namespace corvanta {
+
+void comment_selected_lines(EditorControl& editor) {
+  editor.select_whole_lines();
+  const QString selected = editor.selected_text();
+  if (selected.isEmpty()) return;
+  editor.replace_selection(toggle_comment_block(selected));
+}
+
+void format_editor_code(EditorControl& editor, SettingsStore& store) {
+  const int first = editor.first_visible_line();
+  editor.set_text(format_asm_code(editor.text(), read_format_options(store)));
+  editor.set_first_visible_line(first);
+}
+
+}  // namespace corvanta

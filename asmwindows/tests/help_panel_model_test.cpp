@@ -1,0 +1,53 @@
+#include "help_panel_model.h"
+
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+HelpPanelModel panel_of(int lines, int rows) {
+  HelpPanelModel panel;
+  for (int i = 1; i <= lines; ++i) panel.add_help_line("line " + QString::number(i));
+  panel.show(rows);
+  return panel;
+}
+
+TEST(HelpPanelModel, ScrollStepGrowsWithTheList) {
+  const struct {
+    int lines, step;
+  } cases[] = {{0, 1}, {9, 1}, {10, 2}, {25, 3}, {39, 4}, {40, 5}, {200, 5}};
+  for (const auto& c : cases) EXPECT_EQ(panel_of(c.lines, 10).scroll_step(), c.step) << c.lines;
+}
+
+TEST(HelpPanelModel, TwentyFiveLinesInTenRowsScrollToTheEnd) {
+  HelpPanelModel panel = panel_of(25, 10);
+  EXPECT_EQ(panel.max_top(), 16);
+  EXPECT_FALSE(panel.up_visible());
+  EXPECT_TRUE(panel.down_visible());
+  for (int expected : {4, 7, 10, 13, 16, 16}) {
+    panel.scroll(+1);
+    EXPECT_EQ(panel.top(), expected);
+  }
+  EXPECT_FALSE(panel.down_visible());
+  EXPECT_TRUE(panel.up_visible());
+  EXPECT_EQ(panel.row_text(0), "line 16");
+  EXPECT_EQ(panel.row_text(9), "line 25");
+  panel.scroll(-1);
+  EXPECT_EQ(panel.top(), 13);
+  for (int i = 0; i < 6; ++i) panel.scroll(-1);
+  EXPECT_EQ(panel.top(), 1);
+}
+
+TEST(HelpPanelModel, RowsAreClampedAndRowsBelowTheListAreEmpty) {
+  HelpPanelModel panel = panel_of(3, 40);
+  EXPECT_EQ(panel.rows(), 10);
+  EXPECT_FALSE(panel.up_visible());
+  EXPECT_FALSE(panel.down_visible());
+  EXPECT_EQ(panel.row_text(3), "");
+  EXPECT_EQ(panel_of(3, 0).rows(), 1);
+  HelpPanelModel fits = panel_of(10, 10);
+  EXPECT_FALSE(fits.down_visible());
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,121 @@
+#include "listing_tracking.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corvanta {
+namespace {
+
+const std::string kHeader =
+    "---------------------------------------------\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\n"
+    "Line   Addr Opcode      Label   Instruction\r\n---------------------------------------------\r\n";
+
+std::string own_listing(const std::string& body, const std::string& last = "Number of errors = 0") {
+  return kHeader + body + last + "\r\n";
+}
+
+TEST(SplitCrlf, KeepsTheEmptyLineAfterAFinalBreak) {
+  EXPECT_EQ(split_crlf("a\r\nb\r\n"), (std::vector<std::string_view>{"a", "b", ""}));
+  EXPECT_EQ(split_crlf("a\nb"), (std::vector<std::string_view>{"a\nb"}));
+}
+
+TEST(OwnListing, RecordsLinesWithCodeAndMarksIncludedLines) {
+  CodeTrackingMap map;
+  const std::string text = own_listing(
+      "0001   0000             ; comment\r\n"
+      "0002   0100 3E 05       LD A,5\r\n"
+      "0003+  0102 C9          RET\r\n"
+      "0004   0103             LABEL:\r\n");
+  ASSERT_TRUE(build_tracking_from_listing_text(text, map));
+  EXPECT_EQ(map.track_valid, 1);
+  EXPECT_EQ(map.track_line[0x100], 2);
+  EXPECT_EQ(map.track_file[0x100], 0);
+  EXPECT_EQ(map.track_listing_line[0x100], 6);
+  EXPECT_EQ(map.track_file[0x102], -1);
+  EXPECT_EQ(map.track_line[0x102], 3);
+  EXPECT_EQ(map.track_line[0x000], 0);
+  EXPECT_EQ(map.track_line[0x103], 0);
+}
+
+TEST(OwnListing, LineNumbersPastTheFourDigitColumnStayRight) {
+  CodeTrackingMap map;
+  const std::string text = own_listing(
+      "9998   0010 00          NOP\r\n"
+      "9999   0011 00          NOP\r\n"
+      "0000   0012 00          NOP\r\n"
+      "0001+  0013 00          NOP\r\n"
+      "0001   0014 00          NOP\r\n"
+      "9999   0015 00          NOP\r\n"
+      "0000   0016 00          NOP\r\n");
+  ASSERT_TRUE(build_tracking_from_listing_text(text, map));
+  EXPECT_EQ(map.track_line[0x10], 9998);
+  EXPECT_EQ(map.track_line[0x12], 10000);
+  EXPECT_EQ(map.track_line[0x13], 1);  // an included file's own line
+  EXPECT_EQ(map.track_line[0x14], 10001);
+  EXPECT_EQ(map.track_line[0x15], 19999);
+  EXPECT_EQ(map.track_line[0x16], 20000);
+  EXPECT_EQ(map.find_address_of_line(10001), 0x14);
+}
+
+TEST(Listing, RejectedListingsLeaveTheMapEmpty) {
+  const std::string body = "0002   0100 3E 05       LD A,5\r\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"errors", own_listing(body, "Number of errors = 1")},
+      {"no final break", kHeader + body + "Number of errors = 0"},
+      {"no frame", "Header\r\n\r\n\r\n\r\n" + body + "Number of errors = 0\r\n"},
+      {"too short for the frame", "----------\r\nNumber of errors = 0\r\n"},
+      {"empty", ""},
+      {"tasm with errors", "0001   0100 00          nop\r\ntasm: Number of errors = 2\r\n"},
+  };
+  for (const auto& c : cases) {
+    CodeTrackingMap map;
+    map.init_code_tracking();
+    map.asm_tracking_active = 1;
+    EXPECT_FALSE(build_tracking_from_listing_text(c.text, map)) << c.name;
+    EXPECT_EQ(map.track_valid, 0) << c.name;
+    EXPECT_EQ(map.asm_tracking_active, 0) << c.name;
+    EXPECT_EQ(map.find_address_of_line(2), -1) << c.name;
+  }
+}
+
+TEST(TasmListing, FirstLineWithCodeOfEachRisingLineNumber) {
+  CodeTrackingMap map;
+  const std::string text =
+      "0010                   .org 100h\r\n"
+      "0012+  0200 C9          ret\r\n"
+      "0012   0100 3E 05       ld a,5\r\n"
+      "0012   0102 06 07       ld b,7\r\n"
+      "0011   0104 00          nop\r\n"
+      "0013   0105 00        \r\n"
+      " 14    0106 00          nop\r\n"
+      "0015   0107 00          nop\r\n"
+      "tasm: Number of errors = 0\r\n";
+  ASSERT_TRUE(build_tracking_from_listing_text(text, map));
+  EXPECT_EQ(map.track_line[0x200], 0);   // included line skipped
+  EXPECT_EQ(map.track_line[0x100], 12);
+  EXPECT_EQ(map.track_listing_line[0x100], 3);
+  EXPECT_EQ(map.track_line[0x102], 0);   // same line again
+  EXPECT_EQ(map.track_line[0x105], 0);   // shorter than 24 characters
+  EXPECT_EQ(map.track_line[0x106], 0);   // not four digits
+  EXPECT_EQ(map.track_line[0x107], 15);
+}
+
+TEST(TasmListing, WrapsPast9999) {
+  CodeTrackingMap map;
+  const std::string text =
+      "9999   0100 00          nop\r\n"
+      "0000   0101 00          nop\r\n"
+      "0002   0102 00          nop\r\n"
+      "tasm: Number of errors = 0\r\n";
+  ASSERT_TRUE(build_tracking_from_listing_text(text, map));
+  EXPECT_EQ(map.track_line[0x100], 9999);
+  EXPECT_EQ(map.track_line[0x101], 10000);
+  EXPECT_EQ(map.track_line[0x102], 10002);
+}
+
+}  // namespace
+}  // namespace corvanta

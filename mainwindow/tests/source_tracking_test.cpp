@@ -1,0 +1,110 @@
+// Assembles a program that calls into an included file, steps it from the main window and
+// follows the tracking marks from the source editor into the Quick Assembler Editor, then
+// runs it fast and lets a breakpoint set on a line of the included file stop it.
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "editor_control.h"
+#include "marker_probe.h"
+#include "form1.h"
+#include "form17.h"
+#include "form68.h"
+#include "test_settings.h"
+
+namespace corvanta {
+
+namespace {
+
+
+void write_file(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+class SourceTrackingTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+
+ private slots:
+  void init() {
+    settings_.reset();
+    dialog_context() = DialogContext{};
+  }
+
+  void marks_move_into_the_included_file_and_its_breakpoint_stops_the_run() {
+    QTemporaryDir folder;
+    write_file(folder.filePath("prog.asm"),
+               "\torg 0\r\n"             // 1
+               "\tld a,1\r\n"            // 2  0000
+               "\tcall addone\r\n"       // 3  0002
+               "\thalt\r\n"              // 4  0005
+               "\tinclude \"lib.asm\"\r\n");
+    write_file(folder.filePath("lib.asm"),
+               "addone:\r\n"             // 1
+               "\tinc a\r\n"             // 2  0006
+               "; store it\r\n"          // 3
+               "\tld (8000h),a\r\n"      // 4  0007
+               "\tret\r\n");             // 5  000A
+    settings_.store().save_setting("Auto Start Asm File", folder.filePath("prog.asm"));
+
+    Form1 main_window;
+    main_window.menuBar()->findChild<QAction*>("menuassembler")->trigger();
+    Form17* assembler = main_window.assembler_link().assembler_window();
+    assembler->menuassembleload->trigger();
+    RunController& run = main_window.run();
+    Machine& machine = main_window.context().machine;
+    EditorControl* source = assembler->QuillmoorSci1;
+
+    run.menuspeed_Click(1);
+    run.menustart_Click();
+    QCOMPARE(marked_line(source, kNextMarker), 2);
+    run.menustep_Click();  // ld a,1
+    QCOMPARE(marked_line(source, kPcMarker), 2);
+    QCOMPARE(marked_line(source, kNextMarker), 3);
+    run.menustep_Click();  // call addone: the next line is in lib.asm
+    QCOMPARE(marked_line(source, kPcMarker), 3);
+    QCOMPARE(marked_line(source, kNextMarker), 0);
+    Form68* quick = assembler->quick_editor(false);
+    QVERIFY(quick);
+    QVERIFY(quick->isVisible());
+    QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
+    EditorControl* included = quick->QuillmoorSci1;
+    QCOMPARE(marked_line(included, kNextMarker), 2);
+    run.menustep_Click();  // inc a
+    QCOMPARE(marked_line(included, kPcMarker), 2);
+    QCOMPARE(marked_line(included, kNextMarker), 4);  // the comment line has no code
+    run.menustop_Click();
+    QTRY_VERIFY(!main_window.context().run.sim_running);
+
+    // A breakpoint on the comment stops at the next line with code, after a new assembly too.
+    emit included->margin_clicked(2, 3);
+    QCOMPARE(main_window.assembler_link().assembler_window()->quick_editor(false), quick);
+    assembler->menuassembleload->trigger();
+    machine.reg_pc = 0;
+    run.menuspeed_Click(4);
+    run.menustart_Click();
+    QTRY_COMPARE(main_window.context().run.sim_rate, 1);
+    QCOMPARE(machine.reg_pc, uint16_t(0x0007));
+    QCOMPARE(marked_line(included, kBreakMarker), 3);
+    run.menustep_Click();  // ld (8000h),a
+    QCOMPARE(machine.memory[0x8000], uint8_t(2));
+    QCOMPARE(marked_line(included, kBreakMarker), 0);
+    QCOMPARE(marked_line(included, kPcMarker), 4);
+    QCOMPARE(marked_line(included, kNextMarker), 5);
+    run.menustop_Click();
+    QTRY_VERIFY(!main_window.context().run.sim_running);
+    source->clear();
+    assembler->close();
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::SourceTrackingTest)
+#include "source_tracking_test.moc"
