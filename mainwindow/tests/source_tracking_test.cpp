@@ -102,6 +102,37 @@ class SourceTrackingTest : public QObject {
     source->clear();
     assembler->close();
   }
+
+  // At the Ultimate rate the run leaves the after-instruction services out only while no
+  // window needs them: a breakpoint in the source must still stop the run on its line.
+  void a_breakpoint_stops_an_ultimate_run() {
+    QTemporaryDir folder;
+    write_file(folder.filePath("loop.asm"),
+               "\torg 0\r\n"            // 1
+               "again:\tinc a\r\n"      // 2  0000
+               "\tld (8000h),a\r\n"     // 3  0001
+               "\tjr again\r\n");       // 4  0004
+    settings_.store().save_setting("Auto Start Asm File", folder.filePath("loop.asm"));
+
+    Form1 main_window;
+    main_window.menuBar()->findChild<QAction*>("menuassembler")->trigger();
+    Form17* assembler = main_window.assembler_link().assembler_window();
+    assembler->menuassembleload->trigger();
+    EditorControl* source = assembler->QuillmoorSci1;
+    emit source->margin_clicked(2, 3);
+    RunController& run = main_window.run();
+    Machine& machine = main_window.context().machine;
+
+    run.menuspeed_Click(6);
+    run.menustart_Click();
+    QTRY_COMPARE(main_window.context().run.sim_rate, 1);
+    QCOMPARE(machine.reg_pc, uint16_t(0x0001));
+    QCOMPARE(machine.memory[0x8000], uint8_t(0));  // the store on the breakpoint line has not run
+    run.menustop_Click();
+    QTRY_VERIFY(!main_window.context().run.sim_running);
+    source->clear();
+    assembler->close();
+  }
 };
 
 }  // namespace corvanta
