@@ -128,6 +128,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 void Form1::form_load() {
   init_scaling();
   apply_main_font(this);
+  apply_main_window_scale();
   check_window_positions();
   color_theme_border = SettingsStore::instance().get_setting_num(QStringLiteral("Color Theme Border"), 1);
   settheme();
@@ -135,6 +136,16 @@ void Form1::form_load() {
   place_window();
   setWindowTitle(QString::fromStdString(main_window_title()));
   menus_.menuabout->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
+}
+
+// The main window lays its panel out with Qt layouts, so the user's "Scale 1" percentage
+// scales the panel's font and the layouts follow; Qt has already scaled for the screen.
+void Form1::apply_main_window_scale() {
+  const float scale = scale_factors().scale_1;
+  if (scale == 1.0f) return;
+  QFont font = centralWidget()->font();
+  font.setPointSizeF(font.pointSizeF() * scale);
+  centralWidget()->setFont(font);
 }
 
 void Form1::settheme() {

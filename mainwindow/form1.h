@@ -137,6 +137,7 @@ class Form1 : public QMainWindow, public RunHost {
 
  private:
   void form_load();
+  void apply_main_window_scale();
   void load_settings();
   void place_window();
   void build_buttons();

@@ -47,6 +47,13 @@ class Form1Test : public QObject {
     QVERIFY(item(window, "menuabout")->text().startsWith(QStringLiteral("About Quillmoor")));
   }
 
+  void scalesThePanelByTheMainWindowPercentage() {
+    const qreal unscaled = Form1().centralWidget()->font().pointSizeF();
+    store().save_setting_num(QStringLiteral("Scale 1"), 150);
+    Form1 window;
+    QCOMPARE(window.centralWidget()->font().pointSizeF(), unscaled * 1.5);
+  }
+
   void takesItsStoredPlaceInTwips() {
     store().save_setting(QStringLiteral("Window1 Left"), QStringLiteral("1500"));
     store().save_setting(QStringLiteral("Window1 Top"), QStringLiteral("3000 twips"));
