@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <cstdint>
+
+#include "recent_files.h"
 
 namespace corvanta {
 
@@ -12,7 +13,7 @@ class SettingsStore;
 
 class RecentPrograms {
  public:
-  static constexpr int32_t count = 10;
+  static constexpr int32_t count = kRecentFileCount;
   explicit RecentPrograms(SettingsStore& store) : store_(store) {}
 
   // The option, then the list; switched off, the stored list is erased.
@@ -29,7 +30,7 @@ class RecentPrograms {
   void toggle_shown();
 
   // Entry n (1..10); empty when unused.
-  const QString& entry(int32_t n) const { return entries_[n - 1]; }
+  const QString& entry(int32_t n) const { return list_.entry(n); }
   int32_t show_recent() const { return show_recent_; }
   // The menu text of entry n: "&n: " (the tenth "1&0: ") and the entry's caption.
   QString menu_caption(int32_t n) const;
@@ -40,7 +41,7 @@ class RecentPrograms {
  private:
   SettingsStore& store_;
   int32_t show_recent_ = 1;
-  std::array<QString, count> entries_;
+  RecentFiles list_{QStringLiteral("Recent Files - Simulator - ")};
 };
 
 }  // namespace corvanta

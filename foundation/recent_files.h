@@ -1,5 +1,5 @@
-// The list of recently used source files at the end of an editor window's File menu: ten
-// entries, most recent first, kept in the settings store one value per entry.
+// A list of recently used files shown at the end of a window's File menu: ten entries, most
+// recent first, kept in the settings store one value per entry.
 #pragma once
 
 #include <QString>
