@@ -91,7 +91,7 @@ void Form1::connect_menus() {
     connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
   assembler_link_ = std::make_unique<AssemblerWindowLink>(*this);
-  set_tool_windows(assembler_link_.get());
+  add_tool_windows(assembler_link_.get());
   QAction* assembler = menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"));
   assembler->setEnabled(true);
   connect(assembler, &QAction::triggered, this, [this] { assembler_link_->open_assembler_window(); });
@@ -236,6 +236,11 @@ bool Form1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) mouse_wheel_hook().hook_mouse_wheel(this);
   if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel();
   return QMainWindow::event(event);
+}
+
+void Form1::add_tool_windows(ToolWindows* link) {
+  tool_links_.add(link);
+  set_tool_windows(&tool_links_);
 }
 
 void Form1::set_tool_windows(ToolWindows* tools) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "assembler_window_link.h"
+#include "tool_windows_fanout.h"
 #include "file_chooser.h"
 #include "main_menus.h"
 #include "option_toggles.h"
@@ -54,7 +55,9 @@ class Form1 : public QMainWindow, public RunHost {
   // After every program load: the BASIC line map and the directives of the program at
   // program_path, from its companion files.
   void loadbasicstepbystep(const QString& program_path);
-  // The tool windows that answer the run's calls (nullptr: none).
+  // Adds a tool-window link to the ones that answer the run's calls (after those already added).
+  void add_tool_windows(ToolWindows* link);
+  // Replaces every link by one (nullptr: none); tests use it to watch the calls.
   void set_tool_windows(ToolWindows* tools);
 
   // Program files. Every command that changes memory refuses while a run is active.
@@ -172,6 +175,7 @@ class Form1 : public QMainWindow, public RunHost {
   SimulatorContext context_;
   std::unique_ptr<RunController> run_;
   ToolWindows* tools_ = nullptr;
+  ToolWindowsFanout tool_links_;
   RegisterPanel* panel_ = nullptr;
   RegisterEditor* register_editor_ = nullptr;
   ProgramLabel* program_label_ = nullptr;

@@ -1,0 +1,80 @@
+#include "tool_windows_fanout.h"
+
+namespace corvanta {
+
+void ToolWindowsFanout::add(ToolWindows* link) {
+  if (link) links_.push_back(link);
+}
+
+void ToolWindowsFanout::run_started(uint16_t pc) {
+  for (ToolWindows* link : links_) link->run_started(pc);
+}
+void ToolWindowsFanout::run_stopped() {
+  for (ToolWindows* link : links_) link->run_stopped();
+}
+void ToolWindowsFanout::modules_init() {
+  for (ToolWindows* link : links_) link->modules_init();
+}
+void ToolWindowsFanout::modules_refresh() {
+  for (ToolWindows* link : links_) link->modules_refresh();
+}
+void ToolWindowsFanout::modules_term() {
+  for (ToolWindows* link : links_) link->modules_term();
+}
+void ToolWindowsFanout::refresh_views() {
+  for (ToolWindows* link : links_) link->refresh_views();
+}
+void ToolWindowsFanout::refreshwatch() {
+  for (ToolWindows* link : links_) link->refreshwatch();
+}
+void ToolWindowsFanout::watchvariableswriteaccess() {
+  for (ToolWindows* link : links_) link->watchvariableswriteaccess();
+}
+bool ToolWindowsFanout::log_viewer_open() const {
+  bool open = false;
+  for (const ToolWindows* link : links_) open = link->log_viewer_open() || open;
+  return open;
+}
+void ToolWindowsFanout::logadd(const std::string& row) {
+  for (ToolWindows* link : links_) link->logadd(row);
+}
+void ToolWindowsFanout::logclean() {
+  for (ToolWindows* link : links_) link->logclean();
+}
+void ToolWindowsFanout::show_log_file(const QString& path) {
+  for (ToolWindows* link : links_) link->show_log_file(path);
+}
+bool ToolWindowsFanout::fast_debugger_breakpoint(uint16_t pc) {
+  bool hit = false;
+  for (ToolWindows* link : links_) hit = link->fast_debugger_breakpoint(pc) || hit;
+  return hit;
+}
+bool ToolWindowsFanout::basic_window_open() const {
+  bool open = false;
+  for (const ToolWindows* link : links_) open = link->basic_window_open() || open;
+  return open;
+}
+void ToolWindowsFanout::markline(uint16_t pc) {
+  for (ToolWindows* link : links_) link->markline(pc);
+}
+void ToolWindowsFanout::assembler_marks(uint16_t executed, uint16_t next) {
+  for (ToolWindows* link : links_) link->assembler_marks(executed, next);
+}
+bool ToolWindowsFanout::editor_breakpoint_hit(uint16_t pc) {
+  bool hit = false;
+  for (ToolWindows* link : links_) hit = link->editor_breakpoint_hit(pc) || hit;
+  return hit;
+}
+void ToolWindowsFanout::zx_services() {
+  for (ToolWindows* link : links_) link->zx_services();
+}
+void ToolWindowsFanout::open_window(int16_t window) {
+  for (ToolWindows* link : links_) link->open_window(window);
+}
+bool ToolWindowsFanout::idle_between_instructions() const {
+  for (const ToolWindows* link : links_)
+    if (!link->idle_between_instructions()) return false;
+  return true;
+}
+
+}  // namespace corvanta

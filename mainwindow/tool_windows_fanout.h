@@ -1,0 +1,43 @@
+// Several tool-window links behind the single ToolWindows the run talks to. Every call reaches
+// every link in the order they were added (the assembler side first), with no short cut: a
+// link that answers "yes" does not keep the others from seeing the step. Yes/no answers are
+// or-ed; idle_between_instructions() is true only while every link is idle.
+#pragma once
+
+#include "tool_windows.h"
+
+#include <vector>
+
+namespace corvanta {
+
+class ToolWindowsFanout : public ToolWindows {
+ public:
+  void add(ToolWindows* link);
+  bool empty() const { return links_.empty(); }
+
+  void run_started(uint16_t pc) override;
+  void run_stopped() override;
+  void modules_init() override;
+  void modules_refresh() override;
+  void modules_term() override;
+  void refresh_views() override;
+  void refreshwatch() override;
+  void watchvariableswriteaccess() override;
+  bool log_viewer_open() const override;
+  void logadd(const std::string& row) override;
+  void logclean() override;
+  void show_log_file(const QString& path) override;
+  bool fast_debugger_breakpoint(uint16_t pc) override;
+  bool basic_window_open() const override;
+  void markline(uint16_t pc) override;
+  void assembler_marks(uint16_t executed, uint16_t next) override;
+  bool editor_breakpoint_hit(uint16_t pc) override;
+  void zx_services() override;
+  void open_window(int16_t window) override;
+  bool idle_between_instructions() const override;
+
+ private:
+  std::vector<ToolWindows*> links_;
+};
+
+}  // namespace corvanta
