@@ -44,7 +44,7 @@ Form34::Form34(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(
   }
   Check1 = new QCheckBox(QStringLiteral("Show Frames"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
-  Check1->setGeometry(px(120), px(7860), px(1455), px(255));
+  Check1->setGeometry(px(120), px(7860), px(2115), px(255));
   connect(Check1, &QCheckBox::clicked, this, &Form34::Check1_Click);
   Command2 = new QPushButton(QStringLiteral("Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
