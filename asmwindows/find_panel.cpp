@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "editor_control.h"
+#include "editor_settings.h"
 #include "find_panel_colors.h"
 #include "leading_number.h"
 #include "message_box.h"
@@ -154,6 +155,11 @@ void FindPanel::apply_colors(QRgb editor_back) {
   }
   paint_with_theme(findtext1, 7, 8);
   paint_with_theme(findtext2, 7, 8);
+}
+
+void FindPanel::apply_theme(double dpi_factor) {
+  const int32_t bgr = load_editor_settings(store_, dpi_factor).ec_settings.color_back;
+  apply_colors(qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
 }
 
 void FindPanel::mousePressEvent(QMouseEvent* event) {

@@ -195,9 +195,13 @@ void Form17::settheme() {
   paint_with_theme(Frame1, 1, 2);
   paint_with_theme(Label1, 7, 8);
   paint_with_theme(Label2, 7, 8);
-  const int32_t bgr =
-      load_editor_settings(context_.store, dpi_factor()).ec_settings.color_back;
-  findbox->apply_colors(qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+  findbox->apply_theme(dpi_factor());
+}
+
+void Form17::apply_editor_settings() {
+  apply_asm_editor_settings(*QuillmoorSci1, context_.store, dpi_factor());
+  apply_asm_editor_settings(*QuillmoorSci2, context_.store, dpi_factor());
+  findbox->apply_theme(dpi_factor());
 }
 
 

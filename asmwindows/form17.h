@@ -42,6 +42,8 @@ class Form17 : public QMainWindow {
   Q_INVOKABLE void prepare_assembler_edit_menu();
   Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
   Q_INVOKABLE void settheme();
+  // After Editor Setup: both editors take the stored assembler settings in place.
+  Q_INVOKABLE void apply_editor_settings();
   Q_INVOKABLE void autostartload();
   void disable_assembler_menus();
   void enable_assembler_menus();

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "editor_control.h"
+#include "editor_setup_command.h"
 #include "find_panel.h"
 #include "form17.h"
 #include "form68.h"
@@ -141,7 +142,7 @@ void Form17::build_menus() {
   menunoopprecedence = check_item(options, "No Operator Precedence (TASM Compatibility)",
                                   [this] { menunoopprecedence_Click(); });
   options->addSeparator();
-  menueditorsetup = later_item(options, "Editor Setup");
+  menueditorsetup = item(options, "Editor Setup", {}, [this] { run_editor_setup(this, context_.store); });
   menushowrecent = check_item(options, "Show Recent Files", [this] {
     show_recent = 1 - show_recent;
     context_.store.save_setting_num("Show Recent Files - Assembler", show_recent);

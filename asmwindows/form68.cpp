@@ -23,6 +23,7 @@
 #include "info_popup.h"
 #include "message_box.h"
 #include "settings_store.h"
+#include "theme_colors.h"
 #include "source_edit_commands.h"
 #include "window_manager.h"
 #include "window_place.h"
@@ -87,7 +88,7 @@ void Form68::Form_Load() {
   QuillmoorSci1->set_language(EditorLanguage::kAssembler);
   show();
   QCoreApplication::processEvents();
-  apply_asm_editor_settings(*QuillmoorSci1, store, screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0);
+  apply_asm_editor_settings(*QuillmoorSci1, store, dpi_factor());
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_keywords();
   QuillmoorSci1->setFocus();
@@ -97,6 +98,7 @@ void Form68::Form_Load() {
   tabs.clear();
   current_tab = 0;
   draw_tabs();
+  settheme();
   context_.qasm_breakpoints.clear();
   asm_keywords_to_editor(context_.asm_keywords, *QuillmoorSci1);
   QuillmoorSci1->clear();
@@ -317,7 +319,7 @@ void Form68::draw_tabs() {
     new_tab();
     return;
   }
-  const double d = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
+  const double d = dpi_factor();
   const int top = static_cast<int>(std::nearbyint(4 * d));
   const double max_width = std::nearbyint(151 * d);
   const int inner = centralWidget()->width();
@@ -329,9 +331,6 @@ void Form68::draw_tabs() {
     label->setText(fit_tab_caption(tab.name, static_cast<int>(std::nearbyint(w))));
     label->setGeometry(static_cast<int>(x), top, static_cast<int>(w), static_cast<int>(kTabHeight * d));
     label->setToolTip(tab.folder + tab.name);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(i == current_tab ? QPalette::Highlight : QPalette::Button);
-    label->setForegroundRole(i == current_tab ? QPalette::HighlightedText : QPalette::ButtonText);
     label->show();
     label->raise();
     x += w + 3 * d;
@@ -339,12 +338,34 @@ void Form68::draw_tabs() {
   tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d), static_cast<int>(kTabHeight * d));
   Check1->adjustSize();
   Check1->move(std::max(static_cast<int>(x + kTabHeight * d), inner - Check1->width() - 4), top);
+  color_tabs();
   if (current_tab > 0) setWindowTitle("Quick Assembler Editor - " + tabs.tab(current_tab).name);
 }
 
+void Form68::color_tabs() {
+  paint_with_theme(tablab_plus, 7, 8);
+  for (int32_t i = 1; i <= static_cast<int32_t>(tablab_name.size()); ++i) {
+    const bool current = i == current_tab;
+    paint_with_theme(tablab_name[i - 1], current ? 15 : 7, current ? 16 : 8);
+  }
+}
+
+void Form68::settheme() {
+  paint_background(centralWidget(), 0);
+  color_tabs();
+  findbox->apply_theme(dpi_factor());
+}
+
+void Form68::apply_editor_settings() {
+  apply_asm_editor_settings(*QuillmoorSci1, context_.store, dpi_factor());
+  findbox->apply_theme(dpi_factor());
+}
+
+double Form68::dpi_factor() const { return screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0; }
+
 void Form68::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  const double d = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
+  const double d = dpi_factor();
   const QWidget* client = centralWidget();
   const int strip = static_cast<int>(kStripHeight * d);
   QuillmoorSci1->setGeometry(0, strip, client->width(), std::max(0, client->height() - strip));

@@ -38,6 +38,9 @@ class Form68 : public QMainWindow {
   void prikazifajl(const QString& path, int32_t line, int32_t mode);
   // Drops the breakpoint-stop highlight of the last step.
   void clear_break_mark();
+  Q_INVOKABLE void settheme();
+  // After Editor Setup: the editor takes the stored assembler settings in place.
+  Q_INVOKABLE void apply_editor_settings();
 
   std::function<QString(const QString& title, const QString& folder)> choose_open_path;
   std::function<QString(const QString& title, const QString& folder)> choose_save_path;
@@ -78,6 +81,10 @@ class Form68 : public QMainWindow {
   // loads it, -1 when no tab is free for it.
   int32_t open_in_tab(const QString& folder, const QString& name);
   void draw_tabs();
+  // The tab strip in theme colours: the current tab in the title colours, the others and
+  // "+" in the field colours.
+  void color_tabs();
+  double dpi_factor() const;
   QString fit_tab_caption(const QString& text, int width) const;
   void fold_modified_flag();
   void store_tab(int32_t i);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "color_theme.h"
 #include "dialog_context.h"
 #include "identity.h"
 #include "form001_resize_windows.h"
@@ -130,7 +131,7 @@ void Form1::form_load() {
   apply_main_font(this);
   apply_main_window_scale();
   check_window_positions();
-  color_theme_border = SettingsStore::instance().get_setting_num(QStringLiteral("Color Theme Border"), 1);
+  load_color_theme();
   settheme();
   load_settings();
   place_window();
@@ -150,7 +151,7 @@ void Form1::apply_main_window_scale() {
 
 void Form1::settheme() {
   paint_background(this, 0);
-  panel_->settheme(color_theme_border == 1);
+  panel_->settheme(color_theme_border() == 1);
   paint_with_theme(program_label_->fix1, 5, 6);
   for (QLabel* path : {program_label_->qprogram, program_label_->qprogram2}) paint_with_theme(path, 7, 8);
 }

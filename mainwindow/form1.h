@@ -47,9 +47,8 @@ class Form1 : public QMainWindow, public RunHost {
   void switch_to_step_by_step() { run_->switch_to_step_by_step(); }
   // Run To Next BASIC Statement, with its one-time hint.
   void menustep4_Click();
+  // The register frames have their border lines while color_theme_border() is 1.
   Q_INVOKABLE void settheme();
-  // "Color Theme Border": 1 draws the register frames' border lines, 0 leaves them out.
-  int32_t color_theme_border = 1;
   // The wheel hook calls this on the window it hooks; the main window has nothing to scroll.
   Q_INVOKABLE void MouseWheel(int32_t, int32_t, int32_t, int32_t) {}
   // After every program load: the BASIC line map and the directives of the program at
@@ -105,6 +104,9 @@ class Form1 : public QMainWindow, public RunHost {
   // Appearance and maintenance.
   void menuautostart_Click();
   void menumainfont_Click();
+  // Editor Setup, then the stored settings on every open editor.
+  void menueditorsetup_Click();
+  void menucolors_Click();
   void menumiscoptions_Click();
   void menuregistry2_Click();
   void menuregistry_Click();

@@ -1,12 +1,14 @@
 // Auto start and the appearance and maintenance commands of the Options menu: Auto Start
-// Options, Change Main Font, Miscellaneous Options, Reset Windows Layout Settings and Clear App
-// Registry Settings.
+// Options, Editor Setup, Change Color Theme, Change Main Font, Miscellaneous Options, Reset
+// Windows Layout Settings and Clear App Registry Settings.
 #include <QCoreApplication>
 #include <QFontDialog>
 
 #include "autostart_options.h"
+#include "editor_setup_command.h"
 #include "form01_select_options.h"
 #include "form1.h"
+#include "form34_change_color_theme.h"
 #include "form44_auto_start.h"
 #include "identity.h"
 #include "main_font.h"
@@ -29,7 +31,8 @@ void Form1::connect_maintenance_commands() {
   const std::pair<const char*, void (Form1::*)()> commands[] = {
       {"menuautostart", &Form1::menuautostart_Click},   {"menumainfont", &Form1::menumainfont_Click},
       {"menumiscoptions", &Form1::menumiscoptions_Click}, {"menuregistry2", &Form1::menuregistry2_Click},
-      {"menuregistry", &Form1::menuregistry_Click}};
+      {"menuregistry", &Form1::menuregistry_Click},     {"menueditorsetup", &Form1::menueditorsetup_Click},
+      {"menucolors", &Form1::menucolors_Click}};
   for (const auto& [name, handler] : commands) {
     QAction* item = option_item(name);
     item->setEnabled(true);
@@ -63,6 +66,10 @@ void Form1::save_autostart_hex_file() {
 }
 
 void Form1::menuautostart_Click() { Form44(this).exec(); }
+
+void Form1::menueditorsetup_Click() { run_editor_setup(this, store()); }
+
+void Form1::menucolors_Click() { Form34(store(), this).exec(); }
 
 void Form1::menumiscoptions_Click() {
   prepare_misc_options(option_pickers());

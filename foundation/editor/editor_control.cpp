@@ -164,6 +164,8 @@ void EditorControl::define_tracking_markers() {
 
 void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   appearance_ = appearance;
+  // A new font or wrapping changes the display lines; the same text line stays on top.
+  const int top_line = first_visible_line();
   const QFont font(appearance.font_name, appearance.font_size);
   const QColor colors[] = {appearance.text,    appearance.comment,  appearance.string,
                            appearance.keyword, appearance.keyword2, appearance.keyword3};
@@ -193,6 +195,7 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
     sci_->setMarkerBackgroundColor(color, marker);
     sci_->setMarkerForegroundColor(color, marker);
   }
+  set_first_visible_line(top_line);
 }
 
 void EditorControl::clear_keywords() { lexer_->clear_keywords(); }
@@ -371,11 +374,15 @@ int EditorControl::caret_column() const {
 }
 
 int EditorControl::line_count() const { return sci_->lines(); }
-int EditorControl::first_visible_line() const { return sci_->firstVisibleLine() + 1; }
+// Text lines, not display lines, so that a change of wrapping keeps the same line on top.
+int EditorControl::first_visible_line() const {
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, sci_->firstVisibleLine())) + 1;
+}
 
 void EditorControl::set_first_visible_line(int line) {
-  const int last = std::max(0, sci_->lines() - 1);
-  sci_->setFirstVisibleLine(std::clamp(line - 1, 0, last));
+  const long last = std::max(0, sci_->lines() - 1);
+  const long text_line = std::clamp<long>(line - 1, 0, last);
+  sci_->setFirstVisibleLine(static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE, text_line)));
 }
 
 void EditorControl::goto_line(int line) {

@@ -11,6 +11,16 @@ ThemeColors& theme_colors() {
   return colors;
 }
 
+QString& color_theme() {
+  static QString name;
+  return name;
+}
+
+int32_t& color_theme_border() {
+  static int32_t border = 1;
+  return border;
+}
+
 void paint_background(QWidget* widget, int background_slot) {
   QPalette palette = widget->palette();
   const QColor back(theme_colors()[background_slot]);

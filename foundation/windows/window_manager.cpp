@@ -50,7 +50,7 @@ void set_on_top_hint(QWidget* window, bool on) {
 }  // namespace
 
 void call_settheme(QWidget* window) {
-  if (window->metaObject()->indexOfMethod("settheme()") >= 0)
+  if (window && window->metaObject()->indexOfMethod("settheme()") >= 0)
     QMetaObject::invokeMethod(window, "settheme");
 }
 

@@ -42,7 +42,7 @@ class WindowRegistry {
 
 WindowRegistry& window_registry();
 
-// Calls the window's public settheme when it has one.
+// Calls the public settheme of the window, if there is one and it has one.
 void call_settheme(QWidget* window);
 
 // Keeps the window above every window that is not on top.
