@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "input_box.h"
-#include "main_font.h"
 #include "message_box.h"
 #include "scaling.h"
 #include "scaling_math.h"
@@ -43,8 +42,7 @@ Form004::Form004(SettingsStore& store, PrintContext& print, DialogContext& dialo
   setWindowTitle(QStringLiteral("Print"));
   setModal(true);
   build_controls();
-  scale_on_load(this, &ScaleFactors::scale_3, tool_window);
-  apply_main_font(this);
+  scale_on_load(this, &ScaleFactors::scale_3, tool_window);  // gives it the main font too
   settheme();
   load_print_settings();
   set_topmost(this);

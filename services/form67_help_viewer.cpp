@@ -93,6 +93,7 @@ Form67::Form67(SettingsStore& store, const QString& help_folder, QWidget* parent
   Grid1->setObjectName(QStringLiteral("Grid1"));
   Grid1->horizontalHeader()->hide();
   Grid1->verticalHeader()->hide();
+  Grid1->verticalHeader()->setMinimumSectionSize(1);
   Grid1->horizontalHeader()->setStretchLastSection(true);
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -137,6 +138,8 @@ Form67::Form67(SettingsStore& store, const QString& help_folder, QWidget* parent
   build_menus();
 
   apply_main_font(this);
+  // Rows as high as their text, not the style's roomy default.
+  Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 4);
   settheme();
   restore_window_place(this, kWindow, true);
   window_registry().opened(kWindow, this);
