@@ -185,6 +185,10 @@ class Form17 : public QMainWindow {
   void load_source(const QString& path, int mode);
   bool save_source(const QString& path);
   void record_recent();
+  void menuprint_Click();
+  void menuprint2_Click();
+  // Prints the editor's text under the title once the file has a name and the text is there.
+  void print_editor(EditorControl* editor, const char* empty_notice, const QString& title);
 
   // Build commands
   void menuassemble_Click();

@@ -48,8 +48,8 @@ void Form17::build_menus() {
   menureload = item(file, "Reload", Qt::Key_F5, [this] { autostartload(); });
   menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
   menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
-  menuprint = later_item(file, "&Print Source", Qt::CTRL | Qt::Key_P);
-  menuprint2 = later_item(file, "Print Listing");
+  menuprint = item(file, "&Print Source", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
+  menuprint2 = item(file, "Print Listing", {}, [this] { menuprint2_Click(); });
   file->addSeparator();
   menuanothereditor = item(file, "&Quick Assembler Editor", Qt::CTRL | Qt::Key_Q, [this] {
     Form68* quick = quick_editor(true);

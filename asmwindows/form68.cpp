@@ -153,6 +153,7 @@ void Form68::build_menus() {
   menuopenansi = item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
   menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
   menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
+  menuprint = item(file, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
   recent_menu.separator = file->addSeparator();
   for (int n = 1; n <= kRecentFileCount; ++n) {
     recent_menu.entries[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });

@@ -54,7 +54,7 @@ class Form68 : public QMainWindow {
   int32_t current_tab = 0;
   QString qasm_last_path;
 
-  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas;
+  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint;
   RecentFilesMenu recent_menu;
   RecentFiles recent_files{"Recent Files - Assembler 2 - "};
   QMenu* menu2;
@@ -98,6 +98,7 @@ class Form68 : public QMainWindow {
   void open_source_file(int mode);
   void menusave_Click();
   void menusaveas_Click();
+  void menuprint_Click();
   // Breakpoints of included files
   int32_t include_index_of_tab() const;
   int32_t breakpoints_allowed();

@@ -99,6 +99,7 @@ void Form1::connect_menus() {
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();
+  connect_help_commands();
   QAction* show_recent = option_item("menushowrecent");
   show_recent->setCheckable(true);
   show_recent->setEnabled(true);

@@ -157,6 +157,7 @@ class Form1 : public QMainWindow, public RunHost {
   void arrange_registers();
   static int32_t arrange_mode();
   void connect_maintenance_commands();
+  void connect_help_commands();
   void show_option_marks();
   void reload_options();
   void toggle_option(const OptionToggle& toggle);

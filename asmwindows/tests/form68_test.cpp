@@ -9,6 +9,7 @@
 #include "find_panel.h"
 #include "form68.h"
 #include "marker_probe.h"
+#include "pdf_probe.h"
 #include "settings_store.h"
 #include "window_manager.h"
 
@@ -49,6 +50,25 @@ class Form68Test : public QObject {
     QVERIFY(window_registry().is_open(68));
     QCOMPARE(form_->tabs.count(), 1);
     QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - <untitled1>"));
+  }
+
+  void print_needs_a_saved_file_and_a_text() {
+    bed_.answer_messages();
+    form_->menuprint->trigger();
+    form_->prikazifajl(file("empty.asm", ""), 0, 0);
+    form_->menuprint->trigger();
+    QCOMPARE(bed_.messages, QStringList({"Please save the file first.", "The editor is empty."}));
+    QCOMPARE(form_->menuprint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  }
+
+  void print_is_titled_with_the_tab_name() {
+    if (!pdf_tools_installed()) QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    form_->prikazifajl(file("lib.asm"), 0, 0);
+    const QString pdf = folder_->filePath("lib.pdf");
+    answer_print_dialog_with_pdf(pdf);
+    form_->menuprint->trigger();
+    print_context().show_print_dialog = nullptr;
+    QVERIFY(QRegularExpression("Page 1 +lib\\.asm").match(pdf_text(pdf)).hasMatch());
   }
 
   void an_open_file_keeps_its_tab() {
