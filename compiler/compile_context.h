@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "asm_output.h"
@@ -23,6 +25,19 @@ struct PendingDeclaration {
   int32_t declprepareuse = 0;  // placement priority
 };
 
+// Where the names an inline assembly line may mention live, by lower-case name: the user
+// variables, the constants and the inline labels, each list in table order (1-based). Rebuilt
+// when a table has changed size since it was made.
+struct AsmNameIndex {
+  using Entries = std::unordered_map<std::string, std::vector<int32_t>>;
+  Entries variables;
+  Entries constants;
+  Entries labels;
+  int32_t variables_first = 0, variables_last = -1;
+  size_t constants_size = 0, labels_size = 0;
+  bool built = false;
+};
+
 struct CompileContext : CompileState {
   explicit CompileContext(CompilerHost& host) : CompileState(host) {}
 
@@ -32,6 +47,8 @@ struct CompileContext : CompileState {
   int32_t reg_r0_offset = 0;
   std::vector<PendingDeclaration> pending_declarations;
   LineProtection line_protection;
+  AsmNameIndex asm_names;
+  std::unordered_set<std::string> inline_label_keys;  // scope + "\n" + lower-case label
 };
 
 }  // namespace corvanta

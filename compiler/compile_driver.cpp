@@ -28,6 +28,7 @@ void reset_tables(CompileContext& c) {
   c.out.reset();
   c.label_counter = 0;
   c.elements.clear();
+  c.element_keys.clear();
   c.current_scope.clear();
   c.line_scope.clear();
   c.sp_line_index = 0;
@@ -38,6 +39,7 @@ void reset_tables(CompileContext& c) {
   c.lookup_size = 0;
   c.block_kinds.clear();
   c.constants.clear();
+  c.const_index.clear();
   c.literal_texts.clear();
   c.subroutines.clear();
   c.procedures.clear();
@@ -49,7 +51,9 @@ void reset_tables(CompileContext& c) {
   c.error_line_include = 0;
   c.pending_declarations.clear();
   c.deferred_lines.clear();
+  c.asm_names.built = false;
   if (!c.second_run) {
+    c.inline_label_keys.clear();
     c.routine_used_flags.fill(false);
     c.subroutine_used.clear();
     c.procedure_used.clear();

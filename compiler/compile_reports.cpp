@@ -60,6 +60,7 @@ int32_t count_occurrences(std::string_view text, std::string_view pattern) {
 
 void reset_variable_table(CompileState& state) {
   state.variables.clear();
+  state.variable_index.clear();
   if (!state.second_run) state.xpromused.clear();
 }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler_host.h"
@@ -88,6 +90,30 @@ struct DeferredLine {
   int32_t level = 0;
 };
 
+// First entry per scope and name of a table that only grows within a run, so that lookups
+// keep their first-match order without scanning. A table that shrank is indexed afresh.
+struct ScopedNameIndex {
+  std::unordered_map<std::string, int32_t> first;  // scope + "\n" + name -> 1-based index
+  size_t indexed = 0;
+
+  template <typename Entries, typename Key>
+  int32_t find(const Entries& entries, const std::string& scope, const std::string& name, Key key) {
+    if (entries.size() < indexed) clear();
+    for (; indexed < entries.size(); ++indexed)
+      first.try_emplace(key(entries[indexed]), static_cast<int32_t>(indexed) + 1);
+    const std::string wanted = scope + "\n" + name;
+    const auto it = first.find(wanted);
+    if (it == first.end()) return 0;
+    if (key(entries[it->second - 1]) == wanted) return it->second;
+    clear();  // the table was emptied and filled again since: index it afresh
+    return find(entries, scope, name, key);
+  }
+  void clear() {
+    first.clear();
+    indexed = 0;
+  }
+};
+
 constexpr int32_t kMaxWords = 300;
 constexpr int32_t kMaxRoutineArguments = 30;
 
@@ -143,6 +169,9 @@ struct CompileState {
 
   // Name registry and scopes.
   std::vector<std::pair<std::string, std::string>> elements;  // name, scope
+  std::unordered_set<std::string> element_keys;                 // scope + "\n" + name
+  mutable ScopedNameIndex variable_index;
+  mutable ScopedNameIndex const_index;
   std::string current_scope;
   std::string line_scope;
   int32_t label_counter = 0;

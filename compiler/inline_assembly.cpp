@@ -46,21 +46,62 @@ std::string upper_first_word(const std::string& text) {
 }
 
 bool register_inline_label(CompileContext& c, const std::string& label) {
-  const std::string lower = to_lower(label);
-  for (const InlineLabel& entry : c.inline_labels)
-    if (entry.inline_label_scopes == c.line_scope && to_lower(entry.inline_label_names) == lower) return false;
+  if (!c.inline_label_keys.insert(c.line_scope + "\n" + to_lower(label)).second) return false;
   c.inline_labels.push_back({label, "", c.line_scope});
   return true;
 }
 
+template <typename Entries, typename Name>
+void index_names(AsmNameIndex::Entries& index, const Entries& entries, int32_t first, int32_t last, Name name) {
+  index.clear();
+  for (int32_t i = first; i <= last; ++i) index[to_lower(name(entries[i - 1]))].push_back(i);
+}
+
+void update_name_index(CompileContext& c) {
+  AsmNameIndex& x = c.asm_names;
+  const int32_t last_var = std::min(c.last_user_var, c.var_count());
+  if (!x.built || x.variables_first != c.first_user_var || x.variables_last != last_var) {
+    index_names(x.variables, c.variables, c.first_user_var, last_var,
+                [](const VariableEntry& v) -> const std::string& { return v.var_names; });
+    x.variables_first = c.first_user_var;
+    x.variables_last = last_var;
+  }
+  if (!x.built || x.constants_size != c.constants.size()) {
+    index_names(x.constants, c.constants, 1, static_cast<int32_t>(c.constants.size()),
+                [](const ConstEntry& k) -> const std::string& { return k.const_names; });
+    x.constants_size = c.constants.size();
+  }
+  if (!x.built || x.labels_size != c.inline_labels.size()) {
+    index_names(x.labels, c.inline_labels, 1, static_cast<int32_t>(c.inline_labels.size()),
+                [](const InlineLabel& l) -> const std::string& { return l.inline_label_names; });
+    x.labels_size = c.inline_labels.size();
+  }
+  x.built = true;
+}
+
+// The entries named by a word of the line, in table order.
+std::vector<int32_t> mentioned(const AsmNameIndex::Entries& index, const std::string& words) {
+  std::vector<int32_t> found;
+  for (const std::string& word : split_text(words, " ")) {
+    if (word.empty()) continue;
+    if (const auto it = index.find(word); it != index.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
 bool replace_names(CompileContext& c, std::string& text) {
+  update_name_index(c);
   if (c.second_run)
-    for (const InlineLabel& entry : c.inline_labels)
+    for (int32_t i : mentioned(c.asm_names.labels, asm_words_lower(text))) {
+      const InlineLabel& entry = c.inline_labels[i - 1];
       if (entry.inline_label_scopes == c.line_scope)
         replace_word(text, entry.inline_label_names, entry.inline_label_new_names);
+    }
 
   std::string words = asm_words_lower(text);
-  for (int32_t i = c.first_user_var; i <= c.last_user_var && i <= c.var_count(); ++i) {
+  for (int32_t i : mentioned(c.asm_names.variables, words)) {
     const std::string name = c.variables[i - 1].var_names;
     if (!has_word(words, name)) continue;
     const int32_t v = find_variable(c, name);
@@ -68,8 +109,8 @@ bool replace_names(CompileContext& c, std::string& text) {
     replace_word(text, name, hex4_h_lower(c.ix_base + c.variables[v - 1].var_offsets));
     words = asm_words_lower(text);
   }
-  for (const ConstEntry& constant : std::vector<ConstEntry>(c.constants)) {
-    const std::string& name = constant.const_names;
+  for (int32_t i : mentioned(c.asm_names.constants, words)) {
+    const std::string name = c.constants[i - 1].const_names;
     if (!has_word(words, name)) continue;
     const int32_t k = find_const(c, name);
     if (k == 0) continue;
@@ -93,6 +134,11 @@ bool compile_asm_line(CompileContext& c, const std::string& line) {
   std::string text = restore_literals(c, line).substr(4);
   if (!replace_names(c, text)) return false;
   if (text.empty()) return true;
+  // A comment line (as in included assembly files) is no label: it goes out as written.
+  if (text[0] == ';') {
+    c.out.emit_line(text);
+    return true;
+  }
   if (text[0] == ' ') {
     c.out.emit_instruction(upper_first_word(text));
     return true;

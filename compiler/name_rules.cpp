@@ -76,9 +76,8 @@ bool check_unique_name(CompileState& state, const std::string& name) {
   if (const std::string* keyword = compiler_keyword_table().reserved_keyword(name))
     return report_error(state, "Reserved system keyword '" + *keyword +
                                    "' used for user element name.");
-  for (const auto& [element, scope] : state.elements)
-    if (scope == state.current_scope && element == name)
-      return report_error(state, "User element name already used within the same scope.");
+  if (!state.element_keys.insert(state.current_scope + "\n" + name).second)
+    return report_error(state, "User element name already used within the same scope.");
   state.elements.emplace_back(name, state.current_scope);
   return true;
 }

@@ -12,17 +12,15 @@ namespace corvanta {
 
 namespace {
 
-template <typename Entries, typename Name, typename Scope>
-int32_t find_in_scopes(const Entries& entries, const std::string& current_scope,
-                       const std::string& name, Name entry_name, Scope entry_scope) {
-  for (const std::string* scope : {&current_scope, static_cast<const std::string*>(nullptr)}) {
-    for (size_t i = 0; i < entries.size(); ++i) {
-      const bool scope_matches =
-          scope ? entry_scope(entries[i]) == *scope : entry_scope(entries[i]) == "global";
-      if (scope_matches && entry_name(entries[i]) == name) return static_cast<int32_t>(i) + 1;
-    }
-  }
-  return 0;
+std::string variable_key(const VariableEntry& v) { return v.var_scopes + "\n" + v.var_names; }
+std::string const_key(const ConstEntry& k) { return k.const_scopes + "\n" + k.const_names; }
+
+// The routine's own entry first, then the global one.
+template <typename Entries, typename Key>
+int32_t find_in_scopes(ScopedNameIndex& index, const Entries& entries, const std::string& current_scope,
+                       const std::string& name, Key key) {
+  if (const int32_t found = index.find(entries, current_scope, name, key)) return found;
+  return index.find(entries, "global", name, key);
 }
 
 bool is_numeric_or_bit_type(int32_t type) {
@@ -70,10 +68,8 @@ bool apply_selector(CompileState& state, std::string selector, int32_t& type, in
 }  // namespace
 
 int32_t find_variable(CompileState& state, const std::string& name) {
-  const int32_t index = find_in_scopes(
-      state.variables, state.current_scope, name,
-      [](const VariableEntry& v) -> const std::string& { return v.var_names; },
-      [](const VariableEntry& v) -> const std::string& { return v.var_scopes; });
+  const int32_t index =
+      find_in_scopes(state.variable_index, state.variables, state.current_scope, name, variable_key);
   if (index > 0 && !state.second_run && index >= state.first_user_var &&
       index <= state.last_user_var && index <= static_cast<int32_t>(state.xpromused.size())) {
     uint8_t& count = state.xpromused[index - 1];
@@ -83,10 +79,7 @@ int32_t find_variable(CompileState& state, const std::string& name) {
 }
 
 int32_t find_const(const CompileState& state, const std::string& name) {
-  return find_in_scopes(
-      state.constants, state.current_scope, name,
-      [](const ConstEntry& c) -> const std::string& { return c.const_names; },
-      [](const ConstEntry& c) -> const std::string& { return c.const_scopes; });
+  return find_in_scopes(state.const_index, state.constants, state.current_scope, name, const_key);
 }
 
 int32_t lookup_variable(CompileState& state, const std::string& name, int32_t keep_unsigned,

@@ -50,6 +50,12 @@ class PortRecorder : public BusPeripherals {
   void int_gate_changed(bool) override {}
 };
 
+// Names parameterised cases after their `name` field.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
 struct ProgramRun {
   std::vector<std::pair<uint8_t, uint8_t>> port_writes;
   bool halted = false;
