@@ -71,7 +71,8 @@ void update_name_index(CompileContext& c) {
                 [](const ConstEntry& k) -> const std::string& { return k.const_names; });
     x.constants_size = c.constants.size();
   }
-  if (!x.built || x.labels_size != c.inline_labels.size()) {
+  // The first run only collects labels; the second names them from a table that no longer grows.
+  if (c.second_run && (!x.built || x.labels_size != c.inline_labels.size())) {
     index_names(x.labels, c.inline_labels, 1, static_cast<int32_t>(c.inline_labels.size()),
                 [](const InlineLabel& l) -> const std::string& { return l.inline_label_names; });
     x.labels_size = c.inline_labels.size();
