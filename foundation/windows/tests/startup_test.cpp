@@ -186,6 +186,23 @@ class StartupTest : public QObject {
     QVERIFY(text.endsWith("\r\n\r\n\r\nRuntime error 7:\r\nline one\r\nline two\r\n"));
   }
 
+  void splashPictureIsPaintedWhileItShows() {
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<Form02*>(watched)) ++paints;
+        return false;
+      }
+    } counter;
+    qApp->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    show_splash(300);
+    qApp->removeEventFilter(&counter);
+    QVERIFY(clock.elapsed() >= 300);
+    QVERIFY(counter.paints > 0);
+  }
+
   void splashPictureIsCentred() {
     Form02 splash;
     const QRect image = splash.Image1->geometry();
