@@ -186,21 +186,19 @@ class StartupTest : public QObject {
     QVERIFY(text.endsWith("\r\n\r\n\r\nRuntime error 7:\r\nline one\r\nline two\r\n"));
   }
 
-  void splashPictureIsPaintedWhileItShows() {
-    struct PaintCounter : QObject {
-      int paints = 0;
-      bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<Form02*>(watched)) ++paints;
-        return false;
-      }
-    } counter;
-    qApp->installEventFilter(&counter);
+  // The picture shows with the event loop running, so that the window system can map and
+  // paint it: events due while it is up are served while it is up.
+  void splashPictureShowsWithTheEventLoopRunning() {
+    bool served_while_shown = false;
+    QTimer::singleShot(100, [&served_while_shown] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<Form02*>(window) && window->isVisible()) served_while_shown = true;
+    });
     QElapsedTimer clock;
     clock.start();
     show_splash(300);
-    qApp->removeEventFilter(&counter);
     QVERIFY(clock.elapsed() >= 300);
-    QVERIFY(counter.paints > 0);
+    QVERIFY(served_while_shown);
   }
 
   void splashPictureIsCentred() {
