@@ -177,15 +177,16 @@ bool FindPanel::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched != findtitle) return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton) return false;
       dragging_ = true;
       drag_offset_ = mouse->globalPosition().toPoint() - pos();
       return true;
+    }
     case QEvent::MouseMove:
-      if (dragging_) move(mouse->globalPosition().toPoint() - drag_offset_);
+      if (dragging_) move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - drag_offset_);
       return dragging_;
     case QEvent::MouseButtonRelease:
       dragging_ = false;

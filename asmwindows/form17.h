@@ -204,7 +204,6 @@ class Form17 : public QMainWindow {
   void menunoopprecedence_Click();
 
   // Edit commands
-  void clipboard_command(void (EditorControl::*editor_action)(), int field_action);
   void menucomment_Click();
   void menuformat_Click();
   void menuformatoptions_Click();

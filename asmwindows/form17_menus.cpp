@@ -10,6 +10,7 @@
 #include "form68.h"
 #include "settings_store.h"
 #include "simulator_link.h"
+#include "source_edit_commands.h"
 
 namespace corvanta {
 
@@ -114,9 +115,12 @@ void Form17::build_menus() {
   menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [source] {
     if (source->has_focus()) source->redo();
   });
-  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C, [this] { clipboard_command(&EditorControl::copy, 0); });
-  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X, [this] { clipboard_command(&EditorControl::cut, 1); });
-  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V, [this] { clipboard_command(&EditorControl::paste, 2); });
+  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C,
+                  [this, source] { clipboard_command(*source, *findbox, ClipboardAction::copy); });
+  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X,
+                 [this, source] { clipboard_command(*source, *findbox, ClipboardAction::cut); });
+  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V,
+                   [this, source] { clipboard_command(*source, *findbox, ClipboardAction::paste); });
   menufind = item(menu2, "&Find", Qt::CTRL | Qt::Key_F, [this] { findbox->show_find_panel(); });
   menufindnext = item(menu2, "Find &Next", Qt::Key_F3, [this] { findbox->find_next(); });
   menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });

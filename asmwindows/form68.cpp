@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,11 +16,13 @@
 #include "asm_keyword_handover.h"
 #include "editor_control.h"
 #include "editor_settings.h"
+#include "file_dialogs.h"
 #include "file_helpers.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
 #include "info_popup.h"
 #include "message_box.h"
+#include "mouse_wheel_hook.h"
 #include "settings_store.h"
 #include "theme_colors.h"
 #include "source_edit_commands.h"
@@ -61,10 +62,10 @@ Form68::Form68(AsmWindowContext& context, std::function<int()> mark_style, QWidg
   Check1->setObjectName("Check1");
   connect(Check1, &QCheckBox::clicked, this, &Form68::Check1_Click);
   choose_open_path = [this](const QString& title, const QString& folder) {
-    return QFileDialog::getOpenFileName(this, title, folder, kFileFilter);
+    return ask_open_file(this, title, folder, kFileFilter);
   };
   choose_save_path = [this](const QString& title, const QString& folder) {
-    return QFileDialog::getSaveFileName(this, title, folder, kFileFilter);
+    return ask_save_file(this, title, folder, kFileFilter);
   };
   build_menus();
   connect(QuillmoorSci1, &EditorControl::new_line, this,
@@ -83,7 +84,13 @@ Form68::~Form68() {
 
 void Form68::Form_Load() {
   SettingsStore& store = context_.store;
-  if (store.get_setting("Save Positions", "ON") != "OFF") restore_window_place(this, 68, true);
+  if (store.get_setting("Save Positions", "ON") != "OFF") {
+    restore_window_place(this, 68, true);
+  } else if (screen()) {
+    QRect centred = geometry();
+    centred.moveCenter(screen()->availableGeometry().center());
+    setGeometry(centred);
+  }
   window_registry().opened(68, this);
   QuillmoorSci1->set_language(EditorLanguage::kAssembler);
   show();
@@ -105,6 +112,18 @@ void Form68::Form_Load() {
   Check1->setChecked(std::nearbyint(store.get_setting("On Top 68", "0").toDouble()) != 0);
   Check1_Click();
   qasm_last_path = store.get_setting("Last Path 4", context_.folders.last_path_2);
+}
+
+void Form68::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) mouse_wheel_hook().hook_mouse_wheel(this);
+  else if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
+}
+
+void Form68::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
+  if (delta < 0) QuillmoorSci1->scroll_down();
+  else QuillmoorSci1->scroll_up();
 }
 
 void Form68::apply_show_recent() {
@@ -178,11 +197,20 @@ void Form68::build_menus() {
     if (breakpoint_action_allowed()) QuillmoorSci1->next_breakpoint();
   });
   EditorControl* editor = QuillmoorSci1;
-  menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [editor] { editor->undo(); });
-  menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [editor] { editor->redo(); });
-  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C, [editor] { editor->copy(); });
-  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X, [editor] { editor->cut(); });
-  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V, [editor] { editor->paste(); });
+  // Undo and Redo only while the editor has the focus; the clipboard commands otherwise go to
+  // the find panel's field, as in the assembler window.
+  menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [editor] {
+    if (editor->has_focus()) editor->undo();
+  });
+  menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [editor] {
+    if (editor->has_focus()) editor->redo();
+  });
+  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C,
+                  [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::copy); });
+  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X,
+                 [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::cut); });
+  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V,
+                   [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::paste); });
   menufind = item(menu2, "&Find", Qt::CTRL | Qt::Key_F, [this] { findbox->show_find_panel(); });
   menufindnext = item(menu2, "Find &Next", Qt::Key_F3, [this] { findbox->find_next(); });
   menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });

@@ -32,6 +32,9 @@ class Form68 : public QMainWindow {
   ~Form68() override;
 
   void Form_Load();
+  // Called by the mouse-wheel hook while the window is active: below 0 scrolls the editor
+  // down one step, otherwise up.
+  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
   // Shows the file in a tab (opening it when needed) and, for line > 0, shows the window and
   // marks the line: 0 error mark, 1 into view, 2 current instruction, 3 next instruction,
   // 4 breakpoint stop; other modes mark nothing.
@@ -64,6 +67,7 @@ class Form68 : public QMainWindow {
   QAction *menufind, *menufindnext, *menureplace, *menucomment, *menuformat, *menuformatoptions;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -58,10 +58,15 @@ void Form1::run_autostart() {
   open_windows(plan.windows_after_program);
 }
 
-void Form1::save_autostart_hex_file() {
+std::optional<AutostartFlags> Form1::autostart_session() {
   AutostartFlags flags = load_autostart_options(store());
-  if (!remember_session(flags, [](int16_t window) { return window_registry().is_open(window); })) return;
-  save_autostart_options(store(), flags);
+  if (!remember_session(flags, [](int16_t window) { return window_registry().is_open(window); })) return std::nullopt;
+  return flags;
+}
+
+void Form1::save_autostart_hex_file(const std::optional<AutostartFlags>& session) {
+  if (!session) return;
+  save_autostart_options(store(), *session);
   store().save_setting(QStringLiteral("Auto Start Hex File"), program_file);
 }
 
@@ -113,9 +118,7 @@ void Form1::menuregistry_Click() {
                               "to proceed?"),
                product()))
     return;
-  unload_all_windows();
-  for (const window_number n : standard_window_order)
-    if (window_registry().window(n)) return;
+  if (!unload_all_windows()) return;
   if (store().delete_all_settings() != 0) {
     my_msgbox(QStringLiteral("The action was not successful."), 64, product());
     return;

@@ -136,6 +136,15 @@ class Form17Test : public QObject {
     QCOMPARE(settings_.store().get_setting_num("Assembler Line Position", 0), 7000);
   }
 
+  void the_menu_lock_leaves_go_to_next_error_alone() {
+    open_window();
+    form_->menu5->setVisible(true);  // as after a run with errors
+    form_->disable_assembler_menus();
+    for (QAction* menu : form_->menuBar()->actions()) QCOMPARE(menu->isEnabled(), menu == form_->menu5);
+    form_->enable_assembler_menus();
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+  }
+
   void keyword_table_is_built_once_and_handed_to_open_editors() {
     rebuild_asm_keywords(*context_);  // window closed: built, nothing handed over
     QCOMPARE(context_->asm_keyword_state, int32_t(kKeywordsBuilt));

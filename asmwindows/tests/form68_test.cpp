@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "asm_window_test_bed.h"
@@ -10,6 +13,7 @@
 #include "form68.h"
 #include "marker_probe.h"
 #include "pdf_probe.h"
+#include "mouse_wheel_hook.h"
 #include "settings_store.h"
 #include "window_manager.h"
 
@@ -69,6 +73,43 @@ class Form68Test : public QObject {
     form_->menuprint->trigger();
     print_context().show_print_dialog = nullptr;
     QVERIFY(QRegularExpression("Page 1 +lib\\.asm").match(pdf_text(pdf)).hasMatch());
+  }
+
+  void the_wheel_hook_follows_the_active_window() {
+    form_->activateWindow();
+    QTRY_VERIFY(form_->isActiveWindow());
+    QCOMPARE(mouse_wheel_hook().hooked_form.data(), static_cast<QWidget*>(form_.data()));
+  }
+
+  // With the focus in the find panel, Undo leaves the editor alone and Paste goes to the field.
+  void edit_commands_follow_the_focus() {
+    form_->QuillmoorSci1->set_text("abc");
+    form_->QuillmoorSci1->insert_text("x");
+    const QString typed = form_->QuillmoorSci1->text();
+    form_->activateWindow();
+    form_->findbox->show_find_panel();
+    form_->findbox->findtext1->setFocus();
+    QTRY_VERIFY(form_->findbox->findtext1->hasFocus());
+    form_->findbox->last_find_field = 1;
+    form_->findbox->findtext1->clear();
+    QApplication::clipboard()->setText("pasted");
+    form_->menuundo->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), typed);
+    form_->menupaste->trigger();
+    QCOMPARE(form_->findbox->findtext1->text(), QString("pasted"));
+    QCOMPARE(form_->QuillmoorSci1->text(), typed);
+  }
+
+  void opens_centred_when_positions_are_not_saved() {
+    form_->close();
+    delete form_;
+    bed_.settings.store().save_setting("Save Positions", "OFF");
+    bed_.settings.store().save_setting("Window68 Left", "0");
+    bed_.settings.store().save_setting("Window68 Top", "0");
+    form_ = new Form68(*bed_.context, [] { return 2; });
+    form_->Form_Load();
+    const QPoint centre = form_->screen()->availableGeometry().center();
+    QVERIFY((form_->geometry().center() - centre).manhattanLength() <= 2);
   }
 
   void an_open_file_keeps_its_tab() {

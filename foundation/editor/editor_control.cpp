@@ -13,6 +13,7 @@
 
 #include "keyword_lexer.h"
 #include "line_endings.h"
+#include "mark_contrast.h"
 #include "text_search.h"
 #include "windows_1252.h"
 
@@ -182,7 +183,11 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   sci_->setMarginsBackgroundColor(appearance.line_numbers_back);
   sci_->setMarginsForegroundColor(appearance.line_numbers_text);
   sci_->setMarginBackgroundColor(kMarksMargin, appearance.margin);
-  sci_->setCaretLineBackgroundColor(appearance.caret_line);
+  // The caret line is laid over the line marks translucently, so that an error or tracking
+  // mark stays visible on the line the caret is on.
+  QColor caret_line = appearance.caret_line;
+  if (caret_line.isValid()) caret_line.setAlpha(96);
+  sci_->setCaretLineBackgroundColor(caret_line);
   sci_->setCaretForegroundColor(appearance.text);
   sci_->setWrapMode(appearance.line_wrapping ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
   const std::pair<int, QColor> markers[] = {
@@ -190,10 +195,14 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
       {kError, appearance.error},         {kPcMark, appearance.track_mark},
       {kBreakMark, appearance.breakpoint},
       {kNextMark, appearance.track_mark_next}};
+  const QColor text = appearance.text.isValid() ? appearance.text : QColor(Qt::black);
   for (const auto& [marker, color] : markers) {
     if (!color.isValid()) continue;
-    sci_->setMarkerBackgroundColor(color, marker);
-    sci_->setMarkerForegroundColor(color, marker);
+    const bool tracking = marker == kPcMark || marker == kNextMark;
+    const bool behind_text = marker == kError || marker == kBreakMark || (tracking && tracking_style_ != 2);
+    const QColor shown = behind_text ? readable_mark(color, text) : color;
+    sci_->setMarkerBackgroundColor(shown, marker);
+    sci_->setMarkerForegroundColor(shown, marker);
   }
   set_first_visible_line(top_line);
 }

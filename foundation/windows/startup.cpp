@@ -1,8 +1,9 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
 
 #include "editor_control_check.h"
 #include "form02_splash.h"
@@ -26,14 +27,16 @@ void show_startup_error(const QString& text) {
   my_msgbox(text, 16, error_title);
 }
 
+}  // namespace
+
+// The event loop runs while the picture shows, so that the window system can map and paint it.
 void show_splash(int milliseconds) {
   Form02 splash;
   splash.show();
-  QCoreApplication::processEvents();
-  QThread::msleep(milliseconds);
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
-
-}  // namespace
 
 AppState& app_state() {
   static AppState state;

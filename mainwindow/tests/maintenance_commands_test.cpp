@@ -98,7 +98,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     Form1 w;
     ToolWindow video(7, false);
     w.program_file = QStringLiteral("/p/last.obj");
-    w.save_autostart_hex_file();
+    w.save_autostart_hex_file(w.autostart_session());
     const AutostartFlags flags = load_autostart_options(store());
     QCOMPARE(flags[8], 1);
     QCOMPARE(flags[9], 0);

@@ -68,6 +68,33 @@ class EditorControlTest : public QObject {
     }
   }
 
+  // An error mark on the caret's line shows through the caret-line highlight.
+  void an_error_mark_stays_visible_on_the_caret_line() {
+    EditorControl editor;
+    EditorAppearance look;
+    look.font_name = "Monospace";
+    look.font_size = 10;
+    look.back = Qt::white;
+    look.text = Qt::black;
+    look.caret_line = QColor(0xE0, 0xE8, 0xFF);
+    look.error = QColor(0xFF, 0x60, 0x60);
+    editor.apply_appearance(look);
+    editor.resize(300, 120);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.set_text("nop\nnop\nnop");
+    editor.goto_line(2);
+    editor.mark_error_line(2);
+    editor.setFocus();
+    QTest::qWait(50);
+    QWidget* viewport = editor.scintilla()->viewport();
+    const int y = editor.scintilla()->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0L,
+                                                    editor.scintilla()->positionFromLineIndex(1, 0)) +
+                  4;
+    const QColor shown = viewport->grab().toImage().pixelColor(viewport->width() - 10, y);
+    QVERIFY2(shown.red() > shown.blue() + 40, qPrintable(shown.name()));
+  }
+
   void text_uses_crlf_and_lines_count_from_one() {
     EditorControl editor;
     editor.set_text("ld a,1\nnop\r\n  ret");
