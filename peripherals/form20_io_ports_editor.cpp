@@ -17,6 +17,7 @@ IoPortsEditor::IoPortsEditor(PeripheralHost& host, std::function<void(int32_t, i
     : ToolWindowFrame({.number = 20, .rescaled = true}), host_(host), port_edited_(std::move(port_edited)) {
   setWindowTitle("I/O Ports Editor");
   setFixedSize(twips_to_pixels(5730), twips_to_pixels(3660));
+  use_design_font_size(this);
   Text1 = hex_column_header(this);
   place_in_twips(Text1, 570, 0, 5115, 285);
   tabla = new TableText(this);
@@ -37,7 +38,7 @@ IoPortsEditor::IoPortsEditor(PeripheralHost& host, std::function<void(int32_t, i
 void IoPortsEditor::load_window() {
   ioprint();
   const QFont font = fitted_font(tabla->font(), QStringLiteral("00h:  00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"),
-                                 tabla->width());
+                                 tabla->size(), 16);
   tabla->set_table_font(font);
   Text1->setFont(font);
   unosbox->setFont(font);

@@ -45,6 +45,7 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
     : ToolWindowFrame({.number = n, .rescaled = true}), host_(host) {
   setWindowTitle(caption_of(n));
   setFixedSize(twips_to_pixels(8025), twips_to_pixels(3660));
+  use_design_font_size(this);
   Text1 = hex_column_header(this);
   place_in_twips(Text1, 570, 0, 5115, 285);
   tabla = new TableText(this);
@@ -137,7 +138,7 @@ void MemoryEditor::load_window() {
 void MemoryEditor::fit_table_font() {
   QString sample = QStringLiteral("0000: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F");
   if (host_.show_ascii()) sample += QStringLiteral("  0123456789ABCDEF");
-  const QFont font = fitted_font(tabla->font(), sample, tabla->width());
+  const QFont font = fitted_font(tabla->font(), sample, tabla->size(), 16);
   tabla->set_table_font(font);
   for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(unosbox), static_cast<QWidget*>(markers[0]),
                      static_cast<QWidget*>(markers[1]), static_cast<QWidget*>(markers[2])})

@@ -74,6 +74,7 @@ Form5::Form5(PeripheralHost& host, std::function<void()> ports_changed)
     : ToolWindowFrame({.number = 5, .rescaled = true}), host_(host), ports_changed_(std::move(ports_changed)) {
   setWindowTitle("Peripheral Devices");
   setFixedSize(twips_to_pixels(6195), twips_to_pixels(5655));
+  use_design_font_size(this);
   for (int n = 1; n <= 4; ++n) {
     const int top = 120 + (n - 1) * 720;
     auto* name = new QLabel(QStringLiteral("Device %1").arg(n), this);
@@ -119,6 +120,10 @@ Form5::Form5(PeripheralHost& host, std::function<void()> ports_changed)
     oneshot_box[n]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     oneshot_box[n]->viewport()->installEventFilter(this);
     oneshot_box[n]->setFocusPolicy(Qt::NoFocus);
+    oneshot_box[n]->document()->setDocumentMargin(1);
+    QFont small = oneshot_box[n]->font();
+    small.setPointSizeF(7);
+    oneshot_box[n]->setFont(small);
     place_in_twips(oneshot_box[n], 5400, top, 735, 615);
     connect(on_off[n], &QPushButton::clicked, this, [this, n] { on_off_Click(n); });
     connect(option_in[n], &QRadioButton::clicked, this, [this, n] { direction_Click(n, true); });

@@ -50,6 +50,7 @@ ClickLabel* label(const QString& text, const char* name, QWidget* parent, int le
 
 Form7::Form7(PeripheralHost& host) : ToolWindowFrame({.number = 7}), host_(host) {
   setWindowTitle("Video Memory Screen");
+  use_design_font_size(this);
   names_ << label("Starting address:", "Label1", this, 120, 60, 1455);
   labaddr = label("", "labaddr", this, 1620, 60, 855);
   names_ << label("Columns:", "Label2", this, 120, 360, 855);
@@ -94,8 +95,10 @@ void Form7::load_window() {
   tabla->resize(width, height);
   setFixedSize(width + twips_to_pixels(105), height + twips_to_pixels(1515));
   const int bottom_row = this->height() - twips_to_pixels(780);
+  Label4->adjustSize();
   Label4->move(Label4->x(), bottom_row);
-  Check1->setGeometry(twips_to_pixels(2640), bottom_row, twips_to_pixels(1455), twips_to_pixels(255));
+  Check1->adjustSize();
+  Check1->move(Label4->geometry().right() + twips_to_pixels(240), bottom_row);
   unosbox->setFont(tabla->font());
   unosbox->hide();
   Timer1.start();

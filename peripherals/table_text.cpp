@@ -82,13 +82,22 @@ QFont view_font(double points) {
   return font;
 }
 
-QFont fitted_font(QFont font, const QString& sample, int width) {
+QFont fitted_font(QFont font, const QString& sample, QSize room, int rows) {
   double size = font.pointSizeF();
   for (;;) {
     font.setPointSizeF(size);
-    if (TableText::margin * 2 + QFontMetrics(font).horizontalAdvance(sample) <= width || size <= 1.0) return font;
+    const QFontMetrics metrics(font);
+    const bool fits = TableText::margin * 2 + metrics.horizontalAdvance(sample) <= room.width() &&
+                      TableText::margin * 2 + rows * metrics.height() <= room.height();
+    if (fits || size <= 1.0) return font;
     size -= 0.25;
   }
+}
+
+void use_design_font_size(QWidget* window) {
+  QFont font = window->font();
+  font.setPointSizeF(8);
+  window->setFont(font);
 }
 
 }  // namespace corvanta

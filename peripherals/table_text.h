@@ -59,7 +59,11 @@ QWidget* hex_column_header(QWidget* parent);
 QFont view_font(double points);
 
 // Lowers the font by quarter points, from its present size, until the sample fits the width
-// (never below 1 point).
-QFont fitted_font(QFont font, const QString& sample, int width);
+// and the rows fit the height (never below 1 point). The fixed fonts here are taller than the
+// ones the layout was drawn for, so the height counts too.
+QFont fitted_font(QFont font, const QString& sample, QSize room, int rows);
+
+// The point size the fixed layouts were drawn for; a window sets it before its controls exist.
+void use_design_font_size(QWidget* window);
 
 }  // namespace corvanta
