@@ -55,6 +55,15 @@ class PeripheralWindowsTest : public QObject {
     QVERIFY(!window_registry().is_open(20));
   }
 
+  void autoStartOpensPeripheralDevices() {
+    store().save_setting("Auto Start Devices", "1");
+    store().save_setting("Auto Start Hex", "0");
+    Form1 w;
+    w.run_autostart();
+    QVERIFY(window_registry().is_open(5));
+    QVERIFY(w.peripheral_windows().devices_window()->isVisible());
+  }
+
   void aRunningLoopPassesALatchedInputToAnOutputDevice() {
     store().save_setting_num("Prompt Before IN New", 0);
     store().save_setting("Device 1", "ON");
