@@ -219,6 +219,40 @@ class PeripheralWindowsTest : public QObject {
     QVERIFY(video->tabla->text().endsWith(QString(u'\u00B7').repeated(15) + "A"));
   }
 
+  void theHexValueDialogGivesAByteOrKeepsTheValue_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("one digit") << "7" << 0x07;
+    QTest::newRow("two digits") << "c3" << 0xC3;
+    QTest::newRow("too long") << "123" << 0x42;
+    QTest::newRow("not hex") << "XY" << 0x42;
+  }
+
+  void theHexValueDialogGivesAByteOrKeepsTheValue() {
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    when_modal_shows([typed](QWidget* dialog) {
+      auto* entry = qobject_cast<Form19*>(dialog);
+      entry->Text1->setText(typed);
+      entry->Command1->click();
+    });
+    QCOMPARE(ask_hex_value(nullptr, 0x42), value);
+  }
+
+  void theKeyboardKeepsSmallLettersAndNamesItsKeys() {
+    store().save_setting("Keyboard Small Letters", "1");
+    Form18 keyboard(-1);
+    QVERIFY(keyboard.Check1->isChecked());
+    keyboard.key_Click(10);
+    QCOMPARE(keyboard.entry_value, 0x61);
+    const std::vector<std::pair<int, int>> named = {{70, 9}, {69, 13}, {36, 32}, {45, 38}};
+    for (const auto& [index, code] : named) {
+      Form18 again(-1);
+      again.key_Click(index);
+      QCOMPARE(again.entry_value, code);
+    }
+  }
+
   void theInPromptRefusesAWrongEntryAndTheKeyboardFillsIt() {
     Form10 prompt("0000H: IN A,(10H)", "Enter data received on port 10H [00-FF].");
     when_modal_shows([](QWidget* dialog) {
