@@ -1,6 +1,7 @@
 // The main window at the Ultimate rate against the bare engine on the same long loop: the
 // run controller's batches with the window's bus and services attached, in instructions per
-// second. The window should reach at least half the bare engine's rate. Beside them the
+// second. The window should reach at least half the bare engine's rate; with every machine
+// view open and the loop writing to two devices, at least a quarter. Beside them the
 // Extremely Fast rate, whose panel follows every instruction.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <array>
 
 #include "form1.h"
+#include "settings_store.h"
 #include "z80_step.h"
 
 namespace {
@@ -26,8 +28,42 @@ constexpr std::array<uint8_t, 13> long_loop = {
     0x18, 0xF3,        // JR 0000H
 };
 
-void load(corvanta::Machine& m) {
-  for (size_t i = 0; i < long_loop.size(); ++i) m.memory[i] = long_loop[i];
+// The same loop with each byte also written to an OUT device (20h) and the text device (21h).
+constexpr std::array<uint8_t, 17> device_loop = {
+    0x21, 0x00, 0x40,  // LD HL,4000H
+    0x06, 0x00,        // LD B,0
+    0x7E,              // LD A,(HL)
+    0x80,              // ADD A,B
+    0x77,              // LD (HL),A
+    0xD3, 0x20,        // OUT (20H),A
+    0xD3, 0x21,        // OUT (21H),A
+    0x23,              // INC HL
+    0x10, 0xF6,        // DJNZ 0005H
+    0x18, 0xEF,        // JR 0000H
+};
+
+template <size_t N>
+void load(corvanta::Machine& m, const std::array<uint8_t, N>& code) {
+  for (size_t i = 0; i < code.size(); ++i) m.memory[i] = code[i];
+}
+
+void load(corvanta::Machine& m) { load(m, long_loop); }
+
+// Ticks of the run loop at the rate with the window's events between them, as the event loop would run
+// them; the open views repaint once per tick, as often as their frame timer could.
+void run_ticks(benchmark::State& state, corvanta::Form1& window, int32_t rate) {
+  window.run().menuspeed_Click(rate);
+  window.run().menustart_Click();
+  int64_t executed = 0;
+  for (auto _ : state) {
+    const int64_t before = window.context().machine.instruction_count;
+    window.run().tick();
+    window.peripheral_windows().repaint_views();
+    QApplication::processEvents();
+    executed += window.context().machine.instruction_count - before;
+  }
+  window.run().menustop_Click();
+  state.counters["instructions/s"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
 }
 
 void BM_BareEngineLoop(benchmark::State& state) {
@@ -48,17 +84,7 @@ void run_window_at(benchmark::State& state, int32_t rate) {
   corvanta::Form1 window;
   window.show();
   load(window.context().machine);
-  window.run().menuspeed_Click(rate);
-  window.run().menustart_Click();
-  int64_t executed = 0;
-  for (auto _ : state) {
-    const int64_t before = window.context().machine.instruction_count;
-    window.run().tick();
-    QApplication::processEvents();
-    executed += window.context().machine.instruction_count - before;
-  }
-  window.run().menustop_Click();
-  state.counters["instructions/s"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
+  run_ticks(state, window, rate);
 }
 
 void BM_WindowUltimateBatches(benchmark::State& state) { run_window_at(state, corvanta::rate_ultimate); }
@@ -68,6 +94,22 @@ BENCHMARK(BM_WindowUltimateBatches)->Unit(benchmark::kMillisecond);
 // window painted once per tick); the goal is at least 20,000 instructions per second.
 void BM_WindowExtremelyFastTicks(benchmark::State& state) { run_window_at(state, corvanta::rate_extremely_fast); }
 BENCHMARK(BM_WindowExtremelyFastTicks)->Unit(benchmark::kMillisecond);
+
+void BM_WindowUltimateWithMachineViews(benchmark::State& state) {
+  corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
+  store.save_setting(QStringLiteral("Device 1"), QStringLiteral("ON"));
+  store.save_setting(QStringLiteral("Device 1 Port Number"), QStringLiteral("32"));
+  store.save_setting(QStringLiteral("Device 5"), QStringLiteral("ON"));
+  store.save_setting(QStringLiteral("Device 5 Port Number"), QStringLiteral("33"));
+  store.save_setting_num(QStringLiteral("Prompt Before IN New"), 1);
+  store.save_setting_num(QStringLiteral("Video Addr"), 0x4000);
+  corvanta::Form1 window;
+  window.show();
+  load(window.context().machine, device_loop);
+  for (int16_t n : {2, 3, 4, 5, 7, 20}) window.peripheral_windows().open_window(n);
+  run_ticks(state, window, corvanta::rate_ultimate);
+}
+BENCHMARK(BM_WindowUltimateWithMachineViews)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -96,6 +96,14 @@ void Form1::connect_menus() {
   QAction* assembler = menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"));
   assembler->setEnabled(true);
   connect(assembler, &QAction::triggered, this, [this] { assembler_link_->open_assembler_window(); });
+  peripheral_link_ = std::make_unique<PeripheralWindowsLink>(*this);
+  run_->set_devices(&peripheral_link_->windows());
+  add_tool_windows(&peripheral_link_->windows());
+  for (const auto& [item, window] : peripheral_menu_windows) {
+    QAction* action = menuBar()->findChild<QAction*>(QString::fromLatin1(item));
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, [this, window] { peripheral_link_->windows().open_window(window); });
+  }
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();
@@ -168,6 +176,7 @@ void Form1::load_settings() {
   o = load_simulator_options(store);
   context_.machine.settings = o.engine;
   context_.machine.devices.log_in_out = o.log_in_out;
+  context_.machine.devices.prompt_before_in = o.prompt_before_in == 1;
   context_.run.basic_tracking = o.basic_tracking;
   run_->clean();
   context_.run.controls = RunControls{};

@@ -11,6 +11,8 @@
 
 #include "assembler_window_link.h"
 #include "autostart_options.h"
+#include "peripheral_windows_link.h"
+#include "tool_windows_fanout.h"
 #include "file_chooser.h"
 #include "main_menus.h"
 #include "option_toggles.h"
@@ -38,6 +40,7 @@ class Form1 : public QMainWindow, public RunHost {
   RegisterEditor& register_editor() { return *register_editor_; }
   const MainMenus& menus() const { return menus_; }
   AssemblerWindowLink& assembler_link() { return *assembler_link_; }
+  PeripheralWindows& peripheral_windows() { return peripheral_link_->windows(); }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -196,6 +199,7 @@ class Form1 : public QMainWindow, public RunHost {
   MainMenus menus_;
   QTimer endtimer_;
   std::unique_ptr<AssemblerWindowLink> assembler_link_;
+  std::unique_ptr<PeripheralWindowsLink> peripheral_link_;
   QTimer tipstimer_;
 };
 

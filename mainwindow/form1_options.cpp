@@ -56,6 +56,10 @@ void Form1::reload_options() {
   context_.machine.settings.make_mnemonic = make_mnemonic;
   context_.machine.devices.log_in_out = stored.log_in_out;
   context_.run.basic_tracking = stored.basic_tracking;
+  context_.options.refresh_memory_editor = stored.refresh_memory_editor;
+  context_.options.show_ascii = stored.show_ascii;
+  context_.options.prompt_before_in = stored.prompt_before_in;
+  context_.machine.devices.prompt_before_in = stored.prompt_before_in == 1;
   dialog_context().show_confirmations = store().get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
 }
 
@@ -71,6 +75,7 @@ void Form1::toggle_option(const OptionToggle& toggle) {
   const QString name = QString::fromLatin1(toggle.item);
   if (name == QStringLiteral("menuffpowerondefaults")) run_->clean();
   if (name == QStringLiteral("menutracking")) basic_tracking_changed();
+  if (name == QStringLiteral("menuascii")) peripheral_link_->windows().reload_memory_editors();
 }
 
 void Form1::menutracking_Click() { option_item("menutracking")->trigger(); }

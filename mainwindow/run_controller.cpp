@@ -32,7 +32,7 @@ RunController::RunController(SimulatorContext& context, RunHost& host, SettingsS
       bus_([this](bool nmi, bool enabled) { gate_changed(nmi, enabled); }) {
   m_.peripherals = &bus_;
   m_.services = this;
-  // The IN prompt belongs to the IN dialog's window, which turns it on when it registers.
+  // Off until the main window has read "Prompt Before IN New".
   m_.devices.prompt_before_in = false;
   loop_timer_.setSingleShot(true);
   connect(&loop_timer_, &QTimer::timeout, this, &RunController::tick);

@@ -43,6 +43,9 @@ SimulatorOptions load_simulator_options(SettingsStore& store) {
   o.next_basic_rate =
       checked_setting(store.get_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), 2), 0, 3, 2);
   o.basic_tracking = on_off(store, QStringLiteral("Basic Program Tracking"), 1);
+  o.refresh_memory_editor = on_off(store, QStringLiteral("Refresh Memory Editor New"), 1);
+  o.show_ascii = on_off(store, QStringLiteral("Show ASCII Characters"), 1);
+  o.prompt_before_in = on_off(store, QStringLiteral("Prompt Before IN New"), 1);
   o.basic_tracking_mode = store.get_setting_num(QStringLiteral("Basic Program Tracking Mode"), 1);
   o.engine.relative_branch_hex = on_off(store, QStringLiteral("Display Relative Branch Hex Argument"), 0) == 1;
   const double mhz = text_number(store, QStringLiteral("Clock Frequency"), QStringLiteral("4"));

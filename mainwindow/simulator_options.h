@@ -21,6 +21,9 @@ struct SimulatorOptions {
   int32_t next_basic_rate = 2;  // 0 Normal, 1 Fast, 2 Extremely Fast, 3 Ultimate
   int32_t sim_rate = 1;
   bool log_in_out = false;  // the port log io.txt ("Log IN And OUT New")
+  int32_t refresh_memory_editor = 1;  // the memory views follow the run
+  int32_t show_ascii = 1;             // the memory editors' character column
+  int32_t prompt_before_in = 1;       // an IN nothing answers asks the user
   EngineSettings engine;
 
   // Waits of the rate (0 at the two fastest rates and at Step By Step).

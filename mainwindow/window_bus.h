@@ -44,8 +44,8 @@ class WindowBus final : public BusPeripherals {
   void border_changed() override {
     if (devices_) devices_->border_changed();
   }
-  // Reached only while "Prompt Before IN" is on, which the IN dialog's window turns on when it
-  // registers; without it the port keeps its value.
+  // Reached only while "Prompt Before IN" is on; with no IN dialog registered the port keeps
+  // its value.
   int32_t ask_in_value(const std::string& instruction_label, const std::string& port_label) override {
     return devices_ ? devices_->ask_in_value(instruction_label, port_label) : 0;
   }

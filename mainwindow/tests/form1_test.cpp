@@ -115,12 +115,12 @@ class Form1Test : public QObject {
     QCOMPARE(tops, (QStringList{"&File", "&Simulation", "&Rate", "&Tools", "&Options", "&Help", "STEP",
                                 "Next Basic St."}));
     for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit", "menuassembler", "menuload", "menuclear", "menusave",
-                             "menureload", "menuload2", "menushowrecent", "menuresize", "menuenablelogging",
+                             "menureload", "menuload2", "menushowrecent", "menuresize", "menuenablelogging", "menueditor",
                              "menuclock", "menutracking", "menuconfirmframes", "menuautostart", "menuregistry", "menumainfont",
                              "menucolors", "menueditorsetup", "menuhelptopics", "menubasiccompilerreferencemanual",
                              "menuexternalmodulesmanual"})
       QVERIFY2(item(window, live)->isEnabled(), live);
-    for (const char* later : {"menubreak", "menueditor", "menulogviewer", "menuabout"})
+    for (const char* later : {"menubreak", "menulogviewer", "menuabout"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());

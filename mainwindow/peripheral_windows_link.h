@@ -1,0 +1,37 @@
+// The main window's side of the machine views and peripheral devices: it owns them, opens them
+// from the Tools menu and answers what they ask of the simulator (machine, run state, options,
+// the IN prompt's switch to Step By Step).
+#pragma once
+
+#include <array>
+#include <utility>
+
+#include "peripheral_host.h"
+#include "peripheral_windows.h"
+
+namespace corvanta {
+
+class Form1;
+
+// Tools menu items and the windows they open.
+inline constexpr std::array<std::pair<const char*, int16_t>, 6> peripheral_menu_windows = {{
+    {"menueditor", 2}, {"menueditor2", 3}, {"menueditor3", 4}, {"menuperipheral", 5}, {"menuio", 20}, {"menuvideo", 7}}};
+
+class PeripheralWindowsLink : public PeripheralHost {
+ public:
+  explicit PeripheralWindowsLink(Form1& main_window);
+  PeripheralWindows& windows() { return windows_; }
+
+  Machine& machine() override;
+  bool sim_running() const override;
+  bool ultimate_rate() const override;
+  bool refresh_memory_editor() const override;
+  bool show_ascii() const override;
+  void set_step_rate_request(bool on) override;
+
+ private:
+  Form1& main_window_;
+  PeripheralWindows windows_;
+};
+
+}  // namespace corvanta

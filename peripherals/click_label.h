@@ -1,0 +1,37 @@
+// A label that acts as a button: a press of the left mouse button over it is a click.
+#pragma once
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace corvanta {
+
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+  }
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) emit clicked();
+  }
+};
+
+// Fills a widget's background (and text) with fixed colours.
+inline void paint_fixed(QWidget* widget, QColor back, QColor fore = Qt::black) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::Base, back);
+  p.setColor(QPalette::WindowText, fore);
+  p.setColor(QPalette::Text, fore);
+  widget->setPalette(p);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace corvanta

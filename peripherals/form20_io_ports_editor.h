@@ -1,0 +1,50 @@
+// The I/O Ports Editor (window 20): the 256 port cells as 16 rows of hexadecimal, each
+// overwritten in place; an edit also reaches the latch of every IN device on that port.
+#pragma once
+
+#include <QTimer>
+#include <functional>
+
+#include "peripheral_host.h"
+#include "table_text.h"
+#include "tool_window_frame.h"
+
+class QLineEdit;
+
+namespace corvanta {
+
+class CellEntryBox;
+
+class IoPortsEditor : public ToolWindowFrame {
+  Q_OBJECT
+ public:
+  // port_edited runs after an edit has written the cell: the devices take the value.
+  IoPortsEditor(PeripheralHost& host, std::function<void(int32_t port, int32_t value)> port_edited);
+
+  Q_INVOKABLE void ioprint();
+  void open_cell(int32_t row, int32_t column);
+  void enter_cell();
+  int32_t edit_port() const { return edit_port_; }
+  QPoint cell_point(int32_t row, int32_t column) const;
+
+  QWidget* Text1;
+  TableText* tabla;
+  CellEntryBox* unosbox;
+  QTimer Timer1;
+
+ protected:
+  void load_window() override;
+  void theme_window() override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void table_released(QPoint at);
+  void arrow(int key);
+
+  PeripheralHost& host_;
+  std::function<void(int32_t, int32_t)> port_edited_;
+  int32_t edit_port_ = 0;
+  CellGrid grid_;
+};
+
+}  // namespace corvanta

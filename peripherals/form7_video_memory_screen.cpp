@@ -1,0 +1,236 @@
+#include "form7_video_memory_screen.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "byte_entries.h"
+#include "cell_entry_box.h"
+#include "click_label.h"
+#include "form06_select_option.h"
+#include "identity.h"
+#include "info_popup.h"
+#include "input_box.h"
+#include "leading_number.h"
+#include "number_texts.h"
+#include "option_pickers.h"
+#include "scaling.h"
+#include "scaling_math.h"
+#include "settings_store.h"
+#include "table_text.h"
+#include "theme_colors.h"
+#include "view_texts.h"
+#include "windows_1252.h"
+
+namespace corvanta {
+
+namespace {
+
+struct Scheme {
+  const char* name;
+  QColor back;
+  QColor fore;
+};
+const Scheme schemes[5] = {{"white background", {255, 255, 255}, {0, 0, 0}},
+                           {"light background", {255, 224, 192}, {0, 0, 0}},
+                           {"dark background", {39, 39, 39}, {199, 254, 241}},
+                           {"green background", {130, 250, 110}, {0, 0, 0}},
+                           {"blue background", {40, 45, 110}, {255, 255, 255}}};
+
+SettingsStore& store() { return SettingsStore::instance(); }
+
+ClickLabel* label(const QString& text, const char* name, QWidget* parent, int left, int top, int width) {
+  auto* l = new ClickLabel(text, parent);
+  l->setObjectName(name);
+  place_in_twips(l, left, top, width, 255);
+  return l;
+}
+
+}  // namespace
+
+Form7::Form7(PeripheralHost& host) : ToolWindowFrame({.number = 7}), host_(host) {
+  setWindowTitle("Video Memory Screen");
+  use_design_font_size(this);
+  names_ << label("Starting address:", "Label1", this, 120, 60, 1455);
+  labaddr = label("", "labaddr", this, 1620, 60, 855);
+  names_ << label("Columns:", "Label2", this, 120, 360, 855);
+  labcols = label("", "labcols", this, 1020, 360, 555);
+  names_ << label("Rows:", "Label3", this, 1620, 360, 555);
+  labrows = label("", "labrows", this, 2220, 360, 555);
+  for (ClickLabel* l : {labaddr, labcols, labrows}) l->setToolTip("Click to change");
+  Label4 = label("Change Screen Color Scheme", "Label4", this, 120, 0, 2295);
+  tabla = new TableText(this);
+  tabla->setObjectName("tabla");
+  tabla->move(0, twips_to_pixels(660));
+  tabla->set_table_font(view_font(9));
+  unosbox = new CellEntryBox(8, this);
+  unosbox->setObjectName("unosbox");
+  connect(names_[0], &ClickLabel::clicked, this, &Form7::change_address);
+  connect(labaddr, &ClickLabel::clicked, this, &Form7::change_address);
+  connect(names_[1], &ClickLabel::clicked, this, [this] { change_size(true); });
+  connect(labcols, &ClickLabel::clicked, this, [this] { change_size(true); });
+  connect(names_[2], &ClickLabel::clicked, this, [this] { change_size(false); });
+  connect(labrows, &ClickLabel::clicked, this, [this] { change_size(false); });
+  connect(Label4, &ClickLabel::clicked, this, &Form7::change_scheme);
+  connect(tabla, &TableText::released, this, &Form7::table_released);
+  connect(unosbox, &CellEntryBox::entered, this, &Form7::enter_cell);
+  connect(unosbox, &CellEntryBox::arrow_released, this, &Form7::arrow);
+  Timer1.setInterval(500);
+  connect(&Timer1, &QTimer::timeout, this, [this] { memorijaprint(1); });
+}
+
+void Form7::load_window() {
+  video_addr = store().get_setting_num("Video Addr", 0x4000) & 0xFFFF;
+  video_cols = std::clamp(store().get_setting_num("Video Cols", 32), 16, 80);
+  video_rows = std::clamp(store().get_setting_num("Video Rows", 24), 2, 40);
+  video_scheme = store().get_setting_num("Video Color Scheme", 0);
+  apply_video_colors();
+  labaddr->setText(QString::fromStdString(hex4(video_addr)) + "h");
+  labcols->setText(QString::number(video_cols));
+  labrows->setText(QString::number(video_rows));
+  memorijaprint(1);
+  grid_ = measure_grid(tabla, QStringLiteral("0000: "), QStringLiteral("0"));
+  const int width = std::max(grid_.pitch * video_cols + grid_.origin_x + twips_to_pixels(105), twips_to_pixels(4095));
+  const int height = grid_.row_height * video_rows + twips_to_pixels(105);
+  tabla->resize(width, height);
+  setFixedSize(width + twips_to_pixels(105), height + twips_to_pixels(1515));
+  const int bottom_row = this->height() - twips_to_pixels(780);
+  Label4->adjustSize();
+  Label4->move(Label4->x(), bottom_row);
+  Check1->adjustSize();
+  Check1->move(Label4->geometry().right() + twips_to_pixels(240), bottom_row);
+  unosbox->setFont(tabla->font());
+  unosbox->hide();
+  Timer1.start();
+}
+
+void Form7::theme_window() {
+  for (ClickLabel* l : names_) paint_with_theme(l, 11, 12);
+  paint_with_theme(Label4, 13, 14);
+  for (ClickLabel* l : {labaddr, labcols, labrows}) paint_with_theme(l, 15, 16);
+}
+
+void Form7::apply_video_colors() {
+  if (video_scheme < 0 || video_scheme > 4) return;
+  const Scheme& s = schemes[video_scheme];
+  tabla->set_colors(s.back, s.fore);
+  paint_fixed(unosbox, s.back, s.fore);
+}
+
+void Form7::memorijaprint(int32_t force) {
+  const Machine& m = host_.machine();
+  if (force == 0 && !in_video_area(m.last_write_address, video_addr, video_cols, video_rows)) return;
+  const int32_t size = video_cols * video_rows;
+  shown_bytes_.resize(size);
+  for (int32_t i = 0; i < size; ++i) shown_bytes_[i] = static_cast<char>(m.memory[(video_addr + i) & 0xFFFF]);
+  tabla->set_text(QString::fromStdU16String(video_text(m.memory, video_addr, video_cols, video_rows)));
+}
+
+void Form7::repaint_if_changed() {
+  const Machine& m = host_.machine();
+  const int32_t size = video_cols * video_rows;
+  bool same = shown_bytes_.size() == size;
+  for (int32_t i = 0; same && i < size; ++i) same = shown_bytes_[i] == static_cast<char>(m.memory[(video_addr + i) & 0xFFFF]);
+  if (!same) memorijaprint(1);
+}
+
+void Form7::table_released(QPoint at) {
+  int row = 0;
+  int col = 0;
+  if (grid_.cell_at(at, video_rows, video_cols, row, col)) open_cell(row, col);
+}
+
+void Form7::open_cell(int32_t row, int32_t col) {
+  edit_row_ = row;
+  edit_col_ = col;
+  unosbox->open_at(grid_.cell_rect(tabla, row, col, grid_.pitch + 4));
+  video_cell = video_cell_address(video_addr, video_cols, row, col);
+}
+
+void Form7::enter_cell() {
+  const QString text = unosbox->text();
+  if (text.isEmpty()) {
+    unosbox->hide();
+    return;
+  }
+  const int32_t byte = windows_1252_byte(text.at(0).unicode());
+  host_.machine().memory[video_cell] = static_cast<uint8_t>(byte < 0 ? '?' : byte);
+  memorijaprint(1);
+  int32_t row = edit_row_;
+  int32_t col = edit_col_;
+  if (col < video_cols - 1) {
+    ++col;
+  } else if (row >= video_rows - 1) {
+    row = col = 0;
+  } else {
+    col = 0;
+    ++row;
+  }
+  open_cell(row, col);
+}
+
+void Form7::arrow(int key) {
+  int32_t row = edit_row_;
+  int32_t col = edit_col_;
+  if (key == Qt::Key_Left && col >= 1) --col;
+  if (key == Qt::Key_Up && row >= 1) --row;
+  if (key == Qt::Key_Right && col < video_cols - 1) ++col;
+  if (key == Qt::Key_Down && row < video_rows - 1) ++row;
+  open_cell(row, col);
+}
+
+void Form7::change_address() {
+  const QString answer =
+      my_input_box(QStringLiteral("Please enter the new starting memory address for the Video Character Screen "
+                                  "(allowed range 0000h-FFFFh):"),
+                   QString::fromStdString(product_name), QString::fromStdString(hex4(video_addr)) + "h");
+  const AddressEntry entry = address_entry(answer.toStdString());
+  if (!entry.answered) return;
+  if (entry.address < 0) {
+    show_info(this, QStringLiteral("Allowed range 0000h-FFFFh."));
+  } else {
+    video_addr = entry.address;
+    store().save_setting_num("Video Addr", video_addr);
+  }
+  Form_Load();
+}
+
+void Form7::change_size(bool columns) {
+  const QString what = columns ? QStringLiteral("columns") : QStringLiteral("rows");
+  const int32_t low = columns ? 16 : 2;
+  const int32_t high = columns ? 80 : 40;
+  const QString range = QStringLiteral("%1-%2").arg(low).arg(high);
+  const QString answer = my_input_box(
+      QStringLiteral("Please enter the new %1 setting for the Video Character Screen (allowed range %2):").arg(what, range),
+      QString::fromStdString(product_name), QString::number(columns ? video_cols : video_rows));
+  if (answer.isEmpty()) return;
+  const int32_t value = round_half_even(leading_number(answer));
+  if (value >= low && value <= high) {
+    (columns ? video_cols : video_rows) = value;
+    store().save_setting_num(columns ? "Video Cols" : "Video Rows", value);
+  } else {
+    show_info(this, QStringLiteral("Allowed range %1.").arg(range));
+  }
+  Form_Load();
+}
+
+void Form7::change_scheme() {
+  OptionPickerContext& picker = option_pickers();
+  picker.select_option_prompt = QStringLiteral("Please select");
+  picker.select_option_prompt2 = QStringLiteral("Video Screen color scheme:");
+  for (int i = 0; i < 5; ++i) picker.select_option_items[i] = QString::fromLatin1(schemes[i].name);
+  picker.select_option_last = 4;
+  picker.select_option_index = video_scheme;
+  Form06().exec();
+  if (picker.select_option_index < 0) return;
+  video_scheme = picker.select_option_index;
+  store().save_setting_num("Video Color Scheme", video_scheme);
+  apply_video_colors();
+}
+
+void Form7::mousePressEvent(QMouseEvent* event) {
+  Check1->setFocus();
+  ToolWindowFrame::mousePressEvent(event);
+}
+
+}  // namespace corvanta

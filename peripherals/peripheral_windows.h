@@ -1,0 +1,75 @@
+// The machine views and the peripheral devices behind the main window: Memory Editors 1-3,
+// Peripheral Devices, the I/O Ports Editor and the Video Memory Screen. They answer the bus's
+// device calls and the run's tool-window calls. Calls made inside an instruction only mark
+// what changed; the open views repaint from a frame timer (and the power-on reset's or a load's
+// refresh), so no window event runs inside an instruction except the modal IN prompt.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+
+#include "bus_peripherals.h"
+#include "form20_io_ports_editor.h"
+#include "form2_memory_editor.h"
+#include "form5_peripheral_devices.h"
+#include "form7_video_memory_screen.h"
+#include "peripheral_host.h"
+#include "tool_windows.h"
+
+namespace corvanta {
+
+class PeripheralWindows : public QObject, public BusPeripherals, public ToolWindows {
+  Q_OBJECT
+ public:
+  explicit PeripheralWindows(PeripheralHost& host);
+  ~PeripheralWindows() override;
+
+  // The open window, or nullptr.
+  MemoryEditor* memory_editor(int index) const { return editors_[index]; }  // index 0..2
+  Form5* devices_window() const { return devices_; }
+  IoPortsEditor* ports_window() const { return ports_; }
+  Form7* video_window() const { return video_; }
+  // "Show ASCII Characters" changed: the open memory editors load again.
+  void reload_memory_editors();
+  // Repaints what the run changed since the last frame.
+  void repaint_views();
+
+  // BusPeripherals: modules and terminals are not connected here.
+  int32_t module_readmem(int32_t, int32_t value) override { return value; }
+  void module_writemem(int32_t, int32_t) override {}
+  int32_t module_readio(int32_t, int32_t value) override { return value; }
+  void module_writeio(int32_t, int32_t) override {}
+  bool terminal_input_waiting(Terminal) override { return false; }
+  uint8_t terminal_take_input(Terminal) override { return 0; }
+  void terminal_output(Terminal, uint8_t) override {}
+  void device_changed(int device) override;
+  void oneshot_changed() override;
+  void ports_changed() override;
+  void border_changed() override {}
+  int32_t ask_in_value(const std::string& instruction_label, const std::string& port_label) override;
+  void nmi_gate_changed(bool) override {}
+  void int_gate_changed(bool) override {}
+
+  // ToolWindows
+  void refresh_views() override;
+  void open_window(int16_t window) override;
+  bool idle_between_instructions() const override { return true; }
+
+ private:
+  template <typename W>
+  W* show(QPointer<W>& slot, W* fresh);
+  bool any_view_open() const;
+
+  PeripheralHost& host_;
+  std::array<QPointer<MemoryEditor>, 3> editors_;
+  QPointer<Form5> devices_;
+  QPointer<IoPortsEditor> ports_;
+  QPointer<Form7> video_;
+  QTimer frame_timer_;
+  bool views_due_ = false;
+  bool ports_due_ = false;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,103 @@
+#include "table_text.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvanta {
+
+TableText::TableText(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  set_colors(Qt::white, Qt::black);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TableText::set_text(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  lines_ = text.split(QStringLiteral("\r\n"));
+  update();
+}
+
+void TableText::set_colors(QColor back, QColor fore) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, back);
+  p.setColor(QPalette::WindowText, fore);
+  setPalette(p);
+}
+
+void TableText::set_table_font(const QFont& font) {
+  setFont(font);
+  update();
+}
+
+int TableText::text_width(const QString& sample) const { return fontMetrics().horizontalAdvance(sample); }
+
+int TableText::row_height() const { return fontMetrics().height(); }
+
+void TableText::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  const QFontMetrics metrics = fontMetrics();
+  const int step = row_height();
+  for (int row = 0; row < lines_.size(); ++row)
+    painter.drawText(margin, margin + row * step + metrics.ascent(), lines_[row]);
+}
+
+void TableText::mouseReleaseEvent(QMouseEvent* event) {
+  emit released(event->position().toPoint() - QPoint(margin, margin));
+}
+
+bool CellGrid::cell_at(QPoint at, int rows, int columns, int& row, int& column) const {
+  if (at.x() <= origin_x || at.y() < 0 || at.y() >= rows * row_height) return false;
+  column = (at.x() - origin_x) / pitch;
+  row = at.y() / row_height;
+  return column < columns;
+}
+
+QRect CellGrid::cell_rect(const TableText* table, int row, int column, int width) const {
+  return {table->x() + TableText::margin + origin_x + column * pitch, table->y() + TableText::margin + row * row_height,
+          width, row_height};
+}
+
+CellGrid measure_grid(const TableText* table, const QString& prefix, const QString& cell) {
+  return {table->text_width(prefix), table->text_width(cell), table->row_height()};
+}
+
+QWidget* hex_column_header(QWidget* parent) {
+  auto* header = new QLineEdit(QStringLiteral(" 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F"), parent);
+  header->setObjectName("Text1");
+  header->setReadOnly(true);
+  header->setFocusPolicy(Qt::NoFocus);
+  header->setFrame(false);
+  return header;
+}
+
+QFont view_font(double points) {
+  QFont font(QStringLiteral("Lucida Console"));
+  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPointSizeF(points);
+  return font;
+}
+
+QFont fitted_font(QFont font, const QString& sample, QSize room, int rows) {
+  double size = font.pointSizeF();
+  for (;;) {
+    font.setPointSizeF(size);
+    const QFontMetrics metrics(font);
+    const bool fits = TableText::margin * 2 + metrics.horizontalAdvance(sample) <= room.width() &&
+                      TableText::margin * 2 + rows * metrics.height() <= room.height();
+    if (fits || size <= 1.0) return font;
+    size -= 0.25;
+  }
+}
+
+void use_design_font_size(QWidget* window) {
+  QFont font = window->font();
+  font.setPointSizeF(8);
+  window->setFont(font);
+}
+
+}  // namespace corvanta

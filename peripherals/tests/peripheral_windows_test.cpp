@@ -1,0 +1,276 @@
+// The machine views and devices as a user meets them in the main window: opened from the
+// Tools menu, following a running program, edited in place, and the IN prompt.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "cell_entry_box.h"
+#include "click_label.h"
+#include "form1.h"
+#include "modal_driver.h"
+#include "table_text.h"
+#include "test_settings.h"
+#include "value_dialogs.h"
+
+namespace corvanta {
+
+class PeripheralWindowsTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  SettingsStore& store() { return settings_.store(); }
+  static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+
+  void load(Machine& m, std::initializer_list<uint8_t> code) {
+    uint16_t at = 0;
+    for (uint8_t byte : code) m.memory[at++] = byte;
+  }
+  static void type_and_enter(CellEntryBox* box, const QString& text) {
+    box->setText(text);
+    emit box->entered();
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    store().save_setting("Simulation Rate", "1");
+    window_registry().clear();
+  }
+
+  void theSixMenuItemsOpenTheirWindows() {
+    Form1 w;
+    const std::vector<std::pair<const char*, int>> items = {{"menueditor", 2}, {"menueditor2", 3}, {"menueditor3", 4},
+                                                            {"menuperipheral", 5}, {"menuio", 20}, {"menuvideo", 7}};
+    for (const auto& [name, number] : items) {
+      QVERIFY2(item(w, name)->isEnabled(), name);
+      item(w, name)->trigger();
+      QVERIFY2(window_registry().is_open(number), name);
+    }
+    QCOMPARE(window_registry().window(3)->windowTitle(), QString("Memory Editor 2"));
+    window_registry().window(20)->close();
+    QVERIFY(!window_registry().is_open(20));
+  }
+
+  void autoStartOpensPeripheralDevices() {
+    store().save_setting("Auto Start Devices", "1");
+    store().save_setting("Auto Start Hex", "0");
+    Form1 w;
+    w.run_autostart();
+    QVERIFY(window_registry().is_open(5));
+    QVERIFY(w.peripheral_windows().devices_window()->isVisible());
+  }
+
+  void aRunningLoopPassesALatchedInputToAnOutputDevice() {
+    store().save_setting_num("Prompt Before IN New", 0);
+    store().save_setting("Device 1", "ON");
+    store().save_setting("Device 1 Input", "ON");
+    store().save_setting("Device 1 Port Number", "16");
+    store().save_setting("Device 2", "ON");
+    store().save_setting("Device 2 Port Number", "32");
+    Form1 w;
+    Machine& m = w.context().machine;
+    load(m, {0xDB, 0x10, 0xD3, 0x20, 0x18, 0xFA});  // IN A,(10H); OUT (20H),A; JR back
+    item(w, "menuperipheral")->trigger();
+    item(w, "menuio")->trigger();
+    item(w, "menueditor")->trigger();
+    PeripheralWindows& views = w.peripheral_windows();
+    Form5* devices = views.devices_window();
+    QVERIFY(devices->option_in[1]->isChecked());
+    devices->redraw(set_device_value(m.devices, 1, 0x5A));
+    QCOMPARE(int(m.io_ports[0x10]), 0x5A);  // the latch reaches its port cell at once
+    item(w, "menuspeed5")->trigger();
+    item(w, "menustart")->trigger();
+    QTRY_VERIFY(m.instruction_count > 30);
+    QTRY_COMPARE(devices->value_label[2]->text(), QString("5AH"));
+    QTRY_VERIFY(views.ports_window()->tabla->text().split("\r\n")[2].startsWith("20h:  5A "));
+    item(w, "menustop")->trigger();
+    QTRY_VERIFY(!w.context().run.sim_running);
+    QCOMPARE(m.devices.device[2].device_value, 0x5A);
+  }
+
+  void memoryEditsWriteTheByteAndMoveOn() {
+    Form1 w;
+    Machine& m = w.context().machine;
+    item(w, "menueditor")->trigger();
+    MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
+    QTest::mouseRelease(editor->tabla, Qt::LeftButton, {}, editor->cell_point(0, 5) + QPoint(TableText::margin, TableText::margin));
+    QVERIFY(editor->unosbox->isVisible());
+    QCOMPARE(editor->edit_address(), 5);
+    type_and_enter(editor->unosbox, "7");
+    QCOMPARE(int(m.memory[5]), 7);
+    QCOMPARE(editor->edit_address(), 6);
+    type_and_enter(editor->unosbox, "g1");
+    QCOMPARE(int(m.memory[6]), 0);
+    QVERIFY(!editor->unosbox->isVisible());
+    QVERIFY(editor->tabla->text().startsWith("0000: 00 00 00 00 00 07 00"));
+
+    editor->VScroll1->setValue(last_top_row);
+    editor->open_cell(15, 15);
+    type_and_enter(editor->unosbox, "");
+    QCOMPARE(editor->edit_address(), 0xFF00);  // after FFFFh comes the first cell shown
+  }
+
+  void aMemoryEditorFollowsAWriteAndAMarkerOutOfViewScrollsBack() {
+    Form1 w;
+    Machine& m = w.context().machine;
+    item(w, "menueditor")->trigger();
+    MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
+    m.last_write_address = 0x8000;
+    editor->memorijaprint();
+    QCOMPARE(editor->top_row(), 2040);
+    QVERIFY(editor->markers[MemoryEditor::write_marker]->isVisible());
+    editor->VScroll1->setValue(0);
+    QVERIFY(!editor->markers[MemoryEditor::write_marker]->isVisible());
+    editor->open_marker(0x8000);
+    QCOMPARE(editor->edit_address(), 0x8000);
+    QVERIFY(editor->top_row() > 0);
+  }
+
+  void aPortEditReachesTheLatchOfAnInDevice() {
+    store().save_setting("Device 2", "ON");
+    store().save_setting("Device 2 Input", "ON");
+    store().save_setting("Device 2 Port Number", "16");
+    Form1 w;
+    Machine& m = w.context().machine;
+    item(w, "menuperipheral")->trigger();
+    item(w, "menuio")->trigger();
+    IoPortsEditor* ports = w.peripheral_windows().ports_window();
+    QTest::mouseRelease(ports->tabla, Qt::LeftButton, {}, ports->cell_point(1, 0) + QPoint(TableText::margin, TableText::margin));
+    QCOMPARE(ports->edit_port(), 0x10);
+    type_and_enter(ports->unosbox, "44");
+    QCOMPARE(int(m.io_ports[0x10]), 0x44);
+    QCOMPARE(m.devices.device[2].device_value, 0x44);
+    QCOMPARE(w.peripheral_windows().devices_window()->value_label[2]->text(), QString("44H"));
+    QCOMPARE(ports->edit_port(), 0x11);
+    ports->open_cell(15, 15);
+    type_and_enter(ports->unosbox, "1");
+    QCOMPARE(ports->edit_port(), 0x00);  // after FFh comes 00h
+  }
+
+  void bitCellsFlipTheLatchOfAnInDeviceOnly() {
+    store().save_setting("Device 1", "ON");
+    store().save_setting("Device 1 Input", "ON");
+    store().save_setting("Device 1 Port Number", "48");
+    store().save_setting("Device 3", "ON");
+    store().save_setting("Device 3 Port Number", "49");
+    Form1 w;
+    Machine& m = w.context().machine;
+    item(w, "menuperipheral")->trigger();
+    Form5* devices = w.peripheral_windows().devices_window();
+    const auto release = [&](int n, int x_twips, int y_twips) {
+      QTest::mouseRelease(devices->Frame[n], Qt::LeftButton, {}, QPoint(x_twips / 15, y_twips / 15));
+    };
+    release(1, 1700, 300);
+    QCOMPARE(m.devices.device[1].device_value, 0x80);
+    QCOMPARE(int(m.io_ports[0x30]), 0x80);
+    release(1, 3600, 300);
+    QCOMPARE(m.devices.device[1].device_value, 0x81);  // the right edge is bit 0
+    release(1, 1600, 300);
+    release(1, 1700, 150);
+    release(3, 1700, 300);
+    QCOMPARE(m.devices.device[1].device_value, 0x81);
+    QCOMPARE(m.devices.device[3].device_value, 0x00);
+  }
+
+  void theInPromptAnswersAndCanSwitchToStepByStep() {
+    Form1 w;
+    Machine& m = w.context().machine;
+    QVERIFY(m.devices.prompt_before_in);
+    load(m, {0xDB, 0x10, 0x18, 0xFC});  // IN A,(10H); JR back
+    item(w, "menuspeed3")->trigger();
+    QStringList labels;
+    when_modal_shows([&](QWidget* dialog) {
+      auto* prompt = qobject_cast<Form10*>(dialog);
+      labels << prompt->Label1->text() << prompt->Label2->text();
+      prompt->Text1->setText("a");
+      prompt->Check1->click();
+      prompt->Command1->click();
+    });
+    item(w, "menustart")->trigger();
+    QTRY_VERIFY(item(w, "menuspeed1")->isChecked());
+    QCOMPARE(int(m.reg_a), 0x0A);
+    QCOMPARE(int(m.io_ports[0x10]), 0x0A);
+    QCOMPARE(labels, (QStringList{"0000H: IN A,(10H)", "Enter data received on port 10H [00-FF]."}));
+    QVERIFY(w.context().run.sim_running);
+    item(w, "menustop")->trigger();
+  }
+
+  void videoCellsTakeTypedCharactersAndWrapPastFFFFh() {
+    store().save_setting_num("Video Addr", 0xFFF0);
+    store().save_setting_num("Video Cols", 16);
+    store().save_setting_num("Video Rows", 2);
+    Form1 w;
+    Machine& m = w.context().machine;
+    item(w, "menuvideo")->trigger();
+    Form7* video = w.peripheral_windows().video_window();
+    QVERIFY(video->tabla->text().contains("\r\n0000: "));
+    const QPoint origin(TableText::margin, TableText::margin);
+    QTest::mouseRelease(video->tabla, Qt::LeftButton, {}, origin + QPoint(video->tabla->text_width("0000: ") + 2, -4));
+    QVERIFY(!video->unosbox->isVisible());  // a release above the text opens nothing
+    video->open_cell(1, 15);
+    QCOMPARE(video->video_cell, 0x000F);
+    type_and_enter(video->unosbox, "AB");
+    QCOMPARE(int(m.memory[0x000F]), 0x41);
+    QCOMPARE(video->video_cell, 0xFFF0);  // the last cell goes on to the first
+    QVERIFY(video->tabla->text().endsWith(QString(u'\u00B7').repeated(15) + "A"));
+  }
+
+  void theHexValueDialogGivesAByteOrKeepsTheValue_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("one digit") << "7" << 0x07;
+    QTest::newRow("two digits") << "c3" << 0xC3;
+    QTest::newRow("too long") << "123" << 0x42;
+    QTest::newRow("not hex") << "XY" << 0x42;
+  }
+
+  void theHexValueDialogGivesAByteOrKeepsTheValue() {
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    when_modal_shows([typed](QWidget* dialog) {
+      auto* entry = qobject_cast<Form19*>(dialog);
+      entry->Text1->setText(typed);
+      entry->Command1->click();
+    });
+    QCOMPARE(ask_hex_value(nullptr, 0x42), value);
+  }
+
+  void theKeyboardKeepsSmallLettersAndNamesItsKeys() {
+    store().save_setting("Keyboard Small Letters", "1");
+    Form18 keyboard(-1);
+    QVERIFY(keyboard.Check1->isChecked());
+    keyboard.key_Click(10);
+    QCOMPARE(keyboard.entry_value, 0x61);
+    const std::vector<std::pair<int, int>> named = {{70, 9}, {69, 13}, {36, 32}, {45, 38}};
+    for (const auto& [index, code] : named) {
+      Form18 again(-1);
+      again.key_Click(index);
+      QCOMPARE(again.entry_value, code);
+    }
+  }
+
+  void theInPromptRefusesAWrongEntryAndTheKeyboardFillsIt() {
+    Form10 prompt("0000H: IN A,(10H)", "Enter data received on port 10H [00-FF].");
+    when_modal_shows([](QWidget* dialog) {
+      auto* keyboard = qobject_cast<Form18*>(dialog);
+      QVERIFY(keyboard);
+      QTest::mousePress(keyboard->key[45], Qt::LeftButton);
+    });
+    prompt.Command2_Click();
+    QCOMPARE(prompt.Text1->text(), QString("26"));
+    prompt.Text1->setText("1G");
+    when_modal_shows([](QWidget* box) { box->close(); });
+    prompt.Command1_Click();
+    QCOMPARE(prompt.result(), 0);
+    QCOMPARE(prompt.entry_value, 0);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::PeripheralWindowsTest)
+#include "peripheral_windows_test.moc"

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "memory_view.h"
+#include "view_texts.h"
+#include "windows_1252.h"
+
+namespace corvanta {
+namespace {
+
+std::u16string u16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+TEST(QueueText, RunsOfTextQuotedAndBytesByTheirKind) {
+  const std::vector<std::tuple<std::string, std::string, std::u16string>> cases = {
+      {"", "", u""},
+      {"Hi\x0D\x0A", std::string("\0\0\1\2", 4), u"\"Hi\",0D,10"},
+      {"a,b", std::string(3, '\0'), u"\"a,b\""},
+      {",", "\1", u"2C"},
+      {"\x80", std::string(1, '\0'), u"\"\u20AC\""},
+      {"AB", std::string("\1\0", 2), u"41,\"B\""},
+  };
+  for (const auto& [queue, kinds, text] : cases) EXPECT_EQ(queue_text(queue, kinds), text);
+}
+
+TEST(OneShotText, PendingValueOrTheInvitation) {
+  EXPECT_EQ(oneshot_text(0x3C), "One-shot\r\nIN value:\r\n3CH");
+  EXPECT_EQ(oneshot_text(-1), "Set\r\none-shot\r\nIN value");
+}
+
+TEST(PortsTable, SixteenRowsWithoutATrailingBreak) {
+  std::array<uint8_t, 256> ports{};
+  ports[0x3A] = 0x07;
+  const std::string text = ports_table_text(ports);
+  EXPECT_EQ(text.substr(0, 56), "00h:  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 \r\n");
+  EXPECT_EQ(text.size(), 16u * 54 + 15 * 2);
+  EXPECT_EQ(text.substr(3 * 56 + 6 + 10 * 3, 3), "07 ");
+  EXPECT_EQ(text.substr(text.size() - 54), "F0h:  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ");
+}
+
+TEST(MemoryTable, RowsWithAndWithoutCharacters) {
+  Memory64K memory{};
+  memory[0x0100] = 0x3E;
+  memory[0x0101] = 0x41;
+  memory[0x0102] = 0x7F;
+  memory[0x0103] = 0x80;
+  const std::u16string with = memory_table_text(memory, 0x0100, true);
+  EXPECT_EQ(with.substr(0, with.find(u'\r')),
+            u16("0100: 3E 41 7F 80 00 00 00 00 00 00 00 00 00 00 00 00  >A") + u"\u007F\u20AC" +
+                std::u16string(12, u'\u00B7'));
+  const std::u16string without = memory_table_text(memory, 0xFF00, false);
+  EXPECT_EQ(without.substr(without.rfind(u'\n') + 1), u16("FFF0: 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "));
+}
+
+TEST(MemoryTracking, ScrollsToWritesInRangeAndOutOfView) {
+  struct Case {
+    const char* name;
+    MemoryTracking tracking;
+    RunView run;
+    int32_t top_row;
+    std::optional<int32_t> scroll;
+  };
+  const std::vector<Case> cases = {
+      {"write far away", {}, {false, false, -1, 0x8000}, 0, 2040},
+      {"write in view", {}, {false, false, -1, 0x0010}, 0, std::nullopt},
+      {"write out of range", {1, 0, 0x0FFF}, {false, false, -1, 0x8000}, 0, std::nullopt},
+      {"tracking off", {0}, {false, false, -1, 0x8000}, 0, std::nullopt},
+      {"write near the top", {}, {false, false, -1, 0xFFF0}, 0, last_top_row},
+      {"write near the bottom", {}, {false, false, -1, 0x0300}, 100, 40},
+      {"reads not followed with the optimisation", {}, {false, false, 0x9000, -1}, 0, std::nullopt},
+      {"reads followed without it", {1, 0, 0xFFFF, 0}, {false, false, 0x9000, 0}, 0, 2296},
+  };
+  for (Case c : cases) EXPECT_EQ(tracking_scroll(c.tracking, c.run, c.top_row), c.scroll) << c.name;
+}
+
+TEST(MemoryTracking, UltimateSkipWhileTheWrittenAddressStays) {
+  MemoryTracking t;
+  RunView run{true, true, 0x100, 0x2000};
+  EXPECT_FALSE(ultimate_skip(t, run));
+  tracking_scroll(t, run, 0);
+  EXPECT_TRUE(ultimate_skip(t, run));
+  run.ultimate = false;
+  EXPECT_FALSE(ultimate_skip(t, run));
+  run.ultimate = true;
+  t.ultimate_optimization = 0;
+  EXPECT_FALSE(ultimate_skip(t, run));
+}
+
+TEST(MemoryTracking, RangeIsKeptInOrder) {
+  MemoryTracking t{1, 0x9000, 0x8000};
+  normalize_range(t);
+  EXPECT_EQ(t.range_end, 0x9000);
+  t = {1, -5, 0x20000};
+  normalize_range(t);
+  EXPECT_EQ(t.range_start, 0);
+  EXPECT_EQ(t.range_end, 0xFFFF);
+}
+
+TEST(VideoText, RowsFromTheStartAddressWrappingPastFFFFh) {
+  Memory64K memory{};
+  memory[0x4000] = 0x41;
+  const std::u16string text = video_text(memory, 0x4000, 16, 2);
+  EXPECT_EQ(text, u"4000: A" + std::u16string(15, u'\u00B7') + u"\r\n4010: " + std::u16string(16, u'\u00B7'));
+  memory[0x0000] = 0x5A;
+  const std::u16string wrapped = video_text(memory, 0xFFF0, 16, 2);
+  EXPECT_EQ(wrapped.substr(wrapped.find(u'\n') + 1, 7), u"0000: Z");
+  EXPECT_EQ(video_cell_address(0xFFF0, 16, 1, 3), 0x0003);
+}
+
+TEST(VideoText, WrittenAddressInsideTheArea) {
+  const std::vector<std::tuple<int32_t, int32_t, bool>> cases = {
+      {0x4000, 0x3FFF, false}, {0x4000, 0x4000, true}, {0x4000, 0x4000 + 32 * 24 - 1, true},
+      {0x4000, 0x4000 + 32 * 24, false}, {0xFF00, 0x0100, true}, {0xFF00, -1, false}};
+  for (const auto& [start, address, inside] : cases)
+    EXPECT_EQ(in_video_area(address, start, 32, 24), inside) << start << " " << address;
+}
+
+TEST(Windows1252, BytesAndCharactersBothWays) {
+  for (int byte = 0; byte < 256; ++byte)
+    EXPECT_EQ(windows_1252_byte(windows_1252_char(static_cast<uint8_t>(byte))), byte) << byte;
+  EXPECT_EQ(windows_1252_char(0x80), u'\u20AC');
+  EXPECT_EQ(windows_1252_byte(u'\u4E00'), -1);
+  EXPECT_EQ(shown_char(0x1F), u'\u00B7');
+}
+
+}  // namespace
+}  // namespace corvanta

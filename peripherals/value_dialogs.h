@@ -1,0 +1,68 @@
+// The three modal dialogs that ask for a byte: the IN prompt (Form10), the HEX Value Entry
+// Dialog (Form19) and the ASCII Keyboard (Form18) both open from their "Keyboard" button.
+// Each showing starts afresh; only the keyboard's "Small Letters" is kept, in the settings.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvanta {
+
+class Form18 : public QDialog {
+  Q_OBJECT
+ public:
+  // preset: the result when no key is clicked.
+  Form18(int32_t preset, QWidget* parent = nullptr);
+  Q_INVOKABLE void settheme();
+  int32_t entry_value;
+  std::array<QLabel*, 71> key{};
+  QCheckBox* Check1;
+  void key_Click(int index);
+  void Check1_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class Form10 : public QDialog {
+  Q_OBJECT
+ public:
+  Form10(const QString& instruction, const QString& request, QWidget* parent = nullptr);
+  Q_INVOKABLE void settheme();
+  int32_t entry_value = 0;
+  bool step_rate_request = false;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLineEdit* Text1;
+  QPushButton* Command1;  // "Enter"
+  QPushButton* Command2;  // "Keyboard"
+  QCheckBox* Check1;      // "Switch To Step By Step Rate"
+  void Command1_Click();
+  void Command2_Click();
+};
+
+class Form19 : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Form19(QWidget* parent = nullptr);
+  Q_INVOKABLE void settheme();
+  int32_t entry_value = -1;
+  QLabel* Label1;
+  QLineEdit* Text1;
+  QPushButton* Command1;  // "Enter"
+  QPushButton* Command2;  // "Keyboard"
+  QPushButton* Command3;  // "Cancel"
+  void Command1_Click();
+  void Command2_Click();
+};
+
+// The HEX Value Entry Dialog for a value: the new byte, or current when none was given.
+int32_t ask_hex_value(QWidget* parent, int32_t current);
+
+}  // namespace corvanta

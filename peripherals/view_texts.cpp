@@ -1,0 +1,96 @@
+#include "view_texts.h"
+
+#include "number_texts.h"
+#include "windows_1252.h"
+
+namespace corvanta {
+
+namespace {
+
+void append_ascii(std::u16string& out, const std::string& text) { out.append(text.begin(), text.end()); }
+
+}  // namespace
+
+std::u16string queue_text(const std::string& queue, const std::string& kinds) {
+  std::u16string out;
+  size_t i = 0;
+  while (i < queue.size()) {
+    if (!out.empty()) out += u',';
+    const char kind = i < kinds.size() ? kinds[i] : 0;
+    const auto byte = static_cast<uint8_t>(queue[i]);
+    if (kind == 1) {
+      append_ascii(out, hex2(byte));
+      ++i;
+    } else if (kind == 2) {
+      append_ascii(out, std::to_string(byte));
+      ++i;
+    } else {
+      out += u'"';
+      while (i < queue.size() && (i >= kinds.size() || kinds[i] == 0))
+        out += windows_1252_char(static_cast<uint8_t>(queue[i++]));
+      out += u'"';
+    }
+  }
+  return out;
+}
+
+std::string oneshot_text(int32_t oneshot) {
+  if (oneshot == -1) return "Set\r\none-shot\r\nIN value";
+  return "One-shot\r\nIN value:\r\n" + hex2(static_cast<uint32_t>(oneshot)) + "H";
+}
+
+std::string ports_table_text(const std::array<uint8_t, 256>& ports) {
+  std::string out;
+  out.reserve(16 * 56);
+  for (int row = 0; row < 16; ++row) {
+    if (row > 0) out += "\r\n";
+    out += hex2(row * 16) + "h:  ";
+    for (int col = 0; col < 16; ++col) out += hex2(ports[row * 16 + col]) + ' ';
+  }
+  return out;
+}
+
+std::u16string memory_table_text(const Memory64K& memory, int32_t first_address, bool show_ascii) {
+  static constexpr char16_t digits[] = u"0123456789ABCDEF";
+  std::u16string out;
+  out.reserve(16 * 72);
+  for (int row = 0; row < 16; ++row) {
+    const int32_t base = (first_address + row * 16) & 0xFFFF;
+    if (row > 0) out += u"\r\n";
+    append_ascii(out, hex4(base));
+    out += u": ";
+    for (int col = 0; col < 16; ++col) {
+      const uint8_t byte = memory[(base + col) & 0xFFFF];
+      out += digits[byte >> 4];
+      out += digits[byte & 15];
+      out += u' ';
+    }
+    if (!show_ascii) continue;
+    out += u' ';
+    for (int col = 0; col < 16; ++col) out += shown_char(memory[(base + col) & 0xFFFF]);
+  }
+  return out;
+}
+
+int32_t video_cell_address(int32_t start, int32_t cols, int32_t row, int32_t col) {
+  return (start + row * cols + col) & 0xFFFF;
+}
+
+bool in_video_area(int32_t address, int32_t start, int32_t cols, int32_t rows) {
+  if (address < 0) return false;
+  return ((address - start) & 0xFFFF) < cols * rows;
+}
+
+std::u16string video_text(const Memory64K& memory, int32_t start, int32_t cols, int32_t rows) {
+  std::u16string out;
+  out.reserve(static_cast<size_t>(rows) * (cols + 8));
+  for (int row = 0; row < rows; ++row) {
+    if (row > 0) out += u"\r\n";
+    append_ascii(out, hex4(video_cell_address(start, cols, row, 0)));
+    out += u": ";
+    for (int col = 0; col < cols; ++col) out += shown_char(memory[video_cell_address(start, cols, row, col)]);
+  }
+  return out;
+}
+
+}  // namespace corvanta

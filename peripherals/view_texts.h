@@ -1,0 +1,36 @@
+// The texts the peripheral windows show, built whole from the machine's cells: the input
+// queue, the one-shot boxes, the I/O ports table, the memory editors' table and the video
+// screen. Characters are Windows-1252, so the texts are UTF-16.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace corvanta {
+
+using Memory64K = std::array<uint8_t, 0x10000>;
+
+// Runs of typed text in double quotes, each hex byte as two digits, each decimal byte in
+// decimal, joined by commas.
+std::u16string queue_text(const std::string& queue, const std::string& kinds);
+
+// "One-shot\r\nIN value:\r\n3CH", or "Set\r\none-shot\r\nIN value" for none (-1).
+std::string oneshot_text(int32_t oneshot);
+
+// 16 rows "00h:  " + sixteen "XX " each, CR LF between rows.
+std::string ports_table_text(const std::array<uint8_t, 256>& ports);
+
+// 16 rows from first_address: "0100: " + sixteen "XX ", then with show_ascii a blank and the
+// sixteen characters (a middle dot below 20h). CR LF between rows.
+std::u16string memory_table_text(const Memory64K& memory, int32_t first_address, bool show_ascii);
+
+// The video area: one row per line, "4000: " then a character per byte; addresses past FFFFh
+// wrap to 0000h.
+std::u16string video_text(const Memory64K& memory, int32_t start, int32_t cols, int32_t rows);
+// The address of the cell (row, col) of the area, wrapped to 16 bits.
+int32_t video_cell_address(int32_t start, int32_t cols, int32_t row, int32_t col);
+// Whether the address lies within the (wrapped) area.
+bool in_video_area(int32_t address, int32_t start, int32_t cols, int32_t rows);
+
+}  // namespace corvanta
