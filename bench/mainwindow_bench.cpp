@@ -1,13 +1,18 @@
 // The main window at the Ultimate rate against the bare engine on the same long loop: the
 // run controller's batches with the window's bus and services attached, in instructions per
-// second. The window should reach at least half the bare engine's rate.
+// second. The window should reach at least half the bare engine's rate. The variants with a
+// tool window that follows every step: a busy one doing nothing, the Breakpoints Manager
+// following the PC (at least half the busy rate), and the Simulation Log Viewer against the
+// same run writing log.txt (at least 0.9 of it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <array>
 
 #include "form1.h"
+#include "qt_bench_main.h"
 #include "z80_step.h"
 
 namespace {
@@ -41,10 +46,8 @@ void BM_BareEngineLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareEngineLoop)->Unit(benchmark::kMillisecond);
 
-void BM_WindowUltimateBatches(benchmark::State& state) {
-  corvanta::Form1 window;
-  window.show();
-  load(window.context().machine);
+// Runs the window's loop at Ultimate for the benchmark's iterations.
+void run_ultimate(benchmark::State& state, corvanta::Form1& window) {
   window.run().menuspeed_Click(corvanta::rate_ultimate);
   window.run().menustart_Click();
   int64_t executed = 0;
@@ -57,17 +60,73 @@ void BM_WindowUltimateBatches(benchmark::State& state) {
   window.run().menustop_Click();
   state.counters["instructions/s"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
 }
+
+void BM_WindowUltimateBatches(benchmark::State& state) {
+  corvanta::Form1 window;
+  window.show();
+  load(window.context().machine);
+  run_ultimate(state, window);
+}
 BENCHMARK(BM_WindowUltimateBatches)->Unit(benchmark::kMillisecond);
+
+// A tool window that wants every step and does nothing with it.
+struct BusyTool : corvanta::ToolWindows {
+  bool idle_between_instructions() const override { return false; }
+};
+
+void BM_WindowUltimateBusyTool(benchmark::State& state) {
+  corvanta::Form1 window;
+  window.show();
+  BusyTool busy;
+  window.add_tool_windows(&busy);
+  load(window.context().machine);
+  run_ultimate(state, window);
+}
+BENCHMARK(BM_WindowUltimateBusyTool)->Unit(benchmark::kMillisecond);
+
+// The long loop as a program file with its listing beside it, opened in the Breakpoints Manager.
+void BM_WindowUltimateBreakpointsManager(benchmark::State& state) {
+  QTemporaryDir folder;
+  QFile program(folder.filePath(QStringLiteral("loop.obj")));
+  program.open(QIODevice::WriteOnly);
+  program.write(reinterpret_cast<const char*>(long_loop.data()), long_loop.size());
+  program.close();
+  QFile listing(folder.filePath(QStringLiteral("loop.lst")));
+  listing.open(QIODevice::WriteOnly);
+  listing.write("0001   0000 21 00 40    LD HL,4000H\r\n0002   0003 06 00       LD B,0\r\n"
+                "0003   0005 7E          LD A,(HL)\r\n0004   0006 80          ADD A,B\r\n"
+                "0005   0007 77          LD (HL),A\r\n0006   0008 23          INC HL\r\n"
+                "0007   0009 10 FA       DJNZ 0005H\r\n0008   000B 18 F3       JR 0000H\r\n");
+  listing.close();
+  corvanta::Form1 window;
+  window.show();
+  window.context().last_path = folder.path() + QStringLiteral("/");
+  window.load_program_file(QStringLiteral("loop.obj"));
+  window.debug_link().menubreak_Click();
+  run_ultimate(state, window);
+}
+BENCHMARK(BM_WindowUltimateBreakpointsManager)->Unit(benchmark::kMillisecond);
+
+void BM_WindowUltimateLogViewer(benchmark::State& state) {
+  corvanta::Form1 window;
+  window.show();
+  load(window.context().machine);
+  window.debug_link().menulogviewer_Click();
+  run_ultimate(state, window);
+}
+BENCHMARK(BM_WindowUltimateLogViewer)->Unit(benchmark::kMillisecond);
+
+void BM_WindowUltimateWritingLogTxt(benchmark::State& state) {
+  QTemporaryDir folder;
+  corvanta::Form1 window;
+  window.show();
+  window.context().last_path = folder.path() + QStringLiteral("/");
+  window.context().options.logging_enabled = 1;
+  load(window.context().machine);
+  run_ultimate(state, window);
+}
+BENCHMARK(BM_WindowUltimateWritingLogTxt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir settings;
-  qputenv("CORVANTA_SETTINGS_FILE", settings.filePath(QStringLiteral("settings.ini")).toUtf8());
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }

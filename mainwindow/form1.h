@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "assembler_window_link.h"
+#include "debug_windows_link.h"
 #include "tool_windows_fanout.h"
 #include "file_chooser.h"
 #include "main_menus.h"
@@ -36,6 +37,7 @@ class Form1 : public QMainWindow, public RunHost {
   RegisterEditor& register_editor() { return *register_editor_; }
   const MainMenus& menus() const { return menus_; }
   AssemblerWindowLink& assembler_link() { return *assembler_link_; }
+  DebugWindowsLink& debug_link() { return *debug_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -186,6 +188,7 @@ class Form1 : public QMainWindow, public RunHost {
   MainMenus menus_;
   QTimer endtimer_;
   std::unique_ptr<AssemblerWindowLink> assembler_link_;
+  std::unique_ptr<DebugWindowsLink> debug_link_;
   QTimer tipstimer_;
 };
 
