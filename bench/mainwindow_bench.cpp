@@ -107,14 +107,20 @@ void BM_WindowUltimateBreakpointsManager(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowUltimateBreakpointsManager)->Unit(benchmark::kMillisecond);
 
+// Arg 1: the viewer's buffer was filled once before (a later run), so its memory is in place;
+// arg 0: the first run fills fresh memory.
 void BM_WindowUltimateLogViewer(benchmark::State& state) {
   corvanta::Form1 window;
   window.show();
   load(window.context().machine);
   window.debug_link().menulogviewer_Click();
+  if (state.range(0) == 1) {
+    const std::string row(corvanta::log_row_length, ' ');
+    for (int32_t n = 0; n < corvanta::log_row_limit; ++n) window.debug_link().logadd(row);
+  }
   run_ultimate(state, window);
 }
-BENCHMARK(BM_WindowUltimateLogViewer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowUltimateLogViewer)->Arg(0)->Arg(1)->ArgNames({"warm"})->Unit(benchmark::kMillisecond);
 
 void BM_WindowUltimateWritingLogTxt(benchmark::State& state) {
   QTemporaryDir folder;

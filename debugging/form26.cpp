@@ -22,6 +22,8 @@ constexpr const char* caption = "Simulation Log Viewer";
 Form26::Form26(LogViewerState& state, QString& last_path, QWidget* parent)
     : ToolWindowFrame({.number = 26}, parent), state_(state), last_path_(last_path) {
   setWindowTitle(QString::fromLatin1(caption));
+  // Room for every row at once: growing by copies would touch the memory twice.
+  state_.rows.reserve(log_row_limit);
   build_controls();
 }
 

@@ -63,6 +63,7 @@ Form8::Form8(DebugSimulatorLink& simulator, QWidget* parent)
     : ToolWindowFrame({.number = 8}, parent), simulator_(simulator) {
   setWindowTitle(QStringLiteral("Fast Debugger - Breakpoints Manager"));
   build_controls();
+  resize(720, window_height(20));
 }
 
 void Form8::build_controls() {

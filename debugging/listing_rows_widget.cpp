@@ -23,6 +23,7 @@ void ListingRowsWidget::paintEvent(QPaintEvent*) {
     const QRect box(text_left, row * row_pitch, text_width, row_height);
     painter.fillRect(box, background);
     if (borders) {
+      painter.setBrush(Qt::NoBrush);
       painter.setPen(text.darker(180));
       painter.drawRect(box.adjusted(0, 0, -1, -1));
     }

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace corvanta {
@@ -10,14 +9,9 @@ namespace corvanta {
 LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store, bool coloured) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return LogFileRead::unreadable;
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return LogFileRead::unreadable;
-  store.reserve(store.log_row_count() + static_cast<int32_t>(text.size() / (log_row_length + 1)));
-  std::string_view rest(text);
-  while (!rest.empty()) {
-    const size_t eol = rest.find('\n');
-    std::string_view line = rest.substr(0, eol);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     LogFileRead failure = LogFileRead::loaded;
     if (line.size() != static_cast<size_t>(log_row_length)) failure = LogFileRead::corrupted;
     else if (!store.append(line, coloured)) failure = LogFileRead::too_large;
@@ -25,8 +19,10 @@ LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store,
       store.clear();
       return failure;
     }
-    if (eol == std::string_view::npos) break;
-    rest.remove_prefix(eol + 1);
+  }
+  if (file.bad()) {
+    store.clear();
+    return LogFileRead::unreadable;
   }
   return LogFileRead::loaded;
 }
