@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 
 #include "form1.h"
-#include "identity.h"
 #include "info_popup.h"
-#include "message_box.h"
 #include "window_manager.h"
 
 namespace corvanta {
@@ -33,9 +31,7 @@ Form63* DebugWindowsLink::viewer() const { return open_window_of(form63_); }
 
 void DebugWindowsLink::menubreak_Click() {
   if (main_window_.loader().program_size == 0) {
-    const QString text = QStringLiteral("Please load program file first.");
-    if (dialog_context().show_confirmations == QStringLiteral("ON")) my_msgbox(text, 64, QString::fromStdString(product_name));
-    else show_info(&main_window_, text);
+    show_info(&main_window_, QStringLiteral("Please load program file first."));
     return;
   }
   if (!open_window_of(form8_)) {
