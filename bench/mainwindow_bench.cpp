@@ -1,15 +1,20 @@
 // The main window at the Ultimate rate against the bare engine on the same long loop: the
 // run controller's batches with the window's bus and services attached, in instructions per
 // second. The window should reach at least half the bare engine's rate; with every machine
-// view open and the loop writing to two devices, at least a quarter. Beside them the
-// Extremely Fast rate, whose panel follows every instruction.
+// view open and the loop writing to two devices, at least a quarter. The variants with a
+// tool window that follows every step: a busy one doing nothing, the Breakpoints Manager
+// following the PC (at least half the busy rate), and the Simulation Log Viewer against the
+// same run writing log.txt (at least 0.9 of it). Beside them the Extremely Fast rate, whose
+// panel follows every instruction.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <array>
 
 #include "form1.h"
+#include "qt_bench_main.h"
 #include "settings_store.h"
 #include "z80_step.h"
 
@@ -111,15 +116,70 @@ void BM_WindowUltimateWithMachineViews(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowUltimateWithMachineViews)->Unit(benchmark::kMillisecond);
 
+// A tool window that wants every step and does nothing with it.
+struct BusyTool : corvanta::ToolWindows {
+  bool idle_between_instructions() const override { return false; }
+};
+
+void BM_WindowUltimateBusyTool(benchmark::State& state) {
+  corvanta::Form1 window;
+  window.show();
+  BusyTool busy;
+  window.add_tool_windows(&busy);
+  load(window.context().machine);
+  run_ticks(state, window, corvanta::rate_ultimate);
+}
+BENCHMARK(BM_WindowUltimateBusyTool)->Unit(benchmark::kMillisecond);
+
+// The long loop as a program file with its listing beside it, opened in the Breakpoints Manager.
+void BM_WindowUltimateBreakpointsManager(benchmark::State& state) {
+  QTemporaryDir folder;
+  QFile program(folder.filePath(QStringLiteral("loop.obj")));
+  program.open(QIODevice::WriteOnly);
+  program.write(reinterpret_cast<const char*>(long_loop.data()), long_loop.size());
+  program.close();
+  QFile listing(folder.filePath(QStringLiteral("loop.lst")));
+  listing.open(QIODevice::WriteOnly);
+  listing.write("0001   0000 21 00 40    LD HL,4000H\r\n0002   0003 06 00       LD B,0\r\n"
+                "0003   0005 7E          LD A,(HL)\r\n0004   0006 80          ADD A,B\r\n"
+                "0005   0007 77          LD (HL),A\r\n0006   0008 23          INC HL\r\n"
+                "0007   0009 10 FA       DJNZ 0005H\r\n0008   000B 18 F3       JR 0000H\r\n");
+  listing.close();
+  corvanta::Form1 window;
+  window.show();
+  window.context().last_path = folder.path() + QStringLiteral("/");
+  window.load_program_file(QStringLiteral("loop.obj"));
+  window.debug_link().menubreak_Click();
+  run_ticks(state, window, corvanta::rate_ultimate);
+}
+BENCHMARK(BM_WindowUltimateBreakpointsManager)->Unit(benchmark::kMillisecond);
+
+// Arg 1: the viewer's buffer was filled once before (a later run), so its memory is in place;
+// arg 0: the first run fills fresh memory.
+void BM_WindowUltimateLogViewer(benchmark::State& state) {
+  corvanta::Form1 window;
+  window.show();
+  load(window.context().machine);
+  window.debug_link().menulogviewer_Click();
+  if (state.range(0) == 1) {
+    const std::string row(corvanta::log_row_length, ' ');
+    for (int32_t n = 0; n < corvanta::log_row_limit; ++n) window.debug_link().logadd(row);
+  }
+  run_ticks(state, window, corvanta::rate_ultimate);
+}
+BENCHMARK(BM_WindowUltimateLogViewer)->Arg(0)->Arg(1)->ArgNames({"warm"})->Unit(benchmark::kMillisecond);
+
+void BM_WindowUltimateWritingLogTxt(benchmark::State& state) {
+  QTemporaryDir folder;
+  corvanta::Form1 window;
+  window.show();
+  window.context().last_path = folder.path() + QStringLiteral("/");
+  window.context().options.logging_enabled = 1;
+  load(window.context().machine);
+  run_ticks(state, window, corvanta::rate_ultimate);
+}
+BENCHMARK(BM_WindowUltimateWritingLogTxt)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir settings;
-  qputenv("CORVANTA_SETTINGS_FILE", settings.filePath(QStringLiteral("settings.ini")).toUtf8());
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }

@@ -21,7 +21,7 @@ void RunController::after_instruction() {
   if (s_.nmi_pending) Command1_Click();
   if (s_.int_pending) Command2_Click();
 
-  if (tools_ && tools_->fast_debugger_breakpoint(m_.reg_pc)) switch_to_step_by_step();
+  if (context_.fd_breakpoints.hit(m_.reg_pc)) switch_to_step_by_step();
   if (s_.step_rate_request) {
     s_.step_rate_request = false;
     switch_to_step_by_step();

@@ -104,6 +104,15 @@ void Form1::connect_menus() {
     action->setEnabled(true);
     connect(action, &QAction::triggered, this, [this, window] { peripheral_link_->windows().open_window(window); });
   }
+  debug_link_ = std::make_unique<DebugWindowsLink>(*this);
+  add_tool_windows(debug_link_.get());
+  const std::pair<const char*, void (DebugWindowsLink::*)()> debug_items[] = {
+      {"menubreak", &DebugWindowsLink::menubreak_Click}, {"menulogviewer", &DebugWindowsLink::menulogviewer_Click}};
+  for (const auto& [name, handler] : debug_items) {
+    QAction* item = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [this, handler] { (debug_link_.get()->*handler)(); });
+  }
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();

@@ -12,6 +12,7 @@
 #include "assembler_window_link.h"
 #include "autostart_options.h"
 #include "peripheral_windows_link.h"
+#include "debug_windows_link.h"
 #include "tool_windows_fanout.h"
 #include "file_chooser.h"
 #include "main_menus.h"
@@ -41,6 +42,7 @@ class Form1 : public QMainWindow, public RunHost {
   const MainMenus& menus() const { return menus_; }
   AssemblerWindowLink& assembler_link() { return *assembler_link_; }
   PeripheralWindows& peripheral_windows() { return peripheral_link_->windows(); }
+  DebugWindowsLink& debug_link() { return *debug_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -200,6 +202,7 @@ class Form1 : public QMainWindow, public RunHost {
   QTimer endtimer_;
   std::unique_ptr<AssemblerWindowLink> assembler_link_;
   std::unique_ptr<PeripheralWindowsLink> peripheral_link_;
+  std::unique_ptr<DebugWindowsLink> debug_link_;
   QTimer tipstimer_;
 };
 

@@ -49,6 +49,7 @@ void Form1::reload_options() {
   const bool make_mnemonic = context_.machine.settings.make_mnemonic;
   const SimulatorOptions stored = load_simulator_options(store());
   context_.options.logging_enabled = stored.logging_enabled;
+  context_.options.refresh_breakpoints = stored.refresh_breakpoints;
   context_.options.basic_tracking = stored.basic_tracking;
   context_.options.next_basic_rate = stored.next_basic_rate;
   context_.options.engine = stored.engine;

@@ -89,6 +89,7 @@ void Form1::set_program_label(const QString& path) {
 void Form1::clear_memory() {
   if (QWidget* manager = window_registry().window(breakpoints_manager)) manager->close();
   corvanta::clear_memory(memory(), loader_);
+  context_.fd_breakpoints.reset_breakpoint_list();
   set_program_label(QString());
   run_->clean();
 }

@@ -147,14 +147,14 @@ void RunController::pass() {
   z80_step(m_);
 }
 
-// At Ultimate between two refresh ticks, with idle tool windows, no log, request or directive,
-// none of the after-instruction services has anything to do. Only a timer, a window or a
+// At Ultimate between two refresh ticks, with idle tool windows, no log, request, directive or
+// Fast Debugger breakpoint, none of the after-instruction services has anything to do. Only a timer, a window or a
 // command can change that, and none of them runs inside a batch of steps.
 bool RunController::quiet_ultimate_step() const {
   return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due &&
          (!tools_ || tools_->idle_between_instructions()) && !log_.is_open() &&
          !s_.nmi_pending && !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
-         context_.directives.simdir_count() == 0;
+         context_.directives.simdir_count() == 0 && context_.fd_breakpoints.empty();
 }
 
 void RunController::run_batch() {

@@ -1,10 +1,12 @@
 // Everything one simulated system holds: the machine, the run state, the options read at
-// load, the directive table and the BASIC line map of the loaded program.
+// load, the directive table, the BASIC line map of the loaded program and the Fast Debugger's
+// breakpoint list, which the step tests whether or not its window is open.
 #pragma once
 
 #include <QString>
 
 #include "basic_line_map.h"
+#include "fd_breakpoints.h"
 #include "machine_state.h"
 #include "run_state.h"
 #include "simulation_directives.h"
@@ -18,6 +20,7 @@ struct SimulatorContext {
   SimulatorOptions options;
   SimDirectives directives;
   BasicLineMap basic_map;
+  FdBreakpointList fd_breakpoints;
   QString last_path;  // folder of the loaded program (log.txt, io.txt), ending in "/"
 };
 

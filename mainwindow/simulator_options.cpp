@@ -35,6 +35,7 @@ int32_t on_off(SettingsStore& store, const QString& name, int32_t default_value)
 SimulatorOptions load_simulator_options(SettingsStore& store) {
   SimulatorOptions o;
   o.logging_enabled = on_off(store, QStringLiteral("Enable Logging New"), 0);
+  o.refresh_breakpoints = on_off(store, QStringLiteral("Refresh Breakpoints Manager New"), 1);
   o.engine.halt_stops = on_off(store, QStringLiteral("HALT Stops Simulation New"), 1) == 1;
   o.engine.infinite_loop_stops = on_off(store, QStringLiteral("Infinite Loop Stop New"), 0) == 1;
   o.engine.ff_power_on = store.get_setting(QStringLiteral("FF Power On Defaults"), QStringLiteral("ON")) != QStringLiteral("OFF");

@@ -16,6 +16,7 @@ struct SimulatorOptions {
   int32_t rate_delay_normal = 24;
   int32_t rate_delay_fast = 5;
   int32_t logging_enabled = 0;
+  int32_t refresh_breakpoints = 1;  // the Fast Debugger follows every step
   int32_t basic_tracking = 1;
   int32_t basic_tracking_mode = 1;  // how the BASIC window follows the run
   int32_t next_basic_rate = 2;  // 0 Normal, 1 Fast, 2 Extremely Fast, 3 Ultimate

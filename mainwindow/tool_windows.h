@@ -36,7 +36,6 @@ class ToolWindows {
   virtual void show_log_file(const QString& /*path*/) {}
 
   // Breaks and tracking after a step, with the address of the next instruction.
-  virtual bool fast_debugger_breakpoint(uint16_t /*pc*/) { return false; }
   virtual bool basic_window_open() const { return false; }
   virtual void markline(uint16_t /*pc*/) {}
   virtual void assembler_marks(uint16_t /*executed*/, uint16_t /*next*/) {}

@@ -44,11 +44,6 @@ void ToolWindowsFanout::logclean() {
 void ToolWindowsFanout::show_log_file(const QString& path) {
   for (ToolWindows* link : links_) link->show_log_file(path);
 }
-bool ToolWindowsFanout::fast_debugger_breakpoint(uint16_t pc) {
-  bool hit = false;
-  for (ToolWindows* link : links_) hit = link->fast_debugger_breakpoint(pc) || hit;
-  return hit;
-}
 bool ToolWindowsFanout::basic_window_open() const {
   bool open = false;
   for (const ToolWindows* link : links_) open = link->basic_window_open() || open;

@@ -27,7 +27,6 @@ class ToolWindowsFanout : public ToolWindows {
   void logadd(const std::string& row) override;
   void logclean() override;
   void show_log_file(const QString& path) override;
-  bool fast_debugger_breakpoint(uint16_t pc) override;
   bool basic_window_open() const override;
   void markline(uint16_t pc) override;
   void assembler_marks(uint16_t executed, uint16_t next) override;

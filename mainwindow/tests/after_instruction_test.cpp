@@ -18,10 +18,6 @@ struct RecordingWindows : ToolWindows {
   void watchvariableswriteaccess() override { note("watchvariableswriteaccess"); }
   bool log_viewer_open() const override { return true; }
   void logadd(const std::string&) override { note("logadd"); }
-  bool fast_debugger_breakpoint(uint16_t) override {
-    note("fast_debugger_breakpoint");
-    return false;
-  }
   bool basic_window_open() const override { return basic_open; }
   void markline(uint16_t pc) override { note("markline " + std::to_string(pc)); }
   void assembler_marks(uint16_t executed, uint16_t next) override {
@@ -46,7 +42,7 @@ TEST(AfterInstruction, ServicesRunInTheirOrder) {
   windows.calls.clear();
   f.run.menustep_Click();
   const std::vector<std::string> expected = {
-      "refresh_views",  "refreshwatch", "logadd",      "fast_debugger_breakpoint", "assembler_marks 0 1",
+      "refresh_views",  "refreshwatch", "logadd",      "assembler_marks 0 1",
       "editor_breakpoint_hit", "zx_services", "modules_refresh", "refreshwatch"};
   EXPECT_EQ(windows.calls, expected);
   EXPECT_EQ(f.m().memory[100], 7);

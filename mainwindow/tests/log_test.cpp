@@ -150,7 +150,7 @@ TEST(LogFile, ASecondRunReplacesTheFirst) {
 
 TEST(LogFile, WithLoggingOffTheViewerGetsTheRowsAndNoFileIsWritten) {
   RunFixture f;
-  BreakpointWindows windows;
+  LogViewerWindows windows;
   windows.viewer_open = true;
   f.run.set_tool_windows(&windows);
   f.load(0, {0x00, 0x76});

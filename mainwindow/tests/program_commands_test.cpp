@@ -6,30 +6,17 @@
 
 #include "form1.h"
 #include "main_window_fixture.h"
+#include "program_folder.h"
 #include "hex_records.h"
 
 namespace corvanta {
 
-class ProgramCommandsTest : public QObject, public MainWindowFixture {
+class ProgramCommandsTest : public QObject, public MainWindowFixture, public ProgramFolder {
   Q_OBJECT
  public:
-  ProgramCommandsTest() { QDir().mkpath(dir_.path()); }
+  ProgramCommandsTest() : ProgramFolder(settings_.path(QStringLiteral("files"))) {}
 
  private:
-  QDir dir_{settings_.path(QStringLiteral("files"))};
-
-  QString folder() const { return dir_.path() + QStringLiteral("/"); }
-  QString write(const QString& name, const QByteArray& bytes) {
-    QFile file(dir_.filePath(name));
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return dir_.filePath(name);
-  }
-  QByteArray read(const QString& name) {
-    QFile file(dir_.filePath(name));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-  }
   // The dialogs answer with this file and filter index; an empty path cancels.
   static void choose(Form1& w, const QString& path, int32_t filter = 1) {
     w.set_file_chooser([path, filter](QWidget*, const FileDialogRequest&) { return FileChoice{path, filter}; });
@@ -131,9 +118,19 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture {
     Form1 w;
     load_file(w, QStringLiteral("a.obj"), "\1\2");
     w.menus().menuclear->trigger();
+    QVERIFY(w.context().fd_breakpoints.empty());
     QVERIFY(w.program_label().path().isEmpty());
     QCOMPARE(w.context().machine.memory[1], uint8_t{0});
     QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("x")), QString());
+  }
+
+  // Breakpoints do not outlive the program they were set in, also not a load of the same file.
+  void everyLoadEmptiesTheFastDebuggerBreakpoints() {
+    Form1 w;
+    load_file(w, QStringLiteral("a.obj"), "\1\2");
+    w.context().fd_breakpoints.add_address(1);
+    load_file(w, QStringLiteral("a.obj"), "\1\2");
+    QVERIFY(w.context().fd_breakpoints.empty());
   }
 
   void programLocationClearsALoadedProgramAndTheLabelShortensLongPaths() {

@@ -167,12 +167,10 @@ TEST(RunControl, HaltInStepModeEndsTheRunAfterThatStep) {
 }
 
 TEST(RunControl, BreakpointSwitchesToStepModeBeforeTheInstructionAtItRuns) {
-  for (int32_t rate : {rate_normal, rate_extremely_fast, rate_ultimate}) {
+  for (int32_t rate : {rate_normal, rate_fast, rate_extremely_fast, rate_ultimate}) {
     SCOPED_TRACE(rate);
     RunFixture f;
-    BreakpointWindows windows;
-    windows.breakpoints = {0x0003};
-    f.run.set_tool_windows(&windows);
+    f.context.fd_breakpoints.add_address(0x0003);
     f.load(0, endless_loop);
     f.run.menuspeed_Click(rate);
     f.run.menustart_Click();

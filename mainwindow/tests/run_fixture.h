@@ -1,5 +1,5 @@
 // A run controller over a fresh machine, with a host that records what the window would show
-// and answers the INT questions from a script, and tool windows that can set breakpoints.
+// and answers the INT questions from a script, and a log viewer that collects rows.
 #pragma once
 
 #include <QCoreApplication>
@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,11 +39,9 @@ struct RecordingHost : RunHost {
   }
 };
 
-struct BreakpointWindows : ToolWindows {
-  std::set<uint16_t> breakpoints;
+struct LogViewerWindows : ToolWindows {
   bool viewer_open = false;
   std::vector<std::string> viewer_rows;
-  bool fast_debugger_breakpoint(uint16_t pc) override { return breakpoints.count(pc) > 0; }
   bool log_viewer_open() const override { return viewer_open; }
   void logadd(const std::string& row) override { viewer_rows.push_back(row); }
 };

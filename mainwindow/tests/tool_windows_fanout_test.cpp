@@ -17,10 +17,6 @@ struct RecordingLink : ToolWindows {
   bool idle = true;
   bool viewer = false;
 
-  bool fast_debugger_breakpoint(uint16_t) override {
-    calls.push_back(name + " fast");
-    return breaks;
-  }
   bool editor_breakpoint_hit(uint16_t) override {
     calls.push_back(name + " editor");
     return breaks;
@@ -37,11 +33,9 @@ TEST(ToolWindowsFanout, EveryLinkHearsEveryCallInOrderEvenAfterAYes) {
   ToolWindowsFanout fanout;
   fanout.add(&first);
   fanout.add(&second);
-  EXPECT_TRUE(fanout.fast_debugger_breakpoint(0x100));
   EXPECT_TRUE(fanout.editor_breakpoint_hit(0x100));
   fanout.open_window(8);
-  EXPECT_EQ(calls, (std::vector<std::string>{"asm fast", "debug fast", "asm editor", "debug editor", "asm open 8",
-                                             "debug open 8"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"asm editor", "debug editor", "asm open 8", "debug open 8"}));
 }
 
 TEST(ToolWindowsFanout, AnswersAreOredAndIdleIsAnded) {
@@ -60,7 +54,7 @@ TEST(ToolWindowsFanout, AnswersAreOredAndIdleIsAnded) {
     ToolWindowsFanout fanout;
     fanout.add(&first);
     fanout.add(&second);
-    EXPECT_EQ(fanout.fast_debugger_breakpoint(0), c.first_breaks || c.second_breaks);
+    EXPECT_EQ(fanout.editor_breakpoint_hit(0), c.first_breaks || c.second_breaks);
     EXPECT_EQ(fanout.log_viewer_open(), c.second_breaks);
     EXPECT_EQ(fanout.idle_between_instructions(), c.first_idle && c.second_idle);
   }

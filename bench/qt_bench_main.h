@@ -1,0 +1,18 @@
+// The main of the benchmarks that need Qt widgets: offscreen, with a settings file of their
+// own, so that no benchmark touches the user's settings.
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+inline int run_qt_benchmarks(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir settings;
+  qputenv("CORVANTA_SETTINGS_FILE", settings.filePath(QStringLiteral("settings.ini")).toUtf8());
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

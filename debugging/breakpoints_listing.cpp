@@ -1,0 +1,100 @@
+#include "breakpoints_listing.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "number_texts.h"
+
+namespace corvanta {
+namespace {
+
+bool ends_with_lower(std::string_view name, std::string_view suffix) {
+  if (name.size() < suffix.size()) return false;
+  return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                    [](char s, char n) { return s == std::tolower(static_cast<unsigned char>(n)); });
+}
+
+// The characters of a line from a 1-based column; short lines give fewer.
+std::string_view columns(std::string_view line, int32_t column, size_t count) {
+  const size_t from = static_cast<size_t>(column - 1);
+  return from < line.size() ? line.substr(from, count) : std::string_view();
+}
+
+}  // namespace
+
+std::string listing_path_for(std::string_view program_file) {
+  if (ends_with_lower(program_file, ".hex") || ends_with_lower(program_file, ".obj"))
+    program_file.remove_suffix(4);
+  return std::string(program_file) + ".lst";
+}
+
+std::string expand_tabs(std::string_view line) {
+  std::string out;
+  out.reserve(line.size() + 16);
+  for (const char c : line) {
+    if (c == '\t') out.append(8 - out.size() % 8, ' ');
+    else out += c;
+  }
+  return out;
+}
+
+void BreakpointsListing::load_listing_text(std::string_view text) {
+  listing_lines.clear();
+  while (!text.empty()) {
+    const size_t eol = text.find('\n');
+    std::string_view raw = text.substr(0, eol);
+    if (raw.ends_with('\r')) raw.remove_suffix(1);
+    listing_lines.push_back(expand_tabs(raw));
+    if (eol == std::string_view::npos) break;
+    text.remove_prefix(eol + 1);
+  }
+  const size_t count = listing_lines.size();
+  line_address.assign(count, -1);
+  line_has_code.assign(count, 0);
+  line_breakpoint.assign(count, 0);
+  std::fill(address_line.begin(), address_line.end(), 0);
+
+  const bool disassembled = count >= 2 && listing_lines[0].find("----------") != std::string::npos &&
+                            listing_lines[1].find(" DISASSEMBLER") != std::string::npos;
+  address_column = disassembled ? 1 : 8;
+  opcode_column = disassembled ? 8 : 13;
+  for (size_t i = 0; i < count; ++i) {
+    const std::string& line = listing_lines[i];
+    const int32_t address = parse_hex4(columns(line, address_column, 4));
+    const bool code = parse_hex2(columns(line, opcode_column, 2)) >= 0;
+    line_address[i] = address;
+    line_has_code[i] = code ? 1 : 0;
+    if (address >= 0 && code) address_line[static_cast<size_t>(address)] = static_cast<int32_t>(i + 1);
+  }
+}
+
+void BreakpointsListing::clear_marks() { std::fill(line_breakpoint.begin(), line_breakpoint.end(), 0); }
+
+int32_t BreakpointsListing::validate(FdBreakpointList& list) {
+  clear_marks();
+  int32_t removed = 0;
+  for (int32_t n = 1; n <= list.fd_breakpoint_count(); ++n) {
+    const int32_t line = line_of_address(list.entry(n));
+    if (line >= 1) {
+      line_breakpoint[static_cast<size_t>(line - 1)] = 1;
+    } else {
+      list.mark_removed(n);
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+void BreakpointsListing::toggle(int32_t n, FdBreakpointList& list) {
+  if (!clickable(n)) return;
+  uint8_t& mark = line_breakpoint[static_cast<size_t>(n - 1)];
+  if (mark == 0) {
+    mark = 1;
+    list.add_address(address_of(n));
+  } else {
+    mark = 0;
+    list.remove_address(address_of(n));
+  }
+}
+
+}  // namespace corvanta

@@ -1,0 +1,65 @@
+// The Breakpoints Manager's listing: the assembler's listing of the loaded program, or a
+// disassembly of the memory in the listing layout, read into line tables with each line's
+// address, whether it carries code and a breakpoint, and the last code line of every address.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fd_breakpoints.h"
+
+namespace corvanta {
+
+inline constexpr const char* assembler_listing_header = "Line   Addr Opcode      Label   Instruction";
+inline constexpr const char* disassembler_listing_header = "Addr   Opcode      Label   Instruction";
+
+// The listing beside the program file: a final ".hex" or ".obj" (any letter case) becomes
+// ".lst"; any other name gets ".lst" appended (demo.bin -> demo.bin.lst).
+std::string listing_path_for(std::string_view program_file);
+
+class BreakpointsListing {
+ public:
+  // Reads the lines (CR LF or LF ends) and analyses them; the breakpoint marks are cleared.
+  void load_listing_text(std::string_view text);
+
+  int32_t listing_line_count() const { return static_cast<int32_t>(listing_lines.size()); }
+  // Line numbers count from 1, as the window's scroll bar does.
+  const std::string& line(int32_t n) const { return listing_lines[static_cast<size_t>(n - 1)]; }
+  int32_t address_of(int32_t n) const { return line_address[static_cast<size_t>(n - 1)]; }
+  bool has_code(int32_t n) const { return line_has_code[static_cast<size_t>(n - 1)] != 0; }
+  bool has_breakpoint(int32_t n) const { return line_breakpoint[static_cast<size_t>(n - 1)] != 0; }
+  // A code line with an address: the only lines a click sets a breakpoint on.
+  bool clickable(int32_t n) const {
+    return n >= 1 && n <= listing_line_count() && has_code(n) && address_of(n) >= 0;
+  }
+  // The last code line that shows the address; 0 when none does.
+  int32_t line_of_address(int32_t address) const {
+    return address >= 0 && address < 0x10000 ? address_line[static_cast<size_t>(address)] : 0;
+  }
+  bool disassembler_layout() const { return address_column == 1; }
+  const char* header() const {
+    return disassembler_layout() ? disassembler_listing_header : assembler_listing_header;
+  }
+
+  // Clears every line mark, marks the line of each entry that has one and marks every other
+  // entry removed; returns how many entries are marked removed (not yet sorted away).
+  int32_t validate(FdBreakpointList& list);
+  // A click on line n: sets or clears its mark and adds or removes its address.
+  void toggle(int32_t n, FdBreakpointList& list);
+  void clear_marks();
+
+  std::vector<std::string> listing_lines;
+  std::vector<int32_t> line_address;
+  std::vector<uint8_t> line_has_code;
+  std::vector<uint8_t> line_breakpoint;
+  std::vector<int32_t> address_line = std::vector<int32_t>(0x10000, 0);
+  int32_t address_column = 8;
+  int32_t opcode_column = 13;
+};
+
+// Tab stops every 8 columns (columns counted from 1).
+std::string expand_tabs(std::string_view line);
+
+}  // namespace corvanta

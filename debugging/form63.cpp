@@ -1,0 +1,64 @@
+#include "form63.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QVBoxLayout>
+
+#include "log_file.h"
+#include "settings_store.h"
+#include "theme_colors.h"
+
+namespace corvanta {
+
+Form63::Form63(QWidget* parent)
+    : ToolWindowFrame({.number = 63, .stores_size = true, .on_top_box = false}, parent) {
+  setWindowTitle(QStringLiteral("Viewer"));
+  menu_bar = new QMenuBar(this);
+  menucopy = menu_bar->addAction(QStringLiteral("&Copy"), this, &Form63::menucopy_Click);
+  // Printing comes with the printing service; until then the item stays disabled.
+  menuprint = menu_bar->addAction(QStringLiteral("&Print"));
+  menuprint->setEnabled(false);
+  Text1 = new QPlainTextEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setReadOnly(true);
+  Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  auto* layout = new QVBoxLayout(this);
+  layout->setMenuBar(menu_bar);
+  layout->setContentsMargins(3, 3, 3, 3);
+  layout->addWidget(Text1);
+  setMinimumSize(267, 333);
+  resize(640, 480);
+}
+
+void Form63::load_window() {
+  SettingsStore& store = SettingsStore::instance();
+  QFont font(store.get_setting(QStringLiteral("Viewer Font Name"), QStringLiteral("Lucida Console")));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSize(std::max(1, store.get_setting_num(QStringLiteral("Viewer Font Size"), 10)));
+  Text1->setFont(font);
+  show();
+}
+
+void Form63::theme_window() {
+  QPalette palette = Text1->palette();
+  palette.setColor(QPalette::Base, QColor::fromRgb(theme_colors()[7]));
+  palette.setColor(QPalette::Text, QColor::fromRgb(theme_colors()[8]));
+  Text1->setPalette(palette);
+}
+
+void Form63::show_text(const QString& caption, const QString& text) {
+  setWindowTitle(caption);
+  Text1->setPlainText(text);
+}
+
+void Form63::show_file(const QString& path) {
+  const TextFileHead head = read_text_file_head(path.toStdString(), shown_file_limit);
+  show_text(path, head.readable ? QString::fromLocal8Bit(head.text) : QStringLiteral("The file could not be read."));
+}
+
+void Form63::menucopy_Click() {
+  QGuiApplication::clipboard()->clear();
+  QGuiApplication::clipboard()->setText(Text1->toPlainText());
+}
+
+}  // namespace corvanta

@@ -1,0 +1,79 @@
+#include "listing_view.h"
+
+#include <algorithm>
+
+#include "number_texts.h"
+
+namespace corvanta {
+
+int32_t ListingView::valid_listing_rows(int32_t stored) {
+  return stored >= 20 && stored <= 40 && stored % 5 == 0 ? stored : 20;
+}
+
+int32_t ListingView::set_listing(FdBreakpointList& list) {
+  const int32_t count = listing.listing_line_count();
+  scroll_enabled = count > listing_rows;
+  upper_bound = scroll_enabled ? count - listing_rows + 1 : 1;
+  set_first_line(first_line);
+  const int32_t removed = listing.validate(list);
+  list.fd_breakpoint_top = 1;
+  list.sort_fd_breakpoints();
+  listing_loaded = true;
+  return removed;
+}
+
+int32_t ListingView::visible_rows() const {
+  return std::min(listing.listing_line_count(), listing_rows);
+}
+
+int32_t ListingView::line_at_row(int32_t row) const {
+  const int32_t line = first_line + row;
+  return row >= 0 && row < visible_rows() && line <= listing.listing_line_count() ? line : 0;
+}
+
+void ListingView::set_first_line(int32_t line) { first_line = std::clamp(line, 1, upper_bound); }
+
+void ListingView::find_pc_row(int32_t pc) {
+  pc_row = -1;
+  for (int32_t row = 0; row < visible_rows(); ++row) {
+    const int32_t line = line_at_row(row);
+    if (line != 0 && listing.address_of(line) == pc) pc_row = row;
+  }
+}
+
+bool ListingView::drawlines(int32_t full, int32_t pc, bool run_active, bool hold_pc_in_focus) {
+  find_pc_row(pc);
+  if (full == 1 || !run_active || !hold_pc_in_focus) return false;
+  if (pc_row >= 2 && pc_row <= listing_rows - 3) return false;
+  const int32_t before = first_line;
+  set_first_line(listing.line_of_address(pc) - 3);
+  find_pc_row(pc);
+  return first_line != before;
+}
+
+void ListingView::focus_breakpoint(int32_t row, const FdBreakpointList& list) {
+  const int32_t n = list.fd_breakpoint_top + row;
+  if (n < 1 || n > list.fd_breakpoint_count()) return;
+  set_first_line(listing.line_of_address(list.entry(n)) - 8);
+}
+
+bool ListingView::toggle_row(int32_t row, FdBreakpointList& list) {
+  const int32_t line = line_at_row(row);
+  if (!listing.clickable(line)) return false;
+  listing.toggle(line, list);
+  return true;
+}
+
+BreakpointRows draw_breakpoint_list(FdBreakpointList& list) {
+  list.fd_breakpoint_top = std::max(std::min(list.fd_breakpoint_top, list.fd_breakpoint_count()), 1);
+  BreakpointRows rows;
+  for (int32_t k = 0; k < 10; ++k) {
+    const int32_t n = list.fd_breakpoint_top + k;
+    rows.numbers[k] = n;
+    rows.addresses[k] = n <= list.fd_breakpoint_count() ? hex4(static_cast<uint32_t>(list.entry(n))) : "";
+  }
+  rows.total = "total: " + num_text(list.fd_breakpoint_count());
+  return rows;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,84 @@
+#include "log_file.h"
+
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+namespace corvanta {
+
+LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store, bool coloured) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return LogFileRead::unreadable;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    LogFileRead failure = LogFileRead::loaded;
+    if (line.size() != static_cast<size_t>(log_row_length)) failure = LogFileRead::corrupted;
+    else if (!store.append(line, coloured)) failure = LogFileRead::too_large;
+    if (failure != LogFileRead::loaded) {
+      store.clear();
+      return failure;
+    }
+  }
+  if (file.bad()) {
+    store.clear();
+    return LogFileRead::unreadable;
+  }
+  return LogFileRead::loaded;
+}
+
+std::string write_log_file(const std::filesystem::path& path, const LogRowStore& store) {
+  std::filesystem::path temporary = path;
+  temporary += ".saving";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    for (int32_t n = 1; n <= store.log_row_count() && file; ++n) {
+      file << store.row(n);
+      file << "\r\n";
+    }
+    file.flush();
+    if (!file) {
+      file.close();
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return "Could not write " + path.string() + ".";
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    return "Could not write " + path.string() + ".";
+  }
+  return {};
+}
+
+std::string log_file_name(const std::string& chosen) {
+  std::string name = chosen;
+  if (name.size() >= 4) {
+    std::string tail = name.substr(name.size() - 4);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (tail == ".log") name.resize(name.size() - 4);
+  }
+  return name + ".log";
+}
+
+TextFileHead read_text_file_head(const std::filesystem::path& path, uintmax_t limit) {
+  TextFileHead head;
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  std::ifstream file(path, std::ios::binary);
+  if (error || !file) return head;
+  const uintmax_t take = std::min(size, limit);
+  head.text.resize(static_cast<size_t>(take));
+  file.read(head.text.data(), static_cast<std::streamsize>(take));
+  head.text.resize(static_cast<size_t>(file.gcount()));
+  head.readable = true;
+  if (size > limit) {
+    head.text += "\r\n\r\n[The first " + std::to_string(take) + " of the " + std::to_string(size) +
+                 " bytes of " + path.string() + " are shown.]\r\n";
+  }
+  return head;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,142 @@
+// The listing model over a listing the assembler really wrote and over the disassembler's.
+#include "breakpoints_listing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "assembler.h"
+#include "disassembly_listing.h"
+
+namespace corvanta {
+namespace {
+
+TEST(BreakpointsListing, ListingPathBesideTheProgram) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/p/demo.HEX", "/p/demo.lst"},   {"/p/demo.obj", "/p/demo.lst"},
+      {"/p/demo.Obj", "/p/demo.lst"},   {"/p/demo.bin", "/p/demo.bin.lst"},
+      {"/p/hex", "/p/hex.lst"},         {"/p.obj/demo", "/p.obj/demo.lst"},
+  };
+  for (const auto& [program, listing] : cases) EXPECT_EQ(listing_path_for(program), listing) << program;
+}
+
+TEST(BreakpointsListing, TabsStopEveryEightColumns) {
+  EXPECT_EQ(expand_tabs("abc\tX"), "abc     X");
+  EXPECT_EQ(expand_tabs(std::string(29, '.') + "\tX"), std::string(29, '.') + "   X");
+  EXPECT_EQ(expand_tabs("\t\tX"), std::string(16, ' ') + "X");
+}
+
+class AssemblerListing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("corvanta_bplisting_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    host_.text_settings["Last Path 2"] = folder_.string();
+    host_.text_settings["Generate HEX File Also"] = "OFF";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string assemble(const std::string& source) {
+    std::ofstream(folder_ / "demo.asm", std::ios::binary) << source;
+    int32_t mode = kQuietMode;
+    assembler_.assemble_file("demo.asm", mode);
+    EXPECT_EQ(mode, 0);
+    std::ifstream file(folder_ / "demo.lst", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  // The number of the listing line that holds the text.
+  static int32_t line_with(const BreakpointsListing& listing, const std::string& text) {
+    for (int32_t n = 1; n <= listing.listing_line_count(); ++n)
+      if (listing.line(n).find(text) != std::string::npos) return n;
+    return 0;
+  }
+
+  std::filesystem::path folder_;
+  MemoryAssemblerHost host_;
+  Assembler assembler_{host_};
+};
+
+TEST_F(AssemblerListing, CodeLinesCarryTheirAddresses) {
+  BreakpointsListing listing;
+  listing.load_listing_text(assemble(
+      "\t.ORG 0100H\n; a comment\nstart:\n\tLD A,05H\n\tJP start\n\t.DB 1,2,3,4,5,6\n\t.ORG 0100H\nagain:\tNOP\n"));
+  EXPECT_FALSE(listing.disassembler_layout());
+  EXPECT_STREQ(listing.header(), assembler_listing_header);
+
+  const int32_t label = line_with(listing, "start:");
+  const int32_t load = line_with(listing, "LD A,05H");
+  const int32_t jump = line_with(listing, "JP start");
+  const int32_t data = line_with(listing, ".DB 1,2");
+  const int32_t again = line_with(listing, "again:");
+  ASSERT_GT(label, 0);
+  ASSERT_GT(again, 0);
+  EXPECT_EQ(listing.address_of(label), 0x100);
+  EXPECT_FALSE(listing.has_code(label));
+  EXPECT_FALSE(listing.clickable(label));
+  EXPECT_TRUE(listing.clickable(load));
+  EXPECT_EQ(listing.address_of(jump), 0x102);
+  // A line of more than four bytes goes on with the address of its next byte.
+  EXPECT_EQ(listing.address_of(data), 0x105);
+  EXPECT_TRUE(listing.clickable(data + 1));
+  EXPECT_EQ(listing.address_of(data + 1), 0x109);
+  // Two code lines at one address: the later one is the line of that address.
+  EXPECT_EQ(listing.line_of_address(0x100), again);
+  EXPECT_EQ(listing.line_of_address(0x102), jump);
+  EXPECT_EQ(listing.line_of_address(0x2000), 0);
+  for (int32_t n = 1; n <= 4; ++n) EXPECT_FALSE(listing.has_code(n)) << listing.line(n);
+}
+
+TEST_F(AssemblerListing, ValidationMarksLinesAndDropsTheRest) {
+  BreakpointsListing listing;
+  listing.load_listing_text(assemble("\t.ORG 0100H\n\tLD A,05H\n\tNOP\n"));
+  FdBreakpointList list;
+  list.load_saved_form("01020100ABCD");
+  EXPECT_EQ(listing.validate(list), 1);
+  list.sort_fd_breakpoints();
+  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100, 0x102}));
+  EXPECT_TRUE(listing.has_breakpoint(listing.line_of_address(0x100)));
+  EXPECT_TRUE(listing.has_breakpoint(listing.line_of_address(0x102)));
+
+  const int32_t nop = listing.line_of_address(0x102);
+  listing.toggle(nop, list);
+  EXPECT_FALSE(listing.has_breakpoint(nop));
+  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100}));
+  listing.toggle(nop, list);
+  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100, 0x102}));
+  listing.toggle(1, list);  // a header line is no code line
+  EXPECT_EQ(list.fd_breakpoint_count(), 2);
+}
+
+TEST(BreakpointsListing, EveryDisassembledLineHasItsAddress) {
+  std::vector<uint8_t> image(0x10000);
+  const std::vector<uint8_t> code = {0x3E, 0x05, 0xCD, 0x09, 0x01, 0x18, 0xFE, 0xDD, 0x00, 0xC9};
+  std::copy(code.begin(), code.end(), image.begin() + 0x100);
+  BreakpointsListing listing;
+  listing.load_listing_text(disassembly_listing(image, 0x10A, 0x100, ListingLayout::listing, {}));
+  EXPECT_TRUE(listing.disassembler_layout());
+  const std::vector<int32_t> starts = {0x100, 0x102, 0x105, 0x107, 0x108, 0x109};
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const int32_t n = 6 + static_cast<int32_t>(i);
+    EXPECT_TRUE(listing.clickable(n)) << listing.line(n);
+    EXPECT_EQ(listing.address_of(n), starts[i]) << listing.line(n);
+    EXPECT_EQ(listing.line_of_address(starts[i]), n);
+  }
+  // The label table closing the listing names addresses but shows no bytes.
+  for (int32_t n = 12; n <= listing.listing_line_count(); ++n) EXPECT_FALSE(listing.clickable(n)) << listing.line(n);
+}
+
+TEST(BreakpointsListing, ShortAndEmptyListings) {
+  BreakpointsListing listing;
+  listing.load_listing_text("");
+  EXPECT_EQ(listing.listing_line_count(), 0);
+  listing.load_listing_text("----------\n");
+  EXPECT_FALSE(listing.disassembler_layout());
+  EXPECT_FALSE(listing.has_code(1));
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,120 @@
+// The Breakpoints Manager's view rules on a listing whose line n shows address 0x1000 + n.
+#include "listing_view.h"
+
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+std::string numbered_listing(int32_t lines) {
+  std::string text = "--------------------------------------------------\n Z80 DISASSEMBLER LISTING\n";
+  for (int32_t n = 3; n <= lines; ++n) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%04X   00                  NOP\n", 0x1000 + n);
+    text += line;
+  }
+  return text;
+}
+
+class ListingViewTest : public ::testing::Test {
+ protected:
+  void load(int32_t lines, int32_t rows = 20) {
+    view_.listing_rows = rows;
+    view_.listing.load_listing_text(numbered_listing(lines));
+    view_.set_listing(list_);
+  }
+  ListingView view_;
+  FdBreakpointList list_;
+};
+
+TEST_F(ListingViewTest, ScrollRangeFollowsTheListing) {
+  load(100);
+  EXPECT_TRUE(view_.scroll_enabled);
+  EXPECT_EQ(view_.upper_bound, 81);
+  view_.set_first_line(80);
+  view_.wheel(-120);
+  EXPECT_EQ(view_.first_line, 81);
+  view_.set_first_line(2);
+  view_.wheel(120);
+  EXPECT_EQ(view_.first_line, 1);
+
+  load(30, 40);
+  EXPECT_FALSE(view_.scroll_enabled);
+  EXPECT_EQ(view_.visible_rows(), 30);
+  EXPECT_EQ(view_.line_at_row(29), 30);
+  EXPECT_EQ(view_.line_at_row(30), 0);
+}
+
+TEST_F(ListingViewTest, HeldPcBecomesTheFourthRowWhenItLeavesRows2To17) {
+  load(100);
+  EXPECT_TRUE(view_.drawlines(0, 0x1000 + 50, true, true));
+  EXPECT_EQ(view_.first_line, 47);
+  EXPECT_EQ(view_.pc_row, 3);
+  // Inside rows 2..17 the listing stays.
+  for (int32_t line : {49, 50, 64}) {
+    EXPECT_FALSE(view_.drawlines(0, 0x1000 + line, true, true));
+    EXPECT_EQ(view_.first_line, 47);
+    EXPECT_EQ(view_.pc_row, line - 47);
+  }
+  EXPECT_TRUE(view_.drawlines(0, 0x1000 + 65, true, true));
+  EXPECT_EQ(view_.pc_row, 3);
+  // A PC no code line shows goes to the first line.
+  EXPECT_TRUE(view_.drawlines(0, 0x9000, true, true));
+  EXPECT_EQ(view_.first_line, 1);
+  EXPECT_EQ(view_.pc_row, -1);
+}
+
+TEST_F(ListingViewTest, PcNotHeldWithoutRunOrOption) {
+  load(100);
+  struct { int32_t full; bool run; bool hold; } cases[] = {{0, false, true}, {0, true, false}, {1, true, true}};
+  for (const auto& c : cases) {
+    view_.set_first_line(1);
+    EXPECT_FALSE(view_.drawlines(c.full, 0x1000 + 50, c.run, c.hold));
+    EXPECT_EQ(view_.first_line, 1);
+    EXPECT_EQ(view_.pc_row, -1);
+  }
+}
+
+TEST_F(ListingViewTest, TogglingAndFocusingBreakpoints) {
+  load(100);
+  EXPECT_FALSE(view_.toggle_row(0, list_));  // header line
+  EXPECT_TRUE(view_.toggle_row(4, list_));   // line 5
+  EXPECT_EQ(list_.fd_breakpoints, (std::vector<int32_t>{0x1005}));
+  view_.set_first_line(60);
+  view_.focus_breakpoint(0, list_);
+  EXPECT_EQ(view_.first_line, 1);  // 5 - 8, raised to 1
+  view_.toggle_row(49, list_);     // beyond the rows: nothing
+  view_.set_first_line(30);
+  view_.toggle_row(10, list_);     // line 40
+  list_.fd_breakpoint_top = 2;
+  view_.focus_breakpoint(0, list_);
+  EXPECT_EQ(view_.first_line, 32);
+  view_.set_first_line(1);
+  EXPECT_TRUE(view_.toggle_row(4, list_));
+  EXPECT_EQ(list_.fd_breakpoints, (std::vector<int32_t>{0x1028}));
+}
+
+TEST(BreakpointRowsTest, TopIsBroughtIntoRange) {
+  FdBreakpointList list;
+  list.load_saved_form("000100020003");
+  list.fd_breakpoint_top = -2;
+  BreakpointRows rows = draw_breakpoint_list(list);
+  EXPECT_EQ(list.fd_breakpoint_top, 1);
+  EXPECT_EQ(rows.addresses[2], "0003");
+  EXPECT_EQ(rows.addresses[3], "");
+  EXPECT_EQ(rows.numbers[9], 10);
+  EXPECT_EQ(rows.total, "total: 3");
+  list.fd_breakpoint_top = 9;
+  rows = draw_breakpoint_list(list);
+  EXPECT_EQ(rows.numbers[0], 3);
+  list.reset_breakpoint_list();
+  EXPECT_EQ(draw_breakpoint_list(list).total, "total: 0");
+}
+
+TEST(ListingRowsTest, StoredRowCounts) {
+  const std::pair<int32_t, int32_t> cases[] = {{20, 20}, {25, 25}, {40, 40}, {45, 20}, {19, 20}, {22, 20}, {-5, 20}};
+  for (const auto& [stored, used] : cases) EXPECT_EQ(ListingView::valid_listing_rows(stored), used) << stored;
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,116 @@
+#include "log_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace corvanta {
+namespace {
+
+std::string row(int32_t n) {
+  std::string text = std::to_string(n);
+  text.resize(log_row_length, 'r');
+  return text;
+}
+
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("corvanta_logfile_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path write(const std::string& name, const std::string& content) {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+    return folder_ / name;
+  }
+  std::string read(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(LogFileTest, SavedRowsReadBack) {
+  LogRowStore store;
+  for (int32_t n = 1; n <= 3; ++n) store.append(row(n), true);
+  const auto path = folder_ / "run.log";
+  EXPECT_EQ(write_log_file(path, store), "");
+  EXPECT_EQ(read(path), row(1) + "\r\n" + row(2) + "\r\n" + row(3) + "\r\n");
+  LogRowStore again;
+  EXPECT_EQ(read_log_file(path, again, false), LogFileRead::loaded);
+  ASSERT_EQ(again.log_row_count(), 3);
+  EXPECT_EQ(again.row(3), row(3));
+  EXPECT_FALSE(again.coloured(1));
+}
+
+TEST_F(LogFileTest, LineEndsAndBrokenFiles) {
+  struct Case {
+    const char* name;
+    std::string content;
+    LogFileRead result;
+    int32_t rows;
+  };
+  const Case cases[] = {
+      {"empty", "", LogFileRead::loaded, 0},
+      {"lf", row(1) + "\n" + row(2) + "\n", LogFileRead::loaded, 2},
+      {"no final line end", row(1) + "\r\n" + row(2), LogFileRead::loaded, 2},
+      {"blank last line", row(1) + "\r\n\r\n", LogFileRead::corrupted, 0},
+      {"short line", row(1) + "\r\n" + row(2).substr(1) + "\r\n", LogFileRead::corrupted, 0},
+  };
+  for (const Case& c : cases) {
+    LogRowStore store;
+    EXPECT_EQ(read_log_file(write("case.log", c.content), store, true), c.result) << c.name;
+    EXPECT_EQ(store.log_row_count(), c.rows) << c.name;
+  }
+  LogRowStore store;
+  EXPECT_EQ(read_log_file(folder_ / "missing.log", store, true), LogFileRead::unreadable);
+}
+
+TEST_F(LogFileTest, AtMost450000Rows) {
+  std::string content;
+  content.reserve(static_cast<size_t>(log_row_limit + 1) * (log_row_length + 2));
+  for (int32_t n = 0; n < log_row_limit; ++n) content += row(n) + "\r\n";
+  LogRowStore store;
+  EXPECT_EQ(read_log_file(write("full.log", content), store, true), LogFileRead::loaded);
+  EXPECT_EQ(store.log_row_count(), log_row_limit);
+  content += row(0) + "\r\n";
+  EXPECT_EQ(read_log_file(write("over.log", content), store, true), LogFileRead::too_large);
+  EXPECT_EQ(store.log_row_count(), 0);
+}
+
+TEST_F(LogFileTest, FailedSaveKeepsTheOldFile) {
+  const auto path = write("kept.log", "old");
+  // A folder where the temporary file would go makes the write fail, for root too.
+  std::filesystem::create_directory(folder_ / "kept.log.saving");
+  LogRowStore store;
+  store.append(row(1), true);
+  EXPECT_NE(write_log_file(path, store), "");
+  EXPECT_EQ(read(path), "old");
+}
+
+TEST(LogFileName, ExtensionIsLogOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"run", "run.log"}, {"run.LOG", "run.log"}, {"run.txt", "run.txt.log"}, {"run.log.log", "run.log.log"}};
+  for (const auto& [chosen, saved] : cases) EXPECT_EQ(log_file_name(chosen), saved) << chosen;
+}
+
+TEST_F(LogFileTest, TextHeadStopsAtTheLimitAndSaysSo) {
+  const auto path = write("log.txt", std::string(3000, 'x'));
+  const TextFileHead whole = read_text_file_head(path, 4096);
+  EXPECT_TRUE(whole.readable);
+  EXPECT_EQ(whole.text, std::string(3000, 'x'));
+  const TextFileHead head = read_text_file_head(path, 1024);
+  EXPECT_TRUE(head.text.starts_with(std::string(1024, 'x') + "\r\n"));
+  EXPECT_NE(head.text.find(path.string()), std::string::npos);
+  EXPECT_NE(head.text.find("1024 of the 3000 bytes"), std::string::npos);
+  EXPECT_FALSE(read_text_file_head(folder_ / "none.txt", 1024).readable);
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,118 @@
+#include "debug_windows_link.h"
+
+#include <QCoreApplication>
+
+#include "form1.h"
+#include "info_popup.h"
+#include "window_manager.h"
+
+namespace corvanta {
+namespace {
+
+// A closed window waits for its deletion a little; until then it must not be reused.
+template <typename Window>
+Window* open_window_of(const QPointer<Window>& window) {
+  return window && window_registry().window(window->number()) == window ? window.data() : nullptr;
+}
+
+}  // namespace
+
+DebugWindowsLink::DebugWindowsLink(Form1& main_window) : main_window_(main_window) {}
+
+DebugWindowsLink::~DebugWindowsLink() {
+  delete form8_;
+  delete form26_;
+  delete form63_;
+}
+
+Form8* DebugWindowsLink::breakpoints_manager() const { return open_window_of(form8_); }
+Form26* DebugWindowsLink::log_viewer() const { return open_window_of(form26_); }
+Form63* DebugWindowsLink::viewer() const { return open_window_of(form63_); }
+
+void DebugWindowsLink::menubreak_Click() {
+  if (main_window_.loader().program_size == 0) {
+    show_info(&main_window_, QStringLiteral("Please load program file first."));
+    return;
+  }
+  if (!open_window_of(form8_)) {
+    form8_ = new Form8(*this);
+    form8_->Form_Load();
+  }
+  form8_->show();
+  form8_->raise();
+  form8_->activateWindow();
+}
+
+void DebugWindowsLink::menulogviewer_Click() {
+  if (!open_window_of(form26_)) {
+    form26_ = new Form26(log_state_, main_window_.context().last_path);
+    form26_->Form_Load();
+  }
+  form26_->show();
+  form26_->raise();
+  form26_->activateWindow();
+}
+
+Form63& DebugWindowsLink::open_viewer() {
+  if (!open_window_of(form63_)) {
+    form63_ = new Form63;
+    form63_->Form_Load();
+  }
+  form63_->show();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  return *form63_;
+}
+
+void DebugWindowsLink::show_log_file(const QString& path) { open_viewer().show_file(path); }
+
+bool DebugWindowsLink::following_steps() const {
+  return main_window_.context().options.refresh_breakpoints == 1 && open_window_of(form8_);
+}
+
+void DebugWindowsLink::refresh_views() {
+  if (following_steps()) form8_->drawlines(0);
+}
+
+void DebugWindowsLink::logadd(const std::string& row) {
+  if (Form26* viewer = open_window_of(form26_)) viewer->logadd(row);
+}
+
+void DebugWindowsLink::logclean() {
+  if (Form26* viewer = open_window_of(form26_)) viewer->logclean();
+}
+
+void DebugWindowsLink::open_window(int16_t window) {
+  if (window == 8) menubreak_Click();
+  else if (window == 26) menulogviewer_Click();
+  else if (window == 63) open_viewer();
+}
+
+bool DebugWindowsLink::idle_between_instructions() const { return !following_steps() && !log_viewer_open(); }
+
+FdBreakpointList& DebugWindowsLink::fd_breakpoints() { return main_window_.context().fd_breakpoints; }
+int32_t DebugWindowsLink::reg_pc() const { return main_window_.context().machine.reg_pc; }
+bool DebugWindowsLink::sim_running() const { return main_window_.context().run.sim_running; }
+int32_t DebugWindowsLink::sim_rate() const { return main_window_.context().run.sim_rate; }
+void DebugWindowsLink::menustart_Click() { main_window_.run().menustart_Click(); }
+void DebugWindowsLink::menustep_Click() { main_window_.run().menustep_Click(); }
+void DebugWindowsLink::menustop_Click() { main_window_.run().menustop_Click(); }
+void DebugWindowsLink::select_rate(int32_t rate) { main_window_.run().menuspeed_Click(rate); }
+void DebugWindowsLink::ekran() { main_window_.ekran(); }
+QString DebugWindowsLink::program_file() const { return main_window_.program_file; }
+
+std::span<const uint8_t> DebugWindowsLink::memory() const {
+  return {main_window_.context().machine.memory.data(), 0x10000};
+}
+
+// An object file's program_size is its length from the load offset; a HEX file's is its end.
+int32_t DebugWindowsLink::program_end() const {
+  const ProgramLoaderState& loader = main_window_.loader();
+  if (is_intel_hex_name(main_window_.program_file.toStdString())) return loader.program_size;
+  return std::min(loader.obj_offset + loader.program_size, 0x10000);
+}
+
+bool DebugWindowsLink::unofficial_instructions() const {
+  return main_window_.context().machine.settings.unofficial_instructions;
+}
+
+}  // namespace corvanta

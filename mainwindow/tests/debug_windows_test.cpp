@@ -1,0 +1,233 @@
+// The debugging windows as the user meets them: the Breakpoints Manager over an assembler
+// listing and over the disassembly, its breakpoints during runs, the Simulation Log Viewer's
+// rows and .log files, and the Viewer after Stop.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "form1.h"
+#include "main_window_fixture.h"
+#include "program_folder.h"
+
+namespace corvanta {
+
+class DebugWindowsTest : public QObject, public MainWindowFixture, public ProgramFolder {
+  Q_OBJECT
+ public:
+  DebugWindowsTest() : ProgramFolder(settings_.path(QStringLiteral("files"))) {}
+
+ private:
+  // Loads the bytes as an object file by Load Program, answering its completion notice.
+  void load(Form1& w, const QString& name, const QByteArray& bytes) {
+    const QString path = write(name, bytes);
+    w.set_file_chooser([path](QWidget*, const FileDialogRequest&) { return FileChoice{path, 1}; });
+    expect_dialogs({"ok"});
+    w.menus().menuload->trigger();
+  }
+  // Opens the Breakpoints Manager; `answers` go to the dialogs it shows.
+  Form8& open_manager(Form1& w, const QStringList& answers = {}) {
+    expect_dialogs(answers);
+    item(w, "menubreak")->trigger();
+    Form8* manager = w.debug_link().breakpoints_manager();
+    if (!manager) qFatal("no Breakpoints Manager");
+    return *manager;
+  }
+  // The row that shows the line of this address, scrolled into view first.
+  static int row_of(Form8& manager, int32_t address) {
+    const int32_t line = manager.view().listing.line_of_address(address);
+    manager.view().set_first_line(line);
+    return line - manager.view().first_line;
+  }
+  // 40 LD A,A, then a JR back to the start: a loop longer than the rows.
+  static QByteArray long_loop() {
+    QByteArray bytes(40, '\x7F');
+    bytes += QByteArray("\x18\xD6", 2);
+    return bytes;
+  }
+
+ private slots:
+  void init() {
+    reset_settings();
+    for (const QString& f : dir_.entryList(QDir::Files)) QFile::remove(dir_.filePath(f));
+    store().save_setting(QStringLiteral("Last Path"), folder());
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+  }
+
+  void menusAreEnabledAndTheManagerWantsAProgram() {
+    Form1 w;
+    QVERIFY(item(w, "menubreak")->isEnabled());
+    QVERIFY(item(w, "menulogviewer")->isEnabled());
+    expect_dialogs({"ok"});
+    item(w, "menubreak")->trigger();
+    QCOMPARE(shown_->last(), QStringLiteral("Please load program file first."));
+    QVERIFY(!w.debug_link().breakpoints_manager());
+  }
+
+  void assemblerListingBesideTheProgramIsShown() {
+    Form1 w;
+    write(QStringLiteral("demo.lst"),
+          "0001   0000             .ORG 0\r\n"
+          "0002   0000         start:\r\n"
+          "0003   0000 3E 05       LD A,05H\r\n"
+          "0004   0002 18 FC       JR start\r\n");
+    load(w, QStringLiteral("demo.OBJ"), QByteArray("\x3E\x05\x18\xFC", 4));
+    Form8& manager = open_manager(w);
+    QCOMPARE(manager.imelabela->text(), folder() + QStringLiteral("demo.lst"));
+    QCOMPARE(manager.Label1->text(), QStringLiteral("Line   Addr Opcode      Label   Instruction"));
+    manager.linija_Click(1);  // the label line: no code
+    QCOMPARE(manager.btotal->text(), QStringLiteral("total: 0"));
+    manager.linija_Click(2);
+    QCOMPARE(manager.btotal->text(), QStringLiteral("total: 1"));
+    QCOMPARE(manager.prekidlabela[0]->text(), QStringLiteral("0000"));
+    manager.linija_Click(2);
+    QCOMPARE(manager.btotal->text(), QStringLiteral("total: 0"));
+    QVERIFY(w.context().fd_breakpoints.empty());
+  }
+
+  void withoutAListingTheMemoryIsDisassembled() {
+    // Loaded at an offset: the disassembly covers the image up to its end address.
+    store().save_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0x100);
+    Form1 w;
+    load(w, QStringLiteral("bare.obj"), QByteArray("\x3E\x05\xC3\x00\x01", 5));
+    Form8& manager = open_manager(w, {"ok"});
+    QVERIFY2(shown_->last().contains(folder() + QStringLiteral("bare.lst")), qPrintable(shown_->last()));
+    QCOMPARE(manager.imelabela->text(), QStringLiteral("Disassembled memory buffer"));
+    QCOMPARE(manager.Label1->text(), QStringLiteral("Addr   Opcode      Label   Instruction"));
+    QCOMPARE(w.debug_link().program_end(), 0x105);
+    QVERIFY(manager.view().listing.clickable(manager.view().listing.line_of_address(0x102)));
+  }
+
+  void breakpointStopsARunAtUltimateWithThePcMarkerOnIt() {
+    Form1 w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    Form8& manager = open_manager(w, {"ok"});
+    manager.linija_Click(row_of(manager, 0x20));
+    QCOMPARE(w.context().fd_breakpoints.fd_breakpoints, std::vector<int32_t>{0x20});
+    for (int32_t rate : {rate_fast, rate_ultimate}) {
+      w.run().menuspeed_Click(rate);
+      if (!w.context().run.sim_running) w.run().menustart_Click();
+      QTRY_COMPARE_WITH_TIMEOUT(w.context().run.sim_rate, int32_t{rate_step_by_step}, 5000);
+      QCOMPARE(w.context().machine.reg_pc, 0x20);
+      QVERIFY(manager.view().pc_row >= 0);
+      QCOMPARE(manager.view().line_at_row(manager.view().pc_row), manager.view().listing.line_of_address(0x20));
+      w.run().menustep_Click();
+    }
+  }
+
+  void heldPcStaysWithinTheRows() {
+    Form1 w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    Form8& manager = open_manager(w, {"ok"});
+    QVERIFY(manager.Check2->isChecked());
+    w.run().menuspeed_Click(rate_step_by_step);
+    w.run().menustart_Click();
+    for (int i = 0; i < 30; ++i) {
+      w.run().menustep_Click();
+      const int row = manager.view().pc_row;
+      QVERIFY2(row >= 2 && row <= manager.view().listing_rows - 3, qPrintable(QString::number(row)));
+    }
+    manager.Check2->click();
+    QCOMPARE(store().get_setting_num(QStringLiteral("Fast Debugger - Hold PC In Focus"), 9), 0);
+    const int32_t first = manager.view().first_line;
+    for (int i = 0; i < 12; ++i) w.run().menustep_Click();
+    QCOMPARE(manager.view().first_line, first);
+    expect_dialogs({"ok"});
+    w.run().menustop_Click();
+  }
+
+  void savedBreakpointsComeBackAfterALoad() {
+    Form1 w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    Form8* manager = &open_manager(w, {"ok"});
+    manager->linija_Click(row_of(*manager, 0x05));
+    manager->linija_Click(row_of(*manager, 0x28));
+    expect_dialogs({"ok"});
+    manager->lab_save_Click();
+    QCOMPARE(store().get_setting(QStringLiteral("Fast Debugger - Saved Breakpoints"), QString()), QStringLiteral("00050028"));
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    QVERIFY(w.context().fd_breakpoints.empty());
+    QTRY_VERIFY(!w.debug_link().breakpoints_manager());
+    manager = &open_manager(w, {"ok"});
+    expect_dialogs({"ok"});
+    manager->lab_load_Click();
+    QCOMPARE(shown_->last(), QStringLiteral("Saved breakpoints successfully loaded..."));
+    QCOMPARE(w.context().fd_breakpoints.fd_breakpoints, (std::vector<int32_t>{0x05, 0x28}));
+    QVERIFY(manager->view().listing.has_breakpoint(manager->view().listing.line_of_address(0x28)));
+  }
+
+  void logViewerRowsInRowAndPageMode() {
+    Form1 w;
+    item(w, "menulogviewer")->trigger();
+    Form26* viewer = w.debug_link().log_viewer();
+    QVERIFY(viewer);
+    QVERIFY(w.debug_link().log_viewer_open());
+    const std::string row(105, '1');
+    for (int i = 0; i < 15; ++i) w.debug_link().logadd(row);
+    QCOMPARE(viewer->shown_row(15), 15);
+    QVERIFY(!viewer->pozicijav->isEnabled());
+    w.debug_link().logadd(row);
+    viewer->Check2->setChecked(true);
+    QCOMPARE(viewer->shown_row(15), 16);
+    QVERIFY(viewer->pozicijav->isEnabled());
+    QCOMPARE(viewer->pozicijav->maximum(), 2);
+    for (int i = 16; i < 30001; ++i) w.debug_link().logadd(row);
+    QCOMPARE(viewer->shown_row(1), 30001);
+    QCOMPARE(viewer->pozicijav->maximum(), 2001);
+    viewer->pozicijah->setValue(46);
+    viewer->shown_row(1);
+    QCOMPARE(viewer->header_shown(), QString::fromLatin1(log_header_text).mid(45, 60));
+    w.run().menustart_Click();
+    QCOMPARE(viewer->shown_row(1), 0);
+    expect_dialogs({"ok"});
+    w.run().menustop_Click();
+  }
+
+  void logFileSavedAndReopened() {
+    Form1 w;
+    item(w, "menulogviewer")->trigger();
+    Form26* viewer = w.debug_link().log_viewer();
+    for (char c : {'a', 'b', 'c'}) w.debug_link().logadd(std::string(105, c));
+    const QString chosen = folder() + QStringLiteral("run.LOG");
+    viewer->set_file_chooser([chosen](QWidget*, const LogFileDialog&) { return chosen; });
+    viewer->menusave_Click();
+    QVERIFY(QFile::exists(folder() + QStringLiteral("run.log")));
+    viewer->menuclose_Click();
+    QCOMPARE(viewer->shown_row(1), 0);
+    viewer->set_file_chooser([this](QWidget*, const LogFileDialog&) { return folder() + QStringLiteral("run.log"); });
+    viewer->menuopen_Click();
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Simulation Log Viewer - run.log"));
+    QCOMPARE(viewer->shown_row(3), 3);
+    w.debug_link().logadd(std::string(105, 'd'));  // frozen while a file is shown
+    QCOMPARE(viewer->shown_row(4), 0);
+    write(QStringLiteral("bad.log"), "short line\r\n");
+    viewer->set_file_chooser([this](QWidget*, const LogFileDialog&) { return folder() + QStringLiteral("bad.log"); });
+    expect_dialogs({"ok"});
+    viewer->menuopen_Click();
+    QCOMPARE(shown_->last(), QStringLiteral("The log file is corrupted."));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Simulation Log Viewer"));
+  }
+
+  void viewerShowsLogTxtAfterStop() {
+    store().save_setting_num(QStringLiteral("Enable Logging New"), 1);
+    Form1 w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    w.run().menuspeed_Click(rate_step_by_step);
+    w.run().menustart_Click();
+    for (int i = 0; i < 3; ++i) w.run().menustep_Click();
+    expect_dialogs({"ok"});
+    w.run().menustop_Click();
+    Form63* viewer = w.debug_link().viewer();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->windowTitle(), folder() + QStringLiteral("log.txt"));
+    QVERIFY(viewer->Text1->toPlainText().contains(QString::fromLatin1(log_header_text)));
+    QVERIFY(!viewer->menuprint->isEnabled());
+    viewer->menucopy_Click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), viewer->Text1->toPlainText());
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::DebugWindowsTest)
+#include "debug_windows_test.moc"
