@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "file_dialogs.h"
+#include "log_file_dialog.h"
 #include "log_rows_widget.h"
 #include "log_viewer_state.h"
 #include "tool_window_frame.h"
