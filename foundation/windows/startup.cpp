@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <QThread>
 
 #include "editor_control_check.h"
 #include "form02_splash.h"
@@ -24,13 +23,6 @@ void show_startup_error(const QString& text) {
   theme_colors()[15] = 0xF7F7F7;
   theme_colors()[16] = 0x000000;
   my_msgbox(text, 16, error_title);
-}
-
-void show_splash(int milliseconds) {
-  Form02 splash;
-  splash.show();
-  QCoreApplication::processEvents();
-  QThread::msleep(milliseconds);
 }
 
 }  // namespace

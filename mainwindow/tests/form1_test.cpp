@@ -69,10 +69,11 @@ class Form1Test : public QObject {
                                 "Next Basic St."}));
     for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit", "menuassembler", "menuload", "menuclear", "menusave",
                              "menureload", "menuload2", "menushowrecent", "menuresize", "menuenablelogging",
-                             "menuclock", "menutracking", "menuconfirmframes", "menuautostart", "menuregistry", "menumainfont"})
+                             "menuclock", "menutracking", "menuconfirmframes", "menuautostart", "menuregistry", "menumainfont",
+                             "menushortcuts", "menuupdates", "menubugreport", "menuabout"})
       QVERIFY2(item(window, live)->isEnabled(), live);
     for (const char* later : {"menubreak", "menueditor",
-                              "menulogviewer", "menuhelptopics", "menuabout", "menucolors", "menueditorsetup"})
+                              "menulogviewer", "menuhelptopics", "menucolors", "menueditorsetup"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());
