@@ -1,6 +1,7 @@
 // Corvanta: an integrated development environment for the Z80.
 #include <QApplication>
 
+#include "color_theme.h"
 #include "form1.h"
 #include "startup.h"
 #include "window_manager.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     case corvanta::Startup::Outcome::editor_missing: return 1;
     case corvanta::Startup::Outcome::run: break;
   }
+  corvanta::load_color_theme();
   corvanta::Form1 main_window;
   corvanta::window_registry().main_window = &main_window;
   if (QCoreApplication::arguments().contains(QStringLiteral("--maker-panel"))) main_window.cmd_quillmoor_panel->show();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "editor_control.h"
+#include "editor_settings.h"
 #include "find_panel_colors.h"
 #include "leading_number.h"
 #include "message_box.h"
@@ -156,6 +157,11 @@ void FindPanel::apply_colors(QRgb editor_back) {
   paint_with_theme(findtext2, 7, 8);
 }
 
+void FindPanel::apply_theme(double dpi_factor) {
+  const int32_t bgr = load_editor_settings(store_, dpi_factor).ec_settings.color_back;
+  apply_colors(qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+}
+
 void FindPanel::mousePressEvent(QMouseEvent* event) {
   // A click on the panel's background puts the caret at the end of the search text.
   findtext1->setFocus();
@@ -171,15 +177,16 @@ bool FindPanel::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched != findtitle) return false;
-  const auto* mouse = static_cast<QMouseEvent*>(event);
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton) return false;
       dragging_ = true;
       drag_offset_ = mouse->globalPosition().toPoint() - pos();
       return true;
+    }
     case QEvent::MouseMove:
-      if (dragging_) move(mouse->globalPosition().toPoint() - drag_offset_);
+      if (dragging_) move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - drag_offset_);
       return dragging_;
     case QEvent::MouseButtonRelease:
       dragging_ = false;

@@ -35,6 +35,8 @@ class FindPanel : public QFrame {
   void close_panel();
   // The theme's colours, the panel itself set apart from the editors' background.
   void apply_colors(QRgb editor_back);
+  // The same against the BASIC editors' stored background ("EC ColorBack").
+  void apply_theme(double dpi_factor);
 
   // The search field (1) or the replacement field (2); nullptr for any other number.
   QLineEdit* field(int32_t n) const;

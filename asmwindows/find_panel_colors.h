@@ -4,17 +4,10 @@
 
 #include <QRgb>
 #include <array>
-#include <cstdint>
+
+#include "color_operations.h"
 
 namespace corvanta {
-
-// Euclidean distance over red, green and blue, halves to even.
-int32_t color_distance(QRgb a, QRgb b);
-// Each channel times (1 + percent / 100), halves to even, within 0..255.
-QRgb color_scale(QRgb color, double percent);
-// A text colour closer than 51 to its background becomes black or white, whichever is
-// farther from the background.
-QRgb ensure_contrast(QRgb background, QRgb text);
 
 struct FindPanelColors {
   QRgb back;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -15,14 +14,15 @@
 #include "asm_keyword_handover.h"
 #include "editor_control.h"
 #include "editor_settings.h"
+#include "file_dialogs.h"
 #include "find_panel.h"
 #include "help_panel.h"
 #include "info_popup.h"
 #include "leading_number.h"
 #include "main_font.h"
-#include "scaling_math.h"
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
+#include "scaling_math.h"
 #include "settings_store.h"
 #include "theme_colors.h"
 #include "window_manager.h"
@@ -73,14 +73,12 @@ Form17::Form17(AsmWindowContext& context, QWidget* parent)
   connect(Timer2, &QTimer::timeout, this, &Form17::menutasmload_Click);
 
   choose_open_path = [this](const QString& title, const QString& folder) {
-    return QFileDialog::getOpenFileName(this, title, folder, kFileFilter);
+    return ask_open_file(this, title, folder, kFileFilter);
   };
   choose_save_path = [this](const QString& title, const QString& folder) {
-    return QFileDialog::getSaveFileName(this, title, folder, kFileFilter);
+    return ask_save_file(this, title, folder, kFileFilter);
   };
-  choose_tasm_path = [this](const QString& title, const QString& folder) {
-    return QFileDialog::getOpenFileName(this, title, folder);
-  };
+  choose_tasm_path = [this](const QString& title, const QString& folder) { return ask_open_file(this, title, folder); };
   build_menus();
   connect_editor_events();
   resize(kDesignWidth, kDesignHeight);
@@ -181,12 +179,15 @@ void Form17::apply_asm_window_settings() {
   if (keywords_ready) enable_assembler_menus();
 }
 
+// The lock leaves "&Go To Next Error" alone: moving between errors starts nothing.
 void Form17::disable_assembler_menus() {
-  for (QAction* menu : menuBar()->actions()) menu->setEnabled(false);
+  for (QAction* menu : menuBar()->actions())
+    if (menu != menu5) menu->setEnabled(false);
 }
 
 void Form17::enable_assembler_menus() {
-  for (QAction* menu : menuBar()->actions()) menu->setEnabled(true);
+  for (QAction* menu : menuBar()->actions())
+    if (menu != menu5) menu->setEnabled(true);
 }
 
 void Form17::settheme() {
@@ -195,9 +196,13 @@ void Form17::settheme() {
   paint_with_theme(Frame1, 1, 2);
   paint_with_theme(Label1, 7, 8);
   paint_with_theme(Label2, 7, 8);
-  const int32_t bgr =
-      load_editor_settings(context_.store, dpi_factor()).ec_settings.color_back;
-  findbox->apply_colors(qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+  findbox->apply_theme(dpi_factor());
+}
+
+void Form17::apply_editor_settings() {
+  apply_asm_editor_settings(*QuillmoorSci1, context_.store, dpi_factor());
+  apply_asm_editor_settings(*QuillmoorSci2, context_.store, dpi_factor());
+  findbox->apply_theme(dpi_factor());
 }
 
 
@@ -230,14 +235,16 @@ bool Form17::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched != razdelnik) return QMainWindow::eventFilter(watched, event);
-  const auto* mouse = static_cast<QMouseEvent*>(event);
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
       splitter_dragging = true;
       splitter_grab = round_half_even(mouse->position().y());
       return true;
+    }
     case QEvent::MouseMove: {
       if (!splitter_dragging || layout_busy) return true;
+      const auto* mouse = static_cast<QMouseEvent*>(event);
       const int h = centralWidget()->height();
       if (h <= 0) return true;
       const int32_t p = std::clamp(

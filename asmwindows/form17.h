@@ -42,6 +42,8 @@ class Form17 : public QMainWindow {
   Q_INVOKABLE void prepare_assembler_edit_menu();
   Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
   Q_INVOKABLE void settheme();
+  // After Editor Setup: both editors take the stored assembler settings in place.
+  Q_INVOKABLE void apply_editor_settings();
   Q_INVOKABLE void autostartload();
   void disable_assembler_menus();
   void enable_assembler_menus();
@@ -183,6 +185,10 @@ class Form17 : public QMainWindow {
   void load_source(const QString& path, int mode);
   bool save_source(const QString& path);
   void record_recent();
+  void menuprint_Click();
+  void menuprint2_Click();
+  // Prints the editor's text under the title once the file has a name and the text is there.
+  void print_editor(EditorControl* editor, const char* empty_notice, const QString& title);
 
   // Build commands
   void menuassemble_Click();
@@ -198,7 +204,6 @@ class Form17 : public QMainWindow {
   void menunoopprecedence_Click();
 
   // Edit commands
-  void clipboard_command(void (EditorControl::*editor_action)(), int field_action);
   void menucomment_Click();
   void menuformat_Click();
   void menuformatoptions_Click();

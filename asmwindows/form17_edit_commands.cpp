@@ -17,20 +17,6 @@
 
 namespace corvanta {
 
-void Form17::clipboard_command(void (EditorControl::*editor_action)(), int field_action) {
-  if (QuillmoorSci1->has_focus()) {
-    (QuillmoorSci1->*editor_action)();
-    return;
-  }
-  QLineEdit* field = findbox->field(findbox->last_find_field);
-  if (!field) return;
-  switch (field_action) {
-    case 0: field->copy(); break;
-    case 1: field->cut(); break;
-    default: field->paste(); break;
-  }
-}
-
 void Form17::menucomment_Click() { comment_selected_lines(*QuillmoorSci1); }
 
 void Form17::menuformat_Click() { format_editor_code(*QuillmoorSci1, context_.store); }

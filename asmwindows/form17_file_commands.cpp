@@ -10,6 +10,7 @@
 #include "help_panel.h"
 #include "info_popup.h"
 #include "message_box.h"
+#include "print_command.h"
 #include "settings_store.h"
 #include "source_names.h"
 
@@ -159,6 +160,26 @@ void Form17::menusaveas_Click() {
   show_note(this, "File " + path + " saved.", context_.dialogs);
   context_.store.save_setting("Auto Start Asm File", path);
   record_recent();
+}
+
+void Form17::menuprint_Click() {
+  print_editor(QuillmoorSci1, "The source editor is empty.", file_name());
+}
+
+void Form17::menuprint2_Click() {
+  print_editor(QuillmoorSci2, "The listing viewer is empty.", source_base_name(file_name()) + ".lst");
+}
+
+void Form17::print_editor(EditorControl* editor, const char* empty_notice, const QString& title) {
+  if (untitled()) {
+    notify("Please save the file first.");
+    return;
+  }
+  if (editor->empty()) {
+    notify(empty_notice);
+    return;
+  }
+  print_command(this, title, editor->text(), context_.store, print_context(), context_.dialogs);
 }
 
 }  // namespace corvanta

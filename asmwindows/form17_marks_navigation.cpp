@@ -48,10 +48,9 @@ void Form17::menuhpanel_Click() {
       my_input_box("Select Help Panel color mode [1-2].\r\n1 - Original colors\r\n2 - Grey mode",
                    QString::fromStdString(product_name), QString::number(panel.help_panel_mode),
                    context_.dialogs);
-  const int32_t mode = static_cast<int32_t>(std::nearbyint(answer.trimmed().toDouble()));
-  if (mode == 1 || mode == 2) {
-    panel.help_panel_mode = mode;
-    context_.store.save_setting_num("Assembler Show Help Panel Mode", mode);
+  if (const std::optional<int32_t> mode = help_panel_mode_from_answer(answer)) {
+    panel.help_panel_mode = *mode;
+    context_.store.save_setting_num("Assembler Show Help Panel Mode", *mode);
   } else {
     show_note(this, "Allowed range 1-2. Mode unchanged...", context_.dialogs);
   }

@@ -4,11 +4,13 @@
 #include <QMenuBar>
 
 #include "editor_control.h"
+#include "editor_setup_command.h"
 #include "find_panel.h"
 #include "form17.h"
 #include "form68.h"
 #include "settings_store.h"
 #include "simulator_link.h"
+#include "source_edit_commands.h"
 
 namespace corvanta {
 
@@ -47,8 +49,8 @@ void Form17::build_menus() {
   menureload = item(file, "Reload", Qt::Key_F5, [this] { autostartload(); });
   menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
   menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
-  menuprint = later_item(file, "&Print Source", Qt::CTRL | Qt::Key_P);
-  menuprint2 = later_item(file, "Print Listing");
+  menuprint = item(file, "&Print Source", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
+  menuprint2 = item(file, "Print Listing", {}, [this] { menuprint2_Click(); });
   file->addSeparator();
   menuanothereditor = item(file, "&Quick Assembler Editor", Qt::CTRL | Qt::Key_Q, [this] {
     Form68* quick = quick_editor(true);
@@ -113,9 +115,12 @@ void Form17::build_menus() {
   menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [source] {
     if (source->has_focus()) source->redo();
   });
-  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C, [this] { clipboard_command(&EditorControl::copy, 0); });
-  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X, [this] { clipboard_command(&EditorControl::cut, 1); });
-  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V, [this] { clipboard_command(&EditorControl::paste, 2); });
+  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C,
+                  [this, source] { clipboard_command(*source, *findbox, ClipboardAction::copy); });
+  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X,
+                 [this, source] { clipboard_command(*source, *findbox, ClipboardAction::cut); });
+  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V,
+                   [this, source] { clipboard_command(*source, *findbox, ClipboardAction::paste); });
   menufind = item(menu2, "&Find", Qt::CTRL | Qt::Key_F, [this] { findbox->show_find_panel(); });
   menufindnext = item(menu2, "Find &Next", Qt::Key_F3, [this] { findbox->find_next(); });
   menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });
@@ -141,7 +146,7 @@ void Form17::build_menus() {
   menunoopprecedence = check_item(options, "No Operator Precedence (TASM Compatibility)",
                                   [this] { menunoopprecedence_Click(); });
   options->addSeparator();
-  menueditorsetup = later_item(options, "Editor Setup");
+  menueditorsetup = item(options, "Editor Setup", {}, [this] { run_editor_setup(this, context_.store); });
   menushowrecent = check_item(options, "Show Recent Files", [this] {
     show_recent = 1 - show_recent;
     context_.store.save_setting_num("Show Recent Files - Assembler", show_recent);

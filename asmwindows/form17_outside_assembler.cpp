@@ -106,10 +106,13 @@ int32_t Form17::tasm_build(const QString& program) {
     QuillmoorSci2->load_file(base + ".lst");
     QuillmoorSci2->set_first_visible_line(1000000);
     const QString listing = QuillmoorSci2->text();
-    errors = outside_listing_error_count(listing);
+    const std::optional<int32_t> count = outside_listing_error_count(listing);
+    errors = count.value_or(-1);
     if (errors != 0) {
-      my_msgbox("Assembly was not successful.\r\nYour assembler source contains " + QString::number(errors) +
-                    " errors.",
+      my_msgbox(count ? "Assembly was not successful.\r\nYour assembler source contains " + QString::number(errors) +
+                            " errors."
+                      : QString("Assembly was not successful.\r\nThe TASM listing does not end with a valid "
+                                "number of errors."),
                 64, "", context_.dialogs);
       delete_file(base + ".lst");
       delete_file(base + ".obj");

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,12 +16,15 @@
 #include "asm_keyword_handover.h"
 #include "editor_control.h"
 #include "editor_settings.h"
+#include "file_dialogs.h"
 #include "file_helpers.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
 #include "info_popup.h"
 #include "message_box.h"
+#include "mouse_wheel_hook.h"
 #include "settings_store.h"
+#include "theme_colors.h"
 #include "source_edit_commands.h"
 #include "window_manager.h"
 #include "window_place.h"
@@ -60,10 +62,10 @@ Form68::Form68(AsmWindowContext& context, std::function<int()> mark_style, QWidg
   Check1->setObjectName("Check1");
   connect(Check1, &QCheckBox::clicked, this, &Form68::Check1_Click);
   choose_open_path = [this](const QString& title, const QString& folder) {
-    return QFileDialog::getOpenFileName(this, title, folder, kFileFilter);
+    return ask_open_file(this, title, folder, kFileFilter);
   };
   choose_save_path = [this](const QString& title, const QString& folder) {
-    return QFileDialog::getSaveFileName(this, title, folder, kFileFilter);
+    return ask_save_file(this, title, folder, kFileFilter);
   };
   build_menus();
   connect(QuillmoorSci1, &EditorControl::new_line, this,
@@ -82,12 +84,18 @@ Form68::~Form68() {
 
 void Form68::Form_Load() {
   SettingsStore& store = context_.store;
-  if (store.get_setting("Save Positions", "ON") != "OFF") restore_window_place(this, 68, true);
+  if (store.get_setting("Save Positions", "ON") != "OFF") {
+    restore_window_place(this, 68, true);
+  } else if (screen()) {
+    QRect centred = geometry();
+    centred.moveCenter(screen()->availableGeometry().center());
+    setGeometry(centred);
+  }
   window_registry().opened(68, this);
   QuillmoorSci1->set_language(EditorLanguage::kAssembler);
   show();
   QCoreApplication::processEvents();
-  apply_asm_editor_settings(*QuillmoorSci1, store, screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0);
+  apply_asm_editor_settings(*QuillmoorSci1, store, dpi_factor());
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_keywords();
   QuillmoorSci1->setFocus();
@@ -97,12 +105,25 @@ void Form68::Form_Load() {
   tabs.clear();
   current_tab = 0;
   draw_tabs();
+  settheme();
   context_.qasm_breakpoints.clear();
   asm_keywords_to_editor(context_.asm_keywords, *QuillmoorSci1);
   QuillmoorSci1->clear();
   Check1->setChecked(std::nearbyint(store.get_setting("On Top 68", "0").toDouble()) != 0);
   Check1_Click();
   qasm_last_path = store.get_setting("Last Path 4", context_.folders.last_path_2);
+}
+
+void Form68::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) mouse_wheel_hook().hook_mouse_wheel(this);
+  else if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
+}
+
+void Form68::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
+  if (delta < 0) QuillmoorSci1->scroll_down();
+  else QuillmoorSci1->scroll_up();
 }
 
 void Form68::apply_show_recent() {
@@ -151,6 +172,7 @@ void Form68::build_menus() {
   menuopenansi = item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
   menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
   menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
+  menuprint = item(file, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
   recent_menu.separator = file->addSeparator();
   for (int n = 1; n <= kRecentFileCount; ++n) {
     recent_menu.entries[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });
@@ -175,11 +197,20 @@ void Form68::build_menus() {
     if (breakpoint_action_allowed()) QuillmoorSci1->next_breakpoint();
   });
   EditorControl* editor = QuillmoorSci1;
-  menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [editor] { editor->undo(); });
-  menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [editor] { editor->redo(); });
-  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C, [editor] { editor->copy(); });
-  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X, [editor] { editor->cut(); });
-  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V, [editor] { editor->paste(); });
+  // Undo and Redo only while the editor has the focus; the clipboard commands otherwise go to
+  // the find panel's field, as in the assembler window.
+  menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [editor] {
+    if (editor->has_focus()) editor->undo();
+  });
+  menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [editor] {
+    if (editor->has_focus()) editor->redo();
+  });
+  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C,
+                  [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::copy); });
+  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X,
+                 [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::cut); });
+  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V,
+                   [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::paste); });
   menufind = item(menu2, "&Find", Qt::CTRL | Qt::Key_F, [this] { findbox->show_find_panel(); });
   menufindnext = item(menu2, "Find &Next", Qt::Key_F3, [this] { findbox->find_next(); });
   menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });
@@ -317,7 +348,7 @@ void Form68::draw_tabs() {
     new_tab();
     return;
   }
-  const double d = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
+  const double d = dpi_factor();
   const int top = static_cast<int>(std::nearbyint(4 * d));
   const double max_width = std::nearbyint(151 * d);
   const int inner = centralWidget()->width();
@@ -329,9 +360,6 @@ void Form68::draw_tabs() {
     label->setText(fit_tab_caption(tab.name, static_cast<int>(std::nearbyint(w))));
     label->setGeometry(static_cast<int>(x), top, static_cast<int>(w), static_cast<int>(kTabHeight * d));
     label->setToolTip(tab.folder + tab.name);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(i == current_tab ? QPalette::Highlight : QPalette::Button);
-    label->setForegroundRole(i == current_tab ? QPalette::HighlightedText : QPalette::ButtonText);
     label->show();
     label->raise();
     x += w + 3 * d;
@@ -339,12 +367,34 @@ void Form68::draw_tabs() {
   tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d), static_cast<int>(kTabHeight * d));
   Check1->adjustSize();
   Check1->move(std::max(static_cast<int>(x + kTabHeight * d), inner - Check1->width() - 4), top);
+  color_tabs();
   if (current_tab > 0) setWindowTitle("Quick Assembler Editor - " + tabs.tab(current_tab).name);
 }
 
+void Form68::color_tabs() {
+  paint_with_theme(tablab_plus, 7, 8);
+  for (int32_t i = 1; i <= static_cast<int32_t>(tablab_name.size()); ++i) {
+    const bool current = i == current_tab;
+    paint_with_theme(tablab_name[i - 1], current ? 15 : 7, current ? 16 : 8);
+  }
+}
+
+void Form68::settheme() {
+  paint_background(centralWidget(), 0);
+  color_tabs();
+  findbox->apply_theme(dpi_factor());
+}
+
+void Form68::apply_editor_settings() {
+  apply_asm_editor_settings(*QuillmoorSci1, context_.store, dpi_factor());
+  findbox->apply_theme(dpi_factor());
+}
+
+double Form68::dpi_factor() const { return screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0; }
+
 void Form68::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  const double d = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
+  const double d = dpi_factor();
   const QWidget* client = centralWidget();
   const int strip = static_cast<int>(kStripHeight * d);
   QuillmoorSci1->setGeometry(0, strip, client->width(), std::max(0, client->height() - strip));

@@ -32,12 +32,18 @@ class Form68 : public QMainWindow {
   ~Form68() override;
 
   void Form_Load();
+  // Called by the mouse-wheel hook while the window is active: below 0 scrolls the editor
+  // down one step, otherwise up.
+  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
   // Shows the file in a tab (opening it when needed) and, for line > 0, shows the window and
   // marks the line: 0 error mark, 1 into view, 2 current instruction, 3 next instruction,
   // 4 breakpoint stop; other modes mark nothing.
   void prikazifajl(const QString& path, int32_t line, int32_t mode);
   // Drops the breakpoint-stop highlight of the last step.
   void clear_break_mark();
+  Q_INVOKABLE void settheme();
+  // After Editor Setup: the editor takes the stored assembler settings in place.
+  Q_INVOKABLE void apply_editor_settings();
 
   std::function<QString(const QString& title, const QString& folder)> choose_open_path;
   std::function<QString(const QString& title, const QString& folder)> choose_save_path;
@@ -51,7 +57,7 @@ class Form68 : public QMainWindow {
   int32_t current_tab = 0;
   QString qasm_last_path;
 
-  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas;
+  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint;
   RecentFilesMenu recent_menu;
   RecentFiles recent_files{"Recent Files - Assembler 2 - "};
   QMenu* menu2;
@@ -61,6 +67,7 @@ class Form68 : public QMainWindow {
   QAction *menufind, *menufindnext, *menureplace, *menucomment, *menuformat, *menuformatoptions;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +85,10 @@ class Form68 : public QMainWindow {
   // loads it, -1 when no tab is free for it.
   int32_t open_in_tab(const QString& folder, const QString& name);
   void draw_tabs();
+  // The tab strip in theme colours: the current tab in the title colours, the others and
+  // "+" in the field colours.
+  void color_tabs();
+  double dpi_factor() const;
   QString fit_tab_caption(const QString& text, int width) const;
   void fold_modified_flag();
   void store_tab(int32_t i);
@@ -91,6 +102,7 @@ class Form68 : public QMainWindow {
   void open_source_file(int mode);
   void menusave_Click();
   void menusaveas_Click();
+  void menuprint_Click();
   // Breakpoints of included files
   int32_t include_index_of_tab() const;
   int32_t breakpoints_allowed();

@@ -9,6 +9,7 @@
 #include "form68.h"
 #include "info_popup.h"
 #include "message_box.h"
+#include "print_command.h"
 #include "settings_store.h"
 #include "source_names.h"
 
@@ -69,6 +70,20 @@ void Form68::menusaveas_Click() {
   draw_tabs();
   show_note(this, "File " + path + " saved.", context_.dialogs);
   add_recent_file(qasm_last_path, name);
+}
+
+void Form68::menuprint_Click() {
+  const QuickAsmTab& current = tabs.tab(current_tab);
+  if (current.untitled()) {
+    notify("Please save the file first.");
+    return;
+  }
+  if (QuillmoorSci1->empty()) {
+    notify("The editor is empty.");
+    return;
+  }
+  print_command(this, current.name, QuillmoorSci1->text(), context_.store, print_context(),
+                context_.dialogs);
 }
 
 int32_t Form68::include_index_of_tab() const {

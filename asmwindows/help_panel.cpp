@@ -95,7 +95,7 @@ void HelpPanel::scroll(int direction) {
 void HelpPanel::row_clicked(int row) {
   const QLabel* label = hpanellab[row];
   if (label->toolTip() == kNavigationTip && !label->text().isEmpty()) {
-    emit navigate(navigation_row_line(label->text()));
+    if (const std::optional<int32_t> line = navigation_row_line(label->text())) emit navigate(*line);
   }
   hide_help_panel();
 }

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "text_number.h"
+
 namespace corvanta {
+
+std::optional<int32_t> help_panel_mode_from_answer(const QString& answer) {
+  const std::optional<int32_t> mode = rounded_text_number(answer);
+  return mode == 1 || mode == 2 ? mode : std::nullopt;
+}
 
 void HelpPanelModel::show(int32_t rows) {
   rows_ = std::clamp(rows, 1, kMaxRows);

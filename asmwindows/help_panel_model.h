@@ -6,10 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace corvanta {
 
 enum HelpPanelKind : int32_t { kHelpNote = 3, kHelpNavigation = 4 };
+
+// The colour mode an answer picks (its number rounded, halves to even): 1 or 2; nothing for any
+// other answer.
+std::optional<int32_t> help_panel_mode_from_answer(const QString& answer);
 
 class HelpPanelModel {
  public:

@@ -1,8 +1,9 @@
 #include "listing_tracking.h"
 
-#include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "checked_number.h"
 #include "number_texts.h"
 
 namespace corvanta {
@@ -14,9 +15,12 @@ constexpr int32_t kLineWrap = 10000;
 bool starts_with(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
 // The leading number of the line-number column, rounded halves to even; 0 when there is none.
-int32_t column_number(std::string_view line) {
+// Four digits show 0..9999, so anything else ("1e99", "inf", "-1") is no line number.
+std::optional<int32_t> column_number(std::string_view line) {
   const std::string column(line.substr(0, 4));
-  return static_cast<int32_t>(std::nearbyint(std::strtod(column.c_str(), nullptr)));
+  const std::optional<int32_t> number = nearest_int32(std::strtod(column.c_str(), nullptr));
+  if (!number || *number < 0 || *number >= kLineWrap) return std::nullopt;
+  return number;
 }
 
 bool has_code(std::string_view line) {
@@ -64,9 +68,10 @@ void build_tracking_from_own_listing(const std::vector<std::string_view>& lines,
   const size_t u = lines.size() - 1;
   for (size_t i = 4; i + 1 < u; ++i) {
     const std::string_view line = lines[i];
+    const std::optional<int32_t> column = column_number(line);
+    if (!column) continue;
     const bool included = from_include(line);
-    const int32_t column = column_number(line);
-    const int32_t line_no = included ? column : main_lines.next(column);
+    const int32_t line_no = included ? *column : main_lines.next(*column);
     if (!has_code(line)) continue;
     map.set_code_tracking(address_of(line), included ? -1 : 0, line_no, static_cast<int32_t>(i) + 1);
   }
@@ -79,9 +84,9 @@ void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines
   for (size_t i = 0; i + 1 < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (line.size() < 24 || from_include(line)) continue;
-    const std::string_view column = line.substr(0, 4);
-    if (column.find_first_not_of("0123456789") != std::string_view::npos) continue;
-    const int32_t line_no = main_lines.next(column_number(line));
+    const std::optional<int32_t> column = column_number(line);
+    if (!column || line.substr(0, 4).find_first_not_of("0123456789") != std::string_view::npos) continue;
+    const int32_t line_no = main_lines.next(*column);
     const int32_t old = previous;
     previous = line_no;
     if (has_code(line) && line_no > old) map.set_code_tracking(address_of(line), 0, line_no, static_cast<int32_t>(i) + 1);

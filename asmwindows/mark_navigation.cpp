@@ -1,18 +1,13 @@
 #include "mark_navigation.h"
 
-#include <cmath>
-
 #include "line_text.h"
+#include "text_number.h"
 
 namespace corvanta {
 
 namespace {
 
 constexpr qsizetype kQuoteLength = 30;
-
-int32_t rounded_number(const QString& text) {
-  return static_cast<int32_t>(std::nearbyint(text.trimmed().toDouble()));
-}
 
 }  // namespace
 
@@ -26,16 +21,17 @@ QStringList navigation_rows(const QString& word, const QString& list_text,
   QStringList rows;
   const QStringList fields = list_text.split(u',');
   for (qsizetype k = 1; k < fields.size(); ++k) {
-    rows << word + " line " + fields[k] + ":   " + quote_marked_line(line_text(rounded_number(fields[k])));
+    const std::optional<int32_t> line = rounded_text_number(fields[k]);
+    if (line) rows << word + " line " + fields[k] + ":   " + quote_marked_line(line_text(*line));
   }
   return rows;
 }
 
 int32_t navigation_panel_rows(qsizetype count) { return count >= 10 ? 10 : static_cast<int32_t>(count) + 1; }
 
-int32_t navigation_row_line(const QString& row) {
+std::optional<int32_t> navigation_row_line(const QString& row) {
   const QString head = row.left(row.indexOf(u':'));
-  return rounded_number(head.mid(head.lastIndexOf(u' ') + 1));
+  return rounded_text_number(head.mid(head.lastIndexOf(u' ') + 1));
 }
 
 QString no_marks_note(const QString& word) { return "There are no defined " + word + "s in the editor..."; }

@@ -2,15 +2,15 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <cmath>
+
+#include "checked_number.h"
+#include "text_number.h"
 
 namespace corvanta {
 
 namespace {
 
 constexpr qsizetype kMaxPathLength = 80;
-
-int32_t rounded(const QString& text) { return static_cast<int32_t>(std::nearbyint(text.trimmed().toDouble())); }
 
 }  // namespace
 
@@ -33,8 +33,12 @@ QString outside_assembler_name_problem(const QString& folder, const QString& nam
   return {};
 }
 
-int32_t outside_listing_error_count(const QString& listing) {
-  return rounded(listing.mid(listing.lastIndexOf(u'=') + 1));
+std::optional<int32_t> outside_listing_error_count(const QString& listing) {
+  const std::optional<double> count = whole_text_number(listing.mid(listing.lastIndexOf(u'=') + 1));
+  if (!count) return std::nullopt;
+  const std::optional<int32_t> whole = whole_int32(*count);
+  if (!whole || *whole < 0) return std::nullopt;
+  return whole;
 }
 
 std::vector<AsmErrorEntry> outside_listing_error_lines(const QString& listing) {
@@ -46,8 +50,9 @@ std::vector<AsmErrorEntry> outside_listing_error_lines(const QString& listing) {
     const qsizetype a = line.indexOf(" line ");
     const qsizetype c = line.indexOf(": ");
     if (a < 0 || c < 0 || c != a + 10) continue;
-    const int32_t n = rounded(line.mid(a + 6, 4));
-    if (n == last) continue;
+    const std::optional<int32_t> number = rounded_text_number(line.mid(a + 6, 4));
+    if (!number || *number == last) continue;
+    const int32_t n = *number;
     entries.push_back({"", n, static_cast<int32_t>(i) + 1, line.toStdString(), 1});
     last = n;
   }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "error_list.h"
@@ -19,10 +20,12 @@ QStringList outside_assembler_arguments(const QString& options, const QString& s
 // The refusal for a source the outside assembler cannot take; "" when it can.
 QString outside_assembler_name_problem(const QString& folder, const QString& name);
 
-// The number after the listing's last "=", rounded (halves to even).
-int32_t outside_listing_error_count(const QString& listing);
+// The number after the listing's last "="; nothing unless it is a whole number of 0 or more in
+// the 32-bit range, which makes the run a failed one.
+std::optional<int32_t> outside_listing_error_count(const QString& listing);
 
-// One entry per source line with errors: lines holding " line NNNN: " (file "", kind 1).
+// One entry per source line with errors: lines holding " line NNNN: " (file "", kind 1); a
+// line whose NNNN is no number in range (rounded, halves to even) gives no entry.
 std::vector<AsmErrorEntry> outside_listing_error_lines(const QString& listing);
 
 // Checks the include lines of the source: each needs its file in double quotes as a full path

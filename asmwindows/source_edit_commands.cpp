@@ -1,10 +1,27 @@
 #include "source_edit_commands.h"
 
+#include <QLineEdit>
+
 #include "comment_toggle.h"
 #include "editor_control.h"
+#include "find_panel.h"
 #include "format_code.h"
 
 namespace corvanta {
+
+void clipboard_command(EditorControl& editor, FindPanel& find_panel, ClipboardAction action) {
+  if (editor.has_focus()) {
+    if (action == ClipboardAction::copy) editor.copy();
+    else if (action == ClipboardAction::cut) editor.cut();
+    else editor.paste();
+    return;
+  }
+  QLineEdit* field = find_panel.field(find_panel.last_find_field);
+  if (!field) return;
+  if (action == ClipboardAction::copy) field->copy();
+  else if (action == ClipboardAction::cut) field->cut();
+  else field->paste();
+}
 
 void comment_selected_lines(EditorControl& editor) {
   editor.select_whole_lines();

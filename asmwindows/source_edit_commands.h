@@ -4,7 +4,14 @@
 namespace corvanta {
 
 class EditorControl;
+class FindPanel;
 class SettingsStore;
+
+enum class ClipboardAction { copy, cut, paste };
+
+// Copy, Cut and Paste act on the source editor while it has the focus, otherwise on the find
+// panel's field that last had it; with neither, nothing happens.
+void clipboard_command(EditorControl& editor, FindPanel& find_panel, ClipboardAction action);
 
 // Comments the selected lines out, or back in when they all are comments.
 void comment_selected_lines(EditorControl& editor);

@@ -1,6 +1,6 @@
 #include "tracking_rules.h"
 
-#include <cmath>
+#include "text_number.h"
 
 namespace corvanta {
 
@@ -23,11 +23,8 @@ std::vector<int32_t> breakpoint_addresses(const std::vector<int>& lines, const T
 }
 
 int32_t display_mode_from_answer(const QString& answer) {
-  bool number = false;
-  const double value = answer.trimmed().toDouble(&number);
-  if (!number) return -1;
-  const double mode = std::nearbyint(value);
-  return mode >= 1 && mode <= 4 ? static_cast<int32_t>(mode) - 1 : -1;
+  const std::optional<int32_t> mode = rounded_text_number(answer);
+  return mode && *mode >= 1 && *mode <= 4 ? *mode - 1 : -1;
 }
 
 }  // namespace corvanta

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "checked_number.h"
 #include "line_text.h"
 #include "number_literals.h"
 
@@ -169,11 +170,6 @@ std::optional<std::vector<std::string>> to_postfix(const std::vector<std::string
   return output;
 }
 
-std::optional<int32_t> to_int32(double v) {
-  if (!(v >= -2147483648.0 && v <= 2147483647.0)) return std::nullopt;  // NaN fails too
-  return static_cast<int32_t>(std::nearbyint(v));
-}
-
 std::optional<double> apply_two_operand(const std::string& op, double a, double b) {
   if (op == "+") return a + b;
   if (op == "-") return a - b;
@@ -182,8 +178,8 @@ std::optional<double> apply_two_operand(const std::string& op, double a, double 
   if (op == "\\") return b == 0 ? std::nullopt : std::optional<double>(float_mod(a, b));
   if (op == "<<") return a * std::pow(2.0, b);
   if (op == ">>") return std::floor(a / std::pow(2.0, b));
-  const auto ia = to_int32(a);
-  const auto ib = to_int32(b);
+  const auto ia = nearest_int32(a);
+  const auto ib = nearest_int32(b);
   if (!ia || !ib) return std::nullopt;
   if (op == "|") return static_cast<double>(*ia | *ib);
   if (op == "^") return static_cast<double>(*ia ^ *ib);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,8 +33,9 @@ struct AsmLine {
 };
 
 struct AsmLineTable {
-  // Index 0 is unused so that line indices start at 1; a successor of 0 ends the chain.
-  std::vector<AsmLine> lines{AsmLine{}};
+  // Index 0 is unused so that line indices start at 1; a successor of 0 ends the chain. A deque,
+  // so that splicing an include never moves the lines already read.
+  std::deque<AsmLine> lines{AsmLine{}};
   // Index 0 stands for the main file; paths are kept as the source spells them.
   std::vector<std::filesystem::path> asm_include_files{std::filesystem::path{}};
   // Which file included each file (parallel to asm_include_files, -1 for the main file).

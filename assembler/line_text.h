@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "plain_text.h"
+
 namespace corvanta {
 
-std::string to_upper(std::string_view text);
-std::string to_lower(std::string_view text);
-std::string trim(std::string_view text);
-std::string trim_left(std::string_view text);
 bool starts_with_no_case(std::string_view text, std::string_view prefix);
 bool ends_with_no_case(std::string_view text, std::string_view suffix);
 

@@ -1,6 +1,7 @@
 #include "preprocessor.h"
 
-#include <algorithm>
+#include <map>
+#include <optional>
 #include <system_error>
 
 #include "include_argument.h"
@@ -76,7 +77,7 @@ class Preprocessor {
       line.include_error = "File \"" + target.path.string() + "\" includes itself.";
       return;
     }
-    const auto lines = read_source_lines(target.path);
+    const std::optional<std::vector<std::string>>& lines = file_lines(path, target.path);
     if (!lines) {
       line.include_error = "File \"" + target.path.string() + "\" cannot be read.";
       return;
@@ -93,8 +94,18 @@ class Preprocessor {
     table_[index].next = first;
   }
 
+  // A file included many times (a macro file, a table) is read from disk once per assembly;
+  // every INCLUDE of it splices the same lines.
+  const std::optional<std::vector<std::string>>& file_lines(const std::filesystem::path& key,
+                                                            const std::filesystem::path& path) {
+    auto found = read_files_.find(key);
+    if (found == read_files_.end()) found = read_files_.emplace(key, read_source_lines(path)).first;
+    return found->second;
+  }
+
   AsmLineTable& table_;
   int32_t limit_;
+  std::map<std::filesystem::path, std::optional<std::vector<std::string>>> read_files_;
   std::vector<std::filesystem::path> file_paths_;
   std::vector<std::filesystem::path> file_folders_;
 };
@@ -103,10 +114,6 @@ class Preprocessor {
 
 int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& lines,
                           int32_t level, int32_t file) {
-  const size_t needed = table.lines.size() + lines.size();
-  if (needed > table.lines.capacity()) {
-    table.lines.reserve(std::max(needed, 2 * table.lines.capacity()));
-  }
   int32_t line_no = 0;
   for (const auto& text : lines) {
     AsmLine line;

@@ -1,6 +1,7 @@
 // The main window at the Ultimate rate against the bare engine on the same long loop: the
 // run controller's batches with the window's bus and services attached, in instructions per
-// second. The window should reach at least half the bare engine's rate.
+// second. The window should reach at least half the bare engine's rate. Beside them the
+// Extremely Fast rate, whose panel follows every instruction.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -41,11 +42,13 @@ void BM_BareEngineLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareEngineLoop)->Unit(benchmark::kMillisecond);
 
-void BM_WindowUltimateBatches(benchmark::State& state) {
+// Runs the long loop in the window at the rate, one run-loop tick and the events after it per
+// iteration, and reports the instructions executed per second.
+void run_window_at(benchmark::State& state, int32_t rate) {
   corvanta::Form1 window;
   window.show();
   load(window.context().machine);
-  window.run().menuspeed_Click(corvanta::rate_ultimate);
+  window.run().menuspeed_Click(rate);
   window.run().menustart_Click();
   int64_t executed = 0;
   for (auto _ : state) {
@@ -57,7 +60,14 @@ void BM_WindowUltimateBatches(benchmark::State& state) {
   window.run().menustop_Click();
   state.counters["instructions/s"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
 }
+
+void BM_WindowUltimateBatches(benchmark::State& state) { run_window_at(state, corvanta::rate_ultimate); }
 BENCHMARK(BM_WindowUltimateBatches)->Unit(benchmark::kMillisecond);
+
+// The Extremely Fast rate with the register panel live (texts set after every instruction, the
+// window painted once per tick); the goal is at least 20,000 instructions per second.
+void BM_WindowExtremelyFastTicks(benchmark::State& state) { run_window_at(state, corvanta::rate_extremely_fast); }
+BENCHMARK(BM_WindowExtremelyFastTicks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

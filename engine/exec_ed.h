@@ -7,9 +7,39 @@
 
 namespace corvanta::decode {
 
+// A repeating block instruction that runs again shows bits 13 and 11 of its own address
+// (PC stays on it) in flags 5 and 3.
+CORVANTA_HOT uint8_t repeat_xy(const Machine& m, unsigned f) {
+    return static_cast<uint8_t>((f & ~(FY | FX)) | (m.reg_pc >> 8 & (FY | FX)));
+}
+
+// Flags of INI/IND/OUTI/OUTD, B already decremented, v the byte moved, k = v plus C+1 or C-1
+// (input) or plus the new L (output). With undocumented behaviour off H, P/V and C are kept;
+// on, they follow the silicon, including the adjustment of a repeating form that runs again.
+CORVANTA_HOT uint8_t block_io_flags(const Machine& m, uint8_t v, unsigned k, bool runs_again) {
+    const uint8_t b = m.reg_b;
+    if (!m.settings.unofficial_instructions)
+        return static_cast<uint8_t>((m.reg_f & (FH | FP | FC)) | sz53(b) | (v >> 6 & FN));
+    const unsigned carry = k > 0xFF ? (FH | FC) : 0;
+    unsigned f = sz53(b) | (v >> 6 & FN) | carry | (sz53p((k & 7) ^ b) & FP);
+    if (!runs_again) return static_cast<uint8_t>(f);
+    // P/V is flipped by the odd parity of the low bits of B as the repeat moves it.
+    auto flip_by_odd_parity = [&f](unsigned x) { f ^= (sz53p(x & 7) & FP) ^ FP; };
+    if (carry) {
+        const bool down = (v & 0x80) != 0;
+        f &= ~FH;
+        if (down ? (b & 0x0F) == 0x00 : (b & 0x0F) == 0x0F) f |= FH;
+        flip_by_odd_parity(down ? b - 1 : b + 1);
+    } else {
+        flip_by_odd_parity(b);
+    }
+    return repeat_xy(m, f);
+}
+
 // LDI/LDD/CPI/CPD/INI/IND/OUTI/OUTD, once; true when a repeating form goes on.
 template <unsigned OP> CORVANTA_HOT bool block_once(Machine& m) {
     constexpr bool down = (OP & 0x08) != 0;
+    constexpr bool repeating = OP >= 0xB0;
     constexpr unsigned kind = OP & 3;  // 0 load, 1 compare, 2 input, 3 output
     const uint16_t step = down ? 0xFFFF : 1;
     uint16_t hl = m.hl();
@@ -20,8 +50,10 @@ template <unsigned OP> CORVANTA_HOT bool block_once(Machine& m) {
         m.set_hl(hl + step);
         m.set_bc(m.bc() - 1);
         unsigned n = v + m.reg_a;
+        const bool more = repeating && m.bc() != 0;
         m.reg_f = static_cast<uint8_t>((m.reg_f & (FS | FZ | FC)) | (m.bc() ? FP : 0) | (n & FX) | ((n & 0x02) << 4));
-        return m.bc() != 0;
+        if (more) m.reg_f = repeat_xy(m, m.reg_f);
+        return more;
     } else if constexpr (kind == 1) {
         uint8_t v = readmem(m, hl);
         unsigned r = m.reg_a - v;
@@ -32,7 +64,9 @@ template <unsigned OP> CORVANTA_HOT bool block_once(Machine& m) {
         m.wz = static_cast<uint16_t>(m.wz + step);
         m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | FN | half | (sz53(r) & (FS | FZ)) | (m.bc() ? FP : 0) |
                                        (n & FX) | ((n & 0x02) << 4));
-        return m.bc() != 0 && !(m.reg_f & FZ);
+        const bool more = repeating && m.bc() != 0 && !(m.reg_f & FZ);
+        if (more) m.reg_f = repeat_xy(m, m.reg_f);
+        return more;
     } else if constexpr (kind == 2) {
         m.wz = static_cast<uint16_t>(m.bc() + step);
         m.io_high_byte = m.reg_b;
@@ -40,24 +74,34 @@ template <unsigned OP> CORVANTA_HOT bool block_once(Machine& m) {
         writemem(m, hl, v);
         m.set_hl(hl + step);
         --m.reg_b;
-        m.reg_f = static_cast<uint8_t>((m.reg_f & (FH | FP | FC)) | (sz53(m.reg_b)) | (v >> 6 & FN));
-        return m.reg_b != 0;
+        const bool more = repeating && m.reg_b != 0;
+        m.reg_f = block_io_flags(m, v, v + ((m.reg_c + (down ? -1 : 1)) & 0xFF), more);
+        return more;
     } else {
         uint8_t v = readmem(m, hl);
+        --m.reg_b;  // before the write: the port address carries the new B
         writeio(m, m.reg_c, v);
         m.set_hl(hl + step);
-        --m.reg_b;
         m.wz = static_cast<uint16_t>(m.bc() + step);
-        m.reg_f = static_cast<uint8_t>((m.reg_f & (FH | FP | FC)) | (sz53(m.reg_b)) | (v >> 6 & FN));
-        return m.reg_b != 0;
+        const bool more = repeating && m.reg_b != 0;
+        m.reg_f = block_io_flags(m, v, v + m.reg_l, more);
+        return more;
     }
+}
+
+// Whether an executed ED instruction computes flags: IN r,(C), ADC/SBC HL, NEG, LD A,I/R,
+// RRD/RLD and the block instructions.
+constexpr bool ed_writes_flags(unsigned op) {
+    unsigned z = op & 7;
+    if (op >= 0xA0) return true;
+    return z == 0 || z == 2 || z == 4 || op == 0x57 || op == 0x5F || op == 0x67 || op == 0x6F;
 }
 
 template <unsigned OP> CORVANTA_HOT bool exec_ed(Machine& m) {
     constexpr unsigned y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
     if constexpr (OP >= 0xA0 && OP <= 0xBF && z < 4 && y >= 4) {
         bool more = block_once<OP>(m);
-        if (OP >= 0xB0 && more) {  // repeat: PC stays on the instruction
+        if (more) {  // repeat: PC stays on the instruction
             m.wz = static_cast<uint16_t>(m.reg_pc + 1);
             m.instruction_tstates = 21;
         } else {

@@ -6,6 +6,20 @@
 
 namespace corvanta::decode {
 
+// Whether the instruction computes flags (and so leaves them in Q): the accumulator
+// operations, INC and DEC of a byte, ADD HL,rr and the rotations and flag operations on A. The
+// same holds for the DD/FD forms of these opcodes.
+constexpr bool main_writes_flags(unsigned op) {
+    unsigned x = op >> 6, z = op & 7;
+    return x == 2 || (x == 3 && z == 6) || (x == 0 && (z == 4 || z == 5 || z == 7 || (z == 1 && (op & 8))));
+}
+
+// SCF and CCF: flags 5 and 3 from A, or-ed with those of F unless the previous instruction
+// computed F (Q = F then).
+CORVANTA_HOT uint8_t scf_ccf_xy(const Machine& m) {
+    return static_cast<uint8_t>((m.reg_a | (m.q ^ m.reg_f)) & (FY | FX));
+}
+
 template <unsigned OP> CORVANTA_HOT void exec_main(Machine& m) {
     constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
     if constexpr (x == 1) {
@@ -156,9 +170,9 @@ template <unsigned OP> CORVANTA_HOT void exec_main(Machine& m) {
                 m.reg_a = static_cast<uint8_t>(~a);
                 m.reg_f = static_cast<uint8_t>((f & (keep | FC)) | FH | FN | (m.reg_a & (FY | FX)));
             } else if constexpr (y == 6) {  // SCF
-                m.reg_f = static_cast<uint8_t>((f & keep) | FC | (a & (FY | FX)));
+                m.reg_f = static_cast<uint8_t>((f & keep) | FC | scf_ccf_xy(m));
             } else {  // CCF
-                m.reg_f = static_cast<uint8_t>((f & keep) | ((f & FC) << 4) | ((f & FC) ^ FC) | (a & (FY | FX)));
+                m.reg_f = static_cast<uint8_t>((f & keep) | ((f & FC) << 4) | ((f & FC) ^ FC) | scf_ccf_xy(m));
             }
             m.instruction_tstates = 4;
             m.reg_pc += 1;

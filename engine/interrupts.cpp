@@ -10,6 +10,7 @@ namespace {
 // The return address is the next instruction, or the one after a HALT that was executing.
 void push_return_address(Machine& m) {
     inc_r(m);
+    m.q = 0;  // accepting an interrupt computes no flags
     if (m.halt_state) {
         m.reg_pc = static_cast<uint16_t>(m.reg_pc + 1);
         m.halt_state = 0;

@@ -51,6 +51,9 @@ struct Machine {
     uint8_t reg_i = 0, reg_r = 0;
     // Internal address latch (WZ): only BIT n,(HL) lets it show, through flags 5 and 3.
     uint16_t wz = 0;
+    // The flags the last instruction computed, or 0 when it computed none: SCF and CCF take
+    // flags 5 and 3 from ((q xor F) or A).
+    uint8_t q = 0;
 
     uint8_t iff1 = 0, iff2 = 0, interrupt_mode = 0;
     bool ei_pending = false;

@@ -21,6 +21,7 @@ void clean(Machine& m) {
     m.iff1 = m.iff2 = 0;
     m.interrupt_mode = 0;
     m.wz = 0;
+    m.q = 0;
 
     m.io_high_byte = 0;
     m.last_write_address = -1;

@@ -41,20 +41,39 @@ template <template <unsigned> class Group> constexpr Table table_of() {
     return make_table<Group>(std::make_index_sequence<256>{});
 }
 
-// One handler per second (DD CB / FD CB: fourth) opcode byte of each prefix group.
+// Q after an executed instruction: the flags when it computed them, else 0.
+template <bool WritesFlags> CORVANTA_HOT void latch_q(Machine& m) { m.q = WritesFlags ? m.reg_f : 0; }
+
+// One handler per second (DD CB / FD CB: fourth) opcode byte of each prefix group. The CB
+// rotations, shifts and BIT compute flags, RES and SET do not. A DD or FD prefix consumed alone
+// leaves Q to the instruction after it.
 template <unsigned OP> struct CbGroup {
-    static void run(Machine& m) { if (!exec_cb<OP>(m)) consume_prefix<0xCB>(m); }
+    static void run(Machine& m) {
+        if (exec_cb<OP>(m)) return latch_q<(OP < 0x80)>(m);
+        consume_prefix<0xCB>(m);
+        latch_q<false>(m);
+    }
 };
 template <unsigned OP> struct EdGroup {
-    static void run(Machine& m) { if (!exec_ed<OP>(m)) consume_prefix<0xED>(m); }
+    static void run(Machine& m) {
+        if (exec_ed<OP>(m)) return latch_q<ed_writes_flags(OP)>(m);
+        consume_prefix<0xED>(m);
+        latch_q<false>(m);
+    }
 };
 template <Index I> constexpr uint8_t prefix_of = I == Index::ix ? 0xDD : 0xFD;
 template <Index I> struct IndexGroup {
     template <unsigned OP> struct Op {
-        static void run(Machine& m) { if (!exec_index<OP, I>(m)) consume_prefix<prefix_of<I>>(m); }
+        static void run(Machine& m) {
+            if (exec_index<OP, I>(m)) latch_q<main_writes_flags(OP)>(m);
+            else consume_prefix<prefix_of<I>>(m);
+        }
     };
     template <unsigned OP> struct BitOp {
-        static void run(Machine& m) { if (!exec_index_cb<OP, I>(m)) consume_prefix<prefix_of<I>>(m); }
+        static void run(Machine& m) {
+            if (exec_index_cb<OP, I>(m)) latch_q<(OP < 0x80)>(m);
+            else consume_prefix<prefix_of<I>>(m);
+        }
     };
 };
 
@@ -93,6 +112,7 @@ template <unsigned OP> CORVANTA_HOT void execute(Machine& m) {
         else run_index_prefix<OP == 0xDD ? Index::ix : Index::iy>(m);
     } else {
         exec_main<OP>(m);
+        latch_q<main_writes_flags(OP)>(m);
     }
 }
 

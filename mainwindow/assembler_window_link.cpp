@@ -2,15 +2,17 @@
 
 #include "form1.h"
 #include "form17.h"
-#include "message_box.h"
 #include "settings_store.h"
+#include "startup.h"
 
 namespace corvanta {
 
 AssemblerWindowLink::AssemblerWindowLink(Form1& main_window) : main_window_(main_window) {
   SettingsStore& store = SettingsStore::instance();
   folders_.last_path = main_window.context().last_path;
-  folders_.last_path_2 = store.get_setting("Last Path 2", "");
+  // Built before the main window reads its settings: a first start must store the data
+  // folder here, not an empty path.
+  folders_.last_path_2 = store.get_setting("Last Path 2", app_state().data_folder);
   context_ = std::make_unique<AsmWindowContext>(store, folders_);
   context_->simulator = this;
 }
@@ -34,9 +36,7 @@ void AssemblerWindowLink::menustop_Click() { main_window_.run().menustop_Click()
 void AssemblerWindowLink::menustep_Click() { main_window_.run().menustep_Click(); }
 void AssemblerWindowLink::select_rate(int32_t rate) { main_window_.run().menuspeed_Click(rate); }
 
-void AssemblerWindowLink::msg_stop_sim() {
-  my_msgbox("Please stop the simulation first.", 64, "");
-}
+void AssemblerWindowLink::msg_stop_sim() { main_window_.msg_stop_sim(); }
 
 void AssemblerWindowLink::run_started(uint16_t pc) {
   if (window_) window_->run_started(pc);

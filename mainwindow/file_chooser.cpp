@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "file_dialogs.h"
+
 namespace corvanta {
 
 FileChoice choose_program_file(QWidget* owner, const FileDialogRequest& request) {
@@ -14,6 +16,7 @@ FileChoice choose_program_file(QWidget* owner, const FileDialogRequest& request)
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // Save Memory asks its own overwrite question after it has fixed the extension.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  give_readable_size(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return FileChoice{.path = dialog.selectedFiles().front(),
                     .filter_index = static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1};

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "color_theme.h"
 #include "dialog_context.h"
 #include "identity.h"
 #include "form001_resize_windows.h"
@@ -112,6 +113,7 @@ void Form1::connect_menus() {
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();
+  connect_help_commands();
   QAction* show_recent = option_item("menushowrecent");
   show_recent->setCheckable(true);
   show_recent->setEnabled(true);
@@ -150,7 +152,7 @@ void Form1::form_load() {
   shortcuts_.shortcut_main_frame_height = 0;
   layout_main_shortcut_frame();
   check_window_positions();
-  color_theme_border = SettingsStore::instance().get_setting_num(QStringLiteral("Color Theme Border"), 1);
+  load_color_theme();
   settheme();
   load_settings();
   place_window();
@@ -161,18 +163,19 @@ void Form1::form_load() {
 }
 
 // The main window lays its panel out with Qt layouts, so the user's "Scale 1" percentage
-// scales the panel's font and the layouts follow; Qt has already scaled for the screen.
+// scales the panel's font, the layouts follow and the window takes their size; Qt has already
+// scaled for the screen.
 void Form1::apply_main_window_scale() {
-  const float scale = scale_factors().scale_1;
-  if (scale == 1.0f) return;
+  if (design_point_size_ <= 0) design_point_size_ = centralWidget()->font().pointSizeF();
   QFont font = centralWidget()->font();
-  font.setPointSizeF(font.pointSizeF() * scale);
+  font.setPointSizeF(design_point_size_ * scale_factors().scale_1);
   centralWidget()->setFont(font);
+  adjustSize();
 }
 
 void Form1::settheme() {
   paint_background(this, 0);
-  panel_->settheme(color_theme_border == 1);
+  panel_->settheme(color_theme_border() == 1);
   paint_with_theme(program_label_->fix1, 5, 6);
   for (QLabel* path : {program_label_->qprogram, program_label_->qprogram2}) paint_with_theme(path, 7, 8);
 }
@@ -186,6 +189,7 @@ void Form1::load_settings() {
   SimulatorOptions& o = context_.options;
   o = load_simulator_options(store);
   context_.machine.settings = o.engine;
+  context_.machine.devices.log_in_out = o.log_in_out;
   context_.run.basic_tracking = o.basic_tracking;
   run_->clean();
   context_.run.controls = RunControls{};
@@ -240,11 +244,17 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  // The session is taken while the tool windows are open; a window that refuses to close (its
+  // user kept unsaved text) calls the whole exit off before anything is written.
+  const std::optional<AutostartFlags> session = settings_cleared ? std::nullopt : autostart_session();
+  if (!unload_all_windows()) {
+    event->ignore();
+    return;
+  }
   if (!settings_cleared) {
     save_position();
-    save_autostart_hex_file();
+    save_autostart_hex_file(session);
   }
-  unload_all_windows();
   if (tools_) tools_->modules_term();
   if (Form03* popup = info_popup()) popup->close();
   event->accept();

@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 #include "assembler_window_link.h"
-#include "tool_windows_fanout.h"
+#include "autostart_options.h"
 #include "file_chooser.h"
 #include "main_menus.h"
 #include "option_toggles.h"
@@ -24,6 +25,7 @@
 #include "shortcut_panel.h"
 #include "shortcut_panel_state.h"
 #include "simulator_context.h"
+#include "tool_windows_fanout.h"
 
 namespace corvanta {
 
@@ -50,9 +52,11 @@ class Form1 : public QMainWindow, public RunHost {
   void switch_to_step_by_step() { run_->switch_to_step_by_step(); }
   // Run To Next BASIC Statement, with its one-time hint.
   void menustep4_Click();
+  // The register frames have their border lines while color_theme_border() is 1.
   Q_INVOKABLE void settheme();
-  // "Color Theme Border": 1 draws the register frames' border lines, 0 leaves them out.
-  int32_t color_theme_border = 1;
+  // Scales the panel's font to "Scale 1" from its size at 100 % and fits the window to the
+  // layouts at once; the Resize Windows tool calls it by name.
+  Q_INVOKABLE void apply_main_window_scale();
   // The wheel hook calls this on the window it hooks; the main window has nothing to scroll.
   Q_INVOKABLE void MouseWheel(int32_t, int32_t, int32_t, int32_t) {}
   // After every program load: the BASIC line map and the directives of the program at
@@ -94,8 +98,10 @@ class Form1 : public QMainWindow, public RunHost {
   void menunextbasicsimrate_Click();
   // Shows the window, then reopens the windows and the program chosen in Auto Start Options.
   void run_autostart();
-  // At exit, with "Remember Last Session" on: the open windows and the loaded program.
-  void save_autostart_hex_file();
+  // At exit, with "Remember Last Session" on: the open windows and the loaded program, taken
+  // by autostart_session while the windows are still open (nullopt when nothing is to be kept).
+  std::optional<AutostartFlags> autostart_session();
+  void save_autostart_hex_file(const std::optional<AutostartFlags>& session);
   // "Change Registers Arrangement": switches "Arrange Mode" between 0 and 1.
   void menuarrange_Click();
   // Runs the main window's command of a shortcuts panel caption, when it is enabled.
@@ -121,6 +127,9 @@ class Form1 : public QMainWindow, public RunHost {
   // Appearance and maintenance.
   void menuautostart_Click();
   void menumainfont_Click();
+  // Editor Setup, then the stored settings on every open editor.
+  void menueditorsetup_Click();
+  void menucolors_Click();
   void menumiscoptions_Click();
   void menuregistry2_Click();
   void menuregistry_Click();
@@ -155,8 +164,8 @@ class Form1 : public QMainWindow, public RunHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  qreal design_point_size_ = 0;  // the panel's font size at 100 %
   void form_load();
-  void apply_main_window_scale();
   void load_settings();
   void place_window();
   void build_buttons();
@@ -173,6 +182,7 @@ class Form1 : public QMainWindow, public RunHost {
   void connect_maintenance_commands();
   void connect_tool_and_help_commands();
   void connect_shortcut_panel();
+  void connect_help_commands();
   void show_option_marks();
   void reload_options();
   void toggle_option(const OptionToggle& toggle);

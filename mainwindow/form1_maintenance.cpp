@@ -1,12 +1,14 @@
 // Auto start and the appearance and maintenance commands of the Options menu: Auto Start
-// Options, Change Main Font, Miscellaneous Options, Reset Windows Layout Settings and Clear App
-// Registry Settings.
+// Options, Editor Setup, Change Color Theme, Change Main Font, Miscellaneous Options, Reset
+// Windows Layout Settings and Clear App Registry Settings.
 #include <QCoreApplication>
 #include <QFontDialog>
 
 #include "autostart_options.h"
+#include "editor_setup_command.h"
 #include "form01_select_options.h"
 #include "form1.h"
+#include "form34_change_color_theme.h"
 #include "form44_auto_start.h"
 #include "identity.h"
 #include "main_font.h"
@@ -29,7 +31,8 @@ void Form1::connect_maintenance_commands() {
   const std::pair<const char*, void (Form1::*)()> commands[] = {
       {"menuautostart", &Form1::menuautostart_Click},   {"menumainfont", &Form1::menumainfont_Click},
       {"menumiscoptions", &Form1::menumiscoptions_Click}, {"menuregistry2", &Form1::menuregistry2_Click},
-      {"menuregistry", &Form1::menuregistry_Click}};
+      {"menuregistry", &Form1::menuregistry_Click},     {"menueditorsetup", &Form1::menueditorsetup_Click},
+      {"menucolors", &Form1::menucolors_Click}};
   for (const auto& [name, handler] : commands) {
     QAction* item = option_item(name);
     item->setEnabled(true);
@@ -55,14 +58,23 @@ void Form1::run_autostart() {
   open_windows(plan.windows_after_program);
 }
 
-void Form1::save_autostart_hex_file() {
+std::optional<AutostartFlags> Form1::autostart_session() {
   AutostartFlags flags = load_autostart_options(store());
-  if (!remember_session(flags, [](int16_t window) { return window_registry().is_open(window); })) return;
-  save_autostart_options(store(), flags);
+  if (!remember_session(flags, [](int16_t window) { return window_registry().is_open(window); })) return std::nullopt;
+  return flags;
+}
+
+void Form1::save_autostart_hex_file(const std::optional<AutostartFlags>& session) {
+  if (!session) return;
+  save_autostart_options(store(), *session);
   store().save_setting(QStringLiteral("Auto Start Hex File"), program_file);
 }
 
 void Form1::menuautostart_Click() { Form44(this).exec(); }
+
+void Form1::menueditorsetup_Click() { run_editor_setup(this, store()); }
+
+void Form1::menucolors_Click() { Form34(store(), this).exec(); }
 
 void Form1::menumiscoptions_Click() {
   prepare_misc_options(option_pickers());
@@ -106,9 +118,7 @@ void Form1::menuregistry_Click() {
                               "to proceed?"),
                product()))
     return;
-  unload_all_windows();
-  for (const window_number n : standard_window_order)
-    if (window_registry().window(n)) return;
+  if (!unload_all_windows()) return;
   if (store().delete_all_settings() != 0) {
     my_msgbox(QStringLiteral("The action was not successful."), 64, product());
     return;

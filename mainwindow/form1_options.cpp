@@ -54,6 +54,7 @@ void Form1::reload_options() {
   context_.options.engine = stored.engine;
   context_.machine.settings = stored.engine;
   context_.machine.settings.make_mnemonic = make_mnemonic;
+  context_.machine.devices.log_in_out = stored.log_in_out;
   context_.run.basic_tracking = stored.basic_tracking;
   dialog_context().show_confirmations = store().get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
 }

@@ -109,7 +109,7 @@ void Form1::load_program_file(const QString& name) {
   set_program_label(path);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (tools_ && store().get_setting_num(QStringLiteral("Refresh Memory Editor New"), 1) == 1) tools_->refresh_views();
-  run_->refresh_main_window();
+  run_->show_machine();
   notify(message, 0);
   loadbasicstepbystep(path);
 }

@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "about_texts.h"
-#include "form02_splash.h"
 #include "form1.h"
 #include "identity.h"
 #include "message_box.h"

@@ -133,14 +133,21 @@ IntelHexRead failed(IntelHexFault fault, int32_t line, std::string message) {
 }  // namespace
 
 IntelHexRead load_intel_hex(const std::filesystem::path& path, IntelHexImage& image) {
+  const std::optional<std::string> text = read_file_bytes(path);
+  if (!text) {
+    image.hex_image.fill(0);
+    image.hex_low_address = 65535;
+    return failed(IntelHexFault::unreadable, 0, std::string(unreadable_file_message));
+  }
+  return read_intel_hex_text(*text, image);
+}
+
+IntelHexRead read_intel_hex_text(std::string_view text, IntelHexImage& image) {
   image.hex_image.fill(0);
   image.hex_low_address = 65535;
 
-  const std::optional<std::string> text = read_file_bytes(path);
-  if (!text) return failed(IntelHexFault::unreadable, 0, std::string(unreadable_file_message));
-
   ReadState state{.image = image};
-  const std::vector<std::string_view> lines = split_lines(*text);
+  const std::vector<std::string_view> lines = split_lines(text);
   for (size_t i = 0; i < lines.size() && !state.end_record_seen; ++i) {
     const IntelHexFault fault = read_line(lines[i], state);
     if (fault != IntelHexFault::none) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace corvanta {
 
@@ -47,5 +48,8 @@ struct IntelHexRead {
 // Clears `image`, then fills it from the file. After a failed read the image holds what the
 // records before the faulty line wrote; the result's `end` of 0 says not to use it.
 IntelHexRead load_intel_hex(const std::filesystem::path& path, IntelHexImage& image);
+
+// The same for the text of a file already read.
+IntelHexRead read_intel_hex_text(std::string_view text, IntelHexImage& image);
 
 }  // namespace corvanta

@@ -37,12 +37,15 @@ bool RegisterEditor::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text1) {
     if (event->type() == QEvent::FocusOut) hide_register_editor();
     if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
+      const auto* press = static_cast<QKeyEvent*>(event);
+      const int key = press->key();
       if (key == Qt::Key_Escape) {
         hide_register_editor();
         return true;
       }
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      // The keypad's separator key (a comma from the keypad) commits like Enter.
+      const bool keypad_separator = key == Qt::Key_Comma && press->modifiers().testFlag(Qt::KeypadModifier);
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || keypad_separator) {
         commit();
         hide_register_editor();
         return true;

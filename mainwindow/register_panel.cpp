@@ -66,10 +66,9 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
       {"qsp", "SP", [](const Machine& m) { return h4(m.reg_sp); }}, {"qpc", "PC", [](const Machine& m) { return h4(m.reg_pc); }}};
   static const Field special_registers[] = {{"qi", "I", [](const Machine& m) { return h2(m.reg_i); }},
                                             {"qr", "R", [](const Machine& m) { return h2(m.reg_r); }}};
-  static const Field interrupt_state[] = {
-      {"qiff1", "IFF1", [](const Machine& m) { return digit(m.iff1); }},
-      {"qiff2", "IFF2", [](const Machine& m) { return digit(m.iff2); }},
-      {"qimode", "Mode", [](const Machine& m) { return digit(m.interrupt_mode); }}};
+  static const Field interrupt_state[] = {{"qiff1", "IFF1", [](const Machine& m) { return digit(m.iff1); }},
+                                          {"qiff2", "IFF2", [](const Machine& m) { return digit(m.iff2); }},
+                                          {"qimode", "IM", [](const Machine& m) { return digit(m.interrupt_mode); }}};
 
   struct Group {
     const char* caption;
@@ -94,6 +93,17 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
                                                                 : nullptr;
     if (eight_bit) eight_bit->frame = box;
     if (g.caption[0] != '\0') frames_.push_back(box);
+    if (g.fields == main_flags || g.fields == alternate_flags) {
+      delete box->layout();
+      auto* flag_grid = new QGridLayout(box);
+      for (size_t i = 0; i < g.count; ++i) {
+        const int row = static_cast<int>(i);
+        QLabel* value =
+            add_flag_row(flag_grid, row, QString::fromLatin1(g.fields[i].name), QString::fromUtf8(g.fields[i].caption));
+        fields_.emplace_back(value, g.fields[i].read);
+      }
+      continue;
+    }
     for (size_t i = 0; i < g.count; ++i) {
       QLabel* value = add(box, QString::fromLatin1(g.fields[i].name), QString::fromUtf8(g.fields[i].caption));
       fields_.emplace_back(value, g.fields[i].read);
@@ -124,6 +134,22 @@ void RegisterPanel::arrange_registers(int32_t mode) {
       }
     }
   }
+}
+
+// A flag row under its bit number (row 0 is bit 7, S): heading, caption, value.
+QLabel* RegisterPanel::add_flag_row(QGridLayout* grid, int row, const QString& name, const QString& caption_text) {
+  auto* heading = new QLabel(QString::number(7 - row));
+  heading->setObjectName(QStringLiteral("b%1").arg(bit_headings_.size()));
+  bit_headings_.push_back(heading);
+  auto* caption = new QLabel(caption_text);
+  auto* value = new QLabel;
+  value->setObjectName(name);
+  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  grid->addWidget(heading, row, 0);
+  grid->addWidget(caption, row, 1);
+  grid->addWidget(value, row, 2);
+  captions_.emplace_back(caption, value);
+  return value;
 }
 
 QLabel* RegisterPanel::add(QWidget* frame, const QString& name, const QString& caption) {
@@ -157,6 +183,7 @@ void RegisterPanel::settheme(bool frame_borders) {
     paint_with_theme(caption, undocumented ? 13 : 5, undocumented ? 14 : 6);
     paint_with_theme(value, undocumented ? 11 : 7, undocumented ? 12 : 8);
   }
+  for (QLabel* heading : bit_headings_) paint_with_theme(heading, 1, 2);
 }
 
 }  // namespace corvanta

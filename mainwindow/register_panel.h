@@ -3,6 +3,7 @@
 // each in a label named after the register it shows.
 #pragma once
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
@@ -35,12 +36,14 @@ class RegisterPanel : public QWidget {
 
  private:
   QLabel* add(QWidget* frame, const QString& name, const QString& caption);
+  QLabel* add_flag_row(QGridLayout* grid, int row, const QString& name, const QString& caption);
   struct RegisterRows {
     QGroupBox* frame = nullptr;
     std::vector<std::pair<QLabel*, QLabel*>> rows;  // caption, value: A B C D E H L
   };
   std::array<RegisterRows, 2> eight_bit_;
   std::vector<QGroupBox*> frames_;
+  std::vector<QLabel*> bit_headings_;                  // "b0".."b15": 7 to 0 over each flag frame's rows
   std::vector<std::pair<QLabel*, QLabel*>> captions_;  // caption, value
   std::vector<std::pair<QLabel*, QString (*)(const Machine&)>> fields_;
   QGroupBox* interrupt_frame_ = nullptr;

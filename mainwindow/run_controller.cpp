@@ -15,6 +15,8 @@ namespace {
 
 // Work per Ultimate tick, and how many steps run between two looks at the clock.
 constexpr auto ultimate_budget = std::chrono::milliseconds(10);
+// Work per Extremely Fast tick: about one screen frame, so that Qt paints once per frame.
+constexpr auto frame_budget = std::chrono::milliseconds(16);
 constexpr int steps_between_clock_reads = 256;
 constexpr int wait_unit_ms = 5;
 
@@ -75,6 +77,10 @@ void RunController::clean1() {
 void RunController::refresh_main_window() {
   m_.last_instruction = instruction_text_at(m_, m_.step_start_pc);
   m_.next_instruction = instruction_text_at(m_, m_.reg_pc);
+  show_machine();
+}
+
+void RunController::show_machine() {
   host_.ekran();
   if (tools_) tools_->refreshwatch();
 }
@@ -172,10 +178,20 @@ void RunController::run_batch() {
   m_.services = this;
 }
 
+// Extremely Fast: every step runs its services and sets the panel's texts, but the window is
+// painted only when the tick returns to the event loop, not after every step.
+void RunController::run_frame() {
+  const auto deadline = std::chrono::steady_clock::now() + frame_budget;
+  do {
+    pass();
+  } while (!loop_should_end() && std::chrono::steady_clock::now() < deadline);
+}
+
 void RunController::tick() {
   if (!s_.loop_active) return;
   if (!loop_should_end()) {
     if (s_.sim_rate == rate_ultimate) run_batch();
+    else if (s_.sim_rate == rate_extremely_fast) run_frame();
     else pass();
   }
   if (loop_should_end()) {

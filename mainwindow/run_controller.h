@@ -51,7 +51,11 @@ class RunController final : public QObject, public StepServices {
   // Power-on reset with the refresh of the views and the panel; clearing of the run's flags.
   void clean();
   void clean1();
+  // The panel and the watches, with the instruction texts rebuilt for where the run stands
+  // (the fast rates build none while running).
   void refresh_main_window();
+  // The panel and the watches as the machine is, texts untouched (after a load).
+  void show_machine();
 
   // One tick of the run loop; public so that tests and benchmarks can drive it directly.
   void tick();
@@ -73,6 +77,7 @@ class RunController final : public QObject, public StepServices {
   }
   bool quiet_ultimate_step() const;
   void run_batch();
+  void run_frame();
   void pass();
   void set_rate(int32_t rate);
   void apply_rate();

@@ -39,6 +39,7 @@ SimulatorOptions load_simulator_options(SettingsStore& store) {
   o.engine.infinite_loop_stops = on_off(store, QStringLiteral("Infinite Loop Stop New"), 0) == 1;
   o.engine.ff_power_on = store.get_setting(QStringLiteral("FF Power On Defaults"), QStringLiteral("ON")) != QStringLiteral("OFF");
   o.engine.unofficial_instructions = on_off(store, QStringLiteral("Enable Unofficial Instructions"), 0) == 1;
+  o.log_in_out = on_off(store, QStringLiteral("Log IN And OUT New"), 0) == 1;
   o.next_basic_rate =
       checked_setting(store.get_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), 2), 0, 3, 2);
   o.basic_tracking = on_off(store, QStringLiteral("Basic Program Tracking"), 1);

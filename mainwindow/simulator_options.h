@@ -20,6 +20,7 @@ struct SimulatorOptions {
   int32_t basic_tracking_mode = 1;  // how the BASIC window follows the run
   int32_t next_basic_rate = 2;  // 0 Normal, 1 Fast, 2 Extremely Fast, 3 Ultimate
   int32_t sim_rate = 1;
+  bool log_in_out = false;  // the port log io.txt ("Log IN And OUT New")
   EngineSettings engine;
 
   // Waits of the rate (0 at the two fastest rates and at Step By Step).

@@ -9,6 +9,7 @@ REQUIRED_PACKAGES=(
   g++ cmake ninja-build ccache
   qt6-base-dev libqscintilla2-qt6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils
 )
 
 missing_packages() {

@@ -31,6 +31,10 @@ const char* const kErrors =
     "printf '0001   0000 3E 05       ld a,5\\r\\ndemo.asm line 0002: unknown token\\r\\n"
     "tasm: Number of errors = 1\\r\\n' > \"$base.lst\"\n"
     "printf '\\076\\005' > \"$base.obj\"\n";
+const char* const kCountNoNumber =
+    "printf '0001   0000 3E 05       ld a,5\\r\\ndemo.asm line 1e99: unknown token\\r\\n"
+    "demo.asm line 0002: unknown token\\r\\ntasm: Number of errors = 1e99\\r\\n' > \"$base.lst\"\n"
+    "printf '\\076\\005' > \"$base.obj\"\n";
 const char* const kNoOutput = "exit 0\n";
 const char* const kSleeps = "sleep 5\n";
 
@@ -101,16 +105,32 @@ class Form17OutsideAssemblerTest : public QObject {
     QCOMPARE(read_file(source_folder_ + "demo.asm"), QByteArray("\tld a,5\r\n\tfoo\r\n"));
   }
 
+  // A count that is no whole number ("1e99") fails the run as errors do, under its own message;
+  // only the error lines with a line number are marked.
+  void errors_are_counted_marked_and_the_outputs_removed_data() {
+    QTest::addColumn<QByteArray>("behaviour");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("listing_line");
+    QTest::newRow("counted") << QByteArray(kErrors)
+                             << "Assembly was not successful.\r\nYour assembler source contains 1 errors." << 2;
+    QTest::newRow("count no number")
+        << QByteArray(kCountNoNumber)
+        << "Assembly was not successful.\r\nThe TASM listing does not end with a valid number of errors." << 3;
+  }
+
   void errors_are_counted_marked_and_the_outputs_removed() {
-    install_fake(kErrors);
+    QFETCH(QByteArray, behaviour);
+    QFETCH(QString, message);
+    QFETCH(int, listing_line);
+    install_fake(behaviour.constData());
     open_source();
     bed_.answer_messages();
     form_->menutasmload->trigger();
-    QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nYour assembler source contains 1 errors."});
+    QCOMPARE(bed_.messages, QStringList{message});
     QVERIFY(!QFile::exists(source_folder_ + "demo.lst"));
     QVERIFY(!QFile::exists(source_folder_ + "demo.obj"));
     QCOMPARE(form_->QuillmoorSci1->error_lines(), std::vector<int>{2});
-    QCOMPARE(form_->QuillmoorSci2->error_lines(), std::vector<int>{2});
+    QCOMPARE(form_->QuillmoorSci2->error_lines(), std::vector<int>{listing_line});
     QVERIFY(bed_.simulator.loaded_path.isEmpty());
   }
 

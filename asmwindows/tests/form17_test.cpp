@@ -21,6 +21,7 @@
 #include "form17.h"
 #include "message_box.h"
 #include "modal_driver.h"
+#include "pdf_probe.h"
 #include "settings_store.h"
 #include "test_settings.h"
 #include "window_manager.h"
@@ -133,6 +134,15 @@ class Form17Test : public QObject {
     QVERIFY(!form_->menu5->isVisible());
     QVERIFY(!form_->menubreakstop->isVisible());
     QCOMPARE(settings_.store().get_setting_num("Assembler Line Position", 0), 7000);
+  }
+
+  void the_menu_lock_leaves_go_to_next_error_alone() {
+    open_window();
+    form_->menu5->setVisible(true);  // as after a run with errors
+    form_->disable_assembler_menus();
+    for (QAction* menu : form_->menuBar()->actions()) QCOMPARE(menu->isEnabled(), menu == form_->menu5);
+    form_->enable_assembler_menus();
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
   }
 
   void keyword_table_is_built_once_and_handed_to_open_editors() {
@@ -273,6 +283,38 @@ class Form17Test : public QObject {
     script_->answer({"ok"});
     form_->menusaveas->trigger();
     QCOMPARE(script_->shown.value(1), QString("Bad filename."));
+  }
+
+  void print_commands_need_a_saved_file_and_a_text() {
+    open_window();
+    script_->answer({"ok"});
+    form_->menuprint->trigger();
+    script_->answer({"ok"});
+    form_->menuprint2->trigger();
+    write_file(path("prog.asm"), "");
+    open_answer = path("prog.asm");
+    form_->menuopen->trigger();
+    script_->answer({"ok", "ok"});
+    form_->menuprint->trigger();
+    form_->menuprint2->trigger();
+    QCOMPARE(script_->shown, QStringList({"Please save the file first.", "Please save the file first.",
+                                          "The source editor is empty.", "The listing viewer is empty."}));
+  }
+
+  void print_listing_is_titled_after_the_source() {
+    if (!pdf_tools_installed()) QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    write_file(path("prog.asm"), "\tnop\r\n");
+    open_window();
+    open_answer = path("prog.asm");
+    form_->menuopen->trigger();
+    form_->QuillmoorSci2->set_text("0000 00      nop");
+    const QString pdf = path("listing.pdf");
+    answer_print_dialog_with_pdf(pdf);
+    form_->menuprint2->trigger();
+    print_context().show_print_dialog = nullptr;
+    const QString text = pdf_text(pdf);
+    QVERIFY2(QRegularExpression("Page 1 +prog\\.lst").match(text).hasMatch(), qPrintable(text));
+    QVERIFY(text.contains("0000 00"));
   }
 
   void opening_refuses_outputs_and_never_rewrites_the_file() {

@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "asm_window_test_bed.h"
@@ -9,6 +12,8 @@
 #include "find_panel.h"
 #include "form68.h"
 #include "marker_probe.h"
+#include "pdf_probe.h"
+#include "mouse_wheel_hook.h"
 #include "settings_store.h"
 #include "window_manager.h"
 
@@ -49,6 +54,62 @@ class Form68Test : public QObject {
     QVERIFY(window_registry().is_open(68));
     QCOMPARE(form_->tabs.count(), 1);
     QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - <untitled1>"));
+  }
+
+  void print_needs_a_saved_file_and_a_text() {
+    bed_.answer_messages();
+    form_->menuprint->trigger();
+    form_->prikazifajl(file("empty.asm", ""), 0, 0);
+    form_->menuprint->trigger();
+    QCOMPARE(bed_.messages, QStringList({"Please save the file first.", "The editor is empty."}));
+    QCOMPARE(form_->menuprint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  }
+
+  void print_is_titled_with_the_tab_name() {
+    if (!pdf_tools_installed()) QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    form_->prikazifajl(file("lib.asm"), 0, 0);
+    const QString pdf = folder_->filePath("lib.pdf");
+    answer_print_dialog_with_pdf(pdf);
+    form_->menuprint->trigger();
+    print_context().show_print_dialog = nullptr;
+    QVERIFY(QRegularExpression("Page 1 +lib\\.asm").match(pdf_text(pdf)).hasMatch());
+  }
+
+  void the_wheel_hook_follows_the_active_window() {
+    form_->activateWindow();
+    QTRY_VERIFY(form_->isActiveWindow());
+    QCOMPARE(mouse_wheel_hook().hooked_form.data(), static_cast<QWidget*>(form_.data()));
+  }
+
+  // With the focus in the find panel, Undo leaves the editor alone and Paste goes to the field.
+  void edit_commands_follow_the_focus() {
+    form_->QuillmoorSci1->set_text("abc");
+    form_->QuillmoorSci1->insert_text("x");
+    const QString typed = form_->QuillmoorSci1->text();
+    form_->activateWindow();
+    form_->findbox->show_find_panel();
+    form_->findbox->findtext1->setFocus();
+    QTRY_VERIFY(form_->findbox->findtext1->hasFocus());
+    form_->findbox->last_find_field = 1;
+    form_->findbox->findtext1->clear();
+    QApplication::clipboard()->setText("pasted");
+    form_->menuundo->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), typed);
+    form_->menupaste->trigger();
+    QCOMPARE(form_->findbox->findtext1->text(), QString("pasted"));
+    QCOMPARE(form_->QuillmoorSci1->text(), typed);
+  }
+
+  void opens_centred_when_positions_are_not_saved() {
+    form_->close();
+    delete form_;
+    bed_.settings.store().save_setting("Save Positions", "OFF");
+    bed_.settings.store().save_setting("Window68 Left", "0");
+    bed_.settings.store().save_setting("Window68 Top", "0");
+    form_ = new Form68(*bed_.context, [] { return 2; });
+    form_->Form_Load();
+    const QPoint centre = form_->screen()->availableGeometry().center();
+    QVERIFY((form_->geometry().center() - centre).manhattanLength() <= 2);
   }
 
   void an_open_file_keeps_its_tab() {

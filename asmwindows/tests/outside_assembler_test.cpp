@@ -34,7 +34,7 @@ TEST(OutsideListing, ErrorCountAndOneEntryPerSourceLine) {
       "a line 5: not the form\r\n"
       "tasm: Number of errors = 2\r\n";
   EXPECT_EQ(outside_listing_error_count(listing), 2);
-  EXPECT_EQ(outside_listing_error_count("x = 1.5 = 2.5\r\n"), 2);
+  EXPECT_EQ(outside_listing_error_count("x = 1.5 = 2\r\n"), 2);
   const auto entries = outside_listing_error_lines(listing);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].line, 3);

@@ -47,6 +47,21 @@ TEST_F(IncludeTest, IncludedFilesTakeThePlaceOfTheirIncludeLines) {
   EXPECT_EQ(line(9).line_no, 1);
 }
 
+// The file is read once; each INCLUDE, under any spelling of its path, still gets its own
+// copy of the lines, corrected on its own.
+TEST_F(IncludeTest, AFileIncludedAgainUnderAnotherSpellingSplicesItsOwnCopy) {
+  std::filesystem::create_directories(folder_ / "sub");
+  write("twice.inc", "org 10h\r\n DB 5\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"twice.inc\"\r\n INCLUDE \"sub/../twice.inc\"\r\n"), 0);
+  ASSERT_EQ(assembler_.asm_line_table.count(), 6);
+  for (int32_t first : {3, 5}) {
+    EXPECT_EQ(line(first).text, " org 10h ;Line modified by ASM preprocessor (ORG correction): org 10h");
+    EXPECT_EQ(line(first + 1).opcodes, "05");
+    EXPECT_EQ(line(first + 1).address, 0x10);
+  }
+  EXPECT_EQ(assembler_.asm_line_table.asm_include_files.size(), 3u);
+}
+
 TEST_F(IncludeTest, IncludePathsAreTakenFromTheIncludingFilesFolderAndKeepTheirCase) {
   std::filesystem::create_directories(folder_ / "Lib");
   write("Lib/Inner.INC", " DB 7\r\n");

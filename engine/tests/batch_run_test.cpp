@@ -25,7 +25,7 @@ void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.what; }
 // Everything a step changes, in one comparable value.
 auto observable(const Machine& m) {
     return std::tuple(m.reg_a, m.reg_f, m.bc(), m.de(), m.hl(), m.reg_ix, m.reg_iy, m.reg_sp, m.reg_pc, m.reg_i,
-                      m.reg_r, m.wz, m.iff1, m.iff2, m.ei_pending, m.halt_state, m.instruction_count,
+                      m.reg_r, m.wz, m.q, m.iff1, m.iff2, m.ei_pending, m.halt_state, m.instruction_count,
                       m.instruction_tstates, m.clock_cycles, m.step_start_pc, m.stop_request, m.last_instruction,
                       m.next_instruction, m.memory);
 }
@@ -71,6 +71,8 @@ const BatchCase cases[] = {
     {"a jump to itself requests the stop", {0x00, 0x18, 0xFE}, 100, -1, 2},
     {"stops before the stop address", {0x00, 0xC3, 0x05, 0x00}, 100, 0x0005, 2},
     {"starting at the stop address runs nothing", {0x00}, 100, 0x1000, 0},
+    {"SCF after a flag-computing instruction and after one that computes none",
+     {0xB8, 0x37, 0x00, 0x37, 0xCB, 0xC0, 0x3F, 0x76}, 100, -1, 7},
     {"prefixes not executed count as instructions", {0xDD, 0xDD, 0xED, 0x00, 0x00, 0xFD, 0x00, 0x76}, 6, -1, 6},
 };
 

@@ -7,11 +7,14 @@
 #include <memory>
 
 #include "cpm_runner.h"
+#include "testdata_folder.h"
 
 namespace corvanta::testing {
 
 void expect_exerciser_passes(const std::string& program, bool unofficial_instructions) {
-    const std::string dir = CORVANTA_TESTDATA_DIR;
+    CORVANTA_NEED_TESTDATA("", program);
+    CORVANTA_NEED_TESTDATA("", "zex.expected-stdout.txt");
+    const std::string dir = testdata_path("");
     auto m = std::make_unique<Machine>();
     m->settings.make_mnemonic = false;
     m->settings.halt_stops = false;

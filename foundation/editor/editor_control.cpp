@@ -13,6 +13,7 @@
 
 #include "keyword_lexer.h"
 #include "line_endings.h"
+#include "mark_contrast.h"
 #include "text_search.h"
 #include "windows_1252.h"
 
@@ -164,6 +165,8 @@ void EditorControl::define_tracking_markers() {
 
 void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   appearance_ = appearance;
+  // A new font or wrapping changes the display lines; the same text line stays on top.
+  const int top_line = first_visible_line();
   const QFont font(appearance.font_name, appearance.font_size);
   const QColor colors[] = {appearance.text,    appearance.comment,  appearance.string,
                            appearance.keyword, appearance.keyword2, appearance.keyword3};
@@ -180,7 +183,11 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   sci_->setMarginsBackgroundColor(appearance.line_numbers_back);
   sci_->setMarginsForegroundColor(appearance.line_numbers_text);
   sci_->setMarginBackgroundColor(kMarksMargin, appearance.margin);
-  sci_->setCaretLineBackgroundColor(appearance.caret_line);
+  // The caret line is laid over the line marks translucently, so that an error or tracking
+  // mark stays visible on the line the caret is on.
+  QColor caret_line = appearance.caret_line;
+  if (caret_line.isValid()) caret_line.setAlpha(96);
+  sci_->setCaretLineBackgroundColor(caret_line);
   sci_->setCaretForegroundColor(appearance.text);
   sci_->setWrapMode(appearance.line_wrapping ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
   const std::pair<int, QColor> markers[] = {
@@ -188,11 +195,16 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
       {kError, appearance.error},         {kPcMark, appearance.track_mark},
       {kBreakMark, appearance.breakpoint},
       {kNextMark, appearance.track_mark_next}};
+  const QColor text = appearance.text.isValid() ? appearance.text : QColor(Qt::black);
   for (const auto& [marker, color] : markers) {
     if (!color.isValid()) continue;
-    sci_->setMarkerBackgroundColor(color, marker);
-    sci_->setMarkerForegroundColor(color, marker);
+    const bool tracking = marker == kPcMark || marker == kNextMark;
+    const bool behind_text = marker == kError || marker == kBreakMark || (tracking && tracking_style_ != 2);
+    const QColor shown = behind_text ? readable_mark(color, text) : color;
+    sci_->setMarkerBackgroundColor(shown, marker);
+    sci_->setMarkerForegroundColor(shown, marker);
   }
+  set_first_visible_line(top_line);
 }
 
 void EditorControl::clear_keywords() { lexer_->clear_keywords(); }
@@ -371,11 +383,15 @@ int EditorControl::caret_column() const {
 }
 
 int EditorControl::line_count() const { return sci_->lines(); }
-int EditorControl::first_visible_line() const { return sci_->firstVisibleLine() + 1; }
+// Text lines, not display lines, so that a change of wrapping keeps the same line on top.
+int EditorControl::first_visible_line() const {
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, sci_->firstVisibleLine())) + 1;
+}
 
 void EditorControl::set_first_visible_line(int line) {
-  const int last = std::max(0, sci_->lines() - 1);
-  sci_->setFirstVisibleLine(std::clamp(line - 1, 0, last));
+  const long last = std::max(0, sci_->lines() - 1);
+  const long text_line = std::clamp<long>(line - 1, 0, last);
+  sci_->setFirstVisibleLine(static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE, text_line)));
 }
 
 void EditorControl::goto_line(int line) {

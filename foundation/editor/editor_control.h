@@ -29,6 +29,10 @@ struct EditorAppearance {
   QColor margin{249, 249, 251}, caret_line{249, 249, 251};
   QColor keyword, keyword2, keyword3, comment, string;
   QColor bookmark, breakpoint, error, track_mark, track_mark_next;
+  // BASIC only: the colours of ASM lines and separators, and the two typing aids the BASIC
+  // windows follow.
+  QColor asm_line, separator;
+  bool auto_case = false, auto_format = false;
   bool line_wrapping = false;
 };
 
@@ -51,7 +55,9 @@ class EditorControl : public QWidget {
   bool navigation_button() const;
   // 1: tracking marks colour the whole line; 2: they are arrows in the marks column.
   void set_tracking_mark_style(int style);
+  // Restyles the editor; text, undo history, modified flag, marks and the top line stay.
   void apply_appearance(const EditorAppearance& appearance);
+  const EditorAppearance& appearance() const { return appearance_; }
 
   // Keywords
   void clear_keywords();

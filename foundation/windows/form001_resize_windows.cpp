@@ -125,7 +125,12 @@ void Form001::apply_dialog_scale() {
 void Form001::apply_click() {
   ScaleFactors& factors = scale_factors();
   factors.scale_1 = store_percentage(sld_form[0], "Scale 1");
-  if (registry_.main_window) apply_scaling(registry_.main_window, factors.scale_1, menu_window, factors);
+  // A main window laid out by Qt layouts scales itself; one placed by design geometry is scaled here.
+  if (QWidget* main = registry_.main_window) {
+    if (main->metaObject()->indexOfMethod("apply_main_window_scale()") >= 0)
+      QMetaObject::invokeMethod(main, "apply_main_window_scale");
+    else apply_scaling(main, factors.scale_1, menu_window, factors);
+  }
   factors.scale_2 = store_percentage(sld_form[1], "Scale 2");
   for (window_number n : memory_editor_group) {
     if (QWidget* window = registry_.window(n)) apply_scaling(window, factors.scale_2, caption_window, factors);

@@ -1,12 +1,10 @@
 #include "form02_splash.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
-#include <QThread>
 
 #include "identity.h"
 
@@ -64,13 +62,6 @@ Form02::Form02() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
   Image1->move((width() - Image1->width()) / 2, (height() - Image1->height()) / 2);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   move(screen.center() - rect().center());
-}
-
-void show_splash(int milliseconds) {
-  Form02 splash;
-  splash.show();
-  QCoreApplication::processEvents();
-  QThread::msleep(milliseconds);
 }
 
 }  // namespace corvanta

@@ -12,9 +12,6 @@ namespace corvanta {
 // The product picture, drawn here: a circuit-board field with the product's name and version.
 QPixmap product_picture();
 
-// Shows the picture window, lets it paint, and blocks for the given time before it goes.
-void show_splash(int milliseconds);
-
 class Form02 : public QWidget {
   Q_OBJECT
  public:

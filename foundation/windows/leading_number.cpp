@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "checked_number.h"
+
 namespace corvanta {
 
 double leading_number(const QString& text) {
@@ -35,12 +37,8 @@ double leading_number(const QString& text) {
 
 int32_t round_half_even(double value) {
   if (std::isnan(value)) return 0;
-  const double rounded = std::nearbyint(value);  // the default rounding mode is to even
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(rounded);
+  if (const std::optional<int32_t> rounded = nearest_int32(value)) return *rounded;
+  return value < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace corvanta

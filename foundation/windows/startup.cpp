@@ -1,7 +1,9 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "editor_control_check.h"
 #include "form02_splash.h"
@@ -26,6 +28,15 @@ void show_startup_error(const QString& text) {
 }
 
 }  // namespace
+
+// The event loop runs while the picture shows, so that the window system can map and paint it.
+void show_splash(int milliseconds) {
+  Form02 splash;
+  splash.show();
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 AppState& app_state() {
   static AppState state;

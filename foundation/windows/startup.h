@@ -34,6 +34,9 @@ struct StartupOptions {
 // then sets it to 5; returns whether it deleted.
 bool check_layout_reset();
 
+// Shows the product picture for that long with the event loop running (user input held back).
+void show_splash(int milliseconds);
+
 class Startup {
  public:
   enum class Outcome { run, already_running, editor_missing };

@@ -11,6 +11,16 @@ ThemeColors& theme_colors() {
   return colors;
 }
 
+QString& color_theme() {
+  static QString name;
+  return name;
+}
+
+int32_t& color_theme_border() {
+  static int32_t border = 1;
+  return border;
+}
+
 void paint_background(QWidget* widget, int background_slot) {
   QPalette palette = widget->palette();
   const QColor back(theme_colors()[background_slot]);
@@ -20,13 +30,19 @@ void paint_background(QWidget* widget, int background_slot) {
   widget->setAutoFillBackground(true);
 }
 
+// Disabled text is drawn halfway between the text and the background colour, so that a
+// disabled control looks disabled in every theme.
 void paint_with_theme(QWidget* widget, int background_slot, int text_slot) {
   paint_background(widget, background_slot);
   QPalette palette = widget->palette();
   const QColor text(theme_colors()[text_slot]);
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::ButtonText, text);
+  const QColor back(theme_colors()[background_slot]);
+  const QColor muted((text.red() + back.red()) / 2, (text.green() + back.green()) / 2, (text.blue() + back.blue()) / 2);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
+    palette.setColor(QPalette::Disabled, role, muted);
+  }
   widget->setPalette(palette);
 }
 

@@ -50,7 +50,7 @@ void set_on_top_hint(QWidget* window, bool on) {
 }  // namespace
 
 void call_settheme(QWidget* window) {
-  if (window->metaObject()->indexOfMethod("settheme()") >= 0)
+  if (window && window->metaObject()->indexOfMethod("settheme()") >= 0)
     QMetaObject::invokeMethod(window, "settheme");
 }
 
@@ -82,9 +82,11 @@ void check_window_positions() {
     repair(n, QStringLiteral("3000"), QStringLiteral("1850"));
 }
 
-void unload_all_windows(const WindowRegistry& registry) {
+bool unload_all_windows(const WindowRegistry& registry) {
+  bool all_closed = true;
   for (window_number n : standard_window_order)
-    if (QWidget* tool = registry.window(n)) tool->close();
+    if (QWidget* tool = registry.window(n)) all_closed = tool->close() && all_closed;
+  return all_closed;
 }
 
 void minimize_all_windows(const QWidget* main_window, const WindowRegistry& registry) {

@@ -42,7 +42,7 @@ class WindowRegistry {
 
 WindowRegistry& window_registry();
 
-// Calls the window's public settheme when it has one.
+// Calls the public settheme of the window, if there is one and it has one.
 void call_settheme(QWidget* window);
 
 // Keeps the window above every window that is not on top.
@@ -52,8 +52,9 @@ void clear_topmost(QWidget* window, const WindowRegistry& registry = window_regi
 
 // Writes the default back for every stored "Window<n> Left"/"Top" that reads as negative.
 void check_window_positions();
-// Closes every open tool window.
-void unload_all_windows(const WindowRegistry& registry = window_registry());
+// Closes every open tool window; false when one refused (an editor whose user kept the text)
+// and so is still open.
+bool unload_all_windows(const WindowRegistry& registry = window_registry());
 // Open tool windows follow the main window's minimise and restore; maximise leaves them alone.
 void minimize_all_windows(const QWidget* main_window,
                           const WindowRegistry& registry = window_registry());

@@ -21,9 +21,11 @@ int stored_pixels(window_number n, const char* what, int current) {
 
 }  // namespace
 
+// The place is the inner geometry both ways: a frame position read back as an inner one would
+// move the window by its title bar at every start, as the window manager adds the frame late.
 void save_window_place(const QWidget* window, window_number n, bool with_size) {
   SettingsStore& store = SettingsStore::instance();
-  const QPoint at = window->pos();
+  const QPoint at = window->geometry().topLeft();
   store.save_setting(place_name(n, "Left"), twips_text(at.x()));
   store.save_setting(place_name(n, "Top"), twips_text(at.y()));
   if (!with_size) return;
@@ -32,13 +34,12 @@ void save_window_place(const QWidget* window, window_number n, bool with_size) {
 }
 
 void restore_window_place(QWidget* window, window_number n, bool with_size) {
-  const int left = stored_pixels(n, "Left", window->x());
-  const int top = stored_pixels(n, "Top", window->y());
-  window->move(left, top);
-  if (!with_size) return;
-  const int width = stored_pixels(n, "Width", window->width());
-  const int height = stored_pixels(n, "Height", window->height());
-  window->resize(width, height);
+  const QRect inner = window->geometry();
+  const int left = stored_pixels(n, "Left", inner.x());
+  const int top = stored_pixels(n, "Top", inner.y());
+  QSize size = inner.size();
+  if (with_size) size = QSize(stored_pixels(n, "Width", inner.width()), stored_pixels(n, "Height", inner.height()));
+  window->setGeometry(QRect(QPoint(left, top), size));
 }
 
 bool stored_on_top(window_number n) {

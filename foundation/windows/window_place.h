@@ -9,7 +9,7 @@
 
 namespace corvanta {
 
-// Stores the window's outer position, and its size when it keeps one.
+// Stores the position of the window's inside (its frame left out), and its size when it keeps one.
 void save_window_place(const QWidget* window, window_number n, bool with_size);
 
 // Moves (and with_size: resizes) the window to its stored place; a missing value is created

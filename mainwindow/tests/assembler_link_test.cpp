@@ -5,8 +5,10 @@
 #include <QtTest>
 
 #include "editor_control.h"
+#include "form08_message_box.h"
 #include "form1.h"
 #include "form17.h"
+#include "modal_driver.h"
 #include "test_settings.h"
 #include "window_manager.h"
 
@@ -59,6 +61,45 @@ class AssemblerLinkTest : public QObject {
     QVERIFY(!window->menubreakstop->isVisible());
     window->QuillmoorSci1->clear();
     window->close();
+  }
+
+  // The assembler window's "stop the simulation first" follows "Show Confirmations": the info
+  // popup while it is off, the message box only when it is on.
+  void stop_the_simulation_first_follows_show_confirmations() {
+    Form1 main_window;
+    for (const QString confirmations : {QString("OFF"), QString("ON")}) {
+      dialog_context().show_confirmations = confirmations;
+      QStringList boxes;
+      QPointer<QTimer> answer = when_modal_shows([&boxes](QWidget* dialog) {
+        boxes << dialog_context().dialog_text;
+        QTest::mouseClick(qobject_cast<Form08*>(dialog)->Command1, Qt::LeftButton);
+      });
+      main_window.assembler_link().msg_stop_sim();
+      if (boxes.isEmpty()) delete answer;  // a timer that fired deletes itself
+      QCOMPARE(boxes, confirmations == "ON" ? QStringList{"Please stop the simulation first."} : QStringList{});
+    }
+  }
+
+  // Exit while the assembler's text is unsaved and its question is answered Cancel: the main
+  // window stays, the assembler window stays, and the exit writes nothing.
+  void an_editor_that_keeps_its_text_calls_the_whole_exit_off() {
+    Form1 main_window;
+    main_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+    main_window.menuBar()->findChild<QAction*>("menuassembler")->trigger();
+    Form17* window = main_window.assembler_link().assembler_window();
+    window->QuillmoorSci1->insert_text("\tnop\r\n");
+    QVERIFY(window->QuillmoorSci1->modified());
+    settings_.store().save_setting("Window1 Left", "777");
+    when_modal_shows(
+        [](QWidget* dialog) { QTest::mouseClick(qobject_cast<Form08*>(dialog)->Command3, Qt::LeftButton); });
+    main_window.close();
+    QTest::qWait(300);
+    QVERIFY(main_window.isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(window_registry().is_open(17));
+    QCOMPARE(settings_.store().get_setting("Window1 Left", ""), QString("777"));
+    window->QuillmoorSci1->clear();
   }
 };
 

@@ -2,14 +2,19 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "dialog_context.h"
+#include "form001_resize_windows.h"
 #include "form07_input_box.h"
 #include "form08_message_box.h"
 #include "modal_driver.h"
+#include "scaling.h"
 #include "settings_store.h"
+#include "theme_colors.h"
+#include "window_manager.h"
 
 namespace corvanta {
 
@@ -54,6 +59,48 @@ class Form1Test : public QObject {
     QCOMPARE(window.centralWidget()->font().pointSizeF(), unscaled * 1.5);
   }
 
+  // Resize Windows rescales the main window as a whole at once: the panel's font and with it
+  // the window; back at 100 % it returns to its first size.
+  void resizeWindowsScalesTheMainWindowAtOnce() {
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window_registry().main_window = &window;
+    const qreal font = window.centralWidget()->font().pointSizeF();
+    const QSize size = window.size();
+    const int label_height = window.program_label().height();
+    auto apply = [&window](int percent) {
+      Form001 tool(window_registry());
+      tool.sld_form[0]->setValue(percent);
+      QTest::mouseClick(tool.Command2, Qt::LeftButton);
+    };
+    apply(150);
+    QCOMPARE(window.centralWidget()->font().pointSizeF(), font * 1.5);
+    QVERIFY(window.height() > size.height() * 1.15);
+    QVERIFY(window.width() > size.width() * 1.15);
+    QVERIFY(window.program_label().height() < label_height * 1.8);
+    apply(100);
+    QCOMPARE(window.centralWidget()->font().pointSizeF(), font);
+    QCOMPARE(window.size(), size);
+    window_registry().main_window = nullptr;
+  }
+
+  // The interrupt mode is captioned "IM"; each flag row stands by its bit number, 7 for S
+  // down to 0 for C, in both flag frames.
+  void registerPanelCaptionsTheModeAndNumbersTheFlagBits() {
+    Form1 window;
+    QCOMPARE(window.panel().caption_of(QStringLiteral("qimode"))->text(), QStringLiteral("IM"));
+    for (int i = 0; i < 16; ++i) {
+      auto* heading = window.panel().findChild<QLabel*>(QStringLiteral("b%1").arg(i));
+      QVERIFY(heading);
+      QCOMPARE(heading->text(), QString::number(7 - i % 8));
+    }
+    auto* s_heading = window.panel().findChild<QLabel*>(QStringLiteral("b0"));
+    auto* c_heading = window.panel().findChild<QLabel*>(QStringLiteral("b7"));
+    QVERIFY(s_heading->parentWidget() == window.panel().label(QStringLiteral("qfs"))->parentWidget());
+    QVERIFY(c_heading->parentWidget() == window.panel().label(QStringLiteral("qfc"))->parentWidget());
+  }
+
   void takesItsStoredPlaceInTwips() {
     store().save_setting(QStringLiteral("Window1 Left"), QStringLiteral("1500"));
     store().save_setting(QStringLiteral("Window1 Top"), QStringLiteral("3000 twips"));
@@ -70,10 +117,10 @@ class Form1Test : public QObject {
     for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit", "menuassembler", "menuload", "menuclear", "menusave",
                              "menureload", "menuload2", "menushowrecent", "menuresize", "menuenablelogging",
                              "menuclock", "menutracking", "menuconfirmframes", "menuautostart", "menuregistry", "menumainfont",
-                             "menushortcuts", "menuupdates", "menubugreport", "menuabout"})
+                             "menucolors", "menueditorsetup", "menuhelptopics", "menubasiccompilerreferencemanual",
+                             "menuexternalmodulesmanual", "menushortcuts", "menuupdates", "menubugreport", "menuabout"})
       QVERIFY2(item(window, live)->isEnabled(), live);
-    for (const char* later : {"menubreak", "menueditor",
-                              "menulogviewer", "menuhelptopics", "menucolors", "menueditorsetup"})
+    for (const char* later : {"menubreak", "menueditor", "menulogviewer"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());
@@ -254,6 +301,50 @@ class Form1Test : public QObject {
     window.enable_main_menus();
     window.enable_main_menus();
     for (QMenu* menu : window.menus().top) QVERIFY(menu->isEnabled());
+  }
+
+  // The interrupt buttons are disabled until a run starts; their text must say so, in a light
+  // and in a dark theme.
+  void disabledInterruptButtonsLookDisabled_data() {
+    QTest::addColumn<uint>("background");
+    QTest::addColumn<uint>("text");
+    QTest::newRow("light") << 0xF0F0F0u << 0x000000u;
+    QTest::newRow("dark") << 0x202020u << 0xFFFFFFu;
+  }
+  void disabledInterruptButtonsLookDisabled() {
+    QFETCH(uint, background);
+    QFETCH(uint, text);
+    // The window loads the stored theme at its load; the colours under test come after it.
+    Form1 window;
+    const ThemeColors saved = theme_colors();
+    theme_colors()[1] = background;
+    theme_colors()[2] = text;
+    window.settheme();
+    theme_colors() = saved;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+      if (!button->objectName().startsWith(QStringLiteral("Command"))) continue;
+      QVERIFY(!button->isEnabled());
+      const QPalette palette = button->palette();
+      const QColor shown = palette.color(QPalette::Disabled, QPalette::ButtonText);
+      QCOMPARE(palette.color(QPalette::Active, QPalette::ButtonText), QColor(QRgb(text)));
+      QVERIFY2(shown != QColor(QRgb(text)) && shown != QColor(QRgb(background)), qPrintable(button->objectName()));
+    }
+  }
+
+  // What is stored is the place the window is restored to: over several starts it stays put.
+  void reopensWhereItWasClosedStartAfterStart() {
+    QPoint first;
+    for (int start = 0; start < 4; ++start) {
+      Form1 window;
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      if (start == 0) first = window.geometry().topLeft();
+      QCOMPARE(window.geometry().topLeft(), first);
+      window.close();
+      QTRY_VERIFY(!window.isVisible());
+      QCOMPARE(store().get_setting(QStringLiteral("Window1 Top"), QString()).toInt(), first.y() * 15);
+      QCOMPARE(store().get_setting(QStringLiteral("Window1 Left"), QString()).toInt(), first.x() * 15);
+    }
   }
 
   void firstCloseIsRefusedAndTheWindowClosesFiftyMillisecondsLater() {

@@ -98,7 +98,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     Form1 w;
     ToolWindow video(7, false);
     w.program_file = QStringLiteral("/p/last.obj");
-    w.save_autostart_hex_file();
+    w.save_autostart_hex_file(w.autostart_session());
     const AutostartFlags flags = load_autostart_options(store());
     QCOMPARE(flags[8], 1);
     QCOMPARE(flags[9], 0);
@@ -216,10 +216,10 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void themeSetsTheUndocumentedFlagsApartAndTheBorderSwitchesFrames() {
+    Form1 w;
     const ThemeColors saved = theme_colors();
     for (int slot = 0; slot < 17; ++slot) theme_colors()[slot] = qRgb(slot, 0, 0);
-    Form1 w;
-    w.color_theme_border = 0;
+    color_theme_border() = 0;
     w.settheme();
     const auto background = [](QWidget* widget) { return qRed(widget->palette().color(QPalette::Window).rgb()); };
     const auto text = [](QWidget* widget) { return qRed(widget->palette().color(QPalette::WindowText).rgb()); };
@@ -237,7 +237,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(background(w.program_label().qprogram), 7);
     const QList<QGroupBox*> frames = w.panel().findChildren<QGroupBox*>();
     QVERIFY(std::ranges::all_of(frames, [](QGroupBox* f) { return f->title().isEmpty() || f->isFlat(); }));
-    w.color_theme_border = 1;
+    color_theme_border() = 1;
     w.settheme();
     QVERIFY(std::ranges::none_of(frames, [](QGroupBox* f) { return f->isFlat(); }));
     theme_colors() = saved;

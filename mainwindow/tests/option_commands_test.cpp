@@ -2,8 +2,10 @@
 // during a run, and the number entries with their notices.
 #include <QtTest>
 
+#include "bus.h"
 #include "form1.h"
 #include "main_window_fixture.h"
+#include "startup.h"
 
 namespace corvanta {
 
@@ -39,6 +41,29 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
           "Simulation Rate Slow Delay", "Simulation Rate Normal Delay", "Simulation Rate Fast Delay", "Arrange Mode"})
       QVERIFY2(stored.contains(QLatin1Char('\t') + QLatin1String(name) + QLatin1Char('\t')), name);
     QVERIFY(item(w, "menuspeed4")->isChecked());
+  }
+
+  void aFirstStartPointsTheSourceFolderAtTheDataFolder() {
+    store().delete_all_settings();
+    const QString saved = app_state().data_folder;
+    app_state().data_folder = QStringLiteral("/data/folder/");
+    { Form1 w; }
+    app_state().data_folder = saved;
+    QCOMPARE(store().get_setting(QStringLiteral("Last Path"), QString()), QStringLiteral("/data/folder/"));
+    QCOMPARE(store().get_setting(QStringLiteral("Last Path 2"), QString()), QStringLiteral("/data/folder/"));
+  }
+
+  void theInOutLoggingItemSwitchesThePortLogOn() {
+    QTemporaryDir folder;
+    Form1 w;
+    Machine& m = w.context().machine;
+    m.devices.last_path = (folder.path() + QLatin1Char('/')).toStdString();
+    item(w, "menuinlog")->trigger();
+    QVERIFY(item(w, "menuinlog")->isChecked());
+    writeio(m, 0x10, 0x55);
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("io.txt"))));
+    item(w, "menuinlog")->trigger();
+    QVERIFY(!m.devices.log_in_out);
   }
 
   void aStoredRateOutOfRangeChecksNoRate() {

@@ -73,6 +73,21 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(w.program_loading, 0);
   }
 
+  // A load resets the machine: no instruction text is left from the run before it, nor a
+  // decode of the new program at the address where that run stopped.
+  void aLoadLeavesBothInstructionTextsEmpty() {
+    Form1 w;
+    Machine& m = w.context().machine;
+    m.step_start_pc = 2;
+    m.last_instruction = "NOP";
+    load_file(w, QStringLiteral("demo.obj"), QByteArray("\x3E\x05\x76", 3));
+    QCOMPARE(QString::fromStdString(m.last_instruction), QString());
+    QCOMPARE(QString::fromStdString(m.next_instruction), QString());
+    QCOMPARE(w.panel().label(QStringLiteral("qinstrukcija"))->text(), QString());
+    load_file(w, QStringLiteral("demo.obj"), QByteArray("\x3E\x05\x76", 3));
+    QCOMPARE(QString::fromStdString(m.last_instruction), QString());
+  }
+
   void failedLoadsLeaveAnEmptyMachineAndClearTheLoadingFlag_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");

@@ -43,6 +43,19 @@ class RegisterEditorTest : public QObject, public MainWindowFixture {
     item(w, "menustop")->trigger();
   }
 
+  void theKeypadSeparatorCommitsLikeEnter() {
+    Form1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    item(w, "menustart")->trigger();
+    click_value(w, "qb");
+    QTest::keyClicks(w.register_editor().Text1, QStringLiteral("5a"));
+    QTest::keyClick(w.register_editor().Text1, Qt::Key_Comma, Qt::KeypadModifier);
+    QCOMPARE(w.context().machine.reg_b, uint8_t{0x5A});
+    QVERIFY(!w.register_editor().is_open());
+    item(w, "menustop")->trigger();
+  }
+
   void enterStoresAndRedrawsOtherWaysDropTheEntry() {
     Form1 w;
     w.show();

@@ -101,7 +101,22 @@ TEST_P(RatePacing, OnePassPerTickWithTheRateDelay) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, RatePacing,
                          testing::Values(RateCase{rate_slow, 700}, RateCase{rate_normal, 120},
-                                         RateCase{rate_fast, 25}, RateCase{rate_extremely_fast, 0}));
+                                         RateCase{rate_fast, 25}));
+
+// Extremely Fast runs about a frame of passes per tick, the next tick at once; every pass
+// still sets the panel's texts, and the window paints when the tick returns.
+TEST(RunControl, ExtremelyFastRunsAFrameOfPassesPerTickWithThePanelFollowingEach) {
+  RunFixture f;
+  f.load(0, endless_loop);
+  f.run.menuspeed_Click(rate_extremely_fast);
+  f.run.menustart_Click();
+  const int redraws = f.host.panel_redraws;
+  f.run.tick();
+  EXPECT_GT(f.m().instruction_count, 1);
+  EXPECT_EQ(f.host.panel_redraws - redraws, f.m().instruction_count);
+  EXPECT_TRUE(f.run.loop_scheduled());
+  EXPECT_EQ(f.run.loop_interval_ms(), 0);
+}
 
 TEST(RunControl, UltimateRunsBatchesWithoutTextsAndRefreshesOnlyOnTimerTicks) {
   RunFixture f;

@@ -110,8 +110,6 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     Form1 w;
     for (const char* name : {"menuupdates", "menubugreport", "menuabout", "menushortcuts"})
       QVERIFY2(item(w, name)->isEnabled(), name);
-    for (const char* name : {"menuhelptopics", "menubasiccompilerreferencemanual", "menuexternalmodulesmanual"})
-      QVERIFY2(!item(w, name)->isEnabled(), name);
     item(w, "menuupdates")->trigger();
     item(w, "menuupdates")->trigger();
     QVERIFY(w.services().updates_window()->isVisible());

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "editor_control.h"
+#include "editor_settings.h"
+#include "settings_store.h"
 
 namespace corvanta {
 
@@ -23,6 +25,76 @@ class EditorControlTest : public QObject {
   }
 
  private slots:
+  // Settings are restyling only: what the user has in the editor stays, whatever the apply
+  // changes, and the values come from the store, not from edits that were never saved.
+  void applying_settings_keeps_text_marks_view_and_takes_stored_values() {
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath("settings.ini"));
+    EditorSettings stored = load_editor_settings(store, 1.0);
+    stored.ec_settings.color_back = rgb_setting(0x102030);
+    stored.ea_settings.color_back = rgb_setting(0x405060);
+    stored.ea_settings.line_wrapping = true;
+    stored.ea_settings.font_size = 14;
+    save_editor_settings(store, stored);
+    EditorSettings unsaved = load_editor_settings(store, 1.0);
+    unsaved.ec_settings.color_back = rgb_setting(0xFF0000);  // edited, never saved
+
+    for (const bool basic : {true, false}) {
+      EditorControl editor;
+      editor.set_language(basic ? EditorLanguage::kBasic : EditorLanguage::kAssembler);
+      editor.resize(300, 200);
+      editor.show();
+      QString text;
+      for (int line = 1; line <= 200; ++line) text += QString("line %1 with some words in it to wrap around\r\n").arg(line);
+      editor.set_text(text);
+      editor.toggle_bookmark(60);
+      editor.toggle_breakpoint(75);
+      editor.set_first_visible_line(50);
+      const QString marks = editor.marks_state();
+      if (basic) {
+        apply_basic_editor_settings(editor, store, 1.0);
+        QCOMPARE(editor.appearance().back, QColor(0x10, 0x20, 0x30));
+        QVERIFY(editor.appearance().auto_case);
+      } else {
+        apply_asm_editor_settings(editor, store, 1.0);
+        QCOMPARE(editor.appearance().back, QColor(0x40, 0x50, 0x60));
+        QCOMPARE(editor.appearance().font_size, 14);
+      }
+      QCOMPARE(editor.text(), text);
+      QCOMPARE(editor.marks_state(), marks);
+      QCOMPARE(editor.first_visible_line(), 50);
+      QVERIFY(editor.modified());
+      QVERIFY(editor.scintilla()->isUndoAvailable());
+    }
+  }
+
+  // An error mark on the caret's line shows through the caret-line highlight.
+  void an_error_mark_stays_visible_on_the_caret_line() {
+    EditorControl editor;
+    EditorAppearance look;
+    look.font_name = "Monospace";
+    look.font_size = 10;
+    look.back = Qt::white;
+    look.text = Qt::black;
+    look.caret_line = QColor(0xE0, 0xE8, 0xFF);
+    look.error = QColor(0xFF, 0x60, 0x60);
+    editor.apply_appearance(look);
+    editor.resize(300, 120);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.set_text("nop\nnop\nnop");
+    editor.goto_line(2);
+    editor.mark_error_line(2);
+    editor.setFocus();
+    QTest::qWait(50);
+    QWidget* viewport = editor.scintilla()->viewport();
+    const int y = editor.scintilla()->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0L,
+                                                    editor.scintilla()->positionFromLineIndex(1, 0)) +
+                  4;
+    const QColor shown = viewport->grab().toImage().pixelColor(viewport->width() - 10, y);
+    QVERIFY2(shown.red() > shown.blue() + 40, qPrintable(shown.name()));
+  }
+
   void text_uses_crlf_and_lines_count_from_one() {
     EditorControl editor;
     editor.set_text("ld a,1\nnop\r\n  ret");

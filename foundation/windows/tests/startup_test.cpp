@@ -186,6 +186,21 @@ class StartupTest : public QObject {
     QVERIFY(text.endsWith("\r\n\r\n\r\nRuntime error 7:\r\nline one\r\nline two\r\n"));
   }
 
+  // The picture shows with the event loop running, so that the window system can map and
+  // paint it: events due while it is up are served while it is up.
+  void splashPictureShowsWithTheEventLoopRunning() {
+    bool served_while_shown = false;
+    QTimer::singleShot(100, [&served_while_shown] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<Form02*>(window) && window->isVisible()) served_while_shown = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    show_splash(300);
+    QVERIFY(clock.elapsed() >= 300);
+    QVERIFY(served_while_shown);
+  }
+
   void splashPictureIsCentred() {
     Form02 splash;
     const QRect image = splash.Image1->geometry();

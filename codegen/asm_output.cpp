@@ -1,0 +1,73 @@
+#include "asm_output.h"
+
+#include <cmath>
+
+#include "number_texts.h"
+#include "plain_text.h"
+
+namespace corvanta {
+
+void AsmOutput::reset() {
+  asm_lines.clear();
+  asm_text.clear();
+}
+
+void AsmOutput::emit_line(const std::string& text) { asm_lines.push_back(text); }
+
+void AsmOutput::emit_label_line(const std::string& label, const std::string& text) {
+  asm_lines.push_back(text.starts_with(".EQU") ? label + "\t" + text : label + ":\t" + text);
+}
+
+void AsmOutput::emit_instruction(const std::string& text) {
+  const bool convert = tasm_compatible_listing &&
+                       (text.find(",low") != std::string::npos || text.find(",high") != std::string::npos);
+  asm_lines.push_back("\t" + (convert ? convert_low_high(text) : text));
+}
+
+std::string convert_low_high(const std::string& text) {
+  size_t p = text.find(",low");
+  if (p == std::string::npos) p = text.find(",high");
+  if (p == std::string::npos) return text;
+  const std::string head = text.substr(0, p + 1);
+  const std::string rest = text.substr(p + 1);
+  const std::vector<std::string> words = split_text(rest, " ");
+  const std::string& last = words.back();
+  const bool canonical = !last.empty() && last.size() <= 15 &&
+                         last.find_first_not_of("0123456789-") == std::string::npos &&
+                         std::to_string(std::stoll(last)) == last;
+  if (canonical) {
+    int64_t v = std::stoll(last);
+    const auto floor_div = [](int64_t a, int64_t m) {
+      return static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(m)));
+    };
+    const auto mod = [&](int64_t a, int64_t m) { return a - floor_div(a, m) * m; };
+    for (size_t i = words.size() - 1; i-- > 0;) {
+      if (words[i] == "low") v = mod(v, 256);
+      else if (words[i] == "high") v = mod(floor_div(v, 256), 256);
+      else if (words[i] == "loww") v = mod(v, 65536);
+      else if (words[i] == "highw") v = floor_div(v, 65536);
+    }
+    return head + hex4_asm(static_cast<int32_t>(mod(v, 65536))) + "H";
+  }
+  if (words.size() == 2) {
+    if (words[0] == "low") return head + words[1] + " & 0FFH";
+    if (words[0] == "high") return head + "(" + words[1] + " >> 8) & 0FFH";
+  }
+  return text;
+}
+
+std::string pad_cell(const std::string& text, int32_t width) {
+  std::string cell = text;
+  cell.resize(static_cast<size_t>(width), ' ');
+  return cell + " |";
+}
+
+std::string pad_wide_cell(const std::string& text) {
+  return text.size() <= 50 ? pad_cell(text, 50) : text + " |";
+}
+
+std::string pad_number_cell(int32_t number, int32_t width) {
+  return pad_cell(std::to_string(number), width);
+}
+
+}  // namespace corvanta

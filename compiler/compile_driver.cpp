@@ -1,0 +1,182 @@
+#include "compile_driver.h"
+
+#include <cstdio>
+
+#include "compile_errors.h"
+#include "compile_passes.h"
+#include "compile_reports.h"
+#include "output_file.h"
+#include "ram_map.h"
+#include "source_lines.h"
+#include "stopwatch.h"
+
+namespace corvanta {
+
+namespace {
+
+// A lone byte B5h (the micro sign in the ANSI code page) becomes "u"; the UTF-8 pair C2h B5h
+// stays. The first byte is never changed.
+void asm_byte_fixup(std::string& text) {
+  for (size_t i = 1; i < text.size(); ++i)
+    if (static_cast<unsigned char>(text[i]) == 0xB5 && static_cast<unsigned char>(text[i - 1]) != 0xC2)
+      text[i] = 'u';
+}
+
+// Empty tables and counters at the start of every run; the first run also forgets what the
+// previous compile learnt.
+void reset_tables(CompileContext& c) {
+  c.out.reset();
+  c.label_counter = 0;
+  c.elements.clear();
+  c.element_keys.clear();
+  c.current_scope.clear();
+  c.line_scope.clear();
+  c.sp_line_index = 0;
+  c.ram_reserved = 0;
+  c.lookup_name.clear();
+  c.lookup_scope.clear();
+  c.lookup_address = 0;
+  c.lookup_size = 0;
+  c.block_kinds.clear();
+  c.constants.clear();
+  c.const_index.clear();
+  c.literal_texts.clear();
+  c.subroutines.clear();
+  c.procedures.clear();
+  c.functions.clear();
+  c.in_subroutine = c.in_procedure = c.in_function = false;
+  c.main_ended = false;
+  c.reg_r0_offset = 0;
+  c.error_line = 0;
+  c.error_line_include = 0;
+  c.pending_declarations.clear();
+  c.deferred_lines.clear();
+  c.asm_names.built = false;
+  if (!c.second_run) {
+    c.inline_label_keys.clear();
+    c.routine_used_flags.fill(false);
+    c.subroutine_used.clear();
+    c.procedure_used.clear();
+    c.function_used.clear();
+    c.inline_labels.clear();
+    c.strptr_in_use = false;
+  }
+}
+
+bool write_output_file(CompileContext& c, const std::string& name) {
+  std::string text = c.out.asm_text;
+  asm_byte_fixup(text);
+  text += "\r\n";
+  const std::string failure = write_file_atomically(c.last_path_2 / (name + ".asm"), text);
+  if (failure.empty()) return true;
+  return report_plain_error(c, failure);
+}
+
+std::string output_path_text(const CompileContext& c, const std::string& name) {
+  return (c.last_path_2 / (name + ".asm")).string();
+}
+
+}  // namespace
+
+void update_warnings_button(CompileContext& context) {
+  context.host.set_warnings_box_enabled(!context.warnings_text.empty() &&
+                                        context.options.show_warnings == 1);
+}
+
+std::string compile_run(CompileContext& c, const std::string& name, const std::string& source) {
+  reset_source_lines(c);
+  split_source_lines(c, source);
+  reset_tables(c);
+  c.options = CompilerOptions::read(c.host);
+  c.out.tasm_compatible_listing = c.options.tasm_compatible_listing == 1;
+  c.line_protection.reset_line_protection();
+  if (!c.second_run) {
+    c.single_print_decimals = 3;
+    c.string_max_length = 16;
+    c.romend = 0x3FFF;
+    c.ramstart = 0x4000;
+    c.ramend = 0xFFFF;
+    c.ix_base = c.ramend - 255;
+  } else {
+    apply_ram_bounds(c);
+  }
+  init_ram_map(c);
+  clear_declared_variables(c);
+  reset_variable_table(c);
+  c.warnings_text.clear();
+  c.last_warning.clear();
+
+  struct Pass {
+    bool (*run)(CompileContext&);
+    const char* first_progress;
+    const char* second_progress;
+  };
+  static constexpr Pass kPasses[] = {
+      {expand_includes, "Compiling in progress...   5%", "Compiling in progress...   55%"},
+      {prescan_declarations, "Compiling in progress...   10%", "Compiling in progress...   60%"},
+      {declaration_pass, "Compiling in progress...   15%", "Compiling in progress...   65%"},
+      {generate_code, "Compiling in progress...   45%", "Compiling in progress...   95%"},
+  };
+  for (const Pass& pass : kPasses) {
+    if (!pass.run(c)) {
+      c.error_line = c.current_line > c.source_line_count() ? 1 : c.current_line;
+      return {};
+    }
+    c.host.process_events();
+    c.host.compilestatus_msg(c.second_run ? pass.second_progress : pass.first_progress);
+  }
+  if (!c.second_run) {
+    c.second_run = true;
+    return {};
+  }
+  count_instruction_usage(c, c.out.asm_text);
+  if (!write_output_file(c, name)) return {};
+  return "The compilation process was successful.\r\nTotal " + std::to_string(c.out.asm_line_count()) +
+         " lines of assembler source generated.\r\nOutput saved as " + output_path_text(c, name);
+}
+
+std::string compile_basic(CompileContext& c, const std::filesystem::path& source_folder,
+                          const std::string& file_name, const std::string& source) {
+  std::string name = file_name;
+  if (name.size() >= 4) {
+    std::string extension = name.substr(name.size() - 4);
+    for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (extension == ".bas") name.resize(name.size() - 4);
+  }
+  c.last_path_2 = source_folder;
+  c.print_debug_comments = c.host.get_setting_num("Print Debug Comment Lines in Compiler Listing", 0);
+  c.diagnostics = c.host.diagnostics();
+  Stopwatch stopwatch;
+  stopwatch.perf_start();
+
+  c.compiling_flag = true;
+  c.second_run = false;
+  std::string result = compile_run(c, name, source);
+  c.host.compilestatus_msg("Compiling in progress...   50%");
+  if (c.second_run) result = compile_run(c, name, source);
+  c.host.compilestatus_msg("Compiling in progress...   100%");
+  c.compiling_flag = false;
+
+  c.compile_time_ms = stopwatch.perf_elapsed_ms();
+  if (c.host.get_setting_num("Execution Time Popup - Compiler", 0) == 1) {
+    char time_text[32];
+    std::snprintf(time_text, sizeof time_text, "%.3f", c.compile_time_ms);
+    c.host.show_plain_message(std::string("Execution time: ") + time_text + " ms");
+  }
+  if (c.error_line > 0) c.warnings_text.clear();
+  update_warnings_button(c);
+
+  const int32_t include = include_index_of_line(c, c.error_line);
+  if (c.error_line > 0 && include > 0) {
+    c.error_line_include = line_in_include(c, c.error_line, include);
+    const std::string& path = c.include_paths[include - 1];
+    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+    for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    c.host.open_included_file(path, c.error_line_include,
+                              extension == ".bas" ? IncludedEditor::quick_basic
+                                                  : IncludedEditor::quick_assembler);
+  }
+  return result;
+}
+
+}  // namespace corvanta

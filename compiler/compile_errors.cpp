@@ -1,0 +1,48 @@
+#include "compile_errors.h"
+
+#include "source_lines.h"
+
+namespace corvanta {
+
+int32_t include_index_of_line(const CompileState& state, int32_t n) {
+  const int32_t main_end = state.include_line_ends[0];
+  if (main_end <= 0 || n <= main_end) return 0;
+  for (int32_t i = 1; i <= state.include_count(); ++i)
+    if (n <= state.include_line_ends[i]) return i;
+  return 0;
+}
+
+int32_t line_in_include(const CompileState& state, int32_t n, int32_t include_index) {
+  return n - state.include_line_ends[include_index - 1] - 3;
+}
+
+std::string error_header(const CompileState& state) {
+  const int32_t n = state.current_line;
+  const std::string text = n >= 1 && n <= state.source_line_count()
+                               ? utf8_to_text(state.line(n).xlinijafull)
+                               : std::string();
+  if (const int32_t include = include_index_of_line(state, n); include > 0)
+    return "Error in included file in line " + std::to_string(line_in_include(state, n, include)) +
+           ":\r\n" + text + "\r\n";
+  return "Error in line " + std::to_string(n) + ":\r\n" + text + "\r\n";
+}
+
+bool report_plain_error(CompileState& state, const std::string& message) {
+  state.host.show_error_message(state.compiling_flag ? restore_literals(state, message) : message);
+  return false;
+}
+
+bool report_error(CompileState& state, const std::string& message) {
+  return report_plain_error(state, error_header(state) + message);
+}
+
+void add_warning(CompileState& state, const std::string& text) {
+  if (text != state.last_warning) state.warnings_text += text;
+  state.last_warning = text;
+}
+
+std::string warning_prefix(const CompileState& state) {
+  return "Line " + std::to_string(state.current_line) + ": ";
+}
+
+}  // namespace corvanta

@@ -1,0 +1,220 @@
+// The state of one compile that the front end's tables, lookups and checks share: compile
+// flags and options, memory parameters, the source line table, includes and literals, the
+// variable, constant and routine tables, the name registry, the RAM map, the run-time routine
+// requests, warnings and reports. Tables that carry the first run's knowledge into the second
+// (use counts, used flags, routine requests, inline labels) are emptied only when the first
+// run starts. The code generator's output lines live beside it in CompileContext.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "compiler_host.h"
+
+namespace corvanta {
+
+// Options read at the start of every run; 1 = on.
+struct CompilerOptions {
+  int32_t show_warnings = 1;
+  int32_t do_not_compile_unused = 0;
+  int32_t initialize_variables = 0;
+  int32_t optimize_variables = 1;
+  int32_t dynamic_temp_vars = 0;
+  int32_t tasm_compatible_listing = 0;
+  int32_t opt_multiple_assignment = 0;
+  int32_t opt_postinc_temp = 1;
+  int32_t opt_ascii_print_temp = 1;
+  int32_t opt_result_as_temp = 0;
+  int32_t opt_byte_math_temps = 1;
+  int32_t opt_optimize_string_temps = 1;
+  int32_t opt_arbitrary_function_name = 0;
+  int32_t opt_arbitrary_bit_names = 0;
+  int32_t opt_relative_jumps = 1;
+  int32_t opt_wide_bit_fields = 0;
+  int32_t opt_i2c_stack = 1;
+
+  static CompilerOptions read(CompilerHost& host);
+};
+
+// One line of the prepared source.
+struct SourceLine {
+  std::string xlinija;          // statement text: no comment, literals as placeholders
+  std::string xlinijafull;      // the line as read (or its "'NOT COMPILED: " form)
+  std::string xlinelabel1;      // internal label of a labelled line
+  std::string xlinelabel2;      // the user's label
+  std::string xlinelabelscope;  // scope in force at the line
+};
+
+struct RoutineArgument {
+  std::string name;
+  int32_t type = 0;
+  int32_t mode = 0;  // 0 byval, 1 byref, 2 byrefout
+};
+
+// An entry of the subroutine, procedure or function table.
+struct RoutineEntry {
+  std::string name;
+  std::string label;
+  int32_t result_type = 0;  // functions only
+  std::vector<RoutineArgument> arguments;
+};
+
+struct VariableEntry {
+  std::string var_names;
+  int32_t var_offsets = -1;
+  int32_t var_sizes = 0;
+  int32_t var_types = 0;
+  std::string var_scopes;
+};
+
+struct ConstEntry {
+  std::string const_names;
+  std::string const_values;
+  std::string const_scopes;
+  int32_t const_is_string = 0;
+};
+
+struct InlineLabel {
+  std::string inline_label_names;
+  std::string inline_label_new_names;
+  std::string inline_label_scopes;
+};
+
+struct DeferredLine {
+  std::string text;
+  int32_t level = 0;
+};
+
+// First entry per scope and name of a table that only grows within a run, so that lookups
+// keep their first-match order without scanning. A table that shrank is indexed afresh.
+struct ScopedNameIndex {
+  std::unordered_map<std::string, int32_t> first;  // scope + "\n" + name -> 1-based index
+  size_t indexed = 0;
+
+  template <typename Entries, typename Key>
+  int32_t find(const Entries& entries, const std::string& scope, const std::string& name, Key key) {
+    if (entries.size() < indexed) clear();
+    for (; indexed < entries.size(); ++indexed)
+      first.try_emplace(key(entries[indexed]), static_cast<int32_t>(indexed) + 1);
+    const std::string wanted = scope + "\n" + name;
+    const auto it = first.find(wanted);
+    if (it == first.end()) return 0;
+    if (key(entries[it->second - 1]) == wanted) return it->second;
+    clear();  // the table was emptied and filled again since: index it afresh
+    return find(entries, scope, name, key);
+  }
+  void clear() {
+    first.clear();
+    indexed = 0;
+  }
+};
+
+constexpr int32_t kMaxWords = 300;
+constexpr int32_t kMaxRoutineArguments = 30;
+
+struct CompileState {
+  explicit CompileState(CompilerHost& host) : host(host) {}
+
+  CompilerHost& host;
+  std::filesystem::path last_path_2;  // the source folder
+  CompilerOptions options;
+  int32_t print_debug_comments = 0;
+  CompilerDiagnostics diagnostics;
+
+  // Driver state.
+  bool compiling_flag = false;
+  bool second_run = false;
+  int32_t current_line = 0;
+  int32_t error_line = 0;
+  int32_t error_line_include = 0;
+  std::string warnings_text;
+  std::string last_warning;
+  double compile_time_ms = 0;
+
+  // Memory and print parameters.
+  int32_t single_print_decimals = 3;
+  int32_t string_max_length = 16;
+  int32_t romend = 0x3FFF;
+  int32_t ramstart = 0x4000;
+  int32_t ramend = 0xFFFF;
+  int32_t ix_base = 0xFF00;
+
+  // Source line table (1-based through line()).
+  std::vector<SourceLine> source_lines;
+  int32_t source_line_count() const { return static_cast<int32_t>(source_lines.size()); }
+  SourceLine& line(int32_t n) { return source_lines[n - 1]; }
+  const SourceLine& line(int32_t n) const { return source_lines[n - 1]; }
+
+  // Include tables.
+  std::vector<std::string> include_paths;
+  std::vector<std::string> include_texts;
+  std::vector<int32_t> include_line_ends{0};
+  int32_t include_count() const { return static_cast<int32_t>(include_paths.size()); }
+
+  // Literal table: literal n is literal_texts[n - 1].
+  std::vector<std::string> literal_texts;
+
+  // Variables and constants (1-based indices in the lookups, 0 = none).
+  std::vector<VariableEntry> variables;
+  std::vector<uint8_t> xpromused;  // first-run use counts, by table index - 1
+  int32_t var_count() const { return static_cast<int32_t>(variables.size()); }
+  int32_t first_user_var = 1;
+  int32_t last_user_var = 0;
+  std::vector<ConstEntry> constants;
+
+  // Name registry and scopes.
+  std::vector<std::pair<std::string, std::string>> elements;  // name, scope
+  std::unordered_set<std::string> element_keys;                 // scope + "\n" + name
+  mutable ScopedNameIndex variable_index;
+  mutable ScopedNameIndex const_index;
+  std::string current_scope;
+  std::string line_scope;
+  int32_t label_counter = 0;
+  std::string lookup_name;
+  std::string lookup_scope;
+  int64_t lookup_address = 0;
+  int32_t lookup_size = 0;
+
+  // Routine tables; used flags live apart, sized in the first run only.
+  std::vector<RoutineEntry> subroutines;
+  std::vector<RoutineEntry> procedures;
+  std::vector<RoutineEntry> functions;
+  std::vector<bool> subroutine_used;
+  std::vector<bool> procedure_used;
+  std::vector<bool> function_used;
+  bool strptr_in_use = false;
+
+  // Declaration state.
+  bool main_ended = false;
+  bool in_subroutine = false;
+  bool in_procedure = false;
+  bool in_function = false;
+  int32_t decl_var_base = 0;
+  std::vector<DeferredLine> deferred_lines;
+  int32_t deferred_max_level = 0;
+  std::string declared_variables_text;
+
+  // RAM map.
+  std::vector<uint8_t> ram_map;
+  int32_t ram_top_free = 0;  // every cell above it is taken
+  int32_t ram_reserved = 0;
+  int32_t last_system_offset = 0;
+
+  // Run-time routine requests.
+  std::array<bool, 101> routine_used_flags{};
+  std::array<int32_t, 21> string_part_flags{};
+
+  // Inline-assembly labels.
+  std::vector<InlineLabel> inline_labels;
+
+  // Instruction usage of the last compile.
+  std::array<int32_t, 67> usage_counts{};
+  int32_t usage_total = 0;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,154 @@
+// First pass of a run: the files named by Include and IncludeASM lines of the main file are
+// appended after it, each behind three banner lines, and every string literal of every line
+// moves into the literal table, leaving a "#[n]" placeholder in the statement text.
+#include <fstream>
+#include <iterator>
+
+#include "compile_errors.h"
+#include "compile_passes.h"
+#include "name_rules.h"
+#include "source_lines.h"
+
+namespace corvanta {
+
+namespace {
+
+const std::string kBanner = "'" + std::string(50, '=');
+
+std::string lower_extension(const std::string& name) {
+  return to_lower(name.size() >= 4 ? name.substr(name.size() - 4) : name);
+}
+
+// An included file: a name with a folder part ("/" or "\" both separate folders) is taken as
+// written when absolute, every other name relative to the source folder.
+std::filesystem::path include_path(const CompileContext& c, std::string name) {
+  for (char& ch : name)
+    if (ch == '\\') ch = '/';
+  const std::filesystem::path path(name);
+  return path.is_absolute() ? path : c.last_path_2 / path;
+}
+
+bool read_bytes(const std::filesystem::path& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad();
+}
+
+// Every line of an included assembly file becomes an inline assembly line.
+std::string as_inline_assembly(const std::string& content) {
+  std::string text = "ASM:";
+  for (size_t i = 0; i < content.size(); ++i) {
+    text += content[i];
+    const bool line_end = content[i] == '\n' || (content[i] == '\r' && (i + 1 >= content.size() ||
+                                                                        content[i + 1] != '\n'));
+    if (line_end) text += "ASM:";
+  }
+  return text;
+}
+
+bool include_files(CompileContext& c, std::string list, bool assembly) {
+  while (!list.empty()) {
+    const std::string item = next_list_item(list);
+    if (item.size() < 3 || item.front() != '"' || item.back() != '"')
+      return report_error(c, "Incorrect argument: '" + item + "'.");
+    const std::string name = item.substr(1, item.size() - 2);
+    if (lower_extension(name) != (assembly ? ".asm" : ".bas"))
+      return report_error(c, assembly ? "Include file must have .ASM extension."
+                                      : "Include file must have .BAS extension.");
+    const std::filesystem::path path = include_path(c, name);
+    std::error_code error;
+    std::string content;
+    if (!std::filesystem::is_regular_file(path, error) || !read_bytes(path, content))
+      return report_error(c, "Include file not found.");
+    std::string text = kBanner + "\r\n'INCLUDED FROM FILE: " + path.string() + "\r\n" + kBanner + "\r\n";
+    text += assembly ? as_inline_assembly(content) : content;
+    c.include_paths.push_back(path.string());
+    c.include_texts.push_back(std::move(text));
+    c.include_line_ends.push_back(0);
+  }
+  return true;
+}
+
+bool is_name_character(char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
+}
+
+// The special words stand for a literal only as whole words: "Crc" stays a name.
+bool special_word_at(const std::string& line, size_t p, std::string_view word) {
+  if (line.compare(p, word.size(), word) != 0) return false;
+  const size_t after = p + word.size();
+  return after >= line.size() || !is_name_character(line[after]);
+}
+
+bool extract_literals(CompileContext& c, std::string& line) {
+  size_t quotes = 0;
+  for (char ch : line) quotes += ch == '"';
+  if (quotes % 2 != 0) return report_error(c, "Bad expression: Improper use of double quotes.");
+  std::string result;
+  bool in_string = false;
+  const auto new_literal = [&](const std::string& text) {
+    c.literal_texts.push_back(text);
+    return literal_placeholder(static_cast<int32_t>(c.literal_texts.size()));
+  };
+  static constexpr std::pair<std::string_view, std::string_view> kSpecialWords[] = {
+      {"Qt", "\""}, {"CrLf", "\r\n"}, {"Cr", "\r"}, {"Lf", "\n"}};
+  for (size_t p = 0; p < line.size();) {
+    const char prev = p == 0 ? ' ' : line[p - 1];
+    if (!in_string && line.compare(p, 4, "\"\"\"\"") == 0) {
+      result += new_literal("\"");
+      p += 4;
+      continue;
+    }
+    if (!in_string && prev == ' ') {
+      bool matched = false;
+      for (const auto& [word, value] : kSpecialWords) {
+        if (!special_word_at(line, p, word)) continue;
+        result += new_literal(std::string(value));
+        p += word.size();
+        matched = true;
+        break;
+      }
+      if (matched) continue;
+    }
+    if (line[p] == '"') {
+      if (!in_string) c.literal_texts.emplace_back();
+      else result += literal_placeholder(static_cast<int32_t>(c.literal_texts.size()));
+      in_string = !in_string;
+    } else if (in_string) {
+      c.literal_texts.back() += line[p];
+    } else {
+      result += line[p];
+    }
+    ++p;
+  }
+  line = std::move(result);
+  return true;
+}
+
+}  // namespace
+
+bool expand_includes(CompileContext& c) {
+  c.include_paths.clear();
+  c.include_texts.clear();
+  c.include_line_ends.assign(1, 0);
+  const int32_t main_lines = c.source_line_count();
+  for (c.current_line = 1; c.current_line <= main_lines; ++c.current_line) {
+    const std::string& text = c.line(c.current_line).xlinija;
+    const std::vector<std::string> words = split_words(text);
+    if (words.empty()) return report_error(c, "Line too long.");
+    if (words[2].empty()) continue;
+    if (words[1] == "Include" && !include_files(c, text.substr(8), false)) return false;
+    if (words[1] == "IncludeASM" && !include_files(c, text.substr(11), true)) return false;
+  }
+  c.include_line_ends[0] = c.source_line_count();
+  for (int32_t i = 0; i < c.include_count(); ++i) {
+    split_source_lines(c, c.include_texts[i]);
+    c.include_line_ends[i + 1] = c.source_line_count();
+  }
+  for (c.current_line = 1; c.current_line <= c.source_line_count(); ++c.current_line)
+    if (!extract_literals(c, c.line(c.current_line).xlinija)) return false;
+  return true;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,164 @@
+// "ASM:" lines: Z80 assembly written by the user. Variable names become absolute addresses,
+// constant names their values, and labels get internal names per routine in the second run,
+// so two routines may use the same label. Names are matched as whole words in any case.
+#include <algorithm>
+#include <cmath>
+
+#include "compile_errors.h"
+#include "name_rules.h"
+#include "number_texts.h"
+#include "source_lines.h"
+#include "statements.h"
+#include "symbol_lookup.h"
+#include "variables.h"
+
+namespace corvanta {
+
+namespace {
+
+// A lower-case copy with the separators of assembly operands turned into blanks, between two
+// blanks; a name is a whole word when blank + name + blank occurs in it.
+std::string asm_words_lower(const std::string& text) {
+  std::string words = " " + to_lower(text) + " ";
+  for (char& ch : words)
+    if (std::string_view("\t(),+-*/\\&|^<>[]:").find(ch) != std::string_view::npos) ch = ' ';
+  return words;
+}
+
+// Replaces the whole word `name` (any case) at its first occurrence; false when absent.
+bool replace_word(std::string& text, const std::string& name, const std::string& replacement) {
+  const std::string words = asm_words_lower(text);
+  const size_t at = words.find(" " + to_lower(name) + " ");
+  if (at == std::string::npos) return false;
+  text.replace(at, name.size(), replacement);
+  return true;
+}
+
+bool has_word(const std::string& words, const std::string& name) {
+  return words.find(" " + to_lower(name) + " ") != std::string::npos;
+}
+
+std::string upper_first_word(const std::string& text) {
+  std::string result = trim(text);
+  for (size_t i = 0; i < result.size() && result[i] != ' '; ++i)
+    result[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[i])));
+  return result;
+}
+
+bool register_inline_label(CompileContext& c, const std::string& label) {
+  if (!c.inline_label_keys.insert(c.line_scope + "\n" + to_lower(label)).second) return false;
+  c.inline_labels.push_back({label, "", c.line_scope});
+  return true;
+}
+
+template <typename Entries, typename Name>
+void index_names(AsmNameIndex::Entries& index, const Entries& entries, int32_t first, int32_t last, Name name) {
+  index.clear();
+  for (int32_t i = first; i <= last; ++i) index[to_lower(name(entries[i - 1]))].push_back(i);
+}
+
+void update_name_index(CompileContext& c) {
+  AsmNameIndex& x = c.asm_names;
+  const int32_t last_var = std::min(c.last_user_var, c.var_count());
+  if (!x.built || x.variables_first != c.first_user_var || x.variables_last != last_var) {
+    index_names(x.variables, c.variables, c.first_user_var, last_var,
+                [](const VariableEntry& v) -> const std::string& { return v.var_names; });
+    x.variables_first = c.first_user_var;
+    x.variables_last = last_var;
+  }
+  if (!x.built || x.constants_size != c.constants.size()) {
+    index_names(x.constants, c.constants, 1, static_cast<int32_t>(c.constants.size()),
+                [](const ConstEntry& k) -> const std::string& { return k.const_names; });
+    x.constants_size = c.constants.size();
+  }
+  // The first run only collects labels; the second names them from a table that no longer grows.
+  if (c.second_run && (!x.built || x.labels_size != c.inline_labels.size())) {
+    index_names(x.labels, c.inline_labels, 1, static_cast<int32_t>(c.inline_labels.size()),
+                [](const InlineLabel& l) -> const std::string& { return l.inline_label_names; });
+    x.labels_size = c.inline_labels.size();
+  }
+  x.built = true;
+}
+
+// The entries named by a word of the line, in table order.
+std::vector<int32_t> mentioned(const AsmNameIndex::Entries& index, const std::string& words) {
+  std::vector<int32_t> found;
+  for (const std::string& word : split_text(words, " ")) {
+    if (word.empty()) continue;
+    if (const auto it = index.find(word); it != index.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+bool replace_names(CompileContext& c, std::string& text) {
+  update_name_index(c);
+  if (c.second_run)
+    for (int32_t i : mentioned(c.asm_names.labels, asm_words_lower(text))) {
+      const InlineLabel& entry = c.inline_labels[i - 1];
+      if (entry.inline_label_scopes == c.line_scope)
+        replace_word(text, entry.inline_label_names, entry.inline_label_new_names);
+    }
+
+  std::string words = asm_words_lower(text);
+  for (int32_t i : mentioned(c.asm_names.variables, words)) {
+    const std::string name = c.variables[i - 1].var_names;
+    if (!has_word(words, name)) continue;
+    const int32_t v = find_variable(c, name);
+    if (v == 0) continue;
+    replace_word(text, name, hex4_h_lower(c.ix_base + c.variables[v - 1].var_offsets));
+    words = asm_words_lower(text);
+  }
+  for (int32_t i : mentioned(c.asm_names.constants, words)) {
+    const std::string name = c.constants[i - 1].const_names;
+    if (!has_word(words, name)) continue;
+    const int32_t k = find_const(c, name);
+    if (k == 0) continue;
+    const ConstEntry& visible = c.constants[k - 1];
+    if (visible.const_is_string == 1)
+      return report_error(c, "String constant can not be used in inline assembly: '" + name + "'.");
+    const auto value = static_cast<int32_t>(std::llround(std::stod(visible.const_values)));
+    replace_word(text, name, value < 256 ? hex2_h_lower(value) : hex4_h_lower(value));
+    words = asm_words_lower(text);
+  }
+  return true;
+}
+
+}  // namespace
+
+void assign_inline_labels(CompileContext& c) {
+  for (InlineLabel& entry : c.inline_labels) entry.inline_label_new_names = new_label_name(c);
+}
+
+bool compile_asm_line(CompileContext& c, const std::string& line) {
+  std::string text = restore_literals(c, line).substr(4);
+  if (!replace_names(c, text)) return false;
+  if (text.empty()) return true;
+  // A comment line (as in included assembly files) is no label: it goes out as written.
+  if (text[0] == ';') {
+    c.out.emit_line(text);
+    return true;
+  }
+  if (text[0] == ' ') {
+    c.out.emit_instruction(upper_first_word(text));
+    return true;
+  }
+  const size_t blank = text.find(' ');
+  std::string label;
+  std::string instruction;
+  if (blank == std::string::npos) {
+    label = text;
+  } else {
+    if (blank + 1 == text.size()) return report_error(c, "Syntax error.");
+    label = trim(text.substr(0, blank));
+    instruction = upper_first_word(text.substr(blank + 1));
+  }
+  if (label.ends_with(":")) label.pop_back();
+  c.out.emit_label_line(label, instruction);
+  if (!c.second_run && !register_inline_label(c, label))
+    return report_error(c, "Assembler label name in the same scope already exists:\r\n" + label);
+  return true;
+}
+
+}  // namespace corvanta

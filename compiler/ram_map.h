@@ -1,0 +1,21 @@
+// The RAM occupancy map of one compile run. Variables are placed downward from the IX base
+// and named by their negative offset from it; the 256 bytes from the IX base up and the lowest
+// 256 bytes of RAM (the stack's room) are never handed out. Only the second run places.
+#pragma once
+
+#include <cstdint>
+
+#include "compile_state.h"
+
+namespace corvanta {
+
+// RAMSTART above ROMEND, at least 1 KB of RAM, the IX base 255 below RAMEND.
+void apply_ram_bounds(CompileState& state);
+void init_ram_map(CompileState& state);
+// The offset of a block of `size` bytes, -1 in the first run, 0 when it does not fit. A block
+// goes into the highest run of free cells that holds it whole, so a gap left by free_ram never
+// leads to overlapping blocks; without frees the addresses are those of a plain downward stack.
+int32_t alloc_ram(CompileState& state, int32_t size);
+void free_ram(CompileState& state, int32_t size, int32_t offset);
+
+}  // namespace corvanta

@@ -1,0 +1,86 @@
+#include "source_lines.h"
+
+#include "line_cleaning.h"
+
+namespace corvanta {
+
+void reset_source_lines(CompileState& state) { state.source_lines.clear(); }
+
+std::string trim_left_blanks(std::string_view text) {
+  const auto start = text.find_first_not_of(" \t");
+  return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
+}
+
+std::string statement_text(std::string_view line) {
+  std::string kept;
+  bool in_string = false;
+  for (size_t p = 0; p < line.size(); ++p) {
+    char c = line[p];
+    if (c == '\t') c = ' ';
+    if (!in_string && (c == '\'' || (c == '/' && p + 1 < line.size() && line[p + 1] == '/')))
+      break;
+    if (c == '"') in_string = !in_string;
+    kept += c;
+  }
+  const auto first = kept.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return kept.substr(first, kept.find_last_not_of(' ') - first + 1);
+}
+
+void split_source_lines(CompileState& state, std::string_view text) {
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find_first_of("\r\n", start);
+    const std::string_view raw =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    SourceLine entry;
+    entry.xlinijafull = trim_left_blanks(clean_line(raw));
+    if (!entry.xlinijafull.empty()) entry.xlinija = statement_text(entry.xlinijafull);
+    state.source_lines.push_back(std::move(entry));
+    if (end == std::string_view::npos) break;
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    if (start >= text.size()) break;
+  }
+}
+
+std::string utf8_to_text(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto first = static_cast<unsigned char>(text[i]);
+    if (first >= 0xC2 && first <= 0xDF && i + 1 < text.size()) {
+      const auto second = static_cast<unsigned char>(text[i + 1]);
+      const int code = (first & 0x1F) * 64 + (second & 0x3F);
+      if (second >= 0x80 && second <= 0xBF && code <= 0xFF) {
+        result += static_cast<char>(code);
+        ++i;
+        continue;
+      }
+    }
+    result += static_cast<char>(first);
+  }
+  return result;
+}
+
+std::string literal_placeholder(int32_t n) { return "#[" + std::to_string(n) + "]"; }
+
+std::string restore_literals(const CompileState& state, std::string_view text) {
+  std::string result(text);
+  if (result.find("#[") == std::string::npos) return result;
+  for (int32_t k = static_cast<int32_t>(state.literal_texts.size()); k >= 1; --k) {
+    const std::string& literal = state.literal_texts[k - 1];
+    std::string shown;
+    if (literal == "\"") shown = "Qt";
+    else if (literal == "\r\n") shown = "CrLf";
+    else if (literal == "\r") shown = "Cr";
+    else if (literal == "\n") shown = "Lf";
+    else shown = "\"" + utf8_to_text(literal) + "\"";
+    const std::string placeholder = literal_placeholder(k);
+    for (size_t at = result.find(placeholder); at != std::string::npos;
+         at = result.find(placeholder, at + shown.size()))
+      result.replace(at, placeholder.size(), shown);
+  }
+  return result;
+}
+
+}  // namespace corvanta

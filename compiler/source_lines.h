@@ -1,0 +1,29 @@
+// The source line table and the texts stored in it: splitting a source into lines with their
+// statement texts, the literal placeholders "#[n]" and the decoding of two-byte UTF-8 pairs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "compile_state.h"
+
+namespace corvanta {
+
+void reset_source_lines(CompileState& state);
+// Appends the lines of the text. CR LF, a lone LF and a lone CR each end a line; a text
+// without a final line break still gives its last line, an empty text one empty line.
+void split_source_lines(CompileState& state, std::string_view text);
+// The text without its leading blanks and tabs.
+std::string trim_left_blanks(std::string_view text);
+// The statement text of a line: comments ("'" or "//" outside quotes) cut, tabs to blanks,
+// outer blanks removed.
+std::string statement_text(std::string_view line);
+// Bytes C2h..DFh followed by 80h..BFh become the character they encode; a character above
+// FFh cannot be one byte and keeps its two bytes.
+std::string utf8_to_text(std::string_view text);
+// The placeholders "#[n]" of the literal table replaced by the literals as written.
+std::string restore_literals(const CompileState& state, std::string_view text);
+// The placeholder of literal n.
+std::string literal_placeholder(int32_t n);
+
+}  // namespace corvanta

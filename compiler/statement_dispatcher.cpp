@@ -1,0 +1,108 @@
+// The statement dispatcher: decides by a line's first words which statement it is and hands it
+// to that statement's compiler. Every form of the dialect is recognised here; the forms whose
+// compilers are not part of the front end yet (expressions and assignments, control flow,
+// routines, Print, SetStrPtr) are refused with "Syntax error." and emit nothing.
+#include "compile_errors.h"
+#include "dim_words.h"
+#include "name_rules.h"
+#include "operator_words.h"
+#include "statements.h"
+#include "type_codes.h"
+
+namespace corvanta {
+
+namespace {
+
+enum class Form {
+  dim, include, include_asm, const_line, set_str_ptr, sim, simio, define, inline_asm, assignment,
+  while_loop, wend, if_line, else_line, endif, select_case, case_else, case_line, end_select,
+  for_loop, next, exit_for, cfor, cfor_split, cnext, exit_cfor, goto_line, gosub, sub, exit_sub,
+  end_sub, return_line, end_main, proc, function, exit_routine, end_proc, end_function,
+  return_value, call, print_port, routine_call, assignment_by_operator, empty, expression,
+};
+
+Form classify(const CompileContext& c, const std::vector<std::string>& w, const std::string& text) {
+  const auto present = [&](int i) { return !w[i].empty(); };
+  if (w[1] == "Dim" && w[3] == "As" && is_type_name(w[4]) && !present(5)) return Form::dim;
+  if (w[1] == "Include" && present(2)) return Form::include;
+  if (w[1] == "IncludeASM" && present(2)) return Form::include_asm;
+  if (w[1] == "Const" && w[3] == "=" && present(4) && !present(5)) return Form::const_line;
+  if (w[1] == "SetStrPtr" && w[3] == "=" && present(4)) return Form::set_str_ptr;
+  if (w[1] == "#sim") return Form::sim;
+  if (w[1] == "#simio") return Form::simio;
+  if ((w[1] == "#define" || w[1] == "Define") && w[3] == "=" && present(4) && !present(5)) return Form::define;
+  if (w[1].starts_with("ASM:")) return Form::inline_asm;
+  if (present(3) && is_assignment_op(w[2])) return Form::assignment;
+  if (w[1] == "While") return Form::while_loop;
+  if (w[1] == "Wend" && !present(2)) return Form::wend;
+  if (w[1] == "If") return Form::if_line;
+  if (w[1] == "Else" && !present(2)) return Form::else_line;
+  if (w[1] == "Endif" && !present(2)) return Form::endif;
+  if (w[1] == "Select" && w[2] == "Case" && present(3) && !present(4)) return Form::select_case;
+  if (w[1] == "Case" && w[2] == "Else" && !present(3)) return Form::case_else;
+  if (w[1] == "Case" && present(2)) return Form::case_line;
+  if (w[1] == "EndSelect" && !present(2)) return Form::end_select;
+  if (w[1] == "For") return Form::for_loop;
+  if (w[1] == "Next" && present(2) && !present(3)) return Form::next;
+  if (w[1] == "Exit" && w[2] == "For" && !present(3)) return Form::exit_for;
+  if (w[1].starts_with("CFor(")) return Form::cfor;
+  if (w[1] == "CFor" && w[2].starts_with("(")) return Form::cfor_split;
+  if (w[1] == "CNext" && !present(2)) return Form::cnext;
+  if (w[1] == "Exit" && w[2] == "CFor" && !present(3)) return Form::exit_cfor;
+  if (w[1] == "Goto" && present(2) && !present(3)) return Form::goto_line;
+  if (w[1] == "Gosub" && present(2) && !present(3)) return Form::gosub;
+  if (w[1] == "Sub" && present(2) && !present(3)) return Form::sub;
+  if (w[1] == "Exit" && w[2] == "Sub" && !present(3)) return Form::exit_sub;
+  if (w[1] == "End" && w[2] == "Sub" && !present(3)) return Form::end_sub;
+  if (w[1] == "Return" && !present(2)) return Form::return_line;
+  if (w[1] == "End" && !present(2)) return Form::end_main;
+  if (w[1] == "Proc" && present(2)) return Form::proc;
+  if (w[1] == "Function" && present(2)) return Form::function;
+  if (w[1] == "Exit" && !present(2)) return Form::exit_routine;
+  if (w[1] == "End" && w[2] == "Proc" && !present(3)) return Form::end_proc;
+  if (w[1] == "End" && w[2] == "Function" && !present(3)) return Form::end_function;
+  if (w[1] == "ReturnValue" && present(2)) return Form::return_value;
+  if (w[1] == "Call" && present(2)) return Form::call;
+  if (w[1] == "Print" && w[2].ends_with(",") && present(3)) return Form::print_port;
+  if (is_routine_name(c, w[1])) return Form::routine_call;
+  if (has_assignment_op(text)) return Form::assignment_by_operator;
+  if (!present(1)) return Form::empty;
+  return Form::expression;
+}
+
+}  // namespace
+
+bool is_routine_name(const CompileContext& c, const std::string& name) {
+  for (const auto* table : {&c.procedures, &c.functions})
+    for (const RoutineEntry& routine : *table)
+      if (routine.name == name) return true;
+  return false;
+}
+
+bool compile_statement(CompileContext& c, std::vector<std::string>& words, const std::string& text) {
+  if (rebuild_dim_words(text, words) == DimWords::names_missing)
+    return report_error(c, "Variable name(s) missing in Dim statement.");
+  switch (classify(c, words, text)) {
+    case Form::dim:
+      if (c.second_run)
+        for (const std::string& item : dim_items(words[2]))
+          if (!init_variable(c, item, words[4])) return false;
+      return true;
+    case Form::include:
+    case Form::include_asm:
+    case Form::const_line:
+    case Form::empty:
+      return true;
+    case Form::sim:
+    case Form::simio:
+      return sim_directive(c, words[2], words[4], words[1] == "#simio");
+    case Form::define:
+      return define_directive(c, words[2], words[4]);
+    case Form::inline_asm:
+      return compile_asm_line(c, rest_of_line(words, 1));
+    default:
+      return report_error(c, "Syntax error.");
+  }
+}
+
+}  // namespace corvanta

@@ -1,0 +1,2 @@
+Dim s As String
+ASM: ld hl,s

@@ -1,0 +1,145 @@
+// Source lines, comments, literals and includes, as the passes see them.
+#include <gtest/gtest.h>
+
+#include "basic_program_fixture.h"
+#include "source_lines.h"
+
+namespace corvanta::testing {
+namespace {
+
+struct SplitCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+class SplitSourceLines : public ::testing::TestWithParam<SplitCase> {};
+
+// Every line break form ends a line: an LF-only or CR-only text is not one long line.
+TEST_P(SplitSourceLines, EveryLineBreakEndsALine) {
+  MemoryCompilerHost host;
+  CompileState state(host);
+  split_source_lines(state, GetParam().text);
+  std::vector<std::string> lines;
+  for (const SourceLine& line : state.source_lines) lines.push_back(line.xlinijafull);
+  EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SplitSourceLines,
+    ::testing::Values(SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                      SplitCase{"lf", "a\nb\n", {"a", "b"}},
+                      SplitCase{"lone_cr", "a\rb", {"a", "b"}},
+                      SplitCase{"mixed", "a\r\n\nb\rc", {"a", "", "b", "c"}},
+                      SplitCase{"no_final_break", "a\r\nlast", {"a", "last"}},
+                      SplitCase{"empty", "", {""}},
+                      SplitCase{"leading_blanks_and_tabs", " \t x = 1 \t", {"x = 1"}}),
+    case_name<SplitCase>);
+
+TEST(StatementText, CommentsEndTheStatementOutsideStringsOnly) {
+  EXPECT_EQ(statement_text("x = 1 ' note"), "x = 1");
+  EXPECT_EQ(statement_text("x = 1 // note"), "x = 1");
+  EXPECT_EQ(statement_text("Print #1, \"it's // here\" ' gone"), "Print #1, \"it's // here\"");
+  EXPECT_EQ(statement_text("\tPrint\t#1"), "Print #1");
+}
+
+TEST(Utf8ToText, TwoBytePairsBecomeOneCharacterWhenItFitsAByte) {
+  EXPECT_EQ(utf8_to_text("\xC3\xA9t\xC3\xA9"), "\xE9t\xE9");  // é
+  EXPECT_EQ(utf8_to_text("\xC2\xB5"), "\xB5");               // micro sign
+  // U+0100 has no one-byte form: its two bytes stay.
+  EXPECT_EQ(utf8_to_text("\xC4\x80"), "\xC4\x80");
+  EXPECT_EQ(utf8_to_text("\xC3("), "\xC3(");
+}
+
+using LiteralTest = BasicProgramTest;
+
+// The literal table after the first pass, and the texts a message shows.
+TEST_F(LiteralTest, StringsAndSpecialWordsBecomePlaceholders) {
+  compile("x = Qt + \"a'b\" + CrLf + Crc + Lf\r\n");
+  ASSERT_EQ(host_.messages.size(), 1u);  // the assignment itself is refused for now
+  const std::vector<std::string> expected{"\"", "a'b", "\r\n", "\n"};
+  EXPECT_EQ(context_.literal_texts, expected);
+  EXPECT_EQ(context_.line(1).xlinija, "x = #[1] + #[2] + #[3] + Crc + #[4]");
+  EXPECT_EQ(restore_literals(context_, context_.line(1).xlinija), "x = Qt + \"a'b\" + CrLf + Crc + Lf");
+  // The message shows the literals as written.
+  EXPECT_NE(host_.messages[0].find("x = Qt + \"a'b\" + CrLf + Crc + Lf"), std::string::npos);
+}
+
+TEST_F(LiteralTest, OddQuotesAreRefused) {
+  EXPECT_EQ(compile("Const A = \"x\"\r\nConst B = \"y\r\n"), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0],
+            "Error in line 2:\r\nConst B = \"y\r\nBad expression: Improper use of double quotes.");
+  EXPECT_EQ(context_.error_line, 2);
+}
+
+using IncludeTest = BasicProgramTest;
+
+TEST_F(IncludeTest, IncludedFilesFollowTheMainFileBehindBanners) {
+  write("one.bas", "Dim a As Byte\n");  // LF only
+  std::filesystem::create_directories(folder_ / "sub");
+  write("sub/two.asm", " nop\r\n");
+  ASSERT_NE(compile("Include \"one.bas\"\r\nIncludeASM \"sub\\two.asm\"\r\n"), "") << host_.messages[0];
+  ASSERT_EQ(context_.include_count(), 2);
+  EXPECT_EQ(context_.include_line_ends, (std::vector<int32_t>{2, 6, 11}));
+  const std::string banner = "'" + std::string(50, '=');
+  EXPECT_EQ(context_.line(3).xlinijafull, banner);
+  EXPECT_EQ(context_.line(4).xlinijafull, "'INCLUDED FROM FILE: " + (folder_ / "one.bas").string());
+  EXPECT_EQ(context_.line(6).xlinijafull, "Dim a As Byte");
+  EXPECT_EQ(context_.line(10).xlinijafull, "ASM: nop");
+  const std::string asm_text = listing();
+  EXPECT_NE(asm_text.find("; 6: Dim a As Byte\r\n"), std::string::npos);
+  EXPECT_NE(asm_text.find("; 10: ASM: nop\r\n\tNOP\r\n"), std::string::npos);
+}
+
+struct IncludeErrorCase {
+  const char* name;
+  std::string line;
+  std::string message;
+};
+
+class IncludeErrors : public BasicProgramTest, public ::testing::WithParamInterface<IncludeErrorCase> {};
+
+TEST_P(IncludeErrors, AreReportedOnTheIncludeLine) {
+  write("x.bas", "");
+  EXPECT_EQ(compile("'first\r\n" + GetParam().line + "\r\n"), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0], "Error in line 2:\r\n" + GetParam().line + "\r\n" + GetParam().message);
+  EXPECT_EQ(context_.error_line, 2);
+  EXPECT_FALSE(exists("prog.asm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, IncludeErrors,
+    ::testing::Values(
+        IncludeErrorCase{"not_quoted", "Include x.bas", "Incorrect argument: 'x.bas'."},
+        IncludeErrorCase{"blank_before_comma", "Include \"x.bas\" , \"x.bas\"", "Incorrect argument: '\"x.bas\" '."},
+        IncludeErrorCase{"wrong_extension", "Include \"x.asm\"", "Include file must have .BAS extension."},
+        IncludeErrorCase{"asm_extension", "IncludeASM \"x.bas\"", "Include file must have .ASM extension."},
+        IncludeErrorCase{"missing", "Include \"none.bas\"", "Include file not found."}),
+    case_name<IncludeErrorCase>);
+
+TEST_F(IncludeTest, AnErrorInAnIncludedFileNamesItsOwnLineAndOpensIt) {
+  write("lib.bas", "Dim a As Byte\r\nDim b As Byte\r\nDim 2x As Byte\r\n");
+  EXPECT_EQ(compile("Include \"lib.bas\"\r\n"), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0],
+            "Error in included file in line 3:\r\nDim 2x As Byte\r\nIncorrect variable name.\r\n'2x'");
+  EXPECT_EQ(context_.error_line, 7);
+  EXPECT_EQ(context_.error_line_include, 3);
+  ASSERT_EQ(host_.opened_files.size(), 1u);
+  EXPECT_EQ(host_.opened_files[0].path, (folder_ / "lib.bas").string());
+  EXPECT_EQ(host_.opened_files[0].line, 3);
+  EXPECT_EQ(host_.opened_files[0].editor, IncludedEditor::quick_basic);
+}
+
+TEST_F(IncludeTest, AnErrorInAnIncludedAssemblyFileOpensTheAssemblerEditor) {
+  write("lib.asm", " nop\r\nagain:\r\nagain:\r\n");
+  EXPECT_EQ(compile("IncludeASM \"lib.asm\"\r\n"), "");
+  ASSERT_EQ(host_.opened_files.size(), 1u);
+  EXPECT_EQ(host_.opened_files[0].line, 3);
+  EXPECT_EQ(host_.opened_files[0].editor, IncludedEditor::quick_assembler);
+}
+
+}  // namespace
+}  // namespace corvanta::testing

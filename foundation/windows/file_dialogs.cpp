@@ -1,0 +1,37 @@
+#include "file_dialogs.h"
+
+#include <QFileDialog>
+#include <QScreen>
+
+namespace corvanta {
+
+namespace {
+
+QString ask_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter, bool save) {
+  QFileDialog dialog(owner, title, folder, filter);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  give_readable_size(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+void give_readable_size(QFileDialog& dialog) {
+  dialog.setViewMode(QFileDialog::Detail);
+  const QFontMetrics metrics = dialog.fontMetrics();
+  QSize size(metrics.averageCharWidth() * 120, metrics.height() * 30);
+  if (const QScreen* screen = dialog.screen()) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  dialog.resize(size);
+}
+
+QString ask_open_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter) {
+  return ask_file(owner, title, folder, filter, false);
+}
+
+QString ask_save_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter) {
+  return ask_file(owner, title, folder, filter, true);
+}
+
+}  // namespace corvanta

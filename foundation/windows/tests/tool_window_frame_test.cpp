@@ -1,0 +1,183 @@
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "test_settings.h"
+#include "theme_colors.h"
+#include "tool_window_frame.h"
+
+namespace corvanta {
+
+// A tool window with one control of its own that counts what the frame hands it.
+class SampleTool : public ToolWindowFrame {
+  Q_OBJECT
+ public:
+  explicit SampleTool(ToolWindowTraits traits) : ToolWindowFrame(traits) {
+    resize(300, 200);
+    button = new QPushButton("Go", this);
+    button->setObjectName("Command1");
+    button->setGeometry(100, 60, 80, 20);
+    if (Check1) Check1->setGeometry(10, 170, 120, 20);
+  }
+  QPushButton* button;
+  int loads = 0;
+  int themes = 0;
+  int open_during_load = 0;
+  QList<WheelArguments> wheels;
+
+ protected:
+  void load_window() override {
+    ++loads;
+    open_during_load = window_registry().window(number()) == this;
+  }
+  void theme_window() override { ++themes; }
+  void wheel_turned(const WheelArguments& a) override { wheels << a; }
+};
+
+class ToolWindowFrameTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  SettingsStore& store() { return settings_.store(); }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    window_registry().clear();
+  }
+
+  void loadOpensTheFlagBeforeTheWindowsOwnStepsAndCloseClearsIt() {
+    auto* tool = new SampleTool({.number = 20});
+    QVERIFY(!window_registry().is_open(20));
+    QVERIFY(QMetaObject::invokeMethod(tool, "Form_Load"));
+    QCOMPARE(tool->loads, 1);
+    QCOMPARE(tool->open_during_load, 1);
+    QCOMPARE(window_registry().window(20), tool);
+    QPointer<SampleTool> alive(tool);
+    tool->close();
+    QVERIFY(!window_registry().is_open(20));
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alive.isNull());
+  }
+
+  void placeIsStoredOnCloseAndReadBackOnLoad() {
+    {
+      SampleTool tool({.number = 2});
+      tool.move(150, 90);
+      tool.close();
+    }
+    QCOMPARE(store().get_setting("Window2 Left", ""), QString("2250"));
+    QCOMPARE(store().get_setting("Window2 Top", ""), QString("1350"));
+    QCOMPARE(store().get_setting("Window2 Width", "none"), QString("none"));
+    SampleTool again({.number = 2});
+    again.Form_Load();
+    QCOMPARE(again.pos(), QPoint(150, 90));
+  }
+
+  void aStoredLeftThatIsNoNumberPlacesAtZero() {
+    store().save_setting("Window5 Left", "abc");
+    store().save_setting("Window5 Top", "600");
+    SampleTool tool({.number = 5});
+    tool.Form_Load();
+    QCOMPARE(tool.pos(), QPoint(0, 40));
+  }
+
+  void withoutSavedPositionsTheWindowOpensCentredAndStillStoresItsPlace() {
+    store().save_setting("Save Positions", "OFF");
+    store().save_setting("Window7 Left", "15");
+    SampleTool tool({.number = 7});
+    tool.Form_Load();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(tool.pos(), QPoint((screen.width() - 300) / 2, (screen.height() - 200) / 2));
+    tool.move(30, 45);
+    tool.close();
+    QCOMPARE(store().get_setting("Window7 Left", ""), QString("450"));
+  }
+
+  void aWindowThatStoresItsSizeGetsItBack() {
+    store().save_setting("Window26 Width", "6000");
+    store().save_setting("Window26 Height", "4500");
+    SampleTool tool({.number = 26, .stores_size = true});
+    tool.Form_Load();
+    QCOMPARE(tool.size(), QSize(400, 300));
+  }
+
+  void theOnTopBoxFollowsTheStoredValueOnlyWhenAskedTo_data() {
+    QTest::addColumn<QString>("save_always_on_top");
+    QTest::addColumn<QString>("on_top");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("saved, on") << "1" << "1" << true;
+    QTest::newRow("saved, off") << "1" << "0" << false;
+    QTest::newRow("not saved") << "0" << "1" << false;
+    QTest::newRow("saved, text with a number") << "1" << "1 x" << true;
+  }
+
+  void theOnTopBoxFollowsTheStoredValueOnlyWhenAskedTo() {
+    QFETCH(QString, save_always_on_top);
+    QFETCH(QString, on_top);
+    QFETCH(bool, checked);
+    store().save_setting("Save Always On Top", save_always_on_top);
+    store().save_setting("On Top 3", on_top);
+    SampleTool tool({.number = 3});
+    tool.Form_Load();
+    QCOMPARE(tool.Check1->isChecked(), checked);
+    QCOMPARE(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint), checked);
+  }
+
+  void aClickOnTheBoxStoresItsValue() {
+    SampleTool tool({.number = 4});
+    tool.Form_Load();
+    tool.Check1->click();
+    QCOMPARE(store().get_setting("On Top 4", ""), QString("1"));
+    QVERIFY(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    tool.Check1->click();
+    QCOMPARE(store().get_setting("On Top 4", ""), QString("0"));
+    QVERIFY(!tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  }
+
+  void aWindowWithoutTheBoxHasNone() {
+    SampleTool tool({.number = 21, .on_top_box = false});
+    tool.Form_Load();
+    QVERIFY(!tool.findChild<QCheckBox*>("Check1"));
+  }
+
+  void aRescaledWindowGrowsByTheToolWindowsFactor() {
+    store().save_setting_num("Scale 2", 150);
+    SampleTool tool({.number = 5, .rescaled = true});
+    tool.Form_Load();
+    QCOMPARE(tool.layout_scale(), 1.5f);
+    QCOMPARE(tool.size(), QSize(450, 300));
+    QCOMPARE(tool.button->geometry(), QRect(150, 90, 120, 30));
+    tool.Form_Load();
+    QCOMPARE(tool.size(), QSize(450, 300));
+  }
+
+  void aWindowNotRescaledKeepsItsSize() {
+    store().save_setting_num("Scale 2", 150);
+    SampleTool tool({.number = 8});
+    tool.Form_Load();
+    QCOMPARE(tool.size(), QSize(300, 200));
+    QCOMPARE(tool.layout_scale(), 1.0f);
+  }
+
+  void themeAndWheelAreReachedByName() {
+    SampleTool tool({.number = 20});
+    tool.Form_Load();
+    const int themes = tool.themes;
+    theme_colors()[0] = 0x102030;
+    QVERIFY(QMetaObject::invokeMethod(&tool, "settheme"));
+    QCOMPARE(tool.themes, themes + 1);
+    QCOMPARE(tool.palette().color(QPalette::Window), QColor(0x102030));
+    QVERIFY(QMetaObject::invokeMethod(&tool, "MouseWheel", Q_ARG(int32_t, 4), Q_ARG(int32_t, -120),
+                                      Q_ARG(int32_t, 7), Q_ARG(int32_t, 9)));
+    QCOMPARE(tool.wheels.size(), 1);
+    QCOMPARE(tool.wheels[0].delta, -120);
+    QCOMPARE(tool.wheels[0].keys, 4);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::ToolWindowFrameTest)
+#include "tool_window_frame_test.moc"

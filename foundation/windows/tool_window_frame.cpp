@@ -1,0 +1,92 @@
+#include "tool_window_frame.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "leading_number.h"
+#include "main_font.h"
+#include "scaling.h"
+#include "settings_store.h"
+#include "theme_colors.h"
+#include "window_place.h"
+
+namespace corvanta {
+
+ToolWindowFrame::ToolWindowFrame(ToolWindowTraits traits, QWidget* parent)
+    : QWidget(parent, Qt::Window), traits_(traits) {
+  setObjectName(QStringLiteral("Form%1").arg(traits.number));
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (!traits.on_top_box) return;
+  Check1 = new QCheckBox(QStringLiteral("Always On Top"), this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  connect(Check1, &QCheckBox::clicked, this, &ToolWindowFrame::Check1_Click);
+}
+
+ToolWindowFrame::~ToolWindowFrame() {
+  if (window_registry().window(traits_.number) == this) window_registry().closed(traits_.number);
+  if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
+}
+
+void ToolWindowFrame::Form_Load() {
+  if (traits_.rescaled) {
+    scale_on_load(this, &ScaleFactors::scale_2, 1);
+    layout_scale_ = scale_factors().applied_scale;
+  } else {
+    apply_main_font(this);
+  }
+  settheme();
+  take_place();
+  window_registry().opened(traits_.number, this);
+  SettingsStore& store = SettingsStore::instance();
+  const QString save_on_top = store.get_setting("Save Always On Top", "1");
+  if (Check1 && round_half_even(leading_number(save_on_top)) == 1) {
+    const QString stored = store.get_setting(QStringLiteral("On Top %1").arg(traits_.number), "0");
+    Check1->setChecked(round_half_even(leading_number(stored)) != 0);
+    Check1_Click();
+  }
+  load_window();
+}
+
+void ToolWindowFrame::take_place() {
+  if (SettingsStore::instance().get_setting("Save Positions", "ON") != QStringLiteral("OFF")) {
+    restore_window_place(this, traits_.number, traits_.stores_size);
+    return;
+  }
+  const QRect area = screen()->geometry();
+  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void ToolWindowFrame::settheme() {
+  paint_background(this, 0);
+  theme_window();
+}
+
+void ToolWindowFrame::MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) {
+  wheel_turned({keys, delta, x, y});
+}
+
+void ToolWindowFrame::Check1_Click() {
+  on_top_box_clicked(this, traits_.number, Check1->isChecked());
+}
+
+void ToolWindowFrame::closeEvent(QCloseEvent* event) {
+  window_registry().closed(traits_.number);
+  if (isMinimized() || isMaximized()) showNormal();
+  save_window_place(this, traits_.number, traits_.stores_size);
+  if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
+  event->accept();
+}
+
+void ToolWindowFrame::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    const std::array<QWidget*, 3> children = wheel_controls();
+    mouse_wheel_hook().hook_mouse_wheel(this, children[0], children[1], children[2]);
+  } else if (mouse_wheel_hook().hooked_form == this) {
+    mouse_wheel_hook().unhook_mouse_wheel();
+  }
+}
+
+}  // namespace corvanta

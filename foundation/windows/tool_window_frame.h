@@ -1,0 +1,64 @@
+// The frame every modeless tool window shares: its place under its window number, the
+// "Always On Top" box, scaling by the tool windows' factor, the main font, the theme's
+// background, the mouse-wheel hook while it is active, and the window-open flag from load to
+// close request. A window derives from it, builds its controls in its constructor and adds its
+// own steps through the virtual hooks; Resize Windows, the theme change and the wheel hook reach
+// Form_Load, settheme and MouseWheel by name.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "mouse_wheel_hook.h"
+#include "window_manager.h"
+
+class QCheckBox;
+
+namespace corvanta {
+
+struct ToolWindowTraits {
+  window_number number = 0;
+  bool rescaled = false;     // Resize Windows rescales it by "Scale 2"
+  bool stores_size = false;  // keeps "Window<n> Width" and "Height" beside its place
+  bool on_top_box = true;    // has the "Always On Top" box
+};
+
+class ToolWindowFrame : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ToolWindowFrame(ToolWindowTraits traits, QWidget* parent = nullptr);
+  ~ToolWindowFrame() override;
+
+  // The frame's load steps, then the window's own (load_window). Runs again on an open window,
+  // which returns it to its stored place.
+  Q_INVOKABLE void Form_Load();
+  // Background from theme slot 0, then the window's own slots (theme_window).
+  Q_INVOKABLE void settheme();
+  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
+
+  window_number number() const { return traits_.number; }
+  // The factor the last load scaled by (1.0 when none): fixed measures of a layout follow it.
+  float layout_scale() const { return layout_scale_; }
+
+  QCheckBox* Check1 = nullptr;  // "Always On Top"; clear_topmost finds it by this name
+  void Check1_Click();
+
+ protected:
+  virtual void load_window() {}
+  virtual void theme_window() {}
+  virtual void wheel_turned(const WheelArguments&) {}
+  // Up to three controls whose wheel events reach MouseWheel beside the window's own.
+  virtual std::array<QWidget*, 3> wheel_controls() { return {}; }
+
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void take_place();
+
+  ToolWindowTraits traits_;
+  float layout_scale_ = 1.0f;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,16 @@
+#include "color_theme.h"
+
+#include "leading_number.h"
+#include "theme_colors.h"
+#include "theme_table.h"
+
+namespace corvanta {
+
+void load_color_theme(SettingsStore& store) {
+  color_theme() = store.get_setting(QStringLiteral("Color Theme"), QString::fromLatin1(default_theme_name));
+  color_theme_border() =
+      round_half_even(leading_number(store.get_setting(QStringLiteral("Color Theme Border"), QStringLiteral("1"))));
+  theme_colors() = theme_for_name(color_theme()).colors;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,52 @@
+#include "print_command.h"
+
+#include <QFont>
+#include <QPrinter>
+
+#include "form004_print_dialog.h"
+#include "message_box.h"
+#include "print_text.h"
+#include "qt_printer_surface.h"
+
+namespace corvanta {
+
+namespace {
+
+void show_print_dialog(QWidget* owner, SettingsStore& store, PrintContext& print,
+                       DialogContext& dialogs) {
+  print.print_confirmed = 0;
+  if (print.show_print_dialog) {
+    print.show_print_dialog(owner);
+    return;
+  }
+  Form004 dialog(store, print, dialogs, owner);
+  dialog.exec();
+}
+
+}  // namespace
+
+void print_command(QWidget* owner, const QString& title, const QString& text, SettingsStore& store,
+                   PrintContext& print, DialogContext& dialogs) {
+  show_print_dialog(owner, store, print, dialogs);
+  if (print.print_confirmed != 1) return;
+
+  PrinterChoice& choice = print.printer;
+  QPrinter printer(QPrinter::HighResolution);
+  if (choice.device == QLatin1String(kPdfFileEntry)) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(choice.pdf_path);
+  } else {
+    printer.setPrinterName(choice.device);
+  }
+  printer.setDocName(title);
+  printer.setCopyCount(choice.copies);
+  QFont font(choice.font_name);
+  font.setPointSize(choice.font_size);
+  QtPrinterSurface surface(printer, font);
+  const PrintOutcome outcome = print_text(surface, read_print_run_settings(store), title, text);
+  choice.copies = 1;
+  if (outcome == PrintOutcome::no_room)
+    my_msgbox(QString::fromLatin1(kNoRoomMessage), 16, QStringLiteral("Print"), dialogs);
+}
+
+}  // namespace corvanta

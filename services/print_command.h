@@ -1,0 +1,22 @@
+// The one print command every window uses: the Print dialog over the owner, then, when it
+// was confirmed, the text printed on the chosen printer under the title. Printer failures end
+// it quietly; margins that leave no room for a line are refused with a message. Callers check
+// first that there is something to print, in their own words.
+#pragma once
+
+#include <QString>
+
+#include "dialog_context.h"
+#include "print_context.h"
+
+class QWidget;
+
+namespace corvanta {
+
+class SettingsStore;
+
+void print_command(QWidget* owner, const QString& title, const QString& text,
+                   SettingsStore& store, PrintContext& print = print_context(),
+                   DialogContext& dialogs = dialog_context());
+
+}  // namespace corvanta

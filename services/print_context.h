@@ -1,0 +1,35 @@
+// The printer the Print dialog chose and whether it was confirmed. One process-wide context
+// serves the program; it outlives the dialog so the print command can read it.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "print_dialog_entries.h"
+
+class QWidget;
+
+namespace corvanta {
+
+// The dialog's entry for a PDF file instead of an installed printer.
+inline constexpr const char* kPdfFileEntry = "PDF File";
+
+struct PrinterChoice {
+  QString device;    // an installed printer's name, or kPdfFileEntry
+  QString pdf_path;  // the file when device is kPdfFileEntry
+  QString font_name = kDefaultPrintFont;
+  int32_t font_size = kDefaultPrintFontSize;
+  int32_t copies = 1;
+};
+
+struct PrintContext {
+  int32_t print_confirmed = 0;  // 1 after "Print", 0 after Cancel or the close box
+  PrinterChoice printer;
+  // Shows the Print dialog modally over the owner; empty: Form004. Tests replace it.
+  std::function<void(QWidget* owner)> show_print_dialog;
+};
+
+PrintContext& print_context();
+
+}  // namespace corvanta

@@ -1,0 +1,180 @@
+#include "print_text.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "settings_store.h"
+
+namespace corvanta {
+
+namespace {
+
+// Lengths are compared in whole millimetres, halves to the even neighbour.
+int32_t to_mm(double length) { return static_cast<int32_t>(std::nearbyint(length)); }
+
+// Stops the layout of a copy whose margins cannot hold a line: the next page would only
+// repeat the header.
+struct NoRoom {};
+
+class PageLayout {
+ public:
+  PageLayout(const PrinterSurface& printer, const PrintRunSettings& settings, const QString& title)
+      : printer_(printer), s_(settings), print_title(title) {
+    print_line_width = to_mm(printer.printable_width_mm() - 2.0 * s_.print_margin_h);
+    print_page_bottom = to_mm(printer.printable_height_mm() - s_.print_margin_v);
+  }
+
+  std::vector<LaidOutPage> run(const QStringList& lines) {
+    if (print_line_width < 1) return {};
+    try {
+      print_start_first_page();
+      for (const QString& line : lines) {
+        if (finished_) break;
+        print_wrapped_line(line, true);
+      }
+    } catch (const NoRoom&) {
+      return {};
+    }
+    return std::move(pages_);
+  }
+
+ private:
+  void print_start_first_page() {
+    print_page_number = 1;
+    pages_.push_back({print_page_number, {}});
+    print_page_header();
+  }
+
+  void print_page_header() {
+    y_ = s_.print_margin_v;
+    page_has_body_ = false;
+    print_wrapped_line("Page " + QString::number(print_page_number) + QString(10, ' ') + print_title,
+                       false);
+    print_output_line(QString(), false);
+    print_output_line(QString(), false);
+  }
+
+  void print_next_page() {
+    if (!page_has_body_) throw NoRoom{};
+    if (print_page_number >= s_.print_last_page) {
+      finished_ = true;  // past the range nothing more reaches paper
+      return;
+    }
+    ++print_page_number;
+    pages_.push_back({print_page_number, {}});
+    print_page_header();
+  }
+
+  void print_output_line(const QString& line, bool body) {
+    if (finished_) return;
+    if (y_ > print_page_bottom) {
+      print_next_page();
+      if (finished_) return;
+    }
+    pages_.back().lines.push_back({y_, line});
+    y_ += printer_.line_height_mm();
+    if (body) page_has_body_ = true;
+  }
+
+  static QString expand_tabs(QString line) {
+    for (qsizetype tab = line.indexOf('\t'); tab >= 0; tab = line.indexOf('\t')) {
+      const qsizetype m = (tab + 1) % 8 == 0 ? 8 : (tab + 1) % 8;
+      line.replace(tab, 1, QString(9 - m, ' '));
+    }
+    return line;
+  }
+
+  void print_wrapped_line(const QString& text, bool body) {
+    if (text.isEmpty()) {
+      print_output_line(QString(), body);
+      return;
+    }
+    QString current;
+    for (QString word : expand_tabs(text).split(' ')) {
+      for (;;) {
+        if (finished_) return;
+        const int32_t current_width = to_mm(printer_.text_width_mm(current));
+        const int32_t word_width = to_mm(printer_.text_width_mm(word));
+        if (current.isEmpty() && word_width >= print_line_width) {
+          // A word wider than the line is cut in proportion; every piece takes at least one
+          // character, so even a glyph wider than the line ends.
+          const auto k = std::max<qsizetype>(
+              1, static_cast<qsizetype>(double(word.size()) / word_width * print_line_width));
+          print_output_line(word.left(k), body);
+          word = word.mid(k);
+          if (word.isEmpty()) break;
+          continue;
+        }
+        if (current_width + word_width < print_line_width) {
+          if (!current.isEmpty()) current += ' ';
+          current += word;
+          break;
+        }
+        if (!current.isEmpty()) print_output_line(current, body);
+        current.clear();
+      }
+    }
+    if (!current.isEmpty()) print_output_line(current, body);
+  }
+
+  const PrinterSurface& printer_;
+  const PrintRunSettings& s_;
+  QString print_title;
+  int32_t print_page_number = 0;
+  int32_t print_line_width = 0;
+  int32_t print_page_bottom = 0;
+  double y_ = 0;
+  bool page_has_body_ = false;
+  bool finished_ = false;
+  std::vector<LaidOutPage> pages_;
+};
+
+QStringList text_lines(QString text) {
+  while (text.endsWith(QStringLiteral("\r\n"))) text.chop(2);
+  if (text.isEmpty()) return {};
+  return text.split(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+PrintRunSettings read_print_run_settings(SettingsStore& store) {
+  PrintRunSettings s;
+  s.print_margin_h = std::clamp(store.get_setting_num("Printing - Margin Horizontal", 10), 0, 40);
+  s.print_margin_v = std::clamp(store.get_setting_num("Printing - Margin Vertical", 10), 0, 40);
+  s.print_first_page = std::clamp(store.get_setting_num("Printing - First Page", 1), 1, 10000);
+  int32_t last = store.get_setting_num("Printing - Last Page", 0);
+  if (last == 0) last = 10000;
+  s.print_last_page = std::max(std::clamp(last, 1, 10000), s.print_first_page);
+  return s;
+}
+
+std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer,
+                                      const PrintRunSettings& settings, const QString& title,
+                                      const QString& text) {
+  return PageLayout(printer, settings, title).run(text_lines(text));
+}
+
+PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings,
+                        const QString& title, const QString& text) {
+  const int copies = std::max(printer.copies(), 1);
+  printer.set_copies(1);
+  const std::vector<LaidOutPage> pages = layout_pages(printer, settings, title, text);
+  if (pages.empty()) return PrintOutcome::no_room;
+  const auto first = std::find_if(pages.begin(), pages.end(), [&settings](const LaidOutPage& page) {
+    return page.number >= settings.print_first_page;
+  });
+  if (first == pages.end()) return PrintOutcome::nothing_in_range;
+  for (int copy = 1; copy <= copies; ++copy) {
+    if (!printer.begin_job()) return PrintOutcome::printer_failed;
+    for (auto page = first; page != pages.end(); ++page) {
+      if (page != first) printer.new_page();
+      for (const PrintedLine& line : page->lines)
+        printer.draw_line(settings.print_margin_h, line.y_mm, line.text);
+    }
+    if (!printer.end_job()) return PrintOutcome::printer_failed;
+  }
+  return PrintOutcome::printed;
+}
+
+}  // namespace corvanta
