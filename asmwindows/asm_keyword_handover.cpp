@@ -25,7 +25,7 @@ void hand_to_form17(const AsmKeywordTable& table) {
 void build_table(AsmWindowContext& context) {
   const bool unofficial = context.store.get_setting_num("Enable Unofficial Instructions", 0) == 1;
   context.asm_keywords.load_asm_main_keywords(unofficial);
-  context.asm_keywords.close_asm_main_keywords(false);
+  context.asm_keywords.close_asm_main_keywords(context.log_mode == 1);
   context.asm_keyword_state = kKeywordsBuilt;
 }
 

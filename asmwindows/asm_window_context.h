@@ -33,6 +33,8 @@ struct AsmWindowContext {
   Assembler assembler{assembler_host};
   AsmKeywordTable asm_keywords;
   int32_t asm_keyword_state = kKeywordsNotBuilt;
+  // 1 once the maker's panel asked for a keyword log: every later build keeps its log too.
+  int32_t log_mode = 0;
   SimulatorLink* simulator = nullptr;
   // Code tracking options and the addresses of the source editor's breakpoint lines for the run.
   int32_t code_tracking_on = 1;

@@ -24,6 +24,7 @@ class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
   // Shows the one assembler window, opening it first when needed.
   void open_assembler_window();
   Form17* assembler_window() const { return window_; }
+  AsmWindowContext& assembler_context() { return *context_; }
 
   bool sim_running() const override;
   int32_t sim_rate() const override;

@@ -34,12 +34,25 @@ QString product() { return QString::fromStdString(product_name); }
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent), recent_(SettingsStore::instance()) {
   setObjectName(QStringLiteral("Form1"));
+  // The shortcuts panel runs along the top edge, outside the margins of the rest.
   auto* central = new QWidget;
-  auto* layout = new QVBoxLayout(central);
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  shortframe = new ShortcutPanel;
+  shortframe->setToolTip(QStringLiteral("Click to start Shortcuts Panel Configuration!"));
+  outer->addWidget(shortframe);
+  auto* body = new QWidget;
+  auto* layout = new QVBoxLayout(body);
+  outer->addWidget(body);
   program_label_ = new ProgramLabel;
   layout->addWidget(program_label_);
   panel_ = new RegisterPanel;
   layout->addWidget(panel_);
+  cmd_quillmoor_panel = new QPushButton(QStringLiteral("QM Panel"));
+  cmd_quillmoor_panel->setObjectName(QStringLiteral("cmd_quillmoor_panel"));
+  cmd_quillmoor_panel->hide();
+  layout->addWidget(cmd_quillmoor_panel, 0, Qt::AlignLeft);
   setCentralWidget(central);
   menus_ = build_main_menus(menuBar());
   build_buttons();
@@ -93,26 +106,22 @@ void Form1::connect_menus() {
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
   assembler_link_ = std::make_unique<AssemblerWindowLink>(*this);
   add_tool_windows(assembler_link_.get());
-  QAction* assembler = menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"));
-  assembler->setEnabled(true);
-  connect(assembler, &QAction::triggered, this, [this] { assembler_link_->open_assembler_window(); });
+  menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"))->setEnabled(true);
+  // The Tools items open their windows through the tool-window links (see tool_commands.h).
   peripheral_link_ = std::make_unique<PeripheralWindowsLink>(*this);
   run_->set_devices(&peripheral_link_->windows());
   add_tool_windows(&peripheral_link_->windows());
-  for (const auto& [item, window] : peripheral_menu_windows) {
-    QAction* action = menuBar()->findChild<QAction*>(QString::fromLatin1(item));
-    action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [this, window] { peripheral_link_->windows().open_window(window); });
-  }
+  for (const auto& [item, window] : peripheral_menu_windows)
+    menuBar()->findChild<QAction*>(QString::fromLatin1(item))->setEnabled(true);
   debug_link_ = std::make_unique<DebugWindowsLink>(*this);
   add_tool_windows(debug_link_.get());
-  const std::pair<const char*, void (DebugWindowsLink::*)()> debug_items[] = {
-      {"menubreak", &DebugWindowsLink::menubreak_Click}, {"menulogviewer", &DebugWindowsLink::menulogviewer_Click}};
-  for (const auto& [name, handler] : debug_items) {
-    QAction* item = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-    item->setEnabled(true);
-    connect(item, &QAction::triggered, this, [this, handler] { (debug_link_.get()->*handler)(); });
-  }
+  menuBar()->findChild<QAction*>(QStringLiteral("menulogviewer"))->setEnabled(true);
+  QAction* breakpoints = menuBar()->findChild<QAction*>(QStringLiteral("menubreak"));
+  breakpoints->setEnabled(true);
+  connect(breakpoints, &QAction::triggered, this, [this] { debug_link_->menubreak_Click(); });
+  services_ = std::make_unique<ServicesLink>(*this, SettingsStore::instance());
+  connect_tool_and_help_commands();
+  connect_shortcut_panel();
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();
@@ -129,7 +138,10 @@ void Form1::connect_menus() {
   connect(arrange, &QAction::triggered, this, &Form1::menuarrange_Click);
   QAction* resize = option_item("menuresize");
   resize->setEnabled(true);
-  connect(resize, &QAction::triggered, this, [] { Form001(window_registry()).exec(); });
+  connect(resize, &QAction::triggered, this, [this] {
+    Form001(window_registry()).exec();
+    layout_main_shortcut_frame();
+  });
 }
 
 QAction* Form1::option_item(const char* name) const {
@@ -148,6 +160,9 @@ void Form1::form_load() {
   init_scaling();
   apply_main_font(this);
   apply_main_window_scale();
+  shortcuts_.commands = shortcut_command_list();
+  shortcuts_.shortcut_main_frame_height = 0;
+  layout_main_shortcut_frame();
   check_window_positions();
   load_color_theme();
   settheme();
@@ -155,6 +170,8 @@ void Form1::form_load() {
   place_window();
   setWindowTitle(QString::fromStdString(main_window_title()));
   menus_.menuabout->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
+  if (SettingsStore::instance().get_setting_num(QStringLiteral("Check For Updates Automatically"), 0) == 1)
+    services_->check_for_updates();
 }
 
 // The main window lays its panel out with Qt layouts, so the user's "Scale 1" percentage
@@ -208,6 +225,7 @@ int32_t Form1::arrange_mode() {
 void Form1::menuarrange_Click() {
   SettingsStore::instance().save_setting(QStringLiteral("Arrange Mode"), QString::number(1 - arrange_mode()));
   arrange_registers();
+  layout_main_shortcut_frame();
 }
 
 void Form1::place_window() {

@@ -24,6 +24,9 @@
 #include "register_panel.h"
 #include "run_controller.h"
 #include "run_host.h"
+#include "services_link.h"
+#include "shortcut_panel.h"
+#include "shortcut_panel_state.h"
 #include "simulator_context.h"
 #include "tool_windows_fanout.h"
 
@@ -108,6 +111,19 @@ class Form1 : public QMainWindow, public RunHost {
   void menuarrange_Click();
   // Runs the main window's command of a shortcuts panel caption, when it is enabled.
   void run_shortcut_command(const QString& caption);
+  // The shortcuts panel on top of the window, from the stored slots; the window's height
+  // follows the panel's.
+  void layout_main_shortcut_frame();
+  // Shortcuts Panel Configuration, modal, then the panel laid out again.
+  void menushortcuts_Click();
+  ShortcutPanel* shortframe = nullptr;
+  ShortcutPanelState& shortcut_panel() { return shortcuts_; }
+  // Help menu: the update check, the bug report and the About box.
+  void menuabout_Click();
+  ServicesLink& services() { return *services_; }
+  // Hidden unless the program starts with --maker-panel; opens the maker's panel.
+  QPushButton* cmd_quillmoor_panel = nullptr;
+  MakerPanelSwitches maker_panel_switches();
   void show_tips();
   // Every second for the first five: the tips at the second start.
   void tipstimer_Timer();
@@ -169,6 +185,8 @@ class Form1 : public QMainWindow, public RunHost {
   void arrange_registers();
   static int32_t arrange_mode();
   void connect_maintenance_commands();
+  void connect_tool_and_help_commands();
+  void connect_shortcut_panel();
   void connect_help_commands();
   void show_option_marks();
   void reload_options();
@@ -203,6 +221,8 @@ class Form1 : public QMainWindow, public RunHost {
   std::unique_ptr<AssemblerWindowLink> assembler_link_;
   std::unique_ptr<PeripheralWindowsLink> peripheral_link_;
   std::unique_ptr<DebugWindowsLink> debug_link_;
+  std::unique_ptr<ServicesLink> services_;
+  ShortcutPanelState shortcuts_;
   QTimer tipstimer_;
 };
 

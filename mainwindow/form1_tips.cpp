@@ -3,7 +3,7 @@
 #include "identity.h"
 #include "message_box.h"
 #include "settings_store.h"
-#include "shortcut_commands.h"
+#include "shortcut_command_list.h"
 #include "startup.h"
 #include "tips.h"
 

@@ -118,9 +118,9 @@ class Form1Test : public QObject {
                              "menureload", "menuload2", "menushowrecent", "menuresize", "menuenablelogging", "menueditor",
                              "menuclock", "menutracking", "menuconfirmframes", "menuautostart", "menuregistry", "menumainfont",
                              "menucolors", "menueditorsetup", "menuhelptopics", "menubasiccompilerreferencemanual",
-                             "menuexternalmodulesmanual"})
+                             "menuexternalmodulesmanual", "menushortcuts", "menuupdates", "menubugreport", "menuabout"})
       QVERIFY2(item(window, live)->isEnabled(), live);
-    for (const char* later : {"menuabout"})
+    for (const char* later : {"menudisassembler", "menuwatch"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());
@@ -314,10 +314,11 @@ class Form1Test : public QObject {
   void disabledInterruptButtonsLookDisabled() {
     QFETCH(uint, background);
     QFETCH(uint, text);
+    // The window loads the stored theme at its load; the colours under test come after it.
+    Form1 window;
     const ThemeColors saved = theme_colors();
     theme_colors()[1] = background;
     theme_colors()[2] = text;
-    Form1 window;
     window.settheme();
     theme_colors() = saved;
     for (QPushButton* button : window.findChildren<QPushButton*>()) {

@@ -1,0 +1,44 @@
+#include "services_link.h"
+
+#include "form1.h"
+#include "settings_store.h"
+
+namespace corvanta {
+namespace {
+
+void show_raised(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+ServicesLink::ServicesLink(Form1& main_window, SettingsStore& store) : main_window_(main_window), store_(store) {}
+
+ServicesLink::~ServicesLink() {
+  delete updates_;
+  delete bug_report_;
+  delete maker_panel_;
+}
+
+Form60* ServicesLink::updates() {
+  if (!updates_) updates_ = new Form60(store_);
+  return updates_;
+}
+
+void ServicesLink::menuupdates_Click() { show_raised(updates()); }
+
+void ServicesLink::menubugreport_Click() {
+  if (!bug_report_) bug_report_ = new Form61(store_);
+  show_raised(bug_report_);
+}
+
+void ServicesLink::check_for_updates() { updates()->check_for_updates(); }
+
+void ServicesLink::cmd_quillmoor_panel_Click() {
+  if (!maker_panel_) maker_panel_ = new Form09(store_, main_window_.maker_panel_switches());
+  show_raised(maker_panel_);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,145 @@
+// The main window's shortcuts panel, its Tools and Help commands and the About box.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include "about_texts.h"
+#include "click_label.h"
+#include "form17.h"
+#include "form1.h"
+#include "form99_shortcuts_config.h"
+#include "identity.h"
+#include "main_window_fixture.h"
+#include "modal_driver.h"
+#include "startup.h"
+
+namespace corvanta {
+namespace {
+
+// A press, then the double click that follows it, as a user's double click arrives.
+void double_click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton);
+  const QPointF at(2, 2);
+  QMouseEvent event(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+class ServicesCommandsTest : public QObject, public MainWindowFixture {
+  Q_OBJECT
+
+ private:
+  void store_panel(int32_t lines, std::initializer_list<int32_t> line1) {
+    store().save_setting_num(QStringLiteral("Shortcut Frame Lines"), lines);
+    int slot = 0;
+    for (int32_t c : line1) store().save_setting_num(QStringLiteral("Shortcut Frame Line1 %1").arg(slot++), c);
+    for (int l = 2; l <= 3; ++l) store().save_setting_num(QStringLiteral("Shortcut Frame Line%1 0").arg(l), 33);
+  }
+
+ private slots:
+  void init() { reset_settings(); }
+
+  void panelButtonsRunTheirCommandsAndADoubleClickRunsTwice() {
+    store_panel(1, {4, 5});  // Start, Step
+    Form1 w;
+    w.show();
+    QVERIFY(w.shortframe->isVisible());
+    QCOMPARE(w.shortframe->y(), 0);
+    QCOMPARE(w.shortframe->height(), 21);
+    QCOMPARE(w.shortframe->shortlin[0][0]->text(), QStringLiteral("Start"));
+    QCOMPARE(w.shortframe->shortlin[0][0]->toolTip(), QStringLiteral("Simulation - Start"));
+    QVERIFY(!w.shortframe->shortlin[0][2]->isVisible());  // empty slots hide on the main window
+    QVERIFY(!w.shortframe->shortlin[1][0]->isVisible());  // line 2 is not shown
+    w.context().machine.memory = {};
+    QTest::mouseClick(w.shortframe->shortlin[0][0], Qt::LeftButton);
+    QVERIFY(!item(w, "menustart")->isEnabled());
+    double_click(w.shortframe->shortlin[0][1]);
+    QCOMPARE(w.context().machine.instruction_count, 2);
+    double_click(w.shortframe->shortlin[0][0]);  // Start is disabled during the run
+    QCOMPARE(w.context().machine.instruction_count, 2);
+    w.run().menustop_Click();
+  }
+
+  void theWindowHeightFollowsThePanel() {
+    store_panel(3, {4});
+    Form1 w;
+    w.show();
+    QTest::qWait(10);
+    const int three_lines = w.height();
+    w.layout_main_shortcut_frame();
+    QCOMPARE(w.height(), three_lines);  // a second layout changes nothing
+    store().save_setting_num(QStringLiteral("Shortcut Frame Lines"), 1);
+    w.layout_main_shortcut_frame();
+    QCOMPARE(w.height(), three_lines - (53 - 21));
+    store().save_setting_num(QStringLiteral("Shortcut Frame Lines"), 0);
+    w.layout_main_shortcut_frame();
+    QVERIFY(!w.shortframe->isVisible());
+    QCOMPARE(w.height(), three_lines - 53);
+  }
+
+  void aClickOnThePanelOpensTheConfigurationAndLaysOutAfterwards() {
+    store_panel(1, {4});
+    Form1 w;
+    w.show();
+    when_modal_shows([](QWidget* dialog) {
+      auto* form = qobject_cast<Form99*>(dialog);
+      QVERIFY(form);
+      form->lab_lines[2]->clicked();
+      form->close();
+    });
+    QTest::mouseClick(w.shortframe, Qt::LeftButton, {}, QPoint(w.shortframe->width() - 3, 3));
+    QCOMPARE(w.shortframe->height(), 37);
+    QVERIFY(w.shortframe->shortlin[1][0]->isVisible());
+  }
+
+  void aToolCommandTwiceLeavesOneWindow() {
+    Form1 w;
+    QAction* assembler = item(w, "menuassembler");
+    QVERIFY(assembler->isEnabled());
+    assembler->trigger();
+    assembler->trigger();
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) windows += qobject_cast<Form17*>(top) != nullptr;
+    QCOMPARE(windows, 1);
+    QVERIFY(!item(w, "menueditor")->isEnabled());  // its window is not part of the program yet
+  }
+
+  void helpItems() {
+    Form1 w;
+    for (const char* name : {"menuupdates", "menubugreport", "menuabout", "menushortcuts"})
+      QVERIFY2(item(w, name)->isEnabled(), name);
+    item(w, "menuupdates")->trigger();
+    item(w, "menuupdates")->trigger();
+    QVERIFY(w.services().updates_window()->isVisible());
+    item(w, "menubugreport")->trigger();
+    QVERIFY(w.services().bug_report_window()->isVisible());
+    int updates = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) updates += top->objectName() == u"Form60";
+    QCOMPARE(updates, 1);
+  }
+
+  void aboutWithTheSplashOff() {
+    app_state().splash_enabled = false;
+    Form1 w;
+    expect_dialogs({"ok"});
+    item(w, "menuabout")->trigger();
+    QCOMPARE(*shown_, QStringList{about_text()});
+    QCOMPARE(item(w, "menuabout")->text(), QStringLiteral("About Quillmoor Corvanta"));
+  }
+
+  void makerPanelButtonIsHiddenUntilAskedFor() {
+    Form1 w;
+    w.show();
+    QVERIFY(!w.cmd_quillmoor_panel->isVisible());
+    w.cmd_quillmoor_panel->show();
+    w.cmd_quillmoor_panel->click();
+    QVERIFY(w.services().maker_panel()->isVisible());
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::ServicesCommandsTest)
+#include "services_commands_test.moc"

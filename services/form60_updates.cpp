@@ -1,0 +1,209 @@
+#include "form60_updates.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "click_label.h"
+#include "identity.h"
+#include "maker_server.h"
+#include "message_box.h"
+#include "scaling.h"
+#include "scaling_math.h"
+#include "settings_store.h"
+#include "theme_colors.h"
+#include "version_history.h"
+
+namespace corvanta {
+namespace {
+
+const QString auto_setting = QStringLiteral("Check For Updates Automatically");
+const QString announced_setting = QStringLiteral("Check For Updates Last New Version");
+const QString failure_text = QStringLiteral("An error occured. Your Internet connection might be down.");
+
+QLabel* status_label(QWidget* parent, const char* name, const QString& text, QRgb background) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  paint_fixed_colors(label, background, 0x000000);
+  label->hide();
+  return label;
+}
+
+QString product() { return QString::fromStdString(product_name); }
+
+}  // namespace
+
+Form60::Form60(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Window), store_(store) {
+  setObjectName(QStringLiteral("Form60"));
+  setWindowTitle(QStringLiteral("Check For Updates"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  open_url = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  Command1 = new QPushButton(QStringLiteral("Go Online!"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(QStringLiteral("Visit Downloads Page"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command2->setToolTip(QStringLiteral("The command will start your default browser..."));
+  Check1 = new QCheckBox(QStringLiteral("Check for updates automatically"), this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->setToolTip(QStringLiteral("Automatic check for updates is performed on application start..."));
+  mystatus2 = status_label(this, "mystatus2", QStringLiteral("There is a new release available for download!"), 0xFF8080);
+  mystatus3 = status_label(this, "mystatus3", QStringLiteral("There are no new releases of the software"), 0xC0FFC0);
+  mystatus = new QLabel(this);
+  mystatus->setObjectName(QStringLiteral("mystatus"));
+  mystatus->setAutoFillBackground(true);
+  tabla = new QPlainTextEdit(this);
+  tabla->setObjectName(QStringLiteral("tabla"));
+  tabla->setReadOnly(true);
+  place_in_twips(Command1, 60, 60, 1755, 315);
+  place_in_twips(Command2, 3360, 360, 2115, 315);
+  place_in_twips(Check1, 60, 420, 2775, 255);
+  place_in_twips(mystatus2, 2040, 60, 3435, 255);
+  place_in_twips(mystatus3, 2040, 60, 3435, 255);
+  place_in_twips(mystatus, 60, 3300, 5415, 255);
+  place_in_twips(tabla, 60, 720, 5415, 2535);
+  resize(twips_to_pixels(5520), twips_to_pixels(3600));
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(500);
+  connect(Timer1, &QTimer::timeout, this, &Form60::Timer1_Timer);
+  connect(Command1, &QPushButton::clicked, this, &Form60::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &Form60::Command2_Click);
+  connect(Check1, &QCheckBox::clicked, this, [this](bool on) { store_.save_setting_num(auto_setting, on ? 1 : 0); });
+  connect(&http, &HttpClient::request_sent, this,
+          [this] { mystatus->setText(QStringLiteral("Sending request to Quillmoor...")); });
+  connect(&http, &HttpClient::bytes_received, this, [this](qint64 total) {
+    update_bytes_received = total;
+    mystatus->setText(QStringLiteral("Receiving response from Quillmoor (%1 bytes received).").arg(total));
+  });
+  connect(&http, &HttpClient::finished, this, &Form60::finish_update_response);
+
+  scale_on_load(this, &ScaleFactors::scale_3, 1);
+  fit_captions();
+  hide_results();
+  settheme();
+  Check1->setChecked(store_.get_setting_num(auto_setting, 0) == 1);
+}
+
+// A main font wider than the design font widens the window by what the result labels lack; the
+// check box may then grow up to the downloads button.
+void Form60::fit_captions() {
+  const int lacking = std::max(0, std::max(mystatus2->sizeHint().width(), mystatus3->sizeHint().width()) - mystatus2->width());
+  if (lacking > 0) {
+    for (QWidget* w : {static_cast<QWidget*>(mystatus2), static_cast<QWidget*>(mystatus3),
+                       static_cast<QWidget*>(mystatus), static_cast<QWidget*>(tabla)})
+      w->resize(w->width() + lacking, w->height());
+    Command2->move(Command2->x() + lacking, Command2->y());
+    resize(width() + lacking, height());
+  }
+  const int room = Command2->x() - Check1->x() - 4;
+  Check1->resize(std::max(Check1->width(), std::min(Check1->sizeHint().width(), room)), Check1->height());
+}
+
+void Form60::settheme() {
+  paint_background(this, 0);
+  paint_with_theme(tabla, 1, 2);
+  paint_with_theme(mystatus, 7, 8);
+}
+
+void Form60::hide_results() {
+  mystatus2->hide();
+  mystatus3->hide();
+  Command2->hide();
+  tabla->clear();
+}
+
+void Form60::Command1_Click() {
+  Command1->setEnabled(false);
+  hide_results();
+  start_update_request();
+}
+
+void Form60::start_update_request() {
+  update_path = version_history_path(QString::fromStdString(product_full_name()));
+  const std::optional<QUrl> url = maker_page_url(store_, update_path);
+  if (!url) {
+    mystatus->setText(server_not_configured);
+    Command1->setEnabled(true);
+    return;
+  }
+  mystatus->setText(QStringLiteral("Connecting to Quillmoor..."));
+  update_bytes_received = 0;
+  http.get(*url);
+}
+
+void Form60::finish_update_response(const HttpResult& result) {
+  Command1->setEnabled(true);
+  if (!result.ok) {
+    show_failure();
+    return;
+  }
+  update_bytes_received = result.body.size();
+  mystatus->setText(
+      QStringLiteral("Response from Quillmoor completed (%1 bytes received total).").arg(update_bytes_received));
+  const VersionHistory history =
+      parse_version_history(QString::fromUtf8(result.body), product(), QString::fromStdString(app_version));
+  update_new_version.clear();
+  if (!history.has_history) {
+    mystatus->setText(QStringLiteral("The answer held no version history."));
+    return;
+  }
+  if (history.is_new) {
+    mystatus2->show();
+    Command2->show();
+    update_new_version = history.latest;
+  } else {
+    mystatus3->show();
+  }
+  tabla->setPlainText(history.text);
+}
+
+void Form60::show_failure() {
+  hide_results();
+  mystatus->setText(failure_text);
+}
+
+void Form60::Command2_Click() { open_downloads_page(); }
+
+void Form60::open_downloads_page() {
+  if (const std::optional<QUrl> url = maker_page_url(store_, downloads_page)) open_url(*url);
+}
+
+void Form60::check_for_updates() {
+  if (!maker_page_url(store_, downloads_page)) {
+    close();
+    return;
+  }
+  hide();
+  update_tick_count = 0;
+  update_new_version.clear();
+  Timer1->start();
+}
+
+void Form60::Timer1_Timer() {
+  ++update_tick_count;
+  if (update_tick_count == 2) Command1_Click();
+  if (update_tick_count < 20) return;
+  Timer1->stop();
+  const QString announced = store_.get_setting(announced_setting, QString());
+  if (!update_new_version.isEmpty() && update_new_version != announced) {
+    const QString question = QStringLiteral("There is a new software release available for download:\r\n") +
+                             product() + QStringLiteral(" v") + update_new_version +
+                             QStringLiteral("\r\nWould you like to visit Quillmoor downloads page?");
+    if (my_msgbox(question, 4, product()) == 6) open_downloads_page();
+    store_.save_setting(announced_setting, update_new_version);
+  }
+  close();
+}
+
+void Form60::closeEvent(QCloseEvent* event) {
+  Timer1->stop();
+  http.cancel();
+  event->accept();
+}
+
+}  // namespace corvanta

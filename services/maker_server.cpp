@@ -1,0 +1,34 @@
+#include "maker_server.h"
+
+#include "settings_store.h"
+
+namespace corvanta {
+
+std::optional<QUrl> maker_page_url(const QString& address, const QString& page) {
+  QString base = address.trimmed();
+  if (base.isEmpty()) return std::nullopt;
+  if (!base.contains(QStringLiteral("://"))) base = QStringLiteral("https://") + base;
+  QUrl url(base, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != u"https" && scheme != u"http")) return std::nullopt;
+  QString path = url.path();
+  while (path.endsWith(u'/')) path.chop(1);
+  url.setPath(path + page);
+  return url;
+}
+
+std::optional<QUrl> maker_page_url(SettingsStore& store, const QString& page) {
+  return maker_page_url(store.get_setting(maker_server_setting, QString()), page);
+}
+
+QString version_history_path(const QString& product_full_name) {
+  const qsizetype blank = product_full_name.indexOf(u' ');
+  QString word = blank < 0 ? QString() : product_full_name.mid(blank + 1);
+  const qsizetype end = word.indexOf(u' ');
+  if (end >= 0) word = word.left(end);
+  word = word.toLower();
+  if (product_full_name.contains(QStringLiteral("Basic"))) word += QStringLiteral("basic");
+  return QStringLiteral("/versionhistory") + word + QStringLiteral(".php");
+}
+
+}  // namespace corvanta

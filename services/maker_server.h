@@ -1,0 +1,29 @@
+// Where the update check and the bug report go: the setting "Maker Server Address" (default
+// "", which keeps both off the network). An address without a scheme means https; http is
+// taken only when written out.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+namespace corvanta {
+
+class SettingsStore;
+
+inline const QString maker_server_setting = QStringLiteral("Maker Server Address");
+inline const QString server_not_configured = QStringLiteral("The maker's server address is not configured.");
+
+// The page's address on the server at `address`, or nullopt when the address is empty or does
+// not name an http(s) host.
+std::optional<QUrl> maker_page_url(const QString& address, const QString& page);
+std::optional<QUrl> maker_page_url(SettingsStore& store, const QString& page);
+
+// "/versionhistory" + the word after the maker's name, lower-cased (+ "basic" for a Basic
+// edition) + ".php".
+QString version_history_path(const QString& product_full_name);
+
+inline const QString downloads_page = QStringLiteral("/downloads.php");
+inline const QString bug_report_page = QStringLiteral("/bugreport.php");
+
+}  // namespace corvanta

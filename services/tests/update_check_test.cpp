@@ -1,0 +1,153 @@
+// Check For Updates against a loopback server: every kind of answer, the unconfigured server
+// and the automatic check that announces a release once.
+#include <QCheckBox>
+#include <QLabel>
+#include <QNetworkProxy>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "dialog_answers.h"
+#include "form60_updates.h"
+#include "scripted_http_server.h"
+#include "test_settings.h"
+
+namespace corvanta {
+
+class UpdateCheckTest : public QObject {
+  Q_OBJECT
+
+ private:
+  TestSettings settings_;
+  SettingsStore& store() { return settings_.store(); }
+  const QByteArray newer_page =
+      "<html><body>Versions<br>\r\n<b>News in version 15.00</b><br>\r\n\r\n(01.02.2027)\r\nFaster stepping\r\n</body></html>";
+  const QByteArray same_page = "<p>News in version 14.92</p>\r\nAll the news\r\n";
+
+ private slots:
+  void initTestCase() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+  void init() { settings_.reset(); }
+
+  void answers_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("announced");  // mystatus2 and the downloads button
+    QTest::addColumn<bool>("up_to_date");  // mystatus3
+    QTest::addColumn<QString>("log");  // a line tabla holds, "" for an empty tabla
+    const QString failed = QStringLiteral("An error occured. Your Internet connection might be down.");
+    const QString done = QStringLiteral("Response from Quillmoor completed (%1 bytes received total).");
+    QTest::newRow("newer") << "newer" << done.arg(newer_page.size()) << true << false
+                           << "The version of the latest release: 15.00";
+    QTest::newRow("same version") << "same" << done.arg(same_page.size()) << false << true << "News in version 14.92";
+    QTest::newRow("404 with a history page") << "404" << failed << false << false << "";
+    QTest::newRow("empty") << "empty" << "The answer held no version history." << false << false << "";
+    QTest::newRow("malformed") << "malformed" << failed << false << false << "";
+    QTest::newRow("chunked") << "chunked" << done.arg(newer_page.size()) << true << false
+                             << "News in version 15.00     (01.02.2027)";
+    QTest::newRow("oversized") << "oversized" << failed << false << false << "";
+    QTest::newRow("hang") << "hang" << failed << false << false << "";
+    QTest::newRow("refused") << "refused" << failed << false << false << "";
+  }
+  void answers() {
+    QFETCH(QString, kind);
+    QFETCH(QString, status);
+    QFETCH(bool, announced);
+    QFETCH(bool, up_to_date);
+    QFETCH(QString, log);
+    ScriptedHttpServer server;
+    if (kind == u"newer") server.answer(200, newer_page);
+    if (kind == u"same") server.answer(200, same_page);
+    if (kind == u"404") server.answer(404, newer_page);
+    if (kind == u"empty") server.answer(200, "");
+    if (kind == u"malformed") server.reply = "HELLO THERE\r\n\r\n";
+    if (kind == u"chunked") server.answer_chunked(newer_page);
+    if (kind == u"oversized") server.answer(200, QByteArray(HttpClient::max_body_bytes + 100, 'x'));
+    if (kind == u"hang") server.mode = ScriptedHttpServer::Mode::silent;
+    store().save_setting(QStringLiteral("Maker Server Address"),
+                         kind == u"refused" ? refused_address() : server.address());
+    QPointer<Form60> form = new Form60(store());
+    form->http.set_timeout_ms(kind == u"hang" ? 300 : 5000);
+    form->Command1->click();
+    QVERIFY(!form->Command1->isEnabled());
+    QTRY_VERIFY(form->Command1->isEnabled());
+    QCOMPARE(form->mystatus->text(), status);
+    QCOMPARE(form->mystatus2->isVisibleTo(form), announced);
+    QCOMPARE(form->Command2->isVisibleTo(form), announced);
+    QCOMPARE(form->mystatus3->isVisibleTo(form), up_to_date);
+    if (log.isEmpty()) QCOMPARE(form->tabla->toPlainText(), QString());
+    else QVERIFY2(form->tabla->toPlainText().contains(log), qPrintable(form->tabla->toPlainText()));
+    QCOMPARE(form->update_new_version, announced ? QStringLiteral("15.00") : QString());
+    // A malformed answer makes the client try again; every try asks the same.
+    if (kind != u"refused") {
+      QCOMPARE(server.request_lines.size() > 1, kind == u"malformed");
+      for (const QByteArray& request_line : server.request_lines)
+        QCOMPARE(request_line, QByteArray("GET /versionhistorycorvanta.php HTTP/1.1"));
+    }
+    delete form;
+  }
+
+  void downloadsPageIsTheServersPage() {
+    ScriptedHttpServer server;
+    server.answer(200, newer_page);
+    store().save_setting(QStringLiteral("Maker Server Address"), server.address());
+    Form60 form(store());
+    QList<QUrl> opened;
+    form.open_url = [&opened](const QUrl& url) { opened << url; };
+    form.Command1->click();
+    QTRY_VERIFY(form.Command2->isVisibleTo(&form));
+    form.Command2->click();
+    QCOMPARE(opened, QList<QUrl>{QUrl(server.address() + "/downloads.php")});
+  }
+
+  void unconfiguredServerConnectsNowhere() {
+    ScriptedHttpServer server;
+    server.answer(200, newer_page);
+    Form60 form(store());
+    form.Command1->click();
+    QCOMPARE(form.mystatus->text(), QStringLiteral("The maker's server address is not configured."));
+    QVERIFY(form.Command1->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(server.connections, 0);
+    QPointer<Form60> automatic = new Form60(store());
+    automatic->check_for_updates();
+    QTRY_VERIFY(automatic.isNull());
+    QCOMPARE(server.connections, 0);
+  }
+
+  void checkBoxStoresTheAutomaticCheck() {
+    Form60 form(store());
+    QVERIFY(!form.Check1->isChecked());
+    form.Check1->click();
+    QCOMPARE(store().get_setting_num(QStringLiteral("Check For Updates Automatically"), 5), 1);
+    QVERIFY(Form60(store()).Check1->isChecked());
+  }
+
+  void automaticCheckAnnouncesANewReleaseOnceOverTwoStarts() {
+    ScriptedHttpServer server;
+    server.answer(200, newer_page);
+    store().save_setting(QStringLiteral("Maker Server Address"), server.address());
+    auto shown = std::make_shared<QStringList>();
+    for (int start = 1; start <= 2; ++start) {
+      if (start == 1) answer_dialogs(shown, {"no"});
+      QPointer<Form60> form = new Form60(store());
+      QList<QUrl> opened;
+      form->open_url = [&opened](const QUrl& url) { opened << url; };
+      form->Timer1->setInterval(100);
+      form->check_for_updates();
+      QVERIFY(!form->isVisible());
+      QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 10000);
+      QVERIFY(opened.isEmpty());
+      QCOMPARE(server.connections, start);
+    }
+    QCOMPARE(shown->size(), 1);
+    QVERIFY(shown->first().contains(QStringLiteral("Corvanta v15.00")));
+    QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()), QStringLiteral("15.00"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::UpdateCheckTest)
+#include "update_check_test.moc"
