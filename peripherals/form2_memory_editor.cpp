@@ -8,7 +8,7 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
-#include "click_label.h"
+#include "press_label.h"
 #include "identity.h"
 #include "info_popup.h"
 #include "input_box.h"
@@ -71,7 +71,7 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
   unosbox->setObjectName("unosbox");
   place_in_twips(unosbox, 0, 0, 315, 225);
 
-  focussp = new ClickLabel("Focus SP", this);
+  focussp = new PressLabel("Focus SP", this);
   focussp->setObjectName("focussp");
   focussp->setToolTip("Focus Stack Pointer!");
   paint_fixed(focussp, QColor(255, 192, 192));
@@ -89,11 +89,11 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
   lab_w->setAlignment(Qt::AlignCenter);
   paint_fixed(lab_w, marker_colors[write_marker]);
   place_in_twips(lab_w, 2580, 3360, 195, 255);
-  lab_range = new ClickLabel("", this);
+  lab_range = new PressLabel("", this);
   lab_range->setObjectName("lab_range");
   lab_range->setToolTip("Memory range used for R/W access tracking - Click to change");
   place_in_twips(lab_range, 2820, 3360, 1215, 255);
-  lab_optim = new ClickLabel("O", this);
+  lab_optim = new PressLabel("O", this);
   lab_optim->setObjectName("lab_optim");
   lab_optim->setToolTip("Click to turn on/off the performance optimization for the Ultimate simulation rate");
   place_in_twips(lab_optim, 4140, 3360, 195, 255);
@@ -105,13 +105,13 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
   connect(VScroll1, &QScrollBar::valueChanged, this, &MemoryEditor::scroll_changed);
   connect(unosbox, &CellEntryBox::entered, this, &MemoryEditor::enter_cell);
   connect(unosbox, &CellEntryBox::arrow_released, this, &MemoryEditor::arrow);
-  connect(focussp, &ClickLabel::clicked, this, [this] {
+  connect(focussp, &PressLabel::clicked, this, [this] {
     VScroll1->setValue(centred_row(host_.machine().reg_sp));
     VScroll1->setFocus();
   });
   connect(chk_trackrw, &QCheckBox::clicked, this, &MemoryEditor::chk_trackrw_Click);
-  connect(lab_range, &ClickLabel::clicked, this, &MemoryEditor::lab_range_Click);
-  connect(lab_optim, &ClickLabel::clicked, this, &MemoryEditor::lab_optim_Click);
+  connect(lab_range, &PressLabel::clicked, this, &MemoryEditor::lab_range_Click);
+  connect(lab_optim, &PressLabel::clicked, this, &MemoryEditor::lab_optim_Click);
   Timer1.setInterval(500);
   connect(&Timer1, &QTimer::timeout, this, &MemoryEditor::memorijaprint);
 }

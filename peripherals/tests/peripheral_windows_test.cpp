@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "cell_entry_box.h"
-#include "click_label.h"
+#include "press_label.h"
 #include "form1.h"
 #include "modal_driver.h"
 #include "table_text.h"

@@ -6,10 +6,10 @@
 
 namespace corvanta {
 
-class ClickLabel : public QLabel {
+class PressLabel : public QLabel {
   Q_OBJECT
  public:
-  ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  PressLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
   }
