@@ -1,10 +1,14 @@
 // The simulator disassembles the next instruction on every step at rates 1 to 5 and the log
-// once per instruction, so one call must stay well under a microsecond.
+// once per instruction, so one call must stay well under a microsecond. The listing of a whole
+// 64K image, which the Fast Debugger makes when a program has no listing, must stay under 25 ms.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <vector>
 
 #include "disassembler.h"
+#include "disassembly_listing.h"
+#include "listing_images.h"
 
 namespace corvanta {
 namespace {
@@ -31,6 +35,22 @@ void BM_DisassembleEveryOpcode(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cases.size()));
 }
 BENCHMARK(BM_DisassembleEveryOpcode)->Arg(0)->Arg(1);
+
+std::vector<uint8_t> random_image() {
+  std::mt19937 random(1);
+  std::vector<uint8_t> image(0x10000);
+  for (auto& byte : image) byte = static_cast<uint8_t>(random());
+  return image;
+}
+
+void BM_Listing64K(benchmark::State& state) {
+  const std::vector<uint8_t> image = state.range(0) == 0 ? random_image() : distinct_calls_image();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        disassembly_listing(image, 0x10000, 0, ListingLayout::listing, {.skip_empty = 0}));
+  }
+}
+BENCHMARK(BM_Listing64K)->Arg(0)->Arg(1)->ArgNames({"calls"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvanta
