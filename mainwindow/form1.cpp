@@ -95,6 +95,7 @@ void Form1::connect_menus() {
   QAction* assembler = menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"));
   assembler->setEnabled(true);
   connect(assembler, &QAction::triggered, this, [this] { assembler_link_->open_assembler_window(); });
+  connect_disassembler_windows();
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();
@@ -111,6 +112,19 @@ void Form1::connect_menus() {
   QAction* resize = option_item("menuresize");
   resize->setEnabled(true);
   connect(resize, &QAction::triggered, this, [] { Form001(window_registry()).exec(); });
+}
+
+void Form1::connect_disassembler_windows() {
+  disassembler_link_ = std::make_unique<DisassemblerWindowsLink>(*this);
+  add_tool_windows(disassembler_link_.get());
+  const std::pair<const char*, void (DisassemblerWindowsLink::*)()> items[] = {
+      {"menudisassembler", &DisassemblerWindowsLink::open_disassembler},
+      {"menuieee754", &DisassemblerWindowsLink::open_ieee754_tool}};
+  for (const auto& [name, open] : items) {
+    QAction* item = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [this, open] { (disassembler_link_.get()->*open)(); });
+  }
 }
 
 QAction* Form1::option_item(const char* name) const {

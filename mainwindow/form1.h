@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "assembler_window_link.h"
+#include "disassembler_windows_link.h"
 #include "tool_windows_fanout.h"
 #include "file_chooser.h"
 #include "main_menus.h"
@@ -36,6 +37,7 @@ class Form1 : public QMainWindow, public RunHost {
   RegisterEditor& register_editor() { return *register_editor_; }
   const MainMenus& menus() const { return menus_; }
   AssemblerWindowLink& assembler_link() { return *assembler_link_; }
+  DisassemblerWindowsLink& disassembler_link() { return *disassembler_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -145,6 +147,7 @@ class Form1 : public QMainWindow, public RunHost {
   void place_window();
   void build_buttons();
   void connect_menus();
+  void connect_disassembler_windows();
   void save_position();
   // Notice by "Show Confirmations": the info popup, or the message box in the given style.
   void notify(const QString& text, int32_t style);
@@ -186,6 +189,7 @@ class Form1 : public QMainWindow, public RunHost {
   MainMenus menus_;
   QTimer endtimer_;
   std::unique_ptr<AssemblerWindowLink> assembler_link_;
+  std::unique_ptr<DisassemblerWindowsLink> disassembler_link_;
   QTimer tipstimer_;
 };
 
