@@ -8,6 +8,7 @@
 #include <array>
 
 #include "form1.h"
+#include "offscreen_bench_main.h"
 #include "z80_step.h"
 
 namespace {
@@ -61,13 +62,4 @@ BENCHMARK(BM_WindowUltimateBatches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir settings;
-  qputenv("CORVANTA_SETTINGS_FILE", settings.filePath(QStringLiteral("settings.ini")).toUtf8());
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv); }
