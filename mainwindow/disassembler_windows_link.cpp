@@ -20,6 +20,7 @@ DisassemblerWindowsLink::DisassemblerWindowsLink(Form1& main_window) : main_wind
 DisassemblerWindowsLink::~DisassemblerWindowsLink() {
   delete disassembler_;
   delete ieee754_tool_;
+  delete interactive_editor_;
 }
 
 void DisassemblerWindowsLink::open_disassembler() {
@@ -38,6 +39,14 @@ void DisassemblerWindowsLink::open_ieee754_tool() {
   bring_up(ieee754_tool_.data());
 }
 
+void DisassemblerWindowsLink::open_interactive_editor() {
+  if (!interactive_editor_) {
+    interactive_editor_ = new Form27(*this);
+    interactive_editor_->Form_Load();
+  }
+  bring_up(interactive_editor_.data());
+}
+
 QString DisassemblerWindowsLink::program_file() const { return main_window_.program_file; }
 
 QString DisassemblerWindowsLink::last_path() const { return main_window_.context().last_path; }
@@ -50,6 +59,7 @@ void DisassemblerWindowsLink::set_last_path(const QString& folder) {
 void DisassemblerWindowsLink::open_window(int16_t window) {
   if (window == 9) open_disassembler();
   if (window == 13) open_ieee754_tool();
+  if (window == 27) open_interactive_editor();
 }
 
 }  // namespace corvanta

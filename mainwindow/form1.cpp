@@ -119,7 +119,8 @@ void Form1::connect_disassembler_windows() {
   add_tool_windows(disassembler_link_.get());
   const std::pair<const char*, void (DisassemblerWindowsLink::*)()> items[] = {
       {"menudisassembler", &DisassemblerWindowsLink::open_disassembler},
-      {"menuieee754", &DisassemblerWindowsLink::open_ieee754_tool}};
+      {"menuieee754", &DisassemblerWindowsLink::open_ieee754_tool},
+      {"menuinteractive", &DisassemblerWindowsLink::open_interactive_editor}};
   for (const auto& [name, open] : items) {
     QAction* item = menuBar()->findChild<QAction*>(QString::fromLatin1(name));
     item->setEnabled(true);

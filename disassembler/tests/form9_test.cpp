@@ -8,6 +8,7 @@
 
 #include "assembler.h"
 #include "dialog_answers.h"
+#include "fake_disassembler_host.h"
 #include "form9.h"
 #include "intel_hex_checksum.h"
 #include "number_texts.h"
@@ -16,19 +17,10 @@
 
 namespace corvanta {
 
-class FakeHost : public DisassemblerHost {
- public:
-  QString program;
-  QString folder;
-  QString program_file() const override { return program; }
-  QString last_path() const override { return folder; }
-  void set_last_path(const QString& path) override { folder = path; }
-};
-
 class Form9Test : public QObject {
   Q_OBJECT
   TestSettings settings_;
-  FakeHost host_;
+  FakeDisassemblerHost host_;
   std::shared_ptr<QStringList> shown_ = std::make_shared<QStringList>();
   QStringList chosen_;
 
@@ -95,7 +87,7 @@ class Form9Test : public QObject {
     settings_.reset();
     window_registry().clear();
     settings_.store().save_setting(QStringLiteral("Listing Without Opcodes"), QStringLiteral("ON"));
-    host_ = FakeHost{};
+    host_ = FakeDisassemblerHost{};
     host_.folder = file(QString()) + QLatin1Char('/');
     shown_->clear();
     chosen_.clear();

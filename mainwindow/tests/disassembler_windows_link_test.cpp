@@ -1,6 +1,6 @@
-// The main window opens the Disassembler and the IEEE 754 Conversion Tool from its menu and for
-// open_window, one window each; the Disassembler auto-loads the simulator's program and shares
-// the main window's program folder.
+// The main window opens the Disassembler, the IEEE 754 Conversion Tool and the Interactive
+// Assembler Editor from its menu and for open_window, one window each; the Disassembler
+// auto-loads the simulator's program and shares the main window's program folder.
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
@@ -25,7 +25,7 @@ class DisassemblerWindowsLinkTest : public QObject {
 
   void menuItemsAndOpenWindowBringUpOneWindowEach() {
     Form1 main_window;
-    for (const char* name : {"menudisassembler", "menuieee754"}) {
+    for (const char* name : {"menudisassembler", "menuieee754", "menuinteractive"}) {
       QAction* item = main_window.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
       QVERIFY(item->isEnabled());
       item->trigger();
@@ -33,9 +33,13 @@ class DisassemblerWindowsLinkTest : public QObject {
     QPointer<Form9> disassembler = main_window.disassembler_link().disassembler();
     QPointer<Form13> tool = main_window.disassembler_link().ieee754_tool();
     QVERIFY(disassembler && tool);
-    QVERIFY(window_registry().is_open(9) && window_registry().is_open(13));
+    QPointer<Form27> editor = main_window.disassembler_link().interactive_editor();
+    QVERIFY(editor);
+    QVERIFY(window_registry().is_open(9) && window_registry().is_open(13) && window_registry().is_open(27));
     main_window.disassembler_link().open_window(9);
     main_window.disassembler_link().open_window(13);
+    main_window.disassembler_link().open_window(27);
+    QCOMPARE(main_window.disassembler_link().interactive_editor(), editor.data());
     QCOMPARE(main_window.disassembler_link().disassembler(), disassembler.data());
     QCOMPARE(main_window.disassembler_link().ieee754_tool(), tool.data());
     QVERIFY(main_window.disassembler_link().idle_between_instructions());
