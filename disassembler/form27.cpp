@@ -169,7 +169,14 @@ QWidget* Form27::build_builder() {
   place->addWidget(Frame12, 0, 0, Qt::AlignTop);
   build_keypad();
   place->addWidget(Frame13, 0, 0, Qt::AlignTop);
-  column->addLayout(place);
+  // The place is as large as its largest panel, so the window keeps its size between panels.
+  auto* shared = new QWidget;
+  shared->setLayout(place);
+  place->setContentsMargins(0, 0, 0, 0);
+  QSize largest;
+  for (int i = 0; i < place->count(); ++i) largest = largest.expandedTo(place->itemAt(i)->widget()->sizeHint());
+  shared->setMinimumSize(largest);
+  column->addWidget(shared);
   column->addStretch(1);
   return box;
 }

@@ -77,6 +77,8 @@ Form9::Form9(DisassemblerHost& host, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* path_row = new QHBoxLayout;
+  path_row->setContentsMargins(4, 2, 4, 2);
+  path_row->setSpacing(8);
   path_row->addWidget(Label2);
   path_row->addWidget(Label1, 1);
   path_row->addWidget(Label1a, 1);
