@@ -122,6 +122,7 @@ void Form1::connect_menus() {
   services_ = std::make_unique<ServicesLink>(*this, SettingsStore::instance());
   connect_tool_and_help_commands();
   connect_shortcut_panel();
+  connect_disassembler_windows();
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();
@@ -142,6 +143,14 @@ void Form1::connect_menus() {
     Form001(window_registry()).exec();
     layout_main_shortcut_frame();
   });
+}
+
+void Form1::connect_disassembler_windows() {
+  disassembler_link_ = std::make_unique<DisassemblerWindowsLink>(*this);
+  add_tool_windows(disassembler_link_.get());
+  // The items open their windows through the Tools table, like every tool window.
+  for (const char* name : {"menudisassembler", "menuieee754", "menuinteractive"})
+    menuBar()->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(true);
 }
 
 QAction* Form1::option_item(const char* name) const {

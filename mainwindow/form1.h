@@ -13,6 +13,7 @@
 #include "autostart_options.h"
 #include "peripheral_windows_link.h"
 #include "debug_windows_link.h"
+#include "disassembler_windows_link.h"
 #include "tool_windows_fanout.h"
 #include "file_chooser.h"
 #include "main_menus.h"
@@ -46,6 +47,7 @@ class Form1 : public QMainWindow, public RunHost {
   AssemblerWindowLink& assembler_link() { return *assembler_link_; }
   PeripheralWindows& peripheral_windows() { return peripheral_link_->windows(); }
   DebugWindowsLink& debug_link() { return *debug_link_; }
+  DisassemblerWindowsLink& disassembler_link() { return *disassembler_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -175,6 +177,7 @@ class Form1 : public QMainWindow, public RunHost {
   void place_window();
   void build_buttons();
   void connect_menus();
+  void connect_disassembler_windows();
   void save_position();
   // Notice by "Show Confirmations": the info popup, or the message box in the given style.
   void notify(const QString& text, int32_t style);
@@ -223,6 +226,7 @@ class Form1 : public QMainWindow, public RunHost {
   std::unique_ptr<DebugWindowsLink> debug_link_;
   std::unique_ptr<ServicesLink> services_;
   ShortcutPanelState shortcuts_;
+  std::unique_ptr<DisassemblerWindowsLink> disassembler_link_;
   QTimer tipstimer_;
 };
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 
 class QFileDialog;
 class QWidget;
@@ -15,5 +17,16 @@ void give_readable_size(QFileDialog& dialog);
 // The chosen path, or an empty text when cancelled; filter as for QFileDialog ("" for all).
 QString ask_open_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter = {});
 QString ask_save_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter = {});
+
+// The open and save dialog of the program file commands: name filters, the one selected at
+// first, an initial folder. Save dialogs leave the overwrite question to the caller, which asks
+// it once the extension is fixed.
+struct FileDialogAnswer {
+  QString path;              // empty after Cancel
+  int32_t filter_index = 1;  // 1-based index of the filter in use
+};
+
+FileDialogAnswer run_file_dialog(QWidget* owner, const QString& title, const QString& folder,
+                                 const QStringList& filters, int32_t filter_index, bool save);
 
 }  // namespace corvanta

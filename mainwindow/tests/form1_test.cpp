@@ -120,7 +120,7 @@ class Form1Test : public QObject {
                              "menucolors", "menueditorsetup", "menuhelptopics", "menubasiccompilerreferencemanual",
                              "menuexternalmodulesmanual", "menushortcuts", "menuupdates", "menubugreport", "menuabout"})
       QVERIFY2(item(window, live)->isEnabled(), live);
-    for (const char* later : {"menudisassembler", "menuwatch"})
+    for (const char* later : {"menuwatch"})
       QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());

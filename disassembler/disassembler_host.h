@@ -1,0 +1,20 @@
+// What the Disassembler window asks of the simulator's main window: the program it has loaded
+// (for auto load) and the program folder its file dialogs share. The main window implements
+// it; tests give a stand-in.
+#pragma once
+
+#include <QString>
+
+namespace corvanta {
+
+class DisassemblerHost {
+ public:
+  virtual ~DisassemblerHost() = default;
+  // Full path of the program loaded in the simulator; "" when none.
+  virtual QString program_file() const = 0;
+  // The folder of the file dialogs, ending in "/"; setting it saves "Last Path".
+  virtual QString last_path() const = 0;
+  virtual void set_last_path(const QString& folder) = 0;
+};
+
+}  // namespace corvanta

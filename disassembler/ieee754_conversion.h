@@ -1,0 +1,44 @@
+// The IEEE 754 Conversion Tool's arithmetic: a real number's binary32 bit rows, bytes, the exact
+// value the bits stand for and the weight of the last mantissa bit; and four typed bytes back to
+// the exact real. Rounding is to nearest with a tie going toward zero, as the BASIC compiler's
+// Single constants round, so every pattern shown equals real_to_ieee754 of the value.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvanta {
+
+inline constexpr std::string_view ieee754_bit_header = "SEEEEEEE  EMMMMMMM  MMMMMMMM  MMMMMMMM";
+
+struct Ieee754Conversion {
+  std::string entered;     // Text1
+  std::string bits;        // Text2: the header, CR LF, four 8-bit groups two blanks apart
+  std::string hex;         // Text3: "3D CC CC CD"
+  std::string exact;       // Text4
+  std::string resolution;  // Text5: 0 when the value is exact
+};
+
+// The tool's decimal text of a double: %.15G, with a leading blank when not negative.
+std::string ieee754_decimal_text(double value);
+
+// The number a typed answer begins with (blanks skipped, "." the decimal point; 0 when there is
+// none), or nothing when it lies beyond the range of a double (1e400, 1e-400).
+std::optional<double> ieee754_entered_value(std::string_view answer);
+
+// The conversion of value, or nothing when its rounded magnitude lies outside the normal
+// binary32 range (2^-126 up to below 2^128) or it is not finite.
+std::optional<Ieee754Conversion> convert_to_ieee754(double value);
+
+// "The conversion refused" notice for a value convert_to_ieee754 has no pattern for.
+std::string ieee754_range_notice();
+
+// The exact real of four typed bytes ("3f 80 00 00": any case, blanks anywhere), or nothing
+// unless exactly eight hex digits remain.
+std::optional<double> ieee754_bytes_to_real(std::string_view typed);
+
+// "The exact represented real number is: " and the value's text without blanks.
+std::string ieee754_exact_notice(double value);
+
+}  // namespace corvanta

@@ -1,0 +1,112 @@
+#include "ieee754_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "number_texts.h"
+#include "real_numbers.h"
+
+namespace corvanta {
+namespace {
+
+struct ForwardCase {
+  double value;
+  const char* bits;
+  const char* hex;
+  const char* exact;
+  const char* resolution;
+};
+
+TEST(Ieee754Conversion, ShowsBitsBytesExactValueAndResolution) {
+  const ForwardCase cases[] = {
+      {1, "00111111  10000000  00000000  00000000", "3F 80 00 00", " 1", " 0"},
+      {0.1, "00111101  11001100  11001100  11001101", "3D CC CC CD", " 0.100000001490116", " 7.45058059692383E-09"},
+      {-2.5, "11000000  00100000  00000000  00000000", "C0 20 00 00", "-2.5", " 0"},
+      // Halfway between 2^24 and 2^24 + 2 stays down.
+      {16777217, "01001011  10000000  00000000  00000000", "4B 80 00 00", " 16777216", " 2"},
+      // Rounding up carries through every mantissa bit into the exponent.
+      {1.99999998, "01000000  00000000  00000000  00000000", "40 00 00 00", " 2", " 1.19209289550781E-07"},
+      // Just below a power of two the exponent is the lower one; rounding then reaches 1024.
+      {1023.9999999999999, "01000100  10000000  00000000  00000000", "44 80 00 00", " 1024", " 6.103515625E-05"},
+      {0, "00000000  00000000  00000000  00000000", "00 00 00 00", "0", "0"},
+  };
+  for (const ForwardCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    const auto result = convert_to_ieee754(c.value);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->bits, std::string(ieee754_bit_header) + "\r\n" + c.bits);
+    EXPECT_EQ(result->hex, c.hex);
+    EXPECT_EQ(result->exact, c.exact);
+    EXPECT_EQ(result->resolution, c.resolution);
+  }
+}
+
+TEST(Ieee754Conversion, EnteredValueIsShownWithTheLeadingBlankOfANonNegativeNumber) {
+  EXPECT_EQ(convert_to_ieee754(0.1)->entered, " 0.1");
+  EXPECT_EQ(convert_to_ieee754(-2.5)->entered, "-2.5");
+  EXPECT_EQ(convert_to_ieee754(0)->entered, "0");
+}
+
+// The bytes shown read back as real_to_ieee754's pattern, and the exact value as its real.
+void expect_agrees_with_the_compiler(double value) {
+  SCOPED_TRACE(value);
+  const auto result = convert_to_ieee754(value);
+  ASSERT_TRUE(result);
+  const double pattern = real_to_ieee754(value);
+  ASSERT_LT(pattern, invalid_real);
+  const std::string bytes = hex8(pattern);
+  EXPECT_EQ(result->hex, bytes.substr(0, 2) + ' ' + bytes.substr(2, 2) + ' ' + bytes.substr(4, 2) + ' ' +
+                             bytes.substr(6, 2));
+  EXPECT_EQ(result->exact, ieee754_decimal_text(ieee754_to_real(pattern)));
+}
+
+TEST(Ieee754Conversion, AgreesWithTheCompilersSinglePatternOverASweep) {
+  for (int power = -125; power <= 127; ++power) {
+    const double two = std::ldexp(1.0, power);
+    expect_agrees_with_the_compiler(std::nextafter(two, 0.0));
+    expect_agrees_with_the_compiler(-std::nextafter(two, 0.0));
+    // Halfway between two neighbouring singles, and just above it.
+    const double halfway = two * (1 + std::ldexp(1.0, -24));
+    expect_agrees_with_the_compiler(halfway);
+    expect_agrees_with_the_compiler(std::nextafter(halfway, 4 * two));
+  }
+  std::mt19937_64 random(21);
+  std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+  std::uniform_int_distribution<int> exponent(-126, 127);
+  for (int i = 0; i < 20000; ++i) expect_agrees_with_the_compiler(std::ldexp(mantissa(random), exponent(random)));
+}
+
+TEST(Ieee754Conversion, RefusesValuesOutsideTheNormalRange) {
+  for (double value : {std::ldexp(1.0, 128), -std::ldexp(1.0, 128), std::ldexp(1.0, 128) * (1 - std::ldexp(1.0, -26)),
+                       std::ldexp(1.0, -127), 1e-40, HUGE_VAL, -HUGE_VAL, double(NAN)}) {
+    EXPECT_FALSE(convert_to_ieee754(value)) << value;
+  }
+  // The edges themselves are normal singles.
+  EXPECT_EQ(convert_to_ieee754(std::ldexp(1.0, -126))->hex, "00 80 00 00");
+  EXPECT_EQ(convert_to_ieee754(std::ldexp(2.0 - std::ldexp(1.0, -23), 127))->hex, "7F 7F FF FF");
+}
+
+TEST(Ieee754Conversion, ReadsTheNumberAnAnswerBeginsWith) {
+  const std::pair<const char*, double> answers[] = {
+      {"0.1", 0.1}, {"  -2.5xyz", -2.5}, {"+7", 7}, {"2e", 2}, {"1E3", 1000}, {"", 0}, {"abc", 0}, {".", 0}};
+  for (const auto& [answer, value] : answers) EXPECT_EQ(ieee754_entered_value(answer), value) << answer;
+  EXPECT_FALSE(ieee754_entered_value("1e400"));
+  EXPECT_FALSE(ieee754_entered_value("-1e-400"));
+}
+
+TEST(Ieee754Conversion, FourTypedBytesGiveTheExactReal) {
+  const std::pair<const char*, double> readable[] = {
+      {"3F 80 00 00", 1}, {"3f 80 00 00", 1}, {" 3F800000 ", 1}, {"C0200000", -2.5}, {"3DCCCCCD", 0.100000001490116119384765625}};
+  for (const auto& [typed, value] : readable) EXPECT_EQ(ieee754_bytes_to_real(typed), value) << typed;
+  for (const char* typed : {"3F80000", "3F80000G", "3F8000000", "", "3F-80000", "+3F80000"}) {
+    EXPECT_FALSE(ieee754_bytes_to_real(typed)) << typed;
+  }
+  EXPECT_EQ(ieee754_exact_notice(1), "The exact represented real number is: 1");
+  EXPECT_EQ(ieee754_exact_notice(-0.1), "The exact represented real number is: -0.1");
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,65 @@
+#include "disassembler_windows_link.h"
+
+#include "form1.h"
+#include "settings_store.h"
+
+namespace corvanta {
+namespace {
+
+template <typename Window>
+void bring_up(Window* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+DisassemblerWindowsLink::DisassemblerWindowsLink(Form1& main_window) : main_window_(main_window) {}
+
+DisassemblerWindowsLink::~DisassemblerWindowsLink() {
+  delete disassembler_;
+  delete ieee754_tool_;
+  delete interactive_editor_;
+}
+
+void DisassemblerWindowsLink::open_disassembler() {
+  if (!disassembler_) {
+    disassembler_ = new Form9(*this);
+    disassembler_->Form_Load();
+  }
+  bring_up(disassembler_.data());
+}
+
+void DisassemblerWindowsLink::open_ieee754_tool() {
+  if (!ieee754_tool_) {
+    ieee754_tool_ = new Form13;
+    ieee754_tool_->Form_Load();
+  }
+  bring_up(ieee754_tool_.data());
+}
+
+void DisassemblerWindowsLink::open_interactive_editor() {
+  if (!interactive_editor_) {
+    interactive_editor_ = new Form27(*this);
+    interactive_editor_->Form_Load();
+  }
+  bring_up(interactive_editor_.data());
+}
+
+QString DisassemblerWindowsLink::program_file() const { return main_window_.program_file; }
+
+QString DisassemblerWindowsLink::last_path() const { return main_window_.context().last_path; }
+
+void DisassemblerWindowsLink::set_last_path(const QString& folder) {
+  main_window_.context().last_path = folder;
+  SettingsStore::instance().save_setting(QStringLiteral("Last Path"), folder);
+}
+
+void DisassemblerWindowsLink::open_window(int16_t window) {
+  if (window == 9) open_disassembler();
+  if (window == 13) open_ieee754_tool();
+  if (window == 27) open_interactive_editor();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,46 @@
+// The main window's side of the disassembler's tool windows: it opens the Disassembler (9), the
+// IEEE 754 Conversion Tool (13) and the Interactive Assembler Editor (27) from their menu items and for open_window, and answers what the
+// Disassembler asks of the simulator (the loaded program, the shared program folder). It has
+// nothing to do between instructions.
+#pragma once
+
+#include <QPointer>
+
+#include "disassembler_host.h"
+#include "form13.h"
+#include "form27.h"
+#include "form9.h"
+#include "tool_windows.h"
+
+namespace corvanta {
+
+class Form1;
+
+class DisassemblerWindowsLink : public DisassemblerHost, public ToolWindows {
+ public:
+  explicit DisassemblerWindowsLink(Form1& main_window);
+  ~DisassemblerWindowsLink() override;
+
+  // Shows the window, opening it first when needed.
+  void open_disassembler();
+  void open_ieee754_tool();
+  void open_interactive_editor();
+  Form9* disassembler() const { return disassembler_; }
+  Form13* ieee754_tool() const { return ieee754_tool_; }
+  Form27* interactive_editor() const { return interactive_editor_; }
+
+  QString program_file() const override;
+  QString last_path() const override;
+  void set_last_path(const QString& folder) override;
+
+  void open_window(int16_t window) override;
+  bool idle_between_instructions() const override { return true; }
+
+ private:
+  Form1& main_window_;
+  QPointer<Form9> disassembler_;
+  QPointer<Form13> ieee754_tool_;
+  QPointer<Form27> interactive_editor_;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,68 @@
+// The main window opens the Disassembler, the IEEE 754 Conversion Tool and the Interactive
+// Assembler Editor from its menu and for open_window, one window each; the Disassembler
+// auto-loads the simulator's program and shares the main window's program folder.
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "form1.h"
+#include "test_settings.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+class DisassemblerWindowsLinkTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+
+ private slots:
+  void init() {
+    settings_.reset();
+    dialog_context() = DialogContext{};
+  }
+
+  void menuItemsAndOpenWindowBringUpOneWindowEach() {
+    Form1 main_window;
+    for (const char* name : {"menudisassembler", "menuieee754", "menuinteractive"}) {
+      QAction* item = main_window.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+      QVERIFY(item->isEnabled());
+      item->trigger();
+    }
+    QPointer<Form9> disassembler = main_window.disassembler_link().disassembler();
+    QPointer<Form13> tool = main_window.disassembler_link().ieee754_tool();
+    QVERIFY(disassembler && tool);
+    QPointer<Form27> editor = main_window.disassembler_link().interactive_editor();
+    QVERIFY(editor);
+    QVERIFY(window_registry().is_open(9) && window_registry().is_open(13) && window_registry().is_open(27));
+    main_window.disassembler_link().open_window(9);
+    main_window.disassembler_link().open_window(13);
+    main_window.disassembler_link().open_window(27);
+    QCOMPARE(main_window.disassembler_link().interactive_editor(), editor.data());
+    QCOMPARE(main_window.disassembler_link().disassembler(), disassembler.data());
+    QCOMPARE(main_window.disassembler_link().ieee754_tool(), tool.data());
+    QVERIFY(main_window.disassembler_link().idle_between_instructions());
+  }
+
+  void autoLoadTakesTheSimulatorsProgramAndItsFolder() {
+    QTemporaryDir folder;
+    QFile program(folder.filePath("prog.obj"));
+    QVERIFY(program.open(QIODevice::WriteOnly));
+    program.write("\x3E\x05\x76", 3);
+    program.close();
+    Form1 main_window;
+    main_window.program_file = program.fileName();
+    main_window.disassembler_link().open_disassembler();
+    Form9* window = main_window.disassembler_link().disassembler();
+    QCOMPARE(window->Label1->text(), program.fileName());
+    QCOMPARE(window->image().disasm_size, 3);
+    QCOMPARE(main_window.context().last_path, folder.path() + "/");
+    QCOMPARE(settings_.store().get_setting("Last Path", ""), folder.path() + "/");
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::DisassemblerWindowsLinkTest)
+#include "disassembler_windows_link_test.moc"
