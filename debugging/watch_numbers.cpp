@@ -8,15 +8,18 @@
 
 namespace corvanta {
 
-int32_t leading_decimal(std::string_view text) {
+double leading_decimal_value(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   const size_t start = i;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) ++i;
   const std::string number(text.substr(start, i - start));
-  const double value = std::strtod(number.c_str(), nullptr);
-  const double rounded = std::nearbyint(value);  // default rounding mode: halves to even
+  return std::strtod(number.c_str(), nullptr);
+}
+
+int32_t leading_decimal(std::string_view text) {
+  const double rounded = std::nearbyint(leading_decimal_value(text));  // default rounding mode: halves to even
   if (!(rounded >= std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   if (!(rounded <= std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(rounded);

@@ -6,6 +6,10 @@
 
 namespace corvanta {
 
+// The decimal number the text begins with (blanks, a sign, digits, a fraction), unrounded; 0
+// when the text begins with none.
+double leading_decimal_value(std::string_view text);
+
 // The decimal number the text begins with (blanks, a sign, digits, a fraction), rounded half
 // to even and kept within 32 bits; 0 when the text begins with none.
 int32_t leading_decimal(std::string_view text);
