@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "machine_state.h"
+#include "watch_rows.h"
+#include "watch_value_text.h"
+#include "z80_step.h"
+
 namespace corvanta {
 namespace {
 
@@ -42,6 +49,44 @@ TEST(WatchWriteHistory, FocusPutsEntryInMiddleRow) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(watch_focus_first(c.index, c.first, c.visible), c.expected) << c.index << " " << c.first;
+}
+
+// A program counting in HL and storing it into an Integer and the low word of a Long, run step
+// by step with the tracking after every step as at the Ultimate rate.
+TEST(WatchWriteHistory, RunFollowsTheWrittenVariables) {
+  const uint8_t program[] = {
+      0x21, 0x00, 0x00,  // LD HL,0
+      0x23,              // INC HL
+      0x22, 0x00, 0x4F,  // LD (4F00H),HL
+      0x22, 0x10, 0x4F,  // LD (4F10H),HL
+      0x7C,              // LD A,H
+      0xFE, 0x01,        // CP 1
+      0x20, 0xF4,        // JR NZ,0003H
+      0x76,              // HALT
+  };
+  auto m = std::make_unique<Machine>();
+  std::copy(std::begin(program), std::end(program), m->memory.begin());
+  m->settings.make_mnemonic = false;
+  m->settings.halt_stops = true;
+
+  WatchList list;
+  for (int32_t i = 0; i < 30; ++i) list.push_back({"f" + std::to_string(i), 12, 0x6000 + i, 0});
+  list[20] = {"count", 3, 0x4F00, 0};
+  list[25] = {"total", 4, 0x4F10, 0};
+  WatchWriteHistory history;
+  history.rebuild_index(list);
+  constexpr int32_t kVisibleRows = 9;
+  int32_t first = 0;
+  for (int32_t steps = 0; steps < 100000 && !m->stop_request; ++steps) {
+    z80_step(*m);
+    const int32_t hit = history.note_write(m->last_write_address);
+    if (hit >= 0) first = watch_focus_first(hit, first, kVisibleRows);
+  }
+  ASSERT_TRUE(m->stop_request);
+  EXPECT_EQ(watch_value_text(list[20], m->memory, 0), "256");
+  EXPECT_EQ(watch_value_text(list[25], m->memory, 1), "00000100");
+  EXPECT_EQ(history.watch_recent, (std::array<int32_t, 3>{25, 20, 25}));
+  EXPECT_EQ(watch_row_of_entry(list, first, 25, kVisibleRows), kVisibleRows / 2);
 }
 
 }  // namespace
