@@ -1,0 +1,31 @@
+// A WatchHost for tests: settings in a map, the program path as a field, and counters of the
+// window calls.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "watch_host.h"
+
+namespace corvanta::testing {
+
+class MemoryWatchHost : public WatchHost {
+ public:
+  std::map<std::string, int32_t> settings;
+  std::string program;
+  bool window_open = true;
+  int32_t redraws = 0;
+  std::string sort_caption;
+
+  int32_t get_setting_num(const std::string& name, int32_t default_value) override {
+    const auto found = settings.find(name);
+    return found == settings.end() ? default_value : found->second;
+  }
+  void save_setting_num(const std::string& name, int32_t value) override { settings[name] = value; }
+  std::string program_file() override { return program; }
+  bool watch_window_open() override { return window_open; }
+  void refreshwatch() override { ++redraws; }
+  void set_sort_caption(const std::string& caption) override { sort_caption = caption; }
+};
+
+}  // namespace corvanta::testing

@@ -1,0 +1,215 @@
+// Discovery on compiled programs in a temporary folder: a hand-written .asm in the compiler's
+// form and a real compile, both assembled by our assembler into the .lst that discovery reads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "basic_program_fixture.h"
+#include "memory_watch_host.h"
+#include "watch_files.h"
+#include "watch_lists.h"
+
+namespace corvanta {
+namespace {
+
+const char* const kCompiledAsm =
+    "; Compiled with: Corvanta v14.92\r\n"
+    "; Microprocessor model: Z80\r\n"
+    ";\r\n"
+    ";       The address of 'flag' (ushort) (global) is 0FEFFH (IX-1)\r\n"
+    ";       The address of 'a' (array 3) (integer) (global) is 0FEF9H (IX-7)\r\n"
+    ";       The address of 's' (array 17) (string) (global) is 0FEE8H (IX-24)\r\n"
+    ";       The address of 'x' (integer) (main) is 0FEE6H (IX-26)\r\n"
+    "quillmoor_temp_integer_1\t.EQU 0FEE4H\r\n"
+    "quillmoor_temp_string_2\t.EQU 0FED3H\r\n"
+    "PRINT_STR\t.EQU 0FEC7H\r\n"
+    "REG_R0\t.EQU 0FEC6H\r\n"
+    "\t.ORG 0000H\r\n"
+    "\tHALT\r\n"
+    "\t.END\r\n";
+
+std::string names(const WatchList& list) {
+  std::string text;
+  for (const WatchEntry& e : list) text += e.name + "; ";
+  return text;
+}
+
+class WatchDiscoveryTest : public testing::BasicProgramTest {
+ protected:
+  void SetUp() override {
+    BasicProgramTest::SetUp();
+    host.program = (folder_ / "prog.obj").string();
+  }
+  void write_compiled(const std::string& asm_text = kCompiledAsm) {
+    write("prog.bas", "' source\r\n");
+    write("prog.asm", asm_text);
+    ASSERT_EQ(assemble(), 0);
+    ASSERT_TRUE(exists("prog.lst"));
+  }
+
+  testing::MemoryWatchHost host;
+  WatchLists lists{host};
+};
+
+TEST_F(WatchDiscoveryTest, FindsVariablesAndConstants) {
+  write_compiled();
+  lists.discover_watch_variables(0);
+  EXPECT_EQ(names(lists.watch_all), "flag; a(0); a(1); a(2); s; x (main); ");
+  EXPECT_EQ(lists.watch_all[2], (WatchEntry{"a(1)", 3, 0xFEFB, 0}));
+  EXPECT_EQ(lists.watch_all[4], (WatchEntry{"s", 6, 0xFEE8, 17}));
+  ASSERT_EQ(lists.watch_found.size(), 4u);
+  EXPECT_EQ(lists.watch_found[1], (WatchEntry{"quillmoor_temp_string_2 (system)", 6, 0xFED3, 17}));
+  EXPECT_EQ(lists.watch_found[2], (WatchEntry{"PRINT_STR (system)", 6, 0xFEC7, 12}));
+  EXPECT_EQ(lists.watch_found[3], (WatchEntry{"REG_R0 (system)", 12, 0xFEC6, 0}));
+  EXPECT_GT(host.redraws, 0);
+
+  lists.merge_found_watch_variables();
+  lists.merge_found_watch_variables();  // once per reset
+  EXPECT_EQ(lists.watch_all.size(), 6u + 4u);
+}
+
+TEST_F(WatchDiscoveryTest, AutomaticMergeOfTemporariesOnly) {
+  write_compiled();
+  host.settings["Watch Variables Auto Add System Vars"] = 1;
+  host.settings["Watch Variables Add Temp Vars Only"] = 1;
+  lists.discover_watch_variables(0);
+  EXPECT_EQ(names(lists.watch_all),
+            "flag; a(0); a(1); a(2); s; x (main); quillmoor_temp_integer_1 (system); "
+            "quillmoor_temp_string_2 (system); ");
+}
+
+TEST_F(WatchDiscoveryTest, NothingFoundWithoutCompanionsOrFromAnotherVersion) {
+  write_compiled(std::string(kCompiledAsm).replace(std::string(kCompiledAsm).find("14.92"), 5, "14.91"));
+  lists.discover_watch_variables(0);
+  EXPECT_TRUE(lists.watch_all.empty());
+  EXPECT_TRUE(lists.watch_found.empty());
+
+  write_compiled();
+  std::filesystem::remove(folder_ / "prog.bas");
+  lists.discover_watch_variables(0);
+  EXPECT_TRUE(lists.watch_all.empty());
+}
+
+TEST_F(WatchDiscoveryTest, UserEntriesKeptBesideProgram) {
+  write_compiled();
+  lists.discover_watch_variables(0);
+  ASSERT_TRUE(lists.add_user_watch_variable({"mine", 13, 0x8000, 0}));
+  const std::string tag = watch_dat_text(host.program, {}).substr(0, watch_dat_text(host.program, {}).size() - 2);
+  EXPECT_EQ(read("watch.dat"), tag + "mine,13,32768,0,\r\n");
+
+  lists.discover_watch_variables(0);
+  EXPECT_EQ(names(lists.watch_all), "flag; a(0); a(1); a(2); s; x (main); mine; ");
+
+  // A discovered variable leaves the display only; a user entry leaves watch.dat too.
+  ASSERT_TRUE(lists.remove_watch_variable("flag"));
+  EXPECT_EQ(read("watch.dat"), tag + "mine,13,32768,0,\r\n");
+  ASSERT_TRUE(lists.remove_watch_variable("mine"));
+  EXPECT_EQ(read("watch.dat"), tag + "\r\n");
+  lists.discover_watch_variables(0);
+  EXPECT_FALSE(exists("watch.dat"));  // read back without entries: deleted
+}
+
+TEST_F(WatchDiscoveryTest, WatchDatOfAnotherProgramOrPathCase) {
+  struct Case {
+    const char* what;
+    std::string owner;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"same path", (folder_ / "prog.obj").string(), true},
+      {"letter case", (folder_ / "PROG.OBJ").string(), true},
+      {"other program", (folder_ / "other.obj").string(), false},
+  };
+  for (const Case& c : cases) {
+    write("watch.dat", watch_dat_text(c.owner, {{"mine", 12, 5, 0}}));
+    lists.discover_watch_variables(0);
+    EXPECT_EQ(exists("watch.dat"), c.kept) << c.what;
+    EXPECT_EQ(lists.watch_user.size(), c.kept ? 1u : 0u) << c.what;
+  }
+}
+
+TEST_F(WatchDiscoveryTest, UpperCaseExtensionReadsNothing) {
+  write_compiled();
+  write("watch.dat", watch_dat_text(host.program, {{"mine", 12, 5, 0}}));
+  host.program = (folder_ / "prog.HEX").string();
+  lists.discover_watch_variables(0);
+  EXPECT_TRUE(lists.watch_all.empty());
+  EXPECT_TRUE(exists("watch.dat"));
+}
+
+TEST_F(WatchDiscoveryTest, DiscardDeletesOnlyTheLoadedProgramsWatchDat) {
+  const auto other = folder_ / "other";
+  std::filesystem::create_directories(other);
+  std::ofstream(other / "watch.dat") << "file1|x|a,1,2,3,\r\n";
+  write("watch.dat", watch_dat_text(host.program, {{"mine", 12, 5, 0}}));
+  lists.discard_user_watch_list();
+  EXPECT_FALSE(exists("watch.dat"));
+  EXPECT_TRUE(std::filesystem::exists(other / "watch.dat"));
+}
+
+TEST_F(WatchDiscoveryTest, SortOrdersAndLocationRebuild) {
+  write_compiled();
+  lists.discover_watch_variables(0);
+  lists.merge_found_watch_variables();
+  host.settings["Watch Variables Sort"] = watch_sort_address_up;
+  lists.sort_watch_list(0);
+  EXPECT_EQ(host.sort_caption, "Current Selection: By Address - Ascending");
+  EXPECT_EQ(lists.watch_all.front().name, "REG_R0 (system)");
+
+  host.settings["Watch Variables Sort"] = watch_sort_location_down;
+  lists.sort_watch_list(0);  // rebuilt from the listing: the merged constants are gone
+  EXPECT_EQ(names(lists.watch_all), "x (main); s; a(2); a(1); a(0); flag; ");
+
+  host.settings["Watch Variables Sort"] = 12;
+  EXPECT_EQ(lists.watch_sort_menu(), "By Location - Ascending");
+  EXPECT_EQ(host.settings["Watch Variables Sort"], 0);
+}
+
+TEST_F(WatchDiscoveryTest, WatchListFileSurvivesLoadsAndClearMemory) {
+  write_compiled();
+  lists.discover_watch_variables(0);
+  const std::string path = (folder_ / "list.txt").string();
+  ASSERT_TRUE(lists.save_watch_file(path));
+  lists.watch_list_file_loaded = false;
+  lists.reset_watch_lists();
+  EXPECT_TRUE(lists.watch_all.empty());
+
+  EXPECT_EQ(lists.load_watch_file(path), host.program);
+  EXPECT_EQ(lists.watch_all.size(), 6u);
+  host.settings["Watch Variables Sort"] = watch_sort_location_down;
+  lists.sort_watch_list(0);  // no listing rebuild while a file is loaded
+  lists.discover_watch_variables(0);
+  lists.reset_watch_lists();
+  EXPECT_EQ(names(lists.watch_all), "flag; a(0); a(1); a(2); s; x (main); ");
+}
+
+TEST_F(WatchDiscoveryTest, FailedWritesKeepOldFiles) {
+  lists.add_user_watch_variable({"mine", 12, 5, 0});
+  const std::string kept = read("watch.dat");
+  const std::string list_path = (folder_ / "list.txt").string();
+  ASSERT_TRUE(lists.save_watch_file(list_path));
+  // A folder in the way of the temporary files makes both writes fail, also for root.
+  std::filesystem::create_directories(folder_ / "watch.dat.tmp~");
+  std::filesystem::create_directories(folder_ / "list.txt.tmp~");
+  EXPECT_FALSE(lists.add_user_watch_variable({"more", 12, 6, 0}));
+  EXPECT_FALSE(lists.save_watch_file(list_path));
+  EXPECT_EQ(read("watch.dat"), kept);
+  EXPECT_EQ(read("list.txt"), host.program + "\r\nmine,12,5,0\r\n");
+}
+
+TEST_F(WatchDiscoveryTest, RealCompileIsFound) {
+  ASSERT_FALSE(compile("Dim count As Byte\r\nDim total As Integer\r\nDim n(2) As Long\r\n"
+                       "Dim s[8] As String\r\nASM: ld a,(count)\r\n")
+                   .empty())
+      << (host_.messages.empty() ? "" : host_.messages.front());
+  ASSERT_EQ(assemble(), 0);
+  lists.discover_watch_variables(0);
+  EXPECT_EQ(names(lists.watch_all), "count; total; n(0); n(1); s; ") << listing();
+  ASSERT_GE(lists.watch_all.size(), 5u);
+  EXPECT_EQ(lists.watch_all[3].address, lists.watch_all[2].address + 4);
+  EXPECT_EQ(lists.watch_all[4].extra, 9);
+  EXPECT_FALSE(lists.watch_found.empty());
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,44 @@
+#include "watch_files.h"
+
+#include <gtest/gtest.h>
+
+
+namespace corvanta {
+namespace {
+
+TEST(WatchDat, RoundTripAndRefusals) {
+  const WatchList user = {{"count", 12, 65279, 0}, {"name (main)", 6, 4096, 17}};
+  const std::string text = watch_dat_text("/Work/Prog.obj", user);
+  EXPECT_EQ(text, "file1|/work/prog.obj|count,12,65279,0,name (main),6,4096,17,\r\n");
+  EXPECT_EQ(parse_watch_dat(first_text_line(text), "/work/PROG.obj"), user);
+
+  struct Case {
+    const char* what;
+    const char* line;
+  };
+  const Case refused[] = {
+      {"empty", ""},
+      {"no tag", "file2|/work/prog.obj|a,1,2,3,"},
+      {"no second bar", "file1|/work/prog.obj"},
+      {"another program", "file1|/work/other.obj|a,1,2,3,"},
+      {"no entries", "file1|/work/prog.obj|"},
+      {"comma count", "file1|/work/prog.obj|a,b,1,2,3,"},
+  };
+  for (const Case& c : refused) EXPECT_FALSE(parse_watch_dat(c.line, "/work/prog.obj")) << c.what;
+  EXPECT_EQ(parse_watch_dat("file1|/work/prog.obj|x,abc,2.5,3.5,", "/work/prog.obj"),
+            (WatchList{{"x", 0, 2, 4}}));
+  EXPECT_FALSE(watch_name_storable("a,b"));
+  EXPECT_TRUE(watch_name_storable("a (main)"));
+}
+
+TEST(WatchListFile, RoundTripStopsAtBadLine) {
+  const WatchList entries = {{"a(0)", 3, 20224, 0}, {"s", 6, 65253, 17}};
+  const std::string text = watch_list_file_text("/Work/Prog.obj", entries);
+  EXPECT_EQ(text, "/Work/Prog.obj\r\na(0),3,20224,0\r\ns,6,65253,17\r\n");
+  EXPECT_EQ(parse_watch_list_file(text), entries);
+  EXPECT_EQ(parse_watch_list_file("p\r\na,1,2,3\r\nb,1,2\r\nc,1,2,3\r\n"), (WatchList{{"a", 1, 2, 3}}));
+  EXPECT_EQ(parse_watch_list_file("p\r\na,1,2,3\r\n\r\nc,1,2,3\r\n"), (WatchList{{"a", 1, 2, 3}}));
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,42 @@
+#include "watch_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+// Entry 1 has a type without a line: it takes no row.
+const WatchList kList = {{"a", 12, 1, 0}, {"odd", 9, 2, 0}, {"b", 12, 3, 0}, {"c", 3, 4, 0}, {"d", 6, 5, 17}};
+
+TEST(WatchRows, RowsSkipEntriesWithoutLine) {
+  struct Case {
+    int32_t first, row, entry;
+  };
+  const Case cases[] = {{0, 0, 0}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, -1}, {1, 0, 2}, {2, 1, 3}, {0, -1, -1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(watch_entry_at_row(kList, c.first, c.row), c.entry) << c.first << " " << c.row;
+    if (c.entry >= 0) {
+      EXPECT_EQ(watch_row_of_entry(kList, c.first, c.entry, 10), c.row);
+    }
+  }
+  EXPECT_EQ(watch_row_of_entry(kList, 0, 1, 10), -1);  // no line
+  EXPECT_EQ(watch_row_of_entry(kList, 2, 0, 10), -1);  // above the shown rows
+  EXPECT_EQ(watch_row_of_entry(kList, 0, 4, 3), -1);   // below them
+  EXPECT_EQ(watch_row_of_entry(kList, 0, 3, 3), 2);
+}
+
+TEST(WatchRows, ScrollStepSortTogglesAndSavePath) {
+  EXPECT_EQ(watch_large_change(10), 1);
+  EXPECT_EQ(watch_large_change(25), 2);
+  EXPECT_EQ(toggled_sort_order(0, 1), 1);
+  EXPECT_EQ(toggled_sort_order(1, 1), 2);
+  EXPECT_EQ(toggled_sort_order(2, 5), 5);
+  EXPECT_EQ(toggled_sort_order(0, 0), 7);
+  EXPECT_EQ(toggled_sort_order(7, 0), 0);
+  EXPECT_EQ(watch_list_save_path("/home/u/vars"), "/home/u/vars.txt");
+  EXPECT_EQ(watch_list_save_path("/home/u/vars.TXT"), "/home/u/vars.txt");
+  EXPECT_EQ(watch_list_save_path("/home/u/.hidden"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,98 @@
+#include "watch_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "watch_numbers.h"
+
+namespace corvanta {
+
+namespace {
+
+std::string ascii_lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : static_cast<char>(c); });
+  return text;
+}
+
+std::string entry_fields(const WatchEntry& e) {
+  return e.name + "," + std::to_string(e.type) + "," + std::to_string(e.address) + "," + std::to_string(e.extra);
+}
+
+WatchEntry entry_from_fields(std::string_view name, std::string_view type, std::string_view address,
+                             std::string_view extra) {
+  return {std::string(name), leading_decimal(type), leading_decimal(address), leading_decimal(extra)};
+}
+
+}  // namespace
+
+std::string watch_dat_text(const std::string& program_file, const WatchList& user) {
+  std::string text = "file1|" + ascii_lower(program_file) + "|";
+  for (const WatchEntry& e : user) text += entry_fields(e) + ",";
+  return text + "\r\n";
+}
+
+std::optional<WatchList> parse_watch_dat(std::string_view first_line, const std::string& program_file) {
+  constexpr std::string_view kTag = "file1|";
+  if (!first_line.starts_with(kTag)) return std::nullopt;
+  const std::string_view after_tag = first_line.substr(kTag.size());
+  const size_t bar = after_tag.find('|');
+  if (bar == std::string_view::npos) return std::nullopt;
+  if (ascii_lower(std::string(after_tag.substr(0, bar))) != ascii_lower(program_file)) return std::nullopt;
+  const std::string_view rest = after_tag.substr(bar + 1);
+  const auto commas = std::count(rest.begin(), rest.end(), ',');
+  if (commas == 0 || commas % 4 != 0) return std::nullopt;
+  WatchList entries;
+  std::string_view fields[4];
+  size_t start = 0;
+  for (int32_t k = 0; k < commas; ++k) {
+    const size_t comma = rest.find(',', start);
+    fields[k % 4] = rest.substr(start, comma - start);
+    start = comma + 1;
+    if (k % 4 == 3) entries.push_back(entry_from_fields(fields[0], fields[1], fields[2], fields[3]));
+  }
+  return entries;
+}
+
+std::string watch_list_file_text(const std::string& program_file, const WatchList& entries) {
+  std::string text = program_file + "\r\n";
+  for (const WatchEntry& e : entries) text += entry_fields(e) + "\r\n";
+  return text;
+}
+
+std::string_view first_text_line(std::string_view text) {
+  std::string_view line = text.substr(0, text.find('\n'));
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
+WatchList parse_watch_list_file(std::string_view text) {
+  WatchList entries;
+  const size_t first_end = text.find('\n');
+  if (first_end == std::string_view::npos) return entries;
+  text.remove_prefix(first_end + 1);
+  while (!text.empty()) {
+    const std::string_view line = first_text_line(text);
+    const size_t end = text.find('\n');
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (line.empty() || std::count(line.begin(), line.end(), ',') != 3) break;
+    const size_t c1 = line.find(',');
+    const size_t c2 = line.find(',', c1 + 1);
+    const size_t c3 = line.find(',', c2 + 1);
+    entries.push_back(entry_from_fields(line.substr(0, c1), line.substr(c1 + 1, c2 - c1 - 1),
+                                        line.substr(c2 + 1, c3 - c2 - 1), line.substr(c3 + 1)));
+  }
+  return entries;
+}
+
+bool watch_name_storable(std::string_view name) { return name.find(',') == std::string_view::npos; }
+
+std::optional<std::string> read_whole_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace corvanta

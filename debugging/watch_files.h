@@ -1,0 +1,36 @@
+// The two text forms of a watch list: watch.dat (the user's own entries for one program, one
+// line) and the watch-list file (path line, then one entry per line).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "watch_entry.h"
+
+namespace corvanta {
+
+// "file1|<program path, lower case>|name,type,address,extra,..." and CR LF.
+std::string watch_dat_text(const std::string& program_file, const WatchList& user);
+
+// The entries of watch.dat's first line when it belongs to the program (path compared without
+// letter case) and its fields come in whole groups of four; otherwise nothing, and the caller
+// deletes the file.
+std::optional<WatchList> parse_watch_dat(std::string_view first_line, const std::string& program_file);
+
+// The program path, then "name,type,address,extra" per entry, each line ended by CR LF.
+std::string watch_list_file_text(const std::string& program_file, const WatchList& entries);
+
+// The entries after the first line, up to the first empty line or line without four fields.
+WatchList parse_watch_list_file(std::string_view text);
+
+// The first line of a text, without its line end.
+std::string_view first_text_line(std::string_view text);
+
+// A name the two files can hold: one without ",".
+bool watch_name_storable(std::string_view name);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> read_whole_file(const std::string& path);
+
+}  // namespace corvanta

@@ -1,0 +1,126 @@
+#include "watch_listing_scan.h"
+
+#include <algorithm>
+
+#include "identity.h"
+#include "number_literals.h"
+#include "type_codes.h"
+#include "watch_numbers.h"
+
+namespace corvanta {
+
+namespace {
+
+// The listing's source text starts in this column (0-based).
+constexpr size_t kListingSourceColumn = 24;
+
+constexpr std::string_view kTempPrefix = "quillmoor_temp_";
+
+std::string_view trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "name' [(array N) ](type) (scope) is ADDR ..." after the marker.
+void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_string_size) {
+  const size_t quote = text.find('\'');
+  if (quote == std::string_view::npos) return;
+  const std::string name(text.substr(0, quote));
+  std::string_view rest = text.substr(quote + 1);
+  if (!rest.starts_with(" (")) return;
+  rest.remove_prefix(1);
+  int32_t count = -1;
+  constexpr std::string_view kArray = "(array ";
+  if (rest.starts_with(kArray)) {
+    const size_t close = rest.find(')');
+    if (close == std::string_view::npos) return;
+    count = leading_decimal(rest.substr(kArray.size(), close - kArray.size()));
+    rest.remove_prefix(close + 1);
+    if (!rest.starts_with(" (")) return;
+    rest.remove_prefix(1);
+  }
+  const size_t type_close = rest.find(") (");
+  if (type_close == std::string_view::npos) return;
+  const int32_t type = type_code_lower(rest.substr(1, type_close - 1));
+  rest.remove_prefix(type_close + 3);
+  const size_t scope_close = rest.find(") is ");
+  if (scope_close == std::string_view::npos) return;
+  const std::string_view scope = rest.substr(0, scope_close);
+  rest.remove_prefix(scope_close + 5);
+  const int32_t address = parse_number(rest.substr(0, rest.find(' ')));
+  const std::string suffix = scope.empty() || scope == "global" ? "" : " (" + std::string(scope) + ")";
+
+  if (count < 0) {
+    scan.variables.push_back({name + suffix, type, address, 0});
+  } else if (type == type_string) {
+    scan.variables.push_back({name + suffix, type, address, count});
+    last_string_size = count;
+  } else {
+    const int32_t width = watch_type_width(type);
+    for (int32_t k = 0; k < count; ++k)
+      scan.variables.push_back({name + "(" + std::to_string(k) + ")" + suffix, type, address + k * width, 0});
+  }
+}
+
+int32_t constant_type(std::string_view name) {
+  static const std::pair<std::string_view, int32_t> kTempTypes[] = {
+      {"boolean_", 1}, {"short_", 2},    {"integer_", 3},  {"long_", 4},   {"single_", 5},
+      {"ushort_", 12}, {"uinteger_", 13}, {"ulong_", 14}, {"string_", 6}};
+  int32_t type = 12;
+  if (name.starts_with(kTempPrefix)) {
+    const std::string_view kind = name.substr(kTempPrefix.size());
+    for (const auto& [prefix, code] : kTempTypes)
+      if (kind.starts_with(prefix)) type = code;
+  }
+  if (name == "PRINT_STR") type = 6;
+  if (name == "PRINT_IND" || name.starts_with("REG_")) type = 12;
+  return type;
+}
+
+// A ".EQU" line: "name .EQU value" in the source column, TABs counting as blanks.
+void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_string_size) {
+  if (line.size() <= kListingSourceColumn) return;
+  std::string source(line.substr(kListingSourceColumn));
+  if (source.find(".EQU ") == std::string::npos) return;
+  std::replace(source.begin(), source.end(), '\t', ' ');
+  const size_t equ = source.find(" .EQU ");
+  if (equ == std::string::npos) return;
+  const std::string name(trimmed(std::string_view(source).substr(0, equ)));
+  if (name.empty()) return;
+  const int32_t address = parse_number(trimmed(std::string_view(source).substr(equ + 6)));
+  const int32_t type = constant_type(name);
+  int32_t extra = 0;
+  if (type == type_string) {
+    const size_t bracket = name.find('[');
+    extra = bracket != std::string::npos ? leading_decimal(std::string_view(name).substr(bracket + 1)) + 1
+            : last_string_size > 0      ? last_string_size
+                                        : 17;
+  }
+  if (name == "PRINT_STR") extra = 12;
+  scan.constants.push_back({name + " (system)", type, address, extra});
+}
+
+}  // namespace
+
+WatchListingScan scan_watch_listing(std::string_view listing) {
+  WatchListingScan scan;
+  int32_t last_string_size = 0;
+  while (!listing.empty()) {
+    const size_t end = listing.find('\n');
+    std::string_view line = listing.substr(0, end);
+    listing.remove_prefix(end == std::string_view::npos ? listing.size() : end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const size_t marker = line.find(kWatchVariableMarker);
+    if (marker != std::string_view::npos)
+      scan_variable(line.substr(marker + kWatchVariableMarker.size()), scan, last_string_size);
+    scan_constant(line, scan, last_string_size);
+  }
+  return scan;
+}
+
+bool listing_header_matches(std::string_view listing) {
+  return listing.find("; Compiled with: " + product_name + " v" + app_version) != std::string_view::npos;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,46 @@
+#include "watch_rows.h"
+
+#include <algorithm>
+
+#include "watch_value_text.h"
+
+namespace corvanta {
+
+int32_t watch_entry_at_row(const WatchList& list, int32_t first, int32_t row) {
+  if (row < 0) return -1;
+  for (int32_t i = std::max(first, 0); i < static_cast<int32_t>(list.size()); ++i) {
+    if (!watch_type_shown(list[i].type)) continue;
+    if (row-- == 0) return i;
+  }
+  return -1;
+}
+
+int32_t watch_row_of_entry(const WatchList& list, int32_t first, int32_t index, int32_t rows) {
+  if (index < first || index >= static_cast<int32_t>(list.size()) || !watch_type_shown(list[index].type)) return -1;
+  int32_t row = 0;
+  for (int32_t i = std::max(first, 0); i < index; ++i)
+    if (watch_type_shown(list[i].type) && ++row >= rows) return -1;
+  return row < rows ? row : -1;
+}
+
+int32_t watch_large_change(size_t count) { return count <= 10 ? 1 : static_cast<int32_t>(count / 10); }
+
+int32_t toggled_sort_order(int32_t current, int32_t ascending) {
+  const int32_t descending = ascending == 0 ? 7 : ascending + 1;
+  return current == ascending ? descending : ascending;
+}
+
+std::optional<std::string> watch_list_save_path(const std::string& chosen) {
+  const size_t slash = chosen.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "" : chosen.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+  if (name.starts_with('.')) return std::nullopt;
+  if (name.size() >= 4) {
+    std::string tail = name.substr(name.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (tail == ".txt") name.resize(name.size() - 4);
+  }
+  return folder + name + ".txt";
+}
+
+}  // namespace corvanta

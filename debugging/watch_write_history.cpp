@@ -1,0 +1,46 @@
+#include "watch_write_history.h"
+
+#include <algorithm>
+
+#include "watch_value_text.h"
+
+namespace corvanta {
+
+void WatchWriteHistory::reset() {
+  watch_recent = {-1, -1, -1};
+  watch_last_write_seen = -1;
+}
+
+void WatchWriteHistory::rebuild_index(const WatchList& list) {
+  first_entry_at_.assign(0x10000, -1);
+  const auto claim = [&](int64_t address, int32_t index) {
+    if (address >= 0 && address <= 0xFFFF && first_entry_at_[address] < 0) first_entry_at_[address] = index;
+  };
+  for (size_t i = 0; i < list.size(); ++i) {
+    const WatchEntry& e = list[i];
+    if (!watch_type_shown(e.type)) continue;
+    claim(e.address, static_cast<int32_t>(i));
+    if (!is_byte_type(e.type)) claim(int64_t{e.address} + 1, static_cast<int32_t>(i));
+  }
+}
+
+int32_t WatchWriteHistory::entry_at(int32_t address) const {
+  if (address < 0 || address > 0xFFFF || first_entry_at_.empty()) return -1;
+  return first_entry_at_[address];
+}
+
+int32_t WatchWriteHistory::note_write(int32_t last_write_address) {
+  if (last_write_address == watch_last_write_seen) return -1;
+  watch_last_write_seen = last_write_address;
+  const int32_t hit = entry_at(last_write_address);
+  if (hit < 0 || hit == watch_recent[0]) return -1;
+  watch_recent = {hit, watch_recent[0], watch_recent[1]};
+  return hit;
+}
+
+int32_t watch_focus_first(int32_t index, int32_t first, int32_t visible_rows) {
+  if (index >= first && index <= first + visible_rows - 1) return first;
+  return std::max(0, index - visible_rows / 2);
+}
+
+}  // namespace corvanta
