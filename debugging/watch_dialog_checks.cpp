@@ -7,6 +7,7 @@
 #include "real_numbers.h"
 #include "type_codes.h"
 #include "watch_files.h"
+#include "leading_decimal.h"
 #include "watch_numbers.h"
 
 namespace corvanta {
@@ -107,10 +108,10 @@ WatchChangeResult check_watch_change(const WatchEntry& entry, const std::string&
     const auto range = value_range(type);
     if (pattern < range->low || pattern > range->high) return refused(out_of_range, used);
   } else if (type == type_single) {
-    pattern = real_to_ieee754(leading_decimal_value(dec_text));
+    pattern = real_to_ieee754(leading_decimal(dec_text));
     if (pattern >= invalid_real) return refused(out_of_range, used);
   } else {
-    const double v = leading_decimal_value(dec_text);
+    const double v = leading_decimal(dec_text);
     const auto range = value_range(type);
     if (!(v >= range->low && v <= range->high)) return refused(out_of_range, used);
     // A fraction passes the range check and is made whole, halves to even.

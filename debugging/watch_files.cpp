@@ -23,7 +23,7 @@ std::string entry_fields(const WatchEntry& e) {
 
 WatchEntry entry_from_fields(std::string_view name, std::string_view type, std::string_view address,
                              std::string_view extra) {
-  return {std::string(name), leading_decimal(type), leading_decimal(address), leading_decimal(extra)};
+  return {std::string(name), leading_whole_number(type), leading_whole_number(address), leading_whole_number(extra)};
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_
   if (rest.starts_with(kArray)) {
     const size_t close = rest.find(')');
     if (close == std::string_view::npos) return;
-    count = leading_decimal(rest.substr(kArray.size(), close - kArray.size()));
+    count = leading_whole_number(rest.substr(kArray.size(), close - kArray.size()));
     rest.remove_prefix(close + 1);
     if (!rest.starts_with(" (")) return;
     rest.remove_prefix(1);
@@ -93,7 +93,7 @@ void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_s
   int32_t extra = 0;
   if (type == type_string) {
     const size_t bracket = name.find('[');
-    extra = bracket != std::string::npos ? leading_decimal(std::string_view(name).substr(bracket + 1)) + 1
+    extra = bracket != std::string::npos ? leading_whole_number(std::string_view(name).substr(bracket + 1)) + 1
             : last_string_size > 0      ? last_string_size
                                         : 17;
   }

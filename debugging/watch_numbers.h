@@ -6,12 +6,8 @@
 
 namespace corvanta {
 
-// The decimal number the text begins with (blanks, a sign, digits, a fraction), unrounded; 0
+// The decimal number the text begins with, rounded half to even and kept within 32 bits; 0
 // when the text begins with none.
-double leading_decimal_value(std::string_view text);
-
-// The decimal number the text begins with (blanks, a sign, digits, a fraction), rounded half
-// to even and kept within 32 bits; 0 when the text begins with none.
-int32_t leading_decimal(std::string_view text);
+int32_t leading_whole_number(std::string_view text);
 
 }  // namespace corvanta
