@@ -1,24 +1,10 @@
 #include "runtime_library.h"
 
-#include <initializer_list>
-#include <string_view>
+#include "runtime_groups.h"
 
 namespace corvanta {
 
 namespace {
-
-// "[label]" is a label line with an empty text, a line starting with ";" is written as it
-// stands, anything else is an instruction.
-void emit_listing(AsmOutput& out, std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) {
-    if (line.starts_with("[") && line.ends_with("]"))
-      out.emit_label_line(std::string(line.substr(1, line.size() - 2)), "");
-    else if (line.starts_with(";"))
-      out.emit_line(std::string(line));
-    else
-      out.emit_instruction(std::string(line));
-  }
-}
 
 // One optional part of the string group per part flag, in part-flag order.
 void emit_string_part(AsmOutput& out, int32_t part) {
@@ -103,8 +89,9 @@ void emit_string_routines(const StringPartFlags& parts, AsmOutput& out) {
 }
 
 void emit_runtime_routines(const RoutineFlags& flags, const StringPartFlags& parts, AsmOutput& out) {
-  // The arithmetic, conversion and print groups (flags 1..19, 40..45) join this sequence,
-  // ahead of the string group, as their emitters are added.
+  for (const auto* groups : {&arithmetic_groups(), &print_groups()})
+    for (const RoutineGroup& group : *groups)
+      if (flags[group.flag]) emit_listing(out, group.lines);
   if (flags[kStringRoutinesFlag]) emit_string_routines(parts, out);
   out.emit_line(";crypt_start");
   out.emit_line(";crypt_stop");

@@ -89,6 +89,7 @@ bool generate_code(CompileContext& c) {
   if (!reserve_system_variables(c)) return false;
   emit_prologue(c);
   if (c.second_run) assign_inline_labels(c);
+  c.temps.reset();
   push_block(c, "Main Routine");
   c.current_scope = "global";
   for (c.current_line = 1; c.current_line <= c.source_line_count(); ++c.current_line)

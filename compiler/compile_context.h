@@ -12,6 +12,7 @@
 #include "asm_output.h"
 #include "compile_state.h"
 #include "line_protection.h"
+#include "temporaries.h"
 
 namespace corvanta {
 
@@ -49,6 +50,8 @@ struct CompileContext : CompileState {
   LineProtection line_protection;
   AsmNameIndex asm_names;
   std::unordered_set<std::string> inline_label_keys;  // scope + "\n" + lower-case label
+  TempTable temps;
+  int32_t preserve_de = 0;  // the next element-address computation keeps DE
 };
 
 }  // namespace corvanta

@@ -1,8 +1,9 @@
 // The statement dispatcher: decides by a line's first words which statement it is and hands it
 // to that statement's compiler. Every form of the dialect is recognised here; the forms whose
-// compilers are not part of the front end yet (expressions and assignments, control flow,
-// routines, Print, SetStrPtr) are refused with "Syntax error." and emit nothing.
+// compilers are not built yet (control flow, routines, SetStrPtr) are refused with
+// "Syntax error." and emit nothing. The temporaries of a statement are free again after it.
 #include "compile_errors.h"
+#include "expression_compiler.h"
 #include "dim_words.h"
 #include "name_rules.h"
 #include "operator_words.h"
@@ -70,16 +71,8 @@ Form classify(const CompileContext& c, const std::vector<std::string>& w, const 
   return Form::expression;
 }
 
-}  // namespace
-
-bool is_routine_name(const CompileContext& c, const std::string& name) {
-  for (const auto* table : {&c.procedures, &c.functions})
-    for (const RoutineEntry& routine : *table)
-      if (routine.name == name) return true;
-  return false;
-}
-
-bool compile_statement(CompileContext& c, std::vector<std::string>& words, const std::string& text) {
+bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::string& text) {
+  std::string result;
   if (rebuild_dim_words(text, words) == DimWords::names_missing)
     return report_error(c, "Variable name(s) missing in Dim statement.");
   switch (classify(c, words, text)) {
@@ -100,9 +93,31 @@ bool compile_statement(CompileContext& c, std::vector<std::string>& words, const
       return define_directive(c, words[2], words[4]);
     case Form::inline_asm:
       return compile_asm_line(c, rest_of_line(words, 1));
+    case Form::assignment:
+    case Form::assignment_by_operator:
+      return compile_expression(c, text, result, "", 1, 1);
+    case Form::print_port:
+      return compile_print_port(c, words[2], rest_of_line(words, 3));
+    case Form::expression:
+      return compile_expression(c, text, result, "", 0, 0) || report_error(c, "Syntax error.");
     default:
       return report_error(c, "Syntax error.");
   }
+}
+
+}  // namespace
+
+bool is_routine_name(const CompileContext& c, const std::string& name) {
+  for (const auto* table : {&c.procedures, &c.functions})
+    for (const RoutineEntry& routine : *table)
+      if (routine.name == name) return true;
+  return false;
+}
+
+bool compile_statement(CompileContext& c, std::vector<std::string>& words, const std::string& text) {
+  const bool compiled = dispatch(c, words, text);
+  release_temps(c);
+  return compiled;
 }
 
 }  // namespace corvanta

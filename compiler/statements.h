@@ -30,6 +30,9 @@ bool reserve_system_var(CompileContext& c, const std::string& name, int32_t size
 // Every VarAddr(name) of the text replaced by the variable's absolute address.
 bool replace_varaddr(CompileContext& c, std::string& text);
 
+// Print port, items.
+bool compile_print_port(CompileContext& c, const std::string& port_word, std::string items);
+
 // Directives.
 bool sim_directive(CompileContext& c, const std::string& argument, const std::string& value, bool port);
 bool define_directive(CompileContext& c, const std::string& name, const std::string& value);

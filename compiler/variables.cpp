@@ -29,7 +29,7 @@ std::string absolute_address_text(const CompileState& state, int64_t offset) {
 }
 
 bool declare_variable(CompileState& state, const std::string& item, const std::string& type_word,
-                      const std::string& scope_argument) {
+                      const std::string& scope_argument, int32_t name_mode) {
   const std::string scope = scope_argument.empty() ? state.current_scope : scope_argument;
   const int32_t type = type_code(type_word);
   std::string name = item;
@@ -72,7 +72,7 @@ bool declare_variable(CompileState& state, const std::string& item, const std::s
     size = type_size(type, state.string_max_length) * count;
     description = "(array " + std::to_string(count) + ") ";
   } else {
-    const bool name_ok = check_name(state, name, 0);
+    const bool name_ok = check_name(state, name, name_mode);
     const bool unique_ok = check_unique_name(state, name);
     if (!name_ok || !unique_ok) return report_error(state, "Incorrect variable name.\r\n'" + name + "'");
     entry.var_names = name;

@@ -1,17 +1,8 @@
 // The string routines of the run-time library, assembled by our assembler and run on the
 // engine through a small caller: the source string is placed at 8000h, the caller sets the
 // registers and work bytes, calls the routine and halts; the result is read at 9000h.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "assembler.h"
-#include "machine_state.h"
+#include "routine_runner.h"
 #include "runtime_library.h"
-#include "z80_step.h"
 
 namespace corvanta::testing {
 namespace {
@@ -27,57 +18,23 @@ struct StringCase {
   int c_register = -1; // expected C after the call, -1 = not checked
 };
 
-class StringRoutines : public ::testing::TestWithParam<StringCase> {
+class StringRoutines : public RoutineRunner, public ::testing::WithParamInterface<StringCase> {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("corvanta_sg_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-    std::filesystem::create_directories(folder_);
-    host_.text_settings["Last Path 2"] = folder_.string();
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  // Assembles the caller and the whole string group; runs it to HALT.
+  // Runs the caller with the whole string group.
   Machine run(const StringCase& c) {
-    AsmOutput out;
-    out.emit_line("REG_R0\t.EQU 0A000H");
-    out.emit_line("REG_R1\t.EQU 0A001H");
-    out.emit_instruction(".ORG 0000H");
-    out.emit_instruction("LD SP,0F000H");
-    for (size_t start = 0; start < c.caller.size();) {
-      const size_t end = c.caller.find('\n', start);
-      out.emit_instruction(c.caller.substr(start, end - start));
-      start = end == std::string::npos ? c.caller.size() : end + 1;
-    }
-    out.emit_instruction("HALT");
-    StringPartFlags parts{};
-    parts.fill(1);
-    emit_string_routines(parts, out);
-    out.emit_instruction(".END");
-    std::string text;
-    for (const std::string& line : out.asm_lines) text += line + "\r\n";
-    std::ofstream(folder_ / "sg.asm", std::ios::binary) << text;
-    Assembler assembler(host_);
-    int32_t mode = kQuietMode;
-    assembler.assemble_file("sg.asm", mode);
-    EXPECT_EQ(mode, 0) << text;
-
-    Machine m;
-    std::ifstream object(folder_ / "sg.obj", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(object), std::istreambuf_iterator<char>()};
-    std::copy(bytes.begin(), bytes.end(), m.memory.begin());
-    std::copy(c.source.begin(), c.source.end(), m.memory.begin() + kSource);
-    m.memory[kSource + c.source.size()] = 0;
-    for (int i = 0; i < 32; ++i) m.memory[kResult + i] = '#';
-    m.settings.make_mnemonic = false;
-    z80_run(m, 100000);
-    EXPECT_TRUE(m.stop_request) << "no HALT";
-    return m;
+    return run_caller(
+        {"REG_R0\t.EQU 0A000H", "REG_R1\t.EQU 0A001H"}, c.caller,
+        [](AsmOutput& out) {
+          StringPartFlags parts{};
+          parts.fill(1);
+          emit_string_routines(parts, out);
+        },
+        [&c](Machine& m) {
+          std::copy(c.source.begin(), c.source.end(), m.memory.begin() + kSource);
+          m.memory[kSource + c.source.size()] = 0;
+          for (int i = 0; i < 32; ++i) m.memory[kResult + i] = '#';
+        });
   }
-
-  std::filesystem::path folder_;
-  MemoryAssemblerHost host_;
-  static inline int counter_ = 0;
 };
 
 TEST_P(StringRoutines, GiveTheirResults) {
@@ -88,7 +45,9 @@ TEST_P(StringRoutines, GiveTheirResults) {
     for (uint16_t a = kResult; m.memory[a] != 0 && result.size() < 32; ++a) result += static_cast<char>(m.memory[a]);
     EXPECT_EQ(result, c.result);
   }
-  if (c.c_register >= 0) EXPECT_EQ(m.reg_c, c.c_register);
+  if (c.c_register >= 0) {
+    EXPECT_EQ(m.reg_c, c.c_register);
+  }
 }
 
 // Loads for the routines that take the length of the source first.

@@ -78,8 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "Assembler label name in the same scope already exists:\r\nhere"},
         DirectiveError{"asm_string_constant", "Const T = \"x\"\r\nASM: ld a,T",
                        "String constant can not be used in inline assembly: 'T'."},
-        DirectiveError{"refused_statement", "x = 1", "Syntax error."},
-        DirectiveError{"refused_print", "Print #1, 5", "Syntax error."}),
+        DirectiveError{"undeclared_destination", "x = 1", "Variable not declared: 'x'."},
+        DirectiveError{"print_port_out_of_range", "Print 256, 5", "Incorrect output port number."},
+        DirectiveError{"print_port_variable", "Dim p As Byte\r\nPrint p, 5", "Constant argument expected here: 'p'."},
+        DirectiveError{"refused_statement", "While 1", "Syntax error."}),
     case_name<DirectiveError>);
 
 TEST_F(BasicProgramTest, DefinedStringLengthGovernsTheSecondRun) {

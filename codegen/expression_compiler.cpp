@@ -1,0 +1,461 @@
+#include "expression_compiler.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "argument_checks.h"
+#include "compile_context.h"
+#include "compile_errors.h"
+#include "name_rules.h"
+#include "operand_access.h"
+#include "operator_words.h"
+#include "plain_text.h"
+#include "symbol_lookup.h"
+#include "temporaries.h"
+#include "type_codes.h"
+#include "typed_operations.h"
+
+namespace corvanta {
+
+namespace {
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The failure of one expression: the message (empty when a called operation has shown its
+// own) and whether it carries the caller's text as its last line.
+struct Failure {
+  std::string message;
+  bool with_text = true;
+};
+
+class ExpressionWalk {
+ public:
+  ExpressionWalk(CompileContext& c, const std::string& text, const std::string& left_scope, int32_t mode)
+      : c_(c), text_(text), left_scope_(left_scope), mode_(mode) {}
+
+  bool run(std::string& result) {
+    std::string working;
+    if (!prepare(working) || !to_postfix(working)) return false;
+    return find_destination() && walk(result);
+  }
+
+  Failure failure;
+
+ private:
+  bool fail(const std::string& message, bool with_text = true) {
+    failure = {message, with_text};
+    return false;
+  }
+  bool fail_quietly() { return fail("", false); }
+
+  // Stages 1 to 4: assignment operator, blanks and parentheses, tokens.
+  bool prepare(std::string& working) {
+    working = text_;
+    if (c_.options.opt_multiple_assignment == 1) {
+      if (mode_ == 1 && assignment_op_position(text_) == 0 && !is_incdec_only(text_))
+        return fail("Bad expression: Assignment operator missing (=, +=, -=, *=, /=).");
+    } else if (mode_ == 1) {
+      const size_t p = assignment_op_position(text_);
+      if (p > 0) {
+        working = text_.substr(0, p + 1) + replace_all(text_.substr(p + 1), " = ", " == ");
+        if (working != text_)
+          add_warning(c_, warning_prefix(c_) +
+                              "Only one assignment operator recognized. The expression will be evaluated as: " +
+                              working + "\r\n");
+      } else if (!is_incdec_only(text_)) {
+        return fail("Bad expression: Assignment operator missing (=, +=, -=, *=, /=).");
+      }
+    } else {
+      working = replace_all(working, " = ", " == ");
+    }
+    working = replace_all(replace_all(replace_all(working, "(", " ( "), ")", " ) "), ",", " , ");
+    while (working.find("  ") != std::string::npos) working = replace_all(working, "  ", " ");
+    working = trim(working);
+    if (std::count(working.begin(), working.end(), '(') != std::count(working.begin(), working.end(), ')'))
+      return fail("Bad expression: Improper use of parentheses.\r\n"
+                  "Numbers of occurrences for '(' and ')' symbols must be equal.");
+    std::string infix;
+    const auto emit = [&infix](const std::string& token) { infix += token + " "; };
+    const std::vector<std::string> tokens = split_text(working, " ");
+    for (size_t k = 0; k < tokens.size(); ++k) {
+      std::string token = tokens[k];
+      map_basic_operator(token, mode_);
+      if (token.starts_with("#") && !token.ends_with("]") && token.size() > 1) {
+        emit("#");
+        token = token.substr(1);
+      }
+      const bool after_bracket = k > 0 && tokens[k - 1] == ")";
+      std::string suffix;
+      if (token.size() > 2 || after_bracket) {
+        if (token.ends_with("++")) suffix = "post++";
+        if (token.ends_with("--")) suffix = "post--";
+        if (!suffix.empty()) token.resize(token.size() - 2);
+      }
+      if (!(token.size() < 3 && after_bracket)) {
+        if (token.starts_with("++")) emit("pre++"), token = token.substr(2);
+        else if (token.starts_with("--")) emit("pre--"), token = token.substr(2);
+      }
+      while (token.size() >= 2 && !token.ends_with("=") && std::string("~!-+").find(token[0]) != std::string::npos) {
+        emit(token[0] == '+' ? "u+" : token[0] == '-' ? "u-" : std::string(1, token[0]));
+        token = token.substr(1);
+      }
+      while (token.find('.') != std::string::npos) {
+        const size_t dot = token.find('.');
+        if (dot == 0) {
+          emit(".");
+          token = token.substr(1);
+          continue;
+        }
+        const std::string before = token.substr(0, dot);
+        if (before.find_first_not_of("0123456789") == std::string::npos) break;
+        emit(before);
+        emit(".");
+        token = token.substr(dot + 1);
+      }
+      if (!token.empty()) emit(token);
+      if (!suffix.empty()) emit(suffix);
+    }
+    working = trim(infix);
+    return true;
+  }
+
+  // Stage 7: shunting-yard conversion; the marker "#LHS#" ends the left side.
+  bool to_postfix(const std::string& infix) {
+    const std::vector<std::string> tokens = split_text(infix, " ");
+    std::vector<std::string> stack;
+    bool marked = false;
+    for (const std::string& t : tokens) {
+      const int32_t p = basic_operator_precedence(t);
+      if (t == "(") {
+        stack.push_back(t);
+      } else if (p == 60) {
+        stack.push_back(t);
+      } else if (p > 0) {
+        while (!stack.empty() && is_basic_operator(stack.back())) {
+          const int32_t top = basic_operator_precedence(stack.back());
+          if (!(is_right_associative(t) ? top > p : top >= p)) break;
+          postfix_.push_back(stack.back());
+          stack.pop_back();
+        }
+        stack.push_back(t);
+      } else if (t == ",") {
+        while (!stack.empty() && stack.back() != "(") {
+          postfix_.push_back(stack.back());
+          stack.pop_back();
+        }
+        if (stack.empty()) return fail("Bad expression: Improper use of parentheses or commas.");
+      } else if (t == ")") {
+        for (;;) {
+          if (stack.empty()) return fail("Bad expression: Improper use of parentheses.");
+          const std::string top = stack.back();
+          stack.pop_back();
+          if (top == "(") break;
+          postfix_.push_back(top);
+        }
+      } else {
+        postfix_.push_back(t);
+        operands_.push_back(t);
+      }
+      if (is_assignment_op(t) && !marked) {
+        marked = true;
+        lhs_last_ = static_cast<int32_t>(postfix_.size()) - 1;
+      }
+    }
+    while (!stack.empty()) {
+      if (stack.back() == "(") return fail("Bad expression: Improper use of parentheses.");
+      postfix_.push_back(stack.back());
+      stack.pop_back();
+    }
+    if (!marked) lhs_last_ = static_cast<int32_t>(postfix_.size()) - 1;
+    return true;
+  }
+
+  bool find_destination() {
+    const size_t a = assignment_op_position(text_);
+    const size_t b = text_.find(' ');
+    if (a == 0 || b == std::string::npos || a != b + 2) return true;
+    const std::string name = text_.substr(0, b);
+    const std::string scope = c_.current_scope;
+    if (!left_scope_.empty()) c_.current_scope = left_scope_;
+    bool declared = true;
+    if (find_variable(c_, name) != 0) {
+      destination_ = name;
+      destination_type_ = variable_type(c_, name, 1);
+    } else {
+      std::string bare = name.ends_with("()") ? name.substr(0, name.size() - 2) : name;
+      if (bare.find_first_of(".(") == std::string::npos)
+        declared = !check_variable(c_, lookup_variable(c_, bare, 0, 0), bare);
+    }
+    c_.current_scope = scope;
+    return declared || fail_quietly();
+  }
+
+  std::string pop() {
+    std::string top = stack_.back();
+    stack_.pop_back();
+    return top;
+  }
+
+  // The destination receives the result of the operation just before a final "=".
+  bool is_last(size_t i) const {
+    return left_scope_.empty() && i + 2 == postfix_.size() && postfix_.back() == "=" && stack_.size() == 1;
+  }
+  std::string result_for(size_t i, int32_t type) {
+    if (is_last(i)) return stack_.front();
+    return get_temp(c_, type);
+  }
+
+  int32_t lookup_type(const std::string& name) { return lookup_variable(c_, name, 0, 0); }
+
+  bool walk(std::string& result) {
+    for (size_t i = 0; i < postfix_.size(); ++i) {
+      const std::string& t = postfix_[i];
+      if (!is_basic_operator(t)) {
+        stack_.push_back(t);
+        continue;
+      }
+      const bool unary = basic_operator_precedence(t) == 60;
+      if (stack_.size() < (unary ? 1u : 2u)) return fail("Bad expression: Argument(s) missing somewhere...");
+      if (!operate(i, t)) return false;
+    }
+    if (stack_.size() > 1) return fail("Bad expression: Too many arguments somewhere...");
+    if (stack_.empty()) return fail("Bad expression: Argument(s) missing somewhere...");
+    result = stack_.back();
+    release_temp(c_, result);
+    for (auto it = post_operations_.rbegin(); it != post_operations_.rend(); ++it)
+      if (!emit_arith_op(c_, it->first, it->first, it->second, "1")) return fail_quietly();
+    return true;
+  }
+
+  bool operate(size_t i, const std::string& t) {
+    if (is_assignment_op(t)) return assign(t);
+    if (t == "+" || t == "-" || t == "*" || t == "/" || t == "%") return arithmetic(i, t);
+    if (is_comparison_operator(t)) return compare(i, t);
+    if (t == "&" || t == "|" || t == "^" || t == "&&" || t == "||") return logic(i, t);
+    if (t == "~" || t == "!") return complement(i);
+    if (t == "<<" || t == ">>") return shift(i, t);
+    if (t == "u-" || t == "u+") return negate(i, t);
+    if (t == "pre++" || t == "pre--" || t == "post++" || t == "post--") return increment(t);
+    if (t == "#") return decimal_text(i);
+    if (t == ".") return selector();
+    return fail("Bad expression: Incorrect argument(s) in the expression.");
+  }
+
+  bool assign(const std::string& op) {
+    const std::string source = pop();
+    const std::string destination = pop();
+    if (op != "=") {
+      if (!emit_arith_op(c_, destination, destination, op.substr(0, 1), source)) return fail_quietly();
+    } else if (source != destination || !left_scope_.empty()) {
+      if (!assign_variable(c_, destination, source, left_scope_, "")) return fail_quietly();
+    }
+    release_temp(c_, source);
+    stack_.push_back(destination);
+    return true;
+  }
+
+  bool arithmetic(size_t i, const std::string& op) {
+    const std::string right = pop();
+    const std::string left = pop();
+    if (variable_base_type(c_, left) == type_string || variable_base_type(c_, right) == type_string)
+      return fail("Bad expression: Incorrect argument types in the expression.");
+    int32_t type = math_temp_type(c_, operands_result_type(c_, right + " " + left));
+    if (is_numeric_type(destination_type_) && plain_arithmetic_after(i))
+      type = combined_result_type(type, destination_type_);
+    if (type == type_none) return fail("Bad expression: Incorrect argument(s) in the expression.");
+    release_temp(c_, left);
+    release_temp(c_, right);
+    const std::string result = result_for(i, type);
+    if (result.empty() || !emit_arith_op(c_, result, left, op, right)) return fail_quietly();
+    stack_.push_back(result);
+    return true;
+  }
+
+  // The rest of the postfix list holds only plain arithmetic and assignments.
+  bool plain_arithmetic_after(size_t i) const {
+    for (size_t k = i + 1; k < postfix_.size(); ++k) {
+      const std::string& t = postfix_[k];
+      if (is_basic_operator(t) && !(t == "+" || t == "-" || t == "*" || t == "/" || t == "%" || t == "u+" ||
+                                    t == "u-" || is_assignment_op(t)))
+        return false;
+    }
+    return true;
+  }
+
+  bool compare(size_t i, const std::string& op) {
+    const std::string right = pop();
+    const std::string left = pop();
+    // The result is cleared before the comparison: when the destination is one of the operands
+    // the comparison would read the cleared value, so it goes through a temporary of the
+    // destination's type then (a Bit for a Bit destination).
+    const bool reads_destination = is_last(i) && (stack_.front() == left || stack_.front() == right);
+    const std::string result =
+        reads_destination ? get_temp(c_, variable_type(c_, stack_.front(), 1)) : result_for(i, type_bit);
+    if (result.empty() || !assign_variable(c_, result, "0")) return fail_quietly();
+    const std::string label = new_label_name(c_);
+    if (!emit_binary_op(c_, left, op, right, label)) return fail_quietly();
+    if (!assign_variable(c_, result, "1")) return fail_quietly();
+    c_.out.emit_label_line(label, "");
+    stack_.push_back(result);
+    return true;
+  }
+
+  // A numeric operand of a Bit operation becomes the Bit of operand != 0.
+  bool as_bit(std::string& operand, const std::string& shown) {
+    const int32_t type = variable_type(c_, operand, 1);
+    if (!is_numeric_type(type)) return true;
+    add_warning(c_, warning_prefix(c_) + numeric_type_name(type) + " data type variable '" + operand +
+                        "' involved in Bit type logical operation: " + shown +
+                        ". Any non-zero value will be interpreted as True...\r\n");
+    std::string bit;
+    if (!compile_expression(c_, operand + " != 0", bit, "", 0, 1)) return fail_quietly();
+    lock_temp(c_, bit);
+    operand = bit;
+    return true;
+  }
+
+  bool logic(size_t i, std::string op) {
+    std::string right = pop();
+    std::string left = pop();
+    const bool bit = lookup_type(left) == type_bit || lookup_type(right) == type_bit;
+    int32_t type = type_bit;
+    if (bit) {
+      const std::string shown = left + " " + op + " " + right;
+      if (!as_bit(left, shown) || !as_bit(right, shown)) return false;
+    } else {
+      type = operands_result_type(c_, right + " " + left);
+      if (type == type_none) return fail("Bad expression: Incorrect argument(s) in the expression.");
+      if (op == "||") op = "|";
+      if (op == "&&") op = "&";
+    }
+    const std::string result = result_for(i, type);
+    if (result.empty()) return fail_quietly();
+    if ((lookup_type(result) == type_bit) != bit)
+      return fail("Bad expression: Incorrect result variable type in the expression.");
+    if (!emit_logic_op(c_, result, left, op, right)) return fail_quietly();
+    release_temp(c_, left);
+    release_temp(c_, right);
+    stack_.push_back(result);
+    return true;
+  }
+
+  bool complement(size_t i) {
+    const std::string operand = pop();
+    const bool bit = lookup_type(operand) == type_bit;
+    const int32_t type = bit ? type_bit : operands_result_type(c_, operand);
+    if (type == type_none) return fail("Bad expression: Incorrect argument in the expression.");
+    const std::string result = result_for(i, type);
+    if (result.empty()) return fail_quietly();
+    if ((lookup_type(result) == type_bit) != bit)
+      return fail("Bad expression: Incorrect result variable type in the expression.");
+    if (!emit_not(c_, result, operand)) return fail_quietly();
+    release_temp(c_, operand);
+    stack_.push_back(result);
+    return true;
+  }
+
+  bool shift(size_t i, const std::string& op) {
+    const std::string count = pop();
+    const std::string value = pop();
+    int32_t type = lookup_type(value);
+    if (type == type_none) type = operands_result_type(c_, value);
+    if (type == type_none) return fail("Bad expression: Incorrect first argument in the expression.");
+    const std::string result = result_for(i, type);
+    if (result.empty() || !emit_shift(c_, result, value, op, count)) return fail_quietly();
+    release_temp(c_, value);
+    release_temp(c_, count);
+    stack_.push_back(result);
+    return true;
+  }
+
+  bool negate(size_t i, const std::string& op) {
+    const std::string operand = pop();
+    const int32_t type = lookup_type(operand);
+    if (type == type_none) {
+      stack_.push_back(op == "u-" ? "-" + operand : operand);
+      return true;
+    }
+    if (!is_numeric_type(type)) return fail("Bad expression: Incorrect argument in the expression.");
+    if (op == "u+") {
+      stack_.push_back(operand);
+      return true;
+    }
+    const std::string result = result_for(i, type);
+    if (result.empty() || !emit_arith_op(c_, result, "0", "-", operand)) return fail_quietly();
+    release_temp(c_, operand);
+    stack_.push_back(result);
+    return true;
+  }
+
+  bool increment(const std::string& op) {
+    const std::string operand = pop();
+    const int32_t type = lookup_type(operand);
+    if (!is_numeric_type(type)) return fail("Bad expression: Incorrect argument in the expression.");
+    const std::string sign = op.ends_with("++") ? "+" : "-";
+    if (op.starts_with("pre")) {
+      if (!emit_arith_op(c_, operand, operand, sign, "1")) return fail_quietly();
+      stack_.push_back(operand);
+      return true;
+    }
+    post_operations_.emplace_back(operand, sign);
+    if (c_.options.opt_postinc_temp == 1) {
+      const std::string temp = get_temp(c_, variable_type(c_, operand, 1));
+      if (temp.empty() || !assign_variable(c_, temp, operand)) return fail_quietly();
+      stack_.push_back(temp);
+    } else {
+      stack_.push_back(operand);
+    }
+    return true;
+  }
+
+  // "#x" stays a value marked for decimal conversion, for Print; a String result of it needs
+  // the string assignment.
+  bool decimal_text(size_t i) {
+    const std::string operand = pop();
+    if ((i == 1 && postfix_.size() == 2) || (i + 1 == postfix_.size() && c_.options.opt_ascii_print_temp == 0)) {
+      stack_.push_back("#" + operand);
+      return true;
+    }
+    return fail("Bad expression: Improper use of # operator.");
+  }
+
+  bool selector() {
+    const std::string part = pop();
+    const std::string base = pop();
+    const std::string name = base + "." + part;
+    if (lookup_type(name) > 0) {
+      stack_.push_back(name);
+      return true;
+    }
+    return fail("Bad expression: Incorrect argument in the expression.");
+  }
+
+  CompileContext& c_;
+  const std::string text_;
+  const std::string left_scope_;
+  const int32_t mode_;
+  std::vector<std::string> postfix_;
+  std::vector<std::string> operands_;
+  std::vector<std::string> stack_;
+  std::vector<std::pair<std::string, std::string>> post_operations_;  // variable, "+" or "-"
+  int32_t lhs_last_ = 0;
+  std::string destination_;
+  int32_t destination_type_ = 0;
+};
+
+}  // namespace
+
+bool compile_expression(CompileContext& c, const std::string& text, std::string& result,
+                        const std::string& left_scope, int32_t mode, int32_t show_errors) {
+  ExpressionWalk walk(c, text, left_scope, mode);
+  if (walk.run(result)) return true;
+  if (show_errors == 1 && !walk.failure.message.empty())
+    report_error(c, walk.failure.message + (walk.failure.with_text ? "\r\n" + text : ""));
+  return false;
+}
+
+}  // namespace corvanta

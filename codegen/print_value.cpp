@@ -1,0 +1,71 @@
+#include "print_value.h"
+
+#include <initializer_list>
+
+#include "argument_checks.h"
+#include "compile_context.h"
+#include "operand_access.h"
+#include "runtime_library.h"
+#include "symbol_lookup.h"
+#include "temporaries.h"
+#include "type_codes.h"
+#include "typed_operations.h"
+
+namespace corvanta {
+
+namespace {
+
+struct PrintCall {
+  int32_t type;
+  int32_t reg;
+  const char* call;
+  std::initializer_list<int32_t> flags;
+};
+
+constexpr int32_t kSingleFlags[] = {7, 10, 11, 18, 19, 44, 45};
+
+const PrintCall* print_call(int32_t type) {
+  static const PrintCall kCalls[] = {
+      {type_bit, reg_e, "CALL P301", {43}},          {type_short, reg_e, "CALL P201", {16, 42}},
+      {type_ushort, reg_e, "CALL P211", {16, 42}},   {type_integer, reg_de, "CALL P101", {2, 41}},
+      {type_uinteger, reg_de, "CALL P111", {2, 41}}, {type_long, reg_bcde, "CALL P401", {7, 44}},
+      {type_ulong, reg_bcde, "CALL P411", {7, 44}},
+  };
+  for (const PrintCall& call : kCalls)
+    if (call.type == type) return &call;
+  return nullptr;
+}
+
+}  // namespace
+
+bool emit_print_value(CompileContext& c, const std::string& text) {
+  std::string x = text.substr(1);
+  if (lookup_variable(c, x, 1, 0) == type_none) {
+    const int32_t t = operands_result_type(c, x);
+    if (t == type_none) {
+      check_variable(c, type_none, x);
+      return false;
+    }
+    const std::string temp = get_temp(c, t);
+    if (temp.empty() || !assign_variable(c, temp, x)) return false;
+    if (c.print_debug_comments == 1) c.out.emit_line(";       " + temp + " = " + x);
+    release_temp(c, temp);
+    x = temp;
+  }
+  c.routine_used_flags[kPrintRoutinesFlag] = true;
+  const Operand value = describe_operand(c, x);
+  if (value.type == type_single) {
+    if (!emit_load(c, type_single, reg_bcde, value)) return false;
+    c.out.emit_instruction("CALL P501");
+    for (int32_t flag : kSingleFlags) c.routine_used_flags[flag] = true;
+    return true;
+  }
+  const PrintCall* call = print_call(value.type);
+  if (!call) return true;
+  if (!emit_load(c, value.type, call->reg, value)) return false;
+  c.out.emit_instruction(call->call);
+  for (int32_t flag : call->flags) c.routine_used_flags[flag] = true;
+  return true;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,82 @@
+// The arithmetic and print groups of the run-time library, assembled by our assembler and run
+// on the engine through a small caller that computes a value and formats it with a print
+// routine; the text is read back from the print buffer.
+#include "routine_runner.h"
+#include "runtime_library.h"
+
+namespace corvanta::testing {
+namespace {
+
+constexpr uint16_t kPrintInd = 0xA010;
+
+struct RoutineCase {
+  const char* name;
+  std::string caller;    // instructions, one per line, leaving the text in PRINT_STR
+  std::string expected;  // the printed text
+};
+
+class ArithmeticPrintRoutines : public RoutineRunner, public ::testing::WithParamInterface<RoutineCase> {
+ protected:
+  // Runs the caller with every arithmetic and print group; the text left in PRINT_STR.
+  std::string run(const std::string& caller) {
+    const Machine m = run_caller(
+        {"REG_R0\t.EQU 0A000H", "REG_R1\t.EQU 0A001H", "PRINT_IND\t.EQU 0A010H", "PRINT_STR\t.EQU 0A011H"},
+        caller, [](AsmOutput& out) {
+          RoutineFlags flags{};
+          for (int flag : {1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 40, 41, 42, 43, 44}) flags[flag] = true;
+          emit_runtime_routines(flags, StringPartFlags{}, out);
+        });
+    std::string printed;
+    for (uint16_t at = kPrintInd + 1; m.memory[at] != 0 && printed.size() < 16; ++at)
+      printed += static_cast<char>(m.memory[at]);
+    return printed;
+  }
+};
+
+TEST_P(ArithmeticPrintRoutines, PrintsTheResult) {
+  EXPECT_EQ(run(GetParam().caller), GetParam().expected);
+}
+
+// Long operands: the first pushed (high word first), the second in BCDE.
+#define LONG_PAIR(first_bc, first_de, second_bc, second_de) \
+  "LD BC," first_bc "\nLD DE," first_de "\nPUSH BC\nPUSH DE\nLD BC," second_bc "\nLD DE," second_de "\n"
+
+const RoutineCase kCases[] = {
+    {"IntegerDivisionTruncatesTowardZero", "LD HL,-7\nLD DE,2\nCALL D001\nEX DE,HL\nCALL P101", "-3"},
+    {"IntegerModIsMagnitudeRemainder", "LD HL,-7\nLD DE,2\nCALL D001\nCALL P101", "1"},
+    {"IntegerDivisionByNegative", "LD HL,7\nLD DE,-2\nCALL D001\nEX DE,HL\nCALL P101", "-3"},
+    {"IntegerProductWraps", "LD HL,300\nLD DE,300\nCALL M001\nEX DE,HL\nCALL P101", "24464"},
+    {"IntegerPrintOfMinimum", "LD DE,8000H\nCALL P101", "-32768"},
+    {"IntegerPrintOfZero", "LD DE,0\nCALL P101", "0"},
+    {"IntegerPrintKeepsInnerZeros", "LD DE,10203\nCALL P101", "10203"},
+    {"UIntegerPrintOfMaximum", "LD DE,0FFFFH\nCALL P111", "65535"},
+    {"UIntegerDivision", "LD HL,65535\nLD DE,10\nCALL D011\nEX DE,HL\nCALL P111", "6553"},
+    {"ShortDivisionOfMinimumByMinusOne", "LD A,80H\nLD L,0FFH\nCALL D01\nLD E,A\nCALL P201", "-128"},
+    {"ShortProductWraps", "LD A,16\nLD L,16\nCALL M01\nLD E,L\nCALL P201", "0"},
+    {"ShortModOfNegative", "LD A,-7\nLD L,2\nCALL D01\nLD E,H\nCALL P201", "1"},
+    {"UShortPrintOfMaximum", "LD E,0FFH\nCALL P211", "255"},
+    {"BitPrintOfNonZero", "LD E,7\nCALL P301", "1"},
+    {"BitPrintOfZero", "LD E,0\nCALL P301", "0"},
+    {"LongDivisionOfMinimumByMinusOne",
+     LONG_PAIR("8000H", "0000H", "0FFFFH", "0FFFFH") "CALL D101\nCALL P401", "-2147483648"},
+    {"ULongDivision", LONG_PAIR("0FFFFH", "0FFFFH", "0000H", "000AH") "CALL D121\nCALL P411", "429496729"},
+    {"ULongDivisionRemainder",
+     LONG_PAIR("0FFFFH", "0FFFFH", "0000H", "000AH") "CALL D121\nEXX\nCALL P411", "5"},
+    {"ULongPrintOfMaximum", "LD BC,0FFFFH\nLD DE,0FFFFH\nCALL P411", "4294967295"},
+    {"LongPrintOfZero", "LD BC,0\nLD DE,0\nCALL P401", "0"},
+    {"LongSum", LONG_PAIR("0000H", "0FFFFH", "0000H", "0001H") "CALL A101\nCALL P401", "65536"},
+    {"LongDifference", LONG_PAIR("0000H", "0000H", "0000H", "0001H") "OR A\nCALL S101\nCALL P401", "-1"},
+    {"LongProduct", LONG_PAIR("0000H", "100", "0001H", "0000H") "CALL M101\nCALL P401", "6553600"},
+    {"IntegerComparisonOfSigns", "LD HL,-1\nLD DE,1\nCALL C001\nLD E,0\nJR NC,PC+4\nLD E,1\nCALL P301", "1"},
+    {"LongComparisonOfSigns",
+     LONG_PAIR("0FFFFH", "0FFFFH", "0000H", "0001H") "CALL C101\nLD E,0\nJR NC,PC+4\nLD E,1\nCALL P301", "1"},
+    {"ShortComparisonOfEqual", "LD A,5\nLD L,5\nCALL C01\nLD E,0\nJR NZ,PC+4\nLD E,1\nCALL P301", "1"},
+};
+
+#undef LONG_PAIR
+
+INSTANTIATE_TEST_SUITE_P(Table, ArithmeticPrintRoutines, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvanta::testing

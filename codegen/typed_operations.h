@@ -1,0 +1,29 @@
+// The typed operations the expression compiler emits for its operators: arithmetic (+ - * / %),
+// comparisons that jump to a label when false, logic, complement and shifts, with the rules
+// that give an intermediate result its type.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace corvanta {
+
+struct CompileContext;
+
+int32_t math_temp_type(const CompileContext& c, int32_t type);
+int32_t combined_result_type(int32_t x, int32_t y);
+// The common numeric type of blank-separated operands; 0 when none is numeric.
+int32_t operands_result_type(CompileContext& c, const std::string& text);
+std::string numeric_type_name(int32_t type);
+
+bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a, const std::string& op,
+                   const std::string& b);
+bool emit_binary_op(CompileContext& c, const std::string& a, const std::string& op, const std::string& b,
+                    const std::string& label);
+bool emit_logic_op(CompileContext& c, const std::string& r, const std::string& a, const std::string& op,
+                   const std::string& b);
+bool emit_not(CompileContext& c, const std::string& r, const std::string& x);
+bool emit_shift(CompileContext& c, const std::string& r, const std::string& x, const std::string& op,
+                const std::string& n);
+
+}  // namespace corvanta

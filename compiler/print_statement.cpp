@@ -1,0 +1,54 @@
+// Print port, item, item ...: literal text goes out character by character, a String through
+// P002 and every other value as decimal text through P001.
+#include "argument_checks.h"
+#include "compile_errors.h"
+#include "constant_checks.h"
+#include "expression_compiler.h"
+#include "name_rules.h"
+#include "number_literals.h"
+#include "number_texts.h"
+#include "operand_access.h"
+#include "print_value.h"
+#include "runtime_library.h"
+#include "statements.h"
+#include "symbol_lookup.h"
+#include "type_codes.h"
+
+namespace corvanta {
+
+bool compile_print_port(CompileContext& c, const std::string& port_word, std::string items) {
+  std::string port = port_word.substr(0, port_word.size() - 1);
+  if (check_constant(c, lookup_variable(c, port, 0, 0), port) || !check_uinteger_const(c, port)) return false;
+  const int32_t n = parse_number(port);
+  if (n > 255) return report_error(c, "Incorrect output port number.");
+  const std::string port_operand = hex2_asm(n) + "H";
+  while (!items.empty()) {
+    std::string result;
+    if (!compile_expression(c, next_list_item(items), result, "", 0, 1)) return false;
+    std::string literal = result;
+    if (resolve_string_argument(c, literal) > 0) {
+      for (const unsigned char ch : literal) {
+        c.out.emit_instruction("LD A," + hex2_asm(ch) + "H");
+        c.out.emit_instruction("OUT (" + port_operand + "),A");
+      }
+      continue;
+    }
+    const int32_t type = variable_type(c, result, 1);
+    if (type == type_string || type == type_strptr) {
+      c.routine_used_flags[kPrintRoutinesFlag] = true;
+      c.out.emit_instruction("LD C," + port_operand);
+      // A StrPtr holds the address of the string it points to.
+      const int64_t address = variable_address(c, result);
+      c.out.emit_instruction(type == type_strptr ? "LD HL,(" + absolute_operand(c, address) + ")"
+                                                 : "LD HL," + absolute_operand(c, address));
+      c.out.emit_instruction("CALL P002");
+      continue;
+    }
+    if (!emit_print_value(c, result.starts_with("#") ? result : "#" + result)) return false;
+    c.out.emit_instruction("LD C," + port_operand);
+    c.out.emit_instruction("CALL P001");
+  }
+  return true;
+}
+
+}  // namespace corvanta
