@@ -96,6 +96,11 @@ void Form1::connect_menus() {
   QAction* assembler = menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"));
   assembler->setEnabled(true);
   connect(assembler, &QAction::triggered, this, [this] { assembler_link_->open_assembler_window(); });
+  basic_link_ = std::make_unique<BasicWindowLink>(*this, *assembler_link_);
+  add_tool_windows(basic_link_.get());
+  QAction* compiler = menuBar()->findChild<QAction*>(QStringLiteral("menucompiler"));
+  compiler->setEnabled(true);
+  connect(compiler, &QAction::triggered, this, [this] { basic_link_->open_basic_window(); });
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "assembler_window_link.h"
+#include "basic_window_link.h"
 #include "autostart_options.h"
 #include "file_chooser.h"
 #include "main_menus.h"
@@ -38,6 +39,7 @@ class Form1 : public QMainWindow, public RunHost {
   RegisterEditor& register_editor() { return *register_editor_; }
   const MainMenus& menus() const { return menus_; }
   AssemblerWindowLink& assembler_link() { return *assembler_link_; }
+  BasicWindowLink& basic_link() { return *basic_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -196,6 +198,7 @@ class Form1 : public QMainWindow, public RunHost {
   MainMenus menus_;
   QTimer endtimer_;
   std::unique_ptr<AssemblerWindowLink> assembler_link_;
+  std::unique_ptr<BasicWindowLink> basic_link_;
   QTimer tipstimer_;
 };
 
