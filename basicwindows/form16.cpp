@@ -57,8 +57,9 @@ Form16::Form16(BasicWindowContext& context, QWidget* parent)
     return b;
   };
   Text1 = button("Compile", "Compile");
-  Text2 = button("Compile & A", "Compile & Assemble");
-  Text3 = button("Compile & AL", "Compile & Assemble & Load");
+  // "&&" shows one "&" on a button.
+  Text2 = button("Compile && A", "Compile & Assemble");
+  Text3 = button("Compile && AL", "Compile & Assemble & Load");
   Text4 = button("Assembler", "Open Assembler Editor");
   Text4->setEnabled(false);  // the assembler hand-over is not part of this window yet
   text_warnings = new QLabel("Warnings!", client);
