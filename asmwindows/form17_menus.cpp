@@ -8,37 +8,12 @@
 #include "find_panel.h"
 #include "form17.h"
 #include "form68.h"
+#include "menu_items.h"
 #include "settings_store.h"
 #include "simulator_link.h"
 #include "source_edit_commands.h"
 
 namespace corvanta {
-
-namespace {
-
-template <typename Slot>
-QAction* item(QMenu* menu, const QString& caption, const QKeySequence& keys, Slot slot) {
-  QAction* action = menu->addAction(caption);
-  if (!keys.isEmpty()) action->setShortcut(keys);
-  QObject::connect(action, &QAction::triggered, menu, slot);
-  return action;
-}
-
-QAction* check_item(QMenu* menu, const QString& caption, std::function<void()> slot) {
-  QAction* action = item(menu, caption, {}, std::move(slot));
-  action->setCheckable(true);
-  return action;
-}
-
-// Commands that come with later tools: shown, but not usable yet.
-QAction* later_item(QMenu* menu, const QString& caption, const QKeySequence& keys = {}) {
-  QAction* action = menu->addAction(caption);
-  if (!keys.isEmpty()) action->setShortcut(keys);
-  action->setEnabled(false);
-  return action;
-}
-
-}  // namespace
 
 void Form17::build_menus() {
   SimulatorLink*& simulator = context_.simulator;

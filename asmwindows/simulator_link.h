@@ -1,4 +1,4 @@
-// What the assembler window asks of the simulator's main window: its run state and rate, its
+// What the assembler and BASIC windows ask of the simulator's main window: its run state and rate, its
 // run commands, and loading an assembled program. The main window implements it; tests give
 // a stand-in.
 #pragma once
@@ -27,6 +27,10 @@ class SimulatorLink {
   // Full path of the loaded program; "" when none.
   virtual QString program_file() const = 0;
   virtual bool main_window_closing() const = 0;
+  // End address + 1 of the loaded program image; 0 = none.
+  virtual int32_t program_size() const = 0;
+  // The simulated clock in MHz, which compiled listings name.
+  virtual float clock_mhz() const = 0;
 };
 
 }  // namespace corvanta

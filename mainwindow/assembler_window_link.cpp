@@ -7,7 +7,8 @@
 
 namespace corvanta {
 
-AssemblerWindowLink::AssemblerWindowLink(Form1& main_window) : main_window_(main_window) {
+AssemblerWindowLink::AssemblerWindowLink(Form1& main_window)
+    : MainWindowSimulator(main_window, program_folders_) {
   SettingsStore& store = SettingsStore::instance();
   folders_.last_path = main_window.context().last_path;
   // Built before the main window reads its settings: a first start must store the data
@@ -29,15 +30,6 @@ void AssemblerWindowLink::open_assembler_window() {
   window_->activateWindow();
 }
 
-bool AssemblerWindowLink::sim_running() const { return main_window_.context().run.sim_running; }
-int32_t AssemblerWindowLink::sim_rate() const { return main_window_.context().run.sim_rate; }
-void AssemblerWindowLink::menustart_Click() { main_window_.run().menustart_Click(); }
-void AssemblerWindowLink::menustop_Click() { main_window_.run().menustop_Click(); }
-void AssemblerWindowLink::menustep_Click() { main_window_.run().menustep_Click(); }
-void AssemblerWindowLink::select_rate(int32_t rate) { main_window_.run().menuspeed_Click(rate); }
-
-void AssemblerWindowLink::msg_stop_sim() { main_window_.msg_stop_sim(); }
-
 void AssemblerWindowLink::run_started(uint16_t pc) {
   if (window_) window_->run_started(pc);
 }
@@ -55,19 +47,6 @@ bool AssemblerWindowLink::editor_breakpoint_hit(uint16_t pc) {
 void AssemblerWindowLink::run_stopped() {
   if (window_) window_->prepare_assembler_edit_menu();
 }
-
-bool AssemblerWindowLink::main_window_closing() const {
-  return main_window_.main_window_closing == 1;
-}
-
-void AssemblerWindowLink::load_assembled_program(const QString& obj_path) {
-  main_window_.load_built_program(obj_path);
-  folders_.last_path = main_window_.context().last_path;
-}
-
-bool AssemblerWindowLink::program_loading() const { return main_window_.program_loading != 0; }
-
-QString AssemblerWindowLink::program_file() const { return main_window_.program_file; }
 
 bool AssemblerWindowLink::idle_between_instructions() const {
   return !window_ || !window_->needs_every_step();

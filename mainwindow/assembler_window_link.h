@@ -8,7 +8,7 @@
 
 #include "asm_window_context.h"
 #include "form17.h"
-#include "simulator_link.h"
+#include "main_window_simulator.h"
 #include "tool_windows.h"
 #include "write_permission.h"
 
@@ -16,7 +16,7 @@ namespace corvanta {
 
 class Form1;
 
-class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
+class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
  public:
   explicit AssemblerWindowLink(Form1& main_window);
   ~AssemblerWindowLink() override;
@@ -25,32 +25,22 @@ class AssemblerWindowLink : public SimulatorLink, public ToolWindows {
   void open_assembler_window();
   Form17* assembler_window() const { return window_; }
   AsmWindowContext& assembler_context() { return *context_; }
+  // The folders the assembler and BASIC windows share.
+  ProgramFolders& folders() { return program_folders_; }
 
-  bool sim_running() const override;
-  int32_t sim_rate() const override;
-  void menustart_Click() override;
-  void menustop_Click() override;
-  void menustep_Click() override;
-  void select_rate(int32_t rate) override;
-  void msg_stop_sim() override;
-  void load_assembled_program(const QString& obj_path) override;
-  bool program_loading() const override;
-  QString program_file() const override;
   // The run-dependent items of the window's Edit menu follow the run.
   void run_started(uint16_t pc) override;
   void run_stopped() override;
   // Source tracking and the source editor's breakpoints during a run.
   void assembler_marks(uint16_t executed, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
-  bool main_window_closing() const override;
   // Idle unless the assembler window tracks source lines or holds breakpoints.
   bool idle_between_instructions() const override;
-  // Auto start: the assembler window is the one tool window there is to open.
+  // Auto start: window 17.
   void open_window(int16_t window) override;
 
  private:
-  Form1& main_window_;
-  ProgramFolders folders_;
+  ProgramFolders program_folders_;
   std::unique_ptr<AsmWindowContext> context_;
   QPointer<Form17> window_;
 };

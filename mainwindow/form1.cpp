@@ -123,6 +123,9 @@ void Form1::connect_menus() {
   connect_tool_and_help_commands();
   connect_shortcut_panel();
   connect_disassembler_windows();
+  basic_link_ = std::make_unique<BasicWindowLink>(*this, *assembler_link_);
+  add_tool_windows(basic_link_.get());
+  menuBar()->findChild<QAction*>(QStringLiteral("menucompiler"))->setEnabled(true);
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();

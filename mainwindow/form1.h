@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "assembler_window_link.h"
+#include "basic_window_link.h"
 #include "autostart_options.h"
 #include "peripheral_windows_link.h"
 #include "debug_windows_link.h"
@@ -48,6 +49,7 @@ class Form1 : public QMainWindow, public RunHost {
   PeripheralWindows& peripheral_windows() { return peripheral_link_->windows(); }
   DebugWindowsLink& debug_link() { return *debug_link_; }
   DisassemblerWindowsLink& disassembler_link() { return *disassembler_link_; }
+  BasicWindowLink& basic_link() { return *basic_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
   QPushButton* Command3 = nullptr;  // "RESET"
@@ -227,6 +229,7 @@ class Form1 : public QMainWindow, public RunHost {
   std::unique_ptr<ServicesLink> services_;
   ShortcutPanelState shortcuts_;
   std::unique_ptr<DisassemblerWindowsLink> disassembler_link_;
+  std::unique_ptr<BasicWindowLink> basic_link_;
   QTimer tipstimer_;
 };
 

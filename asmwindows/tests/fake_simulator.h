@@ -16,6 +16,7 @@ class FakeSimulator : public SimulatorLink {
   int starts = 0, stops = 0, steps = 0, stop_messages = 0;
   int32_t selected_rate = 0;
   QString loaded_path;
+  int32_t loaded_size = 0;
   std::array<uint8_t, 65536> memory{};
 
   bool sim_running() const override { return running; }
@@ -31,14 +32,18 @@ class FakeSimulator : public SimulatorLink {
   void load_assembled_program(const QString& obj_path) override {
     loaded_path = obj_path;
     memory.fill(0);
+    loaded_size = 0;
     QFile file(obj_path);
     if (!file.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = file.readAll();
     for (qsizetype i = 0; i < bytes.size() && i < 65536; ++i) memory[i] = bytes[i];
+    loaded_size = static_cast<int32_t>(bytes.size());
   }
   bool program_loading() const override { return false; }
   QString program_file() const override { return loaded_path; }
   bool main_window_closing() const override { return false; }
+  int32_t program_size() const override { return loaded_size; }
+  float clock_mhz() const override { return 4.0f; }
 };
 
 }  // namespace corvanta

@@ -13,6 +13,7 @@
 #include "ansi_file_notice.h"
 #include "asm_keyword_handover.h"
 #include "editor_control.h"
+#include "dialog_script.h"
 #include "fake_simulator.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
@@ -23,59 +24,11 @@
 #include "modal_driver.h"
 #include "pdf_probe.h"
 #include "settings_store.h"
+#include "test_files.h"
 #include "test_settings.h"
 #include "window_manager.h"
 
 namespace corvanta {
-
-namespace {
-
-// Answers the next modal dialogs in order and keeps the text each one showed.
-class DialogScript {
- public:
-  explicit DialogScript(DialogContext& dialogs) : dialogs_(dialogs) {}
-  // "yes", "no", "cancel", "ok" for message boxes; any other answer is typed into the input box.
-  void answer(QStringList answers) {
-    answers_ = std::move(answers);
-    arm();
-  }
-  QStringList shown;
-  bool done() const { return answers_.isEmpty(); }
-
- private:
-  void arm() {
-    if (answers_.isEmpty()) return;
-    when_modal_shows([this](QWidget* dialog) {
-      shown << dialogs_.dialog_text;
-      const QString answer = answers_.takeFirst();
-      arm();
-      if (auto* box = qobject_cast<Form07*>(dialog)) {
-        box->txt_input->setText(answer);
-        QTest::mouseClick(box->Command1, Qt::LeftButton);
-      } else if (auto* message = qobject_cast<Form08*>(dialog)) {
-        QPushButton* button = answer == "no"       ? message->Command2
-                              : answer == "cancel" ? message->Command3
-                                                   : message->Command1;
-        QTest::mouseClick(button, Qt::LeftButton);
-      }
-    });
-  }
-  DialogContext& dialogs_;
-  QStringList answers_;
-};
-
-QByteArray read_file(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void write_file(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-}  // namespace
 
 class Form17Test : public QObject {
   Q_OBJECT

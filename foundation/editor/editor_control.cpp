@@ -215,6 +215,11 @@ void EditorControl::add_keyword(const QString& word, int32_t keyword_class) {
   sci_->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
 }
 
+void EditorControl::add_keywords(const std::vector<std::pair<QString, int32_t>>& words) {
+  for (const auto& [word, keyword_class] : words) lexer_->add_keyword(word, keyword_class);
+  sci_->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+}
+
 int EditorControl::keyword_count() const { return lexer_->keyword_count(); }
 
 void EditorControl::clear() { put_loaded_text(QString()); }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "marks_text.h"
@@ -62,6 +63,8 @@ class EditorControl : public QWidget {
   // Keywords
   void clear_keywords();
   void add_keyword(const QString& word, int32_t keyword_class);
+  // A whole table at once: the text is recoloured once, not once per word.
+  void add_keywords(const std::vector<std::pair<QString, int32_t>>& words);
   int keyword_count() const;
 
   // Text

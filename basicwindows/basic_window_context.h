@@ -1,0 +1,37 @@
+// What the BASIC Compiler window shares with the rest of the program: the settings store, the
+// program folders, the dialogs' context, the assembler that builds the compiled output, the
+// BASIC keyword table and the link to the simulator.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "assembler.h"
+#include "basic_keywords.h"
+#include "dialog_context.h"
+#include "store_assembler_host.h"
+#include "write_permission.h"
+
+namespace corvanta {
+
+class SettingsStore;
+class SimulatorLink;
+
+struct BasicWindowContext {
+  BasicWindowContext(SettingsStore& store, ProgramFolders& folders,
+                     DialogContext& dialogs = dialog_context())
+      : store(store), folders(folders), dialogs(dialogs), assembler_host(store, dialogs) {}
+
+  SettingsStore& store;
+  ProgramFolders& folders;
+  DialogContext& dialogs;
+  StoreAssemblerHost assembler_host;
+  Assembler assembler{assembler_host};
+  BasicKeywordTable basic_keywords;
+  SimulatorLink* simulator = nullptr;
+  // Shows a freshly compiled .asm file in the assembler window when that window shows it or
+  // when select is true, unless the window holds unsaved edits. Unset without one.
+  std::function<void(const QString& asm_path, bool select)> hand_over_compiled_asm;
+};
+
+}  // namespace corvanta

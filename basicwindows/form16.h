@@ -1,0 +1,123 @@
+// The BASIC Compiler window: the BASIC source editor with the compile buttons beside it and the
+// menus of the file, edit, build and option commands. One instance, window number 16. The
+// caption carries the file name: "BASIC Compiler - " + name, or "BASIC Compiler - UNTITLED";
+// the window keeps the source's full path, and "Last Path 2" is where its dialogs start.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "basic_names.h"
+#include "basic_window_context.h"
+#include "compile_context.h"
+#include "window_compiler_host.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace corvanta {
+
+class EditorControl;
+
+class Form16 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Form16(BasicWindowContext& context, QWidget* parent = nullptr);
+  ~Form16() override;
+
+  // Reads the settings, hands the keywords to the editor, registers the window and shows it.
+  void Form_Load();
+  Q_INVOKABLE void autostartload();
+  void disable_compiler_menus();
+  void enable_compiler_menus();
+  // True from the start of a compile command to its end: nothing else starts meanwhile.
+  bool busy() const { return busy_; }
+
+  // The file dialogs: title and initial folder in, the chosen path out ("" = cancelled).
+  // Tests replace them.
+  std::function<QString(const QString& title, const QString& folder)> choose_open_path;
+  std::function<QString(const QString& title, const QString& folder)> choose_save_path;
+
+  QString file_name() const { return windowTitle().mid(17); }
+  bool untitled() const { return windowTitle().endsWith("UNTITLED"); }
+  const QString& source_path() const { return source_path_; }
+
+  EditorControl* QuillmoorSci1;
+  QPushButton *Text1, *Text2, *Text3, *Text4;  // the compile buttons
+  QLabel* text_warnings;                       // "Warnings!"
+  QGroupBox* compilestatus;                    // progress panel
+  QLabel* compilestatustxt;
+  QProgressBar* compilestatusbar;
+  QTimer* Timer1;  // re-runs Compile, Assemble and Load once a run has been stopped
+
+  QMenu *menu1, *menu2, *menu3, *menu4;
+  // File
+  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint,
+      *menuanothereditor;
+  // Edit
+  QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
+  // Tools
+  QAction *menucompile, *menucompileassemble, *menucompileassembleload, *menuassembler;
+  // Options
+  QAction *menuwarnings, *menuprogress, *menuautoasm;
+
+  int32_t show_compile_progress = 1;
+  int32_t auto_select_compiled_asm = 1;
+  int32_t save_marks_in_file = 1;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build_menus();
+  void build_edit_menu();
+  void build_options_menu();
+  void layout_window();
+  void read_settings();
+  void notify(const QString& text);
+  QString folder() const;  // the source's folder ending in "/"
+
+  // File commands
+  bool ask_to_save();
+  bool menunew_Click();
+  void open_basic_file(int mode);
+  void load_source(const QString& path, int mode);
+  bool save_source(const QString& path);
+  void menusave_Click();
+  void menusaveas_Click();
+  void take_path(const QString& path);
+
+  // Compile commands
+  void menucompile_Click();
+  void menucompileassemble_Click();
+  void menucompileassembleload_Click();
+  // Common steps: saves and compiles; false when the command ended before compiling.
+  bool compile_common();
+  // Compiles and assembles; 0 on success, else the command has ended (menus enabled again).
+  int32_t compile_and_assemble();
+  // Assembles the compiled output; the assembler's error count.
+  int32_t assemble_compiler_output(const QString& base);
+  void report_assembly_errors(int32_t errors);
+  void mark_compile_error_line();
+  void compilestatus_show();
+  void compilestatus_msg(const QString& text);
+  void compilestatus_hide();
+  void update_warnings_button(bool shown);
+
+  BasicWindowContext& context_;
+  WindowCompilerHost compiler_host_;
+  std::unique_ptr<CompileContext> compile_;
+  QString compile_result_;   // the compiler's success text
+  AssemblerOutputs outputs_;  // what the last assembly wrote
+  QString source_path_;  // "" while untitled
+  bool busy_ = false;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,228 @@
+// Compile, Compile and Assemble, and Compile, Assemble and Load: the source is saved, compiled
+// to <name>.asm, assembled quietly to the listing and object files and loaded through the main
+// window. One command runs at a time; while it runs, menus, buttons and the re-run timer start
+// nothing and the window does not close.
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include "basic_names.h"
+#include "simulator_link.h"
+#include "compile_driver.h"
+#include "editor_control.h"
+#include "error_list.h"
+#include "file_helpers.h"
+#include "form16.h"
+#include "message_box.h"
+#include "settings_store.h"
+#include "source_names.h"
+
+namespace corvanta {
+
+namespace {
+
+// Holds the busy flag for the length of one command.
+class BusyScope {
+ public:
+  explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyScope() { flag_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+constexpr char kHelpToImprove[] =
+    "Help To Improve!\r\n(this is one-time message...)\r\n\r\n"
+    "Corvanta is a live product.\r\n"
+    "You are invited to report any obvious problems/bugs/oversights that you notice during your "
+    "work with the compiler for the prompt review and resolution.\r\n"
+    "If possible, please use the Bug Report Interface for that purpose, because in that way your "
+    "basic source will be included in the report, and you just need to add a short and precise "
+    "description of the problem you encountered.\r\n\r\nThank you!\r\n";
+
+}  // namespace
+
+void Form16::menucompile_Click() {
+  if (busy_) return;
+  BusyScope busy(busy_);
+  text_warnings->hide();
+  if (context_.store.get_setting_num("Help To Improve Message", 0) == 0) {
+    my_msgbox(kHelpToImprove, 64, "", context_.dialogs);
+    context_.store.save_setting_num("Help To Improve Message", 1);
+  }
+  if (!compile_common()) return;
+  compilestatus_hide();
+  if (compile_->error_line < 1) {
+    const QString base = basic_base_name(file_name());
+    if (context_.hand_over_compiled_asm)
+      context_.hand_over_compiled_asm(folder() + base + ".asm", auto_select_compiled_asm == 1);
+    enable_compiler_menus();
+    notify(compile_result_);
+  } else {
+    mark_compile_error_line();
+    enable_compiler_menus();
+  }
+}
+
+void Form16::menucompileassemble_Click() {
+  if (busy_) return;
+  BusyScope busy(busy_);
+  text_warnings->hide();
+  const int32_t errors = compile_and_assemble();
+  if (errors != 0) return;
+  enable_compiler_menus();
+  notify(assembled_report(compile_result_, folder(), basic_base_name(file_name()), outputs_));
+}
+
+void Form16::menucompileassembleload_Click() {
+  if (busy_) return;
+  SimulatorLink* simulator = context_.simulator;
+  if (!simulator) return;
+  BusyScope busy(busy_);
+  text_warnings->hide();
+  if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 &&
+      simulator->sim_running()) {
+    simulator->menustop_Click();
+    Timer1->start(200);
+    return;
+  }
+  if (compile_and_assemble() != 0) return;
+  if (simulator->sim_running()) {
+    simulator->msg_stop_sim();
+    enable_compiler_menus();
+    compilestatus_hide();
+    return;
+  }
+  const QString base = basic_base_name(file_name());
+  compilestatus_msg("Loading OBJ file...");
+  simulator->load_assembled_program(folder() + base + ".obj");
+  compilestatus_hide();
+  while (simulator->program_loading() || context_.dialogs.info_popup_open == 1) {
+    if (simulator->main_window_closing()) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  enable_compiler_menus();
+  notify(assembled_report(compile_result_, folder(), base, outputs_) + "\r\n" +
+         loaded_size_text(simulator->program_size()));
+}
+
+bool Form16::compile_common() {
+  if (QuillmoorSci1->empty()) {
+    notify("The editor is empty.");
+    return false;
+  }
+  if (untitled()) menusaveas_Click();
+  if (untitled()) return false;
+  disable_compiler_menus();
+  if (!save_source(source_path_)) {
+    enable_compiler_menus();
+    return false;
+  }
+  // The assembler and the dialogs work in the source's own folder.
+  context_.folders.last_path_2 = folder();
+  context_.store.save_setting("Last Path 2", folder());
+  compile_result_.clear();
+  compilestatus_show();
+  const QByteArray source = QuillmoorSci1->text().toUtf8();
+  compile_result_ = QString::fromStdString(
+      compile_basic(*compile_, folder().toStdString(), file_name().toStdString(),
+                    source.toStdString()));
+  QCoreApplication::processEvents();
+  return true;
+}
+
+int32_t Form16::compile_and_assemble() {
+  if (!compile_common()) return -1;
+  if (compile_->error_line > 0) {
+    mark_compile_error_line();
+    enable_compiler_menus();
+    compilestatus_hide();
+    return -1;
+  }
+  const QString base = basic_base_name(file_name());
+  compilestatus_msg("Assembling...");
+  const int32_t errors = assemble_compiler_output(base);
+  if (context_.hand_over_compiled_asm)
+    context_.hand_over_compiled_asm(folder() + base + ".asm", auto_select_compiled_asm == 1);
+  if (errors != 0) {
+    compilestatus_hide();
+    my_msgbox("Assembly was not successful.\r\nGenerated assembler source contains " +
+                  QString::number(errors) + " errors.\r\n\r\n" +
+                  QString::fromStdString(
+                      assembler_error_list_text(context_.assembler.asm_error_list)),
+              64, "", context_.dialogs);
+    enable_compiler_menus();
+    return errors;
+  }
+  compilestatus_hide();
+  return 0;
+}
+
+int32_t Form16::assemble_compiler_output(const QString& base) {
+  SettingsStore& store = context_.store;
+  outputs_.generate_hex = store.get_setting("Generate HEX File Also", "ON") == "ON";
+  outputs_.obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0) == 1;
+  outputs_.obj_copy_ext = store.get_setting("Generate OBJ File Copy Extension", "bin");
+  const QStringList outputs = assembler_output_names(base, outputs_.generate_hex,
+                                                     outputs_.obj_copy_on, outputs_.obj_copy_ext);
+  const auto delete_outputs = [this, &outputs] {
+    for (const QString& name : outputs) {
+      if (!safe_dir(folder() + name).isEmpty()) delete_file(folder() + name);
+    }
+  };
+  delete_outputs();
+  int32_t mode = kQuietMode;
+  context_.assembler.assemble_file((base + ".asm").toStdString(), mode);
+  if (mode != 0) delete_outputs();
+  return mode;
+}
+
+void Form16::mark_compile_error_line() {
+  const int32_t line = compile_->error_line;
+  const int32_t main_lines = compile_->include_line_ends.front();
+  // An error inside an included text has been shown in that file's editor.
+  if (line == 0 || (main_lines > 0 && line > main_lines)) return;
+  QuillmoorSci1->mark_error_line(line);
+  QuillmoorSci1->center_line(line);
+}
+
+void Form16::compilestatus_show() {
+  if (show_compile_progress == 0) return;
+  const QRect editor = QuillmoorSci1->geometry();
+  const QPoint top_left = QuillmoorSci1->parentWidget()->mapTo(this, editor.topLeft());
+  compilestatus->move(top_left.x() + (editor.width() - compilestatus->width()) / 2,
+                      top_left.y() + editor.height() * 3 / 4 - compilestatus->height() / 2);
+  compilestatustxt->clear();
+  compilestatusbar->setValue(0);
+  compilestatus->show();
+  compilestatus->raise();
+  QCoreApplication::processEvents();
+  compilestatus_msg("Compiling in progress...   0%");
+}
+
+void Form16::compilestatus_msg(const QString& text) {
+  if (show_compile_progress == 0) return;
+  compilestatustxt->setText(text);
+  const qsizetype blanks = text.indexOf("   ");
+  if (blanks >= 0) compilestatusbar->setValue(text.mid(blanks + 3).chopped(1).toInt());
+  QCoreApplication::processEvents();
+  // Long enough for the text to be read.
+  QThread::msleep(20);
+  if (text == "Compiling in progress...   100%") QThread::msleep(300);
+}
+
+void Form16::compilestatus_hide() {
+  compilestatus->hide();
+  QCoreApplication::processEvents();
+}
+
+void Form16::update_warnings_button(bool shown) { text_warnings->setVisible(shown); }
+
+}  // namespace corvanta

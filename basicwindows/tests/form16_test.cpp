@@ -1,0 +1,209 @@
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "basic_names.h"
+#include "basic_window_context.h"
+#include "dialog_script.h"
+#include "editor_control.h"
+#include "fake_simulator.h"
+#include "form16.h"
+#include "marker_probe.h"
+#include "settings_store.h"
+#include "test_files.h"
+#include "test_settings.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr int kErrorMarker = 2;
+
+// Stores 5 in the variable and writes it to port 1 through inline assembly, then halts.
+constexpr char kCounterProgram[] =
+    "Dim count As Byte\r\nASM: ld a,5\r\nASM: ld (count),a\r\nASM: out (1),a\r\nASM: halt\r\n";
+
+}  // namespace
+
+class Form16Test : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  ProgramFolders folders_;
+  DialogContext dialogs_;
+  FakeSimulator simulator_;
+  std::unique_ptr<BasicWindowContext> context_;
+  QPointer<Form16> form_;
+  std::unique_ptr<DialogScript> script_;
+  QString save_answer;
+  QString open_answer;
+
+  QString path(const QString& name) const { return folder_->path() + "/" + name; }
+
+  Form16* open_window() {
+    form_ = new Form16(*context_);
+    form_->choose_save_path = [this](const QString&, const QString&) { return save_answer; };
+    form_->choose_open_path = [this](const QString&, const QString&) { return open_answer; };
+    form_->Form_Load();
+    return form_;
+  }
+
+  // A window holding the named source, saved in the temporary folder.
+  Form16* window_with(const QByteArray& source, const QString& name = "prog.bas") {
+    write_file(path(name), source);
+    settings_.store().save_setting("Auto Start Bas File", path(name));
+    return open_window();
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    // Quick runs: no one-time notice, no progress pauses, no HEX file.
+    settings_.store().save_setting_num("Help To Improve Message", 1);
+    settings_.store().save_setting_num("Show Compile Progress", 0);
+    settings_.store().save_setting("Generate HEX File Also", "OFF");
+    folder_ = std::make_unique<QTemporaryDir>();
+    folders_ = ProgramFolders{};
+    dialogs_ = DialogContext{};
+    dialogs_.show_confirmations = "ON";  // notices come as message boxes the script can read
+    simulator_ = FakeSimulator{};
+    context_ = std::make_unique<BasicWindowContext>(settings_.store(), folders_, dialogs_);
+    context_->simulator = &simulator_;
+    script_ = std::make_unique<DialogScript>(dialogs_);
+    save_answer.clear();
+    open_answer.clear();
+  }
+
+  void cleanup() {
+    if (form_) {
+      form_->QuillmoorSci1->clear();
+      form_->close();
+      delete form_;
+    }
+  }
+
+  void opens_untitled_with_the_basic_keywords() {
+    open_window();
+    QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - UNTITLED"));
+    QVERIFY(window_registry().is_open(16));
+    QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
+    QVERIFY(!form_->text_warnings->isVisible());
+  }
+
+  void compile_assemble_and_load_writes_the_outputs_and_loads_them() {
+    window_with(kCounterProgram, "Prog.BAS");
+    QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - Prog.BAS"));
+    QCOMPARE(form_->menucompileassembleload->shortcut(), QKeySequence(Qt::Key_F9));
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    for (const char* name : {"Prog.asm", "Prog.lst", "Prog.obj"})
+      QVERIFY2(QFile::exists(path(name)), qPrintable(name + (" " + script_->shown.join("|"))));
+    QVERIFY(!QFile::exists(path("Prog.hex")));
+    QCOMPARE(simulator_.loaded_path, path("Prog.obj"));
+    const QByteArray object = read_file(path("Prog.obj"));
+    QCOMPARE(simulator_.loaded_size, int32_t(object.size()));
+    const QString report = script_->shown.value(0);
+    QVERIFY2(report.startsWith("The compilation process was successful."), qPrintable(report));
+    QVERIFY(report.contains("\r\nListing file: " + path("Prog.lst") + "\r\nGenerated OBJ file: " +
+                            path("Prog.obj") + "\r\n"));
+    QVERIFY(report.endsWith(".obj\r\n" + loaded_size_text(int32_t(object.size()))));
+  }
+
+  void a_compile_error_marks_its_line_and_builds_nothing() {
+    window_with("Dim x As Byte\r\nConst B = \"y\r\n");
+    script_->answer({"ok"});
+    form_->menucompileassemble->trigger();
+    QVERIFY(script_->done());
+    QVERIFY(script_->shown.value(0).startsWith("Error in line 2:"));
+    QCOMPARE(marked_line(form_->QuillmoorSci1, kErrorMarker), 2);
+    QVERIFY(!QFile::exists(path("prog.obj")));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+  }
+
+  void compile_during_a_run_stops_it_and_runs_again() {
+    window_with(kCounterProgram);
+    simulator_.running = true;
+    form_->menucompileassembleload->trigger();
+    QCOMPARE(simulator_.stops, 1);
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    script_->answer({"ok"});
+    QTRY_COMPARE(simulator_.loaded_path, path("prog.obj"));
+    QTRY_VERIFY(script_->done());
+  }
+
+  void no_second_command_starts_and_the_window_stays_while_one_runs() {
+    window_with(kCounterProgram);
+    bool was_busy = false, closed = true;
+    // Fires inside the compile's own event processing.
+    QTimer::singleShot(0, form_, [&] {
+      was_busy = form_->busy();
+      form_->menucompileassembleload->trigger();
+      form_->Text3->click();
+      closed = form_->close();
+    });
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QTRY_VERIFY(script_->done());
+    QVERIFY(was_busy);
+    QVERIFY(!closed);
+    QVERIFY(simulator_.loaded_path.isEmpty());  // the F9 pressed meanwhile did nothing
+    QVERIFY(!QFile::exists(path("prog.obj")));
+    QVERIFY(QFile::exists(path("prog.asm")));
+  }
+
+  void cancel_or_a_failed_save_keeps_the_text() {
+    window_with("Dim a As Byte\r\n");
+    form_->QuillmoorSci1->insert_text("' edited\r\n");
+    const QString edited = form_->QuillmoorSci1->text();
+    // Cancel at New, Open and close.
+    script_->answer({"cancel"});
+    form_->menunew->trigger();
+    script_->answer({"cancel"});
+    open_answer = path("other.bas");
+    form_->menuopen->trigger();
+    script_->answer({"cancel"});
+    QVERIFY(!form_->close());
+    // Yes, but the file cannot be written (a folder has taken its name): the error is shown
+    // and nothing goes on.
+    QVERIFY(QFile::remove(path("prog.bas")));
+    QVERIFY(QDir(folder_->path()).mkdir("prog.bas"));
+    script_->answer({"yes", "ok"});
+    form_->menunew->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.last().startsWith("The file could not be saved:"), qPrintable(script_->shown.join("|")));
+    QCOMPARE(form_->QuillmoorSci1->text(), edited);
+    QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - prog.bas"));
+  }
+
+  void opening_leaves_the_file_as_it_was_and_save_writes_crlf() {
+    window_with("Dim a As Byte\nDim b As Byte\n");
+    QCOMPARE(read_file(path("prog.bas")), QByteArray("Dim a As Byte\nDim b As Byte\n"));
+    QVERIFY(!QFile::exists(path("prog.bas_lf_orig")));
+    form_->QuillmoorSci1->insert_text("' x\r\n");
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("prog.bas")), QByteArray("' x\r\nDim a As Byte\r\nDim b As Byte\r\n"));
+  }
+
+  void save_as_that_stops_leaves_the_folders_alone() {
+    window_with("Dim a As Byte\r\n");
+    const QString folder = folders_.last_path_2;
+    QDir(folder_->path()).mkdir("sub");
+    save_answer = path("sub/.bas");
+    script_->answer({"ok"});
+    form_->menusaveas->trigger();
+    QCOMPARE(script_->shown.value(0), QString("Bad filename."));
+    QCOMPARE(folders_.last_path_2, folder);
+    QCOMPARE(form_->source_path(), path("prog.bas"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::Form16Test)
+#include "form16_test.moc"
