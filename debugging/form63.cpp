@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "log_file.h"
+#include "print_command.h"
 #include "settings_store.h"
 #include "theme_colors.h"
 
@@ -15,9 +16,9 @@ Form63::Form63(QWidget* parent)
   setWindowTitle(QStringLiteral("Viewer"));
   menu_bar = new QMenuBar(this);
   menucopy = menu_bar->addAction(QStringLiteral("&Copy"), this, &Form63::menucopy_Click);
-  // Printing comes with the printing service; until then the item stays disabled.
   menuprint = menu_bar->addAction(QStringLiteral("&Print"));
-  menuprint->setEnabled(false);
+  connect(menuprint, &QAction::triggered, this,
+          [this] { print_command(this, windowTitle(), Text1->toPlainText(), SettingsStore::instance()); });
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setReadOnly(true);

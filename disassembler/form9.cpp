@@ -17,6 +17,7 @@
 #include "input_box.h"
 #include "message_box.h"
 #include "number_texts.h"
+#include "print_command.h"
 #include "settings_store.h"
 #include "theme_colors.h"
 
@@ -115,9 +116,7 @@ void Form9::build_menus() {
   menuopen = item(menu1, "menuopen", "&Load Program", &Form9::menuopen_Click);
   menuload = item(menu1, "menuload", "Load Program File With Offset", &Form9::menuload_Click);
   menusave = item(menu1, "menusave", "&Save Listing", &Form9::menusave_Click);
-  // Printing arrives with the print dialog; until then the item stays off.
-  menuprint = item(menu1, "menuprint", "&Print", nullptr);
-  menuprint->setEnabled(false);
+  menuprint = item(menu1, "menuprint", "&Print", &Form9::menuprint_Click);
   menu2 = menubar->addMenu(QStringLiteral("&Tools"));
   menu2->setObjectName(QStringLiteral("menu2"));
   menudisassemble = item(menu2, "menudisassemble", "&Disassemble", &Form9::menudisassemble_Click);
@@ -333,6 +332,15 @@ void Form9::disassemble_to_viewer() {
   poruka1->clear();
   poruka2->clear();
   set_menus_enabled(true);
+}
+
+void Form9::menuprint_Click() {
+  if (RichTextBox1->document()->isEmpty()) {
+    show_info(this, QStringLiteral("The viewer is empty."));
+    return;
+  }
+  // Titled with the loaded file's name, without its folder.
+  print_command(this, QFileInfo(Label1->text()).fileName(), RichTextBox1->toPlainText(), store());
 }
 
 void Form9::menusave_Click() {

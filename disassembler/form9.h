@@ -42,6 +42,7 @@ class Form9 : public ToolWindowFrame {
   void menuopen_Click();
   void menuload_Click();
   void menusave_Click();
+  void menuprint_Click();
   void menudisassemble_Click();
   void menudisassembleadr_Click();
   void menudisassemble2_Click();

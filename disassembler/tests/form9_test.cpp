@@ -10,6 +10,7 @@
 #include "dialog_answers.h"
 #include "fake_disassembler_host.h"
 #include "form9.h"
+#include "pdf_probe.h"
 #include "intel_hex_checksum.h"
 #include "number_texts.h"
 #include "test_settings.h"
@@ -114,6 +115,20 @@ class Form9Test : public QObject {
     std::copy(low.begin(), low.end(), expected.begin());
     std::copy(high.begin(), high.end(), expected.begin() + 0x8000);
     expect_assembles_to(file(QStringLiteral("both.asm")), expected);
+  }
+
+  void printIsTitledWithTheLoadedFilesName() {
+    if (!pdf_tools_installed()) QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    std::unique_ptr<Form9> window(open_window());
+    chosen_ << write(QStringLiteral("low.obj"), program_bytes(1, 64));
+    answer({QStringLiteral("0")});
+    window->menuload_Click();
+    window->menudisassemble_Click();
+    const QString pdf = file(QStringLiteral("listing.pdf"));
+    answer_print_dialog_with_pdf(pdf);
+    window->menuprint->trigger();
+    print_context().show_print_dialog = nullptr;
+    QVERIFY(QRegularExpression(QStringLiteral("Page 1 +low\\.obj")).match(pdf_text(pdf)).hasMatch());
   }
 
   void hexFileAndDisassembleFromAddressAssembleBack() {

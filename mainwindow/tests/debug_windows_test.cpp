@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "form1.h"
+#include "pdf_probe.h"
 #include "main_window_fixture.h"
 #include "program_folder.h"
 
@@ -221,9 +222,15 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), folder() + QStringLiteral("log.txt"));
     QVERIFY(viewer->Text1->toPlainText().contains(QString::fromLatin1(log_header_text)));
-    QVERIFY(!viewer->menuprint->isEnabled());
     viewer->menucopy_Click();
     QCOMPARE(QGuiApplication::clipboard()->text(), viewer->Text1->toPlainText());
+    if (!pdf_tools_installed()) QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    const QString pdf = folder() + QStringLiteral("log.pdf");
+    answer_print_dialog_with_pdf(pdf);
+    viewer->menuprint->trigger();
+    print_context().show_print_dialog = nullptr;
+    const QString printed = pdf_text(pdf);
+    QVERIFY2(printed.contains(QStringLiteral("Page 1")) && printed.contains(QStringLiteral("log.txt")), qPrintable(printed));
   }
 };
 
