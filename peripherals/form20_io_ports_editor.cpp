@@ -27,6 +27,7 @@ IoPortsEditor::IoPortsEditor(PeripheralHost& host, std::function<void(int32_t, i
   unosbox->setObjectName("unosbox");
   place_in_twips(unosbox, 0, 0, 315, 225);
   place_in_twips(Check1, 4200, 3360, 1455, 255);
+  widen_to_caption(Check1);
   tabla->set_table_font(view_font(9));
   connect(tabla, &TableText::released, this, &IoPortsEditor::table_released);
   connect(unosbox, &CellEntryBox::entered, this, &IoPortsEditor::enter_cell);

@@ -98,6 +98,7 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
   lab_optim->setToolTip("Click to turn on/off the performance optimization for the Ultimate simulation rate");
   place_in_twips(lab_optim, 4140, 3360, 195, 255);
   place_in_twips(Check1, 4440, 3360, 1455, 255);
+  widen_to_caption(Check1);
   setTabOrder(VScroll1, chk_trackrw);
 
   tabla->set_table_font(view_font(9));

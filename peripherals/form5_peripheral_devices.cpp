@@ -180,6 +180,7 @@ Form5::Form5(PeripheralHost& host, std::function<void()> ports_changed)
   lab_indec->setToolTip("Send comma-separated decimal bytes to the port input queue");
   place_in_twips(lab_indec, 4260, 4980, 1275, 255);
   place_in_twips(Check1, 4680, 5340, 1455, 255);
+  widen_to_caption(Check1);
   titles_ << label9 << Label10 << incaption << lab_inport;
 
   connect(on_off[output_device], &QPushButton::clicked, this, [this] { on_off_Click(output_device); });

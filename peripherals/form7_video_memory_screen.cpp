@@ -99,6 +99,9 @@ void Form7::load_window() {
   Label4->move(Label4->x(), bottom_row);
   Check1->adjustSize();
   Check1->move(Label4->geometry().right() + twips_to_pixels(240), bottom_row);
+  // A narrow screen area still leaves the window wide enough for the bottom row.
+  const int bottom_row_width = Check1->geometry().right() + twips_to_pixels(105);
+  if (bottom_row_width > this->width()) setFixedSize(bottom_row_width, this->height());
   unosbox->setFont(tabla->font());
   unosbox->hide();
   Timer1.start();

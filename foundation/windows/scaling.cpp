@@ -1,5 +1,7 @@
 #include "scaling.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -143,6 +145,15 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
 void place_in_twips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height) {
   control->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
                        twips_to_pixels(height));
+}
+
+void widen_to_caption(QWidget* control) {
+  control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+  // A control that now runs past its window's right edge moves left to end inside it.
+  if (const QWidget* window = control->parentWidget()) {
+    const int spill = control->geometry().right() + twips_to_pixels(60) - window->width();
+    if (spill > 0) control->move(std::max(0, control->x() - spill), control->y());
+  }
 }
 
 void scale_on_load(QWidget* window, float ScaleFactors::*group, int mode, ScaleFactors& factors) {

@@ -41,6 +41,10 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors = s
 
 // Places a control by its design geometry in twips.
 void place_in_twips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height);
+// Widens a control placed by design geometry until its caption reads whole in the font in use
+// (our fonts run wider than the ones the design widths were taken for), keeping it inside its
+// window when the window's size is already set.
+void widen_to_caption(QWidget* control);
 
 // The load sequence of a scaled window: read the factors, record the design geometry, scale
 // by the window's group factor unless it is exactly 1, then give it the main font.

@@ -49,6 +49,10 @@ class PeripheralWindowsTest : public QObject {
       QVERIFY2(item(w, name)->isEnabled(), name);
       item(w, name)->trigger();
       QVERIFY2(window_registry().is_open(number), name);
+      // The Always On Top box reads whole, and stays inside its window.
+      const QWidget* on_top = window_registry().window(number)->findChild<QCheckBox*>(QStringLiteral("Check1"));
+      QVERIFY2(on_top->width() >= on_top->sizeHint().width(), name);
+      QVERIFY2(on_top->geometry().right() < window_registry().window(number)->width(), name);
     }
     QCOMPARE(window_registry().window(3)->windowTitle(), QString("Memory Editor 2"));
     window_registry().window(20)->close();
