@@ -37,9 +37,7 @@ void rebuild_asm_keywords(AsmWindowContext& context) {
       build_table(context);
       hand_to_form17(context.asm_keywords);
       break;
-    case kKeywordsBuilt:
-      hand_to_form17(context.asm_keywords);
-      break;
+    case kKeywordsBuilt: hand_to_form17(context.asm_keywords); break;
     case kKeywordsRebuild:
       build_table(context);
       if (Form17* window = open_form17()) {
@@ -48,8 +46,7 @@ void rebuild_asm_keywords(AsmWindowContext& context) {
         if (context.store.get_setting("Auto Start Asm", "1").toInt() == 1) window->autostartload();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -22,8 +22,7 @@ class SimulatorLink;
 enum AsmKeywordState : int32_t { kKeywordsNotBuilt = 0, kKeywordsBuilt = 1, kKeywordsRebuild = 2 };
 
 struct AsmWindowContext {
-  AsmWindowContext(SettingsStore& store, ProgramFolders& folders,
-                   DialogContext& dialogs = dialog_context())
+  AsmWindowContext(SettingsStore& store, ProgramFolders& folders, DialogContext& dialogs = dialog_context())
       : store(store), folders(folders), dialogs(dialogs), assembler_host(store, dialogs) {}
 
   SettingsStore& store;

@@ -18,8 +18,8 @@
 
 namespace corvanta {
 
-FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext& dialogs,
-                     const QString& suffix, QWidget* parent)
+FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext& dialogs, const QString& suffix,
+                     QWidget* parent)
     : QFrame(parent), editor_(editor), store_(store), dialogs_(dialogs), suffix_(suffix) {
   setObjectName("findbox");
   setFrameShape(QFrame::Box);
@@ -65,9 +65,7 @@ QString FindPanel::setting(const char* name) const {
   return QString("Find Replace ") + name + " - Assembler" + suffix_;
 }
 
-QLineEdit* FindPanel::field(int32_t n) const {
-  return n == 1 ? findtext1 : n == 2 ? findtext2 : nullptr;
-}
+QLineEdit* FindPanel::field(int32_t n) const { return n == 1 ? findtext1 : n == 2 ? findtext2 : nullptr; }
 
 void FindPanel::show_find_panel() {
   if (isVisible()) {
@@ -117,9 +115,7 @@ void FindPanel::find_next() {
 }
 
 void FindPanel::replace() {
-  const auto matches = [this] {
-    return findtext1->text().compare(editor_.selected_text(), Qt::CaseInsensitive) == 0;
-  };
+  const auto matches = [this] { return findtext1->text().compare(editor_.selected_text(), Qt::CaseInsensitive) == 0; };
   if (!matches()) find_next();
   if (matches()) editor_.replace_selection(findtext2->text());
 }
@@ -188,11 +184,8 @@ bool FindPanel::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
       if (dragging_) move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - drag_offset_);
       return dragging_;
-    case QEvent::MouseButtonRelease:
-      dragging_ = false;
-      return false;
-    default:
-      return false;
+    case QEvent::MouseButtonRelease: dragging_ = false; return false;
+    default: return false;
   }
 }
 

@@ -24,8 +24,8 @@ class SettingsStore;
 class FindPanel : public QFrame {
   Q_OBJECT
  public:
-  FindPanel(EditorControl& editor, SettingsStore& store, DialogContext& dialogs,
-            const QString& suffix, QWidget* parent);
+  FindPanel(EditorControl& editor, SettingsStore& store, DialogContext& dialogs, const QString& suffix,
+            QWidget* parent);
 
   void show_find_panel();
   void apply_find_options();

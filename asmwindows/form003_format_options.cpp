@@ -83,11 +83,9 @@ void Form003::label_val_click(int i) {
     const FormatOptionInfo& option = format_option_infos()[i];
     const QString name = format_option_setting_name(i);
     const int32_t current = store_.get_setting_num(name, option.default_value);
-    const QString answer = my_input_box(QString("Enter new value (%1) [%2-%3]:")
-                                            .arg(option.caption)
-                                            .arg(option.low)
-                                            .arg(option.high),
-                                        "", QString::number(current), dialogs_);
+    const QString answer =
+        my_input_box(QString("Enter new value (%1) [%2-%3]:").arg(option.caption).arg(option.low).arg(option.high), "",
+                     QString::number(current), dialogs_);
     const int32_t value = round_half_even(leading_number(answer));
     if (dialogs_.input_cancelled || value < option.low || value > option.high) {
       refuse();

@@ -32,15 +32,14 @@ namespace corvanta {
 
 namespace {
 
-constexpr int kDesignWidth = 405;   // pixels at 100 %
+constexpr int kDesignWidth = 405;  // pixels at 100 %
 constexpr int kDesignHeight = 413;
 constexpr int kEditorTop = 4;
 const char* const kFileFilter = "Assembler ASM files (*.asm);;All files (*)";
 
 }  // namespace
 
-Form17::Form17(AsmWindowContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context) {
+Form17::Form17(AsmWindowContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
   setObjectName("Form17");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Assembler - UNTITLED");
@@ -205,7 +204,6 @@ void Form17::apply_editor_settings() {
   findbox->apply_theme(dpi_factor());
 }
 
-
 void Form17::layout_window() {
   layout_busy = true;
   const double d = dpi_factor();
@@ -248,17 +246,13 @@ bool Form17::eventFilter(QObject* watched, QEvent* event) {
       const int h = centralWidget()->height();
       if (h <= 0) return true;
       const int32_t p = std::clamp(
-          round_half_even(10000.0 * (razdelnik->y() + mouse->position().y() - splitter_grab) / h),
-          2500, 7500);
+          round_half_even(10000.0 * (razdelnik->y() + mouse->position().y() - splitter_grab) / h), 2500, 7500);
       context_.store.save_setting_num("Assembler Line Position", p);
       layout_window();
       return true;
     }
-    case QEvent::MouseButtonRelease:
-      splitter_dragging = false;
-      return true;
-    default:
-      return false;
+    case QEvent::MouseButtonRelease: splitter_dragging = false; return true;
+    default: return false;
   }
 }
 

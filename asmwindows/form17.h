@@ -105,19 +105,18 @@ class Form17 : public QMainWindow {
   std::array<QAction*, kRecentFileCount> menurecent{};
   // Edit
   QMenu* menu2;
-  QAction *menubreakstart, *menubreakstop, *menustep, *menubreakfast, *menubreakefast,
-      *menubreakultimate;
+  QAction *menubreakstart, *menubreakstop, *menustep, *menubreakfast, *menubreakefast, *menubreakultimate;
   QMenu *menubookmarks, *menubreakpoints;
   QAction *menubooktoggle, *menubookclear, *menubookprev, *menubooknext;
   QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
-  QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste, *menufind, *menufindnext,
-      *menureplace, *menucomment, *menuformat, *menuformatoptions;
+  QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste, *menufind, *menufindnext, *menureplace, *menucomment,
+      *menuformat, *menuformatoptions;
   // Tools
   QAction *menuassemble, *menuassembleload, *menutasm, *menutasmload;
   // Options
-  QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions,
-      *menunoopprecedence, *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove,
-      *menubookenable, *menubreakenable, *menubooksave;
+  QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions, *menunoopprecedence,
+      *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove, *menubookenable, *menubreakenable,
+      *menubooksave;
   QAction *menuhpanel, *menubookinfo;
   QAction *menuasstracking, *menuassmarknext, *menuassfocus, *menuassmode, *menuautoloadlst;
   QAction* menu5;  // "&Go To Next Error"
@@ -217,7 +216,7 @@ class Form17 : public QMainWindow {
   // Code tracking
   CodeTrackingMap& tracking_map();
   int32_t tracked_line(int32_t address);  // 0 when no source line has code there
-  QString auto_start_base() const;  // "Auto Start Asm File" without ".asm"; "" when not a source
+  QString auto_start_base() const;        // "Auto Start Asm File" without ".asm"; "" when not a source
   void read_tracking_settings();
   void tracking_option_click(QAction* item, int32_t& field, const char* setting);
   void menuasstracking_Click();

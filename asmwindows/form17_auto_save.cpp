@@ -42,10 +42,9 @@ void Form17::menuautosave_Click() {
     autosavetimer->stop();
     return;
   }
-  const auto ask = [this, &store](const char* prompt, int32_t& value, int32_t low, int32_t high,
-                                  const char* setting, const char* refused) {
-    const int32_t typed =
-        typed_number(my_input_box(prompt, "", QString::number(value), context_.dialogs));
+  const auto ask = [this, &store](const char* prompt, int32_t& value, int32_t low, int32_t high, const char* setting,
+                                  const char* refused) {
+    const int32_t typed = typed_number(my_input_box(prompt, "", QString::number(value), context_.dialogs));
     if (typed < low || typed > high) {
       notify(refused);
       return;
@@ -53,10 +52,10 @@ void Form17::menuautosave_Click() {
     value = typed;
     store.save_setting_num(setting, typed);
   };
-  ask("Define Auto Save time interval [3-30min].", autosave.autosave_minutes, 3, 30,
-      "Assembler Auto Save Interval", "Allowed range 3-30min. Value unchanged...");
-  ask("Define Auto Save number of copies [1-10].", autosave.autosave_copies, 1, 10,
-      "Assembler Auto Save Copies", "Allowed range 1-10. Value unchanged...");
+  ask("Define Auto Save time interval [3-30min].", autosave.autosave_minutes, 3, 30, "Assembler Auto Save Interval",
+      "Allowed range 3-30min. Value unchanged...");
+  ask("Define Auto Save number of copies [1-10].", autosave.autosave_copies, 1, 10, "Assembler Auto Save Copies",
+      "Allowed range 1-10. Value unchanged...");
   autosave.restart();
   autosavetimer->start(kAutoSaveTickMs);
 }

@@ -54,8 +54,7 @@ void Form17::read_tracking_settings() {
 void Form17::enableasstracking() {
   disableasstracking();
   const QString program = context_.simulator ? context_.simulator->program_file() : QString();
-  const QString base =
-      tracked_source_base(program, context_.store.get_setting("Auto Start Asm File", ""));
+  const QString base = tracked_source_base(program, context_.store.get_setting("Auto Start Asm File", ""));
   if (base.isEmpty()) return;
   if (exists(base + ".asm") && exists(base + ".lst") && tracking_map().track_valid == 1) {
     tracking_map().asm_tracking_active = 1;
@@ -160,9 +159,8 @@ bool Form17::breakpoint_hit(int32_t pc) {
 }
 
 bool Form17::needs_every_step() const {
-  return context_.assembler.code_tracking_map.asm_tracking_active == 1 ||
-         !context_.asm_breakpoints.empty() || !context_.qasm_breakpoints.entries().empty() ||
-         break_line_marked || quick_editor_;
+  return context_.assembler.code_tracking_map.asm_tracking_active == 1 || !context_.asm_breakpoints.empty() ||
+         !context_.qasm_breakpoints.entries().empty() || break_line_marked || quick_editor_;
 }
 
 bool Form17::quick_breakpoint_hit(int32_t pc) {

@@ -9,11 +9,11 @@
 #include "find_panel.h"
 #include "form003_format_options.h"
 #include "form17.h"
-#include "source_edit_commands.h"
 #include "format_code.h"
 #include "info_popup.h"
 #include "settings_store.h"
 #include "simulator_link.h"
+#include "source_edit_commands.h"
 
 namespace corvanta {
 

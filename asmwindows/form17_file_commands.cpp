@@ -18,8 +18,8 @@ namespace corvanta {
 
 bool Form17::ask_to_save() {
   if (!QuillmoorSci1->modified()) return true;
-  const int32_t answer = my_msgbox(
-      "Assembler source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
+  const int32_t answer =
+      my_msgbox("Assembler source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
   if (answer == 7) return true;
   if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
   menusave_Click();
@@ -27,10 +27,9 @@ bool Form17::ask_to_save() {
 }
 
 bool Form17::test_write_folder() {
-  return test_write_last_path2(context_.folders,
-                               [this](const QString& text, int32_t style, const QString& title) {
-                                 my_msgbox(text, style, title, context_.dialogs);
-                               });
+  return test_write_last_path2(context_.folders, [this](const QString& text, int32_t style, const QString& title) {
+    my_msgbox(text, style, title, context_.dialogs);
+  });
 }
 
 void Form17::reset_window(bool untitled_caption) {
@@ -53,17 +52,14 @@ void Form17::take_path(const QString& path) {
 void Form17::load_source(const QString& path, int mode) {
   reset_window(false);
   if (mode == 1) {
-    ansi_file_notice(context_.store, path,
-                     [this](const QString& text, int32_t style, const QString& title) {
-                       my_msgbox(text, style, title, context_.dialogs);
-                     });
+    ansi_file_notice(context_.store, path, [this](const QString& text, int32_t style, const QString& title) {
+      my_msgbox(text, style, title, context_.dialogs);
+    });
   }
   QString error;
-  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error)
-                                : QuillmoorSci1->load_file(path, &error);
+  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
-    my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "",
-              context_.dialogs);
+    my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
     setWindowTitle("Assembler - UNTITLED");
     context_.store.save_setting("Auto Start Asm File", "");
     return;
@@ -162,9 +158,7 @@ void Form17::menusaveas_Click() {
   record_recent();
 }
 
-void Form17::menuprint_Click() {
-  print_editor(QuillmoorSci1, "The source editor is empty.", file_name());
-}
+void Form17::menuprint_Click() { print_editor(QuillmoorSci1, "The source editor is empty.", file_name()); }
 
 void Form17::menuprint2_Click() {
   print_editor(QuillmoorSci2, "The listing viewer is empty.", source_base_name(file_name()) + ".lst");

@@ -31,8 +31,7 @@ void Form17::navigation_button_click(int button) {
     hpanelbox->show_help_panel(2, kHelpNote);
     return;
   }
-  const QStringList rows =
-      navigation_rows(word, list, [this](int line) { return QuillmoorSci1->line_text(line); });
+  const QStringList rows = navigation_rows(word, list, [this](int line) { return QuillmoorSci1->line_text(line); });
   for (const QString& row : rows) hpanelbox->add_help_line(row);
   hpanelbox->show_help_panel(navigation_panel_rows(rows.size()), kHelpNavigation);
 }
@@ -46,8 +45,7 @@ void Form17::menuhpanel_Click() {
   if (panel.help_panel_on == 0) return;
   const QString answer =
       my_input_box("Select Help Panel color mode [1-2].\r\n1 - Original colors\r\n2 - Grey mode",
-                   QString::fromStdString(product_name), QString::number(panel.help_panel_mode),
-                   context_.dialogs);
+                   QString::fromStdString(product_name), QString::number(panel.help_panel_mode), context_.dialogs);
   if (const std::optional<int32_t> mode = help_panel_mode_from_answer(answer)) {
     panel.help_panel_mode = *mode;
     context_.store.save_setting_num("Assembler Show Help Panel Mode", *mode);

@@ -65,10 +65,9 @@ void Form17::build_menus() {
   menubookmarks->addSeparator();
   menubookclear = item(menubookmarks, "Clear All Bookmarks", {}, [source] { source->clear_bookmarks(); });
   menubookmarks->addSeparator();
-  menubookprev = item(menubookmarks, "Previous Bookmark", Qt::CTRL | Qt::Key_F11,
-                      [source] { source->previous_bookmark(); });
-  menubooknext = item(menubookmarks, "Next Bookmark", Qt::CTRL | Qt::Key_F12,
-                      [source] { source->next_bookmark(); });
+  menubookprev =
+      item(menubookmarks, "Previous Bookmark", Qt::CTRL | Qt::Key_F11, [source] { source->previous_bookmark(); });
+  menubooknext = item(menubookmarks, "Next Bookmark", Qt::CTRL | Qt::Key_F12, [source] { source->next_bookmark(); });
   menubreakpoints = menu2->addMenu("Breakpoints");
   menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this, source] {
     source->toggle_breakpoint(source->current_line());
@@ -80,10 +79,10 @@ void Form17::build_menus() {
     assembler_breakpoints();
   });
   menubreakpoints->addSeparator();
-  menubreakprev = item(menubreakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5,
-                       [source] { source->previous_breakpoint(); });
-  menubreaknext = item(menubreakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6,
-                       [source] { source->next_breakpoint(); });
+  menubreakprev =
+      item(menubreakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5, [source] { source->previous_breakpoint(); });
+  menubreaknext =
+      item(menubreakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [source] { source->next_breakpoint(); });
   menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [source] {
     if (source->has_focus()) source->undo();
   });
@@ -114,12 +113,11 @@ void Form17::build_menus() {
   menusavehex = check_item(options, "Generate HEX File Also", [this] { menusavehex_Click(); });
   menuobjcopy = check_item(options, "Generate OBJ File Copy (Set Extension)", [this] { menuobjcopy_Click(); });
   menuobjfill = item(options, "OBJ File Fill Value", {}, [this] { menuobjfill_Click(); });
-  menuoffset = item(options, "Change Starting Address For OBJ Files Creation", {},
-                    [this] { menuoffset_Click(); });
+  menuoffset = item(options, "Change Starting Address For OBJ Files Creation", {}, [this] { menuoffset_Click(); });
   menutasmpath = item(options, "Change TASM Path", {}, [this] { menutasmpath_Click(); });
   menutasmoptions = item(options, "Change TASM Command Line Options", {}, [this] { menutasmoptions_Click(); });
-  menunoopprecedence = check_item(options, "No Operator Precedence (TASM Compatibility)",
-                                  [this] { menunoopprecedence_Click(); });
+  menunoopprecedence =
+      check_item(options, "No Operator Precedence (TASM Compatibility)", [this] { menunoopprecedence_Click(); });
   options->addSeparator();
   menueditorsetup = item(options, "Editor Setup", {}, [this] { run_editor_setup(this, context_.store); });
   menushowrecent = check_item(options, "Show Recent Files", [this] {
@@ -142,15 +140,12 @@ void Form17::build_menus() {
   menuassmode = item(options, "Display Mode", {}, [this] { menuassmode_Click(); });
   options->addSeparator();
   menuhpanel = check_item(options, "Show Help Panel", [this] { menuhpanel_Click(); });
-  menubookenable = check_item(options, "Enable Bookmarks", [this] {
-    mark_option_click(bookmarks_enabled, "Assembler Enable Bookmarks");
-  });
-  menubreakenable = check_item(options, "Enable Breakpoints", [this] {
-    mark_option_click(breakpoints_enabled, "Assembler Enable Breakpoints");
-  });
-  menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File", [this] {
-    mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints");
-  });
+  menubookenable = check_item(options, "Enable Bookmarks",
+                              [this] { mark_option_click(bookmarks_enabled, "Assembler Enable Bookmarks"); });
+  menubreakenable = check_item(options, "Enable Breakpoints",
+                               [this] { mark_option_click(breakpoints_enabled, "Assembler Enable Breakpoints"); });
+  menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File",
+                            [this] { mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints"); });
   menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 
   menu5 = menuBar()->addAction("&Go To Next Error");

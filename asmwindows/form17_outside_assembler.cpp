@@ -48,14 +48,14 @@ int32_t Form17::tasm_build(const QString& program) {
     return -1;
   }
   if (QuillmoorSci1->text().contains(";protected:")) {
-    notify("A part of the assembler source is crypted by the integrated basic compiler.\r\n"
-           "This assembler source can be assembled by the integrated assembler only.");
+    notify(
+        "A part of the assembler source is crypted by the integrated basic compiler.\r\n"
+        "This assembler source can be assembled by the integrated assembler only.");
     return -1;
   }
   QString text = QuillmoorSci1->text();
-  const QString include_problem = check_outside_includes(text, context_.folders.last_path_2, [this](const QString& q) {
-    return ask_yes(q, "", context_.dialogs);
-  });
+  const QString include_problem = check_outside_includes(
+      text, context_.folders.last_path_2, [this](const QString& q) { return ask_yes(q, "", context_.dialogs); });
   if (text != QuillmoorSci1->text()) QuillmoorSci1->set_text(text);
   if (!include_problem.isEmpty()) {
     if (include_problem != "-") my_msgbox(include_problem, 16, "", context_.dialogs);
@@ -91,9 +91,9 @@ int32_t Form17::tasm_build(const QString& program) {
   tasm_options = tasm_options.trimmed();
   context_.store.save_setting("TASM Command Line Options", tasm_options);
   const int32_t limit = context_.store.get_setting_num("TASM time-out (unit 100ms)", 100);
-  const OutsideRunResult result = run_outside_assembler(
-      program, outside_assembler_arguments(tasm_options, folder + name), QFileInfo(program).absolutePath(),
-      limit * 100);
+  const OutsideRunResult result =
+      run_outside_assembler(program, outside_assembler_arguments(tasm_options, folder + name),
+                            QFileInfo(program).absolutePath(), limit * 100);
   Frame1->hide();
   enable_assembler_menus();
   if (result == OutsideRunResult::timed_out) {
@@ -177,9 +177,10 @@ void Form17::menutasmpath_Click() {
 }
 
 void Form17::menutasmoptions_Click() {
-  const QString answer = my_input_box(
-      "Enter new TASM assembler command line options:\r\n(for advanced use only; the default is '-80 -b')",
-      QString::fromStdString(product_name), tasm_options, context_.dialogs).trimmed();
+  const QString answer =
+      my_input_box("Enter new TASM assembler command line options:\r\n(for advanced use only; the default is '-80 -b')",
+                   QString::fromStdString(product_name), tasm_options, context_.dialogs)
+          .trimmed();
   if (answer.isEmpty()) {
     notify("TASM command line options not changed...");
     return;

@@ -34,8 +34,7 @@ void Form17::menurecent_Click(int n) {
     autostartload();
     return;
   }
-  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "",
-            context_.dialogs);
+  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "", context_.dialogs);
   recent_files.load(context_.store, file_exists);
   build_recent_menu();
 }

@@ -24,8 +24,8 @@
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
 #include "settings_store.h"
-#include "theme_colors.h"
 #include "source_edit_commands.h"
+#include "theme_colors.h"
 #include "window_manager.h"
 #include "window_place.h"
 
@@ -42,7 +42,8 @@ constexpr int kStripHeight = 24;
 QStringList included_file_paths(const AsmWindowContext& context) {
   QStringList paths;
   for (const std::filesystem::path& file : context.assembler.asm_line_table.asm_include_files) {
-    paths << (file.empty() ? QString() : QDir::cleanPath(QFileInfo(QString::fromStdString(file.string())).absoluteFilePath()));
+    paths << (file.empty() ? QString()
+                           : QDir::cleanPath(QFileInfo(QString::fromStdString(file.string())).absoluteFilePath()));
   }
   return paths;
 }
@@ -216,8 +217,7 @@ void Form68::build_menus() {
   menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });
   menucomment = item(menu2, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor); });
   menu2->addSeparator();
-  menuformat = item(menu2, "Format Code", Qt::Key_F12,
-                    [this, editor] { format_editor_code(*editor, context_.store); });
+  menuformat = item(menu2, "Format Code", Qt::Key_F12, [this, editor] { format_editor_code(*editor, context_.store); });
   menuformatoptions = item(menu2, "Format Code Options", {}, [this] {
     Form003 options(context_.store, context_.dialogs, this);
     options.exec();
@@ -364,7 +364,8 @@ void Form68::draw_tabs() {
     label->raise();
     x += w + 3 * d;
   }
-  tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d), static_cast<int>(kTabHeight * d));
+  tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d),
+                           static_cast<int>(kTabHeight * d));
   Check1->adjustSize();
   Check1->move(std::max(static_cast<int>(x + kTabHeight * d), inner - Check1->width() - 4), top);
   color_tabs();
@@ -447,8 +448,8 @@ void Form68::close_tab(int32_t i) {
 void Form68::ask_save_tab(int32_t i) {
   switch_tab(i);
   const QuickAsmTab& tab = tabs.tab(i);
-  if (tab.modified && ask_yes("File: " + tab.name + "\r\nhas been modified.\r\nDo you want to save it?", "",
-                              context_.dialogs)) {
+  if (tab.modified &&
+      ask_yes("File: " + tab.name + "\r\nhas been modified.\r\nDo you want to save it?", "", context_.dialogs)) {
     menusave_Click();
   }
   context_.qasm_breakpoints.remove_file(tabs.tab(i).path());

@@ -82,8 +82,7 @@ void Form68::menuprint_Click() {
     notify("The editor is empty.");
     return;
   }
-  print_command(this, current.name, QuillmoorSci1->text(), context_.store, print_context(),
-                context_.dialogs);
+  print_command(this, current.name, QuillmoorSci1->text(), context_.store, print_context(), context_.dialogs);
 }
 
 int32_t Form68::include_index_of_tab() const {
@@ -93,9 +92,10 @@ int32_t Form68::include_index_of_tab() const {
 int32_t Form68::breakpoints_allowed() {
   const int32_t index = include_index_of_tab();
   if (index == 0) {
-    my_msgbox("Breakpoints can be used here only with the files that are included in the last "
-              "assembled code with the INLCUDE directive.",
-              64, "", context_.dialogs);
+    my_msgbox(
+        "Breakpoints can be used here only with the files that are included in the last "
+        "assembled code with the INLCUDE directive.",
+        64, "", context_.dialogs);
   }
   return index;
 }

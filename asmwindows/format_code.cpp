@@ -17,10 +17,8 @@ const std::array<FormatOptionInfo, kFormatOptionCount>& format_option_infos() {
       {"Label Min Space", 0, 0, 8,
        "Used if Label Tabs = 0; Auto set to at least 1; Minimal space between label and "
        "instruction"},
-      {"Label Width", 0, 0, 20,
-       "Used if Label Tabs = 0; Defines the width of label field in terms of characters"},
-      {"Argument Tabs", 0, 0, 4,
-       "Defines the number of tabs inserted between instruction and argument"},
+      {"Label Width", 0, 0, 20, "Used if Label Tabs = 0; Defines the width of label field in terms of characters"},
+      {"Argument Tabs", 0, 0, 4, "Defines the number of tabs inserted between instruction and argument"},
       {"Argument Min Space", 1, 0, 8,
        "Used if Argument Tabs = 0; Auto set to at least 1; Minimal space between instruction "
        "and argument"},
@@ -55,8 +53,7 @@ FormatOptions default_format_options() {
 FormatOptions read_format_options(SettingsStore& store) {
   FormatOptions options{};
   for (int i = 0; i < kFormatOptionCount; ++i) {
-    options[i] = store.get_setting_num(format_option_setting_name(i),
-                                       format_option_infos()[i].default_value);
+    options[i] = store.get_setting_num(format_option_setting_name(i), format_option_infos()[i].default_value);
   }
   return options;
 }

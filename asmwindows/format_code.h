@@ -12,9 +12,18 @@ namespace corvanta {
 class SettingsStore;
 
 enum FormatOption : int {
-  kLabelAddColon, kLabelTabs, kLabelMinSpace, kLabelWidth,
-  kArgumentTabs, kArgumentMinSpace, kArgumentWidth, kArgumentSpaceAfterComma,
-  kCommentSpacesAfterSemicolon, kCommentTabs, kCommentStartColumn, kCommentMinSpace,
+  kLabelAddColon,
+  kLabelTabs,
+  kLabelMinSpace,
+  kLabelWidth,
+  kArgumentTabs,
+  kArgumentMinSpace,
+  kArgumentWidth,
+  kArgumentSpaceAfterComma,
+  kCommentSpacesAfterSemicolon,
+  kCommentTabs,
+  kCommentStartColumn,
+  kCommentMinSpace,
   kFormatOptionCount
 };
 

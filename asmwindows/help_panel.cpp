@@ -53,8 +53,7 @@ void HelpPanel::show_help_panel(int32_t rows, int32_t kind) {
   fill_help_panel();
   kind_ = kind;
   const QColor back(32, 32, 32);
-  const QColor text = kind == kHelpNavigation && help_panel_mode == 1 ? QColor(255, 128, 0)
-                                                                       : QColor(224, 224, 224);
+  const QColor text = kind == kHelpNavigation && help_panel_mode == 1 ? QColor(255, 128, 0) : QColor(224, 224, 224);
   setStyleSheet(colours(text, back));
   for (QLabel* row : hpanellab) row->setToolTip(kind == kHelpNavigation ? kNavigationTip : kNoteTip);
   shown_ = true;

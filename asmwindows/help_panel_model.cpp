@@ -18,9 +18,7 @@ void HelpPanelModel::show(int32_t rows) {
   max_top_ = count > rows_ ? count - rows_ + 1 : 1;
 }
 
-int32_t HelpPanelModel::scroll_step() const {
-  return std::min(static_cast<int32_t>(lines_.size()) / 10, 4) + 1;
-}
+int32_t HelpPanelModel::scroll_step() const { return std::min(static_cast<int32_t>(lines_.size()) / 10, 4) + 1; }
 
 void HelpPanelModel::scroll(int32_t direction) {
   top_ += direction * scroll_step();

@@ -89,7 +89,8 @@ void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines
     const int32_t line_no = main_lines.next(*column);
     const int32_t old = previous;
     previous = line_no;
-    if (has_code(line) && line_no > old) map.set_code_tracking(address_of(line), 0, line_no, static_cast<int32_t>(i) + 1);
+    if (has_code(line) && line_no > old)
+      map.set_code_tracking(address_of(line), 0, line_no, static_cast<int32_t>(i) + 1);
   }
 }
 

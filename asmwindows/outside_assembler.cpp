@@ -59,8 +59,7 @@ std::vector<AsmErrorEntry> outside_listing_error_lines(const QString& listing) {
   return entries;
 }
 
-QString check_outside_includes(QString& text, const QString& folder,
-                               const std::function<bool(const QString&)>& ask) {
+QString check_outside_includes(QString& text, const QString& folder, const std::function<bool(const QString&)>& ask) {
   QStringList lines = text.split("\r\n");
   for (qsizetype i = 0; i < lines.size(); ++i) {
     QString& line = lines[i];
@@ -75,10 +74,11 @@ QString check_outside_includes(QString& text, const QString& folder,
     QString file = line.mid(q1 + 1, q2 - q1 - 1);
     if (QFileInfo(file).isRelative()) {
       file = file.mid(file.lastIndexOf(u'/') + 1);
-      const QString question = "The file \"" + file + "\" to be included with the #include directive in line " +
-                               number + " must be quoted with the full path in the format:\r\n\"/path/file.asm\".\r\n\r\n"
-                               "Do you want to automatically add the last assembler file path in the correct format:\r\n\"" +
-                               folder + "\"?";
+      const QString question =
+          "The file \"" + file + "\" to be included with the #include directive in line " + number +
+          " must be quoted with the full path in the format:\r\n\"/path/file.asm\".\r\n\r\n"
+          "Do you want to automatically add the last assembler file path in the correct format:\r\n\"" +
+          folder + "\"?";
       if (!ask(question)) return "-";
       file = folder + file;
       line = line.left(q1 + 1) + file + line.mid(q2);

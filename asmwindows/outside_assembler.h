@@ -32,7 +32,6 @@ std::vector<AsmErrorEntry> outside_listing_error_lines(const QString& listing);
 // to an existing file. A bare name may be completed with folder when ask(question) says yes;
 // text then holds the repaired lines. "" when the run may go on, else the message to show
 // ("-" when the user declined the repair and nothing more is to be said).
-QString check_outside_includes(QString& text, const QString& folder,
-                               const std::function<bool(const QString&)>& ask);
+QString check_outside_includes(QString& text, const QString& folder, const std::function<bool(const QString&)>& ask);
 
 }  // namespace corvanta

@@ -13,10 +13,8 @@ int32_t StoreAssemblerHost::get_setting_num(const std::string& name, int32_t def
   return store_.get_setting_num(QString::fromStdString(name), default_value);
 }
 
-std::string StoreAssemblerHost::get_setting(const std::string& name,
-                                            const std::string& default_value) {
-  return store_.get_setting(QString::fromStdString(name), QString::fromStdString(default_value))
-      .toStdString();
+std::string StoreAssemblerHost::get_setting(const std::string& name, const std::string& default_value) {
+  return store_.get_setting(QString::fromStdString(name), QString::fromStdString(default_value)).toStdString();
 }
 
 void StoreAssemblerHost::show_error_message(const std::string& text) {

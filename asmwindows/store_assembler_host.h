@@ -13,8 +13,7 @@ class SettingsStore;
 
 class StoreAssemblerHost : public AssemblerHost {
  public:
-  StoreAssemblerHost(SettingsStore& store, DialogContext& dialogs)
-      : store_(store), dialogs_(dialogs) {}
+  StoreAssemblerHost(SettingsStore& store, DialogContext& dialogs) : store_(store), dialogs_(dialogs) {}
 
   // The window that shows the phase texts; none in quiet runs.
   std::function<void(const std::string& phase, const std::string& detail)> status_sink;

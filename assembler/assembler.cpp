@@ -50,8 +50,7 @@ int32_t Assembler::evaluate_expression(const std::string& text, bool silent) {
     asm_expr_log_shown = true;
     std::string log;
     corvanta::evaluate_expression(text, context, &log);
-    host.show_error_message("Error evaluating expression: " + text +
-                            "\r\nExpression evaluation log:\r\n" + log);
+    host.show_error_message("Error evaluating expression: " + text + "\r\nExpression evaluation log:\r\n" + log);
   }
   return value;
 }
@@ -92,8 +91,7 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
 
   options = AssemblerOptions::read(host);
   const std::filesystem::path source = options.last_path_2 / name;
-  base_path = options.last_path_2 /
-              (ends_with_no_case(name, ".asm") ? name.substr(0, name.size() - 4) : name);
+  base_path = options.last_path_2 / (ends_with_no_case(name, ".asm") ? name.substr(0, name.size() - 4) : name);
   asm_code_image = CodeImage{std::vector<uint8_t>(0x10000, static_cast<uint8_t>(options.obj_fill_value)),
                              std::vector<bool>(0x10000, false), -1};
   asm_error_count = 0;

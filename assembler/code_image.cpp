@@ -11,8 +11,7 @@ namespace corvanta {
 void build_code_image(Assembler& a) {
   CodeImage& image = a.asm_code_image;
   AsmLineTable& table = a.asm_line_table;
-  for (int32_t index = table.first(); index != AsmLineTable::end_marker();
-       index = table[index].next) {
+  for (int32_t index = table.first(); index != AsmLineTable::end_marker(); index = table[index].next) {
     const AsmLine& line = table[index];
     int32_t address = line.address;
     for (size_t i = 0; i + 1 < line.opcodes.size() && address <= 0xFFFF; i += 3, ++address) {

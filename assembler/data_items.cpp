@@ -22,14 +22,12 @@ std::vector<std::string> split_items(const std::string& list) {
 
 bool is_string_item(const std::string& item) {
   if (item.size() < 4) return false;
-  return (item.front() == '"' && item.back() == '"') ||
-         (item.front() == '\'' && item.back() == '\'');
+  return (item.front() == '"' && item.back() == '"') || (item.front() == '\'' && item.back() == '\'');
 }
 
 }  // namespace
 
-std::string rewrite_data_list(const std::string& arg1, const std::string& arg2,
-                              const std::string& arg3) {
+std::string rewrite_data_list(const std::string& arg1, const std::string& arg2, const std::string& arg3) {
   std::string list = arg1;
   if (!arg2.empty()) list += "," + arg2;
   if (!arg3.empty()) list += "," + arg3;

@@ -9,8 +9,7 @@ namespace corvanta {
 
 // Joins the operand parts into one list and splits every string of two or more characters
 // into one character item each.
-std::string rewrite_data_list(const std::string& arg1, const std::string& arg2,
-                              const std::string& arg3);
+std::string rewrite_data_list(const std::string& arg1, const std::string& arg2, const std::string& arg3);
 // Takes the next item off the front of the list; the empty string when the list is exhausted.
 std::string next_data_item(std::string& list);
 int32_t count_data_items(std::string list);

@@ -4,9 +4,8 @@ namespace corvanta {
 
 std::string assembler_error_list_text(const AsmErrorList& list) {
   constexpr size_t kShown = 10;
-  std::string text = list.entries.size() <= kShown
-                         ? "Here is the list of assembler errors:\r\n"
-                         : "Here is the list of the first 10 assembler errors:\r\n";
+  std::string text = list.entries.size() <= kShown ? "Here is the list of assembler errors:\r\n"
+                                                   : "Here is the list of the first 10 assembler errors:\r\n";
   size_t shown = 0;
   for (int32_t kind : {2, 1}) {
     for (const auto& entry : list.entries) {

@@ -18,8 +18,8 @@ bool is_selector(std::string_view token) {
 }
 
 bool is_two_operand(std::string_view token) {
-  return token == "|" || token == "^" || token == "&" || token == "<<" || token == ">>" ||
-         token == "+" || token == "-" || token == "*" || token == "/" || token == "\\";
+  return token == "|" || token == "^" || token == "&" || token == "<<" || token == ">>" || token == "+" ||
+         token == "-" || token == "*" || token == "/" || token == "\\";
 }
 
 std::string value_text(double v) {
@@ -136,8 +136,7 @@ std::vector<std::string> glue_signs(std::vector<std::string> tokens) {
   return kept;
 }
 
-std::optional<std::vector<std::string>> to_postfix(const std::vector<std::string>& infix,
-                                                   bool no_operator_precedence) {
+std::optional<std::vector<std::string>> to_postfix(const std::vector<std::string>& infix, bool no_operator_precedence) {
   std::vector<std::string> output;
   std::vector<std::string> stack;
   for (const auto& token : infix) {
@@ -211,8 +210,8 @@ std::string joined(const std::vector<std::string>& tokens) {
   return out;
 }
 
-std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix,
-                                   const AsmSymbolTable& symbols, std::string* log) {
+std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix, const AsmSymbolTable& symbols,
+                                   std::string* log) {
   std::vector<double> stack;
   for (const auto& token : postfix) {
     if (is_two_operand(token)) {
@@ -225,8 +224,7 @@ std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix,
       if (!result) return std::nullopt;
       stack.push_back(*result);
       if (log) {
-        log_step(log, value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b),
-                 stack);
+        log_step(log, value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b), stack);
       }
     } else if (is_selector(token)) {
       if (stack.empty()) return std::nullopt;
@@ -252,9 +250,7 @@ std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix,
 
 double float_mod(double a, double b) { return a - std::floor(a / b) * b; }
 
-bool is_expression_operator(std::string_view token) {
-  return is_two_operand(token) || is_selector(token);
-}
+bool is_expression_operator(std::string_view token) { return is_two_operand(token) || is_selector(token); }
 
 int32_t operator_precedence(std::string_view token, bool no_operator_precedence) {
   if (is_selector(token)) return 11;
@@ -287,8 +283,7 @@ double operand_value(std::string_view text, const AsmSymbolTable& symbols) {
   return negate ? -value : value;
 }
 
-int32_t evaluate_expression(std::string_view text, const ExpressionContext& context,
-                            std::string* log) {
+int32_t evaluate_expression(std::string_view text, const ExpressionContext& context, std::string* log) {
   if (log) *log += "Original: " + std::string(text) + "\r\n";
   const std::string spaced = space_operators(text);
   const std::string masked = mask_quoted(spaced);

@@ -29,7 +29,6 @@ double operand_value(std::string_view text, const AsmSymbolTable& symbols);
 
 // The value, or kUndefinedValue when the expression is invalid. When log is given, the
 // evaluation log (infix, postfix, every step) is written into it.
-int32_t evaluate_expression(std::string_view text, const ExpressionContext& context,
-                            std::string* log = nullptr);
+int32_t evaluate_expression(std::string_view text, const ExpressionContext& context, std::string* log = nullptr);
 
 }  // namespace corvanta

@@ -7,8 +7,7 @@
 
 namespace corvanta {
 
-IncludeTarget check_include_argument(const std::string& argument,
-                                     const std::filesystem::path& including_folder) {
+IncludeTarget check_include_argument(const std::string& argument, const std::filesystem::path& including_folder) {
   IncludeTarget target;
   const bool quoted = argument.size() >= 3 && ((argument.front() == '"' && argument.back() == '"') ||
                                                (argument.front() == '<' && argument.back() == '>'));

@@ -12,7 +12,6 @@ struct IncludeTarget {
   std::filesystem::path path;
 };
 
-IncludeTarget check_include_argument(const std::string& argument,
-                                     const std::filesystem::path& including_folder);
+IncludeTarget check_include_argument(const std::string& argument, const std::filesystem::path& including_folder);
 
 }  // namespace corvanta

@@ -15,8 +15,7 @@ struct Reg {
 };
 constexpr Reg kRegs[] = {{"B", 0}, {"C", 1}, {"D", 2}, {"E", 3}, {"H", 4}, {"L", 5}, {"A", 7}};
 constexpr Reg kRegsNoHL[] = {{"B", 0}, {"C", 1}, {"D", 2}, {"E", 3}, {"A", 7}};
-constexpr Reg kConditions[] = {{"NZ", 0}, {"Z", 1}, {"NC", 2}, {"C", 3},
-                               {"PO", 4}, {"PE", 5}, {"P", 6},  {"M", 7}};
+constexpr Reg kConditions[] = {{"NZ", 0}, {"Z", 1}, {"NC", 2}, {"C", 3}, {"PO", 4}, {"PE", 5}, {"P", 6}, {"M", 7}};
 constexpr Reg kPairs[] = {{"BC", 0}, {"DE", 1}, {"HL", 2}, {"SP", 3}};
 struct Index {
   const char* name;
@@ -25,7 +24,7 @@ struct Index {
 constexpr Index kIndexes[] = {{"IX", 0xDD}, {"IY", 0xFD}};
 constexpr Reg kAlu[] = {{"ADD A,", 0x80}, {"ADC A,", 0x88}, {"SUB ", 0x90}, {"SBC A,", 0x98},
                         {"AND ", 0xA0},   {"XOR ", 0xA8},   {"OR ", 0xB0},  {"CP ", 0xB8}};
-constexpr Reg kRotations[] = {{"RLC", 0x00}, {"RRC", 0x08}, {"RL", 0x10},  {"RR", 0x18},
+constexpr Reg kRotations[] = {{"RLC", 0x00}, {"RRC", 0x08}, {"RL", 0x10}, {"RR", 0x18},
                               {"SLA", 0x20}, {"SRA", 0x28}, {"SRL", 0x38}};
 constexpr Reg kBitOps[] = {{"BIT", 0x40}, {"RES", 0x80}, {"SET", 0xC0}};
 
@@ -65,8 +64,10 @@ class TableBuilder {
       else if (part == "lo") source = TemplateByte::kValue1Low;
       else if (part == "hi") source = TemplateByte::kValue1High;
       else if (part == "e") source = TemplateByte::kRelative;
-      else if (part == "rst") { source = TemplateByte::kVectorPlus; byte = 0xC7; }
-      else byte = static_cast<uint8_t>(std::stoi(part, nullptr, 16));
+      else if (part == "rst") {
+        source = TemplateByte::kVectorPlus;
+        byte = 0xC7;
+      } else byte = static_cast<uint8_t>(std::stoi(part, nullptr, 16));
       entry.sources[entry.length] = source;
       entry.bytes[entry.length] = byte;
       ++entry.length;
@@ -84,19 +85,22 @@ void add_loads(TableBuilder& t) {
       t.add(std::string("LD ") + r.name + "," + r2.name, hex_byte(0x40 + r.code * 8 + r2.code));
     }
   }
-  for (const Reg& r : kRegs) t.add(std::string("LD ") + r.name + ",*", hex_byte(0x06 + r.code * 8) + " n", Check::kByte);
+  for (const Reg& r : kRegs)
+    t.add(std::string("LD ") + r.name + ",*", hex_byte(0x06 + r.code * 8) + " n", Check::kByte);
   for (const Reg& r : kRegs) {
     t.add(std::string("LD ") + r.name + ",(HL)", hex_byte(0x46 + r.code * 8));
     t.add(std::string("LD (HL),") + r.name, hex_byte(0x70 + r.code));
   }
   for (const Index& x : kIndexes) {
     for (const Reg& r : kRegs) {
-      t.add(std::string("LD ") + r.name + "," + indexed(x), prefix(x) + hex_byte(0x46 + r.code * 8) + " d", Check::kDisplacement);
+      t.add(std::string("LD ") + r.name + "," + indexed(x), prefix(x) + hex_byte(0x46 + r.code * 8) + " d",
+            Check::kDisplacement);
       t.add("LD " + indexed(x) + "," + r.name, prefix(x) + hex_byte(0x70 + r.code) + " d", Check::kDisplacement);
     }
   }
   t.add("LD (HL),*", "36 n", Check::kByte);
-  for (const Index& x : kIndexes) t.add("LD " + indexed(x) + ",*", prefix(x) + "36 d n2", Check::kDisplacement, Check::kByte);
+  for (const Index& x : kIndexes)
+    t.add("LD " + indexed(x) + ",*", prefix(x) + "36 d n2", Check::kDisplacement, Check::kByte);
   t.add("LD A,(BC)", "0A");
   t.add("LD A,(DE)", "1A");
   t.add("LD (BC),A", "02");
@@ -107,7 +111,8 @@ void add_loads(TableBuilder& t) {
   t.add("LD A,R", "ED 5F");
   t.add("LD I,A", "ED 47");
   t.add("LD R,A", "ED 4F");
-  for (const Reg& rr : kPairs) t.add(std::string("LD ") + rr.name + ",*", hex_byte(0x01 + rr.code * 16) + " lo hi", Check::kWord);
+  for (const Reg& rr : kPairs)
+    t.add(std::string("LD ") + rr.name + ",*", hex_byte(0x01 + rr.code * 16) + " lo hi", Check::kWord);
   for (const Index& x : kIndexes) t.add(std::string("LD ") + x.name + ",*", prefix(x) + "21 lo hi", Check::kWord);
   t.add("LD HL,(*)", "2A lo hi", Check::kAddress);
   t.add("LD (*),HL", "22 lo hi", Check::kAddress);
@@ -139,9 +144,8 @@ void add_stack_and_exchange(TableBuilder& t) {
   t.add("EXX", "D9");
   t.add("EX (SP),HL", "E3");
   for (const Index& x : kIndexes) t.add(std::string("EX (SP),") + x.name, prefix(x) + "E3");
-  const Reg block[] = {{"LDI", 0xA0}, {"LDIR", 0xB0}, {"LDD", 0xA8}, {"LDDR", 0xB8},
-                       {"CPI", 0xA1}, {"CPIR", 0xB1}, {"CPD", 0xA9}, {"CPDR", 0xB9},
-                       {"INI", 0xA2}, {"INIR", 0xB2}, {"IND", 0xAA}, {"INDR", 0xBA},
+  const Reg block[] = {{"LDI", 0xA0},  {"LDIR", 0xB0}, {"LDD", 0xA8},  {"LDDR", 0xB8}, {"CPI", 0xA1}, {"CPIR", 0xB1},
+                       {"CPD", 0xA9},  {"CPDR", 0xB9}, {"INI", 0xA2},  {"INIR", 0xB2}, {"IND", 0xAA}, {"INDR", 0xBA},
                        {"OUTI", 0xA3}, {"OTIR", 0xB3}, {"OUTD", 0xAB}, {"OTDR", 0xBB}};
   for (const Reg& op : block) t.add(op.name, "ED " + hex_byte(op.code));
 }
@@ -151,7 +155,8 @@ void add_arithmetic(TableBuilder& t) {
     for (const Reg& r : kRegs) t.add(alu.name + std::string(r.name), hex_byte(alu.code + r.code));
     t.add(alu.name + std::string("(HL)"), hex_byte(alu.code + 6));
     t.add(alu.name + std::string("*"), hex_byte(alu.code + 0x46) + " n", Check::kByte);
-    for (const Index& x : kIndexes) t.add(alu.name + indexed(x), prefix(x) + hex_byte(alu.code + 6) + " d", Check::kDisplacement);
+    for (const Index& x : kIndexes)
+      t.add(alu.name + indexed(x), prefix(x) + hex_byte(alu.code + 6) + " d", Check::kDisplacement);
   }
   for (const Reg& r : kRegs) {
     t.add(std::string("INC ") + r.name, hex_byte(0x04 + r.code * 8));
@@ -163,13 +168,12 @@ void add_arithmetic(TableBuilder& t) {
     t.add("INC " + indexed(x), prefix(x) + "34 d", Check::kDisplacement);
     t.add("DEC " + indexed(x), prefix(x) + "35 d", Check::kDisplacement);
   }
-  const Reg single[] = {{"DAA", 0x27}, {"CPL", 0x2F}, {"CCF", 0x3F}, {"SCF", 0x37},
-                        {"NOP", 0x00}, {"HALT", 0x76}, {"DI", 0xF3}, {"EI", 0xFB},
-                        {"RLCA", 0x07}, {"RLA", 0x17}, {"RRCA", 0x0F}, {"RRA", 0x1F},
-                        {"RET", 0xC9}, {"JP (HL)", 0xE9}};
+  const Reg single[] = {{"DAA", 0x27},  {"CPL", 0x2F}, {"CCF", 0x3F}, {"SCF", 0x37},    {"NOP", 0x00},
+                        {"HALT", 0x76}, {"DI", 0xF3},  {"EI", 0xFB},  {"RLCA", 0x07},   {"RLA", 0x17},
+                        {"RRCA", 0x0F}, {"RRA", 0x1F}, {"RET", 0xC9}, {"JP (HL)", 0xE9}};
   for (const Reg& op : single) t.add(op.name, hex_byte(op.code));
   const Reg extended[] = {{"NEG", 0x44}, {"IM 0", 0x46}, {"IM 1", 0x56}, {"IM 2", 0x5E},
-                          {"RLD", 0x6F}, {"RRD", 0x67}, {"RETI", 0x4D}, {"RETN", 0x45}};
+                          {"RLD", 0x6F}, {"RRD", 0x67},  {"RETI", 0x4D}, {"RETN", 0x45}};
   for (const Reg& op : extended) t.add(op.name, "ED " + hex_byte(op.code));
   for (const Reg& rr : kPairs) {
     t.add(std::string("ADD HL,") + rr.name, hex_byte(0x09 + rr.code * 16));
@@ -193,7 +197,8 @@ void add_shifts_and_bits(TableBuilder& t) {
     for (const Reg& r : kRegs) t.add(std::string(rot.name) + " " + r.name, "CB " + hex_byte(rot.code + r.code));
     t.add(std::string(rot.name) + " (HL)", "CB " + hex_byte(rot.code + 6));
     for (const Index& x : kIndexes) {
-      t.add(std::string(rot.name) + " " + indexed(x), prefix(x) + "CB d " + hex_byte(rot.code + 6), Check::kDisplacement);
+      t.add(std::string(rot.name) + " " + indexed(x), prefix(x) + "CB d " + hex_byte(rot.code + 6),
+            Check::kDisplacement);
     }
   }
   for (const Reg& op : kBitOps) {
@@ -202,7 +207,8 @@ void add_shifts_and_bits(TableBuilder& t) {
       const int base = op.code + b * 8;
       for (const Reg& r : kRegs) t.add(head + r.name, "CB " + hex_byte(base + r.code));
       t.add(head + "(HL)", "CB " + hex_byte(base + 6));
-      for (const Index& x : kIndexes) t.add(head + indexed(x), prefix(x) + "CB d " + hex_byte(base + 6), Check::kDisplacement);
+      for (const Index& x : kIndexes)
+        t.add(head + indexed(x), prefix(x) + "CB d " + hex_byte(base + 6), Check::kDisplacement);
     }
   }
 }
@@ -263,7 +269,8 @@ void add_unofficial(TableBuilder& t) {
   for (const Index& x : kIndexes) {
     for (const Reg& rot : copy_rotations) {
       for (const Reg& r : kRegs) {
-        t.add(std::string(rot.name) + " " + indexed(x) + "," + r.name, prefix(x) + "CB d " + hex_byte(rot.code + r.code), Check::kDisplacement);
+        t.add(std::string(rot.name) + " " + indexed(x) + "," + r.name,
+              prefix(x) + "CB d " + hex_byte(rot.code + r.code), Check::kDisplacement);
       }
     }
     for (const Reg& op : kBitOps) {

@@ -14,13 +14,13 @@ enum class OperandCheck : uint8_t { kNone, kByte, kWord, kDisplacement, kAddress
 
 // Where a template byte comes from.
 enum class TemplateByte : uint8_t {
-  kFixed,         // the byte given
-  kValue1Byte,    // n or d from expression 1
-  kValue2Byte,    // n from expression 2 (LD (X*),*)
-  kValue1Low,     // lo of a 16-bit expression 1
-  kValue1High,    // hi of a 16-bit expression 1
-  kRelative,      // e of JR and DJNZ
-  kVectorPlus,    // the given byte plus the RST vector
+  kFixed,       // the byte given
+  kValue1Byte,  // n or d from expression 1
+  kValue2Byte,  // n from expression 2 (LD (X*),*)
+  kValue1Low,   // lo of a 16-bit expression 1
+  kValue1High,  // hi of a 16-bit expression 1
+  kRelative,    // e of JR and DJNZ
+  kVectorPlus,  // the given byte plus the RST vector
 };
 
 struct PatternEntry {

@@ -9,22 +9,60 @@ namespace corvanta {
 namespace {
 
 constexpr std::array<std::string_view, 67> kMnemonics = {
-    "LD",   "PUSH", "POP",  "EX",   "EXX",  "LDI",  "LDIR", "LDD",  "LDDR", "CPI",  "CPIR", "CPD",
-    "CPDR", "ADD",  "ADC",  "SUB",  "SBC",  "AND",  "OR",   "XOR",  "CP",   "INC",  "DEC",  "DAA",
-    "CPL",  "NEG",  "CCF",  "SCF",  "NOP",  "HALT", "DI",   "EI",   "IM",   "RLCA", "RLA",  "RRCA",
-    "RRA",  "RLC",  "RL",   "RRC",  "RR",   "SLA",  "SRA",  "SRL",  "RLD",  "RRD",  "BIT",  "SET",
-    "RES",  "JP",   "JR",   "DJNZ", "CALL", "RET",  "RETI", "RETN", "RST",  "IN",   "INI",  "INIR",
-    "IND",  "INDR", "OUT",  "OUTI", "OTIR", "OUTD", "OTDR"};
+    "LD",  "PUSH", "POP", "EX",   "EXX", "LDI",  "LDIR", "LDD",  "LDDR", "CPI",  "CPIR", "CPD", "CPDR", "ADD",
+    "ADC", "SUB",  "SBC", "AND",  "OR",  "XOR",  "CP",   "INC",  "DEC",  "DAA",  "CPL",  "NEG", "CCF",  "SCF",
+    "NOP", "HALT", "DI",  "EI",   "IM",  "RLCA", "RLA",  "RRCA", "RRA",  "RLC",  "RL",   "RRC", "RR",   "SLA",
+    "SRA", "SRL",  "RLD", "RRD",  "BIT", "SET",  "RES",  "JP",   "JR",   "DJNZ", "CALL", "RET", "RETI", "RETN",
+    "RST", "IN",   "INI", "INIR", "IND", "INDR", "OUT",  "OUTI", "OTIR", "OUTD", "OTDR"};
 
 constexpr std::array<std::string_view, 5> kOperatorWords = {"PC", "LOW", "HIGH", "LOWW", "HIGHW"};
 
-constexpr std::array<std::string_view, 46> kDirectives = {
-    "ORG",     "EQU",     "DB",     "DEFB",   "DW",     "DEFW",   "DS",             "DEFS",
-    "END",     "BYTE",    "WORD",   "BLOCK",  "INCLUDE", "ADDINSTR", "AVSYM",       "BSEG",
-    "CSEG",    "DSEG",    "NSEG",   "XSEG",   "CHK",    "CODES",  "NOCODES",        "DEFINE",
-    "DEFCONT", "ECHO",    "EJECT",  "IFDEF",  "IFNDEF", "IF",     "ELSE",           "ENDIF",
-    "EXPORT",  "FILL",    "LIST",   "NOLIST", "LOCALLABELCHAR", "LSFIRST", "MSFIRST", "MODULE",
-    "PAGE",    "NOPAGE",  "SET",    "SYM",    "TEXT",   "TITLE"};
+constexpr std::array<std::string_view, 46> kDirectives = {"ORG",
+                                                          "EQU",
+                                                          "DB",
+                                                          "DEFB",
+                                                          "DW",
+                                                          "DEFW",
+                                                          "DS",
+                                                          "DEFS",
+                                                          "END",
+                                                          "BYTE",
+                                                          "WORD",
+                                                          "BLOCK",
+                                                          "INCLUDE",
+                                                          "ADDINSTR",
+                                                          "AVSYM",
+                                                          "BSEG",
+                                                          "CSEG",
+                                                          "DSEG",
+                                                          "NSEG",
+                                                          "XSEG",
+                                                          "CHK",
+                                                          "CODES",
+                                                          "NOCODES",
+                                                          "DEFINE",
+                                                          "DEFCONT",
+                                                          "ECHO",
+                                                          "EJECT",
+                                                          "IFDEF",
+                                                          "IFNDEF",
+                                                          "IF",
+                                                          "ELSE",
+                                                          "ENDIF",
+                                                          "EXPORT",
+                                                          "FILL",
+                                                          "LIST",
+                                                          "NOLIST",
+                                                          "LOCALLABELCHAR",
+                                                          "LSFIRST",
+                                                          "MSFIRST",
+                                                          "MODULE",
+                                                          "PAGE",
+                                                          "NOPAGE",
+                                                          "SET",
+                                                          "SYM",
+                                                          "TEXT",
+                                                          "TITLE"};
 
 template <size_t N>
 bool contains(const std::array<std::string_view, N>& words, std::string_view upper) {

@@ -11,17 +11,16 @@ namespace corvanta {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kAliases = {{
-    {".ORG", "ORG"},     {".EQU", "EQU"},     {"=", "EQU"},        {".DB", "DB"},
-    {"DEFB", "DB"},      {".DEFB", "DB"},     {".BYTE", "DB"},     {"BYTE", "DB"},
-    {".DW", "DW"},       {"DEFW", "DW"},      {".DEFW", "DW"},     {".WORD", "DW"},
-    {"WORD", "DW"},      {".DS", "DS"},       {"DEFS", "DS"},      {".DEFS", "DS"},
-    {".BLOCK", "DS"},    {"BLOCK", "DS"},     {".END", "END"},     {".INCLUDE", "INCLUDE"},
+    {".ORG", "ORG"},         {".EQU", "EQU"},  {"=", "EQU"},    {".DB", "DB"},   {"DEFB", "DB"},
+    {".DEFB", "DB"},         {".BYTE", "DB"},  {"BYTE", "DB"},  {".DW", "DW"},   {"DEFW", "DW"},
+    {".DEFW", "DW"},         {".WORD", "DW"},  {"WORD", "DW"},  {".DS", "DS"},   {"DEFS", "DS"},
+    {".DEFS", "DS"},         {".BLOCK", "DS"}, {"BLOCK", "DS"}, {".END", "END"}, {".INCLUDE", "INCLUDE"},
     {"#INCLUDE", "INCLUDE"},
 }};
 
-constexpr std::array<std::string_view, 22> kOperandWords = {
-    "A",  "B",  "C",  "D",   "E",  "H", "L",  "I",  "R",  "BC", "DE",
-    "HL", "SP", "AF", "AF'", "NZ", "Z", "NC", "PO", "PE", "P",  "M"};
+constexpr std::array<std::string_view, 22> kOperandWords = {"A", "B",  "C",  "D",  "E",  "H",  "L",   "I",
+                                                            "R", "BC", "DE", "HL", "SP", "AF", "AF'", "NZ",
+                                                            "Z", "NC", "PO", "PE", "P",  "M"};
 
 bool is_operand_word(const std::string& upper) {
   if (upper.empty()) return true;
@@ -106,8 +105,7 @@ std::string classify_operand(std::string operand, std::string& pattern) {
   return slot;
 }
 
-LinePattern build_line_pattern(std::string_view rest,
-                               const std::function<int32_t(const std::string&)>& evaluate_now) {
+LinePattern build_line_pattern(std::string_view rest, const std::function<int32_t(const std::string&)>& evaluate_now) {
   LinePattern result;
   const std::string text = trim(rest);
   if (text.empty()) return result;

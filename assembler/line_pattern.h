@@ -19,12 +19,11 @@ struct LinePattern {
   std::string mnemonic;  // upper case, aliases resolved
   std::string pattern;
   std::string expr1, expr2, expr3;
-  std::string error;     // set when the first operand of BIT, SET, RES or IM does not evaluate
+  std::string error;  // set when the first operand of BIT, SET, RES or IM does not evaluate
 };
 
 // evaluate_now gives the value of the first operand of BIT, SET, RES and IM, or 7FFFFFFFh.
-LinePattern build_line_pattern(std::string_view rest,
-                               const std::function<int32_t(const std::string&)>& evaluate_now);
+LinePattern build_line_pattern(std::string_view rest, const std::function<int32_t(const std::string&)>& evaluate_now);
 
 // Appends the operand's pattern token to pattern; returns what stays for the expression slot.
 std::string classify_operand(std::string operand, std::string& pattern);

@@ -60,8 +60,7 @@ std::string LineProtection::unprotect_line(std::string_view text) {
   std::string out;
   for (char c : text.substr(kProtectedMarker.size())) {
     const int position =
-        (alphabet_position(static_cast<unsigned char>(c)) - next_key() % kAlphabetSize + kAlphabetSize) %
-        kAlphabetSize;
+        (alphabet_position(static_cast<unsigned char>(c)) - next_key() % kAlphabetSize + kAlphabetSize) % kAlphabetSize;
     out += static_cast<char>(substitute(alphabet_byte(position), kSubstitutes, kSubstituted));
   }
   return out;

@@ -11,8 +11,7 @@ bool starts_with_no_case(std::string_view text, std::string_view prefix) {
 }
 
 bool ends_with_no_case(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() &&
-         to_upper(text.substr(text.size() - suffix.size())) == to_upper(suffix);
+  return text.size() >= suffix.size() && to_upper(text.substr(text.size() - suffix.size())) == to_upper(suffix);
 }
 
 std::string squeeze_blanks(std::string_view text) {
@@ -46,8 +45,7 @@ std::string mask_quoted(std::string_view text) {
     if (c == '"' && !in_single) {
       in_double = !in_double;
     } else if (c == '\'' && !in_double) {
-      const bool after_af = out.size() >= 2 &&
-                            std::tolower(static_cast<unsigned char>(out[out.size() - 2])) == 'a' &&
+      const bool after_af = out.size() >= 2 && std::tolower(static_cast<unsigned char>(out[out.size() - 2])) == 'a' &&
                             std::tolower(static_cast<unsigned char>(out.back())) == 'f';
       if (!after_af) in_single = !in_single;
     }

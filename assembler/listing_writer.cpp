@@ -33,12 +33,11 @@ std::string include_level_marker(int32_t level) {
 std::string build_listing(Assembler& a, bool track) {
   std::string out;
   const std::string rule(45, '-');
-  out += rule + "\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\nLine   Addr Opcode      Label   Instruction\r\n" +
-         rule + "\r\n";
+  out +=
+      rule + "\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\nLine   Addr Opcode      Label   Instruction\r\n" + rule + "\r\n";
   a.asm_listing_line = 5;
   AsmLineTable& table = a.asm_line_table;
-  for (int32_t index = table.first(); index != AsmLineTable::end_marker();
-       index = table[index].next) {
+  for (int32_t index = table.first(); index != AsmLineTable::end_marker(); index = table[index].next) {
     AsmLine& line = table[index];
     // Only lines with code are tracked, so a breakpoint on a label or comment line finds
     // the next line that has code.
@@ -51,8 +50,9 @@ std::string build_listing(Assembler& a, bool track) {
     padded.append(kPieceWidth - padded.size() % kPieceWidth, ' ');
     print(a, out, head + hex4(line.address) + " " + padded.substr(0, kPieceWidth) + line.text);
     for (size_t piece = 1; piece * kPieceWidth < padded.size(); ++piece) {
-      print(a, out, head + hex4(line.address + 4 * static_cast<int32_t>(piece)) + " " +
-                        padded.substr(piece * kPieceWidth, kPieceWidth));
+      print(a, out,
+            head + hex4(line.address + 4 * static_cast<int32_t>(piece)) + " " +
+                padded.substr(piece * kPieceWidth, kPieceWidth));
     }
     if (line.error_kind != kNoError) {
       AsmErrorEntry entry;

@@ -45,9 +45,8 @@ CheckedOperand check_operand(OperandCheck check, int32_t v) {
   bool valid = v >= range.low && v <= range.high;
   if (check == OperandCheck::kVector) valid = valid && v % 8 == 0;
   if (valid) return {v < 0 ? v + range.negative_offset : v, {}};
-  const std::string shown = check == OperandCheck::kRelative
-                                ? std::to_string(v)
-                                : hex_value_text(v) + " (" + std::to_string(v) + ")";
+  const std::string shown =
+      check == OperandCheck::kRelative ? std::to_string(v) : hex_value_text(v) + " (" + std::to_string(v) + ")";
   return {0, "Invalid argument of the instruction. '" + shown + "'" + range.text};
 }
 

@@ -15,8 +15,8 @@ class AsmSymbolTable;
 std::string hex_value_text(int32_t value);
 
 struct CheckedOperand {
-  int32_t value = 0;   // the unsigned form when valid, else 0
-  std::string error;   // empty when valid
+  int32_t value = 0;  // the unsigned form when valid, else 0
+  std::string error;  // empty when valid
 };
 // v is the operand value; for a relative jump, the distance from the jump's first byte.
 CheckedOperand check_operand(OperandCheck check, int32_t v);

@@ -79,8 +79,8 @@ void pass1_line(Assembler& a, int32_t index) {
       if (!define_label(a, index, split.label)) return;
       line.label = split.label;
     }
-    LinePattern built = build_line_pattern(
-        split.rest, [&a](const std::string& text) { return a.evaluate_expression(text); });
+    LinePattern built =
+        build_line_pattern(split.rest, [&a](const std::string& text) { return a.evaluate_expression(text); });
     line.pattern = std::move(built.pattern);
     line.expr1 = std::move(built.expr1);
     line.expr2 = std::move(built.expr2);
@@ -129,8 +129,6 @@ void pass1_size_line(Assembler& a, int32_t index) {
   }
 }
 
-void run_pass1(Assembler& a) {
-  a.walk_pass("Performing pass 1.", pass1_line);
-}
+void run_pass1(Assembler& a) { a.walk_pass("Performing pass 1.", pass1_line); }
 
 }  // namespace corvanta

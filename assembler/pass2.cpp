@@ -39,8 +39,8 @@ std::string encode_data(Assembler& a, std::string list, int32_t index, const Dat
   for (std::string item = next_data_item(list); !item.empty(); item = next_data_item(list)) {
     const int32_t v = a.evaluate_expression(item);
     if (v == kUndefinedValue || v < kind.low || v > kind.high) {
-      a.set_line_error(index, std::string("Invalid argument of the ") + kind.directive +
-                                  " directive. '" + item + "' " + kind.range_text);
+      a.set_line_error(index, std::string("Invalid argument of the ") + kind.directive + " directive. '" + item + "' " +
+                                  kind.range_text);
       return {};
     }
     const int32_t unsigned_value = v < 0 ? v + (1 << (8 * kind.size)) : v;
@@ -52,11 +52,9 @@ std::string encode_data(Assembler& a, std::string list, int32_t index, const Dat
 }
 
 // Checks the operands and fills the template; empty after an error.
-std::string encode_instruction(Assembler& a, const PatternEntry& entry, int32_t index,
-                               int32_t value1, int32_t value2) {
+std::string encode_instruction(Assembler& a, const PatternEntry& entry, int32_t index, int32_t value1, int32_t value2) {
   const AsmLine& line = a.asm_line_table[index];
-  if (entry.check1 == OperandCheck::kRelative &&
-      is_absolute_jump_target(line.expr1, a.asm_symbol_table)) {
+  if (entry.check1 == OperandCheck::kRelative && is_absolute_jump_target(line.expr1, a.asm_symbol_table)) {
     // Far outside the jump range either way; the clamp only keeps the subtraction defined.
     value1 = static_cast<int32_t>(std::max<int64_t>(int64_t{value1} - a.asm_pc, INT32_MIN));
   }
@@ -122,13 +120,9 @@ void pass2_line(Assembler& a, int32_t index) {
 
 }  // namespace
 
-std::string encode_db(Assembler& a, const std::string& list, int32_t index) {
-  return encode_data(a, list, index, kDb);
-}
+std::string encode_db(Assembler& a, const std::string& list, int32_t index) { return encode_data(a, list, index, kDb); }
 
-std::string encode_dw(Assembler& a, const std::string& list, int32_t index) {
-  return encode_data(a, list, index, kDw);
-}
+std::string encode_dw(Assembler& a, const std::string& list, int32_t index) { return encode_data(a, list, index, kDw); }
 
 void pass2_encode_line(Assembler& a, int32_t index, int32_t value1, int32_t value2) {
   AsmLine& line = a.asm_line_table[index];
@@ -150,8 +144,6 @@ void pass2_encode_line(Assembler& a, int32_t index, int32_t value1, int32_t valu
   if (line.error_kind != kLineError) line.opcodes = std::move(text);
 }
 
-void run_pass2(Assembler& a) {
-  a.walk_pass("Performing pass 2.", pass2_line);
-}
+void run_pass2(Assembler& a) { a.walk_pass("Performing pass 2.", pass2_line); }
 
 }  // namespace corvanta

@@ -11,8 +11,7 @@
 namespace corvanta {
 namespace {
 
-std::string with_comment(const std::string& text, const std::string& correction,
-                         const std::string& old) {
+std::string with_comment(const std::string& text, const std::string& correction, const std::string& old) {
   return text + " ;Line modified by ASM preprocessor (" + correction + "): " + old;
 }
 
@@ -112,8 +111,7 @@ class Preprocessor {
 
 }  // namespace
 
-int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& lines,
-                          int32_t level, int32_t file) {
+int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& lines, int32_t level, int32_t file) {
   int32_t line_no = 0;
   for (const auto& text : lines) {
     AsmLine line;
@@ -140,8 +138,7 @@ std::string correct_directive_forms(const std::string& old, const std::string& c
   }
   if (low.starts_with(" *=")) {
     const size_t at = cleaned.find("*=");
-    return with_comment(cleaned.substr(0, at) + ".ORG " + trim_left(cleaned.substr(at + 2)),
-                        "*= correction", old);
+    return with_comment(cleaned.substr(0, at) + ".ORG " + trim_left(cleaned.substr(at + 2)), "*= correction", old);
   }
   const std::string cleaned_masked = mask_quoted(cleaned);
   if (masked.find(":=") != std::string::npos) {
@@ -161,8 +158,7 @@ std::string correct_directive_forms(const std::string& old, const std::string& c
   return old;
 }
 
-void run_asm_preprocessor(AsmLineTable& table, const std::filesystem::path& main_file,
-                          int32_t include_limit) {
+void run_asm_preprocessor(AsmLineTable& table, const std::filesystem::path& main_file, int32_t include_limit) {
   Preprocessor(table, main_file, include_limit).run();
 }
 

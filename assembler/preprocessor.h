@@ -13,8 +13,7 @@
 namespace corvanta {
 
 // Appends the lines as one block of the given file and level; returns how many.
-int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& lines,
-                          int32_t level, int32_t file);
+int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& lines, int32_t level, int32_t file);
 
 // The corrected text of one line (cleaned is the line without its comment), or the line
 // unchanged.
@@ -22,7 +21,6 @@ std::string correct_directive_forms(const std::string& old, const std::string& c
 
 // main_file is the main source; a file that includes itself, directly or through others,
 // and an INCLUDE beyond include_limit levels are refused with an error on the INCLUDE line.
-void run_asm_preprocessor(AsmLineTable& table, const std::filesystem::path& main_file,
-                          int32_t include_limit);
+void run_asm_preprocessor(AsmLineTable& table, const std::filesystem::path& main_file, int32_t include_limit);
 
 }  // namespace corvanta

@@ -16,8 +16,7 @@ std::vector<std::string> split_source_lines(std::string_view content) {
     start = i + 1;
   }
   if (start < content.size()) lines.emplace_back(content.substr(start));
-  if (!lines.empty() &&
-      lines.back().find("'quillmoor_bookmarks_and_breakpoints_info:") != std::string::npos) {
+  if (!lines.empty() && lines.back().find("'quillmoor_bookmarks_and_breakpoints_info:") != std::string::npos) {
     lines.pop_back();
   }
   return lines;

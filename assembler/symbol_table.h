@@ -12,8 +12,8 @@ namespace corvanta {
 constexpr int32_t kUndefinedValue = 0x7FFFFFFF;
 
 struct AsmSymbol {
-  std::string name;   // upper case
-  int32_t line = 0;   // index of the defining line
+  std::string name;  // upper case
+  int32_t line = 0;  // index of the defining line
   int32_t value = kUndefinedValue;
 };
 

@@ -18,8 +18,7 @@ class SettingsStore;
 class SimulatorLink;
 
 struct BasicWindowContext {
-  BasicWindowContext(SettingsStore& store, ProgramFolders& folders,
-                     DialogContext& dialogs = dialog_context())
+  BasicWindowContext(SettingsStore& store, ProgramFolders& folders, DialogContext& dialogs = dialog_context())
       : store(store), folders(folders), dialogs(dialogs), assembler_host(store, dialogs) {}
 
   SettingsStore& store;

@@ -86,9 +86,7 @@ Form16::Form16(BasicWindowContext& context, QWidget* parent)
   compiler_host_.status = [this](const QString& text) { compilestatus_msg(text); };
   compiler_host_.warnings_box = [this](bool shown) { update_warnings_button(shown); };
   compiler_host_.show_warnings_check = [this](bool checked) { menuwarnings->setChecked(checked); };
-  compiler_host_.clock_mhz = [this] {
-    return context_.simulator ? context_.simulator->clock_mhz() : 4.0f;
-  };
+  compiler_host_.clock_mhz = [this] { return context_.simulator ? context_.simulator->clock_mhz() : 4.0f; };
 }
 
 Form16::~Form16() = default;

@@ -59,8 +59,7 @@ class Form16 : public QMainWindow {
 
   QMenu *menu1, *menu2, *menu3, *menu4;
   // File
-  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint,
-      *menuanothereditor;
+  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint, *menuanothereditor;
   // Edit
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
   // Tools
@@ -114,9 +113,9 @@ class Form16 : public QMainWindow {
   BasicWindowContext& context_;
   WindowCompilerHost compiler_host_;
   std::unique_ptr<CompileContext> compile_;
-  QString compile_result_;   // the compiler's success text
+  QString compile_result_;    // the compiler's success text
   AssemblerOutputs outputs_;  // what the last assembly wrote
-  QString source_path_;  // "" while untitled
+  QString source_path_;       // "" while untitled
   bool busy_ = false;
 };
 

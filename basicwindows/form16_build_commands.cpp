@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "basic_names.h"
-#include "simulator_link.h"
 #include "compile_driver.h"
 #include "editor_control.h"
 #include "error_list.h"
@@ -20,6 +19,7 @@
 #include "form16.h"
 #include "message_box.h"
 #include "settings_store.h"
+#include "simulator_link.h"
 #include "source_names.h"
 
 namespace corvanta {
@@ -87,8 +87,7 @@ void Form16::menucompileassembleload_Click() {
   if (!simulator) return;
   BusyScope busy(busy_);
   text_warnings->hide();
-  if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 &&
-      simulator->sim_running()) {
+  if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 && simulator->sim_running()) {
     simulator->menustop_Click();
     Timer1->start(200);
     return;
@@ -132,8 +131,7 @@ bool Form16::compile_common() {
   compilestatus_show();
   const QByteArray source = QuillmoorSci1->text().toUtf8();
   compile_result_ = QString::fromStdString(
-      compile_basic(*compile_, folder().toStdString(), file_name().toStdString(),
-                    source.toStdString()));
+      compile_basic(*compile_, folder().toStdString(), file_name().toStdString(), source.toStdString()));
   QCoreApplication::processEvents();
   return true;
 }
@@ -153,10 +151,9 @@ int32_t Form16::compile_and_assemble() {
     context_.hand_over_compiled_asm(folder() + base + ".asm", auto_select_compiled_asm == 1);
   if (errors != 0) {
     compilestatus_hide();
-    my_msgbox("Assembly was not successful.\r\nGenerated assembler source contains " +
-                  QString::number(errors) + " errors.\r\n\r\n" +
-                  QString::fromStdString(
-                      assembler_error_list_text(context_.assembler.asm_error_list)),
+    my_msgbox("Assembly was not successful.\r\nGenerated assembler source contains " + QString::number(errors) +
+                  " errors.\r\n\r\n" +
+                  QString::fromStdString(assembler_error_list_text(context_.assembler.asm_error_list)),
               64, "", context_.dialogs);
     enable_compiler_menus();
     return errors;
@@ -170,8 +167,8 @@ int32_t Form16::assemble_compiler_output(const QString& base) {
   outputs_.generate_hex = store.get_setting("Generate HEX File Also", "ON") == "ON";
   outputs_.obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0) == 1;
   outputs_.obj_copy_ext = store.get_setting("Generate OBJ File Copy Extension", "bin");
-  const QStringList outputs = assembler_output_names(base, outputs_.generate_hex,
-                                                     outputs_.obj_copy_on, outputs_.obj_copy_ext);
+  const QStringList outputs =
+      assembler_output_names(base, outputs_.generate_hex, outputs_.obj_copy_on, outputs_.obj_copy_ext);
   const auto delete_outputs = [this, &outputs] {
     for (const QString& name : outputs) {
       if (!safe_dir(folder() + name).isEmpty()) delete_file(folder() + name);

@@ -14,8 +14,8 @@ namespace corvanta {
 
 bool Form16::ask_to_save() {
   if (!QuillmoorSci1->modified()) return true;
-  const int32_t answer = my_msgbox("Basic source has been modified.\r\nDo you want to save it?",
-                                   3, "", context_.dialogs);
+  const int32_t answer =
+      my_msgbox("Basic source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
   if (answer == 7) return true;
   if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
   menusave_Click();
@@ -49,11 +49,9 @@ void Form16::open_basic_file(int mode) {
 void Form16::load_source(const QString& path, int mode) {
   QString error;
   QuillmoorSci1->clear_error_marks();
-  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error)
-                                : QuillmoorSci1->load_file(path, &error);
+  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
-    my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "",
-              context_.dialogs);
+    my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
     return;
   }
   take_path(path);

@@ -25,10 +25,9 @@ void Form16::build_menus() {
 
   menu3 = menuBar()->addMenu("&Tools");
   menucompile = item(menu3, "&Compile", Qt::Key_F7, [this] { menucompile_Click(); });
-  menucompileassemble =
-      item(menu3, "Compile && &Assemble", Qt::Key_F8, [this] { menucompileassemble_Click(); });
-  menucompileassembleload = item(menu3, "Compile && Assemble && &Load", Qt::Key_F9,
-                                 [this] { menucompileassembleload_Click(); });
+  menucompileassemble = item(menu3, "Compile && &Assemble", Qt::Key_F8, [this] { menucompileassemble_Click(); });
+  menucompileassembleload =
+      item(menu3, "Compile && Assemble && &Load", Qt::Key_F9, [this] { menucompileassembleload_Click(); });
   menu3->addSeparator();
   menuassembler = later_item(menu3, "Open Assembler Editor");
 
@@ -85,31 +84,28 @@ void Form16::build_options_menu() {
   };
   menuwarnings = toggle("Show Warnings", "Show Warnings", nullptr);
   for (const char* caption :
-       {"Do Not Compile Unused Code", "Initialize Variables On Declaration",
-        "Optimize Variables Declaration", "Dynamic Temporary Variables Management",
-        "Reference Manual Assistant", "Generate TASM Compatible Listing"}) {
+       {"Do Not Compile Unused Code", "Initialize Variables On Declaration", "Optimize Variables Declaration",
+        "Dynamic Temporary Variables Management", "Reference Manual Assistant", "Generate TASM Compatible Listing"}) {
     later_item(menu4, caption);
   }
   menuprogress = toggle("Show Compile Progress", "Show Compile Progress", &show_compile_progress);
-  menuautoasm = toggle("Automatically Select Compiled ASM File",
-                       "Automatically Select Compiled ASM File", &auto_select_compiled_asm);
+  menuautoasm = toggle("Automatically Select Compiled ASM File", "Automatically Select Compiled ASM File",
+                       &auto_select_compiled_asm);
   later_item(menu4, "Advanced Compiler Options");
   menu4->addSeparator();
-  for (const char* caption :
-       {"Editor Setup", "Show Recent Files", "Auto Save", "Focus With MouseMove",
-        "Basic Program Tracking", "Basic Program Tracking Mode"}) {
-    later_item(menu4, caption);
-  }
-  menu4->addSeparator();
-  for (const char* caption : {"Show Source Explorer", "Change Source Explorer Width",
-                              "Change Source Explorer Font Size"}) {
+  for (const char* caption : {"Editor Setup", "Show Recent Files", "Auto Save", "Focus With MouseMove",
+                              "Basic Program Tracking", "Basic Program Tracking Mode"}) {
     later_item(menu4, caption);
   }
   menu4->addSeparator();
   for (const char* caption :
-       {"Show Compile Buttons", "Show Help Panel", "Help Panel Options", "Enable Bookmarks",
-        "Enable Breakpoints", "Save Bookmarks And Breakpoints In BAS File",
-        "Info On Bookmarks And Breakpoints"}) {
+       {"Show Source Explorer", "Change Source Explorer Width", "Change Source Explorer Font Size"}) {
+    later_item(menu4, caption);
+  }
+  menu4->addSeparator();
+  for (const char* caption :
+       {"Show Compile Buttons", "Show Help Panel", "Help Panel Options", "Enable Bookmarks", "Enable Breakpoints",
+        "Save Bookmarks And Breakpoints In BAS File", "Info On Bookmarks And Breakpoints"}) {
     later_item(menu4, caption);
   }
 }

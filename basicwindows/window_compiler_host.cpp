@@ -30,8 +30,7 @@ void WindowCompilerHost::compilestatus_msg(const std::string& text) {
 
 void WindowCompilerHost::process_events() { QCoreApplication::processEvents(); }
 
-void WindowCompilerHost::open_included_file(const std::string& path, int32_t line,
-                                            IncludedEditor editor) {
+void WindowCompilerHost::open_included_file(const std::string& path, int32_t line, IncludedEditor editor) {
   if (included_file) included_file(QString::fromStdString(path), line, editor);
 }
 

@@ -3,10 +3,10 @@
 // include files. The argument is the number of 11-line blocks; 2500 blocks are 27,500 lines.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "assembler.h"
 
@@ -19,17 +19,11 @@ std::string block(int i, int blocks) {
   const std::string label = "L" + std::to_string(i);
   const std::string next = "L" + std::to_string((i + 1) % blocks);
   const std::string callee = "L" + std::to_string((i * 7) % blocks);
-  return label + ": LD A,(IX+" + std::to_string(i % 100) + ")\r\n" +
-         " LD HL,V" + std::to_string(i) + "\r\n" +
-         " CALL " + callee + "\r\n" +
-         " JR NZ," + label + "\r\n" +
-         " DJNZ " + label + "\r\n" +
-         " LD B,(IY-" + std::to_string(i % 50) + ")\r\n" +
-         " JP Z," + next + " ; onwards\r\n" +
-         "; block " + std::to_string(i) + "\r\n" +
-         " DB " + std::to_string(i & 0xFF) + ",\"X\"\r\n" +
-         " DW " + label + "\r\n" +
-         "V" + std::to_string(i) + " EQU " + label + "+1\r\n";
+  return label + ": LD A,(IX+" + std::to_string(i % 100) + ")\r\n" + " LD HL,V" + std::to_string(i) + "\r\n" +
+         " CALL " + callee + "\r\n" + " JR NZ," + label + "\r\n" + " DJNZ " + label + "\r\n" + " LD B,(IY-" +
+         std::to_string(i % 50) + ")\r\n" + " JP Z," + next + " ; onwards\r\n" + "; block " + std::to_string(i) +
+         "\r\n" + " DB " + std::to_string(i & 0xFF) + ",\"X\"\r\n" + " DW " + label + "\r\n" + "V" + std::to_string(i) +
+         " EQU " + label + "+1\r\n";
 }
 
 // Writes main.asm and its include files into a fresh folder; returns the folder.
@@ -69,8 +63,8 @@ void BM_AssembleGeneratedProgram(benchmark::State& state) {
   }
   state.counters["lines"] = assembler.asm_line_table.count();
   state.counters["code_bytes"] = assembler.asm_code_image.high + 1;
-  state.counters["lines_per_s"] =
-      benchmark::Counter(static_cast<double>(assembler.asm_line_table.count()), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(assembler.asm_line_table.count()),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_AssembleGeneratedProgram)->Arg(625)->Arg(1250)->Arg(2500)->Unit(benchmark::kMillisecond);

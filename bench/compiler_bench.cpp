@@ -3,10 +3,10 @@
 // the number of source lines of the main file (each included file holds a tenth as many).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "compile_driver.h"
 
@@ -16,16 +16,34 @@ namespace {
 // Ten lines per group: two declarations, a constant, a label and six inline assembly lines.
 std::string group(const std::string& prefix, int i) {
   const std::string n = prefix + std::to_string(i);
-  return "Dim b" + n + " As Byte\r\n"
-         "Dim w" + n + ", v" + n + " As Word\r\n"
-         "Const K" + n + " = " + std::to_string(i % 1000) + "\r\n"
-         "lab" + n + ": ' a line label\r\n"
-         "ASM: ld a,K" + n + "\r\n"
-         "ASM: ld (b" + n + "),a\r\n"
-         "ASM: ld hl,(w" + n + ")\r\n"
-         "ASM: ld (v" + n + "),hl\r\n"
-         "ASM:x" + n + ": nop\r\n"
-         "ASM: djnz x" + n + "\r\n";
+  return "Dim b" + n +
+         " As Byte\r\n"
+         "Dim w" +
+         n + ", v" + n +
+         " As Word\r\n"
+         "Const K" +
+         n + " = " + std::to_string(i % 1000) +
+         "\r\n"
+         "lab" +
+         n +
+         ": ' a line label\r\n"
+         "ASM: ld a,K" +
+         n +
+         "\r\n"
+         "ASM: ld (b" +
+         n +
+         "),a\r\n"
+         "ASM: ld hl,(w" +
+         n +
+         ")\r\n"
+         "ASM: ld (v" +
+         n +
+         "),hl\r\n"
+         "ASM:x" +
+         n +
+         ": nop\r\n"
+         "ASM: djnz x" +
+         n + "\r\n";
 }
 
 std::string program_text(const std::string& prefix, int lines) {
@@ -41,8 +59,8 @@ void BM_CompileBasic(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "one.bas", std::ios::binary) << program_text("i", lines / 10);
   std::ofstream(folder / "two.asm", std::ios::binary) << " nop\r\n ld a,1\r\n";
-  const std::string source = "#define RAMEND = 0FFFFh\r\nInclude \"one.bas\"\r\nIncludeASM \"two.asm\"\r\n" +
-                             program_text("m", lines);
+  const std::string source =
+      "#define RAMEND = 0FFFFh\r\nInclude \"one.bas\"\r\nIncludeASM \"two.asm\"\r\n" + program_text("m", lines);
   MemoryCompilerHost host;
   CompileContext context(host);
   for (auto _ : state) {

@@ -46,8 +46,7 @@ std::vector<uint8_t> random_image() {
 void BM_Listing64K(benchmark::State& state) {
   const std::vector<uint8_t> image = state.range(0) == 0 ? random_image() : distinct_calls_image();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        disassembly_listing(image, 0x10000, 0, ListingLayout::listing, {.skip_empty = 0}));
+    benchmark::DoNotOptimize(disassembly_listing(image, 0x10000, 0, ListingLayout::listing, {.skip_empty = 0}));
   }
 }
 BENCHMARK(BM_Listing64K)->Arg(0)->Arg(1)->ArgNames({"calls"})->Unit(benchmark::kMillisecond);

@@ -12,28 +12,29 @@ namespace {
 using corvanta::Machine;
 
 std::unique_ptr<Machine> zexdoc_machine(bool texts) {
-    auto m = std::make_unique<Machine>();
-    m->settings.make_mnemonic = texts;
-    m->settings.unofficial_instructions = true;
-    m->settings.halt_stops = false;
-    if (!corvanta::testing::load_cpm_program(*m, std::string(CORVANTA_TESTDATA_DIR) + "/zexdoc.com")) return nullptr;
-    return m;
+  auto m = std::make_unique<Machine>();
+  m->settings.make_mnemonic = texts;
+  m->settings.unofficial_instructions = true;
+  m->settings.halt_stops = false;
+  if (!corvanta::testing::load_cpm_program(*m, std::string(CORVANTA_TESTDATA_DIR) + "/zexdoc.com")) return nullptr;
+  return m;
 }
 
 void run_zexdoc(benchmark::State& state, bool texts, uint64_t instructions) {
-    int64_t executed = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto m = zexdoc_machine(texts);
-        if (!m) {
-            state.SkipWithError("zexdoc.com not found");
-            return;
-        }
-        state.ResumeTiming();
-        corvanta::testing::run_cpm_program(*m, instructions);
-        executed += m->instruction_count;
+  int64_t executed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto m = zexdoc_machine(texts);
+    if (!m) {
+      state.SkipWithError("zexdoc.com not found");
+      return;
     }
-    state.counters["instructions_per_second"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
+    state.ResumeTiming();
+    corvanta::testing::run_cpm_program(*m, instructions);
+    executed += m->instruction_count;
+  }
+  state.counters["instructions_per_second"] =
+      benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
 }
 
 // The whole exerciser (about 5.76 G instructions), step only.

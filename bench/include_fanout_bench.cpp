@@ -4,13 +4,13 @@
 // bytes held at once during one assembly, through the allocation counter below.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 #include "assembler.h"
 
@@ -28,8 +28,7 @@ void* counted_alloc(size_t size) {
   *reinterpret_cast<size_t*>(block) = size;
   const size_t now = held_bytes += size;
   size_t peak = peak_bytes.load();
-  while (now > peak && !peak_bytes.compare_exchange_weak(peak, now)) {
-  }
+  while (now > peak && !peak_bytes.compare_exchange_weak(peak, now)) {}
   return block + kHeader;
 }
 
@@ -67,8 +66,8 @@ std::string repeated(const std::string& text, int times) {
 }
 
 std::filesystem::path fresh_folder(const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("corvanta_include_bench_" + std::to_string(::getpid()) + "_" + name);
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("corvanta_include_bench_" + std::to_string(::getpid()) + "_" + name);
   std::filesystem::create_directories(folder);
   return folder;
 }

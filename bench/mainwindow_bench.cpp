@@ -140,10 +140,11 @@ void BM_WindowUltimateBreakpointsManager(benchmark::State& state) {
   program.close();
   QFile listing(folder.filePath(QStringLiteral("loop.lst")));
   listing.open(QIODevice::WriteOnly);
-  listing.write("0001   0000 21 00 40    LD HL,4000H\r\n0002   0003 06 00       LD B,0\r\n"
-                "0003   0005 7E          LD A,(HL)\r\n0004   0006 80          ADD A,B\r\n"
-                "0005   0007 77          LD (HL),A\r\n0006   0008 23          INC HL\r\n"
-                "0007   0009 10 FA       DJNZ 0005H\r\n0008   000B 18 F3       JR 0000H\r\n");
+  listing.write(
+      "0001   0000 21 00 40    LD HL,4000H\r\n0002   0003 06 00       LD B,0\r\n"
+      "0003   0005 7E          LD A,(HL)\r\n0004   0006 80          ADD A,B\r\n"
+      "0005   0007 77          LD (HL),A\r\n0006   0008 23          INC HL\r\n"
+      "0007   0009 10 FA       DJNZ 0005H\r\n0008   000B 18 F3       JR 0000H\r\n");
   listing.close();
   corvanta::Form1 window;
   window.show();

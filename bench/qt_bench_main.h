@@ -2,9 +2,9 @@
 // own, so that no benchmark touches the user's settings.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 inline int run_qt_benchmarks(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

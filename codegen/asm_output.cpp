@@ -19,8 +19,8 @@ void AsmOutput::emit_label_line(const std::string& label, const std::string& tex
 }
 
 void AsmOutput::emit_instruction(const std::string& text) {
-  const bool convert = tasm_compatible_listing &&
-                       (text.find(",low") != std::string::npos || text.find(",high") != std::string::npos);
+  const bool convert =
+      tasm_compatible_listing && (text.find(",low") != std::string::npos || text.find(",high") != std::string::npos);
   asm_lines.push_back("\t" + (convert ? convert_low_high(text) : text));
 }
 
@@ -62,12 +62,8 @@ std::string pad_cell(const std::string& text, int32_t width) {
   return cell + " |";
 }
 
-std::string pad_wide_cell(const std::string& text) {
-  return text.size() <= 50 ? pad_cell(text, 50) : text + " |";
-}
+std::string pad_wide_cell(const std::string& text) { return text.size() <= 50 ? pad_cell(text, 50) : text + " |"; }
 
-std::string pad_number_cell(int32_t number, int32_t width) {
-  return pad_cell(std::to_string(number), width);
-}
+std::string pad_number_cell(int32_t number, int32_t width) { return pad_cell(std::to_string(number), width); }
 
 }  // namespace corvanta

@@ -76,8 +76,9 @@ class ExpressionWalk {
     while (working.find("  ") != std::string::npos) working = replace_all(working, "  ", " ");
     working = trim(working);
     if (std::count(working.begin(), working.end(), '(') != std::count(working.begin(), working.end(), ')'))
-      return fail("Bad expression: Improper use of parentheses.\r\n"
-                  "Numbers of occurrences for '(' and ')' symbols must be equal.");
+      return fail(
+          "Bad expression: Improper use of parentheses.\r\n"
+          "Numbers of occurrences for '(' and ')' symbols must be equal.");
     std::string infix;
     const auto emit = [&infix](const std::string& token) { infix += token + " "; };
     const std::vector<std::string> tokens = split_text(working, " ");
@@ -279,8 +280,8 @@ class ExpressionWalk {
   bool plain_arithmetic_after(size_t i) const {
     for (size_t k = i + 1; k < postfix_.size(); ++k) {
       const std::string& t = postfix_[k];
-      if (is_basic_operator(t) && !(t == "+" || t == "-" || t == "*" || t == "/" || t == "%" || t == "u+" ||
-                                    t == "u-" || is_assignment_op(t)))
+      if (is_basic_operator(t) &&
+          !(t == "+" || t == "-" || t == "*" || t == "/" || t == "%" || t == "u+" || t == "u-" || is_assignment_op(t)))
         return false;
     }
     return true;
@@ -449,8 +450,8 @@ class ExpressionWalk {
 
 }  // namespace
 
-bool compile_expression(CompileContext& c, const std::string& text, std::string& result,
-                        const std::string& left_scope, int32_t mode, int32_t show_errors) {
+bool compile_expression(CompileContext& c, const std::string& text, std::string& result, const std::string& left_scope,
+                        int32_t mode, int32_t show_errors) {
   ExpressionWalk walk(c, text, left_scope, mode);
   if (walk.run(result)) return true;
   if (show_errors == 1 && !walk.failure.message.empty())

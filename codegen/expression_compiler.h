@@ -13,7 +13,7 @@ struct CompileContext;
 // mode 1: an assignment statement; 0: a condition or other value. result receives the name
 // holding the value (a released temporary, to be used before new temporaries are taken).
 // show_errors 0 fails silently.
-bool compile_expression(CompileContext& c, const std::string& text, std::string& result,
-                        const std::string& left_scope, int32_t mode, int32_t show_errors);
+bool compile_expression(CompileContext& c, const std::string& text, std::string& result, const std::string& left_scope,
+                        int32_t mode, int32_t show_errors);
 
 }  // namespace corvanta

@@ -12,7 +12,15 @@ struct CompileContext;
 
 // Register codes of a transfer.
 enum RegisterCode : int32_t {
-  reg_a = -1, reg_c = -2, reg_e = -3, reg_l = -4, reg_bc = -5, reg_de = -6, reg_hl = -7, reg_bcde = -8, reg_b = -9,
+  reg_a = -1,
+  reg_c = -2,
+  reg_e = -3,
+  reg_l = -4,
+  reg_bc = -5,
+  reg_de = -6,
+  reg_hl = -7,
+  reg_bcde = -8,
+  reg_b = -9,
 };
 
 // A variable reference or constant with the type code (0 for a constant) and address the

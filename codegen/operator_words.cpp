@@ -8,11 +8,11 @@ namespace corvanta {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int32_t>, 33> kPrecedence = {{
-    {"=", 10},     {"+=", 10},    {"-=", 10},     {"*=", 10},     {"/=", 10},   {"||", 15},   {"&&", 17},
-    {"|", 19},     {"^", 21},     {"&", 23},      {"==", 28},     {"!=", 28},   {"<", 30},    {"<=", 30},
-    {">", 30},     {">=", 30},    {"<<", 35},     {">>", 35},     {"+", 40},    {"-", 40},    {"*", 45},
-    {"/", 45},     {"%", 45},     {".", 59},      {"#", 60},      {"~", 60},    {"!", 60},    {"u-", 60},
-    {"u+", 60},    {"pre++", 60}, {"pre--", 60},  {"post++", 60}, {"post--", 60},
+    {"=", 10},  {"+=", 10},    {"-=", 10},    {"*=", 10},     {"/=", 10},     {"||", 15}, {"&&", 17},
+    {"|", 19},  {"^", 21},     {"&", 23},     {"==", 28},     {"!=", 28},     {"<", 30},  {"<=", 30},
+    {">", 30},  {">=", 30},    {"<<", 35},    {">>", 35},     {"+", 40},      {"-", 40},  {"*", 45},
+    {"/", 45},  {"%", 45},     {".", 59},     {"#", 60},      {"~", 60},      {"!", 60},  {"u-", 60},
+    {"u+", 60}, {"pre++", 60}, {"pre--", 60}, {"post++", 60}, {"post--", 60},
 }};
 
 }  // namespace
@@ -21,14 +21,11 @@ bool is_assignment_op(std::string_view token) {
   return token == "=" || token == "+=" || token == "-=" || token == "*=" || token == "/=";
 }
 
-bool has_assignment_op(std::string_view text) {
-  return assignment_op_position(text) > 0 || is_incdec_only(text);
-}
+bool has_assignment_op(std::string_view text) { return assignment_op_position(text) > 0 || is_incdec_only(text); }
 
 size_t assignment_op_position(std::string_view text) {
   size_t best = std::string_view::npos;
-  for (std::string_view op : {" = ", " += ", " -= ", " *= ", " /= "})
-    best = std::min(best, text.find(op));
+  for (std::string_view op : {" = ", " += ", " -= ", " *= ", " /= "}) best = std::min(best, text.find(op));
   return best == std::string_view::npos ? 0 : best + 2;
 }
 

@@ -64,30 +64,65 @@ bool arith_code(CompileContext& c, int32_t w, const std::string& op, int32_t& re
   static const std::string ops = "+-*/%";
   const size_t k = ops.find(op);
   if (op.size() != 1 || k == std::string::npos) return true;
-  static const ArithCode kShort[] = {{{"ADD A,L"}, 0}, {{"SUB L"}, 0}, {{"CALL M01", "LD A,L"}, 15},
-                                     {{"CALL D01"}, 16}, {{"CALL D01", "LD A,H"}, 16}};
-  static const ArithCode kUShort[] = {{{"ADD A,L"}, 0}, {{"SUB L"}, 0}, {{"CALL M01", "LD A,L"}, 15},
+  static const ArithCode kShort[] = {
+      {{"ADD A,L"}, 0}, {{"SUB L"}, 0}, {{"CALL M01", "LD A,L"}, 15}, {{"CALL D01"}, 16}, {{"CALL D01", "LD A,H"}, 16}};
+  static const ArithCode kUShort[] = {{{"ADD A,L"}, 0},
+                                      {{"SUB L"}, 0},
+                                      {{"CALL M01", "LD A,L"}, 15},
                                       {{"LD H,L", "LD L,A", "CALL D11", "LD A,L"}, 16},
                                       {{"LD H,L", "LD L,A", "CALL D11", "LD A,H"}, 16}};
-  static const ArithCode kInteger[] = {{{"OR A", "ADC HL,DE"}, 0}, {{"OR A", "SBC HL,DE"}, 0}, {{"CALL M001"}, 1},
-                                       {{"CALL D001"}, 2}, {{"CALL D001", "EX DE,HL"}, 2}};
-  static const ArithCode kUInteger[] = {{{"ADD HL,DE"}, 0}, {{"OR A", "SBC HL,DE"}, 0}, {{"CALL M001"}, 1},
-                                        {{"CALL D011"}, 2}, {{"CALL D011", "EX DE,HL"}, 2}};
-  static const ArithCode kLong[] = {{{"CALL A101"}, 4}, {{"OR A", "CALL S101"}, 5}, {{"CALL M101"}, 6},
-                                    {{"CALL D101"}, 7}, {{"CALL D101", "EXX"}, 7}};
-  static const ArithCode kULong[] = {{{"CALL A101"}, 4}, {{"OR A", "CALL S101"}, 5}, {{"CALL M101"}, 6},
-                                     {{"CALL D121"}, 7}, {{"CALL D121", "EXX"}, 7}};
-  static const ArithCode kSingle[] = {{{"CALL A201"}, 9}, {{"CALL S201"}, 10}, {{"CALL M201"}, 11},
-                                      {{"CALL D201"}, 12}, {{}, 0}};
+  static const ArithCode kInteger[] = {{{"OR A", "ADC HL,DE"}, 0},
+                                       {{"OR A", "SBC HL,DE"}, 0},
+                                       {{"CALL M001"}, 1},
+                                       {{"CALL D001"}, 2},
+                                       {{"CALL D001", "EX DE,HL"}, 2}};
+  static const ArithCode kUInteger[] = {{{"ADD HL,DE"}, 0},
+                                        {{"OR A", "SBC HL,DE"}, 0},
+                                        {{"CALL M001"}, 1},
+                                        {{"CALL D011"}, 2},
+                                        {{"CALL D011", "EX DE,HL"}, 2}};
+  static const ArithCode kLong[] = {{{"CALL A101"}, 4},
+                                    {{"OR A", "CALL S101"}, 5},
+                                    {{"CALL M101"}, 6},
+                                    {{"CALL D101"}, 7},
+                                    {{"CALL D101", "EXX"}, 7}};
+  static const ArithCode kULong[] = {{{"CALL A101"}, 4},
+                                     {{"OR A", "CALL S101"}, 5},
+                                     {{"CALL M101"}, 6},
+                                     {{"CALL D121"}, 7},
+                                     {{"CALL D121", "EXX"}, 7}};
+  static const ArithCode kSingle[] = {
+      {{"CALL A201"}, 9}, {{"CALL S201"}, 10}, {{"CALL M201"}, 11}, {{"CALL D201"}, 12}, {{}, 0}};
   const ArithCode* table = nullptr;
   switch (w) {
-    case type_short: table = kShort; result_reg = reg_a; break;
-    case type_ushort: table = kUShort; result_reg = reg_a; break;
-    case type_integer: table = kInteger; result_reg = reg_hl; break;
-    case type_uinteger: table = kUInteger; result_reg = reg_hl; break;
-    case type_long: table = kLong; result_reg = reg_bcde; break;
-    case type_ulong: table = kULong; result_reg = reg_bcde; break;
-    case type_single: table = kSingle; result_reg = reg_bcde; break;
+    case type_short:
+      table = kShort;
+      result_reg = reg_a;
+      break;
+    case type_ushort:
+      table = kUShort;
+      result_reg = reg_a;
+      break;
+    case type_integer:
+      table = kInteger;
+      result_reg = reg_hl;
+      break;
+    case type_uinteger:
+      table = kUInteger;
+      result_reg = reg_hl;
+      break;
+    case type_long:
+      table = kLong;
+      result_reg = reg_bcde;
+      break;
+    case type_ulong:
+      table = kULong;
+      result_reg = reg_bcde;
+      break;
+    case type_single:
+      table = kSingle;
+      result_reg = reg_bcde;
+      break;
     default: return true;
   }
   const ArithCode& code = table[k];
@@ -181,9 +216,9 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
   const std::string shown = a_text + " " + op + " " + b_text;
   const bool string_side = a.type == type_string || b.type == type_string || a.type == type_strptr ||
                            b.type == type_strptr || a_text.starts_with("#") || b_text.starts_with("#");
-  if (string_side)
-    return report_error(c, "Bad expression: Incorrect argument types in the expression.\r\n" + shown);
-  const int32_t w = a.type == type_bit || b.type == type_bit ? type_bit : operands_result_type(c, a_text + " " + b_text);
+  if (string_side) return report_error(c, "Bad expression: Incorrect argument types in the expression.\r\n" + shown);
+  const int32_t w =
+      a.type == type_bit || b.type == type_bit ? type_bit : operands_result_type(c, a_text + " " + b_text);
   if (w == type_none) return report_error(c, "Bad expression: Incorrect argument(s) in the expression.\r\n" + shown);
   if (w == type_bit) {
     if (op != "==" && op != "!=") return report_error(c, "Comparison operator not allowed for Bit variables.");
@@ -215,13 +250,40 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
     int32_t ordering_flag = 0, always_flag = 0;
     bool unsigned_order = false;
     switch (w) {
-      case type_short: eq = "SUB L"; ordered = "CALL C01"; ordering_flag = 17; break;
-      case type_ushort: eq = "CP L"; unsigned_order = true; break;
-      case type_integer: eq = "OR A\nSBC HL,DE"; ordered = "CALL C001"; ordering_flag = 3; break;
-      case type_uinteger: eq = "OR A\nSBC HL,DE"; unsigned_order = true; break;
-      case type_long: eq = "OR A\nCALL S101"; ordered = "CALL C101"; ordering_flag = 8; always_flag = 5; break;
-      case type_ulong: eq = "OR A\nCALL S101"; unsigned_order = true; always_flag = 5; break;
-      default: eq = "CALL C201"; ordered = "CALL C202"; always_flag = 13; break;
+      case type_short:
+        eq = "SUB L";
+        ordered = "CALL C01";
+        ordering_flag = 17;
+        break;
+      case type_ushort:
+        eq = "CP L";
+        unsigned_order = true;
+        break;
+      case type_integer:
+        eq = "OR A\nSBC HL,DE";
+        ordered = "CALL C001";
+        ordering_flag = 3;
+        break;
+      case type_uinteger:
+        eq = "OR A\nSBC HL,DE";
+        unsigned_order = true;
+        break;
+      case type_long:
+        eq = "OR A\nCALL S101";
+        ordered = "CALL C101";
+        ordering_flag = 8;
+        always_flag = 5;
+        break;
+      case type_ulong:
+        eq = "OR A\nCALL S101";
+        unsigned_order = true;
+        always_flag = 5;
+        break;
+      default:
+        eq = "CALL C201";
+        ordered = "CALL C202";
+        always_flag = 13;
+        break;
     }
     const bool single = w == type_single;
     std::vector<std::string> lines;
@@ -233,7 +295,9 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
       lines.push_back(index == 0 ? "JP NZ," + label : "JP Z," + label);
     } else if (unsigned_order) {
       const std::string test = w == type_ushort ? "CP L" : w == type_uinteger ? "OR A\nSBC HL,DE" : "OR A\nCALL S101";
-      const std::string inclusive = w == type_ushort ? "SCF\nSBC A,L" : w == type_uinteger ? "SCF\nSBC HL,DE" : "SCF\nCALL S101";
+      const std::string inclusive = w == type_ushort     ? "SCF\nSBC A,L"
+                                    : w == type_uinteger ? "SCF\nSBC HL,DE"
+                                                         : "SCF\nCALL S101";
       add(index < 4 ? test : inclusive);
       lines.push_back((index == 2 || index == 4 ? "JP NC," : "JP C,") + label);
     } else {

@@ -26,9 +26,8 @@ bool refuse_if(CompileState& state, bool refused, const char* message, const std
 }  // namespace
 
 bool is_indexed_element(int32_t type, int64_t address) {
-  return address >= kElementAddressScale + 1 &&
-         one_of(type, {type_bit, type_short, type_integer, type_long, type_single, type_ushort,
-                       type_uinteger, type_ulong});
+  return address >= kElementAddressScale + 1 && one_of(type, {type_bit, type_short, type_integer, type_long,
+                                                              type_single, type_ushort, type_uinteger, type_ulong});
 }
 
 bool check_not_indexed(CompileState& state, int32_t type, const std::string& name, int64_t address) {
@@ -44,15 +43,13 @@ bool check_string(CompileState& state, int32_t type, const std::string& name) {
 }
 
 bool check_integer(CompileState& state, int32_t type, const std::string& name) {
-  return refuse_if(state,
-                   !one_of(type, {type_short, type_integer, type_long, type_ushort, type_uinteger, type_ulong}),
+  return refuse_if(state, !one_of(type, {type_short, type_integer, type_long, type_ushort, type_uinteger, type_ulong}),
                    "Any integer data type variable expected here: '", name);
 }
 
 bool check_integer_or_const(CompileState& state, int32_t type, const std::string& name) {
   return refuse_if(
-      state,
-      !one_of(type, {type_none, type_short, type_integer, type_long, type_ushort, type_uinteger, type_ulong}),
+      state, !one_of(type, {type_none, type_short, type_integer, type_long, type_ushort, type_uinteger, type_ulong}),
       "Any integer data type variable or UShort constant expected here: '", name);
 }
 
@@ -61,8 +58,8 @@ bool check_single(CompileState& state, int32_t type, const std::string& name) {
 }
 
 bool check_ulong(CompileState& state, int32_t type, const std::string& name) {
-  return refuse_if(state, !one_of(type, {type_long, type_ulong}),
-                   "ULong (Long) data type variable expected here: '", name);
+  return refuse_if(state, !one_of(type, {type_long, type_ulong}), "ULong (Long) data type variable expected here: '",
+                   name);
 }
 
 bool check_uinteger(CompileState& state, int32_t type, const std::string& name) {
@@ -86,8 +83,8 @@ bool check_bit(CompileState& state, int32_t type, const std::string& name) {
 bool check_variable(CompileState& state, int32_t type, const std::string& name) {
   if (type != type_none) return false;
   const bool valid_name = check_name(state, name, 1);
-  report_error(state, std::string(valid_name ? "Variable not declared: '" : "Variable argument expected here: '") +
-                          name + "'.");
+  report_error(
+      state, std::string(valid_name ? "Variable not declared: '" : "Variable argument expected here: '") + name + "'.");
   return true;
 }
 

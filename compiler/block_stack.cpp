@@ -69,8 +69,7 @@ bool close_blocks_before_subroutine(CompileContext& c) {
 }
 
 bool check_final_structure(CompileContext& c) {
-  if (c.block_kinds.empty() || (c.block_kinds.size() == 1 && c.block_kinds[0] == "Main Routine"))
-    return true;
+  if (c.block_kinds.empty() || (c.block_kinds.size() == 1 && c.block_kinds[0] == "Main Routine")) return true;
   std::string message;
   while (!c.block_kinds.empty()) {
     structure_message(c.block_kinds.back(), message, false);

@@ -25,9 +25,7 @@ bool reserve_system_variables(CompileContext& c) {
   return true;
 }
 
-std::string stack_line(const CompileContext& c) {
-  return "LD SP," + hex4_asm(c.ix_base - c.ram_reserved) + "H";
-}
+std::string stack_line(const CompileContext& c) { return "LD SP," + hex4_asm(c.ix_base - c.ram_reserved) + "H"; }
 
 void emit_prologue(CompileContext& c) {
   c.out.emit_instruction(".ORG " + hex4_asm(0) + "H");

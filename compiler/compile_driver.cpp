@@ -18,8 +18,7 @@ namespace {
 // stays. The first byte is never changed.
 void asm_byte_fixup(std::string& text) {
   for (size_t i = 1; i < text.size(); ++i)
-    if (static_cast<unsigned char>(text[i]) == 0xB5 && static_cast<unsigned char>(text[i - 1]) != 0xC2)
-      text[i] = 'u';
+    if (static_cast<unsigned char>(text[i]) == 0xB5 && static_cast<unsigned char>(text[i - 1]) != 0xC2) text[i] = 'u';
 }
 
 // Empty tables and counters at the start of every run; the first run also forgets what the
@@ -79,8 +78,7 @@ std::string output_path_text(const CompileContext& c, const std::string& name) {
 }  // namespace
 
 void update_warnings_button(CompileContext& context) {
-  context.host.set_warnings_box_enabled(!context.warnings_text.empty() &&
-                                        context.options.show_warnings == 1);
+  context.host.set_warnings_box_enabled(!context.warnings_text.empty() && context.options.show_warnings == 1);
 }
 
 std::string compile_run(CompileContext& c, const std::string& name, const std::string& source) {
@@ -135,8 +133,8 @@ std::string compile_run(CompileContext& c, const std::string& name, const std::s
          " lines of assembler source generated.\r\nOutput saved as " + output_path_text(c, name);
 }
 
-std::string compile_basic(CompileContext& c, const std::filesystem::path& source_folder,
-                          const std::string& file_name, const std::string& source) {
+std::string compile_basic(CompileContext& c, const std::filesystem::path& source_folder, const std::string& file_name,
+                          const std::string& source) {
   std::string name = file_name;
   if (name.size() >= 4) {
     std::string extension = name.substr(name.size() - 4);
@@ -173,8 +171,7 @@ std::string compile_basic(CompileContext& c, const std::filesystem::path& source
     std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : path;
     for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     c.host.open_included_file(path, c.error_line_include,
-                              extension == ".bas" ? IncludedEditor::quick_basic
-                                                  : IncludedEditor::quick_assembler);
+                              extension == ".bas" ? IncludedEditor::quick_basic : IncludedEditor::quick_assembler);
   }
   return result;
 }

@@ -18,12 +18,11 @@ int32_t line_in_include(const CompileState& state, int32_t n, int32_t include_in
 
 std::string error_header(const CompileState& state) {
   const int32_t n = state.current_line;
-  const std::string text = n >= 1 && n <= state.source_line_count()
-                               ? utf8_to_text(state.line(n).xlinijafull)
-                               : std::string();
+  const std::string text =
+      n >= 1 && n <= state.source_line_count() ? utf8_to_text(state.line(n).xlinijafull) : std::string();
   if (const int32_t include = include_index_of_line(state, n); include > 0)
-    return "Error in included file in line " + std::to_string(line_in_include(state, n, include)) +
-           ":\r\n" + text + "\r\n";
+    return "Error in included file in line " + std::to_string(line_in_include(state, n, include)) + ":\r\n" + text +
+           "\r\n";
   return "Error in line " + std::to_string(n) + ":\r\n" + text + "\r\n";
 }
 
@@ -41,8 +40,6 @@ void add_warning(CompileState& state, const std::string& text) {
   state.last_warning = text;
 }
 
-std::string warning_prefix(const CompileState& state) {
-  return "Line " + std::to_string(state.current_line) + ": ";
-}
+std::string warning_prefix(const CompileState& state) { return "Line " + std::to_string(state.current_line) + ": "; }
 
 }  // namespace corvanta

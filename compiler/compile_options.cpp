@@ -10,11 +10,9 @@ CompilerOptions CompilerOptions::read(CompilerHost& host) {
   o.optimize_variables = host.get_setting_num("Optimize Variables", 1);
   o.dynamic_temp_vars = host.get_setting_num("Dynamic Temporary Variables Management", 0);
   o.tasm_compatible_listing = host.get_setting_num("TASM Compatible Listing", 0);
-  o.opt_multiple_assignment =
-      host.get_setting_num("Complex Expressions - Allow Multiple Assignment Operators", 0);
+  o.opt_multiple_assignment = host.get_setting_num("Complex Expressions - Allow Multiple Assignment Operators", 0);
   o.opt_postinc_temp = host.get_setting_num("Complex Expressions - Post-increment Returns Temp Var", 1);
-  o.opt_ascii_print_temp =
-      host.get_setting_num("Complex Expressions - Ascii Print # Returns String Temp Var", 1);
+  o.opt_ascii_print_temp = host.get_setting_num("Complex Expressions - Ascii Print # Returns String Temp Var", 1);
   o.opt_result_as_temp = host.get_setting_num("Complex Expressions - Use Result As Temp Var", 0);
   o.opt_byte_math_temps = host.get_setting_num("Complex Expressions - Allow 1-Byte Math Temp Results", 1);
   o.opt_optimize_string_temps = host.get_setting_num("Complex Expressions - Optimize String Temp Vars", 1);

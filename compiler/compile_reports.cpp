@@ -11,12 +11,12 @@ namespace {
 
 // A trailing blank, or CR LF, keeps "CP " from counting "CPL" and "CPD" from counting "CPDR".
 constexpr std::array<std::string_view, 67> kUsagePatterns{
-    "ADC ", "ADD ", "AND ", "BIT ", "CALL ", "CCF", "CP ", "CPD\r\n", "CPDR", "CPI\r\n", "CPIR",
-    "CPL", "DAA", "DEC ", "DI", "DJNZ ", "EI", "EX ", "EXX", "HALT", "IM ", "IN ", "INC ",
-    "IND\r\n", "INDR", "INI\r\n", "INIR", "JP ", "JR ", "LD ", "LDD\r\n", "LDDR", "LDI\r\n",
-    "LDIR", "NEG", "NOP", "OR ", "OTDR", "OTIR", "OUT ", "OUTD", "OUTI", "POP ", "PUSH ", "RES ",
-    "RET", "RETI", "RETN", "RL ", "RLA", "RLC ", "RLCA", "RLD", "RR ", "RRA", "RRC ", "RRCA",
-    "RRD", "RST ", "SBC ", "SCF", "SET ", "SLA ", "SRA ", "SRL ", "SUB ", "XOR "};
+    "ADC ", "ADD ",    "AND ", "BIT ",  "CALL ", "CCF",  "CP ",     "CPD\r\n", "CPDR",    "CPI\r\n", "CPIR", "CPL",
+    "DAA",  "DEC ",    "DI",   "DJNZ ", "EI",    "EX ",  "EXX",     "HALT",    "IM ",     "IN ",     "INC ", "IND\r\n",
+    "INDR", "INI\r\n", "INIR", "JP ",   "JR ",   "LD ",  "LDD\r\n", "LDDR",    "LDI\r\n", "LDIR",    "NEG",  "NOP",
+    "OR ",  "OTDR",    "OTIR", "OUT ",  "OUTD",  "OUTI", "POP ",    "PUSH ",   "RES ",    "RET",     "RETI", "RETN",
+    "RL ",  "RLA",     "RLC ", "RLCA",  "RLD",   "RR ",  "RRA",     "RRC ",    "RRCA",    "RRD",     "RST ", "SBC ",
+    "SCF",  "SET ",    "SLA ", "SRA ",  "SRL ",  "SUB ", "XOR "};
 
 std::string plain_mnemonic(std::string_view pattern) {
   std::string result;
@@ -41,9 +41,7 @@ bool warn_unused_routine(CompileState& state, bool used, int32_t line, const cha
 
 void reset_deferred_lines(CompileState& state) { state.deferred_lines.clear(); }
 
-void add_deferred_line(CompileState& state, const std::string& text) {
-  state.deferred_lines.push_back({text, 0});
-}
+void add_deferred_line(CompileState& state, const std::string& text) { state.deferred_lines.push_back({text, 0}); }
 
 void set_deferred_level(CompileState& state, int32_t level) {
   if (!state.deferred_lines.empty()) state.deferred_lines.back().level = level;
@@ -52,8 +50,7 @@ void set_deferred_level(CompileState& state, int32_t level) {
 int32_t count_occurrences(std::string_view text, std::string_view pattern) {
   if (pattern.empty()) return 0;
   int32_t count = 0;
-  for (size_t at = text.find(pattern); at != std::string_view::npos;
-       at = text.find(pattern, at + pattern.size()))
+  for (size_t at = text.find(pattern); at != std::string_view::npos; at = text.find(pattern, at + pattern.size()))
     ++count;
   return count;
 }
@@ -66,8 +63,7 @@ void reset_variable_table(CompileState& state) {
 
 bool warn_unused_declaration(CompileState& state, int32_t index, int32_t line, int32_t further) {
   if (!state.second_run || further > 0) return true;
-  if (index >= 1 && index <= static_cast<int32_t>(state.xpromused.size()) &&
-      state.xpromused[index - 1] > 0)
+  if (index >= 1 && index <= static_cast<int32_t>(state.xpromused.size()) && state.xpromused[index - 1] > 0)
     return true;
   const std::string& text = state.line(line).xlinijafull;
   const std::string head = "Line " + std::to_string(line) + ": Unused declaration";
@@ -95,8 +91,7 @@ std::string format_report_row(int32_t w1, int32_t w2, int32_t w3, int32_t w4, co
                               const std::string& t2, const std::string& t3, const std::string& t4) {
   std::string row;
   int32_t c = 0;
-  const std::array<std::pair<int32_t, const std::string*>, 4> columns{
-      {{w1, &t1}, {w2, &t2}, {w3, &t3}, {w4, &t4}}};
+  const std::array<std::pair<int32_t, const std::string*>, 4> columns{{{w1, &t1}, {w2, &t2}, {w3, &t3}, {w4, &t4}}};
   for (const auto& [width, text] : columns) {
     const auto length = static_cast<int32_t>(text->size());
     if (c + length >= width) {
@@ -129,14 +124,13 @@ void append_declared_variable(CompileState& state) {
   }
   state.declared_variables_text +=
       format_report_row(10, 10, 10, 10, v.var_names, name,
-                        hex4(static_cast<uint32_t>(state.ix_base + v.var_offsets)) + "H",
-                        v.var_scopes) +
+                        hex4(static_cast<uint32_t>(state.ix_base + v.var_offsets)) + "H", v.var_scopes) +
       "\r\n";
 }
 
 std::string user_variables_table(const CompileState& state) {
-  return format_report_row(10, 10, 10, 10, "Name", "Type", "Address", "Scope") + "\r\n" +
-         std::string(45, '-') + "\r\n" + state.declared_variables_text;
+  return format_report_row(10, 10, 10, 10, "Name", "Type", "Address", "Scope") + "\r\n" + std::string(45, '-') +
+         "\r\n" + state.declared_variables_text;
 }
 
 void count_instruction_usage(CompileState& state, std::string_view asm_text) {
@@ -148,9 +142,8 @@ void count_instruction_usage(CompileState& state, std::string_view asm_text) {
 }
 
 std::string instruction_usage_table(const CompileState& state) {
-  std::string text = "Total: " + std::to_string(state.usage_total) + " instructions used.\r\n" +
-                     std::string(45, '-') + "\r\n" +
-                     format_report_row(15, 10, 0, 0, "Instruction", "Number", "", "") + "\r\n" +
+  std::string text = "Total: " + std::to_string(state.usage_total) + " instructions used.\r\n" + std::string(45, '-') +
+                     "\r\n" + format_report_row(15, 10, 0, 0, "Instruction", "Number", "", "") + "\r\n" +
                      std::string(30, '-') + "\r\n";
   for (bool used : {true, false})
     for (size_t i = 0; i < kUsagePatterns.size(); ++i)

@@ -169,7 +169,7 @@ struct CompileState {
 
   // Name registry and scopes.
   std::vector<std::pair<std::string, std::string>> elements;  // name, scope
-  std::unordered_set<std::string> element_keys;                 // scope + "\n" + name
+  std::unordered_set<std::string> element_keys;               // scope + "\n" + name
   mutable ScopedNameIndex variable_index;
   mutable ScopedNameIndex const_index;
   std::string current_scope;

@@ -69,9 +69,7 @@ class MemoryCompilerHost : public CompilerHost {
   int32_t get_setting_num(const std::string& name, int32_t default_value) override {
     return number_settings.try_emplace(name, default_value).first->second;
   }
-  void save_setting_num(const std::string& name, int32_t value) override {
-    number_settings[name] = value;
-  }
+  void save_setting_num(const std::string& name, int32_t value) override { number_settings[name] = value; }
   void show_error_message(const std::string& text) override { messages.push_back(text); }
   void show_plain_message(const std::string& text) override { plain_messages.push_back(text); }
   void compilestatus_msg(const std::string& text) override { status_texts.push_back(text); }

@@ -84,8 +84,8 @@ bool check_single_kind(CompileState& state, std::string& text, bool as_pattern) 
   text = resolve_const_text(state, text);
   const std::string shown = trim(text);
   if (text.size() > 10)
-    return report_error(state, "Argument '" + shown +
-                                   "' is not a valid Single type constant (it is longer than 10 chars).");
+    return report_error(state,
+                        "Argument '" + shown + "' is not a valid Single type constant (it is longer than 10 chars).");
   const double value = as_pattern ? real_text_to_ieee754(text) : parse_real_value(text);
   if (value >= invalid_real) return refuse(state, shown, "Single");
   if (as_pattern) {
@@ -147,9 +147,7 @@ void tidy_real_text(std::string& text) {
   if (text.size() > 10) text.resize(10);
 }
 
-bool is_digits(const std::string& text) {
-  return text.find_first_not_of("0123456789") == std::string::npos;
-}
+bool is_digits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 
 bool check_bit_const(CompileState& s, std::string& t) { return check_integer_kind(s, t, IntegerKind::bit); }
 bool check_short_const(CompileState& s, std::string& t) { return check_integer_kind(s, t, IntegerKind::short_type); }

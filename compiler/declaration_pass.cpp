@@ -77,10 +77,8 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
     c.in_subroutine = true;
     const int32_t index = find_routine(c.subroutines, w2);
     if (index >= 0) {
-      if (warn_unused_subroutine(c, routine_used(c.subroutine_used, index), c.current_line))
-        c.current_scope = w2;
-      else
-        s.skip = true;
+      if (warn_unused_subroutine(c, routine_used(c.subroutine_used, index), c.current_line)) c.current_scope = w2;
+      else s.skip = true;
     }
     return true;
   }
@@ -131,8 +129,8 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
     return true;
   }
   if (!w1.empty() && c.main_ended && !c.in_subroutine && !c.in_procedure && !c.in_function)
-    add_warning(c, warning_prefix(c) + "Executable statement found outside any Sub, Proc, or Function: " +
-                       line.xlinija + "\r\n");
+    add_warning(c, warning_prefix(c) +
+                       "Executable statement found outside any Sub, Proc, or Function: " + line.xlinija + "\r\n");
   return true;
 }
 
@@ -183,8 +181,7 @@ bool flush_declarations(CompileContext& c) {
     } else {
       for (int32_t priority = highest; priority >= 0; --priority)
         for (size_t i = 0; i < queue.size(); ++i)
-          if (!queue[i].declprepareime.empty() && queue[i].declprepareuse == priority &&
-              !declare_pending(c, i))
+          if (!queue[i].declprepareime.empty() && queue[i].declprepareuse == priority && !declare_pending(c, i))
             return false;
     }
   }
@@ -220,8 +217,7 @@ bool declaration_pass(CompileContext& c) {
       const int32_t index = static_cast<int32_t>(c.subroutines.size()) - 1;
       if (warn_unused_subroutine(c, routine_used(c.subroutine_used, index), c.current_line))
         c.current_scope = line.xlinelabel2;
-      else
-        s.skip = true;
+      else s.skip = true;
     }
     if (!declare_line(c, line, s)) return false;
     if (s.skip) {

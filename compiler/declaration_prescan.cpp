@@ -19,8 +19,8 @@ bool read_arguments(CompileContext& c, std::string list, RoutineEntry& routine, 
     std::string item = trim(list.substr(0, comma));
     list = comma == std::string::npos ? std::string() : list.substr(comma + 1);
     if (static_cast<int32_t>(routine.arguments.size()) == kMaxRoutineArguments)
-      return report_error(c, std::string("Too many arguments of the ") + kind + " (" +
-                                 std::to_string(kMaxRoutineArguments) + " max).");
+      return report_error(
+          c, std::string("Too many arguments of the ") + kind + " (" + std::to_string(kMaxRoutineArguments) + " max).");
     RoutineArgument argument;
     if (item.size() >= 7 && to_lower(item.substr(0, 6)) == "byval ") item.erase(0, 6);
     if (item.size() >= 7 && to_lower(item.substr(0, 6)) == "byref ") {
@@ -35,8 +35,7 @@ bool read_arguments(CompileContext& c, std::string list, RoutineEntry& routine, 
     const std::string name = blank == std::string::npos ? item : item.substr(0, blank);
     const std::string clause = blank == std::string::npos ? item : item.substr(blank + 1);
     if (!check_name(c, name, 0)) return report_error(c, "Incorrect argument name: '" + name + "'.");
-    if (!is_as_type_clause(clause))
-      return report_error(c, "Incorrect argument declaration: '" + clause + "'.");
+    if (!is_as_type_clause(clause)) return report_error(c, "Incorrect argument declaration: '" + clause + "'.");
     argument.name = name;
     argument.type = type_code(clause.substr(3));
     if (argument.type == type_string && argument.mode != 0) {
@@ -50,8 +49,7 @@ bool read_arguments(CompileContext& c, std::string list, RoutineEntry& routine, 
 }
 
 // The used flags are sized in the first run only; the second reads them.
-void add_routine(CompileContext& c, std::vector<RoutineEntry>& table, std::vector<bool>& used,
-                 RoutineEntry entry) {
+void add_routine(CompileContext& c, std::vector<RoutineEntry>& table, std::vector<bool>& used, RoutineEntry entry) {
   table.push_back(std::move(entry));
   if (!c.second_run) used.push_back(false);
 }
@@ -60,8 +58,7 @@ bool prescan_line(CompileContext& c, SourceLine& line) {
   std::vector<std::string> words = split_words(line.xlinija);
   if (words.empty()) return report_error(c, "Line too long.");
   const DimWords dim = rebuild_dim_words(line.xlinija, words);
-  if (dim == DimWords::names_missing)
-    return report_error(c, "Variable name(s) missing in Dim statement.");
+  if (dim == DimWords::names_missing) return report_error(c, "Variable name(s) missing in Dim statement.");
   const std::string& w1 = words[1];
   if (w1 == "Dim" && words[3] == "As" && is_type_name(words[4]) && words[5].empty()) {
     if (words[4] == "StrPtr") c.strptr_in_use = true;
@@ -84,13 +81,11 @@ bool prescan_line(CompileContext& c, SourceLine& line) {
   if (w1 == "Proc" && !words[2].empty()) {
     const std::string header = line.xlinija.substr(5);
     const size_t open = header.find('(');
-    if (!header.ends_with(")") || open == std::string::npos)
-      return report_error(c, "Incorrect procedure declaration.");
+    if (!header.ends_with(")") || open == std::string::npos) return report_error(c, "Incorrect procedure declaration.");
     const std::string name = header.substr(0, open);
     if (!check_name(c, name, 0)) return report_error(c, "Incorrect procedure name.");
     add_routine(c, c.procedures, c.procedure_used, {name, new_label_name(c), 0, {}});
-    return read_arguments(c, header.substr(open + 1, header.size() - open - 2), c.procedures.back(),
-                          "procedure");
+    return read_arguments(c, header.substr(open + 1, header.size() - open - 2), c.procedures.back(), "procedure");
   }
   if (w1 == "Function" && !words[2].empty()) {
     const std::string header = line.xlinija.substr(9);
@@ -99,8 +94,7 @@ bool prescan_line(CompileContext& c, SourceLine& line) {
     if (open == std::string::npos || header.find(')') == std::string::npos || close == std::string::npos)
       return report_error(c, "Incorrect function declaration.");
     const std::string clause = close + 2 < header.size() ? header.substr(close + 2) : "";
-    if (!is_as_type_clause(clause))
-      return report_error(c, "Incorrect function declaration: '" + clause + "'.");
+    if (!is_as_type_clause(clause)) return report_error(c, "Incorrect function declaration: '" + clause + "'.");
     const int32_t result_type = type_code(clause.substr(3));
     if (result_type == type_strptr) c.strptr_in_use = true;
     const std::string name = header.substr(0, open);

@@ -60,8 +60,7 @@ void zero_fill(CompileContext& c, int32_t offset, int32_t count, int32_t string_
     c.out.emit_instruction("LD HL," + address);
     c.out.emit_instruction("LD BC," + std::to_string(count));
     c.out.emit_label_line(label, "");
-    for (const char* line : {"XOR A", "LD (HL),A", "INC HL", "DEC BC", "LD A,B", "OR C"})
-      c.out.emit_instruction(line);
+    for (const char* line : {"XOR A", "LD (HL),A", "INC HL", "DEC BC", "LD A,B", "OR C"}) c.out.emit_instruction(line);
     c.out.emit_instruction("JR NZ," + label);
   } else {
     const std::string label = new_label_name(c);
@@ -114,8 +113,8 @@ bool assign_array_values(CompileContext& c, const std::string& target, const std
   // A list of Bit values has no byte form to store: refuse it rather than emit nothing.
   if (check_not_bit(c, type, name)) return false;
   if (c.second_run && last + 1 < count)
-    return report_error(c, "The number of array elements (" + std::to_string(count) +
-                               ") exceeds the array size (0-" + std::to_string(last) + ").");
+    return report_error(c, "The number of array elements (" + std::to_string(count) + ") exceeds the array size (0-" +
+                               std::to_string(last) + ").");
   const auto store_bytes = [&](uint32_t value, int32_t bytes) {
     for (int32_t k = 0; k < bytes; ++k, value >>= 8) {
       c.out.emit_instruction("LD A," + hex2_asm(static_cast<int32_t>(value & 0xFF)) + "H");
@@ -149,13 +148,12 @@ bool reserve_system_var(CompileContext& c, const std::string& name, int32_t size
   if (offset == 0)
     return report_plain_error(
         c, "The compiler could not allocate an appropriate memory location for a system variable declaration.\r\n" +
-               (name.empty() ? std::string("(unnamed system variable)") : name) + " (" +
-               std::to_string(size) + " bytes)");
+               (name.empty() ? std::string("(unnamed system variable)") : name) + " (" + std::to_string(size) +
+               " bytes)");
   const std::string address = absolute_address_text(c, offset) + "H";
   if (!name.empty() && c.second_run) c.out.emit_label_line(name, ".EQU " + address);
   if (name.empty() && c.print_debug_comments == 1)
-    c.out.emit_line(";       system reserve declaration; address: " + address + "; length: " +
-                    std::to_string(size));
+    c.out.emit_line(";       system reserve declaration; address: " + address + "; length: " + std::to_string(size));
   c.last_system_offset = offset;
   return true;
 }

@@ -13,8 +13,7 @@ namespace corvanta {
 
 bool sim_directive(CompileContext& c, const std::string& argument, const std::string& value_word, bool port) {
   if (argument.size() < 2 || !argument.starts_with("(") || !argument.ends_with(")"))
-    return report_error(c, "Incorrect format of the directive argument (parentheses expected):\r\n'" +
-                               argument + "'.");
+    return report_error(c, "Incorrect format of the directive argument (parentheses expected):\r\n'" + argument + "'.");
   std::string target = argument.substr(1, argument.size() - 2);
   std::string bit;
   if (const size_t dot = target.find('.'); dot != std::string::npos) {
@@ -31,8 +30,8 @@ bool sim_directive(CompileContext& c, const std::string& argument, const std::st
     if (!check_bit_const(c, value)) return false;
     if (value == "255") value = "1";
   }
-  c.out.emit_line(std::string(port ? ";       #simio (" : ";       #sim (") + target +
-                  (bit.empty() ? "" : "." + bit) + ")=" + value);
+  c.out.emit_line(std::string(port ? ";       #simio (" : ";       #sim (") + target + (bit.empty() ? "" : "." + bit) +
+                  ")=" + value);
   return true;
 }
 
@@ -60,14 +59,12 @@ bool define_directive(CompileContext& c, const std::string& name, const std::str
   };
   for (const Parameter& p : kParameters) {
     if (name != p.name) continue;
-    if (v < p.low || v > p.high)
-      return report_error(c, std::string("Invalid value of parameter ") + p.range + ".");
+    if (v < p.low || v > p.high) return report_error(c, std::string("Invalid value of parameter ") + p.range + ".");
     c.*p.target = static_cast<int32_t>(v);
     std::string shown = display(v);
     if (c.second_run) {
       apply_ram_bounds(c);
-      if (p.target == &CompileState::romend || p.target == &CompileState::ramstart ||
-          p.target == &CompileState::ramend)
+      if (p.target == &CompileState::romend || p.target == &CompileState::ramstart || p.target == &CompileState::ramend)
         shown = display(c.*p.target);
     }
     c.out.emit_line(";       The value of '" + name + "' is " + shown);

@@ -40,8 +40,8 @@ std::string as_inline_assembly(const std::string& content) {
   std::string text = "ASM:";
   for (size_t i = 0; i < content.size(); ++i) {
     text += content[i];
-    const bool line_end = content[i] == '\n' || (content[i] == '\r' && (i + 1 >= content.size() ||
-                                                                        content[i + 1] != '\n'));
+    const bool line_end =
+        content[i] == '\n' || (content[i] == '\r' && (i + 1 >= content.size() || content[i + 1] != '\n'));
     if (line_end) text += "ASM:";
   }
   return text;
@@ -54,8 +54,8 @@ bool include_files(CompileContext& c, std::string list, bool assembly) {
       return report_error(c, "Incorrect argument: '" + item + "'.");
     const std::string name = item.substr(1, item.size() - 2);
     if (lower_extension(name) != (assembly ? ".asm" : ".bas"))
-      return report_error(c, assembly ? "Include file must have .ASM extension."
-                                      : "Include file must have .BAS extension.");
+      return report_error(
+          c, assembly ? "Include file must have .ASM extension." : "Include file must have .BAS extension.");
     const std::filesystem::path path = include_path(c, name);
     std::error_code error;
     std::string content;

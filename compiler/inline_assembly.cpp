@@ -85,7 +85,8 @@ std::vector<int32_t> mentioned(const AsmNameIndex::Entries& index, const std::st
   std::vector<int32_t> found;
   for (const std::string& word : split_text(words, " ")) {
     if (word.empty()) continue;
-    if (const auto it = index.find(word); it != index.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+    if (const auto it = index.find(word); it != index.end())
+      found.insert(found.end(), it->second.begin(), it->second.end());
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());

@@ -24,8 +24,7 @@ std::string rest_of_line(const std::vector<std::string>& words, int32_t k) {
   }
   joined = trim(joined);
   size_t start = 0;
-  for (int32_t i = 1; i < k && i < static_cast<int32_t>(words.size()); ++i)
-    start += words[i].size() + 1;
+  for (int32_t i = 1; i < k && i < static_cast<int32_t>(words.size()); ++i) start += words[i].size() + 1;
   return start >= joined.size() ? std::string() : joined.substr(start);
 }
 
@@ -66,16 +65,14 @@ bool check_name(CompileState& state, std::string_view name_text, int32_t mode) {
   if (name.empty()) return report_error(state, "Variable name missing...");
   const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   if (!(name[0] == '_' || is_letter(name[0]))) return false;
-  return std::all_of(name.begin(), name.end(), [&](char c) {
-    return c == '_' || is_letter(c) || (c >= '0' && c <= '9');
-  });
+  return std::all_of(name.begin(), name.end(),
+                     [&](char c) { return c == '_' || is_letter(c) || (c >= '0' && c <= '9'); });
 }
 
 bool check_unique_name(CompileState& state, const std::string& name) {
   if (name == state.current_scope) return false;
   if (const std::string* keyword = compiler_keyword_table().reserved_keyword(name))
-    return report_error(state, "Reserved system keyword '" + *keyword +
-                                   "' used for user element name.");
+    return report_error(state, "Reserved system keyword '" + *keyword + "' used for user element name.");
   if (!state.element_keys.insert(state.current_scope + "\n" + name).second)
     return report_error(state, "User element name already used within the same scope.");
   state.elements.emplace_back(name, state.current_scope);

@@ -17,8 +17,7 @@ std::string statement_text(std::string_view line) {
   for (size_t p = 0; p < line.size(); ++p) {
     char c = line[p];
     if (c == '\t') c = ' ';
-    if (!in_string && (c == '\'' || (c == '/' && p + 1 < line.size() && line[p + 1] == '/')))
-      break;
+    if (!in_string && (c == '\'' || (c == '/' && p + 1 < line.size() && line[p + 1] == '/'))) break;
     if (c == '"') in_string = !in_string;
     kept += c;
   }

@@ -3,8 +3,8 @@
 // compilers are not built yet (control flow, routines, SetStrPtr) are refused with
 // "Syntax error." and emit nothing. The temporaries of a statement are free again after it.
 #include "compile_errors.h"
-#include "expression_compiler.h"
 #include "dim_words.h"
+#include "expression_compiler.h"
 #include "name_rules.h"
 #include "operator_words.h"
 #include "statements.h"
@@ -15,11 +15,51 @@ namespace corvanta {
 namespace {
 
 enum class Form {
-  dim, include, include_asm, const_line, set_str_ptr, sim, simio, define, inline_asm, assignment,
-  while_loop, wend, if_line, else_line, endif, select_case, case_else, case_line, end_select,
-  for_loop, next, exit_for, cfor, cfor_split, cnext, exit_cfor, goto_line, gosub, sub, exit_sub,
-  end_sub, return_line, end_main, proc, function, exit_routine, end_proc, end_function,
-  return_value, call, print_port, routine_call, assignment_by_operator, empty, expression,
+  dim,
+  include,
+  include_asm,
+  const_line,
+  set_str_ptr,
+  sim,
+  simio,
+  define,
+  inline_asm,
+  assignment,
+  while_loop,
+  wend,
+  if_line,
+  else_line,
+  endif,
+  select_case,
+  case_else,
+  case_line,
+  end_select,
+  for_loop,
+  next,
+  exit_for,
+  cfor,
+  cfor_split,
+  cnext,
+  exit_cfor,
+  goto_line,
+  gosub,
+  sub,
+  exit_sub,
+  end_sub,
+  return_line,
+  end_main,
+  proc,
+  function,
+  exit_routine,
+  end_proc,
+  end_function,
+  return_value,
+  call,
+  print_port,
+  routine_call,
+  assignment_by_operator,
+  empty,
+  expression,
 };
 
 Form classify(const CompileContext& c, const std::vector<std::string>& w, const std::string& text) {
@@ -84,24 +124,16 @@ bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::str
     case Form::include:
     case Form::include_asm:
     case Form::const_line:
-    case Form::empty:
-      return true;
+    case Form::empty: return true;
     case Form::sim:
-    case Form::simio:
-      return sim_directive(c, words[2], words[4], words[1] == "#simio");
-    case Form::define:
-      return define_directive(c, words[2], words[4]);
-    case Form::inline_asm:
-      return compile_asm_line(c, rest_of_line(words, 1));
+    case Form::simio: return sim_directive(c, words[2], words[4], words[1] == "#simio");
+    case Form::define: return define_directive(c, words[2], words[4]);
+    case Form::inline_asm: return compile_asm_line(c, rest_of_line(words, 1));
     case Form::assignment:
-    case Form::assignment_by_operator:
-      return compile_expression(c, text, result, "", 1, 1);
-    case Form::print_port:
-      return compile_print_port(c, words[2], rest_of_line(words, 3));
-    case Form::expression:
-      return compile_expression(c, text, result, "", 0, 0) || report_error(c, "Syntax error.");
-    default:
-      return report_error(c, "Syntax error.");
+    case Form::assignment_by_operator: return compile_expression(c, text, result, "", 1, 1);
+    case Form::print_port: return compile_print_port(c, words[2], rest_of_line(words, 3));
+    case Form::expression: return compile_expression(c, text, result, "", 0, 0) || report_error(c, "Syntax error.");
+    default: return report_error(c, "Syntax error.");
   }
 }
 

@@ -24,9 +24,8 @@ int32_t find_in_scopes(ScopedNameIndex& index, const Entries& entries, const std
 }
 
 bool is_numeric_or_bit_type(int32_t type) {
-  return type == type_bit || type == type_short || type == type_integer || type == type_long ||
-         type == type_single || type == type_ushort || type == type_uinteger ||
-         type == type_ulong;
+  return type == type_bit || type == type_short || type == type_integer || type == type_long || type == type_single ||
+         type == type_ushort || type == type_uinteger || type == type_ulong;
 }
 
 bool is_integer_index_type(int32_t type) {
@@ -51,10 +50,15 @@ bool apply_selector(CompileState& state, std::string selector, int32_t& type, in
   if (folded == type_short) width = 1;
   else if (folded == type_integer) width = 2;
   else if (folded == type_long || folded == type_single) width = 4;
-  struct Selector { const char* name; int32_t needs; int32_t new_type; int32_t add; };
-  static constexpr Selector kSelectors[] = {
-      {"LB", 1, type_ushort, 0},    {"HB", 2, type_ushort, 1}, {"3B", 4, type_ushort, 2},
-      {"4B", 4, type_ushort, 3},    {"LW", 4, type_uinteger, 0}, {"HW", 4, type_uinteger, 2}};
+  struct Selector {
+    const char* name;
+    int32_t needs;
+    int32_t new_type;
+    int32_t add;
+  };
+  static constexpr Selector kSelectors[] = {{"LB", 1, type_ushort, 0},   {"HB", 2, type_ushort, 1},
+                                            {"3B", 4, type_ushort, 2},   {"4B", 4, type_ushort, 3},
+                                            {"LW", 4, type_uinteger, 0}, {"HW", 4, type_uinteger, 2}};
   for (const Selector& s : kSelectors) {
     if (selector != s.name) continue;
     if (width < s.needs) return false;
@@ -68,10 +72,9 @@ bool apply_selector(CompileState& state, std::string selector, int32_t& type, in
 }  // namespace
 
 int32_t find_variable(CompileState& state, const std::string& name) {
-  const int32_t index =
-      find_in_scopes(state.variable_index, state.variables, state.current_scope, name, variable_key);
-  if (index > 0 && !state.second_run && index >= state.first_user_var &&
-      index <= state.last_user_var && index <= static_cast<int32_t>(state.xpromused.size())) {
+  const int32_t index = find_in_scopes(state.variable_index, state.variables, state.current_scope, name, variable_key);
+  if (index > 0 && !state.second_run && index >= state.first_user_var && index <= state.last_user_var &&
+      index <= static_cast<int32_t>(state.xpromused.size())) {
     uint8_t& count = state.xpromused[index - 1];
     if (count < 255) ++count;
   }
@@ -82,8 +85,7 @@ int32_t find_const(const CompileState& state, const std::string& name) {
   return find_in_scopes(state.const_index, state.constants, state.current_scope, name, const_key);
 }
 
-int32_t lookup_variable(CompileState& state, const std::string& name, int32_t keep_unsigned,
-                        int32_t string_types) {
+int32_t lookup_variable(CompileState& state, const std::string& name, int32_t keep_unsigned, int32_t string_types) {
   state.lookup_name = name;
   state.lookup_scope = state.current_scope;
   state.lookup_address = 0;
@@ -112,15 +114,13 @@ int32_t lookup_variable(CompileState& state, const std::string& name, int32_t ke
     const int32_t index_var = find_variable(state, index_text);
     const int32_t last = state.lookup_size - 1;
     if (state.second_run && index_var == 0) {
-      if (last == -1)
-        warn_index(state, "Variable '" + array + "' not declared as array.");
+      if (last == -1) warn_index(state, "Variable '" + array + "' not declared as array.");
       else if (index_value > last)
         warn_index(state, "Array index out of declared range: '" + array + "(" + index_text +
                               ")'. Expected index range 0-" + std::to_string(last) + ".");
     }
     if (index_var == 0 && index_value < invalid_literal_16) {
-      address = static_cast<int64_t>(type_size(array_type, state.string_max_length)) * index_value +
-                array_offset;
+      address = static_cast<int64_t>(type_size(array_type, state.string_max_length)) * index_value + array_offset;
       if (address >= 0) address = -1;
       type = is_numeric_or_bit_type(array_type) ? array_type : 0;
     } else if (index_var != 0) {
@@ -148,8 +148,7 @@ int32_t lookup_variable(CompileState& state, const std::string& name, int32_t ke
 }
 
 int64_t variable_address(CompileState& state, const std::string& name) {
-  if (state.current_scope != state.lookup_scope || name != state.lookup_name)
-    lookup_variable(state, name, 0, 0);
+  if (state.current_scope != state.lookup_scope || name != state.lookup_name) lookup_variable(state, name, 0, 0);
   return state.lookup_address;
 }
 
@@ -158,9 +157,7 @@ int32_t variable_type(CompileState& state, const std::string& name, int32_t keep
   return type == type_strptr ? type_string : type;
 }
 
-int32_t variable_base_type(CompileState& state, const std::string& name) {
-  return lookup_variable(state, name, 0, 1);
-}
+int32_t variable_base_type(CompileState& state, const std::string& name) { return lookup_variable(state, name, 0, 1); }
 
 int32_t type_at_address(const CompileState& state, int64_t offset) {
   if (!state.second_run) return type_short;

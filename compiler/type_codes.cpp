@@ -8,18 +8,34 @@ namespace corvanta {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int32_t>, 13> kTypeNames{{
-    {"Bit", type_bit},          {"Boolean", type_bit},     {"Short", type_short},
-    {"Integer", type_integer},  {"Long", type_long},       {"Single", type_single},
-    {"Byte", type_ushort},      {"Word", type_uinteger},   {"UShort", type_ushort},
-    {"UInteger", type_uinteger}, {"ULong", type_ulong},    {"String", type_string},
+    {"Bit", type_bit},
+    {"Boolean", type_bit},
+    {"Short", type_short},
+    {"Integer", type_integer},
+    {"Long", type_long},
+    {"Single", type_single},
+    {"Byte", type_ushort},
+    {"Word", type_uinteger},
+    {"UShort", type_ushort},
+    {"UInteger", type_uinteger},
+    {"ULong", type_ulong},
+    {"String", type_string},
     {"StrPtr", type_strptr},
 }};
 
 constexpr std::array<std::pair<std::string_view, int32_t>, 13> kLowerTypeNames{{
-    {"bit", type_bit},          {"boolean", type_bit},     {"short", type_short},
-    {"integer", type_integer},  {"long", type_long},       {"single", type_single},
-    {"byte", type_ushort},      {"word", type_uinteger},   {"ushort", type_ushort},
-    {"uinteger", type_uinteger}, {"ulong", type_ulong},    {"string", type_string},
+    {"bit", type_bit},
+    {"boolean", type_bit},
+    {"short", type_short},
+    {"integer", type_integer},
+    {"long", type_long},
+    {"single", type_single},
+    {"byte", type_ushort},
+    {"word", type_uinteger},
+    {"ushort", type_ushort},
+    {"uinteger", type_uinteger},
+    {"ulong", type_ulong},
+    {"string", type_string},
     {"strptr", type_strptr},
 }};
 
@@ -39,9 +55,7 @@ int32_t type_code_lower(std::string_view name) {
 
 bool is_type_name(std::string_view word) { return type_code(word) != type_none; }
 
-bool is_as_type_clause(std::string_view text) {
-  return text.starts_with("As ") && is_type_name(text.substr(3));
-}
+bool is_as_type_clause(std::string_view text) { return text.starts_with("As ") && is_type_name(text.substr(3)); }
 
 bool ends_with_as_type(std::string_view text) {
   const auto as = text.rfind(" As ");

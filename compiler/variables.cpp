@@ -76,8 +76,7 @@ bool declare_variable(CompileState& state, const std::string& item, const std::s
     const bool unique_ok = check_unique_name(state, name);
     if (!name_ok || !unique_ok) return report_error(state, "Incorrect variable name.\r\n'" + name + "'");
     entry.var_names = name;
-    size = type == type_string && own_length > 0 ? own_length + 1
-                                                 : type_size(type, state.string_max_length);
+    size = type == type_string && own_length > 0 ? own_length + 1 : type_size(type, state.string_max_length);
     if (type == type_string) {
       entry.var_sizes = size;
       description = "(array " + std::to_string(size) + ") ";
@@ -92,8 +91,7 @@ bool declare_variable(CompileState& state, const std::string& item, const std::s
 
   add_deferred_line(state, ";       The address of '" + entry.var_names + "' " + description +
                                type_comment_prefix(type) + "(" + scope + ") is " +
-                               absolute_address_text(state, offset) + "H (IX" +
-                               std::to_string(offset) + ")");
+                               absolute_address_text(state, offset) + "H (IX" + std::to_string(offset) + ")");
   append_declared_variable(state);
   return true;
 }

@@ -23,8 +23,7 @@ std::string_view columns(std::string_view line, int32_t column, size_t count) {
 }  // namespace
 
 std::string listing_path_for(std::string_view program_file) {
-  if (ends_with_lower(program_file, ".hex") || ends_with_lower(program_file, ".obj"))
-    program_file.remove_suffix(4);
+  if (ends_with_lower(program_file, ".hex") || ends_with_lower(program_file, ".obj")) program_file.remove_suffix(4);
   return std::string(program_file) + ".lst";
 }
 

@@ -31,17 +31,13 @@ class BreakpointsListing {
   bool has_code(int32_t n) const { return line_has_code[static_cast<size_t>(n - 1)] != 0; }
   bool has_breakpoint(int32_t n) const { return line_breakpoint[static_cast<size_t>(n - 1)] != 0; }
   // A code line with an address: the only lines a click sets a breakpoint on.
-  bool clickable(int32_t n) const {
-    return n >= 1 && n <= listing_line_count() && has_code(n) && address_of(n) >= 0;
-  }
+  bool clickable(int32_t n) const { return n >= 1 && n <= listing_line_count() && has_code(n) && address_of(n) >= 0; }
   // The last code line that shows the address; 0 when none does.
   int32_t line_of_address(int32_t address) const {
     return address >= 0 && address < 0x10000 ? address_line[static_cast<size_t>(address)] : 0;
   }
   bool disassembler_layout() const { return address_column == 1; }
-  const char* header() const {
-    return disassembler_layout() ? disassembler_listing_header : assembler_listing_header;
-  }
+  const char* header() const { return disassembler_layout() ? disassembler_listing_header : assembler_listing_header; }
 
   // Clears every line mark, marks the line of each entry that has one and marks every other
   // entry removed; returns how many entries are marked removed (not yet sorted away).

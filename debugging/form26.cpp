@@ -159,7 +159,7 @@ void Form26::menuopen_Click() {
     redraw_log_rows();
     return;
   }
-  notice(read == LogFileRead::too_large ? QStringLiteral("The log file too large.")
+  notice(read == LogFileRead::too_large   ? QStringLiteral("The log file too large.")
          : read == LogFileRead::corrupted ? QStringLiteral("The log file is corrupted.")
                                           : QStringLiteral("The log file could not be read."));
   menuclose_Click();
@@ -182,7 +182,8 @@ void Form26::menusave_Click() {
   const QString target = last_path_ + QString::fromStdString(log_file_name(chosen.fileName().toStdString()));
   const QString product = QString::fromStdString(product_name);
   if (QFileInfo::exists(target) &&
-      my_msgbox(QStringLiteral("Do you want to overwrite existing file ") + target + QStringLiteral("?"), 4, product) != 6)
+      my_msgbox(QStringLiteral("Do you want to overwrite existing file ") + target + QStringLiteral("?"), 4, product) !=
+          6)
     return;
   set_file_menu_enabled(false);
   const std::string failure = write_log_file(target.toStdString(), state_.rows);

@@ -11,8 +11,7 @@
 
 namespace corvanta {
 
-Form63::Form63(QWidget* parent)
-    : ToolWindowFrame({.number = 63, .stores_size = true, .on_top_box = false}, parent) {
+Form63::Form63(QWidget* parent) : ToolWindowFrame({.number = 63, .stores_size = true, .on_top_box = false}, parent) {
   setWindowTitle(QStringLiteral("Viewer"));
   menu_bar = new QMenuBar(this);
   menucopy = menu_bar->addAction(QStringLiteral("&Copy"), this, &Form63::menucopy_Click);

@@ -32,9 +32,12 @@ struct ColourScheme {
   QColor text;
 };
 const ColourScheme colour_schemes[] = {
-    {"original", {43, 43, 43}, {255, 255, 255}},      {"green", {64, 64, 64}, {128, 255, 128}},
-    {"orange", {32, 32, 32}, {255, 128, 0}},          {"grey", {32, 32, 32}, {224, 224, 224}},
-    {"blue", {25, 25, 25}, {128, 192, 255}},          {"red", {43, 43, 43}, {255, 108, 108}},
+    {"original", {43, 43, 43}, {255, 255, 255}},
+    {"green", {64, 64, 64}, {128, 255, 128}},
+    {"orange", {32, 32, 32}, {255, 128, 0}},
+    {"grey", {32, 32, 32}, {224, 224, 224}},
+    {"blue", {25, 25, 25}, {128, 192, 255}},
+    {"red", {43, 43, 43}, {255, 108, 108}},
     {"white background", {255, 255, 255}, {25, 25, 25}},
 };
 
@@ -125,16 +128,26 @@ void Form8::build_controls() {
   lab_color = clickable_label(this, "lab_color", QStringLiteral("Change Color Scheme"));
   lab_lines = clickable_label(this, "lab_lines", QStringLiteral("Change Number Of Lines"));
   lab_borders = clickable_label(this, "lab_borders", QStringLiteral("Borders On/Off"));
-  for (QLabel* label : {lab_dis, lab_load, lab_save, lab_color, lab_lines, lab_borders}) label->installEventFilter(this);
+  for (QLabel* label : {lab_dis, lab_load, lab_save, lab_color, lab_lines, lab_borders})
+    label->installEventFilter(this);
 
   struct Key {
     QKeySequence sequence;
     std::function<void()> action;
   };
   const Key keys[] = {
-      {QKeySequence(Qt::Key_F1), [this] { if (!simulator_.sim_running()) simulator_.menustart_Click(); }},
-      {QKeySequence(Qt::Key_F2), [this] { if (simulator_.sim_running()) simulator_.menustep_Click(); }},
-      {QKeySequence(Qt::Key_F3), [this] { if (simulator_.sim_running()) simulator_.menustop_Click(); }},
+      {QKeySequence(Qt::Key_F1),
+       [this] {
+         if (!simulator_.sim_running()) simulator_.menustart_Click();
+       }},
+      {QKeySequence(Qt::Key_F2),
+       [this] {
+         if (simulator_.sim_running()) simulator_.menustep_Click();
+       }},
+      {QKeySequence(Qt::Key_F3),
+       [this] {
+         if (simulator_.sim_running()) simulator_.menustop_Click();
+       }},
   };
   for (const Key& key : keys) connect(new QShortcut(key.sequence, this), &QShortcut::activated, this, key.action);
   for (int rate = 1; rate <= 6; ++rate) {
@@ -176,7 +189,8 @@ void Form8::resizeEvent(QResizeEvent* event) {
   Label2->setGeometry(0, 6, left_column - 10, 18);
   imelabela->setGeometry(left_column, 6, inner - left_column - 30, 18);
   lab_dis->setGeometry(inner - 24, 6, 20, 18);
-  Label1->setGeometry(left_column + ListingRowsWidget::text_left, 32, inner - left_column - ListingRowsWidget::text_left - scroll_width, 18);
+  Label1->setGeometry(left_column + ListingRowsWidget::text_left, 32,
+                      inner - left_column - ListingRowsWidget::text_left - scroll_width, 18);
   linija->setGeometry(left_column, rows_top, inner - left_column - scroll_width, linija->height());
   vscrollbar1->setGeometry(inner - scroll_width, rows_top, scroll_width, vscrollbar1->height());
   linija->row_chars = std::max(1, (linija->width() - ListingRowsWidget::text_left) / char_width - 1);
@@ -201,7 +215,8 @@ void Form8::apply_colours() {
 }
 
 void Form8::theme_window() {
-  for (QLabel* label : {btotal, lab_color, lab_lines, lab_borders, lab_load, lab_save, lab_dis}) paint_with_theme(label, 1, 2);
+  for (QLabel* label : {btotal, lab_color, lab_lines, lab_borders, lab_load, lab_save, lab_dis})
+    paint_with_theme(label, 1, 2);
   for (QLabel* label : bx) paint_with_theme(label, 1, 2);
   for (QLabel* label : prekidlabela) paint_with_theme(label, 7, 8);
   paint_with_theme(imelabela, 7, 8);
@@ -314,14 +329,11 @@ void Form8::lab_load_Click() {
   FdBreakpointList& list = simulator_.fd_breakpoints();
   const QString saved = store().get_setting(saved_setting, QString());
   switch (list.load_saved_form(saved.toStdString())) {
-    case SavedBreakpointsLoad::empty:
-      show_info(this, QStringLiteral("There are no saved breakpoints..."));
-      return;
+    case SavedBreakpointsLoad::empty: show_info(this, QStringLiteral("There are no saved breakpoints...")); return;
     case SavedBreakpointsLoad::corrupted:
       show_info(this, QStringLiteral("Saved breakpoints info is corrupted..."));
       return;
-    case SavedBreakpointsLoad::loaded:
-      break;
+    case SavedBreakpointsLoad::loaded: break;
   }
   const int32_t removed = view_.listing.validate(list);
   list.sort_fd_breakpoints();
@@ -409,7 +421,8 @@ void Form8::closeEvent(QCloseEvent* event) {
 bool Form8::eventFilter(QObject* watched, QEvent* event) {
   auto* label = qobject_cast<QLabel*>(watched);
   if (!label) return false;
-  const bool in_list = label->objectName() == QLatin1String("bx") || label->objectName() == QLatin1String("prekidlabela");
+  const bool in_list =
+      label->objectName() == QLatin1String("bx") || label->objectName() == QLatin1String("prekidlabela");
   if (event->type() == QEvent::Enter && in_list) wheel_target = 2;
   if (event->type() != QEvent::MouseButtonRelease) return false;
   if (label->objectName() == QLatin1String("prekidlabela")) prekidlabela_Click(label->property("index").toInt());

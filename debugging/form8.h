@@ -35,7 +35,7 @@ class Form8 : public ToolWindowFrame {
   QLabel* Label1 = nullptr;     // column header
   ListingRowsWidget* linija = nullptr;
   QScrollBar* vscrollbar1 = nullptr;
-  QLabel* Text1 = nullptr;      // "Defined Breakpoints"
+  QLabel* Text1 = nullptr;  // "Defined Breakpoints"
   std::array<QLabel*, 10> bx{};
   std::array<QLabel*, 10> prekidlabela{};
   QLabel* btotal = nullptr;

@@ -22,9 +22,7 @@ int32_t ListingView::set_listing(FdBreakpointList& list) {
   return removed;
 }
 
-int32_t ListingView::visible_rows() const {
-  return std::min(listing.listing_line_count(), listing_rows);
-}
+int32_t ListingView::visible_rows() const { return std::min(listing.listing_line_count(), listing_rows); }
 
 int32_t ListingView::line_at_row(int32_t row) const {
   const int32_t line = first_line + row;

@@ -19,10 +19,10 @@ class ListingView {
 
   BreakpointsListing listing;
   int32_t listing_rows = 20;
-  int32_t first_line = 1;    // line shown in row 0; row i shows line first_line + i
-  int32_t upper_bound = 1;   // the largest first line
+  int32_t first_line = 1;   // line shown in row 0; row i shows line first_line + i
+  int32_t upper_bound = 1;  // the largest first line
   bool scroll_enabled = false;
-  int32_t pc_row = -1;       // row of the PC marker; -1 when hidden
+  int32_t pc_row = -1;  // row of the PC marker; -1 when hidden
   bool listing_loaded = false;
 
   // After a listing has been read: the scroll range for its length (the first line is kept

@@ -75,8 +75,8 @@ TextFileHead read_text_file_head(const std::filesystem::path& path, uintmax_t li
   head.text.resize(static_cast<size_t>(file.gcount()));
   head.readable = true;
   if (size > limit) {
-    head.text += "\r\n\r\n[The first " + std::to_string(take) + " of the " + std::to_string(size) +
-                 " bytes of " + path.string() + " are shown.]\r\n";
+    head.text += "\r\n\r\n[The first " + std::to_string(take) + " of the " + std::to_string(size) + " bytes of " +
+                 path.string() + " are shown.]\r\n";
   }
   return head;
 }

@@ -5,14 +5,12 @@
 namespace corvanta {
 
 const std::array<LogColourRun, 22> log_colour_runs = {{
-    {0, 7, 1},   {7, 6, 2},   {13, 16, 3}, {29, 3, 4},  {32, 10, 0}, {42, 3, 5},
-    {45, 3, 6},  {48, 3, 5},  {51, 3, 6},  {54, 3, 5},  {57, 3, 6},  {60, 5, 5},
-    {65, 5, 6},  {70, 5, 5},  {75, 3, 4},  {78, 10, 0}, {88, 3, 5},  {91, 3, 6},
-    {94, 3, 5},  {97, 3, 6},  {100, 3, 5}, {103, 2, 6},
+    {0, 7, 1},  {7, 6, 2},  {13, 16, 3}, {29, 3, 4}, {32, 10, 0}, {42, 3, 5},  {45, 3, 6}, {48, 3, 5},
+    {51, 3, 6}, {54, 3, 5}, {57, 3, 6},  {60, 5, 5}, {65, 5, 6},  {70, 5, 5},  {75, 3, 4}, {78, 10, 0},
+    {88, 3, 5}, {91, 3, 6}, {94, 3, 5},  {97, 3, 6}, {100, 3, 5}, {103, 2, 6},
 }};
 
-const std::array<uint32_t, 7> log_colours = {0xFFFFFF, 0xFF0000, 0xFF8080, 0xFFC080,
-                                             0x80FF80, 0x8080FF, 0xFF80FF};
+const std::array<uint32_t, 7> log_colours = {0xFFFFFF, 0xFF0000, 0xFF8080, 0xFFC080, 0x80FF80, 0x8080FF, 0xFF80FF};
 
 bool LogRowStore::append(std::string_view row, bool coloured) {
   if (full()) return false;
@@ -57,8 +55,6 @@ int32_t LogScroll::slot_row(int32_t row_count, int32_t slot) const {
   return row <= row_count ? row : 0;
 }
 
-void LogScroll::wheel(int32_t delta) {
-  value = std::clamp(value + (delta < 0 ? 3 : -3), 1, maximum);
-}
+void LogScroll::wheel(int32_t delta) { value = std::clamp(value + (delta < 0 ? 3 : -3), 1, maximum); }
 
 }  // namespace corvanta

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "leading_decimal.h"
 #include "number_texts.h"
 #include "real_numbers.h"
 #include "type_codes.h"
 #include "watch_files.h"
-#include "leading_decimal.h"
 #include "watch_numbers.h"
 
 namespace corvanta {

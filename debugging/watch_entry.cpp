@@ -4,9 +4,14 @@ namespace corvanta {
 
 int32_t watch_type_width(int32_t type) {
   switch (type) {
-    case 1: case 2: case 12: return 1;
-    case 3: case 13: return 2;
-    case 4: case 5: case 14: return 4;
+    case 1:
+    case 2:
+    case 12: return 1;
+    case 3:
+    case 13: return 2;
+    case 4:
+    case 5:
+    case 14: return 4;
     default: return 0;
   }
 }

@@ -9,10 +9,10 @@
 namespace corvanta {
 
 struct WatchEntry {
-  std::string name;      // array elements as name(k); locals as "name (scope)"
-  int32_t type = 0;      // the compiler's type code; other codes are kept but never shown
-  int32_t address = 0;   // first, lowest byte
-  int32_t extra = 0;     // bytes reserved for a String (length + 1); 0 for other types
+  std::string name;     // array elements as name(k); locals as "name (scope)"
+  int32_t type = 0;     // the compiler's type code; other codes are kept but never shown
+  int32_t address = 0;  // first, lowest byte
+  int32_t extra = 0;    // bytes reserved for a String (length + 1); 0 for other types
 
   bool operator==(const WatchEntry&) const = default;
 };

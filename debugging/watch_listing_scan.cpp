@@ -64,9 +64,9 @@ void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_
 }
 
 int32_t constant_type(std::string_view name) {
-  static const std::pair<std::string_view, int32_t> kTempTypes[] = {
-      {"boolean_", 1}, {"short_", 2},    {"integer_", 3},  {"long_", 4},   {"single_", 5},
-      {"ushort_", 12}, {"uinteger_", 13}, {"ulong_", 14}, {"string_", 6}};
+  static const std::pair<std::string_view, int32_t> kTempTypes[] = {{"boolean_", 1},   {"short_", 2},  {"integer_", 3},
+                                                                    {"long_", 4},      {"single_", 5}, {"ushort_", 12},
+                                                                    {"uinteger_", 13}, {"ulong_", 14}, {"string_", 6}};
   int32_t type = 12;
   if (name.starts_with(kTempPrefix)) {
     const std::string_view kind = name.substr(kTempPrefix.size());
@@ -94,8 +94,8 @@ void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_s
   if (type == type_string) {
     const size_t bracket = name.find('[');
     extra = bracket != std::string::npos ? leading_whole_number(std::string_view(name).substr(bracket + 1)) + 1
-            : last_string_size > 0      ? last_string_size
-                                        : 17;
+            : last_string_size > 0       ? last_string_size
+                                         : 17;
   }
   if (name == "PRINT_STR") extra = 12;
   scan.constants.push_back({name + " (system)", type, address, extra});

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kSortSetting = "Watch Variables Sort";
 
 const std::array<std::string, 8> kSortCaptions = {
-    "By Location - Ascending", "By Name - Ascending",  "By Name - Descending",  "By Address - Ascending",
+    "By Location - Ascending", "By Name - Ascending", "By Name - Descending", "By Address - Ascending",
     "By Address - Descending", "By Type - Ascending", "By Type - Descending", "By Location - Descending"};
 
 bool file_exists(const std::string& path) {

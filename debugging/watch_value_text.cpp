@@ -73,8 +73,7 @@ std::optional<std::string> watch_value_text(const WatchEntry& entry, WatchMemory
     case 13: return h ? hex4(value_at(memory, a, 2)) : std::to_string(value_at(memory, a, 2));
     case 4: return h ? hex8_text(value_at(memory, a, 4)) : std::to_string(static_cast<int32_t>(value_at(memory, a, 4)));
     case 14: return h ? hex8_text(value_at(memory, a, 4)) : std::to_string(value_at(memory, a, 4));
-    case 5:
-      return h ? hex8_text(value_at(memory, a, 4)) : single_value_text(ieee754_to_real(value_at(memory, a, 4)));
+    case 5: return h ? hex8_text(value_at(memory, a, 4)) : single_value_text(ieee754_to_real(value_at(memory, a, 4)));
     case 6: return string_value_text(memory, a, entry.extra);
     default: return std::nullopt;
   }
@@ -86,8 +85,7 @@ std::optional<std::string> watch_display_line(const WatchEntry& entry, WatchMemo
   return entry.name + " (" + hex4(static_cast<uint32_t>(entry.address)) + ")" + " = " + "\t" + *value + "\r\n";
 }
 
-std::string render_watch_rows(const WatchList& list, size_t first, WatchMemory memory, int32_t hex,
-                              int32_t max_rows) {
+std::string render_watch_rows(const WatchList& list, size_t first, WatchMemory memory, int32_t hex, int32_t max_rows) {
   std::string text;
   if (hex != 0 && hex != 1) return text;
   int32_t rows = 0;

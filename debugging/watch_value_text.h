@@ -31,7 +31,6 @@ std::optional<std::string> watch_display_line(const WatchEntry& entry, WatchMemo
 
 // The lines of the shown entries from list index first on, at most max_rows of them (all with
 // a negative max_rows); empty for a hex mode other than 0 and 1.
-std::string render_watch_rows(const WatchList& list, size_t first, WatchMemory memory, int32_t hex,
-                              int32_t max_rows);
+std::string render_watch_rows(const WatchList& list, size_t first, WatchMemory memory, int32_t hex, int32_t max_rows);
 
 }  // namespace corvanta

@@ -32,8 +32,7 @@ void report_undefined(Disassembler& d, int32_t length) {
 
 }  // namespace
 
-const std::string& Disassembler::disasm_instruction(int32_t b0, int32_t b1, int32_t b2,
-                                                    int32_t b3) {
+const std::string& Disassembler::disasm_instruction(int32_t b0, int32_t b1, int32_t b2, int32_t b3) {
   disasm_bytes = {b0 & 0xFF, b1 & 0xFF, b2 & 0xFF, b3 & 0xFF};
   disasm_text.clear();
   switch (disasm_bytes[0]) {
@@ -53,14 +52,13 @@ const std::string& Disassembler::disasm_instruction(int32_t b0, int32_t b1, int3
       decode_index_group(*this, iy);
       if (disasm_text.empty()) report_undefined(*this, 1);
       break;
-    default:
-      decode_unprefixed(*this);
+    default: decode_unprefixed(*this);
   }
   return disasm_text;
 }
 
-std::string disasm_instruction(int32_t b0, int32_t b1, int32_t b2, int32_t b3,
-                               int32_t unofficial_instructions, int32_t relative_branch_hex) {
+std::string disasm_instruction(int32_t b0, int32_t b1, int32_t b2, int32_t b3, int32_t unofficial_instructions,
+                               int32_t relative_branch_hex) {
   Disassembler disassembler;
   disassembler.unofficial_instructions = unofficial_instructions;
   disassembler.relative_branch_hex = relative_branch_hex;

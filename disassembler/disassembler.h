@@ -30,7 +30,7 @@ struct Disassembler {
 };
 
 // Convenience for callers without a context: the text of one instruction outside listing mode.
-std::string disasm_instruction(int32_t b0, int32_t b1, int32_t b2, int32_t b3,
-                               int32_t unofficial_instructions, int32_t relative_branch_hex);
+std::string disasm_instruction(int32_t b0, int32_t b1, int32_t b2, int32_t b3, int32_t unofficial_instructions,
+                               int32_t relative_branch_hex);
 
 }  // namespace corvanta

@@ -23,7 +23,7 @@ struct DisassemblerImage {
 // The outcome of a load: a message for the user, and whether it is the loaded notice.
 struct DisassemblerLoad {
   bool loaded = false;
-  std::string message;   // the loaded notice, or why nothing was loaded
+  std::string message;    // the loaded notice, or why nothing was loaded
   bool critical = false;  // shown with the critical-error icon
 };
 

@@ -96,9 +96,8 @@ class ListingBuilder {
 
  private:
   int32_t byte_at(int32_t address) const {
-    return address >= 0 && address < static_cast<int32_t>(image_.size()) && address < address_count
-               ? image_[address]
-               : 0;
+    return address >= 0 && address < static_cast<int32_t>(image_.size()) && address < address_count ? image_[address]
+                                                                                                    : 0;
   }
 
   ListedLine decode(int32_t address, bool cut_at_end) {
@@ -172,29 +171,27 @@ class ListingBuilder {
   static void write_header(std::string& out, bool source) {
     if (source) {
       const std::string rule = ";" + std::string(49, '-');
-      out += rule + eol + ";Z80 DISASSEMBLER LISTING" + eol + ";Label  Instruction" + eol + rule +
-             eol + eol;
+      out += rule + eol + ";Z80 DISASSEMBLER LISTING" + eol + ";Label  Instruction" + eol + rule + eol + eol;
     } else {
       const std::string rule(50, '-');
-      out += rule + eol + "Z80 DISASSEMBLER LISTING" + eol +
-             "Addr   Opcodes     Label   Instruction" + eol + rule + eol + eol;
+      out += rule + eol + "Z80 DISASSEMBLER LISTING" + eol + "Addr   Opcodes     Label   Instruction" + eol + rule +
+             eol + eol;
     }
   }
 
   void write_label_table(std::string& out, bool source) const {
     const std::string lead = source ? ";" : "";
     const std::string rule = lead + std::string(source ? 44 : 45, '-');
-    out += eol + rule + eol + lead + "LIST OF LABELS" + eol + lead +
-           "Sorted by address:      Sorted by name:" + eol + rule + eol + eol;
+    out += eol + rule + eol + lead + "LIST OF LABELS" + eol + lead + "Sorted by address:      Sorted by name:" + eol +
+           rule + eol + eol;
     std::vector<int32_t> by_address;
     by_address.reserve(labels_.size());
     for (int32_t a = 0; a < address_count; ++a)
       if (label_number_[a] != 0) by_address.push_back(a);
     for (size_t i = 0; i < labels_.size(); ++i) {
       const int32_t a = by_address[i];
-      out += lead + label_name(label_number_[a]) + ":  " + hex4(static_cast<uint32_t>(a)) +
-             std::string(12, ' ') + label_name(static_cast<int32_t>(i) + 1) + ":  " +
-             hex4(static_cast<uint32_t>(labels_[i])) + eol;
+      out += lead + label_name(label_number_[a]) + ":  " + hex4(static_cast<uint32_t>(a)) + std::string(12, ' ') +
+             label_name(static_cast<int32_t>(i) + 1) + ":  " + hex4(static_cast<uint32_t>(labels_[i])) + eol;
     }
   }
 
@@ -204,15 +201,14 @@ class ListingBuilder {
   Disassembler decoder_;
   std::vector<ListedLine> lines_;
   std::string texts_;
-  std::vector<int32_t> labels_;                                 // addresses by label number - 1
+  std::vector<int32_t> labels_;                                                 // addresses by label number - 1
   std::vector<int32_t> label_number_ = std::vector<int32_t>(address_count, 0);  // 0 = no label
 };
 
 }  // namespace
 
-std::string disassembly_listing(std::span<const uint8_t> image, int32_t end, int32_t start,
-                                ListingLayout layout, const ListingOptions& options,
-                                const ListingProgress& progress) {
+std::string disassembly_listing(std::span<const uint8_t> image, int32_t end, int32_t start, ListingLayout layout,
+                                const ListingOptions& options, const ListingProgress& progress) {
   ListingBuilder builder(image, end, options);
   builder.pass1(start, progress);
   return builder.write(layout, start);

@@ -26,8 +26,7 @@ using ListingProgress = std::function<void(int32_t line)>;
 
 // image holds the bytes from address 0 (cells it does not reach read as 0); end is the highest
 // address of the data + 1. A start at or beyond end gives exactly one line.
-std::string disassembly_listing(std::span<const uint8_t> image, int32_t end, int32_t start,
-                                ListingLayout layout, const ListingOptions& options,
-                                const ListingProgress& progress = {});
+std::string disassembly_listing(std::span<const uint8_t> image, int32_t end, int32_t start, ListingLayout layout,
+                                const ListingOptions& options, const ListingProgress& progress = {});
 
 }  // namespace corvanta

@@ -17,17 +17,41 @@ struct FixedText {
 
 constexpr FixedText fixed_columns[4][8] = {
     // z = 4
-    {{"NEG", false}, {"NEG", true}, {"NEG", true}, {"NEG", true},
-     {"NEG", true}, {"NEG", true}, {"NEG", true}, {"NEG", true}},
+    {{"NEG", false},
+     {"NEG", true},
+     {"NEG", true},
+     {"NEG", true},
+     {"NEG", true},
+     {"NEG", true},
+     {"NEG", true},
+     {"NEG", true}},
     // z = 5
-    {{"RETN", false}, {"RETI", false}, {"RETN", true}, {"RETN", true},
-     {"RETN", true}, {"RETN", true}, {"RETN", true}, {"RETN", true}},
+    {{"RETN", false},
+     {"RETI", false},
+     {"RETN", true},
+     {"RETN", true},
+     {"RETN", true},
+     {"RETN", true},
+     {"RETN", true},
+     {"RETN", true}},
     // z = 6
-    {{"IM 0", false}, {"IM 0", true}, {"IM 1", false}, {"IM 2", false},
-     {"IM 0", true}, {"IM 0", true}, {"IM 1", true}, {"IM 2", true}},
+    {{"IM 0", false},
+     {"IM 0", true},
+     {"IM 1", false},
+     {"IM 2", false},
+     {"IM 0", true},
+     {"IM 0", true},
+     {"IM 1", true},
+     {"IM 2", true}},
     // z = 7
-    {{"LD I,A", false}, {"LD R,A", false}, {"LD A,I", false}, {"LD A,R", false},
-     {"RRD", false}, {"RLD", false}, {nullptr, false}, {nullptr, false}},
+    {{"LD I,A", false},
+     {"LD R,A", false},
+     {"LD A,I", false},
+     {"LD A,R", false},
+     {"RRD", false},
+     {"RLD", false},
+     {nullptr, false},
+     {nullptr, false}},
 };
 
 // Rows y = 4..7 of A0h..BFh, columns z = 0..3.
@@ -69,10 +93,8 @@ void decode_x1(Disassembler& d, int y, int z, int p, int q) {
       if (y != memory_operand) return put(out, "OUT (C),", r[y]);
       if (unofficial) put(out, "OUT (C),0");
       return;
-    case 2:
-      return put(out, q == 0 ? "SBC HL," : "ADC HL,", rp[p]);
-    case 3:
-      return decode_pair_memory_load(d, p, q);
+    case 2: return put(out, q == 0 ? "SBC HL," : "ADC HL,", rp[p]);
+    case 3: return decode_pair_memory_load(d, p, q);
     default: {
       const FixedText& fixed = fixed_columns[z - 4][y];
       if (fixed.text != nullptr && (unofficial || !fixed.undocumented)) put(out, fixed.text);

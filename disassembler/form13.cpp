@@ -64,8 +64,8 @@ Form13::Form13(QWidget* parent) : ToolWindowFrame({.number = 13, .on_top_box = f
   lab_getreal->setFrameShape(QFrame::Panel);
   lab_getreal->setFrameShadow(QFrame::Raised);
   auto* layout = new QVBoxLayout(this);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1, Label2, Text2, Label3, Text3, Label4, Text4,
-                                                    Label5, Text5, Command1, lab_getreal})
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1, Label2, Text2, Label3, Text3, Label4, Text4, Label5,
+                                                    Text5, Command1, lab_getreal})
     layout->addWidget(w);
   for (QWidget* box : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Text5}) {
     box->installEventFilter(this);
@@ -106,10 +106,10 @@ void Form13::copy_box(QWidget* box, const QString& text) {
 }
 
 void Form13::Command1_Click() {
-  const QString answer = my_input_box(
-      QStringLiteral("Enter a real number to make its four-byte IEEE 754 single precision floating point "
-                     "representation used in the integrated basic compiler."),
-      QString::fromStdString(product_name), QString());
+  const QString answer =
+      my_input_box(QStringLiteral("Enter a real number to make its four-byte IEEE 754 single precision floating point "
+                                  "representation used in the integrated basic compiler."),
+                   QString::fromStdString(product_name), QString());
   const auto value = ieee754_entered_value(answer.toStdString());
   const auto conversion = value ? convert_to_ieee754(*value) : std::nullopt;
   if (!conversion) {

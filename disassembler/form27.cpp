@@ -148,7 +148,8 @@ QWidget* Form27::build_builder() {
       auto* field = new QPushButton(qtext(templates[i]));
       field->setFlat(true);
       grid->addWidget(field, static_cast<int>(i / 3), static_cast<int>(i % 3));
-      connect(field, &QPushButton::clicked, this, [this, g, i] { polje_Click(static_cast<int>(g), static_cast<int>(i)); });
+      connect(field, &QPushButton::clicked, this,
+              [this, g, i] { polje_Click(static_cast<int>(g), static_cast<int>(i)); });
       polje.back().push_back(field);
     }
     frame->hide();
@@ -189,7 +190,7 @@ void Form27::build_keypad() {
   arg3 = new QLabel;
   arg3->setStyleSheet(QStringLiteral("QLabel { background: white; color: black; padding: 2px; }"));
   grid->addWidget(arg2, 0, 0, 1, 6);
-  const char* captions[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B",
+  const char* captions[] = {"0", "1", "2", "3", "4", "5", "6",   "7",   "8",   "9",   "A",     "B",
                             "C", "D", "E", "F", "-", "L", "HEX", "DEC", "LAB", "CLR", "ACCEPT"};
   for (int16_t i = 0; i < 23; ++i) {
     but[i] = new QPushButton(QString::fromLatin1(captions[i]));
@@ -224,7 +225,8 @@ void Form27::reset_listing() {
   Combo1->setCurrentIndex(-1);
   Combo1_Click();
   lininst->clear();
-  for (QWidget* hidden : std::initializer_list<QWidget*>{command_cancel, command_append, command_update, Frame12, Frame13, Text1})
+  for (QWidget* hidden :
+       std::initializer_list<QWidget*>{command_cancel, command_append, command_update, Frame12, Frame13, Text1})
     hidden->hide();
   scroll_to_end = false;
   pozicijav->setValue(1);
@@ -352,7 +354,8 @@ void Form27::show_keypad_mode() {
 }
 
 void Form27::end_instruction() {
-  for (QWidget* hidden : std::initializer_list<QWidget*>{command_cancel, command_append, command_update}) hidden->hide();
+  for (QWidget* hidden : std::initializer_list<QWidget*>{command_cancel, command_append, command_update})
+    hidden->hide();
   command_delete->setEnabled(true);
   command_insert->setEnabled(true);
   Combo1->show();

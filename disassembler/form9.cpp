@@ -32,9 +32,9 @@ constexpr int long_path = 56;
 SettingsStore& store() { return SettingsStore::instance(); }
 
 DisassemblerChoice platform_dialog(QWidget* owner, const DisassemblerDialog& request) {
-  const FileDialogAnswer answer = run_file_dialog(owner, request.title, request.folder,
-                                                  request.filter.split(QStringLiteral(";;")), request.filter_index,
-                                                  request.save);
+  const FileDialogAnswer answer =
+      run_file_dialog(owner, request.title, request.folder, request.filter.split(QStringLiteral(";;")),
+                      request.filter_index, request.save);
   return {answer.path, answer.filter_index};
 }
 
@@ -135,7 +135,8 @@ void Form9::build_menus() {
 void Form9::theme_window() {
   paint_with_theme(Frame1, 1, 2);
   paint_with_theme(Label2, 5, 6);
-  for (QWidget* label : std::initializer_list<QWidget*>{Label1, Label1a, poruka1, poruka2}) paint_with_theme(label, 7, 8);
+  for (QWidget* label : std::initializer_list<QWidget*>{Label1, Label1a, poruka1, poruka2})
+    paint_with_theme(label, 7, 8);
 }
 
 void Form9::load_window() {
@@ -321,9 +322,9 @@ void Form9::disassemble_to_viewer() {
   ListingOptions options;
   options.skip_empty = disasm_skip_empty;
   const bool source = listing_without_opcodes == QStringLiteral("ON");
-  const std::string text = disassembly_listing(image_.disasm_memory, image_.disasm_size, disasm_start_address,
-                                               source ? ListingLayout::source : ListingLayout::listing, options,
-                                               progress);
+  const std::string text =
+      disassembly_listing(image_.disasm_memory, image_.disasm_size, disasm_start_address,
+                          source ? ListingLayout::source : ListingLayout::listing, options, progress);
   poruka1->setText(QStringLiteral("Preparing listing."));
   poruka2->clear();
   QApplication::processEvents();
@@ -350,12 +351,11 @@ void Form9::menusave_Click() {
   }
   const bool source = listing_without_opcodes == QStringLiteral("ON");
   const DisassemblerDialog dialog =
-      source ? DisassemblerDialog{QStringLiteral("Save Disassembler Listing As Assembler Source"),
-                                  QStringLiteral("Assembler ASM files (*.asm);;All files (*)"), host_.last_path(), 1,
-                                  true}
-             : DisassemblerDialog{QStringLiteral("Save Disassembler Listing As"),
-                                  QStringLiteral("Listing LST files (*.lst);;All files (*)"), host_.last_path(), 1,
-                                  true};
+      source
+          ? DisassemblerDialog{QStringLiteral("Save Disassembler Listing As Assembler Source"),
+                               QStringLiteral("Assembler ASM files (*.asm);;All files (*)"), host_.last_path(), 1, true}
+          : DisassemblerDialog{QStringLiteral("Save Disassembler Listing As"),
+                               QStringLiteral("Listing LST files (*.lst);;All files (*)"), host_.last_path(), 1, true};
   const DisassemblerChoice choice = choose_file(this, dialog);
   if (choice.path.isEmpty()) return;
   const auto target = listing_save_path(choice.path.toStdString(), source);

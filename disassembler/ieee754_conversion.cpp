@@ -72,9 +72,8 @@ std::optional<Ieee754Conversion> convert_to_ieee754(double value) {
   const uint32_t pattern = (value < 0 ? 0x80000000u : 0u) | static_cast<uint32_t>(e + 127) << mantissa_bits |
                            (static_cast<uint32_t>(significand) & 0x7FFFFFu);
   const double represented = std::copysign(significand * std::ldexp(1.0, e - mantissa_bits), value);
-  return Ieee754Conversion{ieee754_decimal_text(value),
-                           std::string(ieee754_bit_header) + "\r\n" + bit_row(pattern), byte_row(pattern),
-                           ieee754_decimal_text(represented), ieee754_decimal_text(resolution)};
+  return Ieee754Conversion{ieee754_decimal_text(value), std::string(ieee754_bit_header) + "\r\n" + bit_row(pattern),
+                           byte_row(pattern), ieee754_decimal_text(represented), ieee754_decimal_text(resolution)};
 }
 
 std::string ieee754_range_notice() {

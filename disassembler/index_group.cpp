@@ -56,9 +56,7 @@ void IndexDecode::x0(int op, int y, int z, int p, int q) {
       put(out, "LD ", x.name, ",");
       return append_address_operand(out, d.disasm_bytes[2], d.disasm_bytes[3]);
     case 0x23:
-    case 0x2B:
-      set_length(2);
-      return put(out, op == 0x23 ? "INC " : "DEC ", x.name);
+    case 0x2B: set_length(2); return put(out, op == 0x23 ? "INC " : "DEC ", x.name);
     case 0x34:
     case 0x35:
       set_length(3);

@@ -28,7 +28,8 @@ void InteractiveListing::add_lines() {
 }
 
 bool InteractiveListing::append(const std::string& instruction) {
-  const auto last_used = std::find_if(rows_.rbegin(), rows_.rend(), [](const ListingRow& r) { return !r.instruction.empty(); });
+  const auto last_used =
+      std::find_if(rows_.rbegin(), rows_.rend(), [](const ListingRow& r) { return !r.instruction.empty(); });
   const auto k = static_cast<size_t>(rows_.rend() - last_used);  // 0-based index of the row after it
   if (k < rows_.size()) {
     rows_[k].instruction = instruction;
@@ -62,7 +63,8 @@ bool InteractiveListing::use_label(std::string_view label) {
 }
 
 std::optional<std::string> InteractiveListing::saved_text() const {
-  const auto last_used = std::find_if(rows_.rbegin(), rows_.rend(), [](const ListingRow& r) { return !r.instruction.empty(); });
+  const auto last_used =
+      std::find_if(rows_.rbegin(), rows_.rend(), [](const ListingRow& r) { return !r.instruction.empty(); });
   if (last_used == rows_.rend()) return std::nullopt;
   const auto end = last_used.base();
   std::string text;

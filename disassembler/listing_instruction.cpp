@@ -35,17 +35,31 @@ BranchTarget branch_target(const std::array<int32_t, 4>& bytes, int32_t address)
 bool reassembles_differently(const std::array<int32_t, 4>& bytes) {
   if (bytes[0] == 0xED) {
     switch (bytes[1]) {
-      case 0x63: case 0x6B:                                      // LD (nn),HL / LD HL,(nn)
-      case 0x4C: case 0x54: case 0x5C: case 0x64: case 0x6C: case 0x74: case 0x7C:  // NEG
-      case 0x55: case 0x5D: case 0x65: case 0x6D: case 0x75: case 0x7D:             // RETN
-      case 0x4E: case 0x66: case 0x6E: case 0x76: case 0x7E:                        // IM
+      case 0x63:
+      case 0x6B:  // LD (nn),HL / LD HL,(nn)
+      case 0x4C:
+      case 0x54:
+      case 0x5C:
+      case 0x64:
+      case 0x6C:
+      case 0x74:
+      case 0x7C:  // NEG
+      case 0x55:
+      case 0x5D:
+      case 0x65:
+      case 0x6D:
+      case 0x75:
+      case 0x7D:  // RETN
+      case 0x4E:
+      case 0x66:
+      case 0x6E:
+      case 0x76:
+      case 0x7E:  // IM
         return true;
-      default:
-        return false;
+      default: return false;
     }
   }
-  return is_index_prefix(bytes[0]) && bytes[1] == 0xCB && (bytes[3] & 0xC0) == 0x40 &&
-         (bytes[3] & 7) != 6;
+  return is_index_prefix(bytes[0]) && bytes[1] == 0xCB && (bytes[3] & 0xC0) == 0x40 && (bytes[3] & 7) != 6;
 }
 
 std::string data_bytes_text(const int32_t* bytes, int32_t count, const std::string& comment) {

@@ -8,8 +8,7 @@ namespace {
 
 using namespace z80_fields;
 
-constexpr const char* accumulator_ops[8] = {"RLCA", "RRCA", "RLA", "RRA",
-                                            "DAA",  "CPL",  "SCF", "CCF"};
+constexpr const char* accumulator_ops[8] = {"RLCA", "RRCA", "RLA", "RRA", "DAA", "CPL", "SCF", "CCF"};
 constexpr const char* loads_via_pair[4] = {"LD (BC),A", "LD A,(BC)", "LD (DE),A", "LD A,(DE)"};
 constexpr const char* pair_ops_q1[4] = {"RET", "EXX", "JP (HL)", "LD SP,HL"};
 constexpr const char* rst_texts[8] = {"RST 00H", "RST 08H", "RST 10H", "RST 18H",
@@ -57,29 +56,22 @@ void decode_x0(Operands& o, int y, int z, int p, int q) {
       if (y == 5) return put(out, "LD HL,"), o.address();
       if (y == 6) return put(out, "LD "), o.address(), put(out, ",A");
       return put(out, "LD A,"), o.address();
-    case 3:
-      return put(out, q == 0 ? "INC " : "DEC ", rp[p]);
-    case 4:
-      return put(out, "INC ", r[y]);
-    case 5:
-      return put(out, "DEC ", r[y]);
-    case 6:
-      return put(out, "LD ", r[y], ","), o.n();
-    default:
-      return put(out, accumulator_ops[y]);
+    case 3: return put(out, q == 0 ? "INC " : "DEC ", rp[p]);
+    case 4: return put(out, "INC ", r[y]);
+    case 5: return put(out, "DEC ", r[y]);
+    case 6: return put(out, "LD ", r[y], ","), o.n();
+    default: return put(out, accumulator_ops[y]);
   }
 }
 
 void decode_x3(Operands& o, int y, int z, int p, int q) {
   std::string& out = o.out;
   switch (z) {
-    case 0:
-      return put(out, "RET ", cc[y]);
+    case 0: return put(out, "RET ", cc[y]);
     case 1:
       if (q == 0) return put(out, "POP ", rp2[p]);
       return put(out, pair_ops_q1[p]);
-    case 2:
-      return put(out, "JP ", cc[y], ","), o.nn();
+    case 2: return put(out, "JP ", cc[y], ","), o.nn();
     case 3:
       if (y == 0) return put(out, "JP "), o.nn();
       if (y == 2) return put(out, "OUT ("), o.n(), put(out, "),A");
@@ -87,15 +79,12 @@ void decode_x3(Operands& o, int y, int z, int p, int q) {
       if (y == 4) return put(out, "EX (SP),HL");
       if (y == 5) return put(out, "EX DE,HL");
       return put(out, y == 6 ? "DI" : "EI");  // y = 1 is the CB prefix, decoded elsewhere
-    case 4:
-      return put(out, "CALL ", cc[y], ","), o.nn();
+    case 4: return put(out, "CALL ", cc[y], ","), o.nn();
     case 5:
       if (q == 0) return put(out, "PUSH ", rp2[p]);
       return put(out, "CALL "), o.nn();  // p = 1..3 are the DD, ED and FD prefixes
-    case 6:
-      return put(out, alu[y]), o.n();
-    default:
-      return put(out, rst_texts[y]);
+    case 6: return put(out, alu[y]), o.n();
+    default: return put(out, rst_texts[y]);
   }
 }
 
@@ -107,15 +96,12 @@ void decode_unprefixed(Disassembler& d) {
   const int y = y_of(op), z = z_of(op);
   d.disasm_length = 1;
   switch (x_of(op)) {
-    case 0:
-      return decode_x0(o, y, z, p_of(op), q_of(op));
+    case 0: return decode_x0(o, y, z, p_of(op), q_of(op));
     case 1:
       if (op == 0x76) return put(o.out, "HALT");
       return put(o.out, "LD ", r[y], ",", r[z]);
-    case 2:
-      return put(o.out, alu[y], r[z]);
-    default:
-      return decode_x3(o, y, z, p_of(op), q_of(op));
+    case 2: return put(o.out, alu[y], r[z]);
+    default: return decode_x3(o, y, z, p_of(op), q_of(op));
   }
 }
 

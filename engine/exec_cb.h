@@ -8,60 +8,63 @@
 namespace corvanta::decode {
 
 // Result of a rotation, shift, RES or SET (every CB opcode but BIT) on the byte v.
-template <unsigned OP> CORVANTA_HOT uint8_t cb_result(Machine& m, uint8_t v) {
-    constexpr unsigned x = OP >> 6, y = OP >> 3 & 7;
-    if constexpr (x == 0) return rotate_shift(m, y, v);
-    else if constexpr (x == 2) return static_cast<uint8_t>(v & ~(1u << y));
-    else return static_cast<uint8_t>(v | (1u << y));
+template <unsigned OP>
+CORVANTA_HOT uint8_t cb_result(Machine& m, uint8_t v) {
+  constexpr unsigned x = OP >> 6, y = OP >> 3 & 7;
+  if constexpr (x == 0) return rotate_shift(m, y, v);
+  else if constexpr (x == 2) return static_cast<uint8_t>(v & ~(1u << y));
+  else return static_cast<uint8_t>(v | (1u << y));
 }
 
-template <unsigned OP> CORVANTA_HOT bool exec_cb(Machine& m) {
-    constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
-    if constexpr (x == 0 && y == 6) {
-        if (!m.settings.unofficial_instructions) return false;  // SLL
-    }
-    if constexpr (z == 6) {
-        uint16_t address = m.hl();
-        uint8_t v = readmem(m, address);
-        if constexpr (x == 1) {
-            bit_test(m, y, v, static_cast<uint8_t>(m.wz >> 8));
-            m.instruction_tstates = 12;
-        } else {
-            writemem(m, address, cb_result<OP>(m, v));
-            m.instruction_tstates = 15;
-        }
+template <unsigned OP>
+CORVANTA_HOT bool exec_cb(Machine& m) {
+  constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
+  if constexpr (x == 0 && y == 6) {
+    if (!m.settings.unofficial_instructions) return false;  // SLL
+  }
+  if constexpr (z == 6) {
+    uint16_t address = m.hl();
+    uint8_t v = readmem(m, address);
+    if constexpr (x == 1) {
+      bit_test(m, y, v, static_cast<uint8_t>(m.wz >> 8));
+      m.instruction_tstates = 12;
     } else {
-        uint8_t v = get8<z>(m);
-        if constexpr (x == 1) bit_test(m, y, v, v);
-        else set8<z>(m, cb_result<OP>(m, v));
-        m.instruction_tstates = 8;
+      writemem(m, address, cb_result<OP>(m, v));
+      m.instruction_tstates = 15;
     }
-    m.reg_pc += 2;
-    return true;
+  } else {
+    uint8_t v = get8<z>(m);
+    if constexpr (x == 1) bit_test(m, y, v, v);
+    else set8<z>(m, cb_result<OP>(m, v));
+    m.instruction_tstates = 8;
+  }
+  m.reg_pc += 2;
+  return true;
 }
 
 // DD CB d op / FD CB d op. Only register field 6 (and not SLL) is documented; the other forms
 // also copy the result into a register.
-template <unsigned OP, Index I> CORVANTA_HOT bool exec_index_cb(Machine& m) {
-    constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
-    constexpr bool documented = z == 6 && !(x == 0 && y == 6);
-    if constexpr (!documented) {
-        if (!m.settings.unofficial_instructions) return false;
-    }
-    uint16_t address = static_cast<uint16_t>(index_reg<I>(m) + static_cast<int8_t>(fetch(m, 2)));
-    m.wz = address;
-    uint8_t v = readmem(m, address);
-    if constexpr (x == 1) {
-        bit_test(m, y, v, static_cast<uint8_t>(address >> 8));
-        m.instruction_tstates = 20;
-    } else {
-        uint8_t r = cb_result<OP>(m, v);
-        if constexpr (z != 6) set8<z>(m, r);
-        writemem(m, address, r);
-        m.instruction_tstates = 23;
-    }
-    m.reg_pc += 4;
-    return true;
+template <unsigned OP, Index I>
+CORVANTA_HOT bool exec_index_cb(Machine& m) {
+  constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
+  constexpr bool documented = z == 6 && !(x == 0 && y == 6);
+  if constexpr (!documented) {
+    if (!m.settings.unofficial_instructions) return false;
+  }
+  uint16_t address = static_cast<uint16_t>(index_reg<I>(m) + static_cast<int8_t>(fetch(m, 2)));
+  m.wz = address;
+  uint8_t v = readmem(m, address);
+  if constexpr (x == 1) {
+    bit_test(m, y, v, static_cast<uint8_t>(address >> 8));
+    m.instruction_tstates = 20;
+  } else {
+    uint8_t r = cb_result<OP>(m, v);
+    if constexpr (z != 6) set8<z>(m, r);
+    writemem(m, address, r);
+    m.instruction_tstates = 23;
+  }
+  m.reg_pc += 4;
+  return true;
 }
 
 }  // namespace corvanta::decode

@@ -10,11 +10,11 @@
 namespace corvanta {
 
 inline const std::string& instruction_text_at(Machine& m, uint16_t address) {
-    m.texts.unofficial_instructions = m.settings.unofficial_instructions;
-    m.texts.relative_branch_hex = m.settings.relative_branch_hex;
-    return m.texts.disasm_instruction(m.memory[address], m.memory[static_cast<uint16_t>(address + 1)],
-                                      m.memory[static_cast<uint16_t>(address + 2)],
-                                      m.memory[static_cast<uint16_t>(address + 3)]);
+  m.texts.unofficial_instructions = m.settings.unofficial_instructions;
+  m.texts.relative_branch_hex = m.settings.relative_branch_hex;
+  return m.texts.disasm_instruction(m.memory[address], m.memory[static_cast<uint16_t>(address + 1)],
+                                    m.memory[static_cast<uint16_t>(address + 2)],
+                                    m.memory[static_cast<uint16_t>(address + 3)]);
 }
 
 }  // namespace corvanta

@@ -20,100 +20,109 @@ class StepServices;
 
 // Bits of F. F is kept packed; the flag cells are read through the accessors of Machine.
 enum FlagBit : uint8_t {
-    flag_bit_c = 0x01,
-    flag_bit_n = 0x02,
-    flag_bit_p = 0x04,
-    flag_bit_x = 0x08,
-    flag_bit_h = 0x10,
-    flag_bit_y = 0x20,
-    flag_bit_z = 0x40,
-    flag_bit_s = 0x80,
+  flag_bit_c = 0x01,
+  flag_bit_n = 0x02,
+  flag_bit_p = 0x04,
+  flag_bit_x = 0x08,
+  flag_bit_h = 0x10,
+  flag_bit_y = 0x20,
+  flag_bit_z = 0x40,
+  flag_bit_s = 0x80,
 };
 
 // Simulator options that the step and the bus read (loaded from the settings by the main window).
 struct EngineSettings {
-    bool unofficial_instructions = false;  // undocumented instructions run, Y/X follow results
-    bool ff_power_on = true;               // "FF Power On Defaults" is "ON"
-    bool halt_stops = true;                // a HALT requests the end of the run
-    bool infinite_loop_stops = false;      // a jump to itself requests the end of the run
-    bool relative_branch_hex = false;      // relative jump distances shown in hexadecimal
-    bool make_mnemonic = true;             // build instruction texts (off at the Ultimate rate)
-    float clock_mhz = 4.0f;
-    uint16_t start_address = 0;
+  bool unofficial_instructions = false;  // undocumented instructions run, Y/X follow results
+  bool ff_power_on = true;               // "FF Power On Defaults" is "ON"
+  bool halt_stops = true;                // a HALT requests the end of the run
+  bool infinite_loop_stops = false;      // a jump to itself requests the end of the run
+  bool relative_branch_hex = false;      // relative jump distances shown in hexadecimal
+  bool make_mnemonic = true;             // build instruction texts (off at the Ultimate rate)
+  float clock_mhz = 4.0f;
+  uint16_t start_address = 0;
 };
 
 struct Machine {
-    // Low half before high half, so that a pair reads as one little-endian word.
-    uint8_t reg_a = 0, reg_f = 0, reg_c = 0, reg_b = 0, reg_e = 0, reg_d = 0, reg_l = 0, reg_h = 0;
-    uint8_t reg_a_alt = 0, reg_f_alt = 0, reg_c_alt = 0, reg_b_alt = 0;
-    uint8_t reg_e_alt = 0, reg_d_alt = 0, reg_l_alt = 0, reg_h_alt = 0;
-    uint16_t reg_ix = 0, reg_iy = 0, reg_sp = 0, reg_pc = 0;
-    uint8_t reg_i = 0, reg_r = 0;
-    // Internal address latch (WZ): only BIT n,(HL) lets it show, through flags 5 and 3.
-    uint16_t wz = 0;
-    // The flags the last instruction computed, or 0 when it computed none: SCF and CCF take
-    // flags 5 and 3 from ((q xor F) or A).
-    uint8_t q = 0;
+  // Low half before high half, so that a pair reads as one little-endian word.
+  uint8_t reg_a = 0, reg_f = 0, reg_c = 0, reg_b = 0, reg_e = 0, reg_d = 0, reg_l = 0, reg_h = 0;
+  uint8_t reg_a_alt = 0, reg_f_alt = 0, reg_c_alt = 0, reg_b_alt = 0;
+  uint8_t reg_e_alt = 0, reg_d_alt = 0, reg_l_alt = 0, reg_h_alt = 0;
+  uint16_t reg_ix = 0, reg_iy = 0, reg_sp = 0, reg_pc = 0;
+  uint8_t reg_i = 0, reg_r = 0;
+  // Internal address latch (WZ): only BIT n,(HL) lets it show, through flags 5 and 3.
+  uint16_t wz = 0;
+  // The flags the last instruction computed, or 0 when it computed none: SCF and CCF take
+  // flags 5 and 3 from ((q xor F) or A).
+  uint8_t q = 0;
 
-    uint8_t iff1 = 0, iff2 = 0, interrupt_mode = 0;
-    bool ei_pending = false;
-    uint8_t halt_state = 0;  // 1 while the instruction just executed was HALT
+  uint8_t iff1 = 0, iff2 = 0, interrupt_mode = 0;
+  bool ei_pending = false;
+  uint8_t halt_state = 0;  // 1 while the instruction just executed was HALT
 
-    int64_t instruction_count = 0;
-    int32_t instruction_tstates = 0;
-    int64_t clock_cycles = 0;
+  int64_t instruction_count = 0;
+  int32_t instruction_tstates = 0;
+  int64_t clock_cycles = 0;
 
-    std::string last_instruction;
-    std::string next_instruction;
-    int32_t last_read_address = -1;
-    int32_t last_write_address = -1;
-    uint8_t io_high_byte = 0;
+  std::string last_instruction;
+  std::string next_instruction;
+  int32_t last_read_address = -1;
+  int32_t last_write_address = -1;
+  uint8_t io_high_byte = 0;
 
-    std::array<uint8_t, 0x10000> memory{};
-    std::array<uint8_t, 256> io_ports{};
+  std::array<uint8_t, 0x10000> memory{};
+  std::array<uint8_t, 256> io_ports{};
 
-    // Working cells of the step. In a batch with nothing attached R is brought up to date only
-    // when an instruction or the batch's end needs it; `r_current_at` is the instruction count
-    // at which it last was.
-    uint16_t step_start_pc = 0;
-    int64_t r_current_at = 0;
+  // Working cells of the step. In a batch with nothing attached R is brought up to date only
+  // when an instruction or the batch's end needs it; `r_current_at` is the instruction count
+  // at which it last was.
+  uint16_t step_start_pc = 0;
+  int64_t r_current_at = 0;
 
-    EngineSettings settings;
-    bool stop_request = false;
+  EngineSettings settings;
+  bool stop_request = false;
 
-    // Devices, terminals and modules behind the bus; null = plain memory and port arrays.
-    BusPeripherals* peripherals = nullptr;
-    PeripheralState devices;
-    // Services run after every instruction (window refresh, log, breaks); null = none.
-    StepServices* services = nullptr;
-    // Builds the instruction texts; kept here so that its text buffer is reused.
-    Disassembler texts;
+  // Devices, terminals and modules behind the bus; null = plain memory and port arrays.
+  BusPeripherals* peripherals = nullptr;
+  PeripheralState devices;
+  // Services run after every instruction (window refresh, log, breaks); null = none.
+  StepServices* services = nullptr;
+  // Builds the instruction texts; kept here so that its text buffer is reused.
+  Disassembler texts;
 
-    uint16_t bc() const { return static_cast<uint16_t>(reg_b << 8 | reg_c); }
-    uint16_t de() const { return static_cast<uint16_t>(reg_d << 8 | reg_e); }
-    uint16_t hl() const { return static_cast<uint16_t>(reg_h << 8 | reg_l); }
-    void set_bc(unsigned v) { reg_b = static_cast<uint8_t>(v >> 8); reg_c = static_cast<uint8_t>(v); }
-    void set_de(unsigned v) { reg_d = static_cast<uint8_t>(v >> 8); reg_e = static_cast<uint8_t>(v); }
-    void set_hl(unsigned v) { reg_h = static_cast<uint8_t>(v >> 8); reg_l = static_cast<uint8_t>(v); }
+  uint16_t bc() const { return static_cast<uint16_t>(reg_b << 8 | reg_c); }
+  uint16_t de() const { return static_cast<uint16_t>(reg_d << 8 | reg_e); }
+  uint16_t hl() const { return static_cast<uint16_t>(reg_h << 8 | reg_l); }
+  void set_bc(unsigned v) {
+    reg_b = static_cast<uint8_t>(v >> 8);
+    reg_c = static_cast<uint8_t>(v);
+  }
+  void set_de(unsigned v) {
+    reg_d = static_cast<uint8_t>(v >> 8);
+    reg_e = static_cast<uint8_t>(v);
+  }
+  void set_hl(unsigned v) {
+    reg_h = static_cast<uint8_t>(v >> 8);
+    reg_l = static_cast<uint8_t>(v);
+  }
 
-    int flag_s() const { return reg_f >> 7 & 1; }
-    int flag_z() const { return reg_f >> 6 & 1; }
-    int flag_y() const { return reg_f >> 5 & 1; }
-    int flag_h() const { return reg_f >> 4 & 1; }
-    int flag_x() const { return reg_f >> 3 & 1; }
-    int flag_p() const { return reg_f >> 2 & 1; }
-    int flag_n() const { return reg_f >> 1 & 1; }
-    int flag_c() const { return reg_f & 1; }
-    int flag_s_alt() const { return reg_f_alt >> 7 & 1; }
-    int flag_z_alt() const { return reg_f_alt >> 6 & 1; }
-    int flag_y_alt() const { return reg_f_alt >> 5 & 1; }
-    int flag_h_alt() const { return reg_f_alt >> 4 & 1; }
-    int flag_x_alt() const { return reg_f_alt >> 3 & 1; }
-    int flag_p_alt() const { return reg_f_alt >> 2 & 1; }
-    int flag_n_alt() const { return reg_f_alt >> 1 & 1; }
-    int flag_c_alt() const { return reg_f_alt & 1; }
-    void set_flag(FlagBit bit, bool on) { reg_f = on ? (reg_f | bit) : (reg_f & ~bit); }
-    void set_flag_alt(FlagBit bit, bool on) { reg_f_alt = on ? (reg_f_alt | bit) : (reg_f_alt & ~bit); }
+  int flag_s() const { return reg_f >> 7 & 1; }
+  int flag_z() const { return reg_f >> 6 & 1; }
+  int flag_y() const { return reg_f >> 5 & 1; }
+  int flag_h() const { return reg_f >> 4 & 1; }
+  int flag_x() const { return reg_f >> 3 & 1; }
+  int flag_p() const { return reg_f >> 2 & 1; }
+  int flag_n() const { return reg_f >> 1 & 1; }
+  int flag_c() const { return reg_f & 1; }
+  int flag_s_alt() const { return reg_f_alt >> 7 & 1; }
+  int flag_z_alt() const { return reg_f_alt >> 6 & 1; }
+  int flag_y_alt() const { return reg_f_alt >> 5 & 1; }
+  int flag_h_alt() const { return reg_f_alt >> 4 & 1; }
+  int flag_x_alt() const { return reg_f_alt >> 3 & 1; }
+  int flag_p_alt() const { return reg_f_alt >> 2 & 1; }
+  int flag_n_alt() const { return reg_f_alt >> 1 & 1; }
+  int flag_c_alt() const { return reg_f_alt & 1; }
+  void set_flag(FlagBit bit, bool on) { reg_f = on ? (reg_f | bit) : (reg_f & ~bit); }
+  void set_flag_alt(FlagBit bit, bool on) { reg_f_alt = on ? (reg_f_alt | bit) : (reg_f_alt & ~bit); }
 };
 
 // Adds one to bits 0..6 of R and leaves bit 7 (the count of an opcode fetch).

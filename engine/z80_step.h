@@ -17,10 +17,10 @@ extern const std::array<OpcodeHandler, 256> opcode_handlers;
 
 // Halt state, address of the instruction, R, then the jump to the opcode's handler.
 CORVANTA_HOT void start_instruction(Machine& m) {
-    m.halt_state = 0;
-    m.step_start_pc = m.reg_pc;
-    inc_r(m);
-    opcode_handlers[m.memory[m.reg_pc]](m);
+  m.halt_state = 0;
+  m.step_start_pc = m.reg_pc;
+  inc_r(m);
+  opcode_handlers[m.memory[m.reg_pc]](m);
 }
 
 // EI taking effect and the text of the instruction about to run, then the instruction.
@@ -32,9 +32,9 @@ CORVANTA_HOT void start_instruction(Machine& m) {
 // next instruction's text when texts are on, then runs the attached after-instruction services.
 // Inline, so that the caller's loop jumps straight to the opcode's handler.
 inline void z80_step(Machine& m) {
-    if (m.ei_pending | m.settings.make_mnemonic) [[unlikely]]
-        return step_detail::start_step_slow_path(m);
-    step_detail::start_instruction(m);
+  if (m.ei_pending | m.settings.make_mnemonic) [[unlikely]]
+    return step_detail::start_step_slow_path(m);
+  step_detail::start_instruction(m);
 }
 
 // Runs up to `max_instructions` steps with the same effect as that many z80_step calls and

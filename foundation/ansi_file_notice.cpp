@@ -16,8 +16,8 @@ QString ansi_file_notice_text() {
          QStringLiteral(
              "In the new Quillmoor editor UTF-8 encoding is used and therefore some characters "
              "will not be displayed properly.") +
-         crlf + crlf + QStringLiteral("Please use Open ANSI File command to open this file.") +
-         crlf + QStringLiteral("This is a one-time requirement.") + crlf + crlf +
+         crlf + crlf + QStringLiteral("Please use Open ANSI File command to open this file.") + crlf +
+         QStringLiteral("This is a one-time requirement.") + crlf + crlf +
          QStringLiteral(
              "When the file is saved for the first time with the new Quillmoor editor component, "
              "UTF-8 encoding will be used in the process and this 'file transition' to the new "

@@ -13,7 +13,7 @@ constexpr double kAboveHighest = 2147483648.0;
 }  // namespace
 
 std::optional<int32_t> nearest_int32(double value) {
-  const double rounded = std::nearbyint(value);  // the default rounding mode is to even
+  const double rounded = std::nearbyint(value);                               // the default rounding mode is to even
   if (!(rounded >= kLowest && rounded < kAboveHighest)) return std::nullopt;  // NaN fails too
   return static_cast<int32_t>(rounded);
 }

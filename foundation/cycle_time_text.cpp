@@ -10,8 +10,7 @@ namespace {
 // integer type it might not fit.
 std::string whole_number_digits(double value) {
   char buffer[400];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 std::chars_format::fixed, 0).ptr;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0).ptr;
   return std::string(buffer, end);
 }
 
@@ -25,8 +24,7 @@ std::string cycles_to_us_text(int64_t cycles, float clock_mhz) {
   std::string digits = whole_number_digits(whole);
   if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
   const std::string sign = cycles < 0 && whole != 0 ? "-" : "";
-  return sign + digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2) +
-         "\u00B5s";
+  return sign + digits.substr(0, digits.size() - 2) + "." + digits.substr(digits.size() - 2) + "\u00B5s";
 }
 
 }  // namespace corvanta

@@ -26,8 +26,7 @@ QRegularExpression wildcard_expression(QString pattern) {
     }
   }
   if (dot_star_at_end) expression += QStringLiteral("(\\..*)?");
-  return QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                            QRegularExpression::CaseInsensitiveOption);
+  return QRegularExpression(QRegularExpression::anchoredPattern(expression), QRegularExpression::CaseInsensitiveOption);
 }
 
 }  // namespace

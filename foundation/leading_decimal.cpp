@@ -20,10 +20,16 @@ double leading_decimal(std::string_view text) {
   const size_t start = i;
   if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
   bool digits = false;
-  while (i < n && is_digit(text[i])) { ++i; digits = true; }
+  while (i < n && is_digit(text[i])) {
+    ++i;
+    digits = true;
+  }
   if (i < n && text[i] == '.') {
     ++i;
-    while (i < n && is_digit(text[i])) { ++i; digits = true; }
+    while (i < n && is_digit(text[i])) {
+      ++i;
+      digits = true;
+    }
   }
   if (!digits) return 0.0;
   size_t end = i;
@@ -44,10 +50,8 @@ double leading_decimal(std::string_view text) {
 int32_t round_to_even(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = std::nearbyint(value);  // the default rounding mode is to even
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
+  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(rounded);
 }
 

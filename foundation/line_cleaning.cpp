@@ -41,9 +41,7 @@ size_t comment_start(std::string_view line) {
 
 }  // namespace
 
-std::string clean_line(std::string_view text) {
-  return without_trailing_blanks(tabs_to_blanks(text));
-}
+std::string clean_line(std::string_view text) { return without_trailing_blanks(tabs_to_blanks(text)); }
 
 std::string clean_text_mode2(std::string_view text) {
   std::string line = tabs_to_blanks(text);

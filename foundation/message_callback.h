@@ -12,7 +12,6 @@ namespace corvanta {
 inline constexpr int32_t kMsgboxError = 16;
 
 // text, style (kMsgboxError ...), title ("" = the product name), as my_msgbox takes them.
-using ShowMessage =
-    std::function<void(const QString& text, int32_t style, const QString& title)>;
+using ShowMessage = std::function<void(const QString& text, int32_t style, const QString& title)>;
 
 }  // namespace corvanta

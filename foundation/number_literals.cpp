@@ -20,10 +20,9 @@ struct LiteralWidth {
   uint64_t max_decimal;
 };
 
-constexpr LiteralWidth width_16{
-    4, [](std::string_view d) -> double { return parse_hex4(d); },
-    16, [](std::string_view d) -> double { return parse_bin16(d); },
-    5, 65535};
+constexpr LiteralWidth width_16{4,  [](std::string_view d) -> double { return parse_hex4(d); },
+                                16, [](std::string_view d) -> double { return parse_bin16(d); },
+                                5,  65535};
 constexpr LiteralWidth width_32{8, parse_hex8, 32, parse_bin32, 10, 4294967295};
 
 std::string upper_ascii(std::string_view text) {
@@ -40,10 +39,8 @@ std::string_view without_hash(std::string_view text) {
 }
 
 // The text between prefix and suffix, when t is wrapped by both (they may not overlap).
-std::optional<std::string_view> between(std::string_view t, std::string_view prefix,
-                                        std::string_view suffix) {
-  if (t.size() < prefix.size() + suffix.size() || !t.starts_with(prefix) || !t.ends_with(suffix))
-    return std::nullopt;
+std::optional<std::string_view> between(std::string_view t, std::string_view prefix, std::string_view suffix) {
+  if (t.size() < prefix.size() + suffix.size() || !t.starts_with(prefix) || !t.ends_with(suffix)) return std::nullopt;
   return t.substr(prefix.size(), t.size() - prefix.size() - suffix.size());
 }
 
@@ -86,8 +83,7 @@ std::string_view without_leading_zeros(std::string_view digits) {
 }
 
 // A bare prefix or suffix (no digits at all) is no number.
-std::optional<double> read_padded(std::string_view digits, size_t width,
-                                  double (*read)(std::string_view)) {
+std::optional<double> read_padded(std::string_view digits, size_t width, double (*read)(std::string_view)) {
   digits = without_leading_zeros(digits);
   if (digits.empty() || digits.size() > width) return std::nullopt;
   const double value = read(std::string(width - digits.size(), '0') + std::string(digits));
@@ -99,8 +95,7 @@ std::optional<double> read_padded(std::string_view digits, size_t width,
 std::optional<double> read_decimal(std::string_view digits, size_t max_digits, uint64_t max_value) {
   digits = without_leading_zeros(digits);
   if (digits.empty() || digits.size() > max_digits) return std::nullopt;
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   uint64_t value = 0;
   for (char c : digits) value = value * 10 + static_cast<uint64_t>(c - '0');
   if (value > max_value) return std::nullopt;
@@ -127,12 +122,10 @@ int32_t single_character_code(std::string_view inner) {
 // nullopt when the text is not written as a character literal at all. The inner text is taken
 // from the text as typed, so 'a' and 'A' differ.
 std::optional<int32_t> character_literal(std::string_view typed, std::string_view t) {
-  constexpr std::pair<std::string_view, std::string_view> forms[] = {
-      {"'", "'"}, {"A'", "'"}, {"\"", "\""}};
+  constexpr std::pair<std::string_view, std::string_view> forms[] = {{"'", "'"}, {"A'", "'"}, {"\"", "\""}};
   for (const auto& [prefix, suffix] : forms) {
     if (between(t, prefix, suffix)) {
-      return single_character_code(
-          typed.substr(prefix.size(), typed.size() - prefix.size() - suffix.size()));
+      return single_character_code(typed.substr(prefix.size(), typed.size() - prefix.size() - suffix.size()));
     }
   }
   return std::nullopt;

@@ -65,12 +65,8 @@ double parse_hex8(std::string_view text) { return static_cast<double>(parse_fixe
 
 std::string num_text(int32_t n) { return std::to_string(n); }
 
-std::string hex2_asm(int32_t v) {
-  return with_leading_zero_before_letter(fixed_hex(static_cast<uint32_t>(v), 2));
-}
-std::string hex4_asm(int32_t v) {
-  return with_leading_zero_before_letter(fixed_hex(static_cast<uint32_t>(v), 4));
-}
+std::string hex2_asm(int32_t v) { return with_leading_zero_before_letter(fixed_hex(static_cast<uint32_t>(v), 2)); }
+std::string hex4_asm(int32_t v) { return with_leading_zero_before_letter(fixed_hex(static_cast<uint32_t>(v), 4)); }
 std::string hex2_h_lower(int32_t v) { return hex2_asm(v) + "h"; }
 std::string hex4_h_lower(int32_t v) { return hex4_asm(v) + "h"; }
 std::string hex_h_auto(int32_t v) { return v < 256 ? hex2_h_lower(v) : hex4_h_lower(v); }

@@ -27,8 +27,7 @@ std::optional<double> read_real(std::string_view text) {
   if (text == ".") text = "0";
   if (text.ends_with('.')) text.remove_suffix(1);
   if (text.empty() || text.size() > 10) return std::nullopt;
-  if (!std::all_of(text.begin(), text.end(),
-                   [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
     return std::nullopt;
   double value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);

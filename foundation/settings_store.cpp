@@ -96,8 +96,8 @@ std::optional<int32_t> read_as_number(const QVariant& value) {
 QString settings_file_path() {
   const QString redirected = qEnvironmentVariable(kSettingsFileVariable);
   if (!redirected.isEmpty()) return redirected;
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         "/Quillmoor/" + QString::fromStdString(product_name) + ".ini";
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillmoor/" +
+         QString::fromStdString(product_name) + ".ini";
 }
 
 SettingsStore& SettingsStore::instance() {
@@ -160,8 +160,8 @@ QString SettingsStore::dump_settings() {
   for (qsizetype index = 0; index < keys.size(); ++index) {
     const auto shown = read_as_text(settings.value(keys[index]));
     if (!shown) continue;
-    listing += QString::number(index) + u'\t' + unescape_setting_name(keys[index]) + u'\t' +
-               *shown + QStringLiteral("\r\n");
+    listing +=
+        QString::number(index) + u'\t' + unescape_setting_name(keys[index]) + u'\t' + *shown + QStringLiteral("\r\n");
   }
   return listing;
 }

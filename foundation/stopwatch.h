@@ -12,9 +12,7 @@ class Stopwatch {
 
   // Milliseconds since the last perf_start, with fractions.
   double perf_elapsed_ms() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                     perf_start_count)
-        .count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - perf_start_count).count();
   }
 
  private:

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_check(parse_number(hex4_asm(literal) + "H") == literal);
   }
   const double padded = parse_number_padded(text);
-  if (padded < invalid_literal_32) fuzz_check(padded >= 0 && padded <= 4294967295.0 && whole_int32(padded - 2147483648.0));
+  if (padded < invalid_literal_32)
+    fuzz_check(padded >= 0 && padded <= 4294967295.0 && whole_int32(padded - 2147483648.0));
 
   const double pattern = real_text_to_ieee754(text);
   if (pattern < invalid_real && pattern != 0 && pattern != 2147483648.0) {

@@ -7,8 +7,7 @@
 
 namespace corvanta {
 
-AssemblerWindowLink::AssemblerWindowLink(Form1& main_window)
-    : MainWindowSimulator(main_window, program_folders_) {
+AssemblerWindowLink::AssemblerWindowLink(Form1& main_window) : MainWindowSimulator(main_window, program_folders_) {
   SettingsStore& store = SettingsStore::instance();
   folders_.last_path = main_window.context().last_path;
   // Built before the main window reads its settings: a first start must store the data
@@ -40,17 +39,13 @@ void AssemblerWindowLink::assembler_marks(uint16_t executed, uint16_t next) {
   window_->marks_set_next(next);
 }
 
-bool AssemblerWindowLink::editor_breakpoint_hit(uint16_t pc) {
-  return window_ && window_->breakpoint_hit(pc);
-}
+bool AssemblerWindowLink::editor_breakpoint_hit(uint16_t pc) { return window_ && window_->breakpoint_hit(pc); }
 
 void AssemblerWindowLink::run_stopped() {
   if (window_) window_->prepare_assembler_edit_menu();
 }
 
-bool AssemblerWindowLink::idle_between_instructions() const {
-  return !window_ || !window_->needs_every_step();
-}
+bool AssemblerWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
 
 void AssemblerWindowLink::open_window(int16_t window) {
   if (window == 17) open_assembler_window();

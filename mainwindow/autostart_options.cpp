@@ -29,8 +29,8 @@ AutostartFlags load_autostart_options(SettingsStore& store) {
   AutostartFlags flags{};
   for (int32_t i = 0; i < autostart_count; ++i) {
     const AutostartOption& o = autostart_options[i];
-    flags[i] = round_half_even(leading_number(
-        store.get_setting(QString::fromLatin1(o.setting), QString::fromLatin1(o.default_text))));
+    flags[i] = round_half_even(
+        leading_number(store.get_setting(QString::fromLatin1(o.setting), QString::fromLatin1(o.default_text))));
   }
   return flags;
 }

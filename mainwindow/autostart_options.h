@@ -21,7 +21,7 @@ struct AutostartOption {
 };
 
 inline constexpr int32_t autostart_count = 17;
-inline constexpr int32_t autostart_hex = 13;        // "Last OBJ/HEX file loaded in the simulator"
+inline constexpr int32_t autostart_hex = 13;       // "Last OBJ/HEX file loaded in the simulator"
 inline constexpr int32_t autostart_remember = 16;  // "Remember Last Session"
 extern const std::array<AutostartOption, autostart_count> autostart_options;
 

@@ -49,13 +49,12 @@ void read_listing(QFile& listing, BasicLineMap& map, SimDirectives& directives) 
 
 }  // namespace
 
-bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_bas_file,
-                         BasicLineMap& map, SimDirectives& directives) {
+bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_bas_file, BasicLineMap& map,
+                         SimDirectives& directives) {
   directives.simdir_clear();
   map.basic_include_files.clear();
   map.init_basic_tracking();
-  if (!program_path.endsWith(QStringLiteral(".obj")) && !program_path.endsWith(QStringLiteral(".hex")))
-    return false;
+  if (!program_path.endsWith(QStringLiteral(".obj")) && !program_path.endsWith(QStringLiteral(".hex"))) return false;
   const QString base = program_path.left(program_path.size() - 4);
   for (const char* ext : {".bas", ".asm", ".lst"})
     if (safe_dir(base + QLatin1String(ext)).isEmpty()) return false;

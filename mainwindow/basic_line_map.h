@@ -27,7 +27,7 @@ struct BasicLineMap {
 // Rebuilds map and directives for the program file at program_path (an .obj or .hex file
 // with its .bas, .asm and .lst companions). Returns whether the map belongs to the BASIC
 // source open in the BASIC window (auto_start_bas_file), that is basic_map_ready.
-bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_bas_file,
-                         BasicLineMap& map, SimDirectives& directives);
+bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_bas_file, BasicLineMap& map,
+                         SimDirectives& directives);
 
 }  // namespace corvanta

@@ -1,6 +1,6 @@
 // The main window's side of the disassembler's tool windows: it opens the Disassembler (9), the
-// IEEE 754 Conversion Tool (13) and the Interactive Assembler Editor (27) from their menu items and for open_window, and answers what the
-// Disassembler asks of the simulator (the loaded program, the shared program folder). It has
+// IEEE 754 Conversion Tool (13) and the Interactive Assembler Editor (27) from their menu items and for open_window,
+// and answers what the Disassembler asks of the simulator (the loaded program, the shared program folder). It has
 // nothing to do between instructions.
 #pragma once
 

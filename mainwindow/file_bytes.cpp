@@ -16,8 +16,7 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path, si
   std::string bytes;
   std::array<char, 65536> chunk;
   while (bytes.size() < limit && file) {
-    file.read(chunk.data(),
-              static_cast<std::streamsize>(std::min(chunk.size(), limit - bytes.size())));
+    file.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), limit - bytes.size())));
     bytes.append(chunk.data(), static_cast<size_t>(file.gcount()));
   }
   if (file.bad()) return std::nullopt;

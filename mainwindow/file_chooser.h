@@ -11,7 +11,7 @@ namespace corvanta {
 
 struct FileDialogRequest {
   QString title;
-  QString folder;  // ends in "/"
+  QString folder;            // ends in "/"
   int32_t filter_index = 1;  // 1 OBJ, 2 HEX, 3 all files
   bool save = false;
 };

@@ -8,12 +8,12 @@
 
 #include "color_theme.h"
 #include "dialog_context.h"
-#include "identity.h"
 #include "form001_resize_windows.h"
 #include "form03_info_popup.h"
+#include "identity.h"
 #include "info_popup.h"
-#include "leading_number.h"
 #include "input_box.h"
+#include "leading_number.h"
 #include "main_font.h"
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
@@ -231,7 +231,8 @@ void Form1::load_settings() {
 void Form1::arrange_registers() { panel_->arrange_registers(arrange_mode()); }
 
 int32_t Form1::arrange_mode() {
-  return round_half_even(leading_number(SettingsStore::instance().get_setting(QStringLiteral("Arrange Mode"), QStringLiteral("0"))));
+  return round_half_even(
+      leading_number(SettingsStore::instance().get_setting(QStringLiteral("Arrange Mode"), QStringLiteral("0"))));
 }
 
 void Form1::menuarrange_Click() {

@@ -10,15 +10,14 @@
 #include <optional>
 
 #include "assembler_window_link.h"
-#include "basic_window_link.h"
 #include "autostart_options.h"
-#include "peripheral_windows_link.h"
+#include "basic_window_link.h"
 #include "debug_windows_link.h"
 #include "disassembler_windows_link.h"
-#include "tool_windows_fanout.h"
 #include "file_chooser.h"
 #include "main_menus.h"
 #include "option_toggles.h"
+#include "peripheral_windows_link.h"
 #include "program_label.h"
 #include "program_loader.h"
 #include "recent_programs.h"

@@ -28,11 +28,13 @@ void let_events_run() { QCoreApplication::processEvents(QEventLoop::ExcludeUserI
 }  // namespace
 
 void Form1::connect_maintenance_commands() {
-  const std::pair<const char*, void (Form1::*)()> commands[] = {
-      {"menuautostart", &Form1::menuautostart_Click},   {"menumainfont", &Form1::menumainfont_Click},
-      {"menumiscoptions", &Form1::menumiscoptions_Click}, {"menuregistry2", &Form1::menuregistry2_Click},
-      {"menuregistry", &Form1::menuregistry_Click},     {"menueditorsetup", &Form1::menueditorsetup_Click},
-      {"menucolors", &Form1::menucolors_Click}};
+  const std::pair<const char*, void (Form1::*)()> commands[] = {{"menuautostart", &Form1::menuautostart_Click},
+                                                                {"menumainfont", &Form1::menumainfont_Click},
+                                                                {"menumiscoptions", &Form1::menumiscoptions_Click},
+                                                                {"menuregistry2", &Form1::menuregistry2_Click},
+                                                                {"menuregistry", &Form1::menuregistry_Click},
+                                                                {"menueditorsetup", &Form1::menueditorsetup_Click},
+                                                                {"menucolors", &Form1::menucolors_Click}};
   for (const auto& [name, handler] : commands) {
     QAction* item = option_item(name);
     item->setEnabled(true);
@@ -95,12 +97,13 @@ void Form1::menumainfont_Click() {
 }
 
 void Form1::menuregistry2_Click() {
-  if (!ask_yes(QStringLiteral("This command will delete internal application registry settings related to window "
-                              "layouts.\r\nIt is needed for windows affected with the Resize Windows feature to see the "
-                              "correct window layout if it has been updated with the new software release.\r\nAll "
-                              "application settings will be preserved.\r\nAlso, the application will be closed.\r\nDo "
-                              "you want to proceed?"),
-               product()))
+  if (!ask_yes(
+          QStringLiteral("This command will delete internal application registry settings related to window "
+                         "layouts.\r\nIt is needed for windows affected with the Resize Windows feature to see the "
+                         "correct window layout if it has been updated with the new software release.\r\nAll "
+                         "application settings will be preserved.\r\nAlso, the application will be closed.\r\nDo "
+                         "you want to proceed?"),
+          product()))
     return;
   const int32_t deleted = store().delete_setting_subkeys();
   my_msgbox(deleted >= 1 ? QStringLiteral("Window layout settings deleted (for %1 windows).").arg(deleted)

@@ -28,9 +28,12 @@ void Form1::connect_option_commands() {
     connect(item, &QAction::triggered, this, [this, &toggle] { toggle_option(toggle); });
   }
   const std::pair<const char*, void (Form1::*)()> entries[] = {
-      {"menuultimaterefresh", &Form1::menuultimaterefresh_Click}, {"menuclock", &Form1::menuclock_Click},
-      {"menuaddress", &Form1::menuaddress_Click},                 {"menuoffset", &Form1::menuoffset_Click},
-      {"menuconfirmframes", &Form1::menuconfirmframes_Click},     {"menunextbasicsimrate", &Form1::menunextbasicsimrate_Click}};
+      {"menuultimaterefresh", &Form1::menuultimaterefresh_Click},
+      {"menuclock", &Form1::menuclock_Click},
+      {"menuaddress", &Form1::menuaddress_Click},
+      {"menuoffset", &Form1::menuoffset_Click},
+      {"menuconfirmframes", &Form1::menuconfirmframes_Click},
+      {"menunextbasicsimrate", &Form1::menunextbasicsimrate_Click}};
   for (const auto& [name, handler] : entries) {
     QAction* item = option_item(name);
     item->setEnabled(true);
@@ -61,7 +64,8 @@ void Form1::reload_options() {
   context_.options.show_ascii = stored.show_ascii;
   context_.options.prompt_before_in = stored.prompt_before_in;
   context_.machine.devices.prompt_before_in = stored.prompt_before_in == 1;
-  dialog_context().show_confirmations = store().get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
+  dialog_context().show_confirmations =
+      store().get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
 }
 
 void Form1::toggle_option(const OptionToggle& toggle) {
@@ -102,8 +106,9 @@ std::optional<QString> Form1::ask_value(const QString& prompt, const QString& de
 void Form1::menuultimaterefresh_Click() {
   if (refused_during_run()) return;
   const QString setting = QStringLiteral("Ultimate Timer");
-  const std::optional<QString> answer = ask_value(QStringLiteral("Enter new value for the Ultimate rate\r\nrefresh interval [ms]:"),
-                                                  store().get_setting(setting, QStringLiteral("500")));
+  const std::optional<QString> answer =
+      ask_value(QStringLiteral("Enter new value for the Ultimate rate\r\nrefresh interval [ms]:"),
+                store().get_setting(setting, QStringLiteral("500")));
   const std::optional<int32_t> interval = ultimate_interval_entry(answer.value_or(QString()));
   if (interval) store().save_setting(setting, QString::number(*interval));
   else notify(QStringLiteral("Allowed range 1-2000."), 64);
@@ -134,8 +139,9 @@ std::optional<int32_t> Form1::ask_address(const QString& prompt, int32_t current
 
 void Form1::menuaddress_Click() {
   if (refused_during_run()) return;
-  const std::optional<int32_t> address = ask_address(
-      QStringLiteral("Enter new starting address for the simulation [0000-FFFF]:"), context_.machine.settings.start_address);
+  const std::optional<int32_t> address =
+      ask_address(QStringLiteral("Enter new starting address for the simulation [0000-FFFF]:"),
+                  context_.machine.settings.start_address);
   if (!address) return;
   store().save_setting(QStringLiteral("Starting Address"), QString::number(*address));
   reload_options();
@@ -161,12 +167,12 @@ void Form1::menuconfirmframes_Click() {
       1, 10);
   if (!new_duration) return;
   store().save_setting_num(duration_setting, *new_duration);
-  const std::optional<int32_t> new_mode =
-      clamped_entry(ask_value(QStringLiteral("Enter new info message display mode [1-2].\r\n1 - Original 'centered below' "
-                                             "mode\r\n2 - New 'docked in the corner' mode"),
-                              QString::number(mode))
-                        .value_or(QString()),
-                    1, 2);
+  const std::optional<int32_t> new_mode = clamped_entry(
+      ask_value(QStringLiteral("Enter new info message display mode [1-2].\r\n1 - Original 'centered below' "
+                               "mode\r\n2 - New 'docked in the corner' mode"),
+                QString::number(mode))
+          .value_or(QString()),
+      1, 2);
   if (new_mode) store().save_setting_num(mode_setting, *new_mode);
 }
 

@@ -137,9 +137,8 @@ void Form1::menuclear_Click() {
 
 void Form1::menuload_Click() {
   if (refused_during_run()) return;
-  const FileChoice choice =
-      choose_file_(this, {QStringLiteral("Select Program File"), context_.last_path,
-                          store().get_setting_num(filter_setting, 1), false});
+  const FileChoice choice = choose_file_(this, {QStringLiteral("Select Program File"), context_.last_path,
+                                                store().get_setting_num(filter_setting, 1), false});
   if (choice.path.isEmpty()) return;
   context_.last_path = folder_of(choice.path);
   store().save_setting(QStringLiteral("Last Path"), context_.last_path);
@@ -225,8 +224,9 @@ void Form1::menuload2_Click() {
     size = static_cast<int32_t>(bytes.size());
   }
   const QString kind = hex ? QStringLiteral("HEX") : QStringLiteral("OBJ");
-  const QString answer = my_input_box(
-      QStringLiteral("Enter the offset address this %1 file loading [0000-FFFF]:").arg(kind), product(), QStringLiteral("0"));
+  const QString answer =
+      my_input_box(QStringLiteral("Enter the offset address this %1 file loading [0000-FFFF]:").arg(kind), product(),
+                   QStringLiteral("0"));
   if (answer.isEmpty()) return;
   const int32_t offset = entered_address(answer);
   if (offset < 0) {
@@ -234,7 +234,8 @@ void Form1::menuload2_Click() {
     return;
   }
   if (offset + size - 1 > 0xFFFF) {
-    notify(QStringLiteral("Operation aborted...\r\nThe %1 file to be loaded could not fit 64K memory range.").arg(kind), 16);
+    notify(QStringLiteral("Operation aborted...\r\nThe %1 file to be loaded could not fit 64K memory range.").arg(kind),
+           16);
     return;
   }
   auto& cells = context_.machine.memory;
@@ -251,14 +252,14 @@ void Form1::menusave_Click() {
     notify(QStringLiteral("The memory is empty."), 64);
     return;
   }
-  const FileChoice choice = choose_file_(this, {QStringLiteral("Save Memory As"), context_.last_path,
-                                                store().get_setting_num(filter_setting, 1), true});
+  const FileChoice choice = choose_file_(
+      this, {QStringLiteral("Save Memory As"), context_.last_path, store().get_setting_num(filter_setting, 1), true});
   if (choice.path.isEmpty()) return;
   context_.last_path = folder_of(choice.path);
-  const ProgramFolders folders{context_.last_path, store().get_setting(QStringLiteral("Last Path 2"), context_.last_path)};
-  if (!test_write_last_path(folders, [](const QString& text, int32_t style, const QString& title) {
-        my_msgbox(text, style, title);
-      }))
+  const ProgramFolders folders{context_.last_path,
+                               store().get_setting(QStringLiteral("Last Path 2"), context_.last_path)};
+  if (!test_write_last_path(
+          folders, [](const QString& text, int32_t style, const QString& title) { my_msgbox(text, style, title); }))
     return;
   const QString chosen = name_of(choice.path);
   if (chosen.startsWith(QLatin1Char('.'))) {

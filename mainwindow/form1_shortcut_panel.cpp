@@ -24,7 +24,8 @@ void Form1::connect_shortcut_panel() {
 // before its first showing the layout sizes it with the panel included.
 void Form1::layout_main_shortcut_frame() {
   shortcuts_.panel_slots = load_shortcut_frame(SettingsStore::instance(), shortcuts_.commands.shortcut_command_count);
-  const int height = shortframe->layout_panel(shortcuts_.panel_slots, shortcuts_.commands, scale_factors().scale_1, false);
+  const int height =
+      shortframe->layout_panel(shortcuts_.panel_slots, shortcuts_.commands, scale_factors().scale_1, false);
   const int delta = height - shortcuts_.shortcut_main_frame_height;
   shortcuts_.shortcut_main_frame_height = height;
   if (delta == 0 || (!isVisible() && !testAttribute(Qt::WA_Resized))) return;
@@ -36,7 +37,8 @@ void Form1::layout_main_shortcut_frame() {
 }
 
 void Form1::menushortcuts_Click() {
-  Form99 dialog(shortcuts_, SettingsStore::instance(), [this] { layout_main_shortcut_frame(); }, this);
+  Form99 dialog(
+      shortcuts_, SettingsStore::instance(), [this] { layout_main_shortcut_frame(); }, this);
   dialog.exec();
   layout_main_shortcut_frame();
 }

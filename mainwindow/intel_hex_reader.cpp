@@ -35,8 +35,7 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
+    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
   });
 }
 
@@ -83,11 +82,8 @@ IntelHexFault read_line(std::string_view line, ReadState& state) {
   const std::string_view data = body.substr(8);
 
   switch (type) {
-    case 0x00:
-      return read_data(count, address, data, state);
-    case 0x01:
-      state.end_record_seen = true;
-      return IntelHexFault::none;
+    case 0x00: return read_data(count, address, data, state);
+    case 0x01: state.end_record_seen = true; return IntelHexFault::none;
     case 0x02: {
       const int32_t segment = parse_hex4(data);
       if (segment < 0 || data.back() != '0' || address != 0) {
@@ -97,16 +93,14 @@ IntelHexFault read_line(std::string_view line, ReadState& state) {
       return IntelHexFault::none;
     }
     case 0x03:
-    case 0x05:
-      return IntelHexFault::none;
+    case 0x05: return IntelHexFault::none;
     case 0x04: {
       const int32_t upper = parse_hex4(data);
       if (upper < 0 || address != 0) return IntelHexFault::bad_linear_address_record;
       state.upper = upper;
       return IntelHexFault::none;
     }
-    default:
-      return IntelHexFault::bad_record_type;
+    default: return IntelHexFault::bad_record_type;
   }
 }
 
@@ -153,13 +147,12 @@ IntelHexRead read_intel_hex_text(std::string_view text, IntelHexImage& image) {
     if (fault != IntelHexFault::none) {
       const auto line = static_cast<int32_t>(i + 1);
       return failed(fault, line,
-                    "Input program file in Intel Hex Format contains errors.\r\nLine number " +
-                        num_text(line) + std::string(line_fault_texts[static_cast<size_t>(fault)]));
+                    "Input program file in Intel Hex Format contains errors.\r\nLine number " + num_text(line) +
+                        std::string(line_fault_texts[static_cast<size_t>(fault)]));
     }
   }
   if (state.end == 0) {
-    return failed(IntelHexFault::no_data, 0,
-                  "Input program file in Intel Hex Format contains no data.");
+    return failed(IntelHexFault::no_data, 0, "Input program file in Intel Hex Format contains no data.");
   }
   return IntelHexRead{.end = state.end, .fault = IntelHexFault::none, .line = 0, .message = ""};
 }

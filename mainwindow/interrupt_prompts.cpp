@@ -8,8 +8,9 @@ namespace corvanta {
 QString interrupt_question(int32_t mode, bool after_wrong_entry) {
   QString text = after_wrong_entry ? QStringLiteral("Wrong entry.\r\n") : QString();
   if (mode == 2)
-    return text + QStringLiteral("Enter the 8-bit vector supplied by the peripheral device:\r\n"
-                                 "(it must be an even value in the range [00-FF])");
+    return text + QStringLiteral(
+                      "Enter the 8-bit vector supplied by the peripheral device:\r\n"
+                      "(it must be an even value in the range [00-FF])");
   text += QStringLiteral("Enter the choice of instruction supplied by the peripheral device:");
   for (int choice = 1; choice <= 8; ++choice)
     text += QStringLiteral("\r\n%1 - RST %2H").arg(choice).arg(QString::fromStdString(hex2(8 * (choice - 1))));

@@ -45,13 +45,11 @@ std::string elapsed_text(double seconds) {
 
 QString duration_line(int64_t clock_cycles, float clock_mhz) {
   return QStringLiteral("Real-time duration of the simulation is ") + QString::number(clock_cycles) +
-         QStringLiteral(" clock cycles or ") +
-         QString::fromStdString(cycles_to_us_text(clock_cycles, clock_mhz)) + QStringLiteral(" at ") +
-         clock_mhz_text(clock_mhz) + QStringLiteral(".");
+         QStringLiteral(" clock cycles or ") + QString::fromStdString(cycles_to_us_text(clock_cycles, clock_mhz)) +
+         QStringLiteral(" at ") + clock_mhz_text(clock_mhz) + QStringLiteral(".");
 }
 
-QString stop_summary(int64_t instruction_count, double elapsed_seconds, int64_t clock_cycles,
-                     float clock_mhz) {
+QString stop_summary(int64_t instruction_count, double elapsed_seconds, int64_t clock_cycles, float clock_mhz) {
   return QStringLiteral("Total number of executed instructions is ") + QString::number(instruction_count) +
          QStringLiteral(".\r\n") + QString::fromStdString(elapsed_text(elapsed_seconds)) +
          QStringLiteral(" seconds elapsed.\r\n") + duration_line(clock_cycles, clock_mhz);

@@ -24,7 +24,6 @@ std::string elapsed_text(double seconds);
 QString duration_line(int64_t clock_cycles, float clock_mhz);
 
 // The three lines Stop shows, joined by CR LF.
-QString stop_summary(int64_t instruction_count, double elapsed_seconds, int64_t clock_cycles,
-                     float clock_mhz);
+QString stop_summary(int64_t instruction_count, double elapsed_seconds, int64_t clock_cycles, float clock_mhz);
 
 }  // namespace corvanta

@@ -58,12 +58,10 @@ void build_simulation_menus(QMenu* simulation, QMenu* rate, MainMenus& menus) {
   menus.menustep = add_item(simulation, {"menustep", "&2 Step", "F2"}, false);
   menus.menustop = add_item(simulation, {"menustop", "&3 Stop", "F3"}, false);
   menus.menustep4 = add_item(simulation, {"menustep4", "Run To Next BASIC Statement", ""}, false);
-  static constexpr Item rates[] = {{"menuspeed1", "&1 Step By Step", "Ctrl+F1"},
-                                   {"menuspeed2", "&2 Slow", "Ctrl+F2"},
-                                   {"menuspeed3", "&3 Normal", "Ctrl+F3"},
-                                   {"menuspeed4", "&4 Fast", "Ctrl+F4"},
-                                   {"menuspeed5", "&5 Extremely Fast", "Ctrl+F5"},
-                                   {"menuspeed6", "&6 Ultimate", "Ctrl+F6"}};
+  static constexpr Item rates[] = {
+      {"menuspeed1", "&1 Step By Step", "Ctrl+F1"},   {"menuspeed2", "&2 Slow", "Ctrl+F2"},
+      {"menuspeed3", "&3 Normal", "Ctrl+F3"},         {"menuspeed4", "&4 Fast", "Ctrl+F4"},
+      {"menuspeed5", "&5 Extremely Fast", "Ctrl+F5"}, {"menuspeed6", "&6 Ultimate", "Ctrl+F6"}};
   auto* group = new QActionGroup(rate);
   for (int n = 1; n <= 6; ++n) {
     QAction* action = add_item(rate, rates[n - 1], true);
@@ -142,8 +140,8 @@ void build_help_menu(QMenu* help, MainMenus& menus) {
 
 MainMenus build_main_menus(QMenuBar* bar) {
   MainMenus menus;
-  menus.top = {add_menu(bar, "menu1", "&File"), add_menu(bar, "menu2", "&Simulation"),
-               add_menu(bar, "menu3", "&Rate"), add_menu(bar, "menu4", "&Tools"),
+  menus.top = {add_menu(bar, "menu1", "&File"),    add_menu(bar, "menu2", "&Simulation"),
+               add_menu(bar, "menu3", "&Rate"),    add_menu(bar, "menu4", "&Tools"),
                add_menu(bar, "menu5", "&Options"), add_menu(bar, "menu6", "&Help")};
   build_file_menu(menus.top[0], menus);
   build_simulation_menus(menus.top[1], menus.top[2], menus);

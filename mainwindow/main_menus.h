@@ -17,8 +17,8 @@ struct MainMenus {
   QAction* menustop = nullptr;
   QAction* menustep4 = nullptr;
   std::array<QAction*, 7> menuspeed{};  // 1..6
-  QAction* menustep2 = nullptr;  // menu-bar "STEP"
-  QAction* menustep3 = nullptr;  // menu-bar "Next Basic St."
+  QAction* menustep2 = nullptr;         // menu-bar "STEP"
+  QAction* menustep3 = nullptr;         // menu-bar "Next Basic St."
   QAction* menuclear = nullptr;
   QAction* menuload = nullptr;
   QAction* menureload = nullptr;

@@ -20,14 +20,10 @@ void MainWindowSimulator::load_assembled_program(const QString& obj_path) {
 bool MainWindowSimulator::program_loading() const { return main_window_.program_loading != 0; }
 QString MainWindowSimulator::program_file() const { return main_window_.program_file; }
 
-bool MainWindowSimulator::main_window_closing() const {
-  return main_window_.main_window_closing == 1;
-}
+bool MainWindowSimulator::main_window_closing() const { return main_window_.main_window_closing == 1; }
 
 int32_t MainWindowSimulator::program_size() const { return main_window_.loader().program_size; }
 
-float MainWindowSimulator::clock_mhz() const {
-  return main_window_.context().machine.settings.clock_mhz;
-}
+float MainWindowSimulator::clock_mhz() const { return main_window_.context().machine.settings.clock_mhz; }
 
 }  // namespace corvanta

@@ -12,8 +12,7 @@ class Form1;
 class MainWindowSimulator : public SimulatorLink {
  public:
   // folders: the program folders the editing windows share; a load moves its last_path.
-  MainWindowSimulator(Form1& main_window, ProgramFolders& folders)
-      : main_window_(main_window), folders_(folders) {}
+  MainWindowSimulator(Form1& main_window, ProgramFolders& folders) : main_window_(main_window), folders_(folders) {}
 
   bool sim_running() const override;
   int32_t sim_rate() const override;

@@ -35,7 +35,8 @@ QString text_of(const OptionToggle& toggle, bool on) {
 }  // namespace
 
 const OptionToggle* find_option_toggle(const QString& item) {
-  const auto found = std::ranges::find_if(option_toggles, [&](const OptionToggle& t) { return item == QLatin1String(t.item); });
+  const auto found =
+      std::ranges::find_if(option_toggles, [&](const OptionToggle& t) { return item == QLatin1String(t.item); });
   return found == option_toggles.end() ? nullptr : &*found;
 }
 

@@ -14,8 +14,12 @@ namespace corvanta {
 class Form1;
 
 // Tools menu items and the windows they open.
-inline constexpr std::array<std::pair<const char*, int16_t>, 6> peripheral_menu_windows = {{
-    {"menueditor", 2}, {"menueditor2", 3}, {"menueditor3", 4}, {"menuperipheral", 5}, {"menuio", 20}, {"menuvideo", 7}}};
+inline constexpr std::array<std::pair<const char*, int16_t>, 6> peripheral_menu_windows = {{{"menueditor", 2},
+                                                                                            {"menueditor2", 3},
+                                                                                            {"menueditor3", 4},
+                                                                                            {"menuperipheral", 5},
+                                                                                            {"menuio", 20},
+                                                                                            {"menuvideo", 7}}};
 
 class PeripheralWindowsLink : public PeripheralHost {
  public:

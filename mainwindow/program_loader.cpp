@@ -19,8 +19,7 @@ ProgramLoad loaded(ProgramLoaderState& state, int32_t program_size) {
   return ProgramLoad{.failure = LoadFailure::none, .message = bytes_loaded_notice(program_size)};
 }
 
-ProgramLoad load_object_file(const std::filesystem::path& path, MemorySpan memory,
-                             ProgramLoaderState& state) {
+ProgramLoad load_object_file(const std::filesystem::path& path, MemorySpan memory, ProgramLoaderState& state) {
   // One byte past the limit is enough to tell a file that is too large.
   const std::optional<std::string> bytes = read_file_bytes(path, address_space_size + 1);
   if (!bytes) return refused(LoadFailure::unreadable, std::string(unreadable_file_message));
@@ -38,12 +37,11 @@ ProgramLoad load_object_file(const std::filesystem::path& path, MemorySpan memor
   return loaded(state, static_cast<int32_t>(size));
 }
 
-ProgramLoad load_hex_file(const std::filesystem::path& path, MemorySpan memory,
-                          ProgramLoaderState& state, IntelHexImage& hex) {
+ProgramLoad load_hex_file(const std::filesystem::path& path, MemorySpan memory, ProgramLoaderState& state,
+                          IntelHexImage& hex) {
   const IntelHexRead read = load_intel_hex(path, hex);
   if (read.end == 0) {
-    return refused(read.fault == IntelHexFault::unreadable ? LoadFailure::unreadable
-                                                           : LoadFailure::hex_rejected,
+    return refused(read.fault == IntelHexFault::unreadable ? LoadFailure::unreadable : LoadFailure::hex_rejected,
                    read.message);
   }
   std::copy_n(hex.hex_image.begin(), read.end, memory.begin());
@@ -54,9 +52,8 @@ ProgramLoad load_hex_file(const std::filesystem::path& path, MemorySpan memory,
 
 bool has_extension(std::string_view name, std::string_view extension) {
   return name.size() >= extension.size() &&
-         std::ranges::equal(
-             name.substr(name.size() - extension.size()), extension,
-             [](char c, char e) { return std::tolower(static_cast<unsigned char>(c)) == e; });
+         std::ranges::equal(name.substr(name.size() - extension.size()), extension,
+                            [](char c, char e) { return std::tolower(static_cast<unsigned char>(c)) == e; });
 }
 
 void clear_memory(MemorySpan memory, ProgramLoaderState& state) {
@@ -64,8 +61,8 @@ void clear_memory(MemorySpan memory, ProgramLoaderState& state) {
   std::ranges::fill(memory, 0);
 }
 
-ProgramLoad load_program_file(const std::filesystem::path& path, MemorySpan memory,
-                              ProgramLoaderState& state, IntelHexImage& hex) {
+ProgramLoad load_program_file(const std::filesystem::path& path, MemorySpan memory, ProgramLoaderState& state,
+                              IntelHexImage& hex) {
   if (is_intel_hex_name(path.filename().string())) return load_hex_file(path, memory, state, hex);
   return load_object_file(path, memory, state);
 }

@@ -40,7 +40,7 @@ void clear_memory(MemorySpan memory, ProgramLoaderState& state);
 // Loads the file over the memory: an object file's bytes from `obj_offset` on, with
 // `program_size` its length; a HEX file's image from 0 to its end (cells that no record wrote
 // become 0), with `program_size` that end. `hex` receives the HEX file's image.
-ProgramLoad load_program_file(const std::filesystem::path& path, MemorySpan memory,
-                              ProgramLoaderState& state, IntelHexImage& hex);
+ProgramLoad load_program_file(const std::filesystem::path& path, MemorySpan memory, ProgramLoaderState& state,
+                              IntelHexImage& hex);
 
 }  // namespace corvanta

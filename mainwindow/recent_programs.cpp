@@ -41,8 +41,8 @@ void RecentPrograms::toggle_shown() {
 QString RecentPrograms::menu_caption(int32_t n) const { return recent_menu_caption(n, caption(entry(n))); }
 
 QString RecentPrograms::caption(const QString& path) const {
-  return shorten_recent_path(
-      path, store_.get_setting_num(QStringLiteral("Show Recent Files - Shorten Long Paths"), 1) == 1);
+  return shorten_recent_path(path,
+                             store_.get_setting_num(QStringLiteral("Show Recent Files - Shorten Long Paths"), 1) == 1);
 }
 
 }  // namespace corvanta

@@ -17,8 +17,7 @@ class RegisterEditor : public QObject {
   Q_OBJECT
  public:
   // may_edit: whether values may change now; redraw: the panel after a stored value.
-  RegisterEditor(RegisterPanel& panel, Machine& machine, std::function<bool()> may_edit,
-                 std::function<void()> redraw);
+  RegisterEditor(RegisterPanel& panel, Machine& machine, std::function<bool()> may_edit, std::function<void()> redraw);
   void hide_register_editor();
   bool is_open() const { return Frame10->isVisible(); }
   QString edit_field;

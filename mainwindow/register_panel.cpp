@@ -41,29 +41,40 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
       {"qinstrukcijanext", "Next", [](const Machine& m) { return QString::fromStdString(m.next_instruction); }},
       {"qinst", "Instructions counter", [](const Machine& m) { return QString::number(m.instruction_count); }},
       {"qtaktvreme", "Clock cycles counter", [](const Machine& m) { return QString::number(m.clock_cycles); }}};
-  static const Field main_registers[] = {
-      {"qa", "A", [](const Machine& m) { return h2(m.reg_a); }}, {"qb", "B", [](const Machine& m) { return h2(m.reg_b); }},
-      {"qc", "C", [](const Machine& m) { return h2(m.reg_c); }}, {"qd", "D", [](const Machine& m) { return h2(m.reg_d); }},
-      {"qe", "E", [](const Machine& m) { return h2(m.reg_e); }}, {"qh", "H", [](const Machine& m) { return h2(m.reg_h); }},
-      {"ql", "L", [](const Machine& m) { return h2(m.reg_l); }}};
-  static const Field main_flags[] = {
-      {"qfs", "SF", [](const Machine& m) { return digit(m.flag_s()); }}, {"qfz", "ZF", [](const Machine& m) { return digit(m.flag_z()); }},
-      {"qfy", "YF", [](const Machine& m) { return digit(m.flag_y()); }}, {"qfh", "HF", [](const Machine& m) { return digit(m.flag_h()); }},
-      {"qfx", "XF", [](const Machine& m) { return digit(m.flag_x()); }}, {"qfp", "PF", [](const Machine& m) { return digit(m.flag_p()); }},
-      {"qfn", "NF", [](const Machine& m) { return digit(m.flag_n()); }}, {"qfc", "CF", [](const Machine& m) { return digit(m.flag_c()); }}};
-  static const Field alternate_registers[] = {
-      {"qqa", "A'", [](const Machine& m) { return h2(m.reg_a_alt); }}, {"qqb", "B'", [](const Machine& m) { return h2(m.reg_b_alt); }},
-      {"qqc", "C'", [](const Machine& m) { return h2(m.reg_c_alt); }}, {"qqd", "D'", [](const Machine& m) { return h2(m.reg_d_alt); }},
-      {"qqe", "E'", [](const Machine& m) { return h2(m.reg_e_alt); }}, {"qqh", "H'", [](const Machine& m) { return h2(m.reg_h_alt); }},
-      {"qql", "L'", [](const Machine& m) { return h2(m.reg_l_alt); }}};
-  static const Field alternate_flags[] = {
-      {"qqfs", "SF'", [](const Machine& m) { return digit(m.flag_s_alt()); }}, {"qqfz", "ZF'", [](const Machine& m) { return digit(m.flag_z_alt()); }},
-      {"qqfy", "YF'", [](const Machine& m) { return digit(m.flag_y_alt()); }}, {"qqfh", "HF'", [](const Machine& m) { return digit(m.flag_h_alt()); }},
-      {"qqfx", "XF'", [](const Machine& m) { return digit(m.flag_x_alt()); }}, {"qqfp", "PF'", [](const Machine& m) { return digit(m.flag_p_alt()); }},
-      {"qqfn", "NF'", [](const Machine& m) { return digit(m.flag_n_alt()); }}, {"qqfc", "CF'", [](const Machine& m) { return digit(m.flag_c_alt()); }}};
-  static const Field wide_registers[] = {
-      {"qix", "IX", [](const Machine& m) { return h4(m.reg_ix); }}, {"qiy", "IY", [](const Machine& m) { return h4(m.reg_iy); }},
-      {"qsp", "SP", [](const Machine& m) { return h4(m.reg_sp); }}, {"qpc", "PC", [](const Machine& m) { return h4(m.reg_pc); }}};
+  static const Field main_registers[] = {{"qa", "A", [](const Machine& m) { return h2(m.reg_a); }},
+                                         {"qb", "B", [](const Machine& m) { return h2(m.reg_b); }},
+                                         {"qc", "C", [](const Machine& m) { return h2(m.reg_c); }},
+                                         {"qd", "D", [](const Machine& m) { return h2(m.reg_d); }},
+                                         {"qe", "E", [](const Machine& m) { return h2(m.reg_e); }},
+                                         {"qh", "H", [](const Machine& m) { return h2(m.reg_h); }},
+                                         {"ql", "L", [](const Machine& m) { return h2(m.reg_l); }}};
+  static const Field main_flags[] = {{"qfs", "SF", [](const Machine& m) { return digit(m.flag_s()); }},
+                                     {"qfz", "ZF", [](const Machine& m) { return digit(m.flag_z()); }},
+                                     {"qfy", "YF", [](const Machine& m) { return digit(m.flag_y()); }},
+                                     {"qfh", "HF", [](const Machine& m) { return digit(m.flag_h()); }},
+                                     {"qfx", "XF", [](const Machine& m) { return digit(m.flag_x()); }},
+                                     {"qfp", "PF", [](const Machine& m) { return digit(m.flag_p()); }},
+                                     {"qfn", "NF", [](const Machine& m) { return digit(m.flag_n()); }},
+                                     {"qfc", "CF", [](const Machine& m) { return digit(m.flag_c()); }}};
+  static const Field alternate_registers[] = {{"qqa", "A'", [](const Machine& m) { return h2(m.reg_a_alt); }},
+                                              {"qqb", "B'", [](const Machine& m) { return h2(m.reg_b_alt); }},
+                                              {"qqc", "C'", [](const Machine& m) { return h2(m.reg_c_alt); }},
+                                              {"qqd", "D'", [](const Machine& m) { return h2(m.reg_d_alt); }},
+                                              {"qqe", "E'", [](const Machine& m) { return h2(m.reg_e_alt); }},
+                                              {"qqh", "H'", [](const Machine& m) { return h2(m.reg_h_alt); }},
+                                              {"qql", "L'", [](const Machine& m) { return h2(m.reg_l_alt); }}};
+  static const Field alternate_flags[] = {{"qqfs", "SF'", [](const Machine& m) { return digit(m.flag_s_alt()); }},
+                                          {"qqfz", "ZF'", [](const Machine& m) { return digit(m.flag_z_alt()); }},
+                                          {"qqfy", "YF'", [](const Machine& m) { return digit(m.flag_y_alt()); }},
+                                          {"qqfh", "HF'", [](const Machine& m) { return digit(m.flag_h_alt()); }},
+                                          {"qqfx", "XF'", [](const Machine& m) { return digit(m.flag_x_alt()); }},
+                                          {"qqfp", "PF'", [](const Machine& m) { return digit(m.flag_p_alt()); }},
+                                          {"qqfn", "NF'", [](const Machine& m) { return digit(m.flag_n_alt()); }},
+                                          {"qqfc", "CF'", [](const Machine& m) { return digit(m.flag_c_alt()); }}};
+  static const Field wide_registers[] = {{"qix", "IX", [](const Machine& m) { return h4(m.reg_ix); }},
+                                         {"qiy", "IY", [](const Machine& m) { return h4(m.reg_iy); }},
+                                         {"qsp", "SP", [](const Machine& m) { return h4(m.reg_sp); }},
+                                         {"qpc", "PC", [](const Machine& m) { return h4(m.reg_pc); }}};
   static const Field special_registers[] = {{"qi", "I", [](const Machine& m) { return h2(m.reg_i); }},
                                             {"qr", "R", [](const Machine& m) { return h2(m.reg_r); }}};
   static const Field interrupt_state[] = {{"qiff1", "IFF1", [](const Machine& m) { return digit(m.iff1); }},
@@ -76,15 +87,14 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
     size_t count;
     int row, column, span;
   };
-  const Group groups[] = {
-      {"", texts, std::size(texts), 0, 0, 4},
-      {"Main registers", main_registers, std::size(main_registers), 1, 0, 1},
-      {"Main F register", main_flags, std::size(main_flags), 1, 1, 1},
-      {"Alternate registers", alternate_registers, std::size(alternate_registers), 1, 2, 1},
-      {"Alternate F reg.", alternate_flags, std::size(alternate_flags), 1, 3, 1},
-      {"16-bit registers", wide_registers, std::size(wide_registers), 2, 0, 1},
-      {"Special registers", special_registers, std::size(special_registers), 2, 1, 1},
-      {"Interrupt control", interrupt_state, std::size(interrupt_state), 2, 2, 1}};
+  const Group groups[] = {{"", texts, std::size(texts), 0, 0, 4},
+                          {"Main registers", main_registers, std::size(main_registers), 1, 0, 1},
+                          {"Main F register", main_flags, std::size(main_flags), 1, 1, 1},
+                          {"Alternate registers", alternate_registers, std::size(alternate_registers), 1, 2, 1},
+                          {"Alternate F reg.", alternate_flags, std::size(alternate_flags), 1, 3, 1},
+                          {"16-bit registers", wide_registers, std::size(wide_registers), 2, 0, 1},
+                          {"Special registers", special_registers, std::size(special_registers), 2, 1, 1},
+                          {"Interrupt control", interrupt_state, std::size(interrupt_state), 2, 2, 1}};
   for (const Group& g : groups) {
     QGroupBox* box = frame(grid, QString::fromUtf8(g.caption), g.row, g.column, g.span);
     if (std::string_view(g.caption) == "Interrupt control") interrupt_frame_ = box;
@@ -178,8 +188,8 @@ void RegisterPanel::settheme(bool frame_borders) {
     box->setFlat(!frame_borders);
   }
   for (const auto& [caption, value] : captions_) {
-    const bool undocumented = value->objectName().endsWith(QLatin1String("fy")) ||
-                              value->objectName().endsWith(QLatin1String("fx"));
+    const bool undocumented =
+        value->objectName().endsWith(QLatin1String("fy")) || value->objectName().endsWith(QLatin1String("fx"));
     paint_with_theme(caption, undocumented ? 13 : 5, undocumented ? 14 : 6);
     paint_with_theme(value, undocumented ? 11 : 7, undocumented ? 12 : 8);
   }

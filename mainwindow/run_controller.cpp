@@ -143,17 +143,14 @@ void RunController::start_loop() {
 
 void RunController::schedule(int interval_ms) { loop_timer_.start(interval_ms); }
 
-void RunController::pass() {
-  z80_step(m_);
-}
+void RunController::pass() { z80_step(m_); }
 
 // At Ultimate between two refresh ticks, with idle tool windows, no log, request, directive or
 // Fast Debugger breakpoint, none of the after-instruction services has anything to do. Only a timer, a window or a
 // command can change that, and none of them runs inside a batch of steps.
 bool RunController::quiet_ultimate_step() const {
-  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due &&
-         (!tools_ || tools_->idle_between_instructions()) && !log_.is_open() &&
-         !s_.nmi_pending && !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
+  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && (!tools_ || tools_->idle_between_instructions()) &&
+         !log_.is_open() && !s_.nmi_pending && !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
          context_.directives.simdir_count() == 0 && context_.fd_breakpoints.empty();
 }
 

@@ -72,9 +72,7 @@ class RunController final : public QObject, public StepServices {
   void start_loop();
   void schedule(int interval_ms);
   void finish_loop();
-  bool loop_should_end() const {
-    return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held;
-  }
+  bool loop_should_end() const { return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held; }
   bool quiet_ultimate_step() const;
   void run_batch();
   void run_frame();

@@ -18,15 +18,15 @@ enum SimRate : int32_t {
 
 // What the user can reach: menu items, menu-bar items and the interrupt buttons.
 struct RunControls {
-  bool start = true;        // menustart
-  bool stop = false;        // menustop
-  bool step = false;        // menustep
-  bool step4 = false;       // menustep4, Run To Next BASIC Statement
+  bool start = true;           // menustart
+  bool stop = false;           // menustop
+  bool step = false;           // menustep
+  bool step4 = false;          // menustep4, Run To Next BASIC Statement
   bool step2_visible = false;  // menu-bar "STEP"
   bool step3_visible = false;  // menu-bar "Next Basic St."
-  bool nmi = false;         // Command1
-  bool intr = false;        // Command2
-  bool reset = false;       // Command3
+  bool nmi = false;            // Command1
+  bool intr = false;           // Command2
+  bool reset = false;          // Command3
   bool operator==(const RunControls&) const = default;
 };
 
@@ -41,7 +41,7 @@ struct RunState {
   bool step_rate_request = false;  // the IN dialog asked for Step By Step
   int32_t temporary_rate = 0;      // set by Run To Next BASIC Statement
   bool run_to_basic_active = false;
-  int32_t basic_tracking = 1;      // option "Basic Program Tracking"
+  int32_t basic_tracking = 1;  // option "Basic Program Tracking"
   bool basic_map_ready = false;
   int32_t basic_tracked_pc = 0;
   bool ultimate_refresh_due = false;

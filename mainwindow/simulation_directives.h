@@ -13,10 +13,10 @@ namespace corvanta {
 
 struct SimDirective {
   int32_t code_address = 0;
-  int32_t kind = 1;     // 1 memory ("#sim"), 2 port ("#simio")
-  int32_t target = 0;   // memory address or port number
-  int32_t bit = -1;     // -1 = the whole byte, else the bit position
-  int32_t value = 0;    // the byte, or 0 (clear) / 1 (set) for one bit
+  int32_t kind = 1;    // 1 memory ("#sim"), 2 port ("#simio")
+  int32_t target = 0;  // memory address or port number
+  int32_t bit = -1;    // -1 = the whole byte, else the bit position
+  int32_t value = 0;   // the byte, or 0 (clear) / 1 (set) for one bit
   bool operator==(const SimDirective&) const = default;
 };
 

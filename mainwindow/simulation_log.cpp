@@ -26,8 +26,8 @@ bool SimulationLog::open(const QString& folder) {
     return fail();
   }
   open_ = true;
-  const std::string head = "Simulation started at " + log_time_stamp().toStdString() + ".\r\n" +
-                           log_column_header + "\r\n\r\n";
+  const std::string head =
+      "Simulation started at " + log_time_stamp().toStdString() + ".\r\n" + log_column_header + "\r\n\r\n";
   return write_text(QByteArray::fromStdString(head));
 }
 
@@ -38,9 +38,9 @@ bool SimulationLog::write_line(const std::string& line) {
 
 void SimulationLog::close(const std::string& elapsed, const QString& duration) {
   if (!open_) return;
-  const QString trailer = QStringLiteral("Simulation stopped at ") + log_time_stamp() +
-                          QStringLiteral(".\r\n") + QString::fromStdString(elapsed) +
-                          QStringLiteral(" seconds elapsed.\r\n") + duration + QStringLiteral("\r\n");
+  const QString trailer = QStringLiteral("Simulation stopped at ") + log_time_stamp() + QStringLiteral(".\r\n") +
+                          QString::fromStdString(elapsed) + QStringLiteral(" seconds elapsed.\r\n") + duration +
+                          QStringLiteral("\r\n");
   write_text(trailer.toUtf8());
   file_.close();
   open_ = false;
@@ -52,9 +52,8 @@ bool SimulationLog::write_text(const QByteArray& text) {
 }
 
 bool SimulationLog::fail() {
-  error_ = QStringLiteral("The simulation log file ") + file_.fileName() +
-           QStringLiteral(" can not be written (") + file_.errorString() +
-           QStringLiteral("). The simulation goes on without logging.");
+  error_ = QStringLiteral("The simulation log file ") + file_.fileName() + QStringLiteral(" can not be written (") +
+           file_.errorString() + QStringLiteral("). The simulation goes on without logging.");
   file_.close();
   open_ = false;
   return false;

@@ -1,6 +1,5 @@
 #include "simulator_options.h"
 
-
 #include "leading_number.h"
 #include "settings_store.h"
 
@@ -38,7 +37,8 @@ SimulatorOptions load_simulator_options(SettingsStore& store) {
   o.refresh_breakpoints = on_off(store, QStringLiteral("Refresh Breakpoints Manager New"), 1);
   o.engine.halt_stops = on_off(store, QStringLiteral("HALT Stops Simulation New"), 1) == 1;
   o.engine.infinite_loop_stops = on_off(store, QStringLiteral("Infinite Loop Stop New"), 0) == 1;
-  o.engine.ff_power_on = store.get_setting(QStringLiteral("FF Power On Defaults"), QStringLiteral("ON")) != QStringLiteral("OFF");
+  o.engine.ff_power_on =
+      store.get_setting(QStringLiteral("FF Power On Defaults"), QStringLiteral("ON")) != QStringLiteral("OFF");
   o.engine.unofficial_instructions = on_off(store, QStringLiteral("Enable Unofficial Instructions"), 0) == 1;
   o.log_in_out = on_off(store, QStringLiteral("Log IN And OUT New"), 0) == 1;
   o.next_basic_rate =
@@ -51,17 +51,21 @@ SimulatorOptions load_simulator_options(SettingsStore& store) {
   o.engine.relative_branch_hex = on_off(store, QStringLiteral("Display Relative Branch Hex Argument"), 0) == 1;
   const double mhz = text_number(store, QStringLiteral("Clock Frequency"), QStringLiteral("4"));
   o.engine.clock_mhz = mhz >= 0.01 && mhz <= 120 ? static_cast<float>(mhz) : 4.0f;
-  o.engine.start_address = static_cast<uint16_t>(
-      checked_setting(round_half_even(text_number(store, QStringLiteral("Starting Address"), QStringLiteral("0"))), 0, 0xFFFF, 0));
+  o.engine.start_address = static_cast<uint16_t>(checked_setting(
+      round_half_even(text_number(store, QStringLiteral("Starting Address"), QStringLiteral("0"))), 0, 0xFFFF, 0));
   o.sim_rate = round_half_even(text_number(store, QStringLiteral("Simulation Rate"), QStringLiteral("4")));
-  o.rate_delay_slow = checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 140), 1, 200, 140);
-  o.rate_delay_normal = checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Normal Delay"), 24), 1, 200, 24);
-  o.rate_delay_fast = checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Fast Delay"), 5), 1, 200, 5);
+  o.rate_delay_slow =
+      checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 140), 1, 200, 140);
+  o.rate_delay_normal =
+      checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Normal Delay"), 24), 1, 200, 24);
+  o.rate_delay_fast =
+      checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Fast Delay"), 5), 1, 200, 5);
   return o;
 }
 
 int32_t ultimate_timer_interval(SettingsStore& store) {
-  return checked_setting(round_half_even(text_number(store, QStringLiteral("Ultimate Timer"), QStringLiteral("500"))), 1, 2000, 500);
+  return checked_setting(round_half_even(text_number(store, QStringLiteral("Ultimate Timer"), QStringLiteral("500"))),
+                         1, 2000, 500);
 }
 
 }  // namespace corvanta

@@ -12,16 +12,16 @@ namespace corvanta {
 class SettingsStore;
 
 struct SimulatorOptions {
-  int32_t rate_delay_slow = 140;    // 5 ms waits per pass at each rate
+  int32_t rate_delay_slow = 140;  // 5 ms waits per pass at each rate
   int32_t rate_delay_normal = 24;
   int32_t rate_delay_fast = 5;
   int32_t logging_enabled = 0;
   int32_t refresh_breakpoints = 1;  // the Fast Debugger follows every step
   int32_t basic_tracking = 1;
   int32_t basic_tracking_mode = 1;  // how the BASIC window follows the run
-  int32_t next_basic_rate = 2;  // 0 Normal, 1 Fast, 2 Extremely Fast, 3 Ultimate
+  int32_t next_basic_rate = 2;      // 0 Normal, 1 Fast, 2 Extremely Fast, 3 Ultimate
   int32_t sim_rate = 1;
-  bool log_in_out = false;  // the port log io.txt ("Log IN And OUT New")
+  bool log_in_out = false;            // the port log io.txt ("Log IN And OUT New")
   int32_t refresh_memory_editor = 1;  // the memory views follow the run
   int32_t show_ascii = 1;             // the memory editors' character column
   int32_t prompt_before_in = 1;       // an IN nothing answers asks the user

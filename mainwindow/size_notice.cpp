@@ -21,8 +21,7 @@ std::string kilobytes_text(int32_t bytes) {
 namespace {
 
 std::string completion_notice(int32_t bytes, const char* done) {
-  return "Operation completed.\r\nTotal " + num_text(bytes) + " (" + kilobytes_text(bytes) + "K) bytes " +
-         done + ".";
+  return "Operation completed.\r\nTotal " + num_text(bytes) + " (" + kilobytes_text(bytes) + "K) bytes " + done + ".";
 }
 
 }  // namespace

@@ -5,7 +5,8 @@ namespace corvanta {
 const char* const tips_welcome =
     "Welcome to Quillmoor software!\r\n\r\nA short list of useful tips will be shown to you...\r\n\r\n(This series "
     "of messages will appear only once...)\r\n";
-const char* const tips_farewell = "Tips can be displayed again with the Show Tips command available from the Help menu...\r\n";
+const char* const tips_farewell =
+    "Tips can be displayed again with the Show Tips command available from the Help menu...\r\n";
 
 const std::array<Tip, 4>& tips() {
   static const std::array<Tip, 4> all = {{

@@ -26,25 +26,20 @@ void CellEntryBox::open_at(const QRect& cell) {
 void CellEntryBox::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      emit entered();
-      return;
-    case Qt::Key_Escape:
-      hide();
-      return;
+    case Qt::Key_Enter: emit entered(); return;
+    case Qt::Key_Escape: hide(); return;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-      return;  // they act when released
-    default:
-      QLineEdit::keyPressEvent(event);
+    case Qt::Key_Down: return;  // they act when released
+    default: QLineEdit::keyPressEvent(event);
   }
 }
 
 void CellEntryBox::keyReleaseEvent(QKeyEvent* event) {
   const int key = event->key();
-  if (!event->isAutoRepeat() && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down))
+  if (!event->isAutoRepeat() &&
+      (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down))
     emit arrow_released(key);
   QLineEdit::keyReleaseEvent(event);
 }

@@ -50,9 +50,7 @@ void IoPortsEditor::load_window() {
 
 void IoPortsEditor::theme_window() { paint_with_theme(Text1, 7, 8); }
 
-void IoPortsEditor::ioprint() {
-  tabla->set_text(QString::fromStdString(ports_table_text(host_.machine().io_ports)));
-}
+void IoPortsEditor::ioprint() { tabla->set_text(QString::fromStdString(ports_table_text(host_.machine().io_ports))); }
 
 QPoint IoPortsEditor::cell_point(int32_t row, int32_t column) const {
   return {grid_.origin_x + column * grid_.pitch + 1, row * grid_.row_height + 1};

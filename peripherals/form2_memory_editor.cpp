@@ -8,12 +8,12 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
-#include "press_label.h"
 #include "identity.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "message_box.h"
 #include "number_texts.h"
+#include "press_label.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "settings_store.h"
@@ -337,10 +337,11 @@ void MemoryEditor::lab_optim_Click() {
   tracking_.ultimate_optimization = 1 - tracking_.ultimate_optimization;
   update_optimization();
   if (tracking_.ultimate_optimization == 1)
-    my_msgbox(QStringLiteral("The performance optimization option for the Ultimate simulation rate is now turned on. "
-                             "At the Ultimate simulation rate, the memory editor display will be refreshed only when the "
-                             "address of the last written memory location has been changed by the simulated instruction."),
-              64, QString());
+    my_msgbox(
+        QStringLiteral("The performance optimization option for the Ultimate simulation rate is now turned on. "
+                       "At the Ultimate simulation rate, the memory editor display will be refreshed only when the "
+                       "address of the last written memory location has been changed by the simulated instruction."),
+        64, QString());
 }
 
 void MemoryEditor::chk_trackrw_Click() {

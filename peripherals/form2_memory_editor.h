@@ -7,8 +7,8 @@
 #include <array>
 
 #include "memory_view.h"
-#include "table_text.h"
 #include "peripheral_host.h"
+#include "table_text.h"
 #include "tool_window_frame.h"
 
 class QLineEdit;

@@ -10,12 +10,12 @@
 #include <QScrollBar>
 
 #include "byte_entries.h"
-#include "press_label.h"
 #include "identity.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "message_box.h"
 #include "number_texts.h"
+#include "press_label.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "store_text_settings.h"
@@ -40,7 +40,8 @@ QString port_caption(int32_t port) { return QStringLiteral("I/O port %1H").arg(Q
 
 void paint_bit(QWidget* cell, bool on) {
   const QColor c = on ? bit_on : bit_off;
-  cell->setStyleSheet(QStringLiteral("background-color: %1; border-radius: %2px;").arg(c.name()).arg(cell->width() / 2));
+  cell->setStyleSheet(
+      QStringLiteral("background-color: %1; border-radius: %2px;").arg(c.name()).arg(cell->width() / 2));
   cell->setProperty("on", on);
 }
 
@@ -296,7 +297,8 @@ void Form5::refreshoneshot() {
 }
 
 void Form5::refresh6() {
-  txt_inqueue->setText(QString::fromStdU16String(queue_text(devices().device_input_queue, devices().device_input_kinds)));
+  txt_inqueue->setText(
+      QString::fromStdU16String(queue_text(devices().device_input_queue, devices().device_input_kinds)));
 }
 
 int32_t Form5::ask_device_port() {
@@ -349,14 +351,14 @@ void Form5::oneshot_pressed(int n) {
   const PortDevice& d = devices().device[n];
   if (d.device_on && d.device_input && d.device_oneshot == -1)
     redraw(set_oneshot(devices(), n, ask_hex_value(this, -1)));
-  else
-    redraw(set_oneshot(devices(), n, -1));
+  else redraw(set_oneshot(devices(), n, -1));
   on_off[n]->setFocus();
 }
 
 void Form5::send_string() {
-  const QString answer = my_input_box(QStringLiteral("Enter string to be sent to the port input queue:\r\n(alphanumeric characters)"),
-                                      QString::fromStdString(product_name), last_string_entry);
+  const QString answer =
+      my_input_box(QStringLiteral("Enter string to be sent to the port input queue:\r\n(alphanumeric characters)"),
+                   QString::fromStdString(product_name), last_string_entry);
   if (answer.isEmpty()) return;
   last_string_entry = answer;
   redraw(queue_bytes(devices(), to_bytes(answer), typed_text));
@@ -387,12 +389,17 @@ bool Form5::eventFilter(QObject* watched, QEvent* event) {
       oneshot_pressed(n);
       return true;
     }
-    if (watched == option_in[n] && event->type() == QEvent::MouseButtonRelease && host_.machine().devices.prompt_before_in) {
-      QMetaObject::invokeMethod(this, [] {
-        my_msgbox(QStringLiteral("In order to use port input values from the Peripheral Devices tool during the simulation,"
-                                 " the 'Prompt For Value Before IN Instruction' option should be turned off."),
-                  64, QString());
-      }, Qt::QueuedConnection);
+    if (watched == option_in[n] && event->type() == QEvent::MouseButtonRelease &&
+        host_.machine().devices.prompt_before_in) {
+      QMetaObject::invokeMethod(
+          this,
+          [] {
+            my_msgbox(QStringLiteral(
+                          "In order to use port input values from the Peripheral Devices tool during the simulation,"
+                          " the 'Prompt For Value Before IN Instruction' option should be turned off."),
+                      64, QString());
+          },
+          Qt::QueuedConnection);
     }
   }
   return ToolWindowFrame::eventFilter(watched, event);

@@ -6,7 +6,6 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
-#include "press_label.h"
 #include "form06_select_option.h"
 #include "identity.h"
 #include "info_popup.h"
@@ -14,6 +13,7 @@
 #include "leading_number.h"
 #include "number_texts.h"
 #include "option_pickers.h"
+#include "press_label.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "settings_store.h"
@@ -133,7 +133,8 @@ void Form7::repaint_if_changed() {
   const Machine& m = host_.machine();
   const int32_t size = video_cols * video_rows;
   bool same = shown_bytes_.size() == size;
-  for (int32_t i = 0; same && i < size; ++i) same = shown_bytes_[i] == static_cast<char>(m.memory[(video_addr + i) & 0xFFFF]);
+  for (int32_t i = 0; same && i < size; ++i)
+    same = shown_bytes_[i] == static_cast<char>(m.memory[(video_addr + i) & 0xFFFF]);
   if (!same) memorijaprint(1);
 }
 
@@ -203,9 +204,10 @@ void Form7::change_size(bool columns) {
   const int32_t low = columns ? 16 : 2;
   const int32_t high = columns ? 80 : 40;
   const QString range = QStringLiteral("%1-%2").arg(low).arg(high);
-  const QString answer = my_input_box(
-      QStringLiteral("Please enter the new %1 setting for the Video Character Screen (allowed range %2):").arg(what, range),
-      QString::fromStdString(product_name), QString::number(columns ? video_cols : video_rows));
+  const QString answer =
+      my_input_box(QStringLiteral("Please enter the new %1 setting for the Video Character Screen (allowed range %2):")
+                       .arg(what, range),
+                   QString::fromStdString(product_name), QString::number(columns ? video_cols : video_rows));
   if (answer.isEmpty()) return;
   const int32_t value = round_half_even(leading_number(answer));
   if (value >= low && value <= high) {

@@ -11,13 +11,9 @@ bool ultimate_skip(const MemoryTracking& t, const RunView& run) {
          run.last_write_address == t.seen_write_address;
 }
 
-int32_t centred_row(int32_t address) {
-  return std::clamp(round_to_even(address / 16.0) - 8, 0, last_top_row);
-}
+int32_t centred_row(int32_t address) { return std::clamp(round_to_even(address / 16.0) - 8, 0, last_top_row); }
 
-bool in_view(int32_t address, int32_t top_row) {
-  return address >= top_row * 16 && address < top_row * 16 + 256;
-}
+bool in_view(int32_t address, int32_t top_row) { return address >= top_row * 16 && address < top_row * 16 + 256; }
 
 std::optional<int32_t> tracking_scroll(MemoryTracking& t, const RunView& run, int32_t top_row) {
   if (t.track_rw != 1) return std::nullopt;

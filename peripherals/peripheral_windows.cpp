@@ -64,8 +64,7 @@ void PeripheralWindows::open_window(int16_t window) {
         show<IoPortsEditor>(ports_, nullptr);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

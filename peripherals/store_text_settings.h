@@ -9,7 +9,9 @@ namespace corvanta {
 class StoreTextSettings : public TextSettings {
  public:
   std::string get_setting(const std::string& name, const std::string& fallback) override {
-    return SettingsStore::instance().get_setting(QString::fromStdString(name), QString::fromStdString(fallback)).toStdString();
+    return SettingsStore::instance()
+        .get_setting(QString::fromStdString(name), QString::fromStdString(fallback))
+        .toStdString();
   }
   void save_setting(const std::string& name, const std::string& value) override {
     SettingsStore::instance().save_setting(QString::fromStdString(name), QString::fromStdString(value));

@@ -57,10 +57,10 @@ struct KeyRow {
 
 // Letters 0-25 (QWERTY order), digits 26-35, space 36, then punctuation; 69 enter, 70 tab.
 const char* const key_captions[71] = {
-    "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "A", "S", "D", "F", "G", "H", "J", "K",
-    "L", "Z", "X", "C", "V", "B", "N", "M", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0",
-    "(space)", "`", "~", "!", "@", "#", "$", "%", "^", "&&", "*", "(", ")", ",", "<", ".", ">", "/",
-    "?", ";", ":", "'", "\"", "[", "{", "]", "}", "-", "_", "=", "+", "\\", "|", "(enter)", "(tab)"};
+    "Q",       "W", "E", "R", "T",  "Y", "U", "I", "O", "P",  "A", "S", "D", "F",  "G", "H",       "J",    "K",
+    "L",       "Z", "X", "C", "V",  "B", "N", "M", "1", "2",  "3", "4", "5", "6",  "7", "8",       "9",    "0",
+    "(space)", "`", "~", "!", "@",  "#", "$", "%", "^", "&&", "*", "(", ")", ",",  "<", ".",       ">",    "/",
+    "?",       ";", ":", "'", "\"", "[", "{", "]", "}", "-",  "_", "=", "+", "\\", "|", "(enter)", "(tab)"};
 
 const std::vector<KeyRow>& key_rows() {
   static const std::vector<KeyRow> rows = {
@@ -111,7 +111,8 @@ Form18::Form18(int32_t preset, QWidget* parent) : QDialog(parent), entry_value(p
     key[index] = label;
   };
   for (const KeyRow& row : key_rows())
-    for (size_t i = 0; i < row.keys.size(); ++i) make_key(row.keys[i], row.left + static_cast<int>(i) * 420, row.top, 375);
+    for (size_t i = 0; i < row.keys.size(); ++i)
+      make_key(row.keys[i], row.left + static_cast<int>(i) * 420, row.top, 375);
   make_key(70, 540, 2160, 915);
   make_key(36, 1500, 2160, 1815);
   make_key(69, 3360, 2160, 1335);

@@ -3,8 +3,7 @@
 namespace corvanta {
 
 bool report_fields_valid(const QString& name, const QString& email, const QString& user_text) {
-  return !name.isEmpty() && !email.isEmpty() && !user_text.isEmpty() && email.contains(u'@') &&
-         email.contains(u'.');
+  return !name.isEmpty() && !email.isEmpty() && !user_text.isEmpty() && email.contains(u'@') && email.contains(u'.');
 }
 
 QString full_report_message(const QString& user_text, const QString& system_report) {

@@ -21,7 +21,7 @@ QRgb ensure_contrast(QRgb background, QRgb text) {
   if (color_distance(background, text) > 50) return text;
   const QRgb white = qRgb(255, 255, 255);
   return color_distance(text, white) > color_distance(background, white) ? color_scale(text, -100)
-                                                                          : color_scale(text, 100);
+                                                                         : color_scale(text, 100);
 }
 
 }  // namespace corvanta

@@ -30,8 +30,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
 }
 
 QString ask_pdf_path(QWidget* owner) {
-  return QFileDialog::getSaveFileName(owner, QStringLiteral("Print"), QString(),
-                                      QStringLiteral("PDF files (*.pdf)"));
+  return QFileDialog::getSaveFileName(owner, QStringLiteral("Print"), QString(), QStringLiteral("PDF files (*.pdf)"));
 }
 
 }  // namespace
@@ -107,12 +106,11 @@ void Form004::build_controls() {
 
 void Form004::settheme() {
   paint_background(this, 1);
-  for (QLabel* caption : {lab_printer, lab_font, lab_copies, lab_pages, lab_from, lab_to,
-                          lab_margins, lab_hor, lab_ver})
+  for (QLabel* caption :
+       {lab_printer, lab_font, lab_copies, lab_pages, lab_from, lab_to, lab_margins, lab_hor, lab_ver})
     paint_with_theme(caption, 15, 16);
-  for (QWidget* value : std::initializer_list<QWidget*>{combo_printer, combo_font, lab_fontsize,
-                                                        lab_copiesnum, lab_fromnum, lab_tonum,
-                                                        lab_hornum, lab_vernum})
+  for (QWidget* value : std::initializer_list<QWidget*>{combo_printer, combo_font, lab_fontsize, lab_copiesnum,
+                                                        lab_fromnum, lab_tonum, lab_hornum, lab_vernum})
     paint_with_theme(value, 7, 8);
 }
 
@@ -160,8 +158,8 @@ void Form004::fill_printer_list() {
   combo_printer->clear();
   combo_printer->addItems(QPrinterInfo::availablePrinterNames());
   combo_printer->addItem(QString::fromLatin1(kPdfFileEntry));
-  combo_printer->setCurrentIndex(combo_printer->findText(dlg_printer_device, Qt::MatchExactly |
-                                                                                 Qt::MatchCaseSensitive));
+  combo_printer->setCurrentIndex(
+      combo_printer->findText(dlg_printer_device, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void Form004::fill_font_list() {
@@ -216,8 +214,8 @@ void Form004::Command3_Click() {
 void Form004::number_entry(PrintEntry entry) {
   const PrintEntryRule& rule = print_entry_rule(entry);
   int32_t& value = field(entry);
-  const QString answer = my_input_box(QString::fromLatin1(rule.prompt), QStringLiteral("Print"),
-                                      QString::number(value), dialogs_);
+  const QString answer =
+      my_input_box(QString::fromLatin1(rule.prompt), QStringLiteral("Print"), QString::number(value), dialogs_);
   if (dialogs_.input_cancelled) return;
   const EntryAnswer read = read_entry_answer(answer, rule);
   if (read.kind == EntryAnswer::ignored) return;
@@ -231,8 +229,7 @@ void Form004::number_entry(PrintEntry entry) {
 }
 
 bool Form004::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     for (const PrintEntryRule& rule : kPrintEntryRules) {
       if (watched == value_label(rule.entry)) {
         number_entry(rule.entry);

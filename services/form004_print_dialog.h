@@ -25,8 +25,8 @@ class SettingsStore;
 class Form004 : public QDialog {
   Q_OBJECT
  public:
-  Form004(SettingsStore& store, PrintContext& print = print_context(),
-          DialogContext& dialogs = dialog_context(), QWidget* parent = nullptr);
+  Form004(SettingsStore& store, PrintContext& print = print_context(), DialogContext& dialogs = dialog_context(),
+          QWidget* parent = nullptr);
 
   Q_INVOKABLE void settheme();
 
@@ -43,8 +43,7 @@ class Form004 : public QDialog {
   int32_t dlg_margin_v = 10;
   QStringList dlg_font_names;
 
-  QLabel *lab_printer, *lab_font, *lab_copies, *lab_pages, *lab_from, *lab_to, *lab_margins,
-      *lab_hor, *lab_ver;
+  QLabel *lab_printer, *lab_font, *lab_copies, *lab_pages, *lab_from, *lab_to, *lab_margins, *lab_hor, *lab_ver;
   QComboBox *combo_printer, *combo_font;
   QLabel *lab_fontsize, *lab_copiesnum, *lab_fromnum, *lab_tonum, *lab_hornum, *lab_vernum;
   QPushButton *Command1, *Command2, *Command3;

@@ -35,50 +35,50 @@ Form05::Form05(SettingsStore& store, double dpi_factor, EditorSetupDialogs dialo
   };
   Frame1 = new QGroupBox(QStringLiteral("Basic Compiler Editor"));
   selectthemeC = build_frame(Frame1,
-              {{"Font Name", {"cfontname", Kind::font_name, true}},
-               {"Font Size", {"cfontsize", Kind::font_size, true}},
-               {"Background Color", color("cback", true, b.color_back)},
-               {"Text Color", color("ctext", true, b.color_text)},
-               {"Line Numbers Background Color", color("clinback", true, b.color_lin_back)},
-               {"Line Numbers Text Color", color("clintext", true, b.color_lin_text)},
-               {"Margin Color", color("cmargin", true, b.color_margin)},
-               {"Caret Line Color", color("ccaretline", true, b.color_caret_line)},
-               {"Keyword Color", color("ckeyword", true, b.color_keyword)},
-               {"Keyword 2 (User) Color", color("ckeyword2", true, b.color_keyword2)},
-               {"Comment Color", color("ccomment", true, b.color_comment)},
-               {"String Color", color("cstring", true, b.color_string)},
-               {"ASM Line Color", color("casm", true, b.color_asm)},
-               {"Bookmark Marker Color", color("cbookmark", true, b.color_bookmark)},
-               {"Breakpoint Marker Color", color("cbreakpoint", true, b.color_breakpoint)},
-               {"Error Marker Color", color("cerror", true, b.color_error)},
-               {"Tracking Marker Color", color("ctrack", true, b.color_track)},
-               {"Separator Color", color("cannotation", true, b.color_annotation)},
-               {"Auto Case Control", on_off("cautocasecontrol", true, b.auto_case)},
-               {"Auto Format Text", on_off("cautoformattext", true, b.auto_format)},
-               {"Line Wrapping", on_off("clinewrapping", true, b.line_wrapping)}},
-              QStringLiteral("selectthemeC"));
+                             {{"Font Name", {"cfontname", Kind::font_name, true}},
+                              {"Font Size", {"cfontsize", Kind::font_size, true}},
+                              {"Background Color", color("cback", true, b.color_back)},
+                              {"Text Color", color("ctext", true, b.color_text)},
+                              {"Line Numbers Background Color", color("clinback", true, b.color_lin_back)},
+                              {"Line Numbers Text Color", color("clintext", true, b.color_lin_text)},
+                              {"Margin Color", color("cmargin", true, b.color_margin)},
+                              {"Caret Line Color", color("ccaretline", true, b.color_caret_line)},
+                              {"Keyword Color", color("ckeyword", true, b.color_keyword)},
+                              {"Keyword 2 (User) Color", color("ckeyword2", true, b.color_keyword2)},
+                              {"Comment Color", color("ccomment", true, b.color_comment)},
+                              {"String Color", color("cstring", true, b.color_string)},
+                              {"ASM Line Color", color("casm", true, b.color_asm)},
+                              {"Bookmark Marker Color", color("cbookmark", true, b.color_bookmark)},
+                              {"Breakpoint Marker Color", color("cbreakpoint", true, b.color_breakpoint)},
+                              {"Error Marker Color", color("cerror", true, b.color_error)},
+                              {"Tracking Marker Color", color("ctrack", true, b.color_track)},
+                              {"Separator Color", color("cannotation", true, b.color_annotation)},
+                              {"Auto Case Control", on_off("cautocasecontrol", true, b.auto_case)},
+                              {"Auto Format Text", on_off("cautoformattext", true, b.auto_format)},
+                              {"Line Wrapping", on_off("clinewrapping", true, b.line_wrapping)}},
+                             QStringLiteral("selectthemeC"));
   Frame2 = new QGroupBox(QStringLiteral("Assembler Editor"));
   selectthemeA = build_frame(Frame2,
-              {{"Font Name", {"afontname", Kind::font_name, false}},
-               {"Font Size", {"afontsize", Kind::font_size, false}},
-               {"Background Color", color("aback", false, a.color_back)},
-               {"Text Color", color("atext", false, a.color_text)},
-               {"Line Numbers Background Color", color("alinback", false, a.color_lin_back)},
-               {"Line Numbers Text Color", color("alintext", false, a.color_lin_text)},
-               {"Margin Color", color("amargin", false, a.color_margin)},
-               {"Caret Line Color", color("acaretline", false, a.color_caret_line)},
-               {"Keyword Color", color("akeyword", false, a.color_keyword)},
-               {"Keyword 2 (Register) Color", color("akeyword2", false, a.color_keyword2)},
-               {"Keyword 3 (Directive) Color", color("akeyword3", false, a.color_keyword3)},
-               {"Comment Color", color("acomment", false, a.color_comment)},
-               {"String Color", color("astring", false, a.color_string)},
-               {"Bookmark Marker Color", color("abookmark", false, a.color_bookmark)},
-               {"Breakpoint Marker Color", color("abreakpoint", false, a.color_breakpoint)},
-               {"Error Marker Color", color("aerror", false, a.color_error)},
-               {"Tracking Marker Color", color("amark", false, a.color_mark)},
-               {"Tracking Marker 2 Color", color("amark2", false, a.color_mark2)},
-               {"Line Wrapping", on_off("alinewrapping", false, a.line_wrapping)}},
-              QStringLiteral("selectthemeA"));
+                             {{"Font Name", {"afontname", Kind::font_name, false}},
+                              {"Font Size", {"afontsize", Kind::font_size, false}},
+                              {"Background Color", color("aback", false, a.color_back)},
+                              {"Text Color", color("atext", false, a.color_text)},
+                              {"Line Numbers Background Color", color("alinback", false, a.color_lin_back)},
+                              {"Line Numbers Text Color", color("alintext", false, a.color_lin_text)},
+                              {"Margin Color", color("amargin", false, a.color_margin)},
+                              {"Caret Line Color", color("acaretline", false, a.color_caret_line)},
+                              {"Keyword Color", color("akeyword", false, a.color_keyword)},
+                              {"Keyword 2 (Register) Color", color("akeyword2", false, a.color_keyword2)},
+                              {"Keyword 3 (Directive) Color", color("akeyword3", false, a.color_keyword3)},
+                              {"Comment Color", color("acomment", false, a.color_comment)},
+                              {"String Color", color("astring", false, a.color_string)},
+                              {"Bookmark Marker Color", color("abookmark", false, a.color_bookmark)},
+                              {"Breakpoint Marker Color", color("abreakpoint", false, a.color_breakpoint)},
+                              {"Error Marker Color", color("aerror", false, a.color_error)},
+                              {"Tracking Marker Color", color("amark", false, a.color_mark)},
+                              {"Tracking Marker 2 Color", color("amark2", false, a.color_mark2)},
+                              {"Line Wrapping", on_off("alinewrapping", false, a.line_wrapping)}},
+                             QStringLiteral("selectthemeA"));
 
   Command1 = new QPushButton(QStringLiteral("Save"));
   Command2 = new QPushButton(QStringLiteral("Cancel"));
@@ -113,7 +113,8 @@ QLabel* Form05::build_frame(QGroupBox* frame, const std::vector<Row>& rows, cons
   int line = 0;
   for (const Row& row : rows) {
     auto* caption = new QLabel(QString::fromLatin1(row.caption));
-    if (row.field.name == QLatin1String("cautoformattext")) caption->setToolTip(QStringLiteral("Includes Auto Case Control..."));
+    if (row.field.name == QLatin1String("cautoformattext"))
+      caption->setToolTip(QStringLiteral("Includes Auto Case Control..."));
     Field field = row.field;
     field.value = new QLabel;
     field.value->setObjectName(field.name);
@@ -150,7 +151,8 @@ void Form05::show_editor_settings() {
         field.value->setText(field.basic ? settings_.ec_settings.font_name : settings_.ea_settings.font_name);
         break;
       case Kind::font_size:
-        field.value->setText(QString::number(field.basic ? settings_.ec_settings.font_size : settings_.ea_settings.font_size));
+        field.value->setText(
+            QString::number(field.basic ? settings_.ec_settings.font_size : settings_.ea_settings.font_size));
         break;
       case Kind::color: {
         QPalette palette = field.value->palette();
@@ -158,9 +160,7 @@ void Form05::show_editor_settings() {
         field.value->setPalette(palette);
         break;
       }
-      case Kind::on_off:
-        field.value->setText(*field.flag ? QStringLiteral("True") : QStringLiteral("False"));
-        break;
+      case Kind::on_off: field.value->setText(*field.flag ? QStringLiteral("True") : QStringLiteral("False")); break;
     }
   }
 }
@@ -182,15 +182,11 @@ bool Form05::eventFilter(QObject* watched, QEvent* event) {
 void Form05::click(const Field& field) {
   switch (field.kind) {
     case Kind::font_name:
-    case Kind::font_size:
-      choose_font(field.basic);
-      return;
+    case Kind::font_size: choose_font(field.basic); return;
     case Kind::color:
       if (const auto chosen = dialogs_.choose_color(this, rgb_of(*field.color))) *field.color = bgr_of(*chosen);
       break;
-    case Kind::on_off:
-      *field.flag = !*field.flag;
-      break;
+    case Kind::on_off: *field.flag = !*field.flag; break;
   }
   show_editor_settings();
 }

@@ -30,8 +30,8 @@ class Form05 : public QDialog {
   // A value label by its control name ("cback", "afontsize", "selectthemeC" ...).
   QLabel* value_label(const QString& name) const;
 
-  QGroupBox* Frame1;  // "Basic Compiler Editor"
-  QGroupBox* Frame2;  // "Assembler Editor"
+  QGroupBox* Frame1;      // "Basic Compiler Editor"
+  QGroupBox* Frame2;      // "Assembler Editor"
   QPushButton* Command1;  // "Save"
   QPushButton* Command2;  // "Cancel"
   QPushButton* Command3;  // "Defaults"
@@ -44,9 +44,9 @@ class Form05 : public QDialog {
   struct Field {
     QString name;  // the value label's control name
     Kind kind;
-    bool basic;                 // the BASIC record, else the assembler record
-    int32_t* color = nullptr;   // for Kind::color
-    bool* flag = nullptr;       // for Kind::on_off
+    bool basic;                // the BASIC record, else the assembler record
+    int32_t* color = nullptr;  // for Kind::color
+    bool* flag = nullptr;      // for Kind::on_off
     QLabel* value = nullptr;
   };
   struct Row {

@@ -83,8 +83,9 @@ void Form09::lab_save_Click() {
   }
   const LoadLogSave saved = save_load_log(switches_.log_folder, log_file_suffix, text);
   if (!saved.ok) {
-    my_msgbox(QStringLiteral("The log file could not be saved:\r\n") + saved.path + QStringLiteral("\r\n") + saved.error,
-              16, product());
+    my_msgbox(
+        QStringLiteral("The log file could not be saved:\r\n") + saved.path + QStringLiteral("\r\n") + saved.error, 16,
+        product());
     return;
   }
   my_msgbox(QStringLiteral("File saved:\r\n") + saved.path, 0, product());

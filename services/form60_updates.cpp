@@ -1,7 +1,6 @@
 #include "form60_updates.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -9,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "click_label.h"
 #include "identity.h"
@@ -52,7 +52,8 @@ Form60::Form60(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Wind
   Check1 = new QCheckBox(QStringLiteral("Check for updates automatically"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setToolTip(QStringLiteral("Automatic check for updates is performed on application start..."));
-  mystatus2 = status_label(this, "mystatus2", QStringLiteral("There is a new release available for download!"), 0xFF8080);
+  mystatus2 =
+      status_label(this, "mystatus2", QStringLiteral("There is a new release available for download!"), 0xFF8080);
   mystatus3 = status_label(this, "mystatus3", QStringLiteral("There are no new releases of the software"), 0xC0FFC0);
   mystatus = new QLabel(this);
   mystatus->setObjectName(QStringLiteral("mystatus"));
@@ -92,7 +93,8 @@ Form60::Form60(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Wind
 // A main font wider than the design font widens the window by what the result labels lack; the
 // check box may then grow up to the downloads button.
 void Form60::fit_captions() {
-  const int lacking = std::max(0, std::max(mystatus2->sizeHint().width(), mystatus3->sizeHint().width()) - mystatus2->width());
+  const int lacking =
+      std::max(0, std::max(mystatus2->sizeHint().width(), mystatus3->sizeHint().width()) - mystatus2->width());
   if (lacking > 0) {
     for (QWidget* w : {static_cast<QWidget*>(mystatus2), static_cast<QWidget*>(mystatus3),
                        static_cast<QWidget*>(mystatus), static_cast<QWidget*>(tabla)})
@@ -191,8 +193,8 @@ void Form60::Timer1_Timer() {
   Timer1->stop();
   const QString announced = store_.get_setting(announced_setting, QString());
   if (!update_new_version.isEmpty() && update_new_version != announced) {
-    const QString question = QStringLiteral("There is a new software release available for download:\r\n") +
-                             product() + QStringLiteral(" v") + update_new_version +
+    const QString question = QStringLiteral("There is a new software release available for download:\r\n") + product() +
+                             QStringLiteral(" v") + update_new_version +
                              QStringLiteral("\r\nWould you like to visit Quillmoor downloads page?");
     if (my_msgbox(question, 4, product()) == 6) open_downloads_page();
     store_.save_setting(announced_setting, update_new_version);

@@ -153,7 +153,8 @@ void Form61::Command3_Click() {
   }
   const QString message = full_report_message(qusrreport->toPlainText(), system_report_text);
   const QString payload = QStringLiteral("xpackage: ") + product() + QStringLiteral("\r\nxname: ") + qname->text() +
-                          QStringLiteral("\r\nxemail: ") + qemail->text() + QStringLiteral("\r\nxmessage:\r\n") + message;
+                          QStringLiteral("\r\nxemail: ") + qemail->text() + QStringLiteral("\r\nxmessage:\r\n") +
+                          message;
   if (!confirm_sending(payload)) return;
   start_bug_report(*url, message);
 }

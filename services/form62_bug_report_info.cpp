@@ -36,8 +36,8 @@ QString info_text() {
   };
   QString text = QStringLiteral("\r\n");
   for (const char* line : lines) text += QString::fromLatin1(line) + QStringLiteral("\r\n");
-  return text + QStringLiteral("will possibly encounter while using ") +
-         QString::fromStdString(product_full_name()) + QStringLiteral(".\r\n");
+  return text + QStringLiteral("will possibly encounter while using ") + QString::fromStdString(product_full_name()) +
+         QStringLiteral(".\r\n");
 }
 
 }  // namespace

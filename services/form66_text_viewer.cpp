@@ -27,8 +27,7 @@ constexpr int kPaneMargin = 3;  // 45 twips
 
 }  // namespace
 
-Form66::Form66(SettingsStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(store) {
+Form66::Form66(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Window), store_(store) {
   setObjectName(QStringLiteral("Form66"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Viewer"));
@@ -58,9 +57,7 @@ void Form66::settheme() { paint_background(this, 0); }
 
 void Form66::set_text(const QString& text) { Text1->setPlainText(text); }
 
-QString Form66::text() const {
-  return Text1->toPlainText().replace('\n', QStringLiteral("\r\n"));
-}
+QString Form66::text() const { return Text1->toPlainText().replace('\n', QStringLiteral("\r\n")); }
 
 void Form66::menufocus_Click() {
   QTextCursor cursor = Text1->textCursor();

@@ -66,8 +66,8 @@ QTextCharFormat style_format(int32_t style) {
     case kStyleSubtopic: format.setForeground(QColor(0x00, 0x00, 0xE6)); break;
     case kStyleCode:
       format.setForeground(QColor(0x00, 0x96, 0xC8));
-      format.setFontFamilies({QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"),
-                              QStringLiteral("Monospace")});
+      format.setFontFamilies(
+          {QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
       break;
     case kStyleNote: format.setForeground(QColor(0x00, 0x96, 0x00)); break;
     case kStyleTerm:
@@ -131,9 +131,9 @@ Form67::Form67(SettingsStore& store, const QString& help_folder, QWidget* parent
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->hide();
 
-  for (QObject* watched : {static_cast<QObject*>(Grid1), static_cast<QObject*>(Text1),
-                           static_cast<QObject*>(Grid1->viewport()),
-                           static_cast<QObject*>(Text1->viewport()), static_cast<QObject*>(Label1)})
+  for (QObject* watched :
+       {static_cast<QObject*>(Grid1), static_cast<QObject*>(Text1), static_cast<QObject*>(Grid1->viewport()),
+        static_cast<QObject*>(Text1->viewport()), static_cast<QObject*>(Label1)})
     watched->installEventFilter(this);
   build_menus();
 
@@ -155,8 +155,7 @@ void Form67::build_menus() {
   menucopy = menu1->addAction(QStringLiteral("Copy"), this, &Form67::menucopy_Click);
   menucopyrtf = menu1->addAction(QStringLiteral("Copy RTF"), this, &Form67::menucopyrtf_Click);
   menucopyhtml = menu1->addAction(QStringLiteral("Copy HTML"), this, [this] { exporthtml(false); });
-  menucopyhtmlbodyonly =
-      menu1->addAction(QStringLiteral("Copy HTML (body only)"), this, [this] { exporthtml(true); });
+  menucopyhtmlbodyonly = menu1->addAction(QStringLiteral("Copy HTML (body only)"), this, [this] { exporthtml(true); });
   menuprint = menu1->addAction(QStringLiteral("Print"), this, &Form67::menuprint_Click);
   menufontincrease = menu1->addAction(QStringLiteral("Font Increase"), this, [this] { change_font_size(1); });
   menufontdecrease = menu1->addAction(QStringLiteral("Font Decrease"), this, [this] { change_font_size(-1); });
@@ -257,8 +256,7 @@ void Form67::Grid1_Click() {
   if (c < 0 || c >= help_document_.row_count()) return;
   const QTextBlock block = Text1->document()->findBlockByNumber(help_document_.row_lines[c]);
   if (!block.isValid()) return;
-  Text1->verticalScrollBar()->setValue(
-      int(Text1->document()->documentLayout()->blockBoundingRect(block).top()));
+  Text1->verticalScrollBar()->setValue(int(Text1->document()->documentLayout()->blockBoundingRect(block).top()));
 }
 
 void Form67::Grid1_DblClick() {
@@ -298,8 +296,7 @@ QString Form67::whole_text() const { return help_document_.shown_text(); }
 
 void Form67::menucopy_Click() {
   const QTextCursor cursor = Text1->textCursor();
-  QApplication::clipboard()->setText(cursor.hasSelection() ? cursor.selection().toPlainText()
-                                                            : Text1->toPlainText());
+  QApplication::clipboard()->setText(cursor.hasSelection() ? cursor.selection().toPlainText() : Text1->toPlainText());
 }
 
 void Form67::menucopyrtf_Click() {
@@ -314,17 +311,15 @@ void Form67::menucopyrtf_Click() {
 }
 
 void Form67::exporthtml(bool body_only) {
-  QApplication::clipboard()->setText(help_document_html(
-      help_document_, windowTitle(), QString::fromStdString(product_name), body_only));
+  QApplication::clipboard()->setText(
+      help_document_html(help_document_, windowTitle(), QString::fromStdString(product_name), body_only));
 }
 
 void Form67::menuprint_Click() { print_command(this, windowTitle(), whole_text(), store_); }
 
 void Form67::change_font_size(int32_t step) {
   const int32_t size = store_.get_setting_num("Help Font Size", kDefaultFontSize);
-  const int32_t next = step > 0   ? std::min(size + 1, 13)
-                       : step < 0 ? std::max(size - 1, 6)
-                                  : kDefaultFontSize;
+  const int32_t next = step > 0 ? std::min(size + 1, 13) : step < 0 ? std::max(size - 1, 6) : kDefaultFontSize;
   store_.save_setting_num("Help Font Size", next);
   style_text();
 }
@@ -377,10 +372,8 @@ bool Form67::eventFilter(QObject* watched, QEvent* event) {
 
 void Form67::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    if (isActiveWindow())
-      mouse_wheel_hook().hook_mouse_wheel(this);
-    else
-      mouse_wheel_hook().unhook_mouse_wheel();
+    if (isActiveWindow()) mouse_wheel_hook().hook_mouse_wheel(this);
+    else mouse_wheel_hook().unhook_mouse_wheel();
   }
   QWidget::changeEvent(event);
 }
@@ -394,8 +387,7 @@ void Form67::closeEvent(QCloseEvent* event) {
 
 Form67* help_viewer(bool create) {
   static QPointer<Form67> viewer;
-  if (!viewer && create)
-    viewer = new Form67(SettingsStore::instance(), QCoreApplication::applicationDirPath());
+  if (!viewer && create) viewer = new Form67(SettingsStore::instance(), QCoreApplication::applicationDirPath());
   return viewer;
 }
 

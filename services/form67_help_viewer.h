@@ -41,11 +41,11 @@ class Form67 : public QWidget {
 
   QTableWidget* Grid1;
   QTextEdit* Text1;
-  QLabel* Label1;   // the splitter bar
+  QLabel* Label1;     // the splitter bar
   QCheckBox* Check1;  // "Always On Top"
   QMenu *menu1, *menu2;
-  QAction *menucopy, *menucopyrtf, *menucopyhtml, *menucopyhtmlbodyonly, *menuprint,
-      *menufontincrease, *menufontdecrease, *menufontreset, *menualwaysontop;
+  QAction *menucopy, *menucopyrtf, *menucopyhtml, *menucopyhtmlbodyonly, *menuprint, *menufontincrease,
+      *menufontdecrease, *menufontreset, *menualwaysontop;
   QAction *menushowall, *menuhideall;
 
   // List commands and events.

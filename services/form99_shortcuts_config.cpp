@@ -41,13 +41,17 @@ Form99::Form99(ShortcutPanelState& state, SettingsStore& store, std::function<vo
   setModal(true);
   shortframe = new ShortcutPanel(this);
   shortframe->setGeometry(0, 0, twips_to_pixels(design_width), 0);
-  lab_line1shortcut = label_button(this, QStringLiteral("lab_line1shortcut"), QStringLiteral("Add Line 1 Shortcut"), 0xC0FFC0);
-  lab_line2shortcut = label_button(this, QStringLiteral("lab_line2shortcut"), QStringLiteral("Add Line 2 Shortcut"), 0xC0FFC0);
-  lab_line3shortcut = label_button(this, QStringLiteral("lab_line3shortcut"), QStringLiteral("Add Line 3 Shortcut"), 0xC0FFC0);
+  lab_line1shortcut =
+      label_button(this, QStringLiteral("lab_line1shortcut"), QStringLiteral("Add Line 1 Shortcut"), 0xC0FFC0);
+  lab_line2shortcut =
+      label_button(this, QStringLiteral("lab_line2shortcut"), QStringLiteral("Add Line 2 Shortcut"), 0xC0FFC0);
+  lab_line3shortcut =
+      label_button(this, QStringLiteral("lab_line3shortcut"), QStringLiteral("Add Line 3 Shortcut"), 0xC0FFC0);
   add_labels_[0] = lab_line1shortcut;
   add_labels_[1] = lab_line2shortcut;
   add_labels_[2] = lab_line3shortcut;
-  lab_deleteshortcut = label_button(this, QStringLiteral("lab_deleteshortcut"), QStringLiteral("Delete Shortcut"), 0xFFC0C0);
+  lab_deleteshortcut =
+      label_button(this, QStringLiteral("lab_deleteshortcut"), QStringLiteral("Delete Shortcut"), 0xFFC0C0);
   lab_deleteall = label_button(this, QStringLiteral("lab_deleteall"), QStringLiteral("Delete All Shortcuts"), 0xFFC0C0);
   const QString line_captions[4] = {QStringLiteral("OFF"), QStringLiteral("1 Lines"), QStringLiteral("2 Lines"),
                                     QStringLiteral("3 Lines")};
@@ -98,7 +102,8 @@ Form99::Form99(ShortcutPanelState& state, SettingsStore& store, std::function<vo
   layout_config_shortcut_frame();
   config_pending_action = 0;
   item_reset();
-  for (int32_t c = 1; c <= state_.commands.shortcut_command_count; ++c) item_add(state_.commands.shortcut_command_names[c]);
+  for (int32_t c = 1; c <= state_.commands.shortcut_command_count; ++c)
+    item_add(state_.commands.shortcut_command_names[c]);
 }
 
 // The design places fit the design font; a wider main font stretches the window sideways so
@@ -189,7 +194,8 @@ void Form99::add_line_click(int line) {
   if (used <= 0.95) {
     config_pending_action = line;
     lab_status->setText(
-        QStringLiteral("Select menu item shortcut from the list for line %1! Or click here to cancel action...").arg(line));
+        QStringLiteral("Select menu item shortcut from the list for line %1! Or click here to cancel action...")
+            .arg(line));
   } else {
     lab_status->setText(QStringLiteral("Shortcuts panel line %1 too long...").arg(line));
   }

@@ -50,9 +50,9 @@ class Form99 : public QDialog {
   QScrollBar* skrol_sel;
   ClickLabel* lab_status;
 
-  void add_line_click(int line);       // "Add Line N Shortcut", N = 1..3
-  void line_count_click(int lines);    // "OFF", "1 Lines" .. "3 Lines"
-  void pick_click(int row);            // a row of the command list
+  void add_line_click(int line);           // "Add Line N Shortcut", N = 1..3
+  void line_count_click(int lines);        // "OFF", "1 Lines" .. "3 Lines"
+  void pick_click(int row);                // a row of the command list
   void preview_click(int line, int slot);  // line 0..2
   void delete_click();
   void delete_all_click();

@@ -18,9 +18,9 @@ enum HelpLineStyle : int32_t {
   kStylePlain = 0,
   kStyleTopic = 1,
   kStyleSubtopic = 2,
-  kStyleCode = 3,     // "<style1>"
-  kStyleNote = 4,     // "<style2>"
-  kStyleTerm = 5,     // "<style3>"
+  kStyleCode = 3,  // "<style1>"
+  kStyleNote = 4,  // "<style2>"
+  kStyleTerm = 5,  // "<style3>"
 };
 
 enum HelpRowKind : int32_t { kRowTopic = 1, kRowSubtopic = 2 };
@@ -30,11 +30,11 @@ struct HelpDocument {
   QStringList lines;                 // the kept lines, tags removed
   std::vector<int32_t> line_starts;  // offset of each kept line in the shown text (CR LF = 2)
   std::vector<int32_t> line_styles;
-  QStringList row_titles;            // subtopic titles start with four blanks
-  std::vector<int32_t> row_lines;    // index into lines
+  QStringList row_titles;          // subtopic titles start with four blanks
+  std::vector<int32_t> row_lines;  // index into lines
   std::vector<int32_t> row_kinds;
-  QStringList alias_names;           // four blanks + the alias
-  std::vector<int32_t> alias_rows;   // row number; 0 = none
+  QStringList alias_names;          // four blanks + the alias
+  std::vector<int32_t> alias_rows;  // row number; 0 = none
 
   int32_t last_line() const { return int32_t(lines.size()) - 1; }
   int32_t row_count() const { return int32_t(row_titles.size()); }
@@ -62,10 +62,8 @@ struct HelpFileKind {
   const char* caption;
 };
 inline constexpr HelpFileKind kHelpTopics{1, "*helptopics.txt", "Help Topics"};
-inline constexpr HelpFileKind kBasicManual{2, "*basiccompilerreferencemanual.txt",
-                                           "BASIC Compiler Reference Manual"};
-inline constexpr HelpFileKind kModulesManual{3, "*externalmodulesmanual.txt",
-                                             "External Modules Manual"};
+inline constexpr HelpFileKind kBasicManual{2, "*basiccompilerreferencemanual.txt", "BASIC Compiler Reference Manual"};
+inline constexpr HelpFileKind kModulesManual{3, "*externalmodulesmanual.txt", "External Modules Manual"};
 
 // The first file of the folder that matches the pattern, by name; "" when there is none.
 QString find_help_file(const QString& folder, const QString& pattern);

@@ -23,8 +23,7 @@ QString body_line(const QString& line, int32_t style) {
   QString s = escaped(line);
   if (s.isEmpty()) s = QStringLiteral("&nbsp;");
   switch (style) {
-    case kStyleTopic:
-      return "<br><font color='#0000C8'><b>&#9679; <u>" + s + "</u></b></font>";
+    case kStyleTopic: return "<br><font color='#0000C8'><b>&#9679; <u>" + s + "</u></b></font>";
     case kStyleSubtopic: return "<br><font color='#0000E6'>" + s + "</font>";
     case kStyleCode: {
       QString t = s;
@@ -43,20 +42,18 @@ QString body_line(const QString& line, int32_t style) {
 
 }  // namespace
 
-QString help_document_html(const HelpDocument& d, const QString& caption,
-                           const QString& product_name, bool body_only) {
+QString help_document_html(const HelpDocument& d, const QString& caption, const QString& product_name, bool body_only) {
   QString h;
   auto put = [&h](const QString& piece) { h += piece + QStringLiteral("\r\n"); };
   const QString p = escaped(product_name);
   const QString c = escaped(caption);
   if (!body_only) {
-    for (const char* piece : {"<html>", "<head>",
-                              "<meta http-equiv='Content-Type' content='text/html; charset=utf-8'>"})
+    for (const char* piece :
+         {"<html>", "<head>", "<meta http-equiv='Content-Type' content='text/html; charset=utf-8'>"})
       put(QString::fromLatin1(piece));
     put("<title>" + p + " " + c + "</title>");
     for (const char* piece :
-         {"</head>", "<body>", "<center>",
-          "<table width='600' border='0' cellpadding='5' cellspacing='0' cols='1'>",
+         {"</head>", "<body>", "<center>", "<table width='600' border='0' cellpadding='5' cellspacing='0' cols='1'>",
           "<tr><td valign='top'>", ""})
       put(QString::fromLatin1(piece));
   }
@@ -64,8 +61,7 @@ QString help_document_html(const HelpDocument& d, const QString& caption,
   put(QStringLiteral("<font face='Microsoft Sans Serif' size=+2><b>"));
   put("<br>" + p);
   put("<br>" + c);
-  for (const char* piece : {"</b></font>", "</p>", "", "<p align='left'>",
-                            "<font face='Microsoft Sans Serif' size=-1>",
+  for (const char* piece : {"</b></font>", "</p>", "", "<p align='left'>", "<font face='Microsoft Sans Serif' size=-1>",
                             "<br><b>Table Of Contents:</b>"})
     put(QString::fromLatin1(piece));
 
@@ -82,8 +78,7 @@ QString help_document_html(const HelpDocument& d, const QString& caption,
       subtopic_run = true;
     }
   }
-  for (const char* piece :
-       {"</font>", "</p>", "", "<p align='left'>", "<font face='Microsoft Sans Serif' size=-1>"})
+  for (const char* piece : {"</font>", "</p>", "", "<p align='left'>", "<font face='Microsoft Sans Serif' size=-1>"})
     put(QString::fromLatin1(piece));
 
   for (int32_t j = 0; j <= d.last_line(); ++j) {

@@ -10,7 +10,7 @@
 namespace corvanta {
 
 // caption: the viewer's caption; body_only leaves out the page frame (html, head, table).
-QString help_document_html(const HelpDocument& document, const QString& caption,
-                           const QString& product_name, bool body_only);
+QString help_document_html(const HelpDocument& document, const QString& caption, const QString& product_name,
+                           bool body_only);
 
 }  // namespace corvanta

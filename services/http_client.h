@@ -19,9 +19,9 @@ namespace corvanta {
 
 struct HttpResult {
   bool ok = false;
-  int status = 0;      // the HTTP status, 0 when none arrived
-  QByteArray body;     // what arrived, up to the size limit
-  QString error;       // why it failed; empty on success
+  int status = 0;   // the HTTP status, 0 when none arrived
+  QByteArray body;  // what arrived, up to the size limit
+  QString error;    // why it failed; empty on success
 };
 
 class HttpClient : public QObject {

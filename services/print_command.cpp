@@ -12,8 +12,7 @@ namespace corvanta {
 
 namespace {
 
-void show_print_dialog(QWidget* owner, SettingsStore& store, PrintContext& print,
-                       DialogContext& dialogs) {
+void show_print_dialog(QWidget* owner, SettingsStore& store, PrintContext& print, DialogContext& dialogs) {
   print.print_confirmed = 0;
   if (print.show_print_dialog) {
     print.show_print_dialog(owner);
@@ -25,8 +24,8 @@ void show_print_dialog(QWidget* owner, SettingsStore& store, PrintContext& print
 
 }  // namespace
 
-void print_command(QWidget* owner, const QString& title, const QString& text, SettingsStore& store,
-                   PrintContext& print, DialogContext& dialogs) {
+void print_command(QWidget* owner, const QString& title, const QString& text, SettingsStore& store, PrintContext& print,
+                   DialogContext& dialogs) {
   show_print_dialog(owner, store, print, dialogs);
   if (print.print_confirmed != 1) return;
 

@@ -15,8 +15,7 @@ namespace corvanta {
 
 class SettingsStore;
 
-void print_command(QWidget* owner, const QString& title, const QString& text,
-                   SettingsStore& store, PrintContext& print = print_context(),
-                   DialogContext& dialogs = dialog_context());
+void print_command(QWidget* owner, const QString& title, const QString& text, SettingsStore& store,
+                   PrintContext& print = print_context(), DialogContext& dialogs = dialog_context());
 
 }  // namespace corvanta

@@ -49,8 +49,7 @@ class PageLayout {
   void print_page_header() {
     y_ = s_.print_margin_v;
     page_has_body_ = false;
-    print_wrapped_line("Page " + QString::number(print_page_number) + QString(10, ' ') + print_title,
-                       false);
+    print_wrapped_line("Page " + QString::number(print_page_number) + QString(10, ' ') + print_title, false);
     print_output_line(QString(), false);
     print_output_line(QString(), false);
   }
@@ -99,8 +98,8 @@ class PageLayout {
         if (current.isEmpty() && word_width >= print_line_width) {
           // A word wider than the line is cut in proportion; every piece takes at least one
           // character, so even a glyph wider than the line ends.
-          const auto k = std::max<qsizetype>(
-              1, static_cast<qsizetype>(double(word.size()) / word_width * print_line_width));
+          const auto k =
+              std::max<qsizetype>(1, static_cast<qsizetype>(double(word.size()) / word_width * print_line_width));
           print_output_line(word.left(k), body);
           word = word.mid(k);
           if (word.isEmpty()) break;
@@ -149,14 +148,13 @@ PrintRunSettings read_print_run_settings(SettingsStore& store) {
   return s;
 }
 
-std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer,
-                                      const PrintRunSettings& settings, const QString& title,
-                                      const QString& text) {
+std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer, const PrintRunSettings& settings,
+                                      const QString& title, const QString& text) {
   return PageLayout(printer, settings, title).run(text_lines(text));
 }
 
-PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings,
-                        const QString& title, const QString& text) {
+PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings, const QString& title,
+                        const QString& text) {
   const int copies = std::max(printer.copies(), 1);
   printer.set_copies(1);
   const std::vector<LaidOutPage> pages = layout_pages(printer, settings, title, text);
@@ -169,8 +167,7 @@ PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& setting
     if (!printer.begin_job()) return PrintOutcome::printer_failed;
     for (auto page = first; page != pages.end(); ++page) {
       if (page != first) printer.new_page();
-      for (const PrintedLine& line : page->lines)
-        printer.draw_line(settings.print_margin_h, line.y_mm, line.text);
+      for (const PrintedLine& line : page->lines) printer.draw_line(settings.print_margin_h, line.y_mm, line.text);
     }
     if (!printer.end_job()) return PrintOutcome::printer_failed;
   }

@@ -46,12 +46,11 @@ inline constexpr const char* kNoRoomMessage = "The margins leave no room for tex
 
 // The pages of one copy up to the last page of the range; empty when the margins leave no
 // room for text. Lines of pages before the range are laid out too.
-std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer,
-                                      const PrintRunSettings& settings, const QString& title,
-                                      const QString& text);
+std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer, const PrintRunSettings& settings,
+                                      const QString& title, const QString& text);
 
 // The printer's copies (at least 1) become separate jobs; its own count is set to 1.
-PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings,
-                        const QString& title, const QString& text);
+PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings, const QString& title,
+                        const QString& text);
 
 }  // namespace corvanta

@@ -55,8 +55,7 @@ QByteArray rich_text_rtf(const QTextDocument& document, int from, int to) {
 
   QByteArray body;
   bool first_block = true;
-  for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
-       block = block.next()) {
+  for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
     if (!first_block) body += "\\par\n";
     first_block = false;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -70,8 +69,7 @@ QByteArray rich_text_rtf(const QTextDocument& document, int from, int to) {
         body += "\\cf" + QByteArray::number(qulonglong(color_index(format.foreground().color().rgb())));
       if (format.fontWeight() >= QFont::Bold) body += "\\b";
       if (format.fontUnderline()) body += "\\ul";
-      if (format.fontPointSize() > 0)
-        body += "\\fs" + QByteArray::number(qRound(format.fontPointSize() * 2));
+      if (format.fontPointSize() > 0) body += "\\fs" + QByteArray::number(qRound(format.fontPointSize() * 2));
       body += ' ';
       append_text(body, fragment.text().mid(start - fragment.position(), end - start));
       body += '}';
@@ -86,8 +84,8 @@ QByteArray rich_text_rtf(const QTextDocument& document, int from, int to) {
   }
   rtf += "}{\\colortbl ;";
   for (QRgb rgb : colors)
-    rtf += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) +
-           "\\blue" + QByteArray::number(qBlue(rgb)) + ';';
+    rtf += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue" +
+           QByteArray::number(qBlue(rgb)) + ';';
   rtf += "}\n" + body + "}";
   return rtf;
 }

@@ -8,9 +8,7 @@
 namespace corvanta {
 namespace {
 
-QString slot_setting(int line, int slot) {
-  return QStringLiteral("Shortcut Frame Line%1 %2").arg(line + 1).arg(slot);
-}
+QString slot_setting(int line, int slot) { return QStringLiteral("Shortcut Frame Line%1 %2").arg(line + 1).arg(slot); }
 
 const QString lines_setting = QStringLiteral("Shortcut Frame Lines");
 

@@ -17,7 +17,7 @@ using ShortcutLine = std::array<int32_t, shortcut_slots_per_line>;
 
 struct ShortcutSlots {
   std::array<ShortcutLine, shortcut_line_count> shortcut_slots{};  // 0 = empty slot
-  int32_t shortcut_lines = 0;  // 0 (panel off) to 3
+  int32_t shortcut_lines = 0;                                      // 0 (panel off) to 3
 
   // Closes the gaps inside each line; the filled slots keep their order.
   void compact_shortcut_slots();

@@ -50,8 +50,7 @@ void join_date_lines(QStringList& lines) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     QString& line = lines[i];
     if (line.size() < 6) line.clear();
-    if (line.size() == 12 && line.startsWith(u'(') && line.endsWith(u')') && i >= 2 &&
-        lines[i - 2].contains(heading)) {
+    if (line.size() == 12 && line.startsWith(u'(') && line.endsWith(u')') && i >= 2 && lines[i - 2].contains(heading)) {
       lines[i - 2] += u' ' + line;
       line.clear();
     }
@@ -67,8 +66,7 @@ QString latest_version(const QString& first_line) {
 
 }  // namespace
 
-VersionHistory parse_version_history(const QString& body, const QString& product_name,
-                                     const QString& app_version) {
+VersionHistory parse_version_history(const QString& body, const QString& product_name, const QString& app_version) {
   const QString text = folded(body);
   QStringList lines = text.split(crlf);
   join_date_lines(lines);

@@ -10,14 +10,10 @@ namespace corvanta {
 namespace {
 
 TEST(AutoSaveTest, CopyNames) {
-  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("prog.asm"), 1),
-            "/src/autosave/prog.autosave1.asm");
-  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("PROG.ASM"), 2),
-            "/src/autosave/PROG.autosave2.asm");
-  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("UNTITLED"), 1),
-            "/src/autosave/UNTITLED.autosave1.asm");
-  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("prog.z80"), 3),
-            "/src/autosave/prog.z80.autosave3.asm");
+  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("prog.asm"), 1), "/src/autosave/prog.autosave1.asm");
+  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("PROG.ASM"), 2), "/src/autosave/PROG.autosave2.asm");
+  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("UNTITLED"), 1), "/src/autosave/UNTITLED.autosave1.asm");
+  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("prog.z80"), 3), "/src/autosave/prog.z80.autosave3.asm");
 }
 
 TEST(AutoSaveTest, SavesOnTheTickThatReachesTheInterval) {

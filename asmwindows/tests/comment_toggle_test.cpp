@@ -16,16 +16,13 @@ TEST_P(ToggleCommentTest, Toggles) {
   EXPECT_EQ(toggle_comment_block(GetParam().selected).toStdString(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, ToggleCommentTest,
-    ::testing::Values(
-        ToggleCase{"ld a,1\r\n;nop\r\n", ";ld a,1\r\n;;nop\r\n"},
-        ToggleCase{";ld a,1\r\n;;nop\r\n", "ld a,1\r\n;nop\r\n"},
-        ToggleCase{"\tld a,1", "\t;ld a,1"},
-        ToggleCase{"  ;x\r\n   \r\n\t;y", "  x\r\n   \r\n\ty"},
-        ToggleCase{"a\nb", ";a\nb"},  // a lone LF does not split lines
-        ToggleCase{"   ", "   "},
-        ToggleCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Blocks, ToggleCommentTest,
+                         ::testing::Values(ToggleCase{"ld a,1\r\n;nop\r\n", ";ld a,1\r\n;;nop\r\n"},
+                                           ToggleCase{";ld a,1\r\n;;nop\r\n", "ld a,1\r\n;nop\r\n"},
+                                           ToggleCase{"\tld a,1", "\t;ld a,1"},
+                                           ToggleCase{"  ;x\r\n   \r\n\t;y", "  x\r\n   \r\n\ty"},
+                                           ToggleCase{"a\nb", ";a\nb"},  // a lone LF does not split lines
+                                           ToggleCase{"   ", "   "}, ToggleCase{"", ""}));
 
 TEST(ToggleCommentTest, TwiceRestoresAMixedBlock) {
   const QString block = "ld a,1\r\n;nop\r\n\r\n  ret";

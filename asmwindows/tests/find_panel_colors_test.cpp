@@ -14,10 +14,9 @@ TEST(FindPanelColorsTest, PanelStandsApartFromTheEditor) {
     QRgb editor_back;
     FindPanelColors expected;
   };
-  const Case cases[] = {
-      {qRgb(0, 0, 64), {qRgb(240, 240, 240), qRgb(0, 0, 0)}},        // far apart: the theme's
-      {qRgb(200, 240, 240), {qRgb(255, 255, 255), qRgb(0, 0, 0)}},   // slot 1 too close: slot 0
-      {qRgb(245, 245, 245), {qRgb(204, 204, 204), qRgb(0, 0, 0)}}};  // both close: 15 % darker
+  const Case cases[] = {{qRgb(0, 0, 64), {qRgb(240, 240, 240), qRgb(0, 0, 0)}},        // far apart: the theme's
+                        {qRgb(200, 240, 240), {qRgb(255, 255, 255), qRgb(0, 0, 0)}},   // slot 1 too close: slot 0
+                        {qRgb(245, 245, 245), {qRgb(204, 204, 204), qRgb(0, 0, 0)}}};  // both close: 15 % darker
   for (const Case& c : cases) {
     const FindPanelColors got = find_panel_colors(theme, c.editor_back);
     EXPECT_EQ(got.back, c.expected.back) << std::hex << c.editor_back;

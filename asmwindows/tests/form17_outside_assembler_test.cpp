@@ -140,7 +140,7 @@ class Form17OutsideAssemblerTest : public QObject {
     bed_.answer_messages();
     form_->menutasm->trigger();
     QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nTASM failed to generate the expected "
-                                    "files:\r\ndemo.lst and demo.obj"});
+                                        "files:\r\ndemo.lst and demo.obj"});
     QCOMPARE(bed_.context->assembler.code_tracking_map.track_valid, 0);
   }
 

@@ -1,19 +1,19 @@
 #include <QAction>
-#include <QMenuBar>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <cmath>
 
 #include "ansi_file_notice.h"
 #include "asm_keyword_handover.h"
-#include "editor_control.h"
 #include "dialog_script.h"
+#include "editor_control.h"
 #include "fake_simulator.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
@@ -178,8 +178,9 @@ class Form17Test : public QObject {
     form_->menuassembleload->trigger();
     QVERIFY(script_->done());
     QVERIFY(script_->shown.value(0).startsWith("Error evaluating expression: nowhere"));
-    QVERIFY(script_->shown.value(1).startsWith("Assembly was not successful.\r\n"
-                                               "Your assembler source contains 2 errors."));
+    QVERIFY(
+        script_->shown.value(1).startsWith("Assembly was not successful.\r\n"
+                                           "Your assembler source contains 2 errors."));
     QCOMPARE(form_->QuillmoorSci1->error_lines(), (std::vector<int>{2, 4}));
     QCOMPARE(form_->QuillmoorSci2->error_lines().size(), size_t(2));
     QCOMPARE(form_->QuillmoorSci1->current_line(), 2);
@@ -357,8 +358,7 @@ class Form17Test : public QObject {
       auto* box = static_cast<Form08*>(dialog);
       const QList<QPushButton*> order{box->Command1, box->Command2, box->Command3};
       laid_out = box->Command1->text() == "Yes" && box->Command3->text() == "Cancel" &&
-                 box->Command1->x() < box->Command2->x() &&
-                 box->Command2->x() < box->Command3->x() &&
+                 box->Command1->x() < box->Command2->x() && box->Command2->x() < box->Command3->x() &&
                  box->Command3->geometry().right() < box->width() &&
                  std::all_of(order.begin(), order.end(), [](QPushButton* b) { return b->isVisible(); });
       QTest::keyClick(box, Qt::Key_Escape);  // Esc is Cancel here

@@ -6,11 +6,11 @@
 
 #include "asm_window_test_bed.h"
 #include "editor_control.h"
-#include "marker_probe.h"
 #include "form07_input_box.h"
 #include "form17.h"
 #include "form68.h"
 #include "help_panel.h"
+#include "marker_probe.h"
 #include "modal_driver.h"
 #include "settings_store.h"
 
@@ -26,14 +26,14 @@ void write_file(const QString& path, const QByteArray& bytes) {
 
 // Line numbers and the addresses of their code.
 const QByteArray kProgram =
-    "; demo\r\n"        // 1
-    "\torg 100h\r\n"    // 2
-    "start:\r\n"        // 3
-    "\tld a,1\r\n"      // 4  0100h
-    "\tld b,2\r\n"      // 5  0102h
-    "; add them\r\n"    // 6
-    "\tadd a,b\r\n"     // 7  0104h
-    "\tjr start\r\n";   // 8  0105h
+    "; demo\r\n"       // 1
+    "\torg 100h\r\n"   // 2
+    "start:\r\n"       // 3
+    "\tld a,1\r\n"     // 4  0100h
+    "\tld b,2\r\n"     // 5  0102h
+    "; add them\r\n"   // 6
+    "\tadd a,b\r\n"    // 7  0104h
+    "\tjr start\r\n";  // 8  0105h
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include "find_panel.h"
 #include "form68.h"
 #include "marker_probe.h"
-#include "pdf_probe.h"
 #include "mouse_wheel_hook.h"
+#include "pdf_probe.h"
 #include "settings_store.h"
 #include "window_manager.h"
 
@@ -230,7 +230,7 @@ class Form68Test : public QObject {
     QVERIFY(form_->QuillmoorSci1->breakpoint_list().empty());
 
     bed_.context->assembler.asm_line_table.asm_include_files = {std::filesystem::path(),
-                                                            (folder_->path() + "/LIB.asm").toStdString()};
+                                                                (folder_->path() + "/LIB.asm").toStdString()};
     TrackingMap& map = bed_.context->assembler.code_tracking_map;
     map.init();
     map.set(0x0200, 1, 2, 9);

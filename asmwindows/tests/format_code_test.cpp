@@ -25,25 +25,20 @@ class FormatLineTest : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatLineTest, Lays) {
   FormatOptions options = default_format_options();
   for (const auto& [option, value] : GetParam().changes) options[option] = value;
-  EXPECT_EQ(shown(format_asm_code(QString::fromUtf8(GetParam().input), options)),
-            GetParam().expected);
+  EXPECT_EQ(shown(format_asm_code(QString::fromUtf8(GetParam().input), options)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Defaults, FormatLineTest,
-    ::testing::Values(
-        FormatCase{"loop  ld a , (hl)   ;next byte",
-                   "loop<T>ld a ,(hl)            ;  next byte", {}},
-        FormatCase{"   ret", "<T>ret", {}},
-        FormatCase{";header", "<T>                      ;  header", {}},
-        FormatCase{" \t  ", "", {}},
-        FormatCase{"loop:", "loop:", {}},
-        FormatCase{"ORG 100h", "ORG<T>100h", {}},
-        FormatCase{"db 'a;b',0 ;text", "db<T>'a;b',0               ;  text", {}},
-        FormatCase{"\tex af,af' ;swap", "<T>ex af,af'             ;  swap", {}},
-        FormatCase{" ld a, b", "<T>ld a,b", {}},
-        FormatCase{" jp loop;x", "<T>jp loop               ;  x", {}},
-        FormatCase{"  db \"x;y\"", "<T>db \"x;y\"", {}}));
+    ::testing::Values(FormatCase{"loop  ld a , (hl)   ;next byte", "loop<T>ld a ,(hl)            ;  next byte", {}},
+                      FormatCase{"   ret", "<T>ret", {}},
+                      FormatCase{";header", "<T>                      ;  header", {}}, FormatCase{" \t  ", "", {}},
+                      FormatCase{"loop:", "loop:", {}}, FormatCase{"ORG 100h", "ORG<T>100h", {}},
+                      FormatCase{"db 'a;b',0 ;text", "db<T>'a;b',0               ;  text", {}},
+                      FormatCase{"\tex af,af' ;swap", "<T>ex af,af'             ;  swap", {}},
+                      FormatCase{" ld a, b", "<T>ld a,b", {}},
+                      FormatCase{" jp loop;x", "<T>jp loop               ;  x", {}},
+                      FormatCase{"  db \"x;y\"", "<T>db \"x;y\"", {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Options, FormatLineTest,
@@ -51,25 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"ORG 100h", "ORG:<T>100h", {{kLabelAddColon, 1}}},
         FormatCase{"loop: nop", "loop:<T>nop", {{kLabelAddColon, 1}}},
         FormatCase{"start nop", "start   nop", {{kLabelTabs, 0}, {kLabelWidth, 8}}},
-        FormatCase{"verylonglab nop", "verylonglab  nop",
-                   {{kLabelTabs, 0}, {kLabelWidth, 8}, {kLabelMinSpace, 2}}},
+        FormatCase{"verylonglab nop", "verylonglab  nop", {{kLabelTabs, 0}, {kLabelWidth, 8}, {kLabelMinSpace, 2}}},
         FormatCase{" ld a,b", "<T>ld<T>a, b", {{kArgumentTabs, 1}, {kArgumentSpaceAfterComma, 1}}},
         FormatCase{" ld a,b", "<T>ld   a,b", {{kArgumentWidth, 5}}},
         FormatCase{" db 'x, y' , 0", "<T>db 'x, y' , 0", {{kArgumentSpaceAfterComma, 1}}},
-        FormatCase{" ld a,1 ;c", "<T>ld a,1<T><T>;c",
-                   {{kCommentTabs, 2}, {kCommentSpacesAfterSemicolon, 0}}},
-        FormatCase{"a_very_long_label_here ld a,1 ;c", "a_very_long_label_here<T>ld a,1 ;  c",
-                   {{kCommentMinSpace, 0}}},
+        FormatCase{" ld a,1 ;c", "<T>ld a,1<T><T>;c", {{kCommentTabs, 2}, {kCommentSpacesAfterSemicolon, 0}}},
+        FormatCase{"a_very_long_label_here ld a,1 ;c", "a_very_long_label_here<T>ld a,1 ;  c", {{kCommentMinSpace, 0}}},
         FormatCase{" ld a,1 ;c", "<T>ld a,1     ;  c", {{kCommentStartColumn, 0}, {kCommentMinSpace, 5}}}));
 
 // Quoted text is the program's data: blanks and TABs inside quotes stay as typed.
 INSTANTIATE_TEST_SUITE_P(
     QuotedTextKept, FormatLineTest,
-    ::testing::Values(
-        FormatCase{" db 'a  b'", "<T>db 'a  b'", {}},
-        FormatCase{" db \"x\ty\",  0 ;c  d", "<T>db \"x<T>y\",0            ;  c d", {}},
-        FormatCase{" db 'a  b' , 1", "<T>db 'a  b' , 1", {{kArgumentSpaceAfterComma, 1}}},
-        FormatCase{"msg db \"  \"", "msg<T>db \"  \"", {}}));
+    ::testing::Values(FormatCase{" db 'a  b'", "<T>db 'a  b'", {}},
+                      FormatCase{" db \"x\ty\",  0 ;c  d", "<T>db \"x<T>y\",0            ;  c d", {}},
+                      FormatCase{" db 'a  b' , 1", "<T>db 'a  b' , 1", {{kArgumentSpaceAfterComma, 1}}},
+                      FormatCase{"msg db \"  \"", "msg<T>db \"  \"", {}}));
 
 TEST(FormatCodeTest, LineBreaksAndEmptyText) {
   const FormatOptions options = default_format_options();

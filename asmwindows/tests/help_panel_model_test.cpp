@@ -13,9 +13,7 @@ HelpPanelModel panel_of(int lines, int rows) {
 }
 
 TEST(HelpPanelModel, ScrollStepGrowsWithTheList) {
-  const struct {
-    int lines, step;
-  } cases[] = {{0, 1}, {9, 1}, {10, 2}, {25, 3}, {39, 4}, {40, 5}, {200, 5}};
+  const struct { int lines, step; } cases[] = {{0, 1}, {9, 1}, {10, 2}, {25, 3}, {39, 4}, {40, 5}, {200, 5}};
   for (const auto& c : cases) EXPECT_EQ(panel_of(c.lines, 10).scroll_step(), c.step) << c.lines;
 }
 

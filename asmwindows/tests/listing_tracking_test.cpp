@@ -95,12 +95,12 @@ TEST(TasmListing, FirstLineWithCodeOfEachRisingLineNumber) {
       "0015   0107 00          nop\r\n"
       "tasm: Number of errors = 0\r\n";
   ASSERT_TRUE(build_tracking_from_listing_text(text, map));
-  EXPECT_EQ(map.track_line[0x200], 0);   // included line skipped
+  EXPECT_EQ(map.track_line[0x200], 0);  // included line skipped
   EXPECT_EQ(map.track_line[0x100], 12);
   EXPECT_EQ(map.track_listing_line[0x100], 3);
-  EXPECT_EQ(map.track_line[0x102], 0);   // same line again
-  EXPECT_EQ(map.track_line[0x105], 0);   // shorter than 24 characters
-  EXPECT_EQ(map.track_line[0x106], 0);   // not four digits
+  EXPECT_EQ(map.track_line[0x102], 0);  // same line again
+  EXPECT_EQ(map.track_line[0x105], 0);  // shorter than 24 characters
+  EXPECT_EQ(map.track_line[0x106], 0);  // not four digits
   EXPECT_EQ(map.track_line[0x107], 15);
 }
 

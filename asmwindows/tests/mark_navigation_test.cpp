@@ -12,11 +12,8 @@ TEST(QuoteMarkedLine, SqueezesAndCutsAfterThirtyCharacters) {
   const struct {
     QString text, quote;
   } cases[] = {
-      {"\tLD   A,5 \t; load", "LD A,5 ; load"},
-      {thirty, thirty},
-      {thirty + "y", thirty + "  ..."},
-      {"  " + thirty + "   ", thirty},
-      {"", ""},
+      {"\tLD   A,5 \t; load", "LD A,5 ; load"}, {thirty, thirty}, {thirty + "y", thirty + "  ..."},
+      {"  " + thirty + "   ", thirty},          {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(quote_marked_line(c.text), c.quote) << c.text.toStdString();
 }

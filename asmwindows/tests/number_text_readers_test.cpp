@@ -27,9 +27,8 @@ TEST(NumberTextReaders, ListingColumnWithoutALineNumberIsNoCodeLine) {
   for (const char* text : kNotNumbers) {
     const std::string column(text);
     CodeTrackingMap own;
-    ASSERT_TRUE(build_tracking_from_listing_text(kHeader +
-                                                     "0001   0100 00          NOP\r\n" +
-                                                     column + "   0101 00          NOP\r\n"
+    ASSERT_TRUE(build_tracking_from_listing_text(kHeader + "0001   0100 00          NOP\r\n" + column +
+                                                     "   0101 00          NOP\r\n"
                                                      "0003   0102 00          NOP\r\n"
                                                      "Number of errors = 0\r\n",
                                                  own));
@@ -49,12 +48,10 @@ TEST(NumberTextReaders, ListingColumnWithoutALineNumberIsNoCodeLine) {
 
 TEST(NumberTextReaders, OutsideErrorCountThatIsNoWholeNumberIsAFailedRun) {
   for (const char* text : kNotNumbers) {
-    EXPECT_EQ(outside_listing_error_count(QString("tasm: Number of errors = ") + text + "\r\n"), std::nullopt)
-        << text;
+    EXPECT_EQ(outside_listing_error_count(QString("tasm: Number of errors = ") + text + "\r\n"), std::nullopt) << text;
   }
   for (const char* text : {"2.5", "-1", "", "x", "2147483648"}) {
-    EXPECT_EQ(outside_listing_error_count(QString("tasm: Number of errors = ") + text + "\r\n"), std::nullopt)
-        << text;
+    EXPECT_EQ(outside_listing_error_count(QString("tasm: Number of errors = ") + text + "\r\n"), std::nullopt) << text;
   }
   EXPECT_EQ(outside_listing_error_count("tasm: Number of errors = 2147483647\r\n"), 2147483647);
 }

@@ -23,7 +23,7 @@ TEST_F(QuickAsmBreakpointsTest, CommentLinesTakeTheNextLineWithCodeOfTheirFile) 
   ASSERT_EQ(list.entries().size(), 1u);
   EXPECT_EQ(list.entries()[0].address, 0x203);
   EXPECT_FALSE(list.toggle("/src/lib.asm", 7, 1, map));  // after the last code of the file
-  EXPECT_TRUE(list.toggle("/SRC/LIB.ASM", 5, 1, map));    // the same line again removes it
+  EXPECT_TRUE(list.toggle("/SRC/LIB.ASM", 5, 1, map));   // the same line again removes it
   EXPECT_TRUE(list.entries().empty());
 }
 

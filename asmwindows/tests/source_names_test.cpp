@@ -18,8 +18,7 @@ TEST(SourceNamesTest, BaseAndSaveNames) {
 TEST(SourceNamesTest, OutputNamesFollowTheOptions) {
   EXPECT_EQ(assembler_output_names("prog", true, true, "bin"),
             (QStringList{"prog.lst", "prog.obj", "prog.hex", "prog.bin"}));
-  EXPECT_EQ(assembler_output_names("prog.z80", false, false, "bin"),
-            (QStringList{"prog.z80.lst", "prog.z80.obj"}));
+  EXPECT_EQ(assembler_output_names("prog.z80", false, false, "bin"), (QStringList{"prog.z80.lst", "prog.z80.obj"}));
 }
 
 TEST(SourceNamesTest, ObjCopyExtensions) {
@@ -28,10 +27,9 @@ TEST(SourceNamesTest, ObjCopyExtensions) {
     const char* extension;
     bool valid;
   };
-  for (const Case& c : {Case{".HEX", "hex", true}, Case{"com", "com", true},
-                        Case{"b1n2", "b1n2", true}, Case{"a.b", "a.b", false},
-                        Case{"ab", "ab", false}, Case{"abcde", "abcde", false},
-                        Case{"ab_c", "ab_c", false}, Case{"", "", false}}) {
+  for (const Case& c :
+       {Case{".HEX", "hex", true}, Case{"com", "com", true}, Case{"b1n2", "b1n2", true}, Case{"a.b", "a.b", false},
+        Case{"ab", "ab", false}, Case{"abcde", "abcde", false}, Case{"ab_c", "ab_c", false}, Case{"", "", false}}) {
     const QString extension = obj_copy_extension_text(c.answer);
     EXPECT_EQ(extension.toStdString(), c.extension);
     EXPECT_EQ(valid_obj_copy_extension(extension), c.valid) << c.answer;

@@ -76,7 +76,9 @@ TEST_F(AssemblerRunTest, LabelRules) {
 }
 
 TEST_F(AssemblerRunTest, LabelValuesAndEqu) {
-  EXPECT_EQ(assemble(" ORG 100h\r\nstart:\r\nhere ORG 200h\r\nN EQU 3\r\n  MM = N+1\r\n BIT N,A\r\n LD A,MM\r\n LD HL,later\r\nlater: JP start\r\n"), 0);
+  EXPECT_EQ(assemble(" ORG 100h\r\nstart:\r\nhere ORG 200h\r\nN EQU 3\r\n  MM = N+1\r\n BIT N,A\r\n LD A,MM\r\n LD "
+                     "HL,later\r\nlater: JP start\r\n"),
+            0);
   const AsmSymbolTable& symbols = assembler_.asm_symbol_table;
   EXPECT_EQ(symbols[symbols.find_label("start")].value, 0x100);
   EXPECT_EQ(symbols[symbols.find_label("HERE")].value, 0x100);
@@ -114,18 +116,22 @@ TEST_F(AssemblerRunTest, ForwardReferencesResolveInPassTwo) {
 TEST_F(AssemblerRunTest, ModeReturnsTheErrorCountAndTheLogIsShownOncePerRun) {
   EXPECT_EQ(assemble(" LD A,X1\r\n LD A,X2\r\n"), 2);
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0].rfind("Error evaluating expression: X1\r\nExpression evaluation log:\r\nOriginal: X1", 0), 0u);
+  EXPECT_EQ(host_.messages[0].rfind("Error evaluating expression: X1\r\nExpression evaluation log:\r\nOriginal: X1", 0),
+            0u);
 }
 
 TEST_F(AssemblerRunTest, NormalModeShowsThePhasesInOrder) {
   assemble(" NOP\r\n", 0);
-  EXPECT_EQ(host_.phases, (std::vector<std::string>{"Loading source file.", "Running ASM preprocessor.",
-                                                     "Performing pass 1.", "Performing pass 2.",
-                                                     "Writing LST file.", "Writing OBJ file."}));
+  EXPECT_EQ(host_.phases,
+            (std::vector<std::string>{"Loading source file.", "Running ASM preprocessor.", "Performing pass 1.",
+                                      "Performing pass 2.", "Writing LST file.", "Writing OBJ file."}));
 }
 
 TEST_F(AssemblerRunTest, OtherAssemblersDirectiveFormsAssemble) {
-  EXPECT_EQ(assemble("org 100h\r\nsize := 3\r\ncount=size+1\r\n *= 200h\r\n LD A,count\r\nhere: org\r\n output x.bin\r\n NOP\r\n"), 0);
+  EXPECT_EQ(
+      assemble(
+          "org 100h\r\nsize := 3\r\ncount=size+1\r\n *= 200h\r\n LD A,count\r\nhere: org\r\n output x.bin\r\n NOP\r\n"),
+      0);
   EXPECT_EQ(line(1).address, 0);
   EXPECT_EQ(line(5).address, 0x200);
   EXPECT_EQ(line(5).opcodes, "3E 04");
@@ -165,7 +171,9 @@ TEST_F(AssemblerRunTest, ErrorListTextListsSizeErrorsFirstAndAtMostTen) {
   source += " ORG 0FFFFh\r\n NOP\r\n NOP\r\n";
   EXPECT_EQ(assemble(source), 12);
   const std::string text = assembler_error_list_text(assembler_.asm_error_list);
-  EXPECT_EQ(text.rfind("Here is the list of the first 10 assembler errors:\r\nLine 0014:     NOP          Error: The size", 0), 0u)
+  EXPECT_EQ(text.rfind(
+                "Here is the list of the first 10 assembler errors:\r\nLine 0014:     NOP          Error: The size", 0),
+            0u)
       << text;
   EXPECT_NE(text.find("Line 0001:     LD A,300          Error: Invalid argument"), std::string::npos);
   EXPECT_NE(text.find("Line 0009:"), std::string::npos);

@@ -25,23 +25,47 @@ class ExpressionEvaluatorTest : public ::testing::Test {
 
 TEST_F(ExpressionEvaluatorTest, ComputesOperatorsSelectorsAndLiterals) {
   const ExpressionCase cases[] = {
-      {"2+3*4", 14},         {"2*3+4", 10},          {"7/2", 3},           {"-7/2", -4},
-      {"7\\3", 1},           {"-7\\3", 2},           {"-16>>2", -4},       {"1<<4", 16},
-      {"low -1", 255},       {"high 1234h", 0x12},   {"highw 12345678h", 0x1234},
-      {"loww 12345678h", 0x5678}, {"<1234h", 0x34},  {">1234h", 0x12},     {"[1+2]*2", 6},
-      {"$+3", 0x4003},       {"PC+3", 0x4003},       {"*+3", 0x4003},      {"2*3", 6},
-      {"$", 0x4000},         {"*", 0x4000},          {"'+'", 43},          {"\"a\"", 97},
-      {"low 0FFFFFFFFh", 255}, {"LOOP+1", 0x101},    {"loop", 0x100},      {"#10", 10},
-      {"0F0h|0Fh", 0xFF},    {"0FFh^0Fh", 0xF0},     {"0F0h&3Fh", 0x30},   {"-LOOP", -0x100},
-      {"(1+2)*(3+4)", 21},   {"%101", 5},            {"HIGH(LOOP)", 1},
+      {"2+3*4", 14},
+      {"2*3+4", 10},
+      {"7/2", 3},
+      {"-7/2", -4},
+      {"7\\3", 1},
+      {"-7\\3", 2},
+      {"-16>>2", -4},
+      {"1<<4", 16},
+      {"low -1", 255},
+      {"high 1234h", 0x12},
+      {"highw 12345678h", 0x1234},
+      {"loww 12345678h", 0x5678},
+      {"<1234h", 0x34},
+      {">1234h", 0x12},
+      {"[1+2]*2", 6},
+      {"$+3", 0x4003},
+      {"PC+3", 0x4003},
+      {"*+3", 0x4003},
+      {"2*3", 6},
+      {"$", 0x4000},
+      {"*", 0x4000},
+      {"'+'", 43},
+      {"\"a\"", 97},
+      {"low 0FFFFFFFFh", 255},
+      {"LOOP+1", 0x101},
+      {"loop", 0x100},
+      {"#10", 10},
+      {"0F0h|0Fh", 0xFF},
+      {"0FFh^0Fh", 0xF0},
+      {"0F0h&3Fh", 0x30},
+      {"-LOOP", -0x100},
+      {"(1+2)*(3+4)", 21},
+      {"%101", 5},
+      {"HIGH(LOOP)", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(evaluate(c.text), c.expected) << c.text;
 }
 
 TEST_F(ExpressionEvaluatorTest, ReportsInvalidExpressions) {
-  for (const char* text : {"5*-3", "-(1+2)", "(1+2", "1+2)", "0FFFFFFFFh", "2147483647", "", "1/0",
-                           "1\\0", "UNKNOWN", "1 2", "+", "low", "0FFFFFFFFh|1",
-                           "0<<2000", "(0<<2000)|1", "1<<40", "-1<<31<<1"}) {
+  for (const char* text : {"5*-3", "-(1+2)", "(1+2", "1+2)", "0FFFFFFFFh", "2147483647", "", "1/0", "1\\0", "UNKNOWN",
+                           "1 2", "+", "low", "0FFFFFFFFh|1", "0<<2000", "(0<<2000)|1", "1<<40", "-1<<31<<1"}) {
     EXPECT_EQ(evaluate(text), kUndefinedValue) << text;
   }
 }

@@ -49,9 +49,9 @@ TEST(InstructionPatternTable, HasEveryKeyOnceWithItsOfficialAndUnofficialCounts)
 }
 
 TEST(InstructionPatternTable, RefusesFormsOutsideTheTable) {
-  for (const char* pattern : {"LD A,(IX)", "INC (IY)", "ADD B", "SUB A,B", "ADD IX,HL", "ADD IX,IY",
-                              "LD H,IXh", "LD IXh,IYl", "BIT 3,(IX*),A", "OUT (C),00", "IN F,(C)",
-                              "LD A,IXH", "BIT 8,A", "IM 3", "END *", "DB C", "DB (*)"}) {
+  for (const char* pattern :
+       {"LD A,(IX)", "INC (IY)", "ADD B", "SUB A,B", "ADD IX,HL", "ADD IX,IY", "LD H,IXh", "LD IXh,IYl",
+        "BIT 3,(IX*),A", "OUT (C),00", "IN F,(C)", "LD A,IXH", "BIT 8,A", "IM 3", "END *", "DB C", "DB (*)"}) {
     EXPECT_EQ(find_pattern(pattern), nullptr) << pattern;
   }
 }

@@ -18,9 +18,8 @@ struct PatternCase {
 };
 
 LinePattern reduce(const char* text) {
-  return build_line_pattern(text, [](const std::string& operand) {
-    return operand == "LATER" ? kUndefinedValue : std::stoi(operand);
-  });
+  return build_line_pattern(
+      text, [](const std::string& operand) { return operand == "LATER" ? kUndefinedValue : std::stoi(operand); });
 }
 
 TEST(LinePattern, ReducesOperandsToPatternAndExpressions) {
@@ -79,11 +78,16 @@ struct LabelCase {
 
 TEST(SplitLabel, FindsTheLabelColumn) {
   const LabelCase cases[] = {
-      {"loop: nop", "LOOP", "  nop"},   {"loop:nop", "LOOP", " nop"},
-      {"  nop", "", "  nop"},           {"start", "START", ""},
-      {"start:", "START", ""},          {"  x equ 5", "X", " equ 5"},
-      {"  y = 3", "Y", " = 3"},         {"_a ld a,b", "_A", " ld a,b"},
-      {"1x nop", "", "1x nop"},         {"  ld a,'='", "", "  ld a,'='"},
+      {"loop: nop", "LOOP", "  nop"},
+      {"loop:nop", "LOOP", " nop"},
+      {"  nop", "", "  nop"},
+      {"start", "START", ""},
+      {"start:", "START", ""},
+      {"  x equ 5", "X", " equ 5"},
+      {"  y = 3", "Y", " = 3"},
+      {"_a ld a,b", "_A", " ld a,b"},
+      {"1x nop", "", "1x nop"},
+      {"  ld a,'='", "", "  ld a,'='"},
       {"  DB \"A EQU B\"", "", "  DB \"A EQU B\""},
   };
   for (const auto& c : cases) {

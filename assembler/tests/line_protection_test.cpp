@@ -8,9 +8,12 @@ namespace corvanta {
 namespace {
 
 TEST(LineProtection, RestoresWhatItScrambledInTheSameOrder) {
-  const std::vector<std::string> lines = {
-      "print_text: LD A,(HL)\t; \"quoted\" and 'single'", "", " DB \"a;b\",0", std::string("x\0y", 3),
-      "\x7F\xC3\xA9\xFF", " RET"};
+  const std::vector<std::string> lines = {"print_text: LD A,(HL)\t; \"quoted\" and 'single'",
+                                          "",
+                                          " DB \"a;b\",0",
+                                          std::string("x\0y", 3),
+                                          "\x7F\xC3\xA9\xFF",
+                                          " RET"};
   LineProtection writer;
   std::vector<std::string> protected_lines;
   for (const auto& line : lines) protected_lines.push_back(writer.protect_line(line));

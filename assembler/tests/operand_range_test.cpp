@@ -8,7 +8,7 @@ namespace {
 struct LineCase {
   const char* source;  // assembled as the only line of interest (after an ORG when given)
   const char* bytes;
-  const char* error;   // empty when the line assembles
+  const char* error;  // empty when the line assembles
 };
 
 class OperandRangeTest : public AssemblyTest {
@@ -35,15 +35,18 @@ TEST_F(OperandRangeTest, ByteWordDisplacementAddressAndVectorChecks) {
       {"LD A,-129", "", "Invalid argument of the instruction. '-81h (-129)' (-80-FFh (-128-255) value expected)"},
       {"LD HL,-1", "21 FF FF", ""},
       {"LD HL,-32768", "21 00 80", ""},
-      {"LD HL,65536", "", "Invalid argument of the instruction. '10000h (65536)' (-8000-FFFFh (-32768-65535) value expected)"},
+      {"LD HL,65536", "",
+       "Invalid argument of the instruction. '10000h (65536)' (-8000-FFFFh (-32768-65535) value expected)"},
       {"LD HL,(-1)", "", "Invalid argument of the instruction. '-1h (-1)' (0-FFFFh (0-65535) value expected)"},
       {"LD (IX-128),0", "DD 36 80 00", ""},
       {"LD (IX+127),0", "DD 36 7F 00", ""},
       {"LD (IX+128),0", "", "Invalid argument of the instruction. '80h (128)' (-80-7Fh (-128-127) value expected)"},
       {"RST 38h", "FF", ""},
       {"RST 0", "C7", ""},
-      {"RST 7", "", "Invalid argument of the instruction. '7h (7)' (00h, 08h, 10h, 18h, 20h, 28h, 30h or 38h value expected)"},
-      {"RST -8", "", "Invalid argument of the instruction. '-8h (-8)' (00h, 08h, 10h, 18h, 20h, 28h, 30h or 38h value expected)"},
+      {"RST 7", "",
+       "Invalid argument of the instruction. '7h (7)' (00h, 08h, 10h, 18h, 20h, 28h, 30h or 38h value expected)"},
+      {"RST -8", "",
+       "Invalid argument of the instruction. '-8h (-8)' (00h, 08h, 10h, 18h, 20h, 28h, 30h or 38h value expected)"},
       {"IN A,(-1)", "DB FF", ""},
       {"OUT (0FEh),A", "D3 FE", ""},
       {"JP 0FFFFh", "C3 FF FF", ""},
@@ -90,7 +93,8 @@ TEST_F(OperandRangeTest, RelativeJumpsMeasureFromTheJumpsFirstByte) {
 }
 
 TEST_F(OperandRangeTest, RelativeJumpToALabel) {
-  std::string source = " ORG 100h\r\n JR FAR\r\n JR NEAR\r\nNEAR: DS 125\r\nFAR: JR FAR\r\n JR TOOFAR\r\n DS 128\r\nTOOFAR: NOP\r\n";
+  std::string source =
+      " ORG 100h\r\n JR FAR\r\n JR NEAR\r\nNEAR: DS 125\r\nFAR: JR FAR\r\n JR TOOFAR\r\n DS 128\r\nTOOFAR: NOP\r\n";
   EXPECT_EQ(assemble(source), 1);
   EXPECT_EQ(line(2).opcodes, "18 7F");  // FAR is 129 bytes after the first JR
   EXPECT_EQ(line(3).opcodes, "18 00");

@@ -29,8 +29,9 @@ TEST_F(OutputFilesTest, GoldenListingObjectAndHexOfAProgramWithAnIncludeAndAnErr
   const AsmErrorEntry& entry = assembler_.asm_error_list.entries[0];
   EXPECT_EQ(entry.line, 8);
   EXPECT_EQ(entry.listing_line, 22);
-  EXPECT_EQ(entry.text, "Line 0008:     LD A,300          Error: Invalid argument of the instruction. "
-                        "'12Ch (300)' (-80-FFh (-128-255) value expected)");
+  EXPECT_EQ(entry.text,
+            "Line 0008:     LD A,300          Error: Invalid argument of the instruction. "
+            "'12Ch (300)' (-80-FFh (-128-255) value expected)");
 }
 
 TEST_F(OutputFilesTest, ListingColumnsForLongAndEmptyByteTexts) {
@@ -102,8 +103,7 @@ TEST_F(OutputFilesTest, ObjectCopyNeverOverwritesTheSourceOrAnotherOutput) {
     EXPECT_EQ(read("test.asm"), source) << extension;
     EXPECT_NE(read("test.lst").find("LD A,1"), std::string::npos) << extension;
     EXPECT_EQ(read("test.obj"), "\x3E\x01") << extension;
-    EXPECT_NE(assembler_error_list_text(assembler_.asm_error_list).find("OBJ file copy extension"),
-              std::string::npos);
+    EXPECT_NE(assembler_error_list_text(assembler_.asm_error_list).find("OBJ file copy extension"), std::string::npos);
   }
   write("prog.src", " NOP\r\n");
   host_.text_settings["Generate OBJ File Copy Extension"] = "src";

@@ -27,10 +27,8 @@ TEST(BasicNames, LoadedSizeCutsTheKilobytesToFourCharacters) {
     int size;
     const char* text;
   } cases[] = {
-      {2300, "Total 2300 (2.24K) bytes loaded."},
-      {1024, "Total 1024 (1K) bytes loaded."},
-      {512, "Total 512 (.5K) bytes loaded."},
-      {65536, "Total 65536 (64K) bytes loaded."},
+      {2300, "Total 2300 (2.24K) bytes loaded."}, {1024, "Total 1024 (1K) bytes loaded."},
+      {512, "Total 512 (.5K) bytes loaded."},     {65536, "Total 65536 (64K) bytes loaded."},
       {10, "Total 10 (.009K) bytes loaded."},
   };
   for (const auto& c : cases) EXPECT_EQ(loaded_size_text(c.size), c.text) << c.size;

@@ -109,8 +109,8 @@ class Form16Test : public QObject {
     QCOMPARE(simulator_.loaded_size, int32_t(object.size()));
     const QString report = script_->shown.value(0);
     QVERIFY2(report.startsWith("The compilation process was successful."), qPrintable(report));
-    QVERIFY(report.contains("\r\nListing file: " + path("Prog.lst") + "\r\nGenerated OBJ file: " +
-                            path("Prog.obj") + "\r\n"));
+    QVERIFY(report.contains("\r\nListing file: " + path("Prog.lst") + "\r\nGenerated OBJ file: " + path("Prog.obj") +
+                            "\r\n"));
     QVERIFY(report.endsWith(".obj\r\n" + loaded_size_text(int32_t(object.size()))));
   }
 

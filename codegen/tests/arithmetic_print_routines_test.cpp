@@ -19,13 +19,13 @@ class ArithmeticPrintRoutines : public RoutineRunner, public ::testing::WithPara
  protected:
   // Runs the caller with every arithmetic and print group; the text left in PRINT_STR.
   std::string run(const std::string& caller) {
-    const Machine m = run_caller(
-        {"REG_R0\t.EQU 0A000H", "REG_R1\t.EQU 0A001H", "PRINT_IND\t.EQU 0A010H", "PRINT_STR\t.EQU 0A011H"},
-        caller, [](AsmOutput& out) {
-          RoutineFlags flags{};
-          for (int flag : {1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 40, 41, 42, 43, 44}) flags[flag] = true;
-          emit_runtime_routines(flags, StringPartFlags{}, out);
-        });
+    const Machine m =
+        run_caller({"REG_R0\t.EQU 0A000H", "REG_R1\t.EQU 0A001H", "PRINT_IND\t.EQU 0A010H", "PRINT_STR\t.EQU 0A011H"},
+                   caller, [](AsmOutput& out) {
+                     RoutineFlags flags{};
+                     for (int flag : {1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 40, 41, 42, 43, 44}) flags[flag] = true;
+                     emit_runtime_routines(flags, StringPartFlags{}, out);
+                   });
     std::string printed;
     for (uint16_t at = kPrintInd + 1; m.memory[at] != 0 && printed.size() < 16; ++at)
       printed += static_cast<char>(m.memory[at]);
@@ -33,9 +33,7 @@ class ArithmeticPrintRoutines : public RoutineRunner, public ::testing::WithPara
   }
 };
 
-TEST_P(ArithmeticPrintRoutines, PrintsTheResult) {
-  EXPECT_EQ(run(GetParam().caller), GetParam().expected);
-}
+TEST_P(ArithmeticPrintRoutines, PrintsTheResult) { EXPECT_EQ(run(GetParam().caller), GetParam().expected); }
 
 // Long operands: the first pushed (high word first), the second in BCDE.
 #define LONG_PAIR(first_bc, first_de, second_bc, second_de) \
@@ -57,11 +55,10 @@ const RoutineCase kCases[] = {
     {"UShortPrintOfMaximum", "LD E,0FFH\nCALL P211", "255"},
     {"BitPrintOfNonZero", "LD E,7\nCALL P301", "1"},
     {"BitPrintOfZero", "LD E,0\nCALL P301", "0"},
-    {"LongDivisionOfMinimumByMinusOne",
-     LONG_PAIR("8000H", "0000H", "0FFFFH", "0FFFFH") "CALL D101\nCALL P401", "-2147483648"},
+    {"LongDivisionOfMinimumByMinusOne", LONG_PAIR("8000H", "0000H", "0FFFFH", "0FFFFH") "CALL D101\nCALL P401",
+     "-2147483648"},
     {"ULongDivision", LONG_PAIR("0FFFFH", "0FFFFH", "0000H", "000AH") "CALL D121\nCALL P411", "429496729"},
-    {"ULongDivisionRemainder",
-     LONG_PAIR("0FFFFH", "0FFFFH", "0000H", "000AH") "CALL D121\nEXX\nCALL P411", "5"},
+    {"ULongDivisionRemainder", LONG_PAIR("0FFFFH", "0FFFFH", "0000H", "000AH") "CALL D121\nEXX\nCALL P411", "5"},
     {"ULongPrintOfMaximum", "LD BC,0FFFFH\nLD DE,0FFFFH\nCALL P411", "4294967295"},
     {"LongPrintOfZero", "LD BC,0\nLD DE,0\nCALL P401", "0"},
     {"LongSum", LONG_PAIR("0000H", "0FFFFH", "0000H", "0001H") "CALL A101\nCALL P401", "65536"},

@@ -15,8 +15,8 @@ TEST(AsmOutput, LineForms) {
   out.emit_instruction("LD A,low 300");
   out.tasm_compatible_listing = true;
   out.emit_instruction("LD A,low 300");
-  EXPECT_EQ(out.asm_lines, (std::vector<std::string>{"; comment", "REG_R0\t.EQU 0FEFCH", "L0001:\t",
-                                                      "\tLD A,low 300", "\tLD A,002CH"}));
+  EXPECT_EQ(out.asm_lines, (std::vector<std::string>{"; comment", "REG_R0\t.EQU 0FEFCH", "L0001:\t", "\tLD A,low 300",
+                                                     "\tLD A,002CH"}));
 }
 
 TEST(ConvertLowHigh, RewritesTheLastOperandOnly) {

@@ -12,10 +12,10 @@ constexpr uint16_t kResult = 0x9000;
 
 struct StringCase {
   const char* name;
-  std::string source;  // bytes at 8000h (a 0 is added)
-  std::string caller;  // instructions, one per line
-  std::string result;  // the string at 9000h, or "" when only registers are checked
-  int c_register = -1; // expected C after the call, -1 = not checked
+  std::string source;   // bytes at 8000h (a 0 is added)
+  std::string caller;   // instructions, one per line
+  std::string result;   // the string at 9000h, or "" when only registers are checked
+  int c_register = -1;  // expected C after the call, -1 = not checked
 };
 
 class StringRoutines : public RoutineRunner, public ::testing::WithParamInterface<StringCase> {
@@ -59,20 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"length", "hello", kLengthFirst, "", 5},
         StringCase{"copy", "hello", "LD HL,9000H\nLD DE,8000H\nLD B,16\nCALL SG10", "hello"},
         StringCase{"copy_cut_to_capacity", "hello", "LD HL,9000H\nLD DE,8000H\nLD B,3\nCALL SG10", "hel"},
-        StringCase{"right", "hello", kLengthFirst + "LD A,3\nLD (REG_R0),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG25", "llo"},
-        StringCase{"right_longer_than_source", "hello", kLengthFirst + "LD A,9\nLD (REG_R0),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG25", "hello"},
-        StringCase{"mid", "hello", kLengthFirst + "LD A,2\nLD (REG_R0),A\nLD A,40\nLD (REG_R1),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG30", "ello"},
-        StringCase{"ltrim", "  ab", "LD A,20H\nLD (REG_R0),A\nLD DE,8000H\nCALL SG35\nLD HL,9000H\nLD B,16\nCALL SG10", "ab"},
+        StringCase{"right", "hello",
+                   kLengthFirst + "LD A,3\nLD (REG_R0),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG25", "llo"},
+        StringCase{"right_longer_than_source", "hello",
+                   kLengthFirst + "LD A,9\nLD (REG_R0),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG25", "hello"},
+        StringCase{"mid", "hello",
+                   kLengthFirst +
+                       "LD A,2\nLD (REG_R0),A\nLD A,40\nLD (REG_R1),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG30",
+                   "ello"},
+        StringCase{"ltrim", "  ab", "LD A,20H\nLD (REG_R0),A\nLD DE,8000H\nCALL SG35\nLD HL,9000H\nLD B,16\nCALL SG10",
+                   "ab"},
         // A trim character of 0 stops at the terminator instead of running through memory.
-        StringCase{"ltrim_zero_stops_at_end", std::string("\0\0x", 3), "XOR A\nLD (REG_R0),A\nLD DE,8000H\nCALL SG35\nLD HL,9000H\nLD B,16\nCALL SG10", "", -1},
+        StringCase{"ltrim_zero_stops_at_end", std::string("\0\0x", 3),
+                   "XOR A\nLD (REG_R0),A\nLD DE,8000H\nCALL SG35\nLD HL,9000H\nLD B,16\nCALL SG10", "", -1},
         StringCase{"rtrim", "ab  ", "LD A,20H\nLD (REG_R0),A\nLD DE,8000H\nLD B,16\nCALL SG40", "", 2},
         StringCase{"equal", "same", "LD HL,8000H\nLD DE,8000H\nLD B,16\nCALL SG50\nLD C,1\nJR Z,PC+4\nLD C,0", "", 1},
-        StringCase{"not_equal", "same", "LD HL,8000H\nLD DE,8001H\nLD B,16\nCALL SG50\nLD C,1\nJR Z,PC+4\nLD C,0", "", 0},
+        StringCase{"not_equal", "same", "LD HL,8000H\nLD DE,8001H\nLD B,16\nCALL SG50\nLD C,1\nJR Z,PC+4\nLD C,0", "",
+                   0},
         StringCase{"fill", "", "LD A,2AH\nLD (REG_R0),A\nLD C,4\nLD HL,9000H\nLD B,16\nCALL SG70", "****"},
         StringCase{"instr", "banana", "LD A,6EH\nLD (REG_R0),A\nLD DE,8000H\nLD B,16\nCALL SG65", "", 3},
         StringCase{"instrrev", "banana", "LD A,6EH\nLD (REG_R0),A\nLD DE,8000H\nLD B,16\nCALL SG60", "", 5},
         StringCase{"countchr", "banana", "LD A,61H\nLD (REG_R0),A\nLD DE,8000H\nCALL SG75", "", 3},
-        StringCase{"replace", "banana", "LD A,61H\nLD (REG_R0),A\nLD A,6FH\nLD (REG_R1),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG77", "bonono"},
+        StringCase{"replace", "banana",
+                   "LD A,61H\nLD (REG_R0),A\nLD A,6FH\nLD (REG_R1),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG77",
+                   "bonono"},
         StringCase{"lcase", "MiXeD", "LD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG79", "mixed"},
         StringCase{"ucase", "MiXeD", "LD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG81", "MIXED"},
         StringCase{"reverse", "abc", kLengthFirst + "LD HL,9000H\nLD B,16\nCALL SG83", "cba"},

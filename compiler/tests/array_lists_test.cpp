@@ -34,7 +34,8 @@ TEST_F(ArrayListTest, IntegerElementsAreWrittenLowByteFirstInSourceOrder) {
 TEST_F(ArrayListTest, MoreValuesThanElementsAreRefused) {
   EXPECT_FALSE(assign_array_values(context_, "a()", {"3", "2", "1"}));
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_NE(host_.messages[0].find("The number of array elements (3) exceeds the array size (0-1)."), std::string::npos);
+  EXPECT_NE(host_.messages[0].find("The number of array elements (3) exceeds the array size (0-1)."),
+            std::string::npos);
 }
 
 // A Bit array has no byte form for its elements: the list is refused, not silently dropped.
@@ -59,8 +60,7 @@ TEST_F(DebugLogTest, LogsOfBothRunsAndOnlyTheFirstAfterASecondRunFailure) {
   for (const char* log : {"z80_debug_adr_log_pass1.txt", "z80_debug_adr_log.txt", "z80_debug_lin_log.txt",
                           "z80_debug_declaration_optim_log.txt"})
     EXPECT_TRUE(exists(log)) << log;
-  EXPECT_NE(read("z80_debug_declaration_optim_log.txt").find("global         |x "),
-            std::string::npos);
+  EXPECT_NE(read("z80_debug_declaration_optim_log.txt").find("global         |x "), std::string::npos);
   for (const char* log : {"z80_debug_adr_log_pass1.txt", "z80_debug_adr_log.txt", "z80_debug_lin_log.txt",
                           "z80_debug_declaration_optim_log.txt"})
     std::filesystem::remove(folder_ / log);

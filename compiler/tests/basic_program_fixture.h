@@ -65,9 +65,9 @@ struct ProgramRun {
 class BasicProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("corvanta_bas_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("corvanta_bas_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     asm_host_.text_settings["Last Path 2"] = folder_.string();
@@ -105,8 +105,7 @@ class BasicProgramTest : public ::testing::Test {
     run.machine = std::make_unique<Machine>();
     Machine& m = *run.machine;
     const std::string object = read(name + ".obj");
-    for (size_t i = 0; i < object.size() && i < m.memory.size(); ++i)
-      m.memory[i] = static_cast<uint8_t>(object[i]);
+    for (size_t i = 0; i < object.size() && i < m.memory.size(); ++i) m.memory[i] = static_cast<uint8_t>(object[i]);
     PortRecorder recorder;
     m.peripherals = &recorder;
     m.settings.make_mnemonic = false;

@@ -63,16 +63,16 @@ const ConstCase kConstCases[] = {
     {"bit", check_bit_const, "0", "0", true},
     {"bit", check_bit_const, "-1", "Argument '-1' is not a valid Bit type constant.", false},
     {"single", check_single_const, "1.5", "1069547520", true},
-    {"single", check_single_const, "12345.67891", "Argument '12345.67891' is not a valid Single type constant (it is longer than 10 chars).", false},
+    {"single", check_single_const, "12345.67891",
+     "Argument '12345.67891' is not a valid Single type constant (it is longer than 10 chars).", false},
     {"single", check_single_const, "x1", "Argument 'x1' is not a valid Single type constant.", false},
     {"single_value", check_single_value, "0.50", "0.5", true},
     {"single_value", check_single_value, "-.25", "-0.25", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, ConstantChecks, ::testing::ValuesIn(kConstCases),
-                         [](const auto& info) {
-                           return std::string(info.param.check_name) + "_" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Texts, ConstantChecks, ::testing::ValuesIn(kConstCases), [](const auto& info) {
+  return std::string(info.param.check_name) + "_" + std::to_string(info.index);
+});
 
 TEST(BitConstant, ValuesAboveOneWarnOnceAndCountAsTrue) {
   MemoryCompilerHost host;
@@ -99,10 +99,15 @@ struct ArgumentCase {
 
 TEST(ArgumentChecks, AcceptTheirTypesAndReportTheRest) {
   const ArgumentCase cases[] = {
-      {"not_single", check_not_single, {0, 1, 2, 3, 4, 6, 12, 13, 14}, "Single data type variable can not be used here: 'v'."},
+      {"not_single",
+       check_not_single,
+       {0, 1, 2, 3, 4, 6, 12, 13, 14},
+       "Single data type variable can not be used here: 'v'."},
       {"string", check_string, {6}, "String data type variable/argument expected here: 'v'."},
       {"integer", check_integer, {2, 3, 4, 12, 13, 14}, "Any integer data type variable expected here: 'v'."},
-      {"integer_or_const", check_integer_or_const, {0, 2, 3, 4, 12, 13, 14},
+      {"integer_or_const",
+       check_integer_or_const,
+       {0, 2, 3, 4, 12, 13, 14},
        "Any integer data type variable or UShort constant expected here: 'v'."},
       {"single", check_single, {5}, "Single data type variable expected here: 'v'."},
       {"ulong", check_ulong, {4, 14}, "ULong (Long) data type variable expected here: 'v'."},

@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"length_of_a_byte", "Dim b[5] As Byte", "Incorrect variable declaration.\r\n'b[5]'", 1},
         ErrorCase{"length_above_maximum", "Dim s[20] As String",
                   "Incorrect variable declaration.\r\n's[20]'\r\nMaximal number of characters in any string "
-                  "variable is: 16.\r\nUse #define directive to change STRING_MAX_LENGTH parameter value.", 1},
+                  "variable is: 16.\r\nUse #define directive to change STRING_MAX_LENGTH parameter value.",
+                  1},
         ErrorCase{"empty_array", "Dim a(0) As Byte", "Incorrect array declaration.\r\n'a'", 1},
         ErrorCase{"huge_array", "Dim a(65536) As Byte", "Incorrect array declaration.\r\n'a'", 1},
         ErrorCase{"string_array", "Dim s(3) As String", "Arrays are not supported for String variables.", 1},

@@ -35,17 +35,16 @@ TEST_P(ExpressionRuns, WritesThePortBytes) {
 }
 
 const RunCase kRuns[] = {
-    {"IntegerDivisionAndMod",
-     "Dim a As Integer\nDim b As Integer\na = -7\nb = 2\nPrint 1, a / b, \",\", a Mod b", "-3,1"},
+    {"IntegerDivisionAndMod", "Dim a As Integer\nDim b As Integer\na = -7\nb = 2\nPrint 1, a / b, \",\", a Mod b",
+     "-3,1"},
     {"IntegerDivisionByNegative", "Dim a As Integer\na = 7\na = a / -2\nPrint 1, a", "-3"},
     {"IntegerProductWraps", "Dim a As Integer\na = 300\na = a * 300\nPrint 1, a", "24464"},
     {"IntegerPrintOfMinimumAndZero", "Dim a As Integer\nDim z As Integer\na = -32768\nz = 0\nPrint 1, a, \" \", z",
      "-32768 0"},
-    {"LongDivisionOfMinimum",
-     "Dim a As Long\nDim b As Long\na = -2147483648\nb = -1\na = a / b\nPrint 1, a", "-2147483648"},
+    {"LongDivisionOfMinimum", "Dim a As Long\nDim b As Long\na = -2147483648\nb = -1\na = a / b\nPrint 1, a",
+     "-2147483648"},
     {"ULongDivisionAndMod",
-     "Dim a As ULong\nDim r As ULong\na = 4294967295\nr = a Mod 10\na = a / 10\nPrint 1, a, \" \", r",
-     "429496729 5"},
+     "Dim a As ULong\nDim r As ULong\na = 4294967295\nr = a Mod 10\na = a / 10\nPrint 1, a, \" \", r", "429496729 5"},
     {"ShortDivisionAndProduct",
      "Dim s As Short\nDim m As Short\ns = -128\ns = s / -1\nm = 16\nm = m * 16\nPrint 1, s, \" \", m", "-128 0"},
     {"ByteSumWraps", "Dim b As Byte\nb = 200\nb = b + 100\nPrint 1, b", "44"},
@@ -66,17 +65,19 @@ const RunCase kRuns[] = {
     {"ComparisonReadingItsDestination", "Dim x As Integer\nx = 3\nx = x < 5\nPrint 1, x\nx = 9\nx = 7 < x\nPrint 1, x",
      "11"},
     {"LogicAndComplement",
-     "Dim a As Integer\nDim b As Integer\na = 12\nb = 10\na = a And b\nPrint 1, a, \" \"\na = a Or 1\nPrint 1, a, \" \"\n"
+     "Dim a As Integer\nDim b As Integer\na = 12\nb = 10\na = a And b\nPrint 1, a, \" \"\na = a Or 1\nPrint 1, a, \" "
+     "\"\n"
      "a = Not a\nPrint 1, a",
      "8 9 -10"},
-    {"BitLogic", "Dim p As Bit\nDim q As Bit\nDim r As Bit\np = 1\nq = 0\nr = p Or q\nPrint 1, r\nr = p And q\nPrint 1, r",
-     "10"},
+    {"BitLogic",
+     "Dim p As Bit\nDim q As Bit\nDim r As Bit\np = 1\nq = 0\nr = p Or q\nPrint 1, r\nr = p And q\nPrint 1, r", "10"},
     {"Shifts",
      "Dim a As Integer\nDim n As Byte\na = 3\nn = 4\na = a << n\nPrint 1, a, \" \"\na = a >> 2\nPrint 1, a, \" \"\n"
      "n = 0\na = a << n\nPrint 1, a",
      "48 12 12"},
     {"NegationAndIncrements",
-     "Dim a As Integer\nDim b As Integer\na = 5\nb = -a\nPrint 1, b, \" \"\na++\nPrint 1, a, \" \"\nb = a++\nPrint 1, b, \" \", a, \" \"\n"
+     "Dim a As Integer\nDim b As Integer\na = 5\nb = -a\nPrint 1, b, \" \"\na++\nPrint 1, a, \" \"\nb = a++\nPrint 1, "
+     "b, \" \", a, \" \"\n"
      "b = ++a\nPrint 1, b",
      "-5 6 6 7 8"},
     {"CompoundAssignments", "Dim a As Integer\na = 10\na += 5\na -= 1\na *= 3\na /= 7\nPrint 1, a", "6"},
@@ -120,7 +121,8 @@ const GoldenCase kGolden[] = {
     {"ConstantFirstSumIsExchanged", "Dim x As Integer\nDim y As Integer\nx = 5 + y",
      "LD DE,0005H|LD HL,(0FEFCH)|OR A|ADC HL,DE|LD (0FEFEH),HL"},
     {"IntegerGreaterJumpsTwice", "Dim f As Bit\nDim a As Integer\nDim b As Integer\nf = a > b",
-     "XOR A|LD (0FEFFH),A|LD DE,(0FEFBH)|LD HL,(0FEFDH)|CALL C001|JP C,L0001|JP Z,L0001|LD A,0FFH|LD (0FEFFH),A|L0001:"},
+     "XOR A|LD (0FEFFH),A|LD DE,(0FEFBH)|LD HL,(0FEFDH)|CALL C001|JP C,L0001|JP Z,L0001|LD A,0FFH|LD "
+     "(0FEFFH),A|L0001:"},
     {"UShortLessNeedsNoRoutine", "Dim f As Bit\nDim a As Byte\nDim b As Byte\nf = a < b",
      "XOR A|LD (0FEFFH),A|LD A,(0FEFEH)|LD L,(IX-03H)|CP L|JP NC,L0001|LD A,0FFH|LD (0FEFFH),A|L0001:"},
     {"LongEqualitySubtracts", "Dim f As Bit\nDim a As Long\nDim b As Long\nf = a == b",
@@ -156,7 +158,8 @@ const ErrorCase kErrors[] = {
     {"UnequalParentheses", "Dim x As Integer\nx = (1 + 2",
      "Bad expression: Improper use of parentheses.\r\nNumbers of occurrences for '(' and ')' symbols must be equal.\r\n"
      "x = (1 + 2"},
-    {"CommaOutsideParentheses", "Dim x As Integer\nx = 1 , 2", "Bad expression: Improper use of parentheses or commas.\r\nx = 1 , 2"},
+    {"CommaOutsideParentheses", "Dim x As Integer\nx = 1 , 2",
+     "Bad expression: Improper use of parentheses or commas.\r\nx = 1 , 2"},
     {"NumberIntoBit", "Dim f As Bit\nDim a As Integer\nf = a", "Variable 'a' can not be assigned to Bit variable."},
     {"BitIntoNumber", "Dim f As Bit\nDim a As Integer\na = f", "Bit variable can not be assigned to variable 'a'."},
     {"NumericLogicIntoBit", "Dim f As Bit\nDim a As Integer\nf = a & a",

@@ -16,7 +16,7 @@ struct GoldenCase {
   const char* source;  // <source>.bas
   std::map<std::string, int32_t> settings;
   std::vector<std::pair<std::string, std::string>> files;  // included files
-  bool assembles = true;  // the TASM form is meant for the outside assembler
+  bool assembles = true;                                   // the TASM form is meant for the outside assembler
 };
 
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
@@ -50,16 +50,18 @@ TEST_P(GoldenFiles, ListingMatches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, GoldenFiles,
-    ::testing::Values(
-        GoldenCase{"defaults", "defaults", {}, {}},
-        GoldenCase{"optimize_on", "placement", {{"Optimize Variables", 1}}, {}},
-        GoldenCase{"optimize_off", "placement", {{"Optimize Variables", 0}}, {}},
-        GoldenCase{"includes", "includes", {}, {{"lib.bas", "Dim total As Word\r\nConst STEP_SIZE = 3\r\n"},
-                                    {"io.asm", "; port helper\nsend: out (2),a\n ret\n"}}},
-        GoldenCase{"memory_defines", "memory_defines", {}, {}},
-        GoldenCase{"string_dim", "string_dim", {}, {}},
-        GoldenCase{"initialize_variables", "initialize_variables", {{"Initialize Variables", 1}}, {}},
-        GoldenCase{"tasm_listing", "tasm_listing", {{"TASM Compatible Listing", 1}}, {}, false}),
+    ::testing::Values(GoldenCase{"defaults", "defaults", {}, {}},
+                      GoldenCase{"optimize_on", "placement", {{"Optimize Variables", 1}}, {}},
+                      GoldenCase{"optimize_off", "placement", {{"Optimize Variables", 0}}, {}},
+                      GoldenCase{"includes",
+                                 "includes",
+                                 {},
+                                 {{"lib.bas", "Dim total As Word\r\nConst STEP_SIZE = 3\r\n"},
+                                  {"io.asm", "; port helper\nsend: out (2),a\n ret\n"}}},
+                      GoldenCase{"memory_defines", "memory_defines", {}, {}},
+                      GoldenCase{"string_dim", "string_dim", {}, {}},
+                      GoldenCase{"initialize_variables", "initialize_variables", {{"Initialize Variables", 1}}, {}},
+                      GoldenCase{"tasm_listing", "tasm_listing", {{"TASM Compatible Listing", 1}}, {}, false}),
     case_name<GoldenCase>);
 
 }  // namespace

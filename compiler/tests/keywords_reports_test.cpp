@@ -98,9 +98,8 @@ using ReportTest = BasicProgramTest;
 
 TEST_F(ReportTest, UserVariablesAndInstructionUsage) {
   ASSERT_NE(compile("Dim count As Byte\r\nASM: ld a,(count)\r\nASM: reti\r\n"), "");
-  EXPECT_EQ(user_variables_table(context_),
-            "Name      Type      Address   Scope     \r\n" + std::string(45, '-') +
-                "\r\ncount     UShort    FEFFH     global    \r\n");
+  EXPECT_EQ(user_variables_table(context_), "Name      Type      Address   Scope     \r\n" + std::string(45, '-') +
+                                                "\r\ncount     UShort    FEFFH     global    \r\n");
   const std::string usage = instruction_usage_table(context_);
   // HALT, LD (3: IX, SP and the program's own), RET counting RETI, RETI.
   EXPECT_EQ(usage.substr(0, 29), "Total: 6 instructions used.\r\n");
@@ -111,8 +110,10 @@ TEST_F(ReportTest, UserVariablesAndInstructionUsage) {
 TEST_F(ReportTest, DriverReportsProgressTimeAndOutputName) {
   host_.number_settings["Execution Time Popup - Compiler"] = 1;
   const std::string result = compile("ASM: nop\r\n", "Demo.BAS");
-  EXPECT_EQ(result, "The compilation process was successful.\r\nTotal 20 lines of assembler source generated.\r\n"
-                    "Output saved as " + (folder_ / "Demo.asm").string());
+  EXPECT_EQ(result,
+            "The compilation process was successful.\r\nTotal 20 lines of assembler source generated.\r\n"
+            "Output saved as " +
+                (folder_ / "Demo.asm").string());
   EXPECT_TRUE(exists("Demo.asm"));
   ASSERT_EQ(host_.plain_messages.size(), 1u);
   EXPECT_EQ(host_.plain_messages[0].substr(0, 16), "Execution time: ");
@@ -126,10 +127,9 @@ TEST_F(ReportTest, DriverReportsProgressTimeAndOutputName) {
 TEST_F(ReportTest, AFirstRunFailureShowsOneMessageAndStopsAt50Percent) {
   EXPECT_EQ(compile("Dim 1x As Byte\r\n"), "");
   EXPECT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.status_texts, (std::vector<std::string>{"Compiling in progress...   5%",
-                                                           "Compiling in progress...   10%",
-                                                           "Compiling in progress...   50%",
-                                                           "Compiling in progress...   100%"}));
+  EXPECT_EQ(host_.status_texts,
+            (std::vector<std::string>{"Compiling in progress...   5%", "Compiling in progress...   10%",
+                                      "Compiling in progress...   50%", "Compiling in progress...   100%"}));
   EXPECT_FALSE(context_.compiling_flag);
 }
 

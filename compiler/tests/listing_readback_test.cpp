@@ -31,9 +31,8 @@ TEST_F(ListingReadback, LinesAndDirectivesComeBackFromTheListing) {
   EXPECT_EQ(map.line_at(0x0007), 3);
   EXPECT_EQ(map.line_at(0x000A), 2);  // ASM: nop, the second line of lib.bas
   EXPECT_EQ(map.basic_track_file[0x000A], 1);
-  const std::vector<SimDirective> expected{{0x0007, 1, 0x4000, -1, 5},
-                                           {0x000A, 1, 0x4001, 2, 1},
-                                           {0x000A, 2, 7, -1, 9}};
+  const std::vector<SimDirective> expected{
+      {0x0007, 1, 0x4000, -1, 5}, {0x000A, 1, 0x4001, 2, 1}, {0x000A, 2, 7, -1, 9}};
   EXPECT_EQ(directives.entries(), expected);
   const ProgramRun run = run_program();
   EXPECT_TRUE(run.halted);

@@ -27,12 +27,9 @@ TEST_P(SplitSourceLines, EveryLineBreakEndsALine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitSourceLines,
-    ::testing::Values(SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
-                      SplitCase{"lf", "a\nb\n", {"a", "b"}},
-                      SplitCase{"lone_cr", "a\rb", {"a", "b"}},
-                      SplitCase{"mixed", "a\r\n\nb\rc", {"a", "", "b", "c"}},
-                      SplitCase{"no_final_break", "a\r\nlast", {"a", "last"}},
-                      SplitCase{"empty", "", {""}},
+    ::testing::Values(SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}}, SplitCase{"lf", "a\nb\n", {"a", "b"}},
+                      SplitCase{"lone_cr", "a\rb", {"a", "b"}}, SplitCase{"mixed", "a\r\n\nb\rc", {"a", "", "b", "c"}},
+                      SplitCase{"no_final_break", "a\r\nlast", {"a", "last"}}, SplitCase{"empty", "", {""}},
                       SplitCase{"leading_blanks_and_tabs", " \t x = 1 \t", {"x = 1"}}),
     case_name<SplitCase>);
 
@@ -45,7 +42,7 @@ TEST(StatementText, CommentsEndTheStatementOutsideStringsOnly) {
 
 TEST(Utf8ToText, TwoBytePairsBecomeOneCharacterWhenItFitsAByte) {
   EXPECT_EQ(utf8_to_text("\xC3\xA9t\xC3\xA9"), "\xE9t\xE9");  // é
-  EXPECT_EQ(utf8_to_text("\xC2\xB5"), "\xB5");               // micro sign
+  EXPECT_EQ(utf8_to_text("\xC2\xB5"), "\xB5");                // micro sign
   // U+0100 has no one-byte form: its two bytes stay.
   EXPECT_EQ(utf8_to_text("\xC4\x80"), "\xC4\x80");
   EXPECT_EQ(utf8_to_text("\xC3("), "\xC3(");
@@ -68,8 +65,7 @@ TEST_F(LiteralTest, StringsAndSpecialWordsBecomePlaceholders) {
 TEST_F(LiteralTest, OddQuotesAreRefused) {
   EXPECT_EQ(compile("Const A = \"x\"\r\nConst B = \"y\r\n"), "");
   ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(host_.messages[0],
-            "Error in line 2:\r\nConst B = \"y\r\nBad expression: Improper use of double quotes.");
+  EXPECT_EQ(host_.messages[0], "Error in line 2:\r\nConst B = \"y\r\nBad expression: Improper use of double quotes.");
   EXPECT_EQ(context_.error_line, 2);
 }
 

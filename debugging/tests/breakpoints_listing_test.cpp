@@ -17,9 +17,8 @@ namespace {
 
 TEST(BreakpointsListing, ListingPathBesideTheProgram) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/p/demo.HEX", "/p/demo.lst"},   {"/p/demo.obj", "/p/demo.lst"},
-      {"/p/demo.Obj", "/p/demo.lst"},   {"/p/demo.bin", "/p/demo.bin.lst"},
-      {"/p/hex", "/p/hex.lst"},         {"/p.obj/demo", "/p.obj/demo.lst"},
+      {"/p/demo.HEX", "/p/demo.lst"},     {"/p/demo.obj", "/p/demo.lst"}, {"/p/demo.Obj", "/p/demo.lst"},
+      {"/p/demo.bin", "/p/demo.bin.lst"}, {"/p/hex", "/p/hex.lst"},       {"/p.obj/demo", "/p.obj/demo.lst"},
   };
   for (const auto& [program, listing] : cases) EXPECT_EQ(listing_path_for(program), listing) << program;
 }

@@ -47,8 +47,7 @@ TEST(FdBreakpoints, SavedForms) {
       {"1a2bFFFF", SavedBreakpointsLoad::loaded, {0x1A2B, 0xFFFF}},
       // A group that is no four hex digits names no address: it is dropped like one without a
       // code line, the others stay.
-      {"0100 12X0200", SavedBreakpointsLoad::loaded,
-       {0x0100, FdBreakpointList::removed_entry, 0x0200}},
+      {"0100 12X0200", SavedBreakpointsLoad::loaded, {0x0100, FdBreakpointList::removed_entry, 0x0200}},
       {"-001", SavedBreakpointsLoad::loaded, {FdBreakpointList::removed_entry}},
   };
   for (const auto& c : cases) {

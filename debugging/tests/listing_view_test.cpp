@@ -66,7 +66,11 @@ TEST_F(ListingViewTest, HeldPcBecomesTheFourthRowWhenItLeavesRows2To17) {
 
 TEST_F(ListingViewTest, PcNotHeldWithoutRunOrOption) {
   load(100);
-  struct { int32_t full; bool run; bool hold; } cases[] = {{0, false, true}, {0, true, false}, {1, true, true}};
+  struct {
+    int32_t full;
+    bool run;
+    bool hold;
+  } cases[] = {{0, false, true}, {0, true, false}, {1, true, true}};
   for (const auto& c : cases) {
     view_.set_first_line(1);
     EXPECT_FALSE(view_.drawlines(c.full, 0x1000 + 50, c.run, c.hold));
@@ -85,7 +89,7 @@ TEST_F(ListingViewTest, TogglingAndFocusingBreakpoints) {
   EXPECT_EQ(view_.first_line, 1);  // 5 - 8, raised to 1
   view_.toggle_row(49, list_);     // beyond the rows: nothing
   view_.set_first_line(30);
-  view_.toggle_row(10, list_);     // line 40
+  view_.toggle_row(10, list_);  // line 40
   list_.fd_breakpoint_top = 2;
   view_.focus_breakpoint(0, list_);
   EXPECT_EQ(view_.first_line, 32);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace corvanta {
 namespace {
 
@@ -25,8 +24,7 @@ TEST(WatchDat, RoundTripAndRefusals) {
       {"comma count", "file1|/work/prog.obj|a,b,1,2,3,"},
   };
   for (const Case& c : refused) EXPECT_FALSE(parse_watch_dat(c.line, "/work/prog.obj")) << c.what;
-  EXPECT_EQ(parse_watch_dat("file1|/work/prog.obj|x,abc,2.5,3.5,", "/work/prog.obj"),
-            (WatchList{{"x", 0, 2, 4}}));
+  EXPECT_EQ(parse_watch_dat("file1|/work/prog.obj|x,abc,2.5,3.5,", "/work/prog.obj"), (WatchList{{"x", 0, 2, 4}}));
   EXPECT_FALSE(watch_name_storable("a,b"));
   EXPECT_TRUE(watch_name_storable("a (main)"));
 }

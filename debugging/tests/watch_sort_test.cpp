@@ -18,11 +18,9 @@ TEST(WatchSort, OrdersKeepTiesInPlace) {
     const char* expected;
   };
   const Case cases[] = {
-      {watch_sort_location_up, "b B a c "},  {watch_sort_name_up, "B a b c "},
-      {watch_sort_name_down, "c b a B "},    {watch_sort_address_up, "B c b a "},
-      {watch_sort_address_down, "b a B c "}, {watch_sort_type_up, "b a c B "},
-      {watch_sort_type_down, "B c b a "},    {watch_sort_location_down, "b B a c "},
-      {9, "b B a c "},
+      {watch_sort_location_up, "b B a c "}, {watch_sort_name_up, "B a b c "},       {watch_sort_name_down, "c b a B "},
+      {watch_sort_address_up, "B c b a "},  {watch_sort_address_down, "b a B c "},  {watch_sort_type_up, "b a c B "},
+      {watch_sort_type_down, "B c b a "},   {watch_sort_location_down, "b B a c "}, {9, "b B a c "},
   };
   for (const Case& c : cases) {
     WatchList sorted = list;

@@ -13,7 +13,7 @@ namespace corvanta {
 namespace {
 
 TEST(WatchWriteHistory, FirstEntryAtAddressMovesHistoryOnce) {
-  const WatchList list = {{"flag", 12, 0x100, 0},  {"n", 3, 0x101, 0},  {"odd", 7, 0x200, 0},
+  const WatchList list = {{"flag", 12, 0x100, 0}, {"n", 3, 0x101, 0},     {"odd", 7, 0x200, 0},
                           {"total", 4, 0x300, 0}, {"again", 3, 0x101, 0}, {"big", 3, 0xFFFF, 0}};
   WatchWriteHistory history;
   history.rebuild_index(list);
@@ -41,11 +41,9 @@ TEST(WatchWriteHistory, FocusPutsEntryInMiddleRow) {
     int32_t index, first, visible, expected;
   };
   const Case cases[] = {
-      {20, 0, 9, 16},  // below the shown rows: fifth row
-      {5, 0, 9, 0},    // already shown
-      {8, 0, 9, 0},
-      {9, 0, 9, 5},
-      {2, 10, 9, 0},   // above: never before the first entry
+      {20, 0, 9, 16},                               // below the shown rows: fifth row
+      {5, 0, 9, 0},                                 // already shown
+      {8, 0, 9, 0},   {9, 0, 9, 5}, {2, 10, 9, 0},  // above: never before the first entry
   };
   for (const Case& c : cases)
     EXPECT_EQ(watch_focus_first(c.index, c.first, c.visible), c.expected) << c.index << " " << c.first;

@@ -19,8 +19,7 @@ struct DisasmCase {
 
 inline void expect_disassembles(Disassembler& d, const DisasmCase& c) {
   const std::string text = d.disasm_instruction(c.bytes[0], c.bytes[1], c.bytes[2], c.bytes[3]);
-  EXPECT_EQ(text, c.text) << std::hex << c.bytes[0] << ' ' << c.bytes[1] << ' ' << c.bytes[2]
-                          << ' ' << c.bytes[3];
+  EXPECT_EQ(text, c.text) << std::hex << c.bytes[0] << ' ' << c.bytes[1] << ' ' << c.bytes[2] << ' ' << c.bytes[3];
   EXPECT_EQ(d.disasm_length, c.length) << c.text;
 }
 

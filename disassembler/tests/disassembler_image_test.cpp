@@ -84,7 +84,8 @@ TEST(DisassemblerImage, HexLoadReplacesTheImageOrKeepsItOnAFault) {
 }
 
 TEST(DisassemblerImage, AddressAnswers) {
-  const std::pair<const char*, int32_t> valid[] = {{"1", 1}, {"8000", 0x8000}, {"f000", 0xF000}, {"0", 0}, {"aB", 0xAB}};
+  const std::pair<const char*, int32_t> valid[] = {
+      {"1", 1}, {"8000", 0x8000}, {"f000", 0xF000}, {"0", 0}, {"aB", 0xAB}};
   for (const auto& [answer, address] : valid) EXPECT_EQ(entered_disassembler_address(answer), address) << answer;
   for (const char* answer : {"XYZ", "10000", "-1", "1 2", "0x10"}) {
     EXPECT_FALSE(entered_disassembler_address(answer)) << answer;
@@ -93,8 +94,10 @@ TEST(DisassemblerImage, AddressAnswers) {
 
 TEST(DisassemblerImage, SaveNamesTakeTheLayoutsExtension) {
   const std::tuple<const char*, bool, const char*> names[] = {
-      {"/d/listing.LST", false, "/d/listing.lst"}, {"/d/prog.txt", false, "/d/prog.txt.lst"},
-      {"/d/prog", true, "/d/prog.asm"},            {"/d/prog.Asm", true, "/d/prog.asm"},
+      {"/d/listing.LST", false, "/d/listing.lst"},
+      {"/d/prog.txt", false, "/d/prog.txt.lst"},
+      {"/d/prog", true, "/d/prog.asm"},
+      {"/d/prog.Asm", true, "/d/prog.asm"},
       {"/d/prog.lst", true, "/d/prog.lst.asm"},
   };
   for (const auto& [chosen, source, saved] : names) EXPECT_EQ(listing_save_path(chosen, source), saved) << chosen;

@@ -42,9 +42,9 @@ std::vector<uint8_t> random_image(uint32_t seed) {
 class RoundTripFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("corvanta_listing_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("corvanta_listing_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
     host_.text_settings["Last Path 2"] = folder_.string();
     host_.text_settings["Generate HEX File Also"] = "OFF";
@@ -52,8 +52,7 @@ class RoundTripFixture : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // Lists the image in the source layout, assembles it and compares every address.
-  std::string expect_round_trip(const std::vector<uint8_t>& image, int32_t start, int32_t end,
-                                ListingOptions options) {
+  std::string expect_round_trip(const std::vector<uint8_t>& image, int32_t start, int32_t end, ListingOptions options) {
     host_.number_settings["Enable Unofficial Instructions"] = options.unofficial_instructions;
     const std::string source = disassembly_listing(image, end, start, ListingLayout::source, options);
     std::ofstream(folder_ / "listing.asm", std::ios::binary) << source;
@@ -80,8 +79,7 @@ class RoundTripFixture : public ::testing::Test {
   Assembler assembler_{host_};
 };
 
-class SourceLayoutRoundTrip : public RoundTripFixture,
-                              public ::testing::WithParamInterface<RoundTripCase> {};
+class SourceLayoutRoundTrip : public RoundTripFixture, public ::testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(SourceLayoutRoundTrip, AssemblesToTheSameBytes) {
   const RoundTripCase& c = GetParam();
@@ -96,17 +94,16 @@ TEST_F(RoundTripFixture, CallsToDistinctTargets) {
   EXPECT_NE(source.find("CALL L10000"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Images, SourceLayoutRoundTrip,
-    ::testing::Values(RoundTripCase{"Full64KOfficialSkipping", 0, 0x10000, 0, 1, 1},
-                      RoundTripCase{"Full64KUnofficialSkipping", 0, 0x10000, 1, 1, 2},
-                      RoundTripCase{"Full64KUnofficialNoSkipping", 0, 0x10000, 1, 0, 3},
-                      RoundTripCase{"Full64KOfficialNoSkipping", 0, 0x10000, 0, 0, 4},
-                      RoundTripCase{"StartInsideOfficial", 0x1234, 0x9000, 0, 1, 5},
-                      RoundTripCase{"StartInsideUnofficial", 0x0101, 0x8000, 1, 0, 6},
-                      RoundTripCase{"EndingMidInstruction", 0, 0x0FFF, 1, 1, 7},
-                      RoundTripCase{"ShortImage", 0x0100, 0x0105, 0, 1, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Images, SourceLayoutRoundTrip,
+                         ::testing::Values(RoundTripCase{"Full64KOfficialSkipping", 0, 0x10000, 0, 1, 1},
+                                           RoundTripCase{"Full64KUnofficialSkipping", 0, 0x10000, 1, 1, 2},
+                                           RoundTripCase{"Full64KUnofficialNoSkipping", 0, 0x10000, 1, 0, 3},
+                                           RoundTripCase{"Full64KOfficialNoSkipping", 0, 0x10000, 0, 0, 4},
+                                           RoundTripCase{"StartInsideOfficial", 0x1234, 0x9000, 0, 1, 5},
+                                           RoundTripCase{"StartInsideUnofficial", 0x0101, 0x8000, 1, 0, 6},
+                                           RoundTripCase{"EndingMidInstruction", 0, 0x0FFF, 1, 1, 7},
+                                           RoundTripCase{"ShortImage", 0x0100, 0x0105, 0, 1, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvanta

@@ -13,15 +13,15 @@ namespace {
 std::vector<uint8_t> small_image() {
   std::vector<uint8_t> image(0x10000);
   const std::vector<uint8_t> code = {
-      0x3E, 0x05,              // 0100 LD A,05H
-      0xCD, 0x10, 0x01,        // 0102 CALL 0110h, inside the zero run
-      0x18, 0xFE,              // 0105 JR to itself
-      0xDD, 0x00,              // 0107 undefined DD, then NOP
-      0xC3, 0x00, 0xC0,        // 0109 JP to C000h, not listed
-      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 010C twelve zeros: ten listed, two skipped
-      0xC9,                    // 0118 RET
-      0xED, 0x63, 0x34, 0x12,  // 0119 LD (1234H),HL in the form the assembler does not write
-      0xCD, 0x00};             // 011D a CALL cut off by the end of the data
+      0x3E, 0x05,                                      // 0100 LD A,05H
+      0xCD, 0x10, 0x01,                                // 0102 CALL 0110h, inside the zero run
+      0x18, 0xFE,                                      // 0105 JR to itself
+      0xDD, 0x00,                                      // 0107 undefined DD, then NOP
+      0xC3, 0x00, 0xC0,                                // 0109 JP to C000h, not listed
+      0,    0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0,  // 010C twelve zeros: ten listed, two skipped
+      0xC9,                                            // 0118 RET
+      0xED, 0x63, 0x34, 0x12,                          // 0119 LD (1234H),HL in the form the assembler does not write
+      0xCD, 0x00};                                     // 011D a CALL cut off by the end of the data
   std::copy(code.begin(), code.end(), image.begin() + 0x0100);
   return image;
 }

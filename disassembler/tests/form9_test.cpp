@@ -10,9 +10,9 @@
 #include "dialog_answers.h"
 #include "fake_disassembler_host.h"
 #include "form9.h"
-#include "pdf_probe.h"
 #include "intel_hex_checksum.h"
 #include "number_texts.h"
+#include "pdf_probe.h"
 #include "test_settings.h"
 #include "window_manager.h"
 
@@ -65,7 +65,8 @@ class Form9Test : public QObject {
     const CodeImage& code = assembler.asm_code_image;
     for (int32_t a = 0; a < 0x10000; ++a) {
       const int32_t got = code.written[a] ? code.bytes[a] : 0;
-      if (got != expected[a]) QFAIL(qPrintable(QStringLiteral("address %1: %2 instead of %3").arg(a, 4, 16).arg(got).arg(expected[a])));
+      if (got != expected[a])
+        QFAIL(qPrintable(QStringLiteral("address %1: %2 instead of %3").arg(a, 4, 16).arg(got).arg(expected[a])));
     }
   }
 
@@ -170,7 +171,8 @@ class Form9Test : public QObject {
       window->menusave_Click();
       QFile written(file(QString::fromLatin1(saved)));
       QVERIFY2(written.open(QIODevice::ReadOnly), saved);
-      QCOMPARE(QString::fromLatin1(written.readAll()), QString(listing).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+      QCOMPARE(QString::fromLatin1(written.readAll()),
+               QString(listing).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     }
     chosen_ << file(QStringLiteral(".x"));
     window->menusave_Click();
@@ -180,7 +182,8 @@ class Form9Test : public QObject {
     chosen_ << file(QStringLiteral("kept.lst"));
     answer({QStringLiteral("no")});
     window->menusave_Click();
-    QCOMPARE(shown_->value(0), QStringLiteral("Do you want to overwrite existing file ") + file(QStringLiteral("kept.lst")) + QStringLiteral("?"));
+    QCOMPARE(shown_->value(0), QStringLiteral("Do you want to overwrite existing file ") +
+                                   file(QStringLiteral("kept.lst")) + QStringLiteral("?"));
     QFile kept(file(QStringLiteral("kept.lst")));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("old"));

@@ -58,8 +58,8 @@ void expect_agrees_with_the_compiler(double value) {
   const double pattern = real_to_ieee754(value);
   ASSERT_LT(pattern, invalid_real);
   const std::string bytes = hex8(pattern);
-  EXPECT_EQ(result->hex, bytes.substr(0, 2) + ' ' + bytes.substr(2, 2) + ' ' + bytes.substr(4, 2) + ' ' +
-                             bytes.substr(6, 2));
+  EXPECT_EQ(result->hex,
+            bytes.substr(0, 2) + ' ' + bytes.substr(2, 2) + ' ' + bytes.substr(4, 2) + ' ' + bytes.substr(6, 2));
   EXPECT_EQ(result->exact, ieee754_decimal_text(ieee754_to_real(pattern)));
 }
 
@@ -98,8 +98,11 @@ TEST(Ieee754Conversion, ReadsTheNumberAnAnswerBeginsWith) {
 }
 
 TEST(Ieee754Conversion, FourTypedBytesGiveTheExactReal) {
-  const std::pair<const char*, double> readable[] = {
-      {"3F 80 00 00", 1}, {"3f 80 00 00", 1}, {" 3F800000 ", 1}, {"C0200000", -2.5}, {"3DCCCCCD", 0.100000001490116119384765625}};
+  const std::pair<const char*, double> readable[] = {{"3F 80 00 00", 1},
+                                                     {"3f 80 00 00", 1},
+                                                     {" 3F800000 ", 1},
+                                                     {"C0200000", -2.5},
+                                                     {"3DCCCCCD", 0.100000001490116119384765625}};
   for (const auto& [typed, value] : readable) EXPECT_EQ(ieee754_bytes_to_real(typed), value) << typed;
   for (const char* typed : {"3F80000", "3F80000G", "3F8000000", "", "3F-80000", "+3F80000"}) {
     EXPECT_FALSE(ieee754_bytes_to_real(typed)) << typed;

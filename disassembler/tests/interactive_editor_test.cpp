@@ -27,10 +27,11 @@ TEST(InstructionTemplates, CatalogueHolds145TemplatesIn12Groups) {
 TEST(InstructionTemplates, PlaceholderWalkOrder) {
   const std::pair<const char*, const char*> walks[] = {
       {"LD r, (IX+d)", "r"}, {"LD A, (nn)", "nn"}, {"LD B, (HL)", ""},     {"LD (nn), dd", "nn"},
-      {"LD dd, (nn)", "dd"}, {"NOP", ""},          {"EX AF, AF'", ""},    {"LD (1234H), dd", "dd"},
+      {"LD dd, (nn)", "dd"}, {"NOP", ""},          {"EX AF, AF'", ""},     {"LD (1234H), dd", "dd"},
       {"JR C, e", "e"},      {"IN r, (C)", "r"},   {"ADD A, (IY+d)", "d"}, {"LD B, (IX+d)", "d"},
   };
-  for (const auto& [instruction, placeholder] : walks) EXPECT_EQ(next_placeholder(instruction), placeholder) << instruction;
+  for (const auto& [instruction, placeholder] : walks)
+    EXPECT_EQ(next_placeholder(instruction), placeholder) << instruction;
   EXPECT_EQ(placeholder_choices("s")[3], "(IX+d)");
   EXPECT_EQ(placeholder_choices("r")[7], "");
   EXPECT_EQ(placeholder_family("e"), PlaceholderFamily::numeric);
@@ -50,19 +51,24 @@ TEST(OperandKeypad, AcceptTable) {
   constexpr auto dec = KeypadMode::dec;
   constexpr auto lab = KeypadMode::lab;
   const AcceptCase cases[] = {
-      {"n", hex, "5", "05H", "05H"},       {"n", hex, "A5", "0A5H", "0A5H"},   {"n", hex, "-5", nullptr, "-5"},
-      {"n", hex, "100", nullptr, "100"},   {"n", dec, "255", "255", "255"},    {"n", dec, "256", nullptr, "256"},
-      {"n", dec, "-1", nullptr, "-1"},     {"n", dec, "007", nullptr, "007"},  {"n", dec, "-0", nullptr, "-0"},
-      {"n", lab, "L001", nullptr, "L001"}, {"nn", hex, "C000", "0C000H", "0C000H"}, {"nn", hex, "5", "0005H", "0005H"},
-      {"nn", dec, "65535", "65535", "65535"}, {"nn", dec, "65536", nullptr, "65536"},
-      {"nn", lab, "L005", "L005", "L005"}, {"nn", lab, "L5", nullptr, "L5"},   {"nn", lab, "L031", nullptr, "L031"},
-      {"d", hex, "7F", "7FH", "7FH"},      {"d", hex, "80", nullptr, "80"},    {"d", hex, "-80", "-80H", "-80H"},
-      {"d", hex, "-81", nullptr, "-81"},   {"d", hex, "-", "-00H", "-00H"},    {"d", hex, "-5", "-05H", "-05H"},
-      {"d", dec, "-128", "-128", "-128"},  {"d", dec, "128", nullptr, "128"},  {"d", lab, "L001", nullptr, "L001"},
-      {"e", hex, "81", "81H", "81H"},      {"e", hex, "82", nullptr, "82"},    {"e", hex, "-7E", "-7EH", "-7EH"},
-      {"e", hex, "-7F", nullptr, "-7F"},   {"e", dec, "-126", "-126", "-126"}, {"e", dec, "-127", nullptr, "-127"},
-      {"e", dec, "129", "129", "129"},     {"e", dec, "130", nullptr, "130"},  {"e", lab, "L030", "L030", "L030"},
-      {"n", hex, "", nullptr, ""},
+      {"n", hex, "5", "05H", "05H"},           {"n", hex, "A5", "0A5H", "0A5H"},
+      {"n", hex, "-5", nullptr, "-5"},         {"n", hex, "100", nullptr, "100"},
+      {"n", dec, "255", "255", "255"},         {"n", dec, "256", nullptr, "256"},
+      {"n", dec, "-1", nullptr, "-1"},         {"n", dec, "007", nullptr, "007"},
+      {"n", dec, "-0", nullptr, "-0"},         {"n", lab, "L001", nullptr, "L001"},
+      {"nn", hex, "C000", "0C000H", "0C000H"}, {"nn", hex, "5", "0005H", "0005H"},
+      {"nn", dec, "65535", "65535", "65535"},  {"nn", dec, "65536", nullptr, "65536"},
+      {"nn", lab, "L005", "L005", "L005"},     {"nn", lab, "L5", nullptr, "L5"},
+      {"nn", lab, "L031", nullptr, "L031"},    {"d", hex, "7F", "7FH", "7FH"},
+      {"d", hex, "80", nullptr, "80"},         {"d", hex, "-80", "-80H", "-80H"},
+      {"d", hex, "-81", nullptr, "-81"},       {"d", hex, "-", "-00H", "-00H"},
+      {"d", hex, "-5", "-05H", "-05H"},        {"d", dec, "-128", "-128", "-128"},
+      {"d", dec, "128", nullptr, "128"},       {"d", lab, "L001", nullptr, "L001"},
+      {"e", hex, "81", "81H", "81H"},          {"e", hex, "82", nullptr, "82"},
+      {"e", hex, "-7E", "-7EH", "-7EH"},       {"e", hex, "-7F", nullptr, "-7F"},
+      {"e", dec, "-126", "-126", "-126"},      {"e", dec, "-127", nullptr, "-127"},
+      {"e", dec, "129", "129", "129"},         {"e", dec, "130", nullptr, "130"},
+      {"e", lab, "L030", "L030", "L030"},      {"n", hex, "", nullptr, ""},
   };
   for (const AcceptCase& c : cases) {
     SCOPED_TRACE(std::string(c.placeholder) + " " + c.typed + " mode " + std::to_string(static_cast<int>(c.mode)));
@@ -99,9 +105,9 @@ TEST(OperandKeypad, Keys) {
   constexpr auto dec = KeypadMode::dec;
   constexpr auto lab = KeypadMode::lab;
   const KeyCase cases[] = {
-      {"", dec, {5, 5}, "55", dec},                 // a double click is two presses
-      {"12345", hex, {6}, "12345", hex},            // a sixth digit is ignored
-      {"12345", hex, {key_minus}, "-12345", hex},   // a sign may make it six long
+      {"", dec, {5, 5}, "55", dec},                // a double click is two presses
+      {"12345", hex, {6}, "12345", hex},           // a sixth digit is ignored
+      {"12345", hex, {key_minus}, "-12345", hex},  // a sign may make it six long
       {"L12", lab, {10}, "12A", hex},
       {"L12", lab, {key_minus}, "L12", lab},
       {"-12", hex, {key_label}, "-12", hex},
@@ -220,7 +226,8 @@ class TemplateWalk {
     // Relative jumps name a row close by, so they reach it; absolute ones any row.
     const int32_t row = std::max(1, listing.row_count() - (ph == "e" ? 3 : 1 + turn % 7));
     if (ph == "e" || turn % 3 == 0) return {listing.row(row).label, KeypadMode::lab};
-    if (ph == "nn") return turn % 3 == 1 ? OperandKeypad{"C000", KeypadMode::hex} : OperandKeypad{"4660", KeypadMode::dec};
+    if (ph == "nn")
+      return turn % 3 == 1 ? OperandKeypad{"C000", KeypadMode::hex} : OperandKeypad{"4660", KeypadMode::dec};
     return {};
   }
   size_t turn_ = 0;

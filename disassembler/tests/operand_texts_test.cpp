@@ -22,9 +22,8 @@ TEST(OperandTexts, RelativeJumpCountsFromTheJumpsFirstByte) {
     const char* decimal;
     const char* hex;
   } cases[] = {
-      {0xFE, "+0", "+00H"},   {0x7F, "+129", "+81H"}, {0x80, "-126", "-7EH"},
-      {0x03, "+5", "+05H"},   {0xFD, "-1", "-01H"},   {0xFC, "-2", "-02H"},
-      {0xFF, "+1", "+01H"},   {0x00, "+2", "+02H"},   {0x08, "+10", "+0AH"},
+      {0xFE, "+0", "+00H"}, {0x7F, "+129", "+81H"}, {0x80, "-126", "-7EH"}, {0x03, "+5", "+05H"},  {0xFD, "-1", "-01H"},
+      {0xFC, "-2", "-02H"}, {0xFF, "+1", "+01H"},   {0x00, "+2", "+02H"},   {0x08, "+10", "+0AH"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(relative_jump_text(c.byte, 0), c.decimal) << c.byte;

@@ -82,12 +82,9 @@ TEST(UnprefixedInstructions, RelativeJumpsInDecimalAndHex) {
     DisasmCase decimal;
     const char* hex;
   } cases[] = {
-      {{{0x10, 0x7F, 0, 0}, "DJNZ +129", 2}, "DJNZ +81H"},
-      {{{0x18, 0x80, 0, 0}, "JR -126", 2}, "JR -7EH"},
-      {{{0x18, 0xFE, 0, 0}, "JR +0", 2}, "JR +00H"},
-      {{{0x20, 0x03, 0, 0}, "JR NZ,+5", 2}, "JR NZ,+05H"},
-      {{{0x28, 0xFD, 0, 0}, "JR Z,-1", 2}, "JR Z,-01H"},
-      {{{0x30, 0x00, 0, 0}, "JR NC,+2", 2}, "JR NC,+02H"},
+      {{{0x10, 0x7F, 0, 0}, "DJNZ +129", 2}, "DJNZ +81H"}, {{{0x18, 0x80, 0, 0}, "JR -126", 2}, "JR -7EH"},
+      {{{0x18, 0xFE, 0, 0}, "JR +0", 2}, "JR +00H"},       {{{0x20, 0x03, 0, 0}, "JR NZ,+5", 2}, "JR NZ,+05H"},
+      {{{0x28, 0xFD, 0, 0}, "JR Z,-1", 2}, "JR Z,-01H"},   {{{0x30, 0x00, 0, 0}, "JR NC,+2", 2}, "JR NC,+02H"},
       {{{0x38, 0x08, 0, 0}, "JR C,+10", 2}, "JR C,+0AH"},
   };
   Disassembler decimal;

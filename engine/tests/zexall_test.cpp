@@ -4,5 +4,5 @@
 #include "exerciser_check.h"
 
 TEST(InstructionExerciser, ZexallReportsNoErrorWithUnofficialInstructions) {
-    corvanta::testing::expect_exerciser_passes("zexall.com", true);
+  corvanta::testing::expect_exerciser_passes("zexall.com", true);
 }

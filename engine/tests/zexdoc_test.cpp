@@ -4,6 +4,4 @@
 
 #include "exerciser_check.h"
 
-TEST(InstructionExerciser, ZexdocReportsNoError) {
-    corvanta::testing::expect_exerciser_passes("zexdoc.com", true);
-}
+TEST(InstructionExerciser, ZexdocReportsNoError) { corvanta::testing::expect_exerciser_passes("zexdoc.com", true); }

@@ -21,9 +21,7 @@ namespace corvanta {
 
 namespace {
 
-enum Marker : int {
-  kBookmark = 0, kBreakpoint = 1, kError = 2, kPcMark = 3, kNextMark = 4, kBreakMark = 5
-};
+enum Marker : int { kBookmark = 0, kBreakpoint = 1, kError = 2, kPcMark = 3, kNextMark = 4, kBreakMark = 5 };
 constexpr int kLineNumberMargin = 0;
 constexpr int kMarksMargin = 1;
 constexpr int kMarksMarginWidth = 16;
@@ -67,9 +65,7 @@ int key_code(int qt_key) {
   }
 }
 
-QString with_crlf(const QString& text) {
-  return QString::fromUtf8(crlf_line_endings(text.toUtf8()));
-}
+QString with_crlf(const QString& text) { return QString::fromUtf8(crlf_line_endings(text.toUtf8())); }
 
 bool read_bytes(const QString& path, QByteArray& bytes, QString* error) {
   QFile file(path);
@@ -157,8 +153,7 @@ void EditorControl::set_tracking_mark_style(int style) {
 }
 
 void EditorControl::define_tracking_markers() {
-  const auto symbol =
-      tracking_style_ == 2 ? QsciScintilla::RightArrow : QsciScintilla::Background;
+  const auto symbol = tracking_style_ == 2 ? QsciScintilla::RightArrow : QsciScintilla::Background;
   sci_->markerDefine(symbol, kPcMark);
   sci_->markerDefine(symbol, kNextMark);
 }
@@ -191,10 +186,8 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   sci_->setCaretForegroundColor(appearance.text);
   sci_->setWrapMode(appearance.line_wrapping ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
   const std::pair<int, QColor> markers[] = {
-      {kBookmark, appearance.bookmark},   {kBreakpoint, appearance.breakpoint},
-      {kError, appearance.error},         {kPcMark, appearance.track_mark},
-      {kBreakMark, appearance.breakpoint},
-      {kNextMark, appearance.track_mark_next}};
+      {kBookmark, appearance.bookmark}, {kBreakpoint, appearance.breakpoint}, {kError, appearance.error},
+      {kPcMark, appearance.track_mark}, {kBreakMark, appearance.breakpoint},  {kNextMark, appearance.track_mark_next}};
   const QColor text = appearance.text.isValid() ? appearance.text : QColor(Qt::black);
   for (const auto& [marker, color] : markers) {
     if (!color.isValid()) continue;
@@ -241,9 +234,7 @@ void EditorControl::set_text(const QString& text) {
 
 QString EditorControl::selected_text() const { return sci_->selectedText(); }
 
-void EditorControl::replace_selection(const QString& text) {
-  sci_->replaceSelectedText(with_crlf(text));
-}
+void EditorControl::replace_selection(const QString& text) { sci_->replaceSelectedText(with_crlf(text)); }
 
 QString EditorControl::word_at_caret() const {
   int line = 0, index = 0;
@@ -319,8 +310,8 @@ void EditorControl::insert_text(const QString& text) {
   sci_->getCursorPosition(&line, &index);
   const QString inserted = with_crlf(text);
   sci_->insert(inserted);
-  const long position = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS) +
-                        static_cast<long>(inserted.toUtf8().size());
+  const long position =
+      sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS) + static_cast<long>(inserted.toUtf8().size());
   sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, position);
 }
 
@@ -367,8 +358,7 @@ void EditorControl::apply_auto_case() {
   for (const StyleRun& run :
        style_source_line(std::string_view(bytes.constData(), bytes.size()), language_, class_of)) {
     const QByteArray piece = bytes.mid(at, run.length);
-    const bool keyword = run.style == kStyleKeyword || run.style == kStyleKeyword2 ||
-                         run.style == kStyleKeyword3;
+    const bool keyword = run.style == kStyleKeyword || run.style == kStyleKeyword2 || run.style == kStyleKeyword3;
     // A keyword run is one word: words never touch without a separator.
     const QString spelling = keyword ? lexer_->keyword_spelling(QString::fromUtf8(piece)) : QString();
     cased += spelling.isEmpty() ? piece : spelling.toUtf8();
@@ -448,13 +438,11 @@ void EditorControl::set_selection(int line, int column, int end_line, int end_co
 }
 
 bool EditorControl::find_next(const QString& text) {
-  return sci_->findFirst(text, false, search_flags_ & kSearchMatchCase,
-                         search_flags_ & kSearchWholeWord, false, true);
+  return sci_->findFirst(text, false, search_flags_ & kSearchMatchCase, search_flags_ & kSearchWholeWord, false, true);
 }
 
 bool EditorControl::find_next_wrap(const QString& text) {
-  return sci_->findFirst(text, false, search_flags_ & kSearchMatchCase,
-                         search_flags_ & kSearchWholeWord, true, true);
+  return sci_->findFirst(text, false, search_flags_ & kSearchMatchCase, search_flags_ & kSearchWholeWord, true, true);
 }
 
 int32_t EditorControl::replace_all(const QString& find, const QString& replacement) {
@@ -517,11 +505,17 @@ void EditorControl::go_to_marker(int marker, bool forward) {
   int target = forward ? lines.front() : lines.back();  // wraps around
   if (forward) {
     for (int line : lines) {
-      if (line > here) { target = line; break; }
+      if (line > here) {
+        target = line;
+        break;
+      }
     }
   } else {
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-      if (*it < here) { target = *it; break; }
+      if (*it < here) {
+        target = *it;
+        break;
+      }
     }
   }
   goto_line(target);
@@ -545,9 +539,7 @@ QString EditorControl::breakpoint_lines() const { return mark_lines_text(breakpo
 std::vector<int> EditorControl::bookmark_list() const { return marker_lines(kBookmark); }
 std::vector<int> EditorControl::breakpoint_list() const { return marker_lines(kBreakpoint); }
 
-QString EditorControl::marks_state() const {
-  return marks_state_text({bookmark_list(), breakpoint_list()});
-}
+QString EditorControl::marks_state() const { return marks_state_text({bookmark_list(), breakpoint_list()}); }
 
 void EditorControl::restore_marks_state(const QString& state) {
   const EditorMarks marks = parse_marks_state(state);
@@ -567,9 +559,7 @@ void EditorControl::clear_next_mark() { sci_->markerDeleteAll(kNextMark); }
 void EditorControl::mark_break_line(int line) { set_single_marker(kBreakMark, line); }
 void EditorControl::clear_break_mark() { sci_->markerDeleteAll(kBreakMark); }
 
-void EditorControl::set_marker_margin(bool shown) {
-  sci_->setMarginWidth(kMarksMargin, shown ? kMarksMarginWidth : 0);
-}
+void EditorControl::set_marker_margin(bool shown) { sci_->setMarginWidth(kMarksMargin, shown ? kMarksMarginWidth : 0); }
 
 void EditorControl::mark_error_line(int line) {
   if (line < 1 || line > sci_->lines()) return;
@@ -614,8 +604,8 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (focus_on_mouse_move_ && !sci_->hasFocus()) sci_->setFocus();
-      emit mouse_moved(button_code(mouse->buttons()), shift_code(mouse->modifiers()),
-                       mouse->position().toPoint().x(), mouse->position().toPoint().y());
+      emit mouse_moved(button_code(mouse->buttons()), shift_code(mouse->modifiers()), mouse->position().toPoint().x(),
+                       mouse->position().toPoint().y());
       return false;
     }
     case QEvent::MouseButtonPress: {
@@ -625,10 +615,8 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
       const int margins = numbers + sci_->marginWidth(kMarksMargin);
       if (mouse->button() == Qt::RightButton && at.x() >= numbers && at.x() < margins) {
         const long position = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT,
-                                                  static_cast<unsigned long>(margins),
-                                                  static_cast<long>(at.y()));
-        const int line = static_cast<int>(
-            sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position));
+                                                  static_cast<unsigned long>(margins), static_cast<long>(at.y()));
+        const int line = static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position));
         emit margin_clicked(2, line + 1);
         return true;
       }
@@ -651,8 +639,7 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -105,7 +105,7 @@ class EditorControl : public QWidget {
   int current_line() const;
   QString current_line_text() const;
   QString previous_line_text() const;  // the line above the caret; "" on the first line
-  int caret_column() const;  // 0 = line start
+  int caret_column() const;            // 0 = line start
   int line_count() const;
   int first_visible_line() const;
   void set_first_visible_line(int line);  // 1000000 reaches the end

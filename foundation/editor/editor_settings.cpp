@@ -111,13 +111,20 @@ struct ColorDefaultSetter {
 // keyword 3 (assembler), error marker. RRGGBB.
 constexpr int kSchemeRoles = 12;
 constexpr uint32_t kSchemes[editor_scheme_count - 1][kSchemeRoles] = {
-    {0xFFFFFF, 0x000000, 0xFFFFDC, 0x506400, 0xFFFFFF, 0xF9F9FB, 0x000096, 0x004040, 0x009600, 0x960000, 0x009696, 0xFF0000},
-    {0xFFFFDF, 0x000000, 0xFFFFD7, 0x808080, 0xFFFFDF, 0xF9F9FB, 0x006666, 0x406040, 0x00AAAA, 0xFFD000, 0x924B72, 0xFF0000},
-    {0xFFFFFF, 0x000000, 0xF0F0F0, 0x808080, 0xFFFFFF, 0xF9F9FB, 0x0000FA, 0x406040, 0x008000, 0x800000, 0x000080, 0xFF0000},
-    {0xFFFFFF, 0x0000A0, 0xF0F0F0, 0x000000, 0xFFFFFF, 0xF9F9FB, 0x008000, 0x406040, 0xFF8000, 0xFF0000, 0x924B72, 0xFF0000},
-    {0x000000, 0x0080C0, 0x00005E, 0x8080FA, 0x000000, 0x141414, 0xCCCC00, 0x406040, 0x808080, 0xFFFFFA, 0xFFFFFA, 0xFF0000},
-    {0xD9EAFA, 0x000000, 0x004080, 0xFFFF80, 0xD9EAFA, 0xF9F9FB, 0x000080, 0x406040, 0x006400, 0x646464, 0x924B72, 0xFF0000},
-    {0xFFFFFF, 0x8080C0, 0xE8E8E8, 0x6F6F6F, 0xFFFFFF, 0xF9F9FB, 0x000080, 0x406040, 0x008000, 0xFF8000, 0xFF0000, 0xFF0000},
+    {0xFFFFFF, 0x000000, 0xFFFFDC, 0x506400, 0xFFFFFF, 0xF9F9FB, 0x000096, 0x004040, 0x009600, 0x960000, 0x009696,
+     0xFF0000},
+    {0xFFFFDF, 0x000000, 0xFFFFD7, 0x808080, 0xFFFFDF, 0xF9F9FB, 0x006666, 0x406040, 0x00AAAA, 0xFFD000, 0x924B72,
+     0xFF0000},
+    {0xFFFFFF, 0x000000, 0xF0F0F0, 0x808080, 0xFFFFFF, 0xF9F9FB, 0x0000FA, 0x406040, 0x008000, 0x800000, 0x000080,
+     0xFF0000},
+    {0xFFFFFF, 0x0000A0, 0xF0F0F0, 0x000000, 0xFFFFFF, 0xF9F9FB, 0x008000, 0x406040, 0xFF8000, 0xFF0000, 0x924B72,
+     0xFF0000},
+    {0x000000, 0x0080C0, 0x00005E, 0x8080FA, 0x000000, 0x141414, 0xCCCC00, 0x406040, 0x808080, 0xFFFFFA, 0xFFFFFA,
+     0xFF0000},
+    {0xD9EAFA, 0x000000, 0x004080, 0xFFFF80, 0xD9EAFA, 0xF9F9FB, 0x000080, 0x406040, 0x006400, 0x646464, 0x924B72,
+     0xFF0000},
+    {0xFFFFFF, 0x8080C0, 0xE8E8E8, 0x6F6F6F, 0xFFFFFF, 0xF9F9FB, 0x000080, 0x406040, 0x008000, 0xFF8000, 0xFF0000,
+     0xFF0000},
 };
 
 void put_scheme(int32_t index, const std::array<int32_t*, kSchemeRoles>& roles) {
@@ -179,9 +186,9 @@ EditorSettings editor_settings_defaults() {
 }
 
 const std::array<QString, editor_scheme_count>& editor_scheme_names() {
-  static const std::array<QString, editor_scheme_count> names = {
-      "Quillmoor (Default)", "Quillmoor Old", "Soft Yellow", "Classic Light",
-      "Vivid",               "Black Style",   "Blue Style",  "White Style"};
+  static const std::array<QString, editor_scheme_count> names = {"Quillmoor (Default)", "Quillmoor Old", "Soft Yellow",
+                                                                 "Classic Light",       "Vivid",         "Black Style",
+                                                                 "Blue Style",          "White Style"};
   return names;
 }
 
@@ -191,9 +198,9 @@ void basic_editor_scheme(BasicEditorSettings& b, int32_t index) {
     visit_basic(b, defaults, false);
     return;
   }
-  put_scheme(index, {&b.color_back, &b.color_text, &b.color_lin_back, &b.color_lin_text, &b.color_margin,
-                     &b.color_caret_line, &b.color_keyword, &b.color_keyword2, &b.color_comment,
-                     &b.color_string, &b.color_asm, &b.color_error});
+  put_scheme(index,
+             {&b.color_back, &b.color_text, &b.color_lin_back, &b.color_lin_text, &b.color_margin, &b.color_caret_line,
+              &b.color_keyword, &b.color_keyword2, &b.color_comment, &b.color_string, &b.color_asm, &b.color_error});
 }
 
 void asm_editor_scheme(AsmEditorSettings& a, int32_t index) {
@@ -203,8 +210,8 @@ void asm_editor_scheme(AsmEditorSettings& a, int32_t index) {
     return;
   }
   put_scheme(index, {&a.color_back, &a.color_text, &a.color_lin_back, &a.color_lin_text, &a.color_margin,
-                     &a.color_caret_line, &a.color_keyword, &a.color_keyword2, &a.color_comment,
-                     &a.color_string, &a.color_keyword3, &a.color_error});
+                     &a.color_caret_line, &a.color_keyword, &a.color_keyword2, &a.color_comment, &a.color_string,
+                     &a.color_keyword3, &a.color_error});
 }
 
 void apply_basic_editor_settings(EditorControl& editor, SettingsStore& store, double dpi_factor) {

@@ -4,8 +4,7 @@
 
 namespace corvanta {
 
-KeywordLexer::KeywordLexer(EditorLanguage language, QObject* parent)
-    : QsciLexerCustom(parent), language_(language) {}
+KeywordLexer::KeywordLexer(EditorLanguage language, QObject* parent) : QsciLexerCustom(parent), language_(language) {}
 
 const char* KeywordLexer::language() const {
   return language_ == EditorLanguage::kAssembler ? "Z80 Assembler" : "BASIC";
@@ -38,9 +37,7 @@ int KeywordLexer::keyword_class(std::string_view word) const {
   return keywords_.value(QByteArray(word.data(), static_cast<qsizetype>(word.size())).toLower(), -1);
 }
 
-QString KeywordLexer::keyword_spelling(const QString& word) const {
-  return spellings_.value(word.toLower().toUtf8());
-}
+QString KeywordLexer::keyword_spelling(const QString& word) const { return spellings_.value(word.toLower().toUtf8()); }
 
 void KeywordLexer::styleText(int start, int end) {
   QsciScintilla* sci = editor();
@@ -59,8 +56,8 @@ void KeywordLexer::styleText(int start, int end) {
                                : static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line + 1));
     QByteArray bytes(line_end - line_start, '\0');
     if (!bytes.isEmpty()) {
-      sci->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, static_cast<long>(line_start),
-                         static_cast<long>(line_end), bytes.data());
+      sci->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, static_cast<long>(line_start), static_cast<long>(line_end),
+                         bytes.data());
     }
     for (const StyleRun& run :
          style_source_line(std::string_view(bytes.constData(), bytes.size()), language_, class_of)) {

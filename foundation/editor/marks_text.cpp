@@ -28,8 +28,7 @@ std::vector<int> parse_lines(QStringView text) {
 }  // namespace
 
 QString marks_state_text(const EditorMarks& marks) {
-  return "bookmarks=" + join_lines(marks.bookmarks) + ";breakpoints=" +
-         join_lines(marks.breakpoints);
+  return "bookmarks=" + join_lines(marks.bookmarks) + ";breakpoints=" + join_lines(marks.breakpoints);
 }
 
 EditorMarks parse_marks_state(const QString& text) {
@@ -44,9 +43,7 @@ EditorMarks parse_marks_state(const QString& text) {
   return marks;
 }
 
-QString mark_lines_text(const std::vector<int>& lines) {
-  return lines.empty() ? QString() : "," + join_lines(lines);
-}
+QString mark_lines_text(const std::vector<int>& lines) { return lines.empty() ? QString() : "," + join_lines(lines); }
 
 QString append_marks_line(const QString& text, const EditorMarks& marks) {
   return text + "\r\n" + QString::fromUtf16(kMarksLinePrefix) + marks_state_text(marks);
@@ -58,8 +55,8 @@ SourceWithMarks split_marks_line(const QString& text) {
   const qsizetype prefix_at = last_line.indexOf(QStringView(kMarksLinePrefix));
   if (prefix_at < 0) return {text, std::nullopt};
   qsizetype keep = line_start;
-  if (keep > 0) --keep;                                   // the LF
-  if (keep > 0 && text[keep - 1] == u'\r') --keep;        // and its CR
+  if (keep > 0) --keep;                             // the LF
+  if (keep > 0 && text[keep - 1] == u'\r') --keep;  // and its CR
   const QStringView state = last_line.mid(prefix_at + QStringView(kMarksLinePrefix).size());
   return {text.left(keep), parse_marks_state(state.toString())};
 }

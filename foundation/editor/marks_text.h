@@ -13,7 +13,7 @@ namespace corvanta {
 inline constexpr char16_t kMarksLinePrefix[] = u"'quillmoor_bookmarks_and_breakpoints_info:";
 
 struct EditorMarks {
-  std::vector<int> bookmarks;    // lines counted from 1, ascending
+  std::vector<int> bookmarks;  // lines counted from 1, ascending
   std::vector<int> breakpoints;
 
   bool operator==(const EditorMarks&) const = default;

@@ -17,20 +17,17 @@ bool whole_word_at(const QString& text, qsizetype position, qsizetype length) {
 
 qsizetype find_text(const QString& text, const QString& find, qsizetype from, int32_t flags) {
   if (find.isEmpty()) return -1;
-  const Qt::CaseSensitivity cs =
-      (flags & kSearchMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const Qt::CaseSensitivity cs = (flags & kSearchMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
   for (qsizetype at = text.indexOf(find, from, cs); at >= 0; at = text.indexOf(find, at + 1, cs)) {
     if (!(flags & kSearchWholeWord) || whole_word_at(text, at, find.size())) return at;
   }
   return -1;
 }
 
-ReplaceResult replace_all_text(const QString& text, const QString& find,
-                               const QString& replacement, int32_t flags) {
+ReplaceResult replace_all_text(const QString& text, const QString& find, const QString& replacement, int32_t flags) {
   ReplaceResult result;
   qsizetype copied = 0;
-  for (qsizetype at = find_text(text, find, 0, flags); at >= 0;
-       at = find_text(text, find, at + find.size(), flags)) {
+  for (qsizetype at = find_text(text, find, 0, flags); at >= 0; at = find_text(text, find, at + find.size(), flags)) {
     result.text += QStringView(text).mid(copied, at - copied);
     result.text += replacement;
     copied = at + find.size();

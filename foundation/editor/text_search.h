@@ -22,7 +22,6 @@ struct ReplaceResult {
 };
 
 // Replaces every match, scanning left to right and never matching inside a replacement.
-ReplaceResult replace_all_text(const QString& text, const QString& find,
-                               const QString& replacement, int32_t flags);
+ReplaceResult replace_all_text(const QString& text, const QString& find, const QString& replacement, int32_t flags);
 
 }  // namespace corvanta

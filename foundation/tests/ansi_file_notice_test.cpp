@@ -13,8 +13,7 @@ namespace {
 class AnsiFileNoticeTest : public TempFolderTest {
  protected:
   bool open(const QString& name) {
-    return ansi_file_notice(store_, path(name), [this](const QString& text, int32_t style,
-                                                        const QString& title) {
+    return ansi_file_notice(store_, path(name), [this](const QString& text, int32_t style, const QString& title) {
       shown_.push_back(text);
       EXPECT_EQ(style, kMsgboxError);
       EXPECT_EQ(title, "");

@@ -15,16 +15,11 @@ struct TimeCase {
 
 TEST(CyclesToMicroseconds, TwoDecimalsAndTheUnit) {
   const TimeCase cases[] = {
-      {0, 4, "0.00\u00B5s"},
-      {1, 4, "0.25\u00B5s"},
-      {4, 4, "1.00\u00B5s"},
-      {10'000'000, 4, "2500000.00\u00B5s"},
-      {1, 3, "0.33\u00B5s"},
-      {2, 3, "0.67\u00B5s"},
-      {1, 100, "0.01\u00B5s"},
-      {1, 120, "0.01\u00B5s"},     // 0.8333 hundredths round up
-      {1, 0.01f, "100.00\u00B5s"},
-      {123456, 100, "1234.56\u00B5s"},
+      {0, 4, "0.00\u00B5s"},       {1, 4, "0.25\u00B5s"},
+      {4, 4, "1.00\u00B5s"},       {10'000'000, 4, "2500000.00\u00B5s"},
+      {1, 3, "0.33\u00B5s"},       {2, 3, "0.67\u00B5s"},
+      {1, 100, "0.01\u00B5s"},     {1, 120, "0.01\u00B5s"},  // 0.8333 hundredths round up
+      {1, 0.01f, "100.00\u00B5s"}, {123456, 100, "1234.56\u00B5s"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cycles_to_us_text(c.cycles, c.clock_mhz), c.expected)

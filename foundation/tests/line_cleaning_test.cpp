@@ -18,7 +18,7 @@ TEST(CleanLine, TabsBecomeBlanksAndTrailingBlanksGo) {
       {"   ", ""},
       {"\t\t", ""},
       {"\tPRINT\tA  ", " PRINT A"},
-      {"  x = 1", "  x = 1"},                     // leading blanks are the caller's
+      {"  x = 1", "  x = 1"},                             // leading blanks are the caller's
       {"PRINT \"a;b\" ' note ", "PRINT \"a;b\" ' note"},  // comments are the caller's
       {"A = 1 ; not a comment here", "A = 1 ; not a comment here"},
   };
@@ -37,9 +37,9 @@ TEST(CleanTextMode2, CommentRemovedOutsideQuotesAndCharacterLiterals) {
       {"  LD A,\";\" ; semicolon", "  LD A,\";\""},
       {"  DB \"a;b\",';' ; two", "  DB \"a;b\",';'"},
       {"  DB 'it;s' ;x", "  DB 'it;s'"},
-      {"  DB \"don't;\" ;x", "  DB \"don't;\""},   // an apostrophe inside double quotes
-      {"  DB '\"',';' ;x", "  DB '\"',';'"},       // a double quote inside apostrophes
-      {"  DB \"\",\";\" ;x", "  DB \"\",\";\""},   // an empty text then a literal
+      {"  DB \"don't;\" ;x", "  DB \"don't;\""},  // an apostrophe inside double quotes
+      {"  DB '\"',';' ;x", "  DB '\"',';'"},      // a double quote inside apostrophes
+      {"  DB \"\",\";\" ;x", "  DB \"\",\";\""},  // an empty text then a literal
       {"  LD A,''' ; apostrophe", "  LD A,'''"},
       {"  LD A,\"\"\" ; double quote", "  LD A,\"\"\""},
       {"  LD A,A';' ; prefixed", "  LD A,A';'"},

@@ -143,8 +143,7 @@ TEST_F(NormalizeLineEndingsTest, ReadOnlyFolderKeepsOriginal) {
   make_file("locked/prog.asm", "a\nb\n");
   QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(normalize_line_endings(path("locked/prog.asm")), LineEndingsResult::kBackupFailed);
-  QFile::setPermissions(path("locked"),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(content("locked/prog.asm"), "a\nb\n");
 }
 

@@ -18,17 +18,33 @@ struct RealCase {
 
 TEST(ParseRealValue, NormalisesThenDemandsPlainDigits) {
   const RealCase cases[] = {
-      {"3.14", 3.14},         {"-0.5", -0.5},          {"00.100", 0.1},
-      {".", 0},               {"5.", 5},               {"0", 0},
-      {"007", 7},             {"0.0", 0},              {"10", 10},
-      {"1.500", 1.5},         {"1234567890", 1234567890},
-      {"1234567890.0", 1234567890},                    {"-1234567890", -1234567890},
+      {"3.14", 3.14},
+      {"-0.5", -0.5},
+      {"00.100", 0.1},
+      {".", 0},
+      {"5.", 5},
+      {"0", 0},
+      {"007", 7},
+      {"0.0", 0},
+      {"10", 10},
+      {"1.500", 1.5},
+      {"1234567890", 1234567890},
+      {"1234567890.0", 1234567890},
+      {"-1234567890", -1234567890},
       {".000000001", 1e-9},
-      {"-", invalid_real},    {"", invalid_real},      {"1E5", invalid_real},
-      {"+1", invalid_real},   {"1,5", invalid_real},   {"1..2", invalid_real},
-      {" 1", invalid_real},   {"1 ", invalid_real},    {"--1", invalid_real},
-      {"12345678901", invalid_real},                   {"1.2.", invalid_real},
-      {"1.2.0", invalid_real},                         {"0x10", invalid_real},
+      {"-", invalid_real},
+      {"", invalid_real},
+      {"1E5", invalid_real},
+      {"+1", invalid_real},
+      {"1,5", invalid_real},
+      {"1..2", invalid_real},
+      {" 1", invalid_real},
+      {"1 ", invalid_real},
+      {"--1", invalid_real},
+      {"12345678901", invalid_real},
+      {"1.2.", invalid_real},
+      {"1.2.0", invalid_real},
+      {"0x10", invalid_real},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parse_real_value(c.text), c.expected) << '"' << c.text << '"';
@@ -37,12 +53,18 @@ TEST(ParseRealValue, NormalisesThenDemandsPlainDigits) {
 
 TEST(RealTextToIeee754, PatternsOfConstants) {
   const RealCase cases[] = {
-      {"1", 0x3F800000},            {"0.1", 0x3DCCCCCD},        {"-2.5", 0xC0200000},
-      {"16777215.9", 0x4B800000},   // the rounding carries into the exponent
-      {"16777219", 0x4B800001},     // an exact tie rounds toward the smaller magnitude,
-      {"16777223", 0x4B800003},     // also from an odd significand (never to even)
-      {"-0", 0},                    {"0", 0},                   {"9999999999", 0x501502F9},
-      {".000000001", 0x3089705F},   {"1.2.", invalid_real},     {"abc", invalid_real},
+      {"1", 0x3F800000},
+      {"0.1", 0x3DCCCCCD},
+      {"-2.5", 0xC0200000},
+      {"16777215.9", 0x4B800000},  // the rounding carries into the exponent
+      {"16777219", 0x4B800001},    // an exact tie rounds toward the smaller magnitude,
+      {"16777223", 0x4B800003},    // also from an odd significand (never to even)
+      {"-0", 0},
+      {"0", 0},
+      {"9999999999", 0x501502F9},
+      {".000000001", 0x3089705F},
+      {"1.2.", invalid_real},
+      {"abc", invalid_real},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(real_text_to_ieee754(c.text), c.expected) << '"' << c.text << '"';
@@ -70,9 +92,9 @@ TEST(RealToIeee754, TypicalTinyAndHugeValues) {
       {3 * smallest_subnormal, 0x00000003},
       {smallest_normal - smallest_subnormal, 0x007FFFFF},
       {smallest_normal - smallest_subnormal / 4, 0x00800000},  // subnormal carries to normal
-      {1.5 * smallest_subnormal, 0x00000001},   // a subnormal tie also rounds down
+      {1.5 * smallest_subnormal, 0x00000001},                  // a subnormal tie also rounds down
       {0.75 * smallest_subnormal, 0x00000001},
-      {1 + std::ldexp(1.0, -24), 0x3F800000},   // tie
+      {1 + std::ldexp(1.0, -24), 0x3F800000},  // tie
       {1 + std::ldexp(1.0, -24) + std::ldexp(1.0, -40), 0x3F800001},
   };
   for (const auto& c : cases) {
@@ -86,10 +108,10 @@ TEST(RealToIeee754, ValuesWithoutAPatternAreReported) {
   const double smallest_subnormal = std::ldexp(1.0, -149);
   const double infinity = std::numeric_limits<double>::infinity();
   for (double x : std::initializer_list<double>{std::ldexp(1.0, 128), -std::ldexp(1.0, 128), 1e300,
-                   largest + half_unit_above_largest * 1.5,  // rounds up to 2^128
-                   infinity, -infinity, std::numeric_limits<double>::quiet_NaN(),
-                   smallest_subnormal / 2,                   // tie rounds down to zero
-                   -smallest_subnormal / 4, 1e-300}) {
+                                                largest + half_unit_above_largest * 1.5,  // rounds up to 2^128
+                                                infinity, -infinity, std::numeric_limits<double>::quiet_NaN(),
+                                                smallest_subnormal / 2,  // tie rounds down to zero
+                                                -smallest_subnormal / 4, 1e-300}) {
     EXPECT_EQ(real_to_ieee754(x), invalid_real) << x;
   }
   // Exactly half a unit above the largest value ties back down to it.

@@ -24,9 +24,8 @@ TEST(RecentFilesTest, AddMovesToTheTopAndDropsTheTenth) {
   EXPECT_EQ(entries(list).size(), 10u);
   EXPECT_EQ(entries(list).back(), "/f2.asm");
   list.add("/f8.asm");  // entry 3 moves up, nothing lost
-  EXPECT_EQ(entries(list),
-            (std::vector<std::string>{"/f8.asm", "/new.asm", "/f10.asm", "/f9.asm", "/f7.asm",
-                                      "/f6.asm", "/f5.asm", "/f4.asm", "/f3.asm", "/f2.asm"}));
+  EXPECT_EQ(entries(list), (std::vector<std::string>{"/f8.asm", "/new.asm", "/f10.asm", "/f9.asm", "/f7.asm", "/f6.asm",
+                                                     "/f5.asm", "/f4.asm", "/f3.asm", "/f2.asm"}));
   list.add("/F8.asm");  // letter case counts
   EXPECT_EQ(entries(list)[0], "/F8.asm");
   EXPECT_EQ(entries(list)[1], "/f8.asm");
@@ -58,8 +57,7 @@ TEST(RecentFilesTest, ShortensOnlyLongFolders) {
   const QString folder46 = "/0123456789abcdefghij" + QString(5, u'-') + "KLMNOPQRSTUVWXYZ012/";
   EXPECT_EQ(folder46.size(), 46);
   EXPECT_EQ(shorten_recent_path(folder46 + "a_long_file_name.asm", true),
-            QString("/0123456789abcdefghi ") + QChar(0x2026) + " KLMNOPQRSTUVWXYZ012/" +
-                "a_long_file_name.asm");
+            QString("/0123456789abcdefghi ") + QChar(0x2026) + " KLMNOPQRSTUVWXYZ012/" + "a_long_file_name.asm");
   EXPECT_EQ(shorten_recent_path(folder46 + "x.asm", false), folder46 + "x.asm");
 }
 

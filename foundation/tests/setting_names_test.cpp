@@ -7,11 +7,19 @@
 namespace corvanta {
 namespace {
 
-const QString kAwkwardNames[] = {
-    "",        "/",          "a/b",      "/lead",  "trail/", "a//b",    "\\",    "a\\b",
-    "%",       "%%",         "50%",      "%2F",    "%25",    "%252F",   "x;y",   "k=v",
-    " lead",   "trail ",     "#hash",    "[sec]",  "a,b",    "\"q\"",   "tab\tx", "General",
-    "Main Font", QString::fromUtf8("Ünïcödé €")};
+const QString kAwkwardNames[] = {"",          "/",
+                                 "a/b",       "/lead",
+                                 "trail/",    "a//b",
+                                 "\\",        "a\\b",
+                                 "%",         "%%",
+                                 "50%",       "%2F",
+                                 "%25",       "%252F",
+                                 "x;y",       "k=v",
+                                 " lead",     "trail ",
+                                 "#hash",     "[sec]",
+                                 "a,b",       "\"q\"",
+                                 "tab\tx",    "General",
+                                 "Main Font", QString::fromUtf8("Ünïcödé €")};
 
 TEST(SettingNames, EscapedNameComesBackUnchanged) {
   for (const QString& name : kAwkwardNames) {

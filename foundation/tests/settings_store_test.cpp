@@ -50,8 +50,7 @@ TEST_F(SettingsStoreTest, LongTextIsReadWhole) {
 }
 
 TEST_F(SettingsStoreTest, MissingNumberReturnsDefaultAndKeepsIt) {
-  const int32_t defaults[] = {0, -1, 1, std::numeric_limits<int32_t>::min(),
-                              std::numeric_limits<int32_t>::max()};
+  const int32_t defaults[] = {0, -1, 1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
   for (const int32_t value : defaults) {
     const QString name = "Number " + QString::number(value);
     EXPECT_EQ(store_.get_setting_num(name, value), value);
@@ -109,8 +108,9 @@ TEST_F(SettingsStoreTest, TextsAndNumbersKeepTheirKind) {
 }
 
 TEST_F(SettingsStoreTest, HandWrittenValuesAreRead) {
-  write_file("[General]\nMessages%20Duration=4\nMain%20Font=Courier New, bold\n"
-             "\n[Form17]\nLeft=-20\n");
+  write_file(
+      "[General]\nMessages%20Duration=4\nMain%20Font=Courier New, bold\n"
+      "\n[Form17]\nLeft=-20\n");
   EXPECT_EQ(store_.get_setting_num("Messages Duration", 1), 4);
   EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Courier New, bold");
   EXPECT_EQ(store_.get_setting_num("Form17\\Left", 0), -20);
@@ -135,9 +135,7 @@ TEST_F(SettingsStoreTest, DumpListsTextsAndNumbersOfProductKeyOnly) {
   EXPECT_EQ(fresh_store().dump_settings(), "1\tGen Hex\tOFF\r\n2\tRate\t-3\r\n");
 }
 
-TEST_F(SettingsStoreTest, DumpOfMissingFileIsEmpty) {
-  EXPECT_EQ(store_.dump_settings(), "");
-}
+TEST_F(SettingsStoreTest, DumpOfMissingFileIsEmpty) { EXPECT_EQ(store_.dump_settings(), ""); }
 
 TEST_F(SettingsStoreTest, DeleteSubkeysKeepsProductValues) {
   store_.save_setting("Main Font", "Tahoma");
@@ -179,10 +177,9 @@ TEST_F(SettingsStoreTest, TwoStoresOnOneFileSeeEachOthersWrites) {
 }
 
 TEST_F(SettingsStoreTest, AwkwardNamesAndValuesRoundTrip) {
-  const QString names[] = {"",      "a/b",     "/lead",    "a//b",   "50%",
-                           "%2F",   "%",       "x;y",      "k=v",    " lead",
-                           "trail ", "#hash",  "[sec]",    "a,b",    "\"q\"",
-                           "General", "tab\tx", QString::fromUtf8("Ünïcödé €")};
+  const QString names[] = {"",      "a/b", "/lead", "a//b",    "50%",    "%2F",
+                           "%",     "x;y", "k=v",   " lead",   "trail ", "#hash",
+                           "[sec]", "a,b", "\"q\"", "General", "tab\tx", QString::fromUtf8("Ünïcödé €")};
   for (const QString& name : names) {
     store_.save_setting(name, name + " value");
     store_.save_setting_num(name + "\\n", 7);  // "" + "\\n" is n in the product key
@@ -227,8 +224,7 @@ class SettingsStorePermissionTest : public SettingsStoreTest {
   }
   void TearDown() override {
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
   QByteArray file_content() const {
     QFile file(path());

@@ -19,9 +19,7 @@ class WritePermissionTest : public TempFolderTest {
     QString title;
   };
   ShowMessage recorder() {
-    return [this](const QString& text, int32_t style, const QString& title) {
-      shown_.push_back({text, style, title});
-    };
+    return [this](const QString& text, int32_t style, const QString& title) { shown_.push_back({text, style, title}); };
   }
   std::vector<Shown> shown_;
 };
@@ -43,8 +41,7 @@ TEST_F(WritePermissionTest, UnusableFolderIsReportedAsError) {
     shown_.clear();
     EXPECT_FALSE(test_write_last_path({bad, folder()}, recorder()));
     ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0].text,
-              "The current user does not have write permissions for this folder...\r\n" + bad);
+    EXPECT_EQ(shown_[0].text, "The current user does not have write permissions for this folder...\r\n" + bad);
     EXPECT_EQ(shown_[0].style, kMsgboxError);
     EXPECT_EQ(shown_[0].title, "");
   }

@@ -10,8 +10,6 @@ QString display_text(QString text) { return text.replace(QStringLiteral("\r\n"),
 
 namespace corvanta {
 
-QString dialog_title(const QString& title) {
-  return title.isEmpty() ? QString::fromStdString(product_name) : title;
-}
+QString dialog_title(const QString& title) { return title.isEmpty() ? QString::fromStdString(product_name) : title; }
 
 }  // namespace corvanta

@@ -35,8 +35,7 @@ QString editor_control_error_text(const EditorControlError& error) {
              "You are strongly advised to always use the latest Quillmoor software releases for "
              "all applications.\r\n\r\n\r\n"
              "Runtime error ") +
-         QString::number(error.number) + QStringLiteral(":\r\n") + description +
-         QStringLiteral("\r\n");
+         QString::number(error.number) + QStringLiteral(":\r\n") + description + QStringLiteral("\r\n");
 }
 
 }  // namespace corvanta

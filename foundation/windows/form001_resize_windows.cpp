@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::array<window_number, 5> memory_editor_group = {2, 3, 4, 20, 5};
 
-QLabel* make_label(QWidget* parent, const char* name, int index, const QString& text,
-                   int32_t left, int32_t top, int32_t width) {
+QLabel* make_label(QWidget* parent, const char* name, int index, const QString& text, int32_t left, int32_t top,
+                   int32_t width) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   if (index >= 0) label->setProperty("index", index);
@@ -65,11 +65,10 @@ Form001::Form001(WindowRegistry& registry) : registry_(registry) {
     sld_form[i] = make_slider(this, "sld_form", i, top);
     val_form[i] = make_label(this, "val_form", i, QStringLiteral("100%"), 4380, top, 720);
   }
-  lab_form[1]->setToolTip(QStringLiteral(
-      "Including windows: Memory Editor 2, Memory Editor 3, I/O Ports Editor, Peripheral "
-      "Devices, ASCII Keyboard..."));
-  lab_form[2]->setToolTip(
-      QStringLiteral("Including: Pop-up Info Message Boxes, Input Boxes..."));
+  lab_form[1]->setToolTip(
+      QStringLiteral("Including windows: Memory Editor 2, Memory Editor 3, I/O Ports Editor, Peripheral "
+                     "Devices, ASCII Keyboard..."));
+  lab_form[2]->setToolTip(QStringLiteral("Including: Pop-up Info Message Boxes, Input Boxes..."));
   lab_formx = make_label(this, "lab_formx", -1, QStringLiteral("Me"), 120, 1620, 2040);
   lab_formx->setToolTip(QStringLiteral("This window..."));
   sld_formx = make_slider(this, "sld_formx", -1, 1620);
@@ -87,8 +86,7 @@ Form001::Form001(WindowRegistry& registry) : registry_(registry) {
       show_scale_percentages();
     });
   }
-  for (QSlider* slider : sld_form)
-    connect(slider, &QSlider::sliderReleased, this, [this] { Command1->setFocus(); });
+  for (QSlider* slider : sld_form) connect(slider, &QSlider::sliderReleased, this, [this] { Command1->setFocus(); });
   connect(sld_formx, &QSlider::sliderReleased, this, &Form001::apply_dialog_scale);
   connect(Command2, &QPushButton::clicked, this, &Form001::apply_click);
   connect(Command1, &QPushButton::clicked, this, &Form001::ok_click);

@@ -24,8 +24,8 @@ QString num(int32_t n) { return QString::fromStdString(num_text(n)); }
 }  // namespace
 
 Form01::Form01(OptionPickerContext& context, DialogContext& dialogs)
-    : OptionPickerWindow(QStringLiteral("Form01"), QStringLiteral("Select Options"),
-                         QStringLiteral("Close"), QStringLiteral("Defaults")),
+    : OptionPickerWindow(QStringLiteral("Form01"), QStringLiteral("Select Options"), QStringLiteral("Close"),
+                         QStringLiteral("Defaults")),
       context_(context),
       dialogs_(dialogs) {
   for (int i = 0; i < option_rows; ++i) {
@@ -93,28 +93,25 @@ void Form01::refresh() {
   SettingsStore& store = SettingsStore::instance();
   const int last = std::clamp(context_.select_options_last, 0, option_rows - 1);
   for (int i = 0; i <= last; ++i) {
-    const int32_t v =
-        store.get_setting_num(context_.select_options_keys[i], context_.select_options_defaults[i]);
+    const int32_t v = store.get_setting_num(context_.select_options_keys[i], context_.select_options_defaults[i]);
     if (context_.select_options_numeric[i] == 0) selectopt[i]->setChecked(v != 0);
     if (context_.select_options_numeric[i] == 1) selectopttxt[i]->setText(num(v));
   }
 }
 
 void Form01::box_changed(int row) {
-  SettingsStore::instance().save_setting_num(context_.select_options_keys[row],
-                                             selectopt[row]->isChecked() ? 1 : 0);
+  SettingsStore::instance().save_setting_num(context_.select_options_keys[row], selectopt[row]->isChecked() ? 1 : 0);
   refresh();
 }
 
 void Form01::ask_value(int row) {
   const int32_t min = context_.select_options_min[row];
   const int32_t max = context_.select_options_max[row];
-  const QString prompt = QStringLiteral("Please enter new parameter value:\r\n(allowed range ") +
-                         num(min) + u'-' + num(max) + QStringLiteral("; default value ") +
-                         num(context_.select_options_defaults[row]) + u')';
+  const QString prompt = QStringLiteral("Please enter new parameter value:\r\n(allowed range ") + num(min) + u'-' +
+                         num(max) + QStringLiteral("; default value ") + num(context_.select_options_defaults[row]) +
+                         u')';
   const QString shown = num(round_half_even(leading_number(selectopttxt[row]->text())));
-  const QString answer =
-      my_input_box(prompt, QString::fromStdString(product_name), shown, dialogs_);
+  const QString answer = my_input_box(prompt, QString::fromStdString(product_name), shown, dialogs_);
   if (answer.isEmpty()) return;
   const int32_t v = round_half_even(leading_number(answer));
   if (v < min || v > max) return;

@@ -15,8 +15,7 @@ namespace corvanta {
 class Form01 : public OptionPickerWindow {
   Q_OBJECT
  public:
-  explicit Form01(OptionPickerContext& context = option_pickers(),
-                  DialogContext& dialogs = dialog_context());
+  explicit Form01(OptionPickerContext& context = option_pickers(), DialogContext& dialogs = dialog_context());
 
   Q_INVOKABLE void settheme();
 

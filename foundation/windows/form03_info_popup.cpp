@@ -23,13 +23,11 @@ namespace corvanta {
 namespace {
 
 TwipsRect to_twips(const QRect& r) {
-  return {pixels_to_twips(r.x()), pixels_to_twips(r.y()), pixels_to_twips(r.width()),
-          pixels_to_twips(r.height())};
+  return {pixels_to_twips(r.x()), pixels_to_twips(r.y()), pixels_to_twips(r.width()), pixels_to_twips(r.height())};
 }
 
 QRect to_pixels(const TwipsRect& r) {
-  return QRect(twips_to_pixels(r.left), twips_to_pixels(r.top), twips_to_pixels(r.width),
-               twips_to_pixels(r.height));
+  return QRect(twips_to_pixels(r.left), twips_to_pixels(r.top), twips_to_pixels(r.width), twips_to_pixels(r.height));
 }
 
 // The typed answer's number, rounded; 0 (nothing usable) changes nothing.
@@ -38,8 +36,7 @@ int32_t answer_number(const QString& answer) { return round_half_even(leading_nu
 }  // namespace
 
 Form03::Form03(DialogContext& context)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       context_(context) {
   setObjectName(QStringLiteral("Form03"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -69,9 +66,9 @@ void Form03::load_steps() {
   tick_count = 0;
   tick_limit = store.get_setting_num("Messages Duration", 3) * 2;
   display_mode = store.get_setting_num("Messages Mode", 1);
-  Text1->setToolTip(QStringLiteral(
-      "Left-click to change info message display duration... Right-click to change info "
-      "message display mode..."));
+  Text1->setToolTip(
+      QStringLiteral("Left-click to change info message display duration... Right-click to change info "
+                     "message display mode..."));
   context_.info_popup_open = 1;
 }
 
@@ -89,10 +86,9 @@ void Form03::showmessage(QWidget* owner, const QString& text) {
   const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
   const QRect owner_outer = owner ? owner->frameGeometry() : screen->availableGeometry();
   const int owner_inner_width = owner ? owner->width() : owner_outer.width();
-  const PopupLayout layout = info_popup_layout(
-      {to_twips(owner_outer), pixels_to_twips(owner_inner_width),
-       pixels_to_twips(text_size.width()), pixels_to_twips(text_size.height()),
-       pixels_to_twips(screen->geometry().height()), s, display_mode});
+  const PopupLayout layout = info_popup_layout({to_twips(owner_outer), pixels_to_twips(owner_inner_width),
+                                                pixels_to_twips(text_size.width()), pixels_to_twips(text_size.height()),
+                                                pixels_to_twips(screen->geometry().height()), s, display_mode});
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(layout.background));
@@ -131,9 +127,8 @@ void Form03::timer_tick() {
 
 void Form03::ask_duration() {
   Timer1->stop();
-  const QString answer = my_input_box(
-      QStringLiteral("Enter new info message display duration\r\n[1-10 seconds]."),
-      QString::fromStdString(product_name), QString::number(tick_limit / 2), context_);
+  const QString answer = my_input_box(QStringLiteral("Enter new info message display duration\r\n[1-10 seconds]."),
+                                      QString::fromStdString(product_name), QString::number(tick_limit / 2), context_);
   Timer1->start(500);
   const int32_t v = answer_number(answer);
   if (v == 0) return;
@@ -144,11 +139,10 @@ void Form03::ask_duration() {
 
 void Form03::ask_mode() {
   Timer1->stop();
-  const QString answer = my_input_box(
-      QStringLiteral("Enter new info message display mode [1-2].\r\n"
-                     "1 - Original 'centered below' mode\r\n"
-                     "2 - New 'docked in the corner' mode"),
-      QString::fromStdString(product_name), QString::number(display_mode), context_);
+  const QString answer = my_input_box(QStringLiteral("Enter new info message display mode [1-2].\r\n"
+                                                     "1 - Original 'centered below' mode\r\n"
+                                                     "2 - New 'docked in the corner' mode"),
+                                      QString::fromStdString(product_name), QString::number(display_mode), context_);
   Timer1->start(500);
   const int32_t v = answer_number(answer);
   if (v == 0) return;

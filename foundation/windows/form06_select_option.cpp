@@ -12,8 +12,8 @@
 namespace corvanta {
 
 Form06::Form06(OptionPickerContext& context)
-    : OptionPickerWindow(QStringLiteral("Form06"), QStringLiteral("Select Option"),
-                         QStringLiteral("Select"), QStringLiteral("Cancel")),
+    : OptionPickerWindow(QStringLiteral("Form06"), QStringLiteral("Select Option"), QStringLiteral("Select"),
+                         QStringLiteral("Cancel")),
       context_(context) {
   for (int i = 0; i < option_rows; ++i) {
     selectopt[i] = make_row_label(this, "selectopt", i, 60, 2235);
@@ -43,8 +43,7 @@ void Form06::layout() {
   }
   const int last = std::clamp(context_.select_option_last, 0, option_rows - 1);
   const int index = context_.select_option_index;
-  context_.select_option_text =
-      index >= 0 && index < option_rows ? context_.select_option_items[index] : QString();
+  context_.select_option_text = index >= 0 && index < option_rows ? context_.select_option_items[index] : QString();
   for (int i = last + 1; i < option_rows; ++i) {
     context_.select_option_items[i].clear();
     selectopt[i]->hide();
@@ -65,10 +64,8 @@ void Form06::layout() {
 
 void Form06::highlight() {
   for (int i = 0; i < option_rows; ++i) {
-    if (i == context_.select_option_index)
-      paint_with_theme(selectopt[i], 3, 4);
-    else
-      paint_with_theme(selectopt[i], 7, 8);
+    if (i == context_.select_option_index) paint_with_theme(selectopt[i], 3, 4);
+    else paint_with_theme(selectopt[i], 7, 8);
   }
 }
 

@@ -94,8 +94,7 @@ void Form08::prepare_display() {
   lab_title->setText(display_text(wrapped));
   lab_title->adjustSize();
   lab_title->resize(lab_title->width(), lab_title->height() + qRound(4 * s));
-  if (!context_.dialog_text.contains(QStringLiteral("\r\n")))
-    lab_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  if (!context_.dialog_text.contains(QStringLiteral("\r\n"))) lab_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   txt_title->setGeometry(lab_title->geometry());
   txt_title->setPlainText(display_text(wrapped));
   QTextOption option = txt_title->document()->defaultTextOption();
@@ -169,17 +168,12 @@ void Form08::command3_click() {
 // Esc and the window's own close command: Cancel when offered, No for a question, OK
 // otherwise. A question closed this way must never come back as the answer of an earlier box.
 void Form08::reject() {
-  if (context_.msgbox_style == 3)
-    command3_click();
-  else if (context_.msgbox_style == 4)
-    command2_click();
-  else
-    command1_click();
+  if (context_.msgbox_style == 3) command3_click();
+  else if (context_.msgbox_style == 4) command2_click();
+  else command1_click();
 }
 
-void Form08::copy_text() {
-  QApplication::clipboard()->setText(display_text(wrap_long_words(context_.dialog_text)));
-}
+void Form08::copy_text() { QApplication::clipboard()->setText(display_text(wrap_long_words(context_.dialog_text))); }
 
 bool Form08::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
@@ -190,8 +184,7 @@ bool Form08::eventFilter(QObject* watched, QEvent* event) {
       default: break;
     }
   }
-  if (event->type() == QEvent::MouseButtonPress &&
-      (watched == lab_title || watched == txt_title->viewport())) {
+  if (event->type() == QEvent::MouseButtonPress && (watched == lab_title || watched == txt_title->viewport())) {
     copy_text();
     return true;
   }

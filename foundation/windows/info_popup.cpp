@@ -18,8 +18,7 @@ QPointer<Form03>& popup() {
 void notify(QWidget* owner, const QString& text, int32_t style, DialogContext& context) {
   if (context.show_confirmations == QStringLiteral("ON"))
     my_msgbox(text, style, QString::fromStdString(product_name), context);
-  else
-    showmessage(owner, text, context);
+  else showmessage(owner, text, context);
 }
 
 }  // namespace
@@ -29,13 +28,9 @@ void showmessage(QWidget* owner, const QString& text, DialogContext& context) {
   popup()->showmessage(owner, text);
 }
 
-void show_info(QWidget* owner, const QString& text, DialogContext& context) {
-  notify(owner, text, 64, context);
-}
+void show_info(QWidget* owner, const QString& text, DialogContext& context) { notify(owner, text, 64, context); }
 
-void show_note(QWidget* owner, const QString& text, DialogContext& context) {
-  notify(owner, text, 0, context);
-}
+void show_note(QWidget* owner, const QString& text, DialogContext& context) { notify(owner, text, 0, context); }
 
 Form03* info_popup() { return popup(); }
 

@@ -34,8 +34,7 @@ PopupLayout info_popup_layout(const PopupLayoutInput& in) {
   out.popup.left = round_half_even(in.owner.left + in.owner.width / 2.0 - width / 2.0);
   out.text = {margin, margin, width - round_half_even(120 * s), h};
   // Near the bottom of the screen the popup moves up over the owner's bottom edge.
-  if (out.popup.top + out.popup.height > 0.95 * in.screen_height)
-    out.popup.top = owner_bottom - out.popup.height;
+  if (out.popup.top + out.popup.height > 0.95 * in.screen_height) out.popup.top = owner_bottom - out.popup.height;
   return out;
 }
 

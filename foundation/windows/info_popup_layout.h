@@ -20,14 +20,14 @@ struct PopupLayoutInput {
   int32_t text_width;         // the message's size in the popup's font
   int32_t text_height;
   int32_t screen_height;
-  double s;                   // scale_3
-  int32_t display_mode;       // 2 docked, anything else centred
+  double s;              // scale_3
+  int32_t display_mode;  // 2 docked, anything else centred
 };
 
 struct PopupLayout {
   TwipsRect popup;
-  TwipsRect text;              // Text1 inside the popup
-  uint32_t background;         // RGB
+  TwipsRect text;       // Text1 inside the popup
+  uint32_t background;  // RGB
   bool operator==(const PopupLayout&) const = default;
 };
 

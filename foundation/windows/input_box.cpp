@@ -1,18 +1,17 @@
 #include "input_box.h"
 
 #include "busy_guard.h"
-#include "form07_input_box.h"
 #include "dialog_text.h"
+#include "form07_input_box.h"
 #include "info_popup.h"
 #include "window_manager.h"
 
 namespace corvanta {
 
-QString my_input_box(const QString& prompt, const QString& title, const QString& default_text,
-                     DialogContext& context) {
+QString my_input_box(const QString& prompt, const QString& title, const QString& default_text, DialogContext& context) {
   if (context.dialog_busy == 1) {
-    showmessage(window_registry().main_window,
-                QStringLiteral("Please inform Quillmoor about this situation..."), context);
+    showmessage(window_registry().main_window, QStringLiteral("Please inform Quillmoor about this situation..."),
+                context);
     return QString();
   }
   BusyGuard busy(context);

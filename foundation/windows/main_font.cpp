@@ -8,8 +8,8 @@ namespace {
 
 bool follows_main_font(const QWidget* control) {
   const QString family = control->font().family();
-  return family == QStringLiteral("Microsoft Sans Serif") ||
-         family == QStringLiteral("MS Sans Serif") || control->property("tag").toInt() == 1;
+  return family == QStringLiteral("Microsoft Sans Serif") || family == QStringLiteral("MS Sans Serif") ||
+         control->property("tag").toInt() == 1;
 }
 
 }  // namespace

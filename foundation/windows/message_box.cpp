@@ -1,13 +1,12 @@
 #include "message_box.h"
 
 #include "busy_guard.h"
-#include "form08_message_box.h"
 #include "dialog_text.h"
+#include "form08_message_box.h"
 
 namespace corvanta {
 
-int32_t my_msgbox(const QString& text, int32_t style, const QString& title,
-                  DialogContext& context) {
+int32_t my_msgbox(const QString& text, int32_t style, const QString& title, DialogContext& context) {
   if (context.dialog_busy == 1) return 0;
   BusyGuard busy(context);
   Form08 window(context);

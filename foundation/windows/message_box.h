@@ -10,10 +10,9 @@
 namespace corvanta {
 
 // Styles and results follow the usual numbering: style 0 OK, 3 Yes/No/Cancel (6 Yes, 7 No,
-// 2 Cancel), 4 Yes/No (6 Yes, 7 No), 16 error, 64 information; any other style shows a plain OK box. An empty title shows the
-// product name. Returns 0 at once, showing nothing, while another dialog is open.
-int32_t my_msgbox(const QString& text, int32_t style, const QString& title,
-                  DialogContext& context = dialog_context());
+// 2 Cancel), 4 Yes/No (6 Yes, 7 No), 16 error, 64 information; any other style shows a plain OK box. An empty title
+// shows the product name. Returns 0 at once, showing nothing, while another dialog is open.
+int32_t my_msgbox(const QString& text, int32_t style, const QString& title, DialogContext& context = dialog_context());
 
 // Asks a Yes/No question; true only for an explicit Yes. A question that could not be shown
 // because another dialog is open counts as No, so nothing is deleted or overwritten unasked.

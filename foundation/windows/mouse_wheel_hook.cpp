@@ -17,8 +17,7 @@ WheelArguments wheel_arguments(const QWheelEvent& event) {
   if (modifiers & Qt::ControlModifier) keys |= 0x08;
   if (buttons & Qt::MiddleButton) keys |= 0x10;
   const QPoint at = event.globalPosition().toPoint();
-  return {keys, static_cast<int16_t>(event.angleDelta().y()), at.x() & 0xFFFF,
-          static_cast<int16_t>(at.y())};
+  return {keys, static_cast<int16_t>(event.angleDelta().y()), at.x() & 0xFFFF, static_cast<int16_t>(at.y())};
 }
 
 MouseWheelHook& mouse_wheel_hook() {
@@ -42,8 +41,7 @@ void MouseWheelHook::watch(QWidget* widget, bool on) {
   }
 }
 
-void MouseWheelHook::hook_mouse_wheel(QWidget* window, QWidget* child1, QWidget* child2,
-                                      QWidget* child3) {
+void MouseWheelHook::hook_mouse_wheel(QWidget* window, QWidget* child1, QWidget* child2, QWidget* child3) {
   if (SettingsStore::instance().get_setting_num("Mouse Wheel Enabled", 1) == 0) return;
   if (wheel_hooked) unhook_mouse_wheel();
   wheel_hooked = true;
@@ -77,8 +75,8 @@ bool MouseWheelHook::eventFilter(QObject* watched, QEvent* event) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (!reported_below(static_cast<QWidget*>(watched), *wheel)) {
       const WheelArguments a = wheel_arguments(*wheel);
-      QMetaObject::invokeMethod(hooked_form, "MouseWheel", Q_ARG(int32_t, a.keys),
-                                Q_ARG(int32_t, a.delta), Q_ARG(int32_t, a.x), Q_ARG(int32_t, a.y));
+      QMetaObject::invokeMethod(hooked_form, "MouseWheel", Q_ARG(int32_t, a.keys), Q_ARG(int32_t, a.delta),
+                                Q_ARG(int32_t, a.x), Q_ARG(int32_t, a.y));
     }
   }
   return QObject::eventFilter(watched, event);  // the control's own handling follows

@@ -21,8 +21,7 @@ QLabel* make_label(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-OptionPickerWindow::OptionPickerWindow(const QString& name, const QString& caption,
-                                       const QString& select_caption,
+OptionPickerWindow::OptionPickerWindow(const QString& name, const QString& caption, const QString& select_caption,
                                        const QString& other_caption) {
   setObjectName(name);
   setWindowTitle(caption);
@@ -68,8 +67,7 @@ void OptionPickerWindow::place_buttons(int below_top, int width, double s) {
   Command2->move(Command1->x() - Command2->width() - twips_to_pixels(45 * s), top);
 }
 
-QLabel* make_row_label(QWidget* parent, const char* name, int index, int32_t left,
-                       int32_t width) {
+QLabel* make_row_label(QWidget* parent, const char* name, int index, int32_t left, int32_t width) {
   auto* label = make_label(parent, QString::fromLatin1(name));
   label->setProperty("index", index);
   place_in_twips(label, left, 600 + 240 * index, width, 255);

@@ -32,7 +32,6 @@ class OptionPickerWindow : public QDialog {
 };
 
 // One row label that reports clicks.
-QLabel* make_row_label(QWidget* parent, const char* name, int index, int32_t left,
-                       int32_t width);
+QLabel* make_row_label(QWidget* parent, const char* name, int index, int32_t left, int32_t width);
 
 }  // namespace corvanta

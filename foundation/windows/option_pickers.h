@@ -17,8 +17,8 @@ struct OptionPickerContext {
   QString select_option_prompt2;  // empty hides the second line
   std::array<QString, option_rows> select_option_items;
   int32_t select_option_last = 0;
-  int32_t select_option_index = -1;  // in: shown as chosen; out: chosen, -1 after Cancel
-  QString select_option_text;        // out: the chosen text
+  int32_t select_option_index = -1;      // in: shown as chosen; out: chosen, -1 after Cancel
+  QString select_option_text;            // out: the chosen text
   bool select_option_no_cancel = false;  // for one showing only
 
   // Select Options.
@@ -27,7 +27,7 @@ struct OptionPickerContext {
   int32_t select_options_last = 0;
   std::array<QString, option_rows> select_options_captions;
   std::array<int32_t, option_rows> select_options_numeric{};  // 0 on/off, 1 number
-  std::array<QString, option_rows> select_options_keys;      // setting names
+  std::array<QString, option_rows> select_options_keys;       // setting names
   std::array<int32_t, option_rows> select_options_defaults{};
   std::array<int32_t, option_rows> select_options_min{};
   std::array<int32_t, option_rows> select_options_max{};

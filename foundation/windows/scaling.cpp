@@ -28,8 +28,7 @@ bool is_container(const QWidget* w) {
 
 bool is_scaled(const QWidget* w) {
   if (w->isWindow() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) return false;
-  return !qobject_cast<const QMenu*>(w) && !qobject_cast<const QMenuBar*>(w) &&
-         !qobject_cast<const QStatusBar*>(w);
+  return !qobject_cast<const QMenu*>(w) && !qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QStatusBar*>(w);
 }
 
 void collect(QWidget* parent, std::vector<QWidget*>& out) {
@@ -43,18 +42,14 @@ void collect(QWidget* parent, std::vector<QWidget*>& out) {
 
 int font_points(const QWidget* w) { return round_half_even(w->font().pointSizeF()); }
 
-QString prefix(const QWidget* window, const QString& name) {
-  return window->objectName() + u'\\' + name;
-}
+QString prefix(const QWidget* window, const QString& name) { return window->objectName() + u'\\' + name; }
 
 // Reads (record) or writes (rewrite) every design value of the window.
 void store_geometry(QWidget* window, bool replace) {
   SettingsStore& store = SettingsStore::instance();
   auto keep = [&](const QString& key, int32_t value) {
-    if (replace)
-      store.save_setting_num(key, value);
-    else
-      store.get_setting_num(key, value);
+    if (replace) store.save_setting_num(key, value);
+    else store.get_setting_num(key, value);
   };
   const QString own = prefix(window, window->objectName());
   keep(own + "_height", pixels_to_twips(window->height()));
@@ -115,8 +110,8 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   double factor = s;
   if (window->objectName() != QStringLiteral("Form1")) {
     const QRect screen = window->screen()->geometry();
-    factor = screen_limited_scale(s, design_width, design_height,
-                                  pixels_to_twips(screen.width()), pixels_to_twips(screen.height()));
+    factor = screen_limited_scale(s, design_width, design_height, pixels_to_twips(screen.width()),
+                                  pixels_to_twips(screen.height()));
   }
   factors.applied_scale = static_cast<float>(factor);
 
@@ -131,8 +126,7 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
       control->setFont(font);
     }
     int height = control->height();
-    if (!qobject_cast<QComboBox*>(control))
-      height = twips_to_pixels(design(p + "_height", control->height()) * factor);
+    if (!qobject_cast<QComboBox*>(control)) height = twips_to_pixels(design(p + "_height", control->height()) * factor);
     const int width = twips_to_pixels(design(p + "_width", control->width()) * factor);
     const int top = twips_to_pixels(design(p + "_top", control->y()) * factor);
     const int left = twips_to_pixels(design(p + "_left", control->x()) * factor);
@@ -143,8 +137,7 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
 }
 
 void place_in_twips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height) {
-  control->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
-                       twips_to_pixels(height));
+  control->setGeometry(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height));
 }
 
 void widen_to_caption(QWidget* control) {

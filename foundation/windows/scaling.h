@@ -48,7 +48,6 @@ void widen_to_caption(QWidget* control);
 
 // The load sequence of a scaled window: read the factors, record the design geometry, scale
 // by the window's group factor unless it is exactly 1, then give it the main font.
-void scale_on_load(QWidget* window, float ScaleFactors::*group, int mode,
-                   ScaleFactors& factors = scale_factors());
+void scale_on_load(QWidget* window, float ScaleFactors::*group, int mode, ScaleFactors& factors = scale_factors());
 
 }  // namespace corvanta

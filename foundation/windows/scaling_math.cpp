@@ -15,8 +15,8 @@ double scaled_font_size(double s, int mode, int32_t design_points) {
   return ((s - 1.0) * k + s) * design_points;
 }
 
-double screen_limited_scale(double s, int32_t design_width, int32_t design_height,
-                            int32_t screen_width, int32_t screen_height) {
+double screen_limited_scale(double s, int32_t design_width, int32_t design_height, int32_t screen_width,
+                            int32_t screen_height) {
   const double h90 = round_half_even(screen_height * 0.9);
   const double w90 = round_half_even(screen_width * 0.9);
   // A design size of 0 or less is never stored by the scaling itself; such a window keeps s.

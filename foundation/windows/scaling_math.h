@@ -21,8 +21,8 @@ double scaled_font_size(double s, int mode, int32_t design_points);
 
 // The factor a window of the given design size may have on a screen of the given size (all in
 // twips): the height limit first, then the width limit; the smaller factor wins.
-double screen_limited_scale(double s, int32_t design_width, int32_t design_height,
-                            int32_t screen_width, int32_t screen_height);
+double screen_limited_scale(double s, int32_t design_width, int32_t design_height, int32_t screen_width,
+                            int32_t screen_height);
 
 // The factor of a user percentage ("Scale 1" = 150 gives 1.5).
 float percent_to_scale(int32_t percent);

@@ -46,8 +46,7 @@ AppState& app_state() {
 StartupOptions StartupOptions::for_this_program() {
   QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (runtime.isEmpty()) runtime = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-  return {QCoreApplication::applicationDirPath(),
-          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+  return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
           runtime + QStringLiteral("/corvanta.lock"), 1000};
 }
 

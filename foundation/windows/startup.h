@@ -12,8 +12,8 @@ namespace corvanta {
 
 // Folders and counters that every part of the program reads after the start.
 struct AppState {
-  QString app_path;        // the program folder, ending in "/"
-  QString data_folder;     // the per-user data folder (or the program folder), ending in "/"
+  QString app_path;     // the program folder, ending in "/"
+  QString data_folder;  // the per-user data folder (or the program folder), ending in "/"
   bool splash_enabled = true;
   int32_t app_start_count = 0;  // this start included ("App Start Counter")
 };

@@ -8,9 +8,7 @@
 
 namespace corvanta {
 
-QString with_trailing_slash(const QString& folder) {
-  return folder.endsWith(u'/') ? folder : folder + u'/';
-}
+QString with_trailing_slash(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
 
 bool is_example_file(const QString& extension) {
   static const QStringList kinds = {"bas", "asm", "lst", "hex", "obj", "tap"};

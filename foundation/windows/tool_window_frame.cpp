@@ -66,9 +66,7 @@ void ToolWindowFrame::MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t
   wheel_turned({keys, delta, x, y});
 }
 
-void ToolWindowFrame::Check1_Click() {
-  on_top_box_clicked(this, traits_.number, Check1->isChecked());
-}
+void ToolWindowFrame::Check1_Click() { on_top_box_clicked(this, traits_.number, Check1->isChecked()); }
 
 void ToolWindowFrame::closeEvent(QCloseEvent* event) {
   window_registry().closed(traits_.number);

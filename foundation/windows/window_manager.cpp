@@ -20,9 +20,7 @@ void WindowRegistry::closed(window_number n) {
 
 bool WindowRegistry::is_open(window_number n) const { return window_open[n] == -1; }
 
-QWidget* WindowRegistry::window(window_number n) const {
-  return is_open(n) ? windows_[n].data() : nullptr;
-}
+QWidget* WindowRegistry::window(window_number n) const { return is_open(n) ? windows_[n].data() : nullptr; }
 
 void WindowRegistry::clear() {
   window_open.fill(0);
@@ -50,8 +48,7 @@ void set_on_top_hint(QWidget* window, bool on) {
 }  // namespace
 
 void call_settheme(QWidget* window) {
-  if (window && window->metaObject()->indexOfMethod("settheme()") >= 0)
-    QMetaObject::invokeMethod(window, "settheme");
+  if (window && window->metaObject()->indexOfMethod("settheme()") >= 0) QMetaObject::invokeMethod(window, "settheme");
 }
 
 void set_topmost(QWidget* window) { set_on_top_hint(window, true); }
@@ -70,16 +67,14 @@ void check_window_positions() {
   SettingsStore& store = SettingsStore::instance();
   auto repair = [&](window_number n, const QString& left, const QString& top) {
     const QString prefix = QStringLiteral("Window%1 ").arg(n);
-    for (const auto& [edge, fallback] : {std::pair{QStringLiteral("Left"), left},
-                                         std::pair{QStringLiteral("Top"), top}}) {
+    for (const auto& [edge, fallback] :
+         {std::pair{QStringLiteral("Left"), left}, std::pair{QStringLiteral("Top"), top}}) {
       const QString name = prefix + edge;
-      if (round_half_even(leading_number(store.get_setting(name, fallback))) < 0)
-        store.save_setting(name, fallback);
+      if (round_half_even(leading_number(store.get_setting(name, fallback))) < 0) store.save_setting(name, fallback);
     }
   };
   repair(1, QStringLiteral("2000"), QStringLiteral("1230"));
-  for (window_number n : standard_window_order)
-    repair(n, QStringLiteral("3000"), QStringLiteral("1850"));
+  for (window_number n : standard_window_order) repair(n, QStringLiteral("3000"), QStringLiteral("1850"));
 }
 
 bool unload_all_windows(const WindowRegistry& registry) {
@@ -96,10 +91,8 @@ void minimize_all_windows(const QWidget* main_window, const WindowRegistry& regi
   for (window_number n : standard_window_order) {
     QWidget* tool = registry.window(n);
     if (!tool) continue;
-    if (minimized)
-      tool->setWindowState(Qt::WindowMinimized);
-    else
-      tool->setWindowState(Qt::WindowNoState);
+    if (minimized) tool->setWindowState(Qt::WindowMinimized);
+    else tool->setWindowState(Qt::WindowNoState);
   }
 }
 

@@ -12,12 +12,12 @@ namespace corvanta {
 using window_number = int16_t;
 
 // Every operation that visits all tool windows goes in this order.
-inline constexpr std::array<window_number, 23> standard_window_order = {
-    2, 3, 4, 5, 17, 7, 8, 9, 16, 13, 26, 27, 20, 21, 22, 23, 25, 39, 63, 65, 66, 67, 68};
+inline constexpr std::array<window_number, 23> standard_window_order = {2,  3,  4,  5,  17, 7,  8,  9,  16, 13, 26, 27,
+                                                                        20, 21, 22, 23, 25, 39, 63, 65, 66, 67, 68};
 
 // The windows with an "Always On Top" box, in the order clear_topmost puts them back on top.
-inline constexpr std::array<window_number, 18> on_top_order = {
-    2, 3, 4, 5, 7, 8, 16, 17, 26, 27, 20, 22, 23, 25, 39, 65, 67, 68};
+inline constexpr std::array<window_number, 18> on_top_order = {2,  3,  4,  5,  7,  8,  16, 17, 26,
+                                                               27, 20, 22, 23, 25, 39, 65, 67, 68};
 
 class WindowRegistry {
  public:
@@ -56,11 +56,9 @@ void check_window_positions();
 // and so is still open.
 bool unload_all_windows(const WindowRegistry& registry = window_registry());
 // Open tool windows follow the main window's minimise and restore; maximise leaves them alone.
-void minimize_all_windows(const QWidget* main_window,
-                          const WindowRegistry& registry = window_registry());
+void minimize_all_windows(const QWidget* main_window, const WindowRegistry& registry = window_registry());
 // Calls settheme of the main window, then of each open tool window.
-void apply_theme_all_windows(QWidget* main_window,
-                             const WindowRegistry& registry = window_registry());
+void apply_theme_all_windows(QWidget* main_window, const WindowRegistry& registry = window_registry());
 // Gives the main window, then each open tool window, the "Main Font".
 void apply_main_font_all(QWidget* main_window, const WindowRegistry& registry = window_registry());
 

@@ -44,20 +44,16 @@ void restore_window_place(QWidget* window, window_number n, bool with_size) {
 
 bool stored_on_top(window_number n) {
   const QString fallback = n == 67 ? QStringLiteral("1") : QStringLiteral("0");
-  return SettingsStore::instance().get_setting(QStringLiteral("On Top %1").arg(n), fallback) ==
-         QStringLiteral("1");
+  return SettingsStore::instance().get_setting(QStringLiteral("On Top %1").arg(n), fallback) == QStringLiteral("1");
 }
 
 bool restores_on_top(window_number n, int32_t save_always_on_top) {
   return n == 65 || n == 67 || n == 68 || save_always_on_top == 1;
 }
 
-void on_top_box_clicked(QWidget* window, window_number n, bool checked,
-                        const WindowRegistry& registry) {
-  if (checked)
-    set_topmost(window);
-  else
-    clear_topmost(window, registry);
+void on_top_box_clicked(QWidget* window, window_number n, bool checked, const WindowRegistry& registry) {
+  if (checked) set_topmost(window);
+  else clear_topmost(window, registry);
   SettingsStore::instance().save_setting(QStringLiteral("On Top %1").arg(n),
                                          checked ? QStringLiteral("1") : QStringLiteral("0"));
 }

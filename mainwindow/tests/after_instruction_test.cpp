@@ -41,9 +41,9 @@ TEST(AfterInstruction, ServicesRunInTheirOrder) {
   f.run.menustart_Click();
   windows.calls.clear();
   f.run.menustep_Click();
-  const std::vector<std::string> expected = {
-      "refresh_views",  "refreshwatch", "logadd",      "assembler_marks 0 1",
-      "editor_breakpoint_hit", "zx_services", "modules_refresh", "refreshwatch"};
+  const std::vector<std::string> expected = {"refresh_views",       "refreshwatch",          "logadd",
+                                             "assembler_marks 0 1", "editor_breakpoint_hit", "zx_services",
+                                             "modules_refresh",     "refreshwatch"};
   EXPECT_EQ(windows.calls, expected);
   EXPECT_EQ(f.m().memory[100], 7);
 }

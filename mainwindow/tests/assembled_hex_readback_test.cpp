@@ -17,8 +17,7 @@ namespace {
 class AssembledHexReadback : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("corvanta_hex_readback_" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("corvanta_hex_readback_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     host_.text_settings["Last Path 2"] = folder_.string();
   }

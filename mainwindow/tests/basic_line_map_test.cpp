@@ -97,8 +97,8 @@ TEST_F(BasicCompanions, AGapInTheNumberingStopsTheMapping) {
 }
 
 TEST_F(BasicCompanions, ABadAddressEmptiesTheMapButKeepsTheDirectivesReadSoFar) {
-  write_program({listing_line("0100", "; 1:A"), listing_line("0100", ";       #sim (1)=2"),
-                 listing_line("01G0", "; 2:B")});
+  write_program(
+      {listing_line("0100", "; 1:A"), listing_line("0100", ";       #sim (1)=2"), listing_line("01G0", "; 2:B")});
   EXPECT_FALSE(load());
   EXPECT_EQ(map.mapped_count, 0);
   EXPECT_EQ(map.basic_track_line[0x0100], 0);

@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "form1.h"
-#include "pdf_probe.h"
 #include "main_window_fixture.h"
+#include "pdf_probe.h"
 #include "program_folder.h"
 
 namespace corvanta {
@@ -145,7 +145,8 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     manager->linija_Click(row_of(*manager, 0x28));
     expect_dialogs({"ok"});
     manager->lab_save_Click();
-    QCOMPARE(store().get_setting(QStringLiteral("Fast Debugger - Saved Breakpoints"), QString()), QStringLiteral("00050028"));
+    QCOMPARE(store().get_setting(QStringLiteral("Fast Debugger - Saved Breakpoints"), QString()),
+             QStringLiteral("00050028"));
     load(w, QStringLiteral("loop.obj"), long_loop());
     QVERIFY(w.context().fd_breakpoints.empty());
     QTRY_VERIFY(!w.debug_link().breakpoints_manager());
@@ -230,7 +231,8 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     viewer->menuprint->trigger();
     print_context().show_print_dialog = nullptr;
     const QString printed = pdf_text(pdf);
-    QVERIFY2(printed.contains(QStringLiteral("Page 1")) && printed.contains(QStringLiteral("log.txt")), qPrintable(printed));
+    QVERIFY2(printed.contains(QStringLiteral("Page 1")) && printed.contains(QStringLiteral("log.txt")),
+             qPrintable(printed));
   }
 };
 

@@ -44,9 +44,8 @@ TEST(DirectiveApply, MemoryAndPortBytesAndBits) {
     int32_t port_flag;
     uint8_t before, after;
   };
-  const Case cases[] = {{"(16384)=255", 0, 0x00, 0xFF}, {"(16384.3)=1", 0, 0x00, 0x08},
-                        {"(16384.3)=0", 0, 0xFF, 0xF7}, {"(16384.3)=2", 0, 0x5A, 0x5A},
-                        {"(254.0)=1", 1, 0x40, 0x41},   {"(254)=17", 1, 0x00, 0x11}};
+  const Case cases[] = {{"(16384)=255", 0, 0x00, 0xFF}, {"(16384.3)=1", 0, 0x00, 0x08}, {"(16384.3)=0", 0, 0xFF, 0xF7},
+                        {"(16384.3)=2", 0, 0x5A, 0x5A}, {"(254.0)=1", 1, 0x40, 0x41},   {"(254)=17", 1, 0x00, 0x11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Machine m;

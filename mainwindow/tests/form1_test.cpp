@@ -112,16 +112,41 @@ class Form1Test : public QObject {
     Form1 window;
     QStringList tops;
     for (QAction* a : window.menuBar()->actions()) tops << a->text();
-    QCOMPARE(tops, (QStringList{"&File", "&Simulation", "&Rate", "&Tools", "&Options", "&Help", "STEP",
-                                "Next Basic St."}));
-    for (const char* live : {"menustart", "menuspeed1", "menuspeed6", "menuexit", "menuassembler", "menubreak", "menulogviewer", "menuload", "menuclear", "menusave",
-                             "menureload", "menuload2", "menushowrecent", "menuresize", "menuenablelogging", "menueditor",
-                             "menuclock", "menutracking", "menuconfirmframes", "menuautostart", "menuregistry", "menumainfont",
-                             "menucolors", "menueditorsetup", "menuhelptopics", "menubasiccompilerreferencemanual",
-                             "menuexternalmodulesmanual", "menushortcuts", "menuupdates", "menubugreport", "menuabout"})
+    QCOMPARE(tops,
+             (QStringList{"&File", "&Simulation", "&Rate", "&Tools", "&Options", "&Help", "STEP", "Next Basic St."}));
+    for (const char* live : {"menustart",
+                             "menuspeed1",
+                             "menuspeed6",
+                             "menuexit",
+                             "menuassembler",
+                             "menubreak",
+                             "menulogviewer",
+                             "menuload",
+                             "menuclear",
+                             "menusave",
+                             "menureload",
+                             "menuload2",
+                             "menushowrecent",
+                             "menuresize",
+                             "menuenablelogging",
+                             "menueditor",
+                             "menuclock",
+                             "menutracking",
+                             "menuconfirmframes",
+                             "menuautostart",
+                             "menuregistry",
+                             "menumainfont",
+                             "menucolors",
+                             "menueditorsetup",
+                             "menuhelptopics",
+                             "menubasiccompilerreferencemanual",
+                             "menuexternalmodulesmanual",
+                             "menushortcuts",
+                             "menuupdates",
+                             "menubugreport",
+                             "menuabout"})
       QVERIFY2(item(window, live)->isEnabled(), live);
-    for (const char* later : {"menuwatch"})
-      QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
+    for (const char* later : {"menuwatch"}) QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());
     QVERIFY(item(window, "menuspeed1")->isChecked());
@@ -133,8 +158,14 @@ class Form1Test : public QObject {
     QTest::addColumn<QString>("byte");
     QTest::addColumn<QString>("flag");
     QTest::addColumn<QString>("word");
-    QTest::newRow("ON") << "ON" << "FF" << "1" << "FFFF";
-    QTest::newRow("OFF") << "OFF" << "00" << "0" << "0000";
+    QTest::newRow("ON") << "ON"
+                        << "FF"
+                        << "1"
+                        << "FFFF";
+    QTest::newRow("OFF") << "OFF"
+                         << "00"
+                         << "0"
+                         << "0000";
   }
   void registerPanelShowsThePowerOnState() {
     QFETCH(QString, ff);

@@ -7,9 +7,7 @@
 
 namespace corvanta {
 
-inline std::string record(const std::string& digits) {
-  return ":" + digits + intel_hex_checksum(digits);
-}
+inline std::string record(const std::string& digits) { return ":" + digits + intel_hex_checksum(digits); }
 
 inline const std::string end_record = ":00000001FF";
 

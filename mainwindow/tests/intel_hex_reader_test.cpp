@@ -25,15 +25,12 @@ std::string lower(std::string text) {
 }
 
 std::string error_message(int line, const std::string& fault_text) {
-  return "Input program file in Intel Hex Format contains errors.\r\nLine number " +
-         std::to_string(line) + fault_text;
+  return "Input program file in Intel Hex Format contains errors.\r\nLine number " + std::to_string(line) + fault_text;
 }
 
 class IntelHexReaderTest : public ::testing::Test {
  protected:
-  IntelHexRead read(const std::string& text) {
-    return load_intel_hex(folder_.write("program.hex", text), image_);
-  }
+  IntelHexRead read(const std::string& text) { return load_intel_hex(folder_.write("program.hex", text), image_); }
 
   TempFolder folder_;
   IntelHexImage image_;
@@ -46,50 +43,34 @@ TEST_F(IntelHexReaderTest, EachFaultNamesItsLine) {
     int line;
     std::string fault_text;
   } cases[] = {
-      {lines({" " + end_record}), IntelHexFault::missing_colon, 1,
-       ": The record does not begin with ':' simbol."},
+      {lines({" " + end_record}), IntelHexFault::missing_colon, 1, ": The record does not begin with ':' simbol."},
       {lines({record("0100000000"), "0100000000FF"}), IntelHexFault::missing_colon, 2,
        ": The record does not begin with ':' simbol."},
       {lines({":00000001F"}), IntelHexFault::record_too_short, 1, ": The record is too short."},
-      {lines({":0100000000FE"}), IntelHexFault::bad_checksum, 1,
-       ": Invalid 'checksum' field in the record."},
-      {lines({":0100000000"}), IntelHexFault::bad_checksum, 1,
-       ": Invalid 'checksum' field in the record."},
-      {lines({record("00000006")}), IntelHexFault::bad_record_type, 1,
-       ": Invalid 'record type' field in the record."},
-      {lines({record("000000G1")}), IntelHexFault::bad_record_type, 1,
-       ": Invalid 'record type' field in the record."},
-      {lines({record("0100000400")}), IntelHexFault::bad_linear_address_record, 1,
-       ": Invalid '04 type' record."},
-      {lines({record("020001040000")}), IntelHexFault::bad_linear_address_record, 1,
-       ": Invalid '04 type' record."},
-      {lines({record("0200000400G0")}), IntelHexFault::bad_linear_address_record, 1,
-       ": Invalid '04 type' record."},
+      {lines({":0100000000FE"}), IntelHexFault::bad_checksum, 1, ": Invalid 'checksum' field in the record."},
+      {lines({":0100000000"}), IntelHexFault::bad_checksum, 1, ": Invalid 'checksum' field in the record."},
+      {lines({record("00000006")}), IntelHexFault::bad_record_type, 1, ": Invalid 'record type' field in the record."},
+      {lines({record("000000G1")}), IntelHexFault::bad_record_type, 1, ": Invalid 'record type' field in the record."},
+      {lines({record("0100000400")}), IntelHexFault::bad_linear_address_record, 1, ": Invalid '04 type' record."},
+      {lines({record("020001040000")}), IntelHexFault::bad_linear_address_record, 1, ": Invalid '04 type' record."},
+      {lines({record("0200000400G0")}), IntelHexFault::bad_linear_address_record, 1, ": Invalid '04 type' record."},
       {lines({record("G100000000")}), IntelHexFault::bad_byte_count, 1,
        ": Invalid 'number of bytes' field in the record."},
-      {lines({record("01G0000000")}), IntelHexFault::bad_address, 1,
-       ": Invalid 'address' field in the record."},
-      {lines({record("10000000112233445566778899AABBCCDDEEFF")}),
-       IntelHexFault::byte_count_mismatch, 1,
+      {lines({record("01G0000000")}), IntelHexFault::bad_address, 1, ": Invalid 'address' field in the record."},
+      {lines({record("10000000112233445566778899AABBCCDDEEFF")}), IntelHexFault::byte_count_mismatch, 1,
        ": The record does not contain the specified number of bytes."},
       {lines({record("010000000011")}), IntelHexFault::byte_count_mismatch, 1,
        ": The record does not contain the specified number of bytes."},
-      {lines({record("0200000011G2")}), IntelHexFault::bad_data_byte, 1,
-       ": Invalid data byte in the record."},
-      {lines({record("02FFFF00ABCD")}), IntelHexFault::address_out_of_range, 1,
+      {lines({record("0200000011G2")}), IntelHexFault::bad_data_byte, 1, ": Invalid data byte in the record."},
+      {lines({record("02FFFF00ABCD")}), IntelHexFault::address_out_of_range, 1, ": Address out of range."},
+      {lines({record("020000040001"), record("0100000000")}), IntelHexFault::address_out_of_range, 2,
        ": Address out of range."},
-      {lines({record("020000040001"), record("0100000000")}), IntelHexFault::address_out_of_range,
-       2, ": Address out of range."},
-      {lines({record("020000021000"), record("0100000000")}), IntelHexFault::address_out_of_range,
-       2, ": Address out of range."},
-      {lines({record("020000020101")}), IntelHexFault::bad_segment_address_record, 1,
-       ": Invalid '02 type' record."},
-      {lines({record("020010020100")}), IntelHexFault::bad_segment_address_record, 1,
-       ": Invalid '02 type' record."},
-      {lines({record("0100000200")}), IntelHexFault::bad_segment_address_record, 1,
-       ": Invalid '02 type' record."},
-      {lines({record("02000002G100")}), IntelHexFault::bad_segment_address_record, 1,
-       ": Invalid '02 type' record."},
+      {lines({record("020000021000"), record("0100000000")}), IntelHexFault::address_out_of_range, 2,
+       ": Address out of range."},
+      {lines({record("020000020101")}), IntelHexFault::bad_segment_address_record, 1, ": Invalid '02 type' record."},
+      {lines({record("020010020100")}), IntelHexFault::bad_segment_address_record, 1, ": Invalid '02 type' record."},
+      {lines({record("0100000200")}), IntelHexFault::bad_segment_address_record, 1, ": Invalid '02 type' record."},
+      {lines({record("02000002G100")}), IntelHexFault::bad_segment_address_record, 1, ": Invalid '02 type' record."},
   };
   for (const auto& c : cases) {
     const IntelHexRead result = read(c.text);

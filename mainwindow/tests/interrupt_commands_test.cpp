@@ -61,16 +61,15 @@ TEST_P(IntAcceptance, PushesTheReturnAddressAndJumps) {
     EXPECT_TRUE(f.host.questions[i].startsWith(QStringLiteral("Wrong entry.\r\n")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, IntAcceptance,
-    testing::Values(IntCase{"mode1", 1, false, {}, 0x0038, 13, 0},
-                    IntCase{"mode1_halted", 1, true, {}, 0x0038, 13, 0},
-                    IntCase{"mode0_rst10", 0, false, {"3"}, 0x0010, 13, 1},
-                    IntCase{"mode0_after_wrong", 0, false, {"0", "9", "x", "8"}, 0x0038, 13, 4},
-                    IntCase{"mode0_half_to_even", 0, false, {"2.5"}, 0x0008, 13, 1},
-                    IntCase{"mode2_vector4", 2, false, {"4"}, 0x1234, 19, 1},
-                    IntCase{"mode2_after_wrong", 2, true, {"5", "G1", "04"}, 0x1234, 19, 3}),
-    [](const testing::TestParamInfo<IntCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, IntAcceptance,
+                         testing::Values(IntCase{"mode1", 1, false, {}, 0x0038, 13, 0},
+                                         IntCase{"mode1_halted", 1, true, {}, 0x0038, 13, 0},
+                                         IntCase{"mode0_rst10", 0, false, {"3"}, 0x0010, 13, 1},
+                                         IntCase{"mode0_after_wrong", 0, false, {"0", "9", "x", "8"}, 0x0038, 13, 4},
+                                         IntCase{"mode0_half_to_even", 0, false, {"2.5"}, 0x0008, 13, 1},
+                                         IntCase{"mode2_vector4", 2, false, {"4"}, 0x1234, 19, 1},
+                                         IntCase{"mode2_after_wrong", 2, true, {"5", "G1", "04"}, 0x1234, 19, 3}),
+                         [](const testing::TestParamInfo<IntCase>& info) { return std::string(info.param.name); });
 
 TEST(IntCommand, CancelOrAnUnansweredQuestionAbandonsTheInterruptUntouched) {
   for (std::optional<QString> answer : {std::optional<QString>{}, std::optional<QString>{QString()}}) {
@@ -147,7 +146,7 @@ TEST(NmiCommand, HaltAtFFFFPushesZero) {
 TEST(InterruptRequests, DuringARunTheyAreFiledAndHandedOverAfterTheNextInstructionNmiFirst) {
   RunFixture f;
   f.load(0, {0xFB, 0x00, 0x00, 0x00, 0x00});  // EI, NOPs
-  f.load(0x0066, {0xED, 0x45});                 // RETN
+  f.load(0x0066, {0xED, 0x45});               // RETN
   f.m().settings.ff_power_on = false;
   f.run.menuspeed_Click(rate_fast);
   f.run.menustart_Click();
@@ -277,11 +276,10 @@ TEST(InterruptQuestions, AnswersAndTheirBytes) {
     const char* answer;
     std::optional<uint8_t> byte;
   };
-  const Case cases[] = {
-      {0, "1", 0xC7}, {0, "8", 0xFF}, {0, " 3abc", 0xD7}, {0, "0", std::nullopt}, {0, "9", std::nullopt},
-      {0, "x", std::nullopt}, {0, "8.5", 0xFF}, {0, "0.5", std::nullopt},
-      {2, "4", 0x04}, {2, "a", 0x0A}, {2, "fe", 0xFE}, {2, "5", std::nullopt}, {2, "G1", std::nullopt},
-      {2, "100", std::nullopt}};
+  const Case cases[] = {{0, "1", 0xC7},          {0, "8", 0xFF},          {0, " 3abc", 0xD7}, {0, "0", std::nullopt},
+                        {0, "9", std::nullopt},  {0, "x", std::nullopt},  {0, "8.5", 0xFF},   {0, "0.5", std::nullopt},
+                        {2, "4", 0x04},          {2, "a", 0x0A},          {2, "fe", 0xFE},    {2, "5", std::nullopt},
+                        {2, "G1", std::nullopt}, {2, "100", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.answer) + " mode " + std::to_string(c.mode));
     EXPECT_EQ(interrupt_answer(c.mode, QString::fromLatin1(c.answer)), c.byte);
@@ -289,12 +287,12 @@ TEST(InterruptQuestions, AnswersAndTheirBytes) {
 }
 
 TEST(InterruptQuestions, TextsOfTheQuestions) {
-  EXPECT_EQ(interrupt_question(2, false),
-            QStringLiteral("Enter the 8-bit vector supplied by the peripheral device:\r\n"
-                           "(it must be an even value in the range [00-FF])"));
+  EXPECT_EQ(interrupt_question(2, false), QStringLiteral("Enter the 8-bit vector supplied by the peripheral device:\r\n"
+                                                         "(it must be an even value in the range [00-FF])"));
   const QString mode0 = interrupt_question(0, true);
-  EXPECT_TRUE(mode0.startsWith(QStringLiteral("Wrong entry.\r\nEnter the choice of instruction supplied by the "
-                                              "peripheral device:\r\n1 - RST 00H\r\n2 - RST 08H")));
+  EXPECT_TRUE(
+      mode0.startsWith(QStringLiteral("Wrong entry.\r\nEnter the choice of instruction supplied by the "
+                                      "peripheral device:\r\n1 - RST 00H\r\n2 - RST 08H")));
   EXPECT_TRUE(mode0.endsWith(QStringLiteral("\r\n8 - RST 38H")));
 }
 

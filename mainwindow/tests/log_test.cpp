@@ -17,11 +17,23 @@ Machine distinct_registers() {
   m.instruction_count = 12;
   m.reg_a = 0x1A;
   m.reg_f = 0b10100101;
-  m.reg_b = 0x2B; m.reg_c = 0x3C; m.reg_d = 0x4D; m.reg_e = 0x5E; m.reg_h = 0x6F; m.reg_l = 0x70;
-  m.reg_ix = 0x1234; m.reg_iy = 0x5678; m.reg_sp = 0x9ABC;
+  m.reg_b = 0x2B;
+  m.reg_c = 0x3C;
+  m.reg_d = 0x4D;
+  m.reg_e = 0x5E;
+  m.reg_h = 0x6F;
+  m.reg_l = 0x70;
+  m.reg_ix = 0x1234;
+  m.reg_iy = 0x5678;
+  m.reg_sp = 0x9ABC;
   m.reg_a_alt = 0x81;
   m.reg_f_alt = 0b01011010;
-  m.reg_b_alt = 0x92; m.reg_c_alt = 0xA3; m.reg_d_alt = 0xB4; m.reg_e_alt = 0xC5; m.reg_h_alt = 0xD6; m.reg_l_alt = 0xE7;
+  m.reg_b_alt = 0x92;
+  m.reg_c_alt = 0xA3;
+  m.reg_d_alt = 0xB4;
+  m.reg_e_alt = 0xC5;
+  m.reg_h_alt = 0xD6;
+  m.reg_l_alt = 0xE7;
   return m;
 }
 
@@ -32,11 +44,21 @@ TEST(LogRow, ColumnsOfARow) {
     size_t first, width;  // counted from 1
     const char* text;
   };
-  const Column columns[] = {{1, 7, "12     "},       {8, 4, "0ABC"},       {12, 2, "  "},
-                            {14, 16, "LD A,(IX+05H)   "}, {30, 2, "1A"},   {32, 1, " "},
-                            {33, 8, "10100101"},     {41, 2, "  "},        {43, 18, "2B 3C 4D 5E 6F 70 "},
-                            {61, 15, "1234 5678 9ABC "}, {76, 2, "81"},    {78, 1, " "},
-                            {79, 8, "01011010"},     {87, 2, "  "},        {89, 17, "92 A3 B4 C5 D6 E7"}};
+  const Column columns[] = {{1, 7, "12     "},
+                            {8, 4, "0ABC"},
+                            {12, 2, "  "},
+                            {14, 16, "LD A,(IX+05H)   "},
+                            {30, 2, "1A"},
+                            {32, 1, " "},
+                            {33, 8, "10100101"},
+                            {41, 2, "  "},
+                            {43, 18, "2B 3C 4D 5E 6F 70 "},
+                            {61, 15, "1234 5678 9ABC "},
+                            {76, 2, "81"},
+                            {78, 1, " "},
+                            {79, 8, "01011010"},
+                            {87, 2, "  "},
+                            {89, 17, "92 A3 B4 C5 D6 E7"}};
   for (const Column& c : columns) EXPECT_EQ(row.substr(c.first - 1, c.width), c.text) << "column " << c.first;
 }
 
@@ -56,15 +78,14 @@ TEST(LogRow, LongInstructionTextShiftsTheRestOfTheRow) {
 }
 
 TEST(LogRow, CounterText) {
-  const std::pair<int64_t, const char*> cases[] = {
-      {1, "1      "}, {12, "12     "}, {999999, "999999 "}, {1000000, "000000 "}, {1234567, "234567 "},
-      {1000042, "000042 "}};
+  const std::pair<int64_t, const char*> cases[] = {{1, "1      "},       {12, "12     "},      {999999, "999999 "},
+                                                   {1000000, "000000 "}, {1234567, "234567 "}, {1000042, "000042 "}};
   for (const auto& [count, text] : cases) EXPECT_EQ(counter_text(count), text) << count;
 }
 
 TEST(LogTexts, ElapsedText) {
-  const std::pair<double, const char*> cases[] = {
-      {2.05, "2.05"}, {12.5, "12.50"}, {0.5, "0.50"}, {0.0, "0.00"}, {61.999, "62.00"}, {3.004, "3.00"}};
+  const std::pair<double, const char*> cases[] = {{2.05, "2.05"}, {12.5, "12.50"},   {0.5, "0.50"},
+                                                  {0.0, "0.00"},  {61.999, "62.00"}, {3.004, "3.00"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(elapsed_text(seconds), text) << seconds;
 }
 

@@ -1,16 +1,16 @@
 // Auto start at the main window's load and exit, Auto Start Options, and the commands that
 // delete settings: what they open, keep and refuse.
 #include <QCheckBox>
-#include <QGroupBox>
-#include <algorithm>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QtTest>
+#include <algorithm>
 
 #include "autostart_options.h"
 #include "form1.h"
 #include "form17.h"
-#include "main_window_fixture.h"
 #include "form44_auto_start.h"
+#include "main_window_fixture.h"
 #include "startup.h"
 #include "theme_colors.h"
 #include "window_manager.h"

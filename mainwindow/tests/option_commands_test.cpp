@@ -18,9 +18,15 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
   void aFirstStartChecksExactlyTheItemsThatDefaultToOn() {
     store().delete_all_settings();
     Form1 w;
-    const QStringList checked{"menuhaltstopssimulation", "menuffpowerondefaults", "menurefreshmemoryeditor",
-                              "menuascii", "menurefreshbreakpointsmanager", "menusavepositions", "menuinprompt",
-                              "menuontop", "menutracking"};
+    const QStringList checked{"menuhaltstopssimulation",
+                              "menuffpowerondefaults",
+                              "menurefreshmemoryeditor",
+                              "menuascii",
+                              "menurefreshbreakpointsmanager",
+                              "menusavepositions",
+                              "menuinprompt",
+                              "menuontop",
+                              "menutracking"};
     for (const OptionToggle& toggle : option_toggles)
       QVERIFY2(item(w, toggle.item)->isChecked() == checked.contains(QLatin1String(toggle.item)), toggle.item);
     QCOMPARE(store().get_setting(QStringLiteral("Clock Frequency"), QString()), QStringLiteral("4"));
@@ -31,14 +37,33 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
     store().delete_all_settings();
     Form1 w;
     const QString stored = store().dump_settings();
-    for (const char* name :
-         {"Last Path", "Last Path 2", "Enable Logging New", "HALT Stops Simulation New", "Infinite Loop Stop New",
-          "FF Power On Defaults", "Refresh Memory Editor New", "Show ASCII Characters", "Refresh Breakpoints Manager New",
-          "Save Positions", "Enable Unofficial Instructions", "Prompt Before IN New", "Log IN And OUT New",
-          "Show Confirmations", "Save Always On Top", "Run To Next BASIC Statement Simulation Rate",
-          "Basic Program Tracking", "Basic Program Tracking Mode", "Display Relative Branch Hex Argument",
-          "Clock Frequency", "Starting Address", "Offset Address For OBJ Files Loading", "Simulation Rate",
-          "Simulation Rate Slow Delay", "Simulation Rate Normal Delay", "Simulation Rate Fast Delay", "Arrange Mode"})
+    for (const char* name : {"Last Path",
+                             "Last Path 2",
+                             "Enable Logging New",
+                             "HALT Stops Simulation New",
+                             "Infinite Loop Stop New",
+                             "FF Power On Defaults",
+                             "Refresh Memory Editor New",
+                             "Show ASCII Characters",
+                             "Refresh Breakpoints Manager New",
+                             "Save Positions",
+                             "Enable Unofficial Instructions",
+                             "Prompt Before IN New",
+                             "Log IN And OUT New",
+                             "Show Confirmations",
+                             "Save Always On Top",
+                             "Run To Next BASIC Statement Simulation Rate",
+                             "Basic Program Tracking",
+                             "Basic Program Tracking Mode",
+                             "Display Relative Branch Hex Argument",
+                             "Clock Frequency",
+                             "Starting Address",
+                             "Offset Address For OBJ Files Loading",
+                             "Simulation Rate",
+                             "Simulation Rate Slow Delay",
+                             "Simulation Rate Normal Delay",
+                             "Simulation Rate Fast Delay",
+                             "Arrange Mode"})
       QVERIFY2(stored.contains(QLatin1Char('\t') + QLatin1String(name) + QLatin1Char('\t')), name);
     QVERIFY(item(w, "menuspeed4")->isChecked());
   }
@@ -124,10 +149,14 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("2000") << "2000" << "2000" << false;
-    QTest::newRow("2001") << "2001" << "500" << true;
-    QTest::newRow("0") << "0" << "500" << true;
-    QTest::newRow("Cancel") << "" << "500" << true;
+    QTest::newRow("2000") << "2000"
+                          << "2000" << false;
+    QTest::newRow("2001") << "2001"
+                          << "500" << true;
+    QTest::newRow("0") << "0"
+                       << "500" << true;
+    QTest::newRow("Cancel") << ""
+                            << "500" << true;
   }
   void ultimateIntervalEntries() {
     QFETCH(QString, answer);

@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "form1.h"
+#include "hex_records.h"
 #include "main_window_fixture.h"
 #include "program_folder.h"
-#include "hex_records.h"
 
 namespace corvanta {
 
@@ -80,7 +80,8 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "e.obj" << QByteArray() << "The size of the selected file is zero.";
-    QTest::newRow("over 64K") << "big.obj" << QByteArray(65537, '\1') << "The size of the selected file is greater than 64K.";
+    QTest::newRow("over 64K") << "big.obj" << QByteArray(65537, '\1')
+                              << "The size of the selected file is greater than 64K.";
     QTest::newRow("bad checksum") << "bad.hex" << QByteArray(":0100000001FF\r\n:00000001FF\r\n")
                                   << "Input program file in Intel Hex Format contains errors.\r\nLine number 1";
   }
@@ -176,8 +177,9 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
     QTest::newRow("HEX at 8000h to 9000h")
         << "more.hex" << hex_file({record("108000000102030405060708090A0B0C0D0E0F10"), record("0180FF0011")}) << "1000"
         << 0x9000 << "Operation completed.\r\nTotal 33024 (32.2K) bytes loaded.";
-    QTest::newRow("OBJ at offset 8") << "more.obj" << "\x01\x02" << "8" << 0x0008
-                                     << "Operation completed.\r\nTotal 2 (.001K) bytes loaded.";
+    QTest::newRow("OBJ at offset 8") << "more.obj"
+                                     << "\x01\x02"
+                                     << "8" << 0x0008 << "Operation completed.\r\nTotal 2 (.001K) bytes loaded.";
   }
   void loadAnotherPlacesAFileAtTheEnteredOffset() {
     QFETCH(QString, name);
@@ -200,9 +202,13 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   void loadAnotherRefusesOffsetsThatDoNotFit_data() {
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("beyond FFFFh") << "FFFF" << "Operation aborted...\r\nThe OBJ file to be loaded could not fit 64K memory range.";
-    QTest::newRow("five digits") << "10000" << "Operation aborted...\r\nWrong entry.";
-    QTest::newRow("not hex") << "XYZ" << "Operation aborted...\r\nWrong entry.";
+    QTest::newRow("beyond FFFFh")
+        << "FFFF"
+        << "Operation aborted...\r\nThe OBJ file to be loaded could not fit 64K memory range.";
+    QTest::newRow("five digits") << "10000"
+                                 << "Operation aborted...\r\nWrong entry.";
+    QTest::newRow("not hex") << "XYZ"
+                             << "Operation aborted...\r\nWrong entry.";
   }
   void loadAnotherRefusesOffsetsThatDoNotFit() {
     QFETCH(QString, offset);
@@ -293,7 +299,8 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
     w.context().run.sim_running = true;
     w.context().machine.memory[0] = 0x99;
     expect_dialogs({"ok", "ok", "ok", "ok"});
-    for (QAction* a : {w.menus().menurecent[1], w.menus().menuclear, w.menus().menuload, w.menus().menusave}) a->trigger();
+    for (QAction* a : {w.menus().menurecent[1], w.menus().menuclear, w.menus().menuload, w.menus().menusave})
+      a->trigger();
     QCOMPARE(shown_->mid(1), QStringList(4, "Please stop the simulation first."));
     QCOMPARE(w.context().machine.memory[0], uint8_t{0x99});
     w.context().run.sim_running = false;

@@ -50,10 +50,8 @@ std::string pattern(size_t size) {
 TEST_F(ProgramLoaderTest, ClearMemoryEmptiesTheAddressSpaceOnly) {
   clear_memory(memory(), state_);
   EXPECT_EQ(state_.program_size, 0);
-  EXPECT_TRUE(std::all_of(cells_.begin(), cells_.begin() + address_space_size,
-                          [](uint8_t c) { return c == 0; }));
-  EXPECT_TRUE(std::all_of(cells_.begin() + address_space_size, cells_.end(),
-                          [](uint8_t c) { return c == untouched; }));
+  EXPECT_TRUE(std::all_of(cells_.begin(), cells_.begin() + address_space_size, [](uint8_t c) { return c == 0; }));
+  EXPECT_TRUE(std::all_of(cells_.begin() + address_space_size, cells_.end(), [](uint8_t c) { return c == untouched; }));
 }
 
 TEST_F(ProgramLoaderTest, ObjectFilesThatFitLandAtTheOffset) {
@@ -117,16 +115,13 @@ TEST_F(ProgramLoaderTest, RefusedObjectFilesLeaveMemoryAlone) {
 }
 
 TEST_F(ProgramLoaderTest, HexFileFillsFromZeroToItsEnd) {
-  const ProgramLoad result =
-      load("program.hex", record("10200000A0A1A2A3A4A5A6A7A8A9AAABACADAEAF") + "\r\n");
+  const ProgramLoad result = load("program.hex", record("10200000A0A1A2A3A4A5A6A7A8A9AAABACADAEAF") + "\r\n");
   EXPECT_EQ(result.failure, LoadFailure::none) << result.message;
   EXPECT_EQ(result.message, "Operation completed.\r\nTotal 8208 (8.01K) bytes loaded.");
   EXPECT_EQ(state_.program_size, 0x2010);
-  EXPECT_TRUE(
-      std::all_of(cells_.begin(), cells_.begin() + 0x2000, [](uint8_t c) { return c == 0; }));
+  EXPECT_TRUE(std::all_of(cells_.begin(), cells_.begin() + 0x2000, [](uint8_t c) { return c == 0; }));
   for (int i = 0; i < 16; ++i) EXPECT_EQ(cells_[0x2000 + i], 0xA0 + i);
-  EXPECT_TRUE(
-      std::all_of(cells_.begin() + 0x2010, cells_.end(), [](uint8_t c) { return c == untouched; }));
+  EXPECT_TRUE(std::all_of(cells_.begin() + 0x2010, cells_.end(), [](uint8_t c) { return c == untouched; }));
 }
 
 TEST_F(ProgramLoaderTest, RejectedHexFilesLeaveMemoryAlone) {
@@ -183,8 +178,7 @@ TEST_F(ProgramLoaderTest, LoadingNeverRewritesTheFile) {
   std::ifstream file(path, std::ios::binary);
   const std::string after{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   EXPECT_EQ(after, text);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()),
-                          std::filesystem::directory_iterator()),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), std::filesystem::directory_iterator()),
             1);
 }
 

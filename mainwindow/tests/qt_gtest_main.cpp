@@ -1,6 +1,6 @@
 // GoogleTest entry point with a Qt core application, for code that uses timers and events.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

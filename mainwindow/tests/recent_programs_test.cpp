@@ -65,7 +65,8 @@ TEST_F(RecentProgramsTest, SwitchedOffTheListIsErasedAndNothingIsRemembered) {
 
 TEST_F(RecentProgramsTest, CaptionsShortenFoldersOverFortyFiveCharacters) {
   const QString folder45 = QStringLiteral("/") + QString(43, QLatin1Char('a')) + QStringLiteral("/");
-  const QString folder46 = QStringLiteral("/") + QString(20, QLatin1Char('b')) + QString(24, QLatin1Char('c')) + QStringLiteral("/");
+  const QString folder46 =
+      QStringLiteral("/") + QString(20, QLatin1Char('b')) + QString(24, QLatin1Char('c')) + QStringLiteral("/");
   EXPECT_EQ(recent.caption(folder45 + "x.obj"), folder45 + "x.obj");
   EXPECT_EQ(recent.caption(folder46 + "x.obj"),
             folder46.left(20) + QStringLiteral(" \u2026 ") + folder46.right(20) + "x.obj");

@@ -17,9 +17,10 @@ Machine filled() {
 
 // Every cell the editor can write, to see that a commit touched one only.
 std::vector<int32_t> cells(const Machine& m) {
-  return {m.reg_a, m.reg_b, m.reg_c, m.reg_d, m.reg_e, m.reg_h, m.reg_l, m.reg_f, m.reg_a_alt, m.reg_b_alt,
-          m.reg_c_alt, m.reg_d_alt, m.reg_e_alt, m.reg_h_alt, m.reg_l_alt, m.reg_f_alt, m.reg_i, m.reg_r,
-          m.iff1, m.iff2, m.interrupt_mode, m.reg_ix, m.reg_iy, m.reg_sp, m.reg_pc};
+  return {m.reg_a,     m.reg_b,     m.reg_c,     m.reg_d,     m.reg_e,     m.reg_h,     m.reg_l,
+          m.reg_f,     m.reg_a_alt, m.reg_b_alt, m.reg_c_alt, m.reg_d_alt, m.reg_e_alt, m.reg_h_alt,
+          m.reg_l_alt, m.reg_f_alt, m.reg_i,     m.reg_r,     m.iff1,      m.iff2,      m.interrupt_mode,
+          m.reg_ix,    m.reg_iy,    m.reg_sp,    m.reg_pc};
 }
 
 TEST(CommitRegisterField, StoresValidEntriesIntoTheirCellOnly) {

@@ -5,8 +5,8 @@
 
 #include "about_texts.h"
 #include "click_label.h"
-#include "form17.h"
 #include "form1.h"
+#include "form17.h"
 #include "form99_shortcuts_config.h"
 #include "identity.h"
 #include "main_window_fixture.h"

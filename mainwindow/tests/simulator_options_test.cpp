@@ -31,8 +31,8 @@ TEST_F(StoredOptions, DefaultsOfAnEmptyStore) {
 }
 
 TEST_F(StoredOptions, ClockFrequencyOutsideItsRangeFallsBackToFourMegahertz) {
-  const std::pair<const char*, float> cases[] = {
-      {"3.5", 3.5f}, {"0.01", 0.01f}, {"120", 120.0f}, {"0", 4.0f}, {"-2", 4.0f}, {"121", 4.0f}, {"fast", 4.0f}};
+  const std::pair<const char*, float> cases[] = {{"3.5", 3.5f}, {"0.01", 0.01f}, {"120", 120.0f}, {"0", 4.0f},
+                                                 {"-2", 4.0f},  {"121", 4.0f},   {"fast", 4.0f}};
   for (const auto& [text, mhz] : cases) {
     store.save_setting(QStringLiteral("Clock Frequency"), QString::fromLatin1(text));
     EXPECT_FLOAT_EQ(load_simulator_options(store).engine.clock_mhz, mhz) << text;
@@ -45,7 +45,8 @@ TEST_F(StoredOptions, DelaysAndTimerIntervalOutsideTheirRangesFallBack) {
     store.save_setting_num(QStringLiteral("Simulation Rate Slow Delay"), stored);
     EXPECT_EQ(load_simulator_options(store).rate_delay_slow, used) << stored;
   }
-  const std::pair<const char*, int32_t> intervals[] = {{"250", 250}, {"0", 500}, {"-1", 500}, {"2001", 500}, {"x", 500}};
+  const std::pair<const char*, int32_t> intervals[] = {
+      {"250", 250}, {"0", 500}, {"-1", 500}, {"2001", 500}, {"x", 500}};
   for (const auto& [stored, used] : intervals) {
     store.save_setting(QStringLiteral("Ultimate Timer"), QString::fromLatin1(stored));
     EXPECT_EQ(ultimate_timer_interval(store), used) << stored;

@@ -8,16 +8,15 @@
 #include <QtTest>
 
 #include "editor_control.h"
-#include "marker_probe.h"
 #include "form1.h"
 #include "form17.h"
 #include "form68.h"
+#include "marker_probe.h"
 #include "test_settings.h"
 
 namespace corvanta {
 
 namespace {
-
 
 void write_file(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -40,17 +39,17 @@ class SourceTrackingTest : public QObject {
   void marks_move_into_the_included_file_and_its_breakpoint_stops_the_run() {
     QTemporaryDir folder;
     write_file(folder.filePath("prog.asm"),
-               "\torg 0\r\n"             // 1
-               "\tld a,1\r\n"            // 2  0000
-               "\tcall addone\r\n"       // 3  0002
-               "\thalt\r\n"              // 4  0005
+               "\torg 0\r\n"        // 1
+               "\tld a,1\r\n"       // 2  0000
+               "\tcall addone\r\n"  // 3  0002
+               "\thalt\r\n"         // 4  0005
                "\tinclude \"lib.asm\"\r\n");
     write_file(folder.filePath("lib.asm"),
-               "addone:\r\n"             // 1
-               "\tinc a\r\n"             // 2  0006
-               "; store it\r\n"          // 3
-               "\tld (8000h),a\r\n"      // 4  0007
-               "\tret\r\n");             // 5  000A
+               "addone:\r\n"         // 1
+               "\tinc a\r\n"         // 2  0006
+               "; store it\r\n"      // 3
+               "\tld (8000h),a\r\n"  // 4  0007
+               "\tret\r\n");         // 5  000A
     settings_.store().save_setting("Auto Start Asm File", folder.filePath("prog.asm"));
 
     Form1 main_window;
@@ -108,10 +107,10 @@ class SourceTrackingTest : public QObject {
   void a_breakpoint_stops_an_ultimate_run() {
     QTemporaryDir folder;
     write_file(folder.filePath("loop.asm"),
-               "\torg 0\r\n"            // 1
-               "again:\tinc a\r\n"      // 2  0000
-               "\tld (8000h),a\r\n"     // 3  0001
-               "\tjr again\r\n");       // 4  0004
+               "\torg 0\r\n"         // 1
+               "again:\tinc a\r\n"   // 2  0000
+               "\tld (8000h),a\r\n"  // 3  0001
+               "\tjr again\r\n");    // 4  0004
     settings_.store().save_setting("Auto Start Asm File", folder.filePath("loop.asm"));
 
     Form1 main_window;

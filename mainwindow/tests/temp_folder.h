@@ -14,8 +14,7 @@ namespace corvanta {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvanta-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     path_ = pattern;
   }

@@ -41,9 +41,9 @@ TEST(ByteEntries, ByteListsAreAllOrNothing) {
 
 TEST(ByteEntries, AddressesOfUpToFourDigitsWithAnOptionalH) {
   const std::vector<std::tuple<std::string, bool, int32_t>> cases = {
-      {"c000", true, 0xC000}, {"C000h", true, 0xC000}, {"8000H", true, 0x8000}, {"5", true, 5},
-      {"12345", true, -1},    {"g", true, -1},          {"h", false, -1},       {"", false, -1},
-      {"FFFFh", true, 0xFFFF}};
+      {"c000", true, 0xC000}, {"C000h", true, 0xC000}, {"8000H", true, 0x8000},
+      {"5", true, 5},         {"12345", true, -1},     {"g", true, -1},
+      {"h", false, -1},       {"", false, -1},         {"FFFFh", true, 0xFFFF}};
   for (const auto& [text, answered, address] : cases) {
     const AddressEntry entry = address_entry(text);
     EXPECT_EQ(entry.answered, answered) << text;

@@ -19,7 +19,7 @@ struct Device {
 struct ReadCase {
   const char* name;
   std::vector<Device> devices;
-  std::string queue;       // device 6 on port 10h when not empty
+  std::string queue;  // device 6 on port 10h when not empty
   bool prompt = false;
   std::vector<int> reads;  // the bytes successive INs from port 10h give
   int prompts = 0;
@@ -49,19 +49,27 @@ TEST_P(WhoAnswers, ReadsOfPort10h) {
   EXPECT_EQ(bus.devices().device_input_kinds.size(), bus.devices().device_input_queue.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, WhoAnswers, ::testing::Values(
-    ReadCase{"NoDeviceTheCell", {}, "", false, {0xAA, 0xAA}},
-    ReadCase{"HighestLatchWins", {{1, true, 0x10, 0x12}, {2, true, 0x10, 0x34}}, "", false, {0x34}},
-    ReadCase{"OneShotBeatsLatchesThenLatch",
-             {{2, true, 0x10, 0x34}, {3, true, 0x10, 0x56, 0x77}}, "", false, {0x77, 0x56}},
-    ReadCase{"OneShotsLowestFirst",
-             {{1, true, 0x10, 0x01, 0x55}, {3, true, 0x10, 0x03, 0x77}}, "", false, {0x55, 0x77, 0x03}},
-    ReadCase{"QueueBeforeLatch", {{1, true, 0x10, 0x12}}, "AB", false, {0x41, 0x42, 0x12}},
-    ReadCase{"OneShotBeforeQueue", {{1, true, 0x10, 0x12, 0x99}}, "A", false, {0x99, 0x41, 0x12}},
-    ReadCase{"OutDeviceDoesNotAnswer", {{1, false, 0x10, 0x12}}, "", false, {0xAA}},
-    ReadCase{"OtherPortDoesNotAnswer", {{1, true, 0x11, 0x12}}, "", false, {0xAA}},
-    ReadCase{"LatchStillPrompts", {{1, true, 0x10, 0x12}}, "", true, {0xEE}, 1},
-    ReadCase{"OneShotAndQueueDoNotPrompt", {{1, true, 0x10, 0x12, 0x31}}, "Z", true, {0x31, 0x5A}, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Devices, WhoAnswers,
+    ::testing::Values(ReadCase{"NoDeviceTheCell", {}, "", false, {0xAA, 0xAA}},
+                      ReadCase{"HighestLatchWins", {{1, true, 0x10, 0x12}, {2, true, 0x10, 0x34}}, "", false, {0x34}},
+                      ReadCase{"OneShotBeatsLatchesThenLatch",
+                               {{2, true, 0x10, 0x34}, {3, true, 0x10, 0x56, 0x77}},
+                               "",
+                               false,
+                               {0x77, 0x56}},
+                      ReadCase{"OneShotsLowestFirst",
+                               {{1, true, 0x10, 0x01, 0x55}, {3, true, 0x10, 0x03, 0x77}},
+                               "",
+                               false,
+                               {0x55, 0x77, 0x03}},
+                      ReadCase{"QueueBeforeLatch", {{1, true, 0x10, 0x12}}, "AB", false, {0x41, 0x42, 0x12}},
+                      ReadCase{"OneShotBeforeQueue", {{1, true, 0x10, 0x12, 0x99}}, "A", false, {0x99, 0x41, 0x12}},
+                      ReadCase{"OutDeviceDoesNotAnswer", {{1, false, 0x10, 0x12}}, "", false, {0xAA}},
+                      ReadCase{"OtherPortDoesNotAnswer", {{1, true, 0x11, 0x12}}, "", false, {0xAA}},
+                      ReadCase{"LatchStillPrompts", {{1, true, 0x10, 0x12}}, "", true, {0xEE}, 1},
+                      ReadCase{
+                          "OneShotAndQueueDoNotPrompt", {{1, true, 0x10, 0x12, 0x31}}, "Z", true, {0x31, 0x5A}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeviceWrites, AnOutReachesEveryOutDeviceOnThePortAndTheTextDevice) {

@@ -52,8 +52,8 @@ TEST(DeviceSettings, ASavedConfigurationLoadsBackWithLatchesFromThePortCells) {
 
 TEST(DeviceSettings, AHandEditedPortOutOfRangeIsPortZero) {
   MapSettings settings;
-  settings.values = {{"Device 1", "ON"}, {"Device 1 Input", "ON"}, {"Device 1 Port Number", "4096"},
-                     {"Device 6", "on"}};
+  settings.values = {
+      {"Device 1", "ON"}, {"Device 1 Input", "ON"}, {"Device 1 Port Number", "4096"}, {"Device 6", "on"}};
   PeripheralState s;
   PortCells ports{};
   ports[0] = 0x12;

@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "cell_entry_box.h"
-#include "press_label.h"
 #include "form1.h"
 #include "modal_driver.h"
+#include "press_label.h"
 #include "table_text.h"
 #include "test_settings.h"
 #include "value_dialogs.h"
@@ -43,8 +43,9 @@ class PeripheralWindowsTest : public QObject {
 
   void theSixMenuItemsOpenTheirWindows() {
     Form1 w;
-    const std::vector<std::pair<const char*, int>> items = {{"menueditor", 2}, {"menueditor2", 3}, {"menueditor3", 4},
-                                                            {"menuperipheral", 5}, {"menuio", 20}, {"menuvideo", 7}};
+    const std::vector<std::pair<const char*, int>> items = {{"menueditor", 2},  {"menueditor2", 3},
+                                                            {"menueditor3", 4}, {"menuperipheral", 5},
+                                                            {"menuio", 20},     {"menuvideo", 7}};
     for (const auto& [name, number] : items) {
       QVERIFY2(item(w, name)->isEnabled(), name);
       item(w, name)->trigger();
@@ -101,7 +102,8 @@ class PeripheralWindowsTest : public QObject {
     Machine& m = w.context().machine;
     item(w, "menueditor")->trigger();
     MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
-    QTest::mouseRelease(editor->tabla, Qt::LeftButton, {}, editor->cell_point(0, 5) + QPoint(TableText::margin, TableText::margin));
+    QTest::mouseRelease(editor->tabla, Qt::LeftButton, {},
+                        editor->cell_point(0, 5) + QPoint(TableText::margin, TableText::margin));
     QVERIFY(editor->unosbox->isVisible());
     QCOMPARE(editor->edit_address(), 5);
     type_and_enter(editor->unosbox, "7");
@@ -143,7 +145,8 @@ class PeripheralWindowsTest : public QObject {
     item(w, "menuperipheral")->trigger();
     item(w, "menuio")->trigger();
     IoPortsEditor* ports = w.peripheral_windows().ports_window();
-    QTest::mouseRelease(ports->tabla, Qt::LeftButton, {}, ports->cell_point(1, 0) + QPoint(TableText::margin, TableText::margin));
+    QTest::mouseRelease(ports->tabla, Qt::LeftButton, {},
+                        ports->cell_point(1, 0) + QPoint(TableText::margin, TableText::margin));
     QCOMPARE(ports->edit_port(), 0x10);
     type_and_enter(ports->unosbox, "44");
     QCOMPARE(int(m.io_ports[0x10]), 0x44);

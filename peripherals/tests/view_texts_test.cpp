@@ -43,9 +43,8 @@ TEST(MemoryTable, RowsWithAndWithoutCharacters) {
   memory[0x0102] = 0x7F;
   memory[0x0103] = 0x80;
   const std::u16string with = memory_table_text(memory, 0x0100, true);
-  EXPECT_EQ(with.substr(0, with.find(u'\r')),
-            u16("0100: 3E 41 7F 80 00 00 00 00 00 00 00 00 00 00 00 00  >A") + u"\u007F\u20AC" +
-                std::u16string(12, u'\u00B7'));
+  EXPECT_EQ(with.substr(0, with.find(u'\r')), u16("0100: 3E 41 7F 80 00 00 00 00 00 00 00 00 00 00 00 00  >A") +
+                                                  u"\u007F\u20AC" + std::u16string(12, u'\u00B7'));
   const std::u16string without = memory_table_text(memory, 0xFF00, false);
   EXPECT_EQ(without.substr(without.rfind(u'\n') + 1), u16("FFF0: 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "));
 }
@@ -107,7 +106,7 @@ TEST(VideoText, RowsFromTheStartAddressWrappingPastFFFFh) {
 
 TEST(VideoText, WrittenAddressInsideTheArea) {
   const std::vector<std::tuple<int32_t, int32_t, bool>> cases = {
-      {0x4000, 0x3FFF, false}, {0x4000, 0x4000, true}, {0x4000, 0x4000 + 32 * 24 - 1, true},
+      {0x4000, 0x3FFF, false},           {0x4000, 0x4000, true}, {0x4000, 0x4000 + 32 * 24 - 1, true},
       {0x4000, 0x4000 + 32 * 24, false}, {0xFF00, 0x0100, true}, {0xFF00, -1, false}};
   for (const auto& [start, address, inside] : cases)
     EXPECT_EQ(in_video_area(address, start, 32, 24), inside) << start << " " << address;

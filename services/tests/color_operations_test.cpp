@@ -21,9 +21,10 @@ TEST(ColorOperationsTest, ScaleRoundsHalvesToEvenWithinTheChannel) {
     double percent;
     QRgb scaled;
   };
-  for (const Case& c : {Case{qRgb(100, 200, 5), 15, qRgb(115, 230, 6)}, Case{qRgb(100, 250, 5), 15, qRgb(115, 255, 6)},
-                        Case{qRgb(100, 200, 5), -100, qRgb(0, 0, 0)}, Case{qRgb(128, 128, 128), 100, qRgb(255, 255, 255)},
-                        Case{qRgb(0x10, 0x20, 0x30), 50, qRgb(0x18, 0x30, 0x48)}, Case{qRgb(5, 5, 5), -50, qRgb(2, 2, 2)}})
+  for (const Case& c :
+       {Case{qRgb(100, 200, 5), 15, qRgb(115, 230, 6)}, Case{qRgb(100, 250, 5), 15, qRgb(115, 255, 6)},
+        Case{qRgb(100, 200, 5), -100, qRgb(0, 0, 0)}, Case{qRgb(128, 128, 128), 100, qRgb(255, 255, 255)},
+        Case{qRgb(0x10, 0x20, 0x30), 50, qRgb(0x18, 0x30, 0x48)}, Case{qRgb(5, 5, 5), -50, qRgb(2, 2, 2)}})
     EXPECT_EQ(color_scale(c.color, c.percent), c.scaled) << std::hex << c.color << " " << c.percent;
 }
 

@@ -61,8 +61,7 @@ class Form66Test : public QObject {
   }
 
   void doubleClickFocusesTheLineUnderThePointer() {
-    const QRect place = form_->Text1->cursorRect(
-        QTextCursor(form_->Text1->document()->findBlockByNumber(1)));
+    const QRect place = form_->Text1->cursorRect(QTextCursor(form_->Text1->document()->findBlockByNumber(1)));
     QTest::mouseDClick(form_->Text1->viewport(), Qt::LeftButton, {}, place.center());
     QCOMPARE(focused_, QList<int32_t>{12});
   }

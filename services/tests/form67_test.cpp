@@ -55,8 +55,9 @@ class Form67Test : public QObject {
   int block_at_top() const {
     const QPointF top(0, form_->Text1->verticalScrollBar()->value() + 1);
     return form_->Text1->document()->documentLayout()->hitTest(top, Qt::FuzzyHit) >= 0
-               ? form_->Text1->document()->findBlock(
-                     form_->Text1->document()->documentLayout()->hitTest(top, Qt::FuzzyHit)).blockNumber()
+               ? form_->Text1->document()
+                     ->findBlock(form_->Text1->document()->documentLayout()->hitTest(top, Qt::FuzzyHit))
+                     .blockNumber()
                : -1;
   }
 

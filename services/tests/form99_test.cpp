@@ -25,7 +25,8 @@ class Form99Test : public QObject {
   }
   void store_slots(int line, std::initializer_list<int32_t> commands) {
     int slot = 0;
-    for (int32_t c : commands) store().save_setting_num(QStringLiteral("Shortcut Frame Line%1 %2").arg(line).arg(slot++), c);
+    for (int32_t c : commands)
+      store().save_setting_num(QStringLiteral("Shortcut Frame Line%1 %2").arg(line).arg(slot++), c);
   }
   int32_t stored(int line, int slot) {
     return store().get_setting_num(QStringLiteral("Shortcut Frame Line%1 %2").arg(line).arg(slot), -1);

@@ -27,8 +27,8 @@ QString aliases(const HelpDocument& d) {
 struct ParseCase {
   const char* name;
   const char* file;
-  const char* shown;    // kept lines joined by "|"
-  const char* styles;   // one digit per kept line
+  const char* shown;   // kept lines joined by "|"
+  const char* styles;  // one digit per kept line
   const char* rows;
   const char* aliases;
 };
@@ -56,30 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "<topic>A\r\n<Topic>B\r\n <topic>C\r\n<subtopic>D\r\n<style1>x\r\n<style2>y\r\n"
                   "<style3>z",
                   "A|<Topic>B| <topic>C|D|x|y|z", "1002345", "A>0T;_D>3", ""},
-        ParseCase{"KeywordsOnePointsTwoKeptLinesBack",
-                  "<topic>A\r\ntext\r\n<keywords1>X,Y,\r\nmore", "A|text|more", "100",
-                  "A>0T;_X>0;_Y>0", ""},
-        ParseCase{"KeywordsTwoPointsAtTheNextKeptLine",
-                  "<topic>A\r\ntext\r\n<keywords2>X,Y,\r\nmore", "A|text|more", "100",
-                  "A>0T;_X>2;_Y>2", ""},
-        ParseCase{"AnAliasNamesTheLastRowSoFar",
-                  "<alias>Early,\r\n<topic>A\r\n<subtopic>B\r\n<alias>PRINT,?,\r\nx",
+        ParseCase{"KeywordsOnePointsTwoKeptLinesBack", "<topic>A\r\ntext\r\n<keywords1>X,Y,\r\nmore", "A|text|more",
+                  "100", "A>0T;_X>0;_Y>0", ""},
+        ParseCase{"KeywordsTwoPointsAtTheNextKeptLine", "<topic>A\r\ntext\r\n<keywords2>X,Y,\r\nmore", "A|text|more",
+                  "100", "A>0T;_X>2;_Y>2", ""},
+        ParseCase{"AnAliasNamesTheLastRowSoFar", "<alias>Early,\r\n<topic>A\r\n<subtopic>B\r\n<alias>PRINT,?,\r\nx",
                   "A|B|x", "120", "A>0T;_B>1", "_Early>0;_PRINT>2;_?>2"},
         ParseCase{"ATrailingLineBreakKeepsAnEmptyLine", "<topic>A\r\n", "A|", "10", "A>0T", ""},
-        ParseCase{"ALastItemWithoutACommaCounts", "a\r\nb\r\n<keywords1>X,,Y", "a|b", "00",
-                  "_X>0;_>0;_Y>0", ""},
-        ParseCase{"KeywordsOneWithoutTwoLinesBeforeAreDropped",
-                  "<topic>A\r\n<keywords1>X,\r\n<alias>Z,", "A", "1", "A>0T", "_Z>1"},
-        ParseCase{"KeywordsTwoAtTheEndAreDroppedWithTheirAliases",
-                  "<topic>A\r\n<keywords2>X,\r\n<alias>Z,", "A", "1", "A>0T", "_Z>1"},
+        ParseCase{"ALastItemWithoutACommaCounts", "a\r\nb\r\n<keywords1>X,,Y", "a|b", "00", "_X>0;_>0;_Y>0", ""},
+        ParseCase{"KeywordsOneWithoutTwoLinesBeforeAreDropped", "<topic>A\r\n<keywords1>X,\r\n<alias>Z,", "A", "1",
+                  "A>0T", "_Z>1"},
+        ParseCase{"KeywordsTwoAtTheEndAreDroppedWithTheirAliases", "<topic>A\r\n<keywords2>X,\r\n<alias>Z,", "A", "1",
+                  "A>0T", "_Z>1"},
         ParseCase{"AnEmptyFileIsAnEmptyDocument", "", "", "", "", ""},
-        ParseCase{"OnlyMarkupGivesNoLines", "<alias>A,\r\n<keywords2>B,", "", "", "",
-                  "_A>0"}),
+        ParseCase{"OnlyMarkupGivesNoLines", "<alias>A,\r\n<keywords2>B,", "", "", "", "_A>0"}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 TEST(HelpKeywordRow, FindsRowsThenAliases) {
-  const HelpDocument d = load_help_text(QStringLiteral(
-      "<topic>Statements\r\n<subtopic>PRINT\r\n<alias>Lprint,\r\n<subtopic>Print\r\nx"));
+  const HelpDocument d =
+      load_help_text(QStringLiteral("<topic>Statements\r\n<subtopic>PRINT\r\n<alias>Lprint,\r\n<subtopic>Print\r\nx"));
   EXPECT_EQ(keyword_row(d, QStringLiteral(" PRINT ")), 2);
   EXPECT_EQ(keyword_row(d, QStringLiteral("Print")), 3);
   EXPECT_EQ(keyword_row(d, QStringLiteral("Lprint")), 2);

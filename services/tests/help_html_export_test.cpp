@@ -20,8 +20,7 @@ const char* const kFixture =
     "<topic>Next";
 
 TEST(HelpHtmlExport, WholePage) {
-  const QString html = help_document_html(load_help_text(QString::fromUtf8(kFixture)),
-                                          QStringLiteral("Help Topics"),
+  const QString html = help_document_html(load_help_text(QString::fromUtf8(kFixture)), QStringLiteral("Help Topics"),
                                           QStringLiteral("Corvanta"), false);
   const QString expected = QStringLiteral(
       "<html>\r\n<head>\r\n"
@@ -59,8 +58,7 @@ TEST(HelpHtmlExport, WholePage) {
 }
 
 TEST(HelpHtmlExport, BodyOnlyStartsAndEndsWithAParagraph) {
-  const QString html = help_document_html(load_help_text(QString::fromUtf8(kFixture)),
-                                          QStringLiteral("Help Topics"),
+  const QString html = help_document_html(load_help_text(QString::fromUtf8(kFixture)), QStringLiteral("Help Topics"),
                                           QStringLiteral("Corvanta"), true);
   EXPECT_TRUE(html.startsWith(QStringLiteral("<p align='center'>\r\n")));
   EXPECT_TRUE(html.endsWith(QStringLiteral("</font>\r\n</p>\r\n")));

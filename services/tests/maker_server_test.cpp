@@ -27,7 +27,8 @@ TEST(MakerServerTest, PageAddresses) {
 
 TEST(MakerServerTest, VersionHistoryPathFromTheFullName) {
   EXPECT_EQ(version_history_path(QStringLiteral("Quillmoor Corvanta")), QStringLiteral("/versionhistorycorvanta.php"));
-  EXPECT_EQ(version_history_path(QStringLiteral("Quillmoor Z80 Basic Studio")), QStringLiteral("/versionhistoryz80basic.php"));
+  EXPECT_EQ(version_history_path(QStringLiteral("Quillmoor Z80 Basic Studio")),
+            QStringLiteral("/versionhistoryz80basic.php"));
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ inline bool pdf_tools_installed() {
 inline void answer_print_dialog_with_pdf(const QString& pdf_path, int copies = 1,
                                          PrintContext& print = print_context()) {
   print.show_print_dialog = [&print, pdf_path, copies](QWidget*) {
-    print.printer = {QString::fromLatin1(kPdfFileEntry), pdf_path, QStringLiteral("DejaVu Sans Mono"),
-                     9, copies};
+    print.printer = {QString::fromLatin1(kPdfFileEntry), pdf_path, QStringLiteral("DejaVu Sans Mono"), 9, copies};
     print.print_confirmed = 1;
   };
 }

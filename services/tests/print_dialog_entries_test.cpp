@@ -17,28 +17,22 @@ class CopiesAnswerTest : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(CopiesAnswerTest, OnlyPlainNumbersInRangeAreTaken) {
   const AnswerCase& c = GetParam();
-  const EntryAnswer read = read_entry_answer(QString::fromLatin1(c.answer),
-                                             print_entry_rule(PrintEntry::copies));
+  const EntryAnswer read = read_entry_answer(QString::fromLatin1(c.answer), print_entry_rule(PrintEntry::copies));
   EXPECT_EQ(read.kind, c.kind);
   if (c.kind == EntryAnswer::accepted) {
     EXPECT_EQ(read.value, c.value);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CopiesAnswerTest,
-                         testing::Values(AnswerCase{"7", EntryAnswer::accepted, 7},
-                                         AnswerCase{"07", EntryAnswer::ignored, 0},
-                                         AnswerCase{"7 ", EntryAnswer::ignored, 0},
-                                         AnswerCase{" 7", EntryAnswer::ignored, 0},
-                                         AnswerCase{"+7", EntryAnswer::ignored, 0},
-                                         AnswerCase{"7e0", EntryAnswer::ignored, 0},
-                                         AnswerCase{"seven", EntryAnswer::ignored, 0},
-                                         AnswerCase{"", EntryAnswer::ignored, 0},
-                                         AnswerCase{"11", EntryAnswer::out_of_range, 0},
-                                         AnswerCase{"-1", EntryAnswer::out_of_range, 0},
-                                         AnswerCase{"2.5", EntryAnswer::accepted, 2},
-                                         AnswerCase{"3.5", EntryAnswer::accepted, 4},
-                                         AnswerCase{"10", EntryAnswer::accepted, 10}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CopiesAnswerTest,
+    testing::Values(AnswerCase{"7", EntryAnswer::accepted, 7}, AnswerCase{"07", EntryAnswer::ignored, 0},
+                    AnswerCase{"7 ", EntryAnswer::ignored, 0}, AnswerCase{" 7", EntryAnswer::ignored, 0},
+                    AnswerCase{"+7", EntryAnswer::ignored, 0}, AnswerCase{"7e0", EntryAnswer::ignored, 0},
+                    AnswerCase{"seven", EntryAnswer::ignored, 0}, AnswerCase{"", EntryAnswer::ignored, 0},
+                    AnswerCase{"11", EntryAnswer::out_of_range, 0}, AnswerCase{"-1", EntryAnswer::out_of_range, 0},
+                    AnswerCase{"2.5", EntryAnswer::accepted, 2}, AnswerCase{"3.5", EntryAnswer::accepted, 4},
+                    AnswerCase{"10", EntryAnswer::accepted, 10}));
 
 TEST(PrintEntryRules, LastPageTakesZeroForAll) {
   const PrintEntryRule& rule = print_entry_rule(PrintEntry::last_page);

@@ -36,9 +36,8 @@ int laid_out_pages(const QString& text) {
   QFont font(QStringLiteral("DejaVu Sans Mono"));
   font.setPointSize(9);
   QtPrinterSurface surface(printer, font);
-  return int(layout_pages(surface, read_print_run_settings(SettingsStore::instance()),
-                          QStringLiteral("Report"), text)
-                 .size());
+  return int(
+      layout_pages(surface, read_print_run_settings(SettingsStore::instance()), QStringLiteral("Report"), text).size());
 }
 
 }  // namespace
@@ -60,8 +59,7 @@ class PrintPdfTest : public QObject {
 
   void pagesCarryHeadersAndWrappedLines() {
     answer_print_dialog_with_pdf(pdf());
-    print_command(nullptr, QStringLiteral("Report"), report_text(), settings_.store(),
-                  print_context(), dialogs_);
+    print_command(nullptr, QStringLiteral("Report"), report_text(), settings_.store(), print_context(), dialogs_);
     const int pages = laid_out_pages(report_text());
     QVERIFY(pages >= 2);
     QCOMPARE(pdf_pages(pdf()), pages);
@@ -70,8 +68,8 @@ class PrintPdfTest : public QObject {
     QVERIFY(QRegularExpression(QStringLiteral("Page 2 +Report")).match(text).hasMatch());
     QVERIFY(text.contains(QStringLiteral("line 80")));
     const QStringList lines = text.split('\n');
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [](const QString& l) { return l.contains(QStringLiteral("word01")); });
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains(QStringLiteral("word01")); });
     QVERIFY(first != lines.end());
     QVERIFY(!first->contains(QStringLiteral("word40")));  // wrapped
     QVERIFY(text.contains(QStringLiteral("word40")));
@@ -80,8 +78,7 @@ class PrintPdfTest : public QObject {
   void copiesFollowEachOtherAndTheRangeCutsPages() {
     settings_.store().save_setting_num("Printing - First Page", 2);
     answer_print_dialog_with_pdf(pdf(), 2);
-    print_command(nullptr, QStringLiteral("Report"), report_text(), settings_.store(),
-                  print_context(), dialogs_);
+    print_command(nullptr, QStringLiteral("Report"), report_text(), settings_.store(), print_context(), dialogs_);
     const int pages = laid_out_pages(report_text());
     QCOMPARE(pdf_pages(pdf()), 2 * (pages - 1));
     QVERIFY(!pdf_text(pdf()).contains(QStringLiteral("Page 1 ")));
@@ -91,8 +88,7 @@ class PrintPdfTest : public QObject {
   void aRangePastTheEndWritesNothing() {
     settings_.store().save_setting_num("Printing - First Page", 50);
     answer_print_dialog_with_pdf(pdf());
-    print_command(nullptr, QStringLiteral("Report"), report_text(), settings_.store(),
-                  print_context(), dialogs_);
+    print_command(nullptr, QStringLiteral("Report"), report_text(), settings_.store(), print_context(), dialogs_);
     QVERIFY(!QFile::exists(pdf()));
   }
 };

@@ -72,51 +72,39 @@ const QChar kWide(0x2588);
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintLayoutTest,
     testing::Values(
-        LayoutCase{"TabsStopEveryEighthCharacter",
-                   "ab\tc\r\n1234567\tz\r\n12345678\tz\r\n\tx", range(1, 10000), 1, 100,
-                   PrintOutcome::printed,
-                   "#1///ab      c/1234567 z/12345678        z/x"},
-        LayoutCase{"LeadingBlanksGoBlankRunsStay", "   x y\r\na   b", range(1, 10000), 1, 100,
-                   PrintOutcome::printed, "#1///x y/a   b"},
-        LayoutCase{"ALineFitsOnlyWhenStrictlyNarrower",
-                   QString(39, 'x') + "\r\naaaa " + QString(36, 'y'), range(1, 10000), 1, 100,
-                   PrintOutcome::printed,
+        LayoutCase{"TabsStopEveryEighthCharacter", "ab\tc\r\n1234567\tz\r\n12345678\tz\r\n\tx", range(1, 10000), 1, 100,
+                   PrintOutcome::printed, "#1///ab      c/1234567 z/12345678        z/x"},
+        LayoutCase{"LeadingBlanksGoBlankRunsStay", "   x y\r\na   b", range(1, 10000), 1, 100, PrintOutcome::printed,
+                   "#1///x y/a   b"},
+        LayoutCase{"ALineFitsOnlyWhenStrictlyNarrower", QString(39, 'x') + "\r\naaaa " + QString(36, 'y'),
+                   range(1, 10000), 1, 100, PrintOutcome::printed,
                    "#1///" + QString(39, 'x') + "/aaaa/" + QString(36, 'y')},
-        LayoutCase{"AWordLongerThanTheLineIsCutInProportion", "a " + kLong, range(1, 10000), 1,
-                   100, PrintOutcome::printed,
+        LayoutCase{"AWordLongerThanTheLineIsCutInProportion", "a " + kLong, range(1, 10000), 1, 100,
+                   PrintOutcome::printed,
                    "#1///a/" + QString(40, 'w') + "/" + QString(40, 'w') + "/" + QString(20, 'w')},
-        LayoutCase{"AGlyphWiderThanTheLineStillEnds", QString(kWide) + "ab", range(1, 10000), 1,
-                   100, PrintOutcome::printed, "#1///" + QString(kWide) + "/ab"},
-        LayoutCase{"LoneCrAndLfStayInTheirLine", "a\rb\nc", range(1, 10000), 1, 100,
-                   PrintOutcome::printed, "#1///a\rb\nc"},
-        LayoutCase{"TheWholeText", numbered_text(40), range(1, 10000), 1, 100,
-                   PrintOutcome::printed,
-                   "#1///" + numbered(1, 14) + " | #2///" + numbered(15, 28) + " | #3///" +
-                       numbered(29, 40)},
-        LayoutCase{"FromTheSecondPageWithTheSameBreaks", numbered_text(40), range(2, 10000), 1,
-                   100, PrintOutcome::printed,
-                   "#2///" + numbered(15, 28) + " | #3///" + numbered(29, 40)},
-        LayoutCase{"OnlyTheThirdPage", numbered_text(40), range(3, 3), 1, 100,
-                   PrintOutcome::printed, "#3///" + numbered(29, 40)},
-        LayoutCase{"TheTwelfthPageHeader", numbered_text(14 * 12), range(12, 12), 1, 100,
-                   PrintOutcome::printed, "#12///" + numbered(155, 168)},
-        LayoutCase{"ARangeAfterTheLastPageOpensNoJob", numbered_text(40), range(5, 10000), 1,
-                   100, PrintOutcome::nothing_in_range, ""},
-        LayoutCase{"TrailingLineBreaksPrintNothing", "a\r\nb\r\n\r\n\r\n", range(1, 10000), 1,
-                   100, PrintOutcome::printed, "#1///a/b"},
-        LayoutCase{"AnEmptyTextPrintsTheHeader", "", range(1, 10000), 1, 100,
-                   PrintOutcome::printed, "#1//"},
-        LayoutCase{"EachCopyIsAJobFromPageOne", numbered_text(20), range(1, 10000), 3, 100,
-                   PrintOutcome::printed,
-                   "#1///" + numbered(1, 14) + " | #2///" + numbered(15, 20) + " || #1///" +
-                       numbered(1, 14) + " | #2///" + numbered(15, 20) + " || #1///" +
-                       numbered(1, 14) + " | #2///" + numbered(15, 20)},
-        LayoutCase{"NoWidthBetweenTheMargins", "a", margins(50, 10), 1, 100,
-                   PrintOutcome::no_room, ""},
-        LayoutCase{"NoHeightBetweenTheMargins", "a", margins(10, 40), 1, 50,
-                   PrintOutcome::no_room, ""},
-        LayoutCase{"RoomForTheHeaderOnly", "a", margins(10, 10), 1, 30, PrintOutcome::no_room,
-                   ""}),
+        LayoutCase{"AGlyphWiderThanTheLineStillEnds", QString(kWide) + "ab", range(1, 10000), 1, 100,
+                   PrintOutcome::printed, "#1///" + QString(kWide) + "/ab"},
+        LayoutCase{"LoneCrAndLfStayInTheirLine", "a\rb\nc", range(1, 10000), 1, 100, PrintOutcome::printed,
+                   "#1///a\rb\nc"},
+        LayoutCase{"TheWholeText", numbered_text(40), range(1, 10000), 1, 100, PrintOutcome::printed,
+                   "#1///" + numbered(1, 14) + " | #2///" + numbered(15, 28) + " | #3///" + numbered(29, 40)},
+        LayoutCase{"FromTheSecondPageWithTheSameBreaks", numbered_text(40), range(2, 10000), 1, 100,
+                   PrintOutcome::printed, "#2///" + numbered(15, 28) + " | #3///" + numbered(29, 40)},
+        LayoutCase{"OnlyTheThirdPage", numbered_text(40), range(3, 3), 1, 100, PrintOutcome::printed,
+                   "#3///" + numbered(29, 40)},
+        LayoutCase{"TheTwelfthPageHeader", numbered_text(14 * 12), range(12, 12), 1, 100, PrintOutcome::printed,
+                   "#12///" + numbered(155, 168)},
+        LayoutCase{"ARangeAfterTheLastPageOpensNoJob", numbered_text(40), range(5, 10000), 1, 100,
+                   PrintOutcome::nothing_in_range, ""},
+        LayoutCase{"TrailingLineBreaksPrintNothing", "a\r\nb\r\n\r\n\r\n", range(1, 10000), 1, 100,
+                   PrintOutcome::printed, "#1///a/b"},
+        LayoutCase{"AnEmptyTextPrintsTheHeader", "", range(1, 10000), 1, 100, PrintOutcome::printed, "#1//"},
+        LayoutCase{"EachCopyIsAJobFromPageOne", numbered_text(20), range(1, 10000), 3, 100, PrintOutcome::printed,
+                   "#1///" + numbered(1, 14) + " | #2///" + numbered(15, 20) + " || #1///" + numbered(1, 14) +
+                       " | #2///" + numbered(15, 20) + " || #1///" + numbered(1, 14) + " | #2///" + numbered(15, 20)},
+        LayoutCase{"NoWidthBetweenTheMargins", "a", margins(50, 10), 1, 100, PrintOutcome::no_room, ""},
+        LayoutCase{"NoHeightBetweenTheMargins", "a", margins(10, 40), 1, 50, PrintOutcome::no_room, ""},
+        LayoutCase{"RoomForTheHeaderOnly", "a", margins(10, 10), 1, 30, PrintOutcome::no_room, ""}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(PrintLayout, LinesStartNoLowerThanThePageBottom) {
@@ -151,13 +139,12 @@ TEST_P(PrintSettingsTest, AreClampedForTheRunOnly) {
   EXPECT_EQ(store.get_setting_num("Printing - Margin Horizontal", 10), c.margin_h);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintSettingsTest,
-    testing::Values(StoredRange{"LastPageZeroIsAll", 10, 10, 1, 0, {10, 10, 1, 10000}},
-                    StoredRange{"LastBeforeFirstIsTheFirst", 10, 10, 3, 2, {10, 10, 3, 3}},
-                    StoredRange{"MarginsAboveFortyAreForty", 55, 41, 1, 0, {40, 40, 1, 10000}},
-                    StoredRange{"NegativesAreTheLowestValue", -3, -1, -5, -2, {0, 0, 1, 1}}),
-    [](const testing::TestParamInfo<StoredRange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PrintSettingsTest,
+                         testing::Values(StoredRange{"LastPageZeroIsAll", 10, 10, 1, 0, {10, 10, 1, 10000}},
+                                         StoredRange{"LastBeforeFirstIsTheFirst", 10, 10, 3, 2, {10, 10, 3, 3}},
+                                         StoredRange{"MarginsAboveFortyAreForty", 55, 41, 1, 0, {40, 40, 1, 10000}},
+                                         StoredRange{"NegativesAreTheLowestValue", -3, -1, -5, -2, {0, 0, 1, 1}}),
+                         [](const testing::TestParamInfo<StoredRange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvanta

@@ -31,8 +31,9 @@ class ScriptedHttpServer : public QObject {
   // A full answer with status and body; the connection closes after it.
   void answer(int status, const QByteArray& body) {
     mode = Mode::raw;
-    reply = "HTTP/1.1 " + QByteArray::number(status) + " Scripted\r\nContent-Type: text/html\r\nContent-Length: " +
-            QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    reply = "HTTP/1.1 " + QByteArray::number(status) +
+            " Scripted\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + body;
   }
   void answer_chunked(const QByteArray& body) {
     mode = Mode::chunked;

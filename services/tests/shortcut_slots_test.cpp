@@ -48,8 +48,16 @@ TEST(ShortcutSlotsTest, LineCompaction) {
       {"only line 3 filled moves to the top", {line({}), line({}), line({3})}, 3, {line({3}), line({}), line({})}, 1},
       {"three empty lines turn the panel off", {line({}), line({}), line({})}, 3, {line({}), line({}), line({})}, 0},
       {"two lines, line 1 emptied", {line({}), line({7, 8}), line({})}, 2, {line({7, 8}), line({}), line({})}, 1},
-      {"a count below the filled lines stays", {line({1}), line({2}), line({3})}, 1, {line({1}), line({2}), line({3})}, 1},
-      {"hidden empty lines leave a lower count alone", {line({1}), line({}), line({})}, 1, {line({1}), line({}), line({})}, 1},
+      {"a count below the filled lines stays",
+       {line({1}), line({2}), line({3})},
+       1,
+       {line({1}), line({2}), line({3})},
+       1},
+      {"hidden empty lines leave a lower count alone",
+       {line({1}), line({}), line({})},
+       1,
+       {line({1}), line({}), line({})},
+       1},
   };
   for (const LineCase& c : cases) {
     ShortcutSlots panel_slots;

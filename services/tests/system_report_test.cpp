@@ -14,8 +14,11 @@ namespace {
 class SystemReportTest : public TempFolderTest {
  protected:
   QString report(const QString& hex, const QString& bas, const QString& asm_file) {
-    SystemReportInputs in{QStringLiteral("Corvanta"), QStringLiteral("14.92"), QStringLiteral("0\tA\t1\r\n"),
-                          hex.isEmpty() ? QString() : path(hex), bas.isEmpty() ? QString() : path(bas),
+    SystemReportInputs in{QStringLiteral("Corvanta"),
+                          QStringLiteral("14.92"),
+                          QStringLiteral("0\tA\t1\r\n"),
+                          hex.isEmpty() ? QString() : path(hex),
+                          bas.isEmpty() ? QString() : path(bas),
                           asm_file.isEmpty() ? QString() : path(asm_file)};
     return build_system_report(in);
   }
@@ -81,13 +84,14 @@ TEST(BugReportMessageTest, FieldChecks) {
     bool valid;
   };
   const Case cases[] = {
-      {"", "a@b.c", "text", false},  {"n", "", "text", false},     {"n", "a@b.c", "", false},
-      {"n", "a@bc", "text", false},  {"n", "a.b", "text", false},  {"n", "@.", "text", true},
-      {"n", ".x@y", "text", true},   {" ", "a@b.c", " ", true},
+      {"", "a@b.c", "text", false}, {"n", "", "text", false},    {"n", "a@b.c", "", false},
+      {"n", "a@bc", "text", false}, {"n", "a.b", "text", false}, {"n", "@.", "text", true},
+      {"n", ".x@y", "text", true},  {" ", "a@b.c", " ", true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(report_fields_valid(QString::fromLatin1(c.name), QString::fromLatin1(c.email), QString::fromLatin1(c.text)),
-              c.valid)
+    EXPECT_EQ(
+        report_fields_valid(QString::fromLatin1(c.name), QString::fromLatin1(c.email), QString::fromLatin1(c.text)),
+        c.valid)
         << c.name << "|" << c.email << "|" << c.text;
 }
 
@@ -111,7 +115,8 @@ TEST_F(LoadLogFileTest, WritesOneFinalLineEndAndOverwrites) {
 
 TEST_F(LoadLogFileTest, AFolderThatCannotBeMadeFailsWithAReason) {
   make_file("plain", "x");
-  const LoadLogSave saved = save_load_log(path("plain/#load_logs"), QStringLiteral("_asm_log.txt"), QStringLiteral("a"));
+  const LoadLogSave saved =
+      save_load_log(path("plain/#load_logs"), QStringLiteral("_asm_log.txt"), QStringLiteral("a"));
   EXPECT_FALSE(saved.ok);
   EXPECT_FALSE(saved.error.isEmpty());
 }

@@ -23,7 +23,8 @@ class UpdateCheckTest : public QObject {
   TestSettings settings_;
   SettingsStore& store() { return settings_.store(); }
   const QByteArray newer_page =
-      "<html><body>Versions<br>\r\n<b>News in version 15.00</b><br>\r\n\r\n(01.02.2027)\r\nFaster stepping\r\n</body></html>";
+      "<html><body>Versions<br>\r\n<b>News in version 15.00</b><br>\r\n\r\n(01.02.2027)\r\nFaster "
+      "stepping\r\n</body></html>";
   const QByteArray same_page = "<p>News in version 14.92</p>\r\nAll the news\r\n";
 
  private slots:
@@ -33,16 +34,17 @@ class UpdateCheckTest : public QObject {
   void answers_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<bool>("announced");  // mystatus2 and the downloads button
+    QTest::addColumn<bool>("announced");   // mystatus2 and the downloads button
     QTest::addColumn<bool>("up_to_date");  // mystatus3
-    QTest::addColumn<QString>("log");  // a line tabla holds, "" for an empty tabla
+    QTest::addColumn<QString>("log");      // a line tabla holds, "" for an empty tabla
     const QString failed = QStringLiteral("An error occured. Your Internet connection might be down.");
     const QString done = QStringLiteral("Response from Quillmoor completed (%1 bytes received total).");
     QTest::newRow("newer") << "newer" << done.arg(newer_page.size()) << true << false
                            << "The version of the latest release: 15.00";
     QTest::newRow("same version") << "same" << done.arg(same_page.size()) << false << true << "News in version 14.92";
     QTest::newRow("404 with a history page") << "404" << failed << false << false << "";
-    QTest::newRow("empty") << "empty" << "The answer held no version history." << false << false << "";
+    QTest::newRow("empty") << "empty"
+                           << "The answer held no version history." << false << false << "";
     QTest::newRow("malformed") << "malformed" << failed << false << false << "";
     QTest::newRow("chunked") << "chunked" << done.arg(newer_page.size()) << true << false
                              << "News in version 15.00     (01.02.2027)";
@@ -143,7 +145,8 @@ class UpdateCheckTest : public QObject {
     }
     QCOMPARE(shown->size(), 1);
     QVERIFY(shown->first().contains(QStringLiteral("Corvanta v15.00")));
-    QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()), QStringLiteral("15.00"));
+    QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()),
+             QStringLiteral("15.00"));
   }
 };
 

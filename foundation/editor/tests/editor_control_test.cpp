@@ -45,7 +45,8 @@ class EditorControlTest : public QObject {
       editor.resize(300, 200);
       editor.show();
       QString text;
-      for (int line = 1; line <= 200; ++line) text += QString("line %1 with some words in it to wrap around\r\n").arg(line);
+      for (int line = 1; line <= 200; ++line)
+        text += QString("line %1 with some words in it to wrap around\r\n").arg(line);
       editor.set_text(text);
       editor.toggle_bookmark(60);
       editor.toggle_breakpoint(75);
@@ -370,8 +371,8 @@ class EditorControlTest : public QObject {
     QCOMPARE(margins.last().at(1).toInt(), 2);
 
     editor.set_wheel_events(true);
-    QWheelEvent down(QPointF(50, 20), sci->viewport()->mapToGlobal(QPointF(50, 20)), QPoint(),
-                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent down(QPointF(50, 20), sci->viewport()->mapToGlobal(QPointF(50, 20)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(sci->viewport(), &down);
     QCOMPARE(wheels.count(), 1);
   }

@@ -85,9 +85,9 @@ TEST_F(EditorSettingsTest, SaveWritesWhatLoadReadsAndSwitchesAsMinusOne) {
 
 TEST_F(EditorSettingsTest, SchemesByIndex) {
   EditorSettings edited = load_editor_settings(store, 1.0);
-  for (int32_t* color : {&edited.ec_settings.color_back, &edited.ec_settings.color_bookmark,
-                         &edited.ec_settings.color_annotation, &edited.ea_settings.color_mark,
-                         &edited.ea_settings.color_caret_line, &edited.ea_settings.color_breakpoint})
+  for (int32_t* color :
+       {&edited.ec_settings.color_back, &edited.ec_settings.color_bookmark, &edited.ec_settings.color_annotation,
+        &edited.ea_settings.color_mark, &edited.ea_settings.color_caret_line, &edited.ea_settings.color_breakpoint})
     *color = 0x010203;
   edited.ea_settings.font_size = 17;
   struct Case {

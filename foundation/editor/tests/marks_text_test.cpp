@@ -14,8 +14,7 @@ TEST(MarksTextTest, LineListsStartWithAComma) {
 TEST(MarksTextTest, StateRoundTripsAndSkipsBadFields) {
   const EditorMarks marks{{1, 5}, {9}};
   EXPECT_EQ(parse_marks_state(marks_state_text(marks)), marks);
-  EXPECT_EQ(parse_marks_state("bookmarks=4,x,0,-2,4,2;breakpoints=;other=3"),
-            (EditorMarks{{2, 4}, {}}));
+  EXPECT_EQ(parse_marks_state("bookmarks=4,x,0,-2,4,2;breakpoints=;other=3"), (EditorMarks{{2, 4}, {}}));
   EXPECT_EQ(parse_marks_state("garbage"), EditorMarks{});
 }
 
@@ -36,14 +35,13 @@ TEST_P(SplitMarksLineTest, TakesOnlyALastMarksLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitMarksLineTest,
-    ::testing::Values(
-        SplitCase{"nop\r\nret", "nop\r\nret", false},
-        SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=",
-                  "nop", true},
-        SplitCase{"nop\n;x 'quillmoor_bookmarks_and_breakpoints_info:", "nop", true},
-        SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:\r\nnop",
-                  "'quillmoor_bookmarks_and_breakpoints_info:\r\nnop", false},
-        SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:", "", true}));
+    ::testing::Values(SplitCase{"nop\r\nret", "nop\r\nret", false},
+                      SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=", "nop",
+                                true},
+                      SplitCase{"nop\n;x 'quillmoor_bookmarks_and_breakpoints_info:", "nop", true},
+                      SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:\r\nnop",
+                                "'quillmoor_bookmarks_and_breakpoints_info:\r\nnop", false},
+                      SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:", "", true}));
 
 TEST(MarksTextTest, AppendedLineSplitsBackToTheSameTextAndMarks) {
   const EditorMarks marks{{2}, {1, 3}};

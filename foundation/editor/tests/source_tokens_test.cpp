@@ -34,16 +34,14 @@ constexpr auto kBas = EditorLanguage::kBasic;
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, StyleSourceLineTest,
-    ::testing::Values(
-        TokenCase{kAsm, " LD a,(HL) ;x", {{1, 0}, {2, 3}, {4, 0}, {2, 4}, {2, 0}, {2, 1}}},
-        TokenCase{kAsm, "db 'a;b',0", {{2, 5}, {1, 0}, {5, 2}, {2, 0}}},
-        TokenCase{kAsm, "ex af,af' ;c", {{2, 3}, {8, 0}, {2, 1}}},
-        TokenCase{kAsm, "org \"x", {{3, 5}, {1, 0}, {2, 2}}},
-        TokenCase{kAsm, "loop: 'unclosed", {{6, 0}, {9, 2}}},
-        TokenCase{kBas, "PRINT \"a'b\" ' note", {{5, 3}, {1, 0}, {5, 2}, {1, 0}, {6, 1}}},
-        TokenCase{kBas, "rem all of it", {{13, 1}}},
-        TokenCase{kBas, "remark = 1", {{10, 0}}},
-        TokenCase{kAsm, "", {}}));
+    ::testing::Values(TokenCase{kAsm, " LD a,(HL) ;x", {{1, 0}, {2, 3}, {4, 0}, {2, 4}, {2, 0}, {2, 1}}},
+                      TokenCase{kAsm, "db 'a;b',0", {{2, 5}, {1, 0}, {5, 2}, {2, 0}}},
+                      TokenCase{kAsm, "ex af,af' ;c", {{2, 3}, {8, 0}, {2, 1}}},
+                      TokenCase{kAsm, "org \"x", {{3, 5}, {1, 0}, {2, 2}}},
+                      TokenCase{kAsm, "loop: 'unclosed", {{6, 0}, {9, 2}}},
+                      TokenCase{kBas, "PRINT \"a'b\" ' note", {{5, 3}, {1, 0}, {5, 2}, {1, 0}, {6, 1}}},
+                      TokenCase{kBas, "rem all of it", {{13, 1}}}, TokenCase{kBas, "remark = 1", {{10, 0}}},
+                      TokenCase{kAsm, "", {}}));
 
 }  // namespace
 }  // namespace corvanta

@@ -25,16 +25,15 @@ TEST_P(ReplaceAllTest, ReplacesAndCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, ReplaceAllTest,
-    ::testing::Values(
-        ReplaceCase{"ld a,b\r\nLD A,B", "ld", "xx", 0, "xx a,b\r\nxx A,B", 2},
-        ReplaceCase{"ld a,b\r\nLD A,B", "ld", "xx", kSearchMatchCase, "xx a,b\r\nLD A,B", 1},
-        ReplaceCase{"loop: djnz loop2\r\njp loop", "loop", "L", kSearchWholeWord,
-                    "L: djnz loop2\r\njp L", 2},
-        ReplaceCase{"a_loop loop_b loop", "loop", "x", kSearchWholeWord, "a_loop loop_b x", 1},
-        ReplaceCase{"aaaa", "aa", "a", 0, "aa", 2},          // never rescans a replacement
-        ReplaceCase{"abc", "b", "bb", 0, "abbc", 1},         // a replacement holding the text
-        ReplaceCase{"no match", "zz", "y", 0, "no match", 0},
-        ReplaceCase{"text", "", "y", 0, "text", 0}));
+    ::testing::Values(ReplaceCase{"ld a,b\r\nLD A,B", "ld", "xx", 0, "xx a,b\r\nxx A,B", 2},
+                      ReplaceCase{"ld a,b\r\nLD A,B", "ld", "xx", kSearchMatchCase, "xx a,b\r\nLD A,B", 1},
+                      ReplaceCase{"loop: djnz loop2\r\njp loop", "loop", "L", kSearchWholeWord, "L: djnz loop2\r\njp L",
+                                  2},
+                      ReplaceCase{"a_loop loop_b loop", "loop", "x", kSearchWholeWord, "a_loop loop_b x", 1},
+                      ReplaceCase{"aaaa", "aa", "a", 0, "aa", 2},   // never rescans a replacement
+                      ReplaceCase{"abc", "b", "bb", 0, "abbc", 1},  // a replacement holding the text
+                      ReplaceCase{"no match", "zz", "y", 0, "no match", 0},
+                      ReplaceCase{"text", "", "y", 0, "text", 0}));
 
 TEST(FindTextTest, FindsFromPositionAndHonoursFlags) {
   EXPECT_EQ(find_text("ab AB ab", "ab", 1, 0), 3);

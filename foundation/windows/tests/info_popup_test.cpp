@@ -118,10 +118,8 @@ class InfoPopupTest : public QObject {
         if (!image->isHidden()) shown_picture = image->objectName();
       QTest::mouseClick(box->Command1, Qt::LeftButton);
     });
-    if (note)
-      show_note(&owner_, "File saved.", context_);
-    else
-      show_info(&owner_, "File saved.", context_);
+    if (note) show_note(&owner_, "File saved.", context_);
+    else show_info(&owner_, "File saved.", context_);
     delete driver;
     QCOMPARE(shown_picture, picture);
     QCOMPARE(info_popup() != nullptr, picture.isEmpty());

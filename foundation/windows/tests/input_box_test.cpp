@@ -56,11 +56,14 @@ class InputBoxTest : public QObject {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("cancelled");
     QTest::newRow("OK keeps the default") << "4000" << int(Act::ok) << QString() << "4000" << false;
-    QTest::newRow("Enter takes the typed text") << "4000" << int(Act::enter) << "8000" << "8000" << false;
-    QTest::newRow("Cancel") << "4000" << int(Act::cancel) << "8000" << "" << true;
+    QTest::newRow("Enter takes the typed text") << "4000" << int(Act::enter) << "8000"
+                                                << "8000" << false;
+    QTest::newRow("Cancel") << "4000" << int(Act::cancel) << "8000"
+                            << "" << true;
     QTest::newRow("Esc") << "4000" << int(Act::escape) << QString() << "" << true;
     QTest::newRow("empty default, OK") << "" << int(Act::ok) << QString() << "" << false;
-    QTest::newRow("closed by its caption") << "4000" << int(Act::close_window) << "9" << "4000" << false;
+    QTest::newRow("closed by its caption") << "4000" << int(Act::close_window) << "9"
+                                           << "4000" << false;
   }
 
   void returnsWhatTheUserChose() {
@@ -112,8 +115,7 @@ class InputBoxTest : public QObject {
     QCOMPARE(my_input_box("Value:", "", "5", context_), QString());
     QCOMPARE(context_.input_cancelled, true);
     QVERIFY(info_popup());
-    QCOMPARE(info_popup()->Text1->toPlainText(),
-             QString("Please inform Quillmoor about this situation..."));
+    QCOMPARE(info_popup()->Text1->toPlainText(), QString("Please inform Quillmoor about this situation..."));
     QCOMPARE(context_.dialog_busy, 1);
   }
 };

@@ -179,8 +179,7 @@ class MessageBoxTest : public QObject {
     when_modal_shows([&](QWidget* outer) {
       // A timer or an automation call raising a message meanwhile.
       QPointer<QTimer> watch = when_modal_shows([&inner_shown](QWidget* d) {
-        if (d->isVisible() && static_cast<Form08*>(d)->lab_title->text() != "First")
-          inner_shown = true;
+        if (d->isVisible() && static_cast<Form08*>(d)->lab_title->text() != "First") inner_shown = true;
       });
       inner = my_msgbox("Delete everything?", 4, "", context_);
       delete watch;

@@ -38,8 +38,8 @@ namespace {
 void turn(QWidget* target, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QPointF at(5, 5);
   while (target) {
-    QWheelEvent event(at, QPointF(40, 50), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(at, QPointF(40, 50), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(target, &event);
     if (event.isAccepted() || target->isWindow()) return;
     at += target->pos();
@@ -69,7 +69,8 @@ class MouseWheelHookTest : public QObject {
     QTest::addColumn<int>("y");
     QTest::newRow("towards the user") << -120 << int(Qt::NoModifier) << QPoint(40, 50) << 0 << 40 << 50;
     QTest::newRow("away, with Ctrl") << 120 << int(Qt::ControlModifier) << QPoint(1, 2) << 8 << 1 << 2;
-    QTest::newRow("Shift and Ctrl") << 240 << int(Qt::ShiftModifier | Qt::ControlModifier) << QPoint(0, 0) << 12 << 0 << 0;
+    QTest::newRow("Shift and Ctrl") << 240 << int(Qt::ShiftModifier | Qt::ControlModifier) << QPoint(0, 0) << 12 << 0
+                                    << 0;
     QTest::newRow("left of the first screen") << 120 << int(Qt::NoModifier) << QPoint(-10, -20) << 0 << 65526 << -20;
   }
 

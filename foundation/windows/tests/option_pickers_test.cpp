@@ -94,8 +94,7 @@ class OptionPickersTest : public QObject {
     }
     QCOMPARE(context.select_option_index, index);
     QCOMPARE(context.select_option_text, text);
-    if (action.contains("select") || action.contains("double") || action.contains("cancel") ||
-        action.contains("close"))
+    if (action.contains("select") || action.contains("double") || action.contains("cancel") || action.contains("close"))
       QVERIFY(!window.isVisible());
   }
 

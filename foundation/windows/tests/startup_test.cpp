@@ -23,9 +23,7 @@ void write_file(const QString& path, const QByteArray& bytes = "x") {
   file.write(bytes);
 }
 
-QStringList files_in(const QString& folder) {
-  return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
+QStringList files_in(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
 
 }  // namespace
 
@@ -38,9 +36,7 @@ class StartupTest : public QObject {
   QString user_data() const { return dir_->filePath("data"); }
   QString own_folder() const { return user_data() + "/Quillmoor/Corvanta/"; }
 
-  StartupOptions options() const {
-    return {program_folder(), user_data(), dir_->filePath("corvanta.lock"), 0};
-  }
+  StartupOptions options() const { return {program_folder(), user_data(), dir_->filePath("corvanta.lock"), 0}; }
 
  private slots:
   void init() {
@@ -53,8 +49,7 @@ class StartupTest : public QObject {
   void exampleFilesAreTheSixLowerCaseKinds_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("example");
-    for (const char* kind : {"bas", "asm", "lst", "hex", "obj", "tap"})
-      QTest::newRow(kind) << kind << true;
+    for (const char* kind : {"bas", "asm", "lst", "hex", "obj", "tap"}) QTest::newRow(kind) << kind << true;
     QTest::newRow("capitals") << "BAS" << false;
     QTest::newRow("text") << "txt" << false;
     QTest::newRow("none") << "" << false;
@@ -73,21 +68,20 @@ class StartupTest : public QObject {
 
   void firstStartMakesTheDataFolderAndCopiesOnlyExamples() {
     const QString bin = program_folder() + "/";
-    for (const char* name : {"count.asm", "count.lst", "loop.bas", "prog.hex", "prog.obj",
-                             "tape.tap", "readme.txt", "SHOUT.BAS", "noext", "corvanta"})
+    for (const char* name : {"count.asm", "count.lst", "loop.bas", "prog.hex", "prog.obj", "tape.tap", "readme.txt",
+                             "SHOUT.BAS", "noext", "corvanta"})
       write_file(bin + name);
     const DataFolderResult result = setup_data_folder(bin, user_data());
     QCOMPARE(result.data_folder, own_folder());
     QVERIFY(result.failed_folder.isEmpty());
-    QCOMPARE(files_in(own_folder()), (QStringList{"count.asm", "count.lst", "loop.bas",
-                                                  "prog.hex", "prog.obj", "tape.tap"}));
+    QCOMPARE(files_in(own_folder()),
+             (QStringList{"count.asm", "count.lst", "loop.bas", "prog.hex", "prog.obj", "tape.tap"}));
   }
 
   void aMissingUserDataFolderIsMadeToo() {
     write_file(program_folder() + "/count.asm");
     const QString fresh = user_data() + "/not/yet";
-    QCOMPARE(setup_data_folder(program_folder() + "/", fresh).data_folder,
-             fresh + "/Quillmoor/Corvanta/");
+    QCOMPARE(setup_data_folder(program_folder() + "/", fresh).data_folder, fresh + "/Quillmoor/Corvanta/");
     QCOMPARE(files_in(fresh + "/Quillmoor/Corvanta"), QStringList{"count.asm"});
   }
 
@@ -164,9 +158,8 @@ class StartupTest : public QObject {
 
   void aLeftoverLockOfAnEndedProcessDoesNotBlock() {
     // Lock files name their process; one whose process has gone is taken over.
-    write_file(options().lock_file,
-               "999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
-                   QSysInfo::machineHostName().toUtf8() + "\n");
+    write_file(options().lock_file, "999999\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                                        QSysInfo::machineHostName().toUtf8() + "\n");
     Startup startup;
     AppState state;
     QCOMPARE(startup.start_program(options(), state), Startup::Outcome::run);
@@ -180,9 +173,10 @@ class StartupTest : public QObject {
 
   void editorFailureMessageNamesTheError() {
     const QString text = editor_control_error_text({7, "line one\nline two"});
-    QVERIFY(text.startsWith("Quillmoor developed editor component quillmoorsci.ocx currently "
-                            "installed on your computer is not compatible with this software "
-                            "release.\r\n\r\nIt is required"));
+    QVERIFY(
+        text.startsWith("Quillmoor developed editor component quillmoorsci.ocx currently "
+                        "installed on your computer is not compatible with this software "
+                        "release.\r\n\r\nIt is required"));
     QVERIFY(text.endsWith("\r\n\r\n\r\nRuntime error 7:\r\nline one\r\nline two\r\n"));
   }
 

@@ -107,10 +107,14 @@ class ToolWindowFrameTest : public QObject {
     QTest::addColumn<QString>("save_always_on_top");
     QTest::addColumn<QString>("on_top");
     QTest::addColumn<bool>("checked");
-    QTest::newRow("saved, on") << "1" << "1" << true;
-    QTest::newRow("saved, off") << "1" << "0" << false;
-    QTest::newRow("not saved") << "0" << "1" << false;
-    QTest::newRow("saved, text with a number") << "1" << "1 x" << true;
+    QTest::newRow("saved, on") << "1"
+                               << "1" << true;
+    QTest::newRow("saved, off") << "1"
+                                << "0" << false;
+    QTest::newRow("not saved") << "0"
+                               << "1" << false;
+    QTest::newRow("saved, text with a number") << "1"
+                                               << "1 x" << true;
   }
 
   void theOnTopBoxFollowsTheStoredValueOnlyWhenAskedTo() {
@@ -169,8 +173,8 @@ class ToolWindowFrameTest : public QObject {
     QVERIFY(QMetaObject::invokeMethod(&tool, "settheme"));
     QCOMPARE(tool.themes, themes + 1);
     QCOMPARE(tool.palette().color(QPalette::Window), QColor(0x102030));
-    QVERIFY(QMetaObject::invokeMethod(&tool, "MouseWheel", Q_ARG(int32_t, 4), Q_ARG(int32_t, -120),
-                                      Q_ARG(int32_t, 7), Q_ARG(int32_t, 9)));
+    QVERIFY(QMetaObject::invokeMethod(&tool, "MouseWheel", Q_ARG(int32_t, 4), Q_ARG(int32_t, -120), Q_ARG(int32_t, 7),
+                                      Q_ARG(int32_t, 9)));
     QCOMPARE(tool.wheels.size(), 1);
     QCOMPARE(tool.wheels[0].delta, -120);
     QCOMPARE(tool.wheels[0].keys, 4);

@@ -114,13 +114,27 @@ class WindowManagerTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stored");  // null: missing
     QTest::addColumn<QString>("after");
-    QTest::newRow("negative tool top") << "Window5 Top" << "-15" << "1850";
-    QTest::newRow("negative tool left") << "Window68 Left" << "-1" << "3000";
-    QTest::newRow("negative main top") << "Window1 Top" << "-300" << "1230";
-    QTest::newRow("text reads as 0") << "Window5 Top" << "abc" << "abc";
-    QTest::newRow("rounds to 0") << "Window2 Left" << "-0.4" << "-0.4";
-    QTest::newRow("rounds to -1") << "Window2 Left" << "-0.6" << "3000";
-    QTest::newRow("off screen is kept") << "Window3 Left" << "99999" << "99999";
+    QTest::newRow("negative tool top") << "Window5 Top"
+                                       << "-15"
+                                       << "1850";
+    QTest::newRow("negative tool left") << "Window68 Left"
+                                        << "-1"
+                                        << "3000";
+    QTest::newRow("negative main top") << "Window1 Top"
+                                       << "-300"
+                                       << "1230";
+    QTest::newRow("text reads as 0") << "Window5 Top"
+                                     << "abc"
+                                     << "abc";
+    QTest::newRow("rounds to 0") << "Window2 Left"
+                                 << "-0.4"
+                                 << "-0.4";
+    QTest::newRow("rounds to -1") << "Window2 Left"
+                                  << "-0.6"
+                                  << "3000";
+    QTest::newRow("off screen is kept") << "Window3 Left"
+                                        << "99999"
+                                        << "99999";
     QTest::newRow("missing main left") << "Window1 Left" << QString() << "2000";
     QTest::newRow("missing tool top") << "Window39 Top" << QString() << "1850";
   }

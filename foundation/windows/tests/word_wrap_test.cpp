@@ -38,8 +38,7 @@ TEST(WrapLongWords, DropsOneTrailingLineBreakAndKeepsTheOthers) {
 
 TEST(WrapLongWords, BreaksWordsOnEveryLine) {
   const QString word = repeat('a', 29) + "\\" + repeat('b', 30);
-  EXPECT_EQ(wrap_long_words("x\r\n" + word),
-            "x\r\n" + word.left(30) + "\r\n" + word.mid(30));
+  EXPECT_EQ(wrap_long_words("x\r\n" + word), "x\r\n" + word.left(30) + "\r\n" + word.mid(30));
 }
 
 }  // namespace
