@@ -192,6 +192,9 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   sci_->setCaretLineBackgroundColor(caret_line);
   sci_->setCaretForegroundColor(appearance.text);
   sci_->setWrapMode(appearance.line_wrapping ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+  // Wrapping asks for a layout cache of the whole document, which every styling step walks:
+  // colouring a long text would take time that grows with the square of its lines.
+  sci_->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, QsciScintilla::SC_CACHE_PAGE);
   const std::pair<int, QColor> markers[] = {
       {kBookmark, appearance.bookmark}, {kBreakpoint, appearance.breakpoint}, {kError, appearance.error},
       {kPcMark, appearance.track_mark}, {kBreakMark, appearance.breakpoint},  {kNextMark, appearance.track_mark_next}};
