@@ -94,7 +94,7 @@ class Form16 : public QMainWindow {
   std::array<QAction*, kRecentFileCount> menurecent{};
   QAction *menurefman, *menuuservar, *menuinstusage, *menudonotcomp, *menuinitvar, *menuoptimvar, *menudynamic,
       *menuassistant, *menucompatible, *menuadvanced, *menueditorsetup, *menushowrecent, *menuautosave, *menubuttons,
-      *menuhpanel, *menubookenable, *menubooksave, *menubookinfo;
+      *menuhpanel, *menubookenable, *menubooksave, *menubookinfo, *menufocusmousemove;
   int32_t show_warnings = 1;
   int32_t do_not_compile_unused = 0;
   int32_t initialize_variables = 0;
@@ -102,6 +102,7 @@ class Form16 : public QMainWindow {
   int32_t dynamic_temp_vars = 0;
   int32_t tasm_compatible_listing = 0;
   int32_t assistant_on = 1;
+  int32_t focus_with_mouse_move = 0;
   int32_t compile_buttons_visible = 1;
   int32_t bookmarks_enabled = 1;
   int32_t auto_save_enabled = 1;
@@ -157,6 +158,7 @@ class Form16 : public QMainWindow {
   void read_option_settings();
   void build_option_items();
   void apply_marks_switches();
+  void apply_focus_with_mouse_move();
   void navigation_button_click(int button);
   void menuhpanel_Click();
   void menubookinfo_Click();

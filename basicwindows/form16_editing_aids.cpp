@@ -77,10 +77,18 @@ void Form16::read_option_settings() {
   if (hpanelbox->help_panel_on == 0 || hpanelbox->help_panel_on == 1)
     menuhpanel->setChecked(hpanelbox->help_panel_on == 1);
   hpanelbox->hide_help_panel();
+  focus_with_mouse_move = store.get_setting_num("Focus With MouseMove New - Compiler", 0);
+  apply_focus_with_mouse_move();
   apply_marks_switches();
   start_autosave();
   apply_show_recent();
   show_compile_buttons();
+}
+
+void Form16::apply_focus_with_mouse_move() {
+  if (focus_with_mouse_move != 0 && focus_with_mouse_move != 1) return;
+  menufocusmousemove->setChecked(focus_with_mouse_move == 1);
+  QuillmoorSci1->set_focus_on_mouse_move(focus_with_mouse_move == 1);
 }
 
 void Form16::apply_marks_switches() {

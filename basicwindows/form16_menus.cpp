@@ -115,7 +115,12 @@ void Form16::build_options_menu() {
     apply_show_recent();
   });
   menuautosave = check_item(menu4, "Auto Save", [this] { menuautosave_Click(); });
-  for (const char* caption : {"Focus With MouseMove", "Basic Program Tracking", "Basic Program Tracking Mode"}) {
+  menufocusmousemove = check_item(menu4, "Focus With MouseMove", [this] {
+    focus_with_mouse_move = 1 - focus_with_mouse_move;
+    context_.store.save_setting_num("Focus With MouseMove New - Compiler", focus_with_mouse_move);
+    apply_focus_with_mouse_move();
+  });
+  for (const char* caption : {"Basic Program Tracking", "Basic Program Tracking Mode"}) {
     later_item(menu4, caption);
   }
   menu4->addSeparator();

@@ -69,6 +69,10 @@ class Form16EditingTest : public QObject, public BasicWindowTestBed {
     QVERIFY(form_->Text1->isHidden() && form_->Text4->isHidden());
     form_->menubuttons->trigger();
     QVERIFY(!form_->Text1->isHidden() && !form_->Text4->isHidden());
+    QVERIFY(!form_->menufocusmousemove->isChecked());
+    form_->menufocusmousemove->trigger();
+    QVERIFY(form_->QuillmoorSci1->focus_on_mouse_move());
+    QCOMPARE(settings_.store().get_setting_num("Focus With MouseMove New - Compiler", -1), 1);
   }
 
   void find_panel_keeps_its_own_settings_and_comments_toggle_with_an_apostrophe() {
