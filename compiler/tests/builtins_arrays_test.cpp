@@ -87,6 +87,10 @@ const GoldenCase kGolden[] = {
     {"SingleSum", "Dim a As Single\nDim b As Single\na = a + b",
      "LD DE,(0FEFCH)|LD BC,(0FEFEH)|PUSH BC|PUSH DE|LD DE,(0FEF8H)|LD BC,(0FEFAH)|CALL A201|LD (0FEFCH),DE|"
      "LD (0FEFEH),BC"},
+    {"SingleLessThan", "Dim f As Bit\nDim a As Single\nDim b As Single\nf = a < b",
+     "XOR A|LD (0FEFFH),A|LD DE,(0FEFBH)|LD BC,(0FEFDH)|PUSH BC|PUSH DE|LD DE,(0FEF7H)|LD BC,(0FEF9H)|CALL C202|"
+     "JP P,L0001|LD A,0FFH|LD (0FEFFH),A|L0001:"},
+    {"PrintOfASingle", "Dim a As Single\nPrint 1, a", "LD DE,(0FEFCH)|LD BC,(0FEFEH)|CALL P501|LD C,01H|CALL P001"},
     {"SingleConstant", "Dim a As Single\na = 1.5", "LD BC,3FC0H|LD DE,0000H|LD (0FEFCH),DE|LD (0FEFEH),BC"},
     {"SingleFromInteger", "Dim i As Integer\nDim a As Single\na = i",
      "LD DE,(0FEFEH)|LD A,D|RLCA|SBC A,A|LD C,A|LD B,A|CALL X101|LD (0FEFAH),DE|LD (0FEFCH),BC"},
