@@ -12,6 +12,7 @@
 #include "asm_output.h"
 #include "compile_state.h"
 #include "line_protection.h"
+#include "statement_callbacks.h"
 #include "temporaries.h"
 
 namespace corvanta {
@@ -52,6 +53,8 @@ struct CompileContext : CompileState {
   std::unordered_set<std::string> inline_label_keys;  // scope + "\n" + lower-case label
   TempTable temps;
   int32_t preserve_de = 0;  // the next element-address computation keeps DE
+  // The calls back into the statement compilers; set while the code generation pass runs.
+  StatementCallbacks* statements = nullptr;
 };
 
 }  // namespace corvanta
