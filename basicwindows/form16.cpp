@@ -61,7 +61,6 @@ Form16::Form16(BasicWindowContext& context, QWidget* parent)
   Text2 = button("Compile && A", "Compile & Assemble");
   Text3 = button("Compile && AL", "Compile & Assemble & Load");
   Text4 = button("Assembler", "Open Assembler Editor");
-  Text4->setEnabled(false);  // the assembler hand-over is not part of this window yet
   text_warnings = new QLabel("Warnings!", client);
   text_warnings->hide();
   compilestatus = new QGroupBox(this);
@@ -80,8 +79,10 @@ Form16::Form16(BasicWindowContext& context, QWidget* parent)
   connect(Text1, &QPushButton::clicked, this, &Form16::menucompile_Click);
   connect(Text2, &QPushButton::clicked, this, &Form16::menucompileassemble_Click);
   connect(Text3, &QPushButton::clicked, this, &Form16::menucompileassembleload_Click);
+  connect(Text4, &QPushButton::clicked, this, &Form16::menuassembler_Click);
   layout_window();
   build_menus();
+  connect_run_side();
 
   compiler_host_.status = [this](const QString& text) { compilestatus_msg(text); };
   compiler_host_.warnings_box = [this](bool shown) { update_warnings_button(shown); };
@@ -119,6 +120,7 @@ void Form16::Form_Load() {
     restore_window_place(this, 16, true);
   }
   read_settings();
+  read_run_settings();
   apply_basic_editor_settings(*QuillmoorSci1, store, 1.0);
   EditorKeywordSink sink;
   context_.basic_keywords.load_keywords(sink);
@@ -157,6 +159,7 @@ void Form16::closeEvent(QCloseEvent* event) {
     return;
   }
   Timer1->stop();
+  mark_timer_->stop();
   window_registry().closed(16);
   if (isMinimized() || isMaximized()) showNormal();
   save_window_place(this, 16, true);

@@ -27,6 +27,7 @@ void Form16::take_path(const QString& path) {
   context_.folders.last_path_2 = folder();
   context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
   setWindowTitle("BASIC Compiler - " + path.mid(path.lastIndexOf(u'/') + 1));
+  basic_compiler_breakpoints();
 }
 
 bool Form16::menunew_Click() {
@@ -36,6 +37,7 @@ bool Form16::menunew_Click() {
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_error_marks();
   context_.store.save_setting("Auto Start Bas File", "");
+  basic_compiler_breakpoints();
   return true;
 }
 
@@ -56,6 +58,7 @@ void Form16::load_source(const QString& path, int mode) {
   }
   take_path(path);
   context_.store.save_setting("Auto Start Bas File", path);
+  apply_breakpoints_switch();
 }
 
 void Form16::autostartload() {

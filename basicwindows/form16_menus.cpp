@@ -29,31 +29,20 @@ void Form16::build_menus() {
   menucompileassembleload =
       item(menu3, "Compile && Assemble && &Load", Qt::Key_F9, [this] { menucompileassembleload_Click(); });
   menu3->addSeparator();
-  menuassembler = later_item(menu3, "Open Assembler Editor");
+  menuassembler = item(menu3, "Open Assembler Editor", {}, [this] { menuassembler_Click(); });
 
   build_options_menu();
 }
 
 void Form16::build_edit_menu() {
   menu2 = menuBar()->addMenu("&Edit");
-  later_item(menu2, "Simulation - Step", Qt::Key_F2);
-  later_item(menu2, "Run To Next BASIC Statement", Qt::Key_F4);
-  menu2->addSeparator();
+  build_simulation_items();
   QMenu* bookmarks = menu2->addMenu("Bookmarks");
   later_item(bookmarks, "Toggle Bookmark", Qt::CTRL | Qt::Key_B);
   later_item(bookmarks, "Clear All Bookmarks");
   later_item(bookmarks, "Previous Bookmark", Qt::CTRL | Qt::Key_F11);
   later_item(bookmarks, "Next Bookmark", Qt::CTRL | Qt::Key_F12);
-  QMenu* breakpoints = menu2->addMenu("Breakpoints");
-  later_item(breakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K);
-  later_item(breakpoints, "Clear All Breakpoints");
-  later_item(breakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5);
-  later_item(breakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6);
-  later_item(breakpoints, "Start Simulation", Qt::CTRL | Qt::Key_F1);
-  later_item(breakpoints, "Stop Simulation", Qt::CTRL | Qt::Key_F2);
-  later_item(breakpoints, "Resume With Fast");
-  later_item(breakpoints, "Resume With Extremely Fast", Qt::CTRL | Qt::Key_F3);
-  later_item(breakpoints, "Resume With Ultimate", Qt::CTRL | Qt::Key_F4);
+  build_breakpoints_menu();
   EditorControl* source = QuillmoorSci1;
   menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [source] { source->undo(); });
   menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [source] { source->redo(); });
@@ -93,19 +82,21 @@ void Form16::build_options_menu() {
                        &auto_select_compiled_asm);
   later_item(menu4, "Advanced Compiler Options");
   menu4->addSeparator();
-  for (const char* caption : {"Editor Setup", "Show Recent Files", "Auto Save", "Focus With MouseMove",
-                              "Basic Program Tracking", "Basic Program Tracking Mode"}) {
+  for (const char* caption : {"Editor Setup", "Show Recent Files", "Auto Save", "Focus With MouseMove"}) {
     later_item(menu4, caption);
   }
+  build_tracking_items();
   menu4->addSeparator();
   for (const char* caption :
        {"Show Source Explorer", "Change Source Explorer Width", "Change Source Explorer Font Size"}) {
     later_item(menu4, caption);
   }
   menu4->addSeparator();
-  for (const char* caption :
-       {"Show Compile Buttons", "Show Help Panel", "Help Panel Options", "Enable Bookmarks", "Enable Breakpoints",
-        "Save Bookmarks And Breakpoints In BAS File", "Info On Bookmarks And Breakpoints"}) {
+  for (const char* caption : {"Show Compile Buttons", "Show Help Panel", "Help Panel Options", "Enable Bookmarks"}) {
+    later_item(menu4, caption);
+  }
+  build_breakpoints_switch();
+  for (const char* caption : {"Save Bookmarks And Breakpoints In BAS File", "Info On Bookmarks And Breakpoints"}) {
     later_item(menu4, caption);
   }
 }

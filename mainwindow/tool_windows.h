@@ -38,6 +38,8 @@ class ToolWindows {
   // Breaks and tracking after a step, with the address of the next instruction.
   virtual bool basic_window_open() const { return false; }
   virtual void markline(uint16_t /*pc*/) {}
+  // "Basic Program Tracking" was switched: the marks follow (or go) and the menus with them.
+  virtual void basic_tracking_changed() {}
   virtual void assembler_marks(uint16_t /*executed*/, uint16_t /*next*/) {}
   // The editors' breakpoint lines: removes an earlier hit mark, marks a new hit; true = break.
   virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }

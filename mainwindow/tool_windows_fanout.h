@@ -29,6 +29,7 @@ class ToolWindowsFanout : public ToolWindows {
   void show_log_file(const QString& path) override;
   bool basic_window_open() const override;
   void markline(uint16_t pc) override;
+  void basic_tracking_changed() override;
   void assembler_marks(uint16_t executed, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
   void zx_services() override;
