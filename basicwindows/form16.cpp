@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "basic_run_link.h"
 #include "editor_control.h"
 #include "editor_settings.h"
 #include "info_popup.h"
@@ -160,6 +161,7 @@ void Form16::closeEvent(QCloseEvent* event) {
   }
   Timer1->stop();
   mark_timer_->stop();
+  if (context_.run) context_.run->bas_breakpoints().clear();  // a closed window stops no run
   window_registry().closed(16);
   if (isMinimized() || isMaximized()) showNormal();
   save_window_place(this, 16, true);

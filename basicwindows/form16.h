@@ -62,7 +62,10 @@ class Form16 : public QMainWindow {
   bool breakpoint_hit(uint16_t pc);
   // True while tracking or breakpoints need the run to report every step.
   bool needs_every_step() const;
-  const std::vector<int32_t>& bas_breakpoint_list() const { return bas_breakpoints; }
+  // True while the stop mark of a breakpoint is shown: the next step removes it.
+  bool break_mark_shown() const { return bas_breakpoint_marked; }
+  // The stop addresses the run tests; empty outside a run.
+  std::vector<int32_t> bas_breakpoint_list() const;
 
   QString file_name() const { return windowTitle().mid(17); }
   bool untitled() const { return windowTitle().endsWith("UNTITLED"); }
@@ -161,9 +164,7 @@ class Form16 : public QMainWindow {
   AssemblerOutputs outputs_;  // what the last assembly wrote
   QString source_path_;       // "" while untitled
   bool busy_ = false;
-  // Run side: the stop addresses of the breakpoints while a run is on, whether the loaded
-  // program's map belongs to the open source, and the marks.
-  std::vector<int32_t> bas_breakpoints;
+  // Run side: whether the loaded program's map belongs to the open source, and the marks.
   bool bas_breakpoint_marked = false;
   bool map_ready_ = false;
   uint16_t marked_pc_ = 0;

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
-#include <algorithm>
 
 #include "basic_run_link.h"
 #include "basic_run_rules.h"
@@ -144,10 +143,16 @@ void Form16::refresh_map_ready() {
 }
 
 void Form16::basic_compiler_breakpoints() {
-  bas_breakpoints.clear();
   refresh_map_ready();
-  if (!map_ready_ || !context_.simulator || !context_.simulator->sim_running()) return;
-  bas_breakpoints = basic_breakpoint_addresses(QuillmoorSci1->breakpoint_list(), context_.run->basic_map(), map_ready_);
+  if (!context_.run) return;
+  const bool running = context_.simulator && context_.simulator->sim_running();
+  context_.run->bas_breakpoints().assign(
+      running ? basic_breakpoint_addresses(QuillmoorSci1->breakpoint_list(), context_.run->basic_map(), map_ready_)
+              : std::vector<int32_t>{});
+}
+
+std::vector<int32_t> Form16::bas_breakpoint_list() const {
+  return context_.run ? context_.run->bas_breakpoints().addresses() : std::vector<int32_t>{};
 }
 
 void Form16::prepare_compiler_edit_menu() {
@@ -257,7 +262,7 @@ bool Form16::breakpoint_hit(uint16_t pc) {
     bas_breakpoint_marked = false;
     QuillmoorSci1->clear_break_mark();
   }
-  if (std::find(bas_breakpoints.begin(), bas_breakpoints.end(), pc) == bas_breakpoints.end()) return false;
+  if (!context_.run || !context_.run->bas_breakpoints().hit(pc)) return false;
   flush_pending_mark();
   const int32_t line = context_.run->basic_map().line_at(pc);
   QuillmoorSci1->mark_break_line(line);
@@ -268,7 +273,7 @@ bool Form16::breakpoint_hit(uint16_t pc) {
 
 bool Form16::needs_every_step() const {
   const bool tracking = context_.run && context_.run->basic_tracking() == 1 && map_ready_;
-  return tracking || !bas_breakpoints.empty() || bas_breakpoint_marked;
+  return tracking || bas_breakpoint_marked || (context_.run && !context_.run->bas_breakpoints().empty());
 }
 
 }  // namespace corvanta

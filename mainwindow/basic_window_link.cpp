@@ -33,6 +33,7 @@ void BasicWindowLink::open_basic_window() {
 }
 
 const BasicLineMap& BasicWindowLink::basic_map() const { return main_window_.context().basic_map; }
+BasicBreakpointList& BasicWindowLink::bas_breakpoints() { return main_window_.context().bas_breakpoints; }
 bool BasicWindowLink::basic_map_ready() const { return main_window_.context().run.basic_map_ready; }
 int32_t BasicWindowLink::basic_tracking() const { return main_window_.context().run.basic_tracking; }
 int32_t BasicWindowLink::basic_tracked_pc() const { return main_window_.context().run.basic_tracked_pc; }
@@ -58,6 +59,7 @@ void BasicWindowLink::basic_tracking_changed() {
 }
 
 bool BasicWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
+bool BasicWindowLink::idle_apart_from_basic_lines() const { return !window_ || !window_->break_mark_shown(); }
 
 void BasicWindowLink::open_window(int16_t window) {
   if (window == 16) open_basic_window();

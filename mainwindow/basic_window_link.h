@@ -30,6 +30,7 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
 
   // BasicRunLink
   const BasicLineMap& basic_map() const override;
+  BasicBreakpointList& bas_breakpoints() override;
   bool basic_map_ready() const override;
   int32_t basic_tracking() const override;
   int32_t basic_tracked_pc() const override;
@@ -43,8 +44,10 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
   void markline(uint16_t pc) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
   void basic_tracking_changed() override;
-  // Idle unless the window tracks a map of its source or holds breakpoints for the run.
+  // Idle unless the window tracks a map of its source or holds breakpoints for the run; apart
+  // from the run's own marking and breaking, idle unless a stop mark waits to be removed.
   bool idle_between_instructions() const override;
+  bool idle_apart_from_basic_lines() const override;
   // Auto start: window 16.
   void open_window(int16_t window) override;
 

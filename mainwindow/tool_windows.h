@@ -52,6 +52,10 @@ class ToolWindows {
   // Ultimate rate, so the run may leave the after-instruction services out of its batches.
   // An implementation that breaks, marks or refreshes after a step must answer false then.
   virtual bool idle_between_instructions() const { return false; }
+  // True while between instructions nothing is wanted beyond the run's own service of the
+  // BASIC Compiler window (markline on a new statement, editor_breakpoint_hit where the BASIC
+  // breakpoint list holds the address), which the Ultimate rate then runs without the others.
+  virtual bool idle_apart_from_basic_lines() const { return idle_between_instructions(); }
 };
 
 }  // namespace corvanta

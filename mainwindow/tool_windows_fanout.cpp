@@ -75,4 +75,10 @@ bool ToolWindowsFanout::idle_between_instructions() const {
   return true;
 }
 
+bool ToolWindowsFanout::idle_apart_from_basic_lines() const {
+  for (const ToolWindows* link : links_)
+    if (!link->idle_apart_from_basic_lines()) return false;
+  return true;
+}
+
 }  // namespace corvanta

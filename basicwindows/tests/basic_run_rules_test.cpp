@@ -3,6 +3,7 @@
 // and where the program-position mark goes.
 #include <gtest/gtest.h>
 
+#include "basic_breakpoint_list.h"
 #include "basic_line_map.h"
 #include "basic_run_rules.h"
 
@@ -69,6 +70,20 @@ TEST(BasicBreakpoints, LinesBecomeStopAddressesInTheirOrder) {
   };
   for (const auto& c : cases) EXPECT_EQ(basic_breakpoint_addresses(c.lines, map, true), c.addresses) << c.what;
   EXPECT_TRUE(basic_breakpoint_addresses({2, 4}, map, false).empty());
+}
+
+TEST(BasicBreakpoints, TheListKeepsItsOrderAndAnswersForEveryAddress) {
+  BasicBreakpointList list;
+  list.assign({0x0014, 0x0010, 0x0014, 0xFFFF});
+  EXPECT_EQ(list.addresses(), (std::vector<int32_t>{0x0014, 0x0010, 0x0014, 0xFFFF}));
+  for (const uint16_t pc : {0x0010, 0x0014, 0xFFFF}) EXPECT_TRUE(list.hit(pc)) << pc;
+  for (const uint16_t pc : {0x0000, 0x0011, 0xFFFE}) EXPECT_FALSE(list.hit(pc)) << pc;
+  list.assign({0x0011});
+  EXPECT_FALSE(list.hit(0x0010));
+  EXPECT_TRUE(list.hit(0x0011));
+  list.clear();
+  EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(list.hit(0x0011));
 }
 
 TEST(BasicBreakpoints, OnlyAMapBuiltFromTheOpenSourceIsReady) {

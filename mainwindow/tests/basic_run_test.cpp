@@ -150,6 +150,23 @@ class BasicRunTest : public QObject {
     QCOMPARE(marked_line(source(), kPcMarker), map().line_at(uint16_t(run_state().basic_tracked_pc)));
   }
 
+  // The Ultimate rate serves tracking and breakpoints on its own fast path.
+  void an_ultimate_run_stops_at_a_breakpoint_with_its_statement_marked() {
+    compile_assemble_and_load();
+    emit source()->margin_clicked(2, 7);
+    start_at(6);
+    QVERIFY(!main_->basic_link().idle_between_instructions());
+    QVERIFY(main_->basic_link().idle_apart_from_basic_lines());
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), address_of_line(7));
+    QCOMPARE(marked_line(source(), kBreakMarker), 7);
+    QCOMPARE(marked_line(source(), kPcMarker), 7);
+    QVERIFY(!main_->basic_link().idle_apart_from_basic_lines());  // the next step removes the stop mark
+    window_->menubreakultimate->trigger();
+    QTRY_COMPARE(run_state().sim_rate, 1);  // once round the loop
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), address_of_line(7));
+  }
+
   void compile_assemble_and_load_during_a_run_stops_it_and_loads_again() {
     compile_assemble_and_load();
     start_at(4);
