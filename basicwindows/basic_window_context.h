@@ -1,6 +1,6 @@
 // What the BASIC Compiler window shares with the rest of the program: the settings store, the
 // program folders, the dialogs' context, the assembler that builds the compiled output, the
-// BASIC keyword table and the link to the simulator.
+// BASIC keyword table and the links to the simulator and its run.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,7 @@
 
 namespace corvanta {
 
+class BasicRunLink;
 class SettingsStore;
 class SimulatorLink;
 
@@ -28,11 +29,12 @@ struct BasicWindowContext {
   Assembler assembler{assembler_host};
   BasicKeywordTable basic_keywords;
   SimulatorLink* simulator = nullptr;
+  BasicRunLink* run = nullptr;
   // Shows a freshly compiled .asm file in the assembler window when that window shows it or
   // when select is true, unless the window holds unsaved edits. Unset without one.
   std::function<void(const QString& asm_path, bool select)> hand_over_compiled_asm;
-  // Shows the assembler window; with a path, that file becomes its file unless it holds
-  // unsaved edits. Unset without one.
+  // "Open Assembler Editor": shows the assembler window, with asm_path as its file unless that
+  // is "" or the window holds unsaved edits. Unset without one.
   std::function<void(const QString& asm_path)> open_assembler_editor;
   // Shows a report of the last compile in the Viewer under its caption. Unset without one.
   std::function<void(const QString& caption, const QString& text)> show_report;

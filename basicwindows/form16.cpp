@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "click_label.h"
+#include "basic_run_link.h"
 #include "editor_control.h"
 #include "editor_settings.h"
 #include "form66_text_viewer.h"
@@ -89,6 +90,7 @@ Form16::Form16(BasicWindowContext& context, QWidget* parent)
   build_editing_aids();
   build_menus();
   connect_editor_aids();
+  connect_run_side();
 
   compiler_host_.status = [this](const QString& text) { compilestatus_msg(text); };
   compiler_host_.warnings_box = [this](bool shown) { update_warnings_button(shown); };
@@ -130,6 +132,7 @@ void Form16::Form_Load() {
     restore_window_place(this, 16, true);
   }
   read_settings();
+  read_run_settings();
   apply_basic_editor_settings(*QuillmoorSci1, store, dpi_factor());
   load_basic_keywords();
   window_registry().opened(16, this);
@@ -183,6 +186,8 @@ void Form16::closeEvent(QCloseEvent* event) {
   Timer1->stop();
   autosavetimer->stop();
   if (warnings_viewer_) warnings_viewer_->close();
+  mark_timer_->stop();
+  if (context_.run) context_.run->bas_breakpoints().clear();  // a closed window stops no run
   window_registry().closed(16);
   if (isMinimized() || isMaximized()) showNormal();
   save_window_place(this, 16, true);

@@ -10,9 +10,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "auto_save.h"
 #include "basic_names.h"
+#include "basic_run_rules.h"
 #include "basic_window_context.h"
 #include "compile_context.h"
 #include "recent_files.h"
@@ -57,6 +59,26 @@ class Form16 : public QMainWindow {
   std::function<QString(const QString& title, const QString& folder)> choose_open_path;
   std::function<QString(const QString& title, const QString& folder)> choose_save_path;
 
+  // The run side (form16_run_commands.cpp), called by the main window's link: the Edit menu's
+  // run entries, the breakpoint addresses of the run, and the program-position marks.
+  Q_INVOKABLE void prepare_compiler_edit_menu();
+  void basic_compiler_breakpoints();
+  void markline(uint16_t pc);
+  void unmarklines();
+  void run_started();
+  // The menus, and the mark of the last statement reached at once.
+  void run_stopped();
+  // The main window's tracking switch changed.
+  void tracking_changed();
+  // After a step: removes an earlier stop mark; true, with the line marked, at a breakpoint.
+  bool breakpoint_hit(uint16_t pc);
+  // True while tracking or breakpoints need the run to report every step.
+  bool needs_every_step() const;
+  // True while the stop mark of a breakpoint is shown: the next step removes it.
+  bool break_mark_shown() const { return bas_breakpoint_marked; }
+  // The stop addresses the run tests; empty outside a run.
+  std::vector<int32_t> bas_breakpoint_list() const;
+
   QString file_name() const { return windowTitle().mid(17); }
   bool untitled() const { return windowTitle().endsWith("UNTITLED"); }
   const QString& source_path() const { return source_path_; }
@@ -74,14 +96,21 @@ class Form16 : public QMainWindow {
   QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint, *menuanothereditor;
   // Edit
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
+  QAction *menustep, *menustep4, *menubreak4;
+  QMenu* menubreakpoints;
+  QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
+  QAction *menubreakstart, *menubreakstop, *menubreakfast, *menubreakefast, *menubreakultimate;
   // Tools
   QAction *menucompile, *menucompileassemble, *menucompileassembleload, *menuassembler;
   // Options
   QAction *menuwarnings, *menuprogress, *menuautoasm;
+  QAction *menutracking, *menutrackingmode, *menubreakenable;
 
   int32_t show_compile_progress = 1;
   int32_t auto_select_compiled_asm = 1;
   int32_t save_marks_in_file = 1;
+  int32_t breakpoints_enabled = 1;
+  int32_t basic_tracking_mode = 1;  // 0 brings the marked line into view, 1 centres it
 
   // Editing aids: find panel, help panel, bookmarks, recent files, auto save, options, reports.
   FindPanel* findbox;
@@ -138,6 +167,7 @@ class Form16 : public QMainWindow {
   void menucompile_Click();
   void menucompileassemble_Click();
   void menucompileassembleload_Click();
+  void menuassembler_Click();
   // Common steps: saves and compiles; false when the command ended before compiling.
   bool compile_common();
   // Compiles and assembles; 0 on success, else the command has ended (menus enabled again).
@@ -178,9 +208,24 @@ class Form16 : public QMainWindow {
   void menuadvanced_Click();
   void menueditorsetup_Click();
   void menuprint_Click();
-  void menuassembler_Click();
   double dpi_factor() const;
   QPointer<Form66> warnings_viewer_;
+  // Run side
+  void connect_run_side();
+  void build_simulation_items();
+  void build_breakpoints_menu();
+  void build_tracking_items();
+  void build_breakpoints_switch();
+  void read_run_settings();
+  void apply_breakpoints_switch();
+  void marks_column_click(int button, int line);
+  void refresh_map_ready();
+  void menustep_Click();
+  void menustep4_Click();
+  void menutrackingmode_Click();
+  void flush_pending_mark();
+  void apply_mark(uint16_t pc);
+  void scroll_to_line(int32_t line, MarkScroll scroll);
 
   BasicWindowContext& context_;
   WindowCompilerHost compiler_host_;
@@ -189,6 +234,12 @@ class Form16 : public QMainWindow {
   AssemblerOutputs outputs_;  // what the last assembly wrote
   QString source_path_;       // "" while untitled
   bool busy_ = false;
+  // Run side: whether the loaded program's map belongs to the open source, and the marks.
+  bool bas_breakpoint_marked = false;
+  bool map_ready_ = false;
+  uint16_t marked_pc_ = 0;
+  int32_t pending_mark_pc_ = -1;  // waiting for the frame timer; -1 = none
+  QTimer* mark_timer_ = nullptr;
 };
 
 }  // namespace corvanta

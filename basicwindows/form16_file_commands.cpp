@@ -30,6 +30,7 @@ void Form16::take_path(const QString& path) {
   context_.folders.last_path_2 = folder();
   context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
   setWindowTitle("BASIC Compiler - " + path.mid(path.lastIndexOf(u'/') + 1));
+  basic_compiler_breakpoints();
 }
 
 bool Form16::menunew_Click() {
@@ -41,6 +42,7 @@ bool Form16::menunew_Click() {
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_error_marks();
   context_.store.save_setting("Auto Start Bas File", "");
+  basic_compiler_breakpoints();
   return true;
 }
 
@@ -65,6 +67,7 @@ void Form16::load_source(const QString& path, int mode) {
   apply_marks_switches();
   context_.store.save_setting("Auto Start Bas File", path);
   record_recent();
+  apply_breakpoints_switch();
 }
 
 void Form16::autostartload() {

@@ -49,23 +49,12 @@ void Form16::build_menus() {
 
 void Form16::build_edit_menu() {
   menu2 = menuBar()->addMenu("&Edit");
-  later_item(menu2, "Simulation - Step", Qt::Key_F2);
-  later_item(menu2, "Run To Next BASIC Statement", Qt::Key_F4);
-  menu2->addSeparator();
+  build_simulation_items();
   EditorControl* source = QuillmoorSci1;
   const BookmarkItems bookmarks = add_bookmark_items(menu2, *source);
   menubookmarks = bookmarks.submenu, menubooktoggle = bookmarks.toggle, menubookclear = bookmarks.clear;
   menubookprev = bookmarks.previous, menubooknext = bookmarks.next;
-  QMenu* breakpoints = menu2->addMenu("Breakpoints");
-  later_item(breakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K);
-  later_item(breakpoints, "Clear All Breakpoints");
-  later_item(breakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5);
-  later_item(breakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6);
-  later_item(breakpoints, "Start Simulation", Qt::CTRL | Qt::Key_F1);
-  later_item(breakpoints, "Stop Simulation", Qt::CTRL | Qt::Key_F2);
-  later_item(breakpoints, "Resume With Fast");
-  later_item(breakpoints, "Resume With Extremely Fast", Qt::CTRL | Qt::Key_F3);
-  later_item(breakpoints, "Resume With Ultimate", Qt::CTRL | Qt::Key_F4);
+  build_breakpoints_menu();
   const SourceEditItems edit = add_source_edit_items(menu2, *source, *findbox);
   menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
   menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
@@ -120,9 +109,7 @@ void Form16::build_options_menu() {
     context_.store.save_setting_num("Focus With MouseMove New - Compiler", focus_with_mouse_move);
     apply_focus_with_mouse_move();
   });
-  for (const char* caption : {"Basic Program Tracking", "Basic Program Tracking Mode"}) {
-    later_item(menu4, caption);
-  }
+  build_tracking_items();
   menu4->addSeparator();
   for (const char* caption :
        {"Show Source Explorer", "Change Source Explorer Width", "Change Source Explorer Font Size"}) {
@@ -135,7 +122,7 @@ void Form16::build_options_menu() {
   later_item(menu4, "Help Panel Options");
   menubookenable =
       toggle("Enable Bookmarks", "Compiler Enable Bookmarks", bookmarks_enabled, [this] { apply_marks_switches(); });
-  later_item(menu4, "Enable Breakpoints");
+  build_breakpoints_switch();
   menubooksave = toggle("Save Bookmarks And Breakpoints In BAS File", "Compiler Save Bookmarks And Breakpoints",
                         save_marks_in_file, [this] { apply_marks_switches(); });
   menubookinfo = item(menu4, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });

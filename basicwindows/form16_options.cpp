@@ -107,12 +107,6 @@ void Form16::show_compile_buttons() {
   for (QPushButton* button : {Text1, Text2, Text3, Text4}) button->setVisible(compile_buttons_visible != 0);
 }
 
-void Form16::menuassembler_Click() {
-  if (busy_ || !context_.open_assembler_editor) return;
-  const bool select = !untitled() && auto_select_compiled_asm == 1;
-  context_.open_assembler_editor(select ? folder() + basic_base_name(file_name()) + ".asm" : QString());
-}
-
 void Form16::menuprint_Click() {
   if (untitled()) {
     notify("Please save the file first.");

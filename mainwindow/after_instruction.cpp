@@ -26,19 +26,11 @@ void RunController::after_instruction() {
     s_.step_rate_request = false;
     switch_to_step_by_step();
   }
-  const BasicLineMap& map = context_.basic_map;
-  if (s_.run_to_basic_active && map.line_at(m_.reg_pc) > 0) {
+  if (s_.run_to_basic_active && context_.basic_map.line_at(m_.reg_pc) > 0) {
     s_.run_to_basic_active = false;
     switch_to_step_by_step();
   }
-  if (tools_ && tools_->basic_window_open() && s_.basic_step_available()) {
-    if (map.line_at(m_.reg_pc) >= 1 && s_.basic_tracked_pc != m_.reg_pc) {
-      tools_->markline(m_.reg_pc);
-      s_.basic_tracked_pc = m_.reg_pc;
-    }
-  } else {
-    s_.basic_tracked_pc = 0;
-  }
+  basic_line_service(tools_ && tools_->basic_window_open() && s_.basic_step_available());
   if (tools_) tools_->assembler_marks(m_.step_start_pc, m_.reg_pc);
   if (context_.directives.simdir_count() > 0) context_.directives.apply_at(m_, m_.reg_pc);
   if (tools_) {

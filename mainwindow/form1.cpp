@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "basic_map_loader.h"
 #include "color_theme.h"
 #include "dialog_context.h"
 #include "form001_resize_windows.h"

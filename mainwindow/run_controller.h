@@ -73,7 +73,11 @@ class RunController final : public QObject, public StepServices {
   void schedule(int interval_ms);
   void finish_loop();
   bool loop_should_end() const { return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held; }
-  bool quiet_ultimate_step() const;
+  bool ultimate_step_without_services() const;
+  // The mark of a new BASIC statement; tracking: the BASIC window is open and follows a ready map.
+  void basic_line_service(bool tracking);
+  // True when the loop is to end.
+  bool run_basic_line_steps();
   void run_batch();
   void run_frame();
   void pass();

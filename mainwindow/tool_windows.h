@@ -38,6 +38,8 @@ class ToolWindows {
   // Breaks and tracking after a step, with the address of the next instruction.
   virtual bool basic_window_open() const { return false; }
   virtual void markline(uint16_t /*pc*/) {}
+  // "Basic Program Tracking" was switched: the marks follow (or go) and the menus with them.
+  virtual void basic_tracking_changed() {}
   virtual void assembler_marks(uint16_t /*executed*/, uint16_t /*next*/) {}
   // The editors' breakpoint lines: removes an earlier hit mark, marks a new hit; true = break.
   virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }
@@ -50,6 +52,10 @@ class ToolWindows {
   // Ultimate rate, so the run may leave the after-instruction services out of its batches.
   // An implementation that breaks, marks or refreshes after a step must answer false then.
   virtual bool idle_between_instructions() const { return false; }
+  // True while between instructions nothing is wanted beyond the run's own service of the
+  // BASIC Compiler window (markline on a new statement, editor_breakpoint_hit where the BASIC
+  // breakpoint list holds the address), which the Ultimate rate then runs without the others.
+  virtual bool idle_apart_from_basic_lines() const { return idle_between_instructions(); }
 };
 
 }  // namespace corvanta

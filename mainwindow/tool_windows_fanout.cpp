@@ -52,6 +52,9 @@ bool ToolWindowsFanout::basic_window_open() const {
 void ToolWindowsFanout::markline(uint16_t pc) {
   for (ToolWindows* link : links_) link->markline(pc);
 }
+void ToolWindowsFanout::basic_tracking_changed() {
+  for (ToolWindows* link : links_) link->basic_tracking_changed();
+}
 void ToolWindowsFanout::assembler_marks(uint16_t executed, uint16_t next) {
   for (ToolWindows* link : links_) link->assembler_marks(executed, next);
 }
@@ -69,6 +72,12 @@ void ToolWindowsFanout::open_window(int16_t window) {
 bool ToolWindowsFanout::idle_between_instructions() const {
   for (const ToolWindows* link : links_)
     if (!link->idle_between_instructions()) return false;
+  return true;
+}
+
+bool ToolWindowsFanout::idle_apart_from_basic_lines() const {
+  for (const ToolWindows* link : links_)
+    if (!link->idle_apart_from_basic_lines()) return false;
   return true;
 }
 

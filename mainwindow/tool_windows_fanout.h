@@ -1,7 +1,7 @@
 // Several tool-window links behind the single ToolWindows the run talks to. Every call reaches
 // every link in the order they were added (the assembler side first), with no short cut: a
 // link that answers "yes" does not keep the others from seeing the step. Yes/no answers are
-// or-ed; idle_between_instructions() is true only while every link is idle.
+// or-ed; the idle answers are true only while every link's is.
 #pragma once
 
 #include "tool_windows.h"
@@ -29,11 +29,13 @@ class ToolWindowsFanout : public ToolWindows {
   void show_log_file(const QString& path) override;
   bool basic_window_open() const override;
   void markline(uint16_t pc) override;
+  void basic_tracking_changed() override;
   void assembler_marks(uint16_t executed, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
   void zx_services() override;
   void open_window(int16_t window) override;
   bool idle_between_instructions() const override;
+  bool idle_apart_from_basic_lines() const override;
 
  private:
   std::vector<ToolWindows*> links_;
