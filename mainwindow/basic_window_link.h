@@ -25,6 +25,8 @@ class BasicWindowLink : public MainWindowSimulator, public ToolWindows {
   // Shows the one BASIC Compiler window, opening it first when needed.
   void open_basic_window();
   Form16* basic_window() const { return window_; }
+  // The compiler's side shared by the window and the maker's panel.
+  BasicWindowContext& basic_context() { return *context_; }
 
   bool basic_window_open() const override { return window_ != nullptr; }
   // The window neither tracks nor breaks between instructions yet.
