@@ -1,6 +1,7 @@
 // What the BASIC Compiler window shares with the rest of the program: the settings store, the
 // program folders, the dialogs' context, the assembler that builds the compiled output, the
-// BASIC keyword table and the links to the simulator and its run.
+// one BASIC keyword table of the program (the compiler's and the editors'), the compiler's
+// diagnostic switches and the links to the simulator and its run.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include "assembler.h"
 #include "basic_keywords.h"
+#include "compiler_host.h"
 #include "dialog_context.h"
 #include "store_assembler_host.h"
 #include "write_permission.h"
@@ -28,6 +30,8 @@ struct BasicWindowContext {
   StoreAssemblerHost assembler_host;
   Assembler assembler{assembler_host};
   BasicKeywordTable basic_keywords;
+  // Set by the maker's panel for this run of the program.
+  CompilerDiagnostics diagnostics;
   SimulatorLink* simulator = nullptr;
   BasicRunLink* run = nullptr;
   // Shows a freshly compiled .asm file in the assembler window when that window shows it or

@@ -44,7 +44,9 @@ class EditorKeywordSink : public KeywordSink {
 }  // namespace
 
 Form16::Form16(BasicWindowContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context), compiler_host_(context.store, context.dialogs) {
+    : QMainWindow(parent),
+      context_(context),
+      compiler_host_(context.store, context.dialogs, context.basic_keywords, context.diagnostics) {
   setObjectName("Form16");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("BASIC Compiler - UNTITLED");
@@ -134,10 +136,18 @@ void Form16::Form_Load() {
   read_settings();
   read_run_settings();
   apply_basic_editor_settings(*QuillmoorSci1, store, dpi_factor());
-  load_basic_keywords();
+  // While the start-up timer builds the table, it hands the words over and opens the
+  // auto-start file itself.
+  BasicKeywordTable& keywords = context_.basic_keywords;
+  const bool keywords_ready = keywords.basic_keyword_state != kBasicKeywordsRebuild;
+  QuillmoorSci1->clear_keywords();
+  if (keywords_ready) {
+    load_basic_keywords();
+    keywords.basic_keyword_state = kBasicKeywordsBuilt;
+  }
   window_registry().opened(16, this);
   read_option_settings();
-  if (store.get_setting("Auto Start Bas", "1").toInt() == 1) autostartload();
+  if (keywords_ready && store.get_setting("Auto Start Bas", "1").toInt() == 1) autostartload();
 }
 
 void Form16::read_settings() {

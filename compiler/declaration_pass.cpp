@@ -14,6 +14,7 @@
 #include "type_codes.h"
 #include "variables.h"
 
+#include "checked_number.h"
 #include "identity.h"
 
 namespace corvanta {
@@ -133,9 +134,6 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
                        "Executable statement found outside any Sub, Proc, or Function: " + line.xlinija + "\r\n");
   return true;
 }
-
-// Half-way values go to the even neighbour, as the placement priorities are defined.
-int32_t round_half_even(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
 
 int32_t declaration_size(const CompileContext& c, const PendingDeclaration& d) {
   int32_t size = type_size(type_code(d.declpreparetip), c.string_max_length);

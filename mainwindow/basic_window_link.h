@@ -27,6 +27,8 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
   // Shows the one BASIC Compiler window, opening it first when needed.
   void open_basic_window();
   Form16* basic_window() const { return window_; }
+  // The compiler's side shared by the window and the maker's panel.
+  BasicWindowContext& basic_context() { return *context_; }
 
   // BasicRunLink
   const BasicLineMap& basic_map() const override;

@@ -71,6 +71,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), recent_(SettingsStore::inst
   tipstimer_.setInterval(1000);
   connect(&tipstimer_, &QTimer::timeout, this, &Form1::tipstimer_Timer);
   tipstimer_.start();
+  connect(&asyncloadtimer_, &QTimer::timeout, this, &Form1::asyncloadtimer_Timer);
   form_load();
 }
 
@@ -185,6 +186,7 @@ void Form1::form_load() {
   menus_.menuabout->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
   if (SettingsStore::instance().get_setting_num(QStringLiteral("Check For Updates Automatically"), 0) == 1)
     services_->check_for_updates();
+  asyncloadtimer_.start(100);
 }
 
 // The main window lays its panel out with Qt layouts, so the user's "Scale 1" percentage

@@ -6,6 +6,7 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
+#include "click_label.h"
 #include "form06_select_option.h"
 #include "identity.h"
 #include "info_popup.h"
@@ -13,7 +14,6 @@
 #include "leading_number.h"
 #include "number_texts.h"
 #include "option_pickers.h"
-#include "press_label.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "settings_store.h"
@@ -39,8 +39,8 @@ const Scheme schemes[5] = {{"white background", {255, 255, 255}, {0, 0, 0}},
 
 SettingsStore& store() { return SettingsStore::instance(); }
 
-PressLabel* label(const QString& text, const char* name, QWidget* parent, int left, int top, int width) {
-  auto* l = new PressLabel(text, parent);
+ClickLabel* label(const QString& text, const char* name, QWidget* parent, int left, int top, int width) {
+  auto* l = new ClickLabel(text, parent);
   l->setObjectName(name);
   place_in_twips(l, left, top, width, 255);
   return l;
@@ -57,7 +57,7 @@ Form7::Form7(PeripheralHost& host) : ToolWindowFrame({.number = 7}), host_(host)
   labcols = label("", "labcols", this, 1020, 360, 555);
   names_ << label("Rows:", "Label3", this, 1620, 360, 555);
   labrows = label("", "labrows", this, 2220, 360, 555);
-  for (PressLabel* l : {labaddr, labcols, labrows}) l->setToolTip("Click to change");
+  for (ClickLabel* l : {labaddr, labcols, labrows}) l->setToolTip("Click to change");
   Label4 = label("Change Screen Color Scheme", "Label4", this, 120, 0, 2295);
   tabla = new TableText(this);
   tabla->setObjectName("tabla");
@@ -65,13 +65,13 @@ Form7::Form7(PeripheralHost& host) : ToolWindowFrame({.number = 7}), host_(host)
   tabla->set_table_font(view_font(9));
   unosbox = new CellEntryBox(8, this);
   unosbox->setObjectName("unosbox");
-  connect(names_[0], &PressLabel::clicked, this, &Form7::change_address);
-  connect(labaddr, &PressLabel::clicked, this, &Form7::change_address);
-  connect(names_[1], &PressLabel::clicked, this, [this] { change_size(true); });
-  connect(labcols, &PressLabel::clicked, this, [this] { change_size(true); });
-  connect(names_[2], &PressLabel::clicked, this, [this] { change_size(false); });
-  connect(labrows, &PressLabel::clicked, this, [this] { change_size(false); });
-  connect(Label4, &PressLabel::clicked, this, &Form7::change_scheme);
+  connect(names_[0], &ClickLabel::clicked, this, &Form7::change_address);
+  connect(labaddr, &ClickLabel::clicked, this, &Form7::change_address);
+  connect(names_[1], &ClickLabel::clicked, this, [this] { change_size(true); });
+  connect(labcols, &ClickLabel::clicked, this, [this] { change_size(true); });
+  connect(names_[2], &ClickLabel::clicked, this, [this] { change_size(false); });
+  connect(labrows, &ClickLabel::clicked, this, [this] { change_size(false); });
+  connect(Label4, &ClickLabel::clicked, this, &Form7::change_scheme);
   connect(tabla, &TableText::released, this, &Form7::table_released);
   connect(unosbox, &CellEntryBox::entered, this, &Form7::enter_cell);
   connect(unosbox, &CellEntryBox::arrow_released, this, &Form7::arrow);
@@ -108,16 +108,16 @@ void Form7::load_window() {
 }
 
 void Form7::theme_window() {
-  for (PressLabel* l : names_) paint_with_theme(l, 11, 12);
+  for (ClickLabel* l : names_) paint_with_theme(l, 11, 12);
   paint_with_theme(Label4, 13, 14);
-  for (PressLabel* l : {labaddr, labcols, labrows}) paint_with_theme(l, 15, 16);
+  for (ClickLabel* l : {labaddr, labcols, labrows}) paint_with_theme(l, 15, 16);
 }
 
 void Form7::apply_video_colors() {
   if (video_scheme < 0 || video_scheme > 4) return;
   const Scheme& s = schemes[video_scheme];
   tabla->set_colors(s.back, s.fore);
-  paint_fixed(unosbox, s.back, s.fore);
+  paint_fixed_colors(unosbox, s.back, s.fore);
 }
 
 void Form7::memorijaprint(int32_t force) {

@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "cell_entry_box.h"
+#include "click_label.h"
 #include "form1.h"
 #include "modal_driver.h"
-#include "press_label.h"
 #include "table_text.h"
 #include "test_settings.h"
 #include "value_dialogs.h"
