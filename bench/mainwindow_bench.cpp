@@ -5,7 +5,7 @@
 // tool window that follows every step: a busy one doing nothing, the Breakpoints Manager
 // following the PC (at least half the busy rate), and the Simulation Log Viewer against the
 // same run writing log.txt (at least 0.9 of it), and Watch Variables tracking the writes over
-// 10,000 entries (at least 0.8 of the busy rate), with its redraw for 10 and 10,000 entries.
+// 10,000 entries (at least 0.8 of the busy rate), with its redraw for 10, 100 and 10,000 entries.
 // Beside them the Extremely Fast rate, whose panel follows every instruction.
 #include <benchmark/benchmark.h>
 
@@ -173,7 +173,7 @@ void BM_WindowUltimateWatchVariables(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowUltimateWatchVariables)->Unit(benchmark::kMillisecond);
 
-// One redraw and the rows it builds, for 10 and 10,000 entries.
+// One redraw and the rows it builds: 10 entries fill part of the display, 100 and 10,000 all of it.
 void BM_WatchVariablesRedraw(benchmark::State& state) {
   corvanta::Form1 window;
   watch_integers(window, static_cast<int32_t>(state.range(0)));
@@ -184,7 +184,7 @@ void BM_WatchVariablesRedraw(benchmark::State& state) {
     benchmark::DoNotOptimize(watch.shown_lines());
   }
 }
-BENCHMARK(BM_WatchVariablesRedraw)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WatchVariablesRedraw)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Arg 1: the viewer's buffer was filled once before (a later run), so its memory is in place;
 // arg 0: the first run fills fresh memory.
