@@ -117,7 +117,8 @@ void Form1::connect_menus() {
     menuBar()->findChild<QAction*>(QString::fromLatin1(item))->setEnabled(true);
   debug_link_ = std::make_unique<DebugWindowsLink>(*this);
   add_tool_windows(debug_link_.get());
-  menuBar()->findChild<QAction*>(QStringLiteral("menulogviewer"))->setEnabled(true);
+  for (const char* name : {"menulogviewer", "menuwatch"})
+    menuBar()->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(true);
   QAction* breakpoints = menuBar()->findChild<QAction*>(QStringLiteral("menubreak"));
   breakpoints->setEnabled(true);
   connect(breakpoints, &QAction::triggered, this, [this] { debug_link_->menubreak_Click(); });

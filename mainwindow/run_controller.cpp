@@ -58,6 +58,7 @@ double RunController::elapsed_seconds() const {
 void RunController::clean() {
   corvanta::clean(m_);
   if (tools_) {
+    tools_->reset_watch_history();
     tools_->refresh_views();
     tools_->refreshwatch();
   }

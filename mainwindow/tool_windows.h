@@ -28,6 +28,8 @@ class ToolWindows {
   virtual void refresh_views() {}
   virtual void refreshwatch() {}
   virtual void watchvariableswriteaccess() {}
+  // The power-on reset forgets which watched variables were written last.
+  virtual void reset_watch_history() {}
 
   // Simulation Log Viewer (window 26) and the Viewer window (63).
   virtual bool log_viewer_open() const { return false; }

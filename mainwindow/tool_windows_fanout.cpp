@@ -30,6 +30,9 @@ void ToolWindowsFanout::refreshwatch() {
 void ToolWindowsFanout::watchvariableswriteaccess() {
   for (ToolWindows* link : links_) link->watchvariableswriteaccess();
 }
+void ToolWindowsFanout::reset_watch_history() {
+  for (ToolWindows* link : links_) link->reset_watch_history();
+}
 bool ToolWindowsFanout::log_viewer_open() const {
   bool open = false;
   for (const ToolWindows* link : links_) open = link->log_viewer_open() || open;

@@ -23,6 +23,7 @@ class ToolWindowsFanout : public ToolWindows {
   void refresh_views() override;
   void refreshwatch() override;
   void watchvariableswriteaccess() override;
+  void reset_watch_history() override;
   bool log_viewer_open() const override;
   void logadd(const std::string& row) override;
   void logclean() override;

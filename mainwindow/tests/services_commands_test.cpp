@@ -107,7 +107,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) windows += qobject_cast<Form17*>(top) != nullptr;
     QCOMPARE(windows, 1);
-    QVERIFY(!item(w, "menuwatch")->isEnabled());  // its window is not part of the program yet
+    QVERIFY(item(w, "menuwatch")->isEnabled());
   }
 
   void helpItems() {
