@@ -147,11 +147,20 @@ void RunController::pass() { z80_step(m_); }
 
 // At Ultimate between two refresh ticks, with idle tool windows, no log, request, directive or
 // Fast Debugger breakpoint, none of the after-instruction services has anything to do. Only a timer, a window or a
-// command can change that, and none of them runs inside a batch of steps.
-bool RunController::quiet_ultimate_step() const {
-  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && (!tools_ || tools_->idle_between_instructions()) &&
-         !log_.is_open() && !s_.nmi_pending && !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
+// command can change that, and none of them runs inside a batch of steps; an external module
+// can file an interrupt, which ModulesOnlyServices hands to the whole chain.
+bool RunController::quiet_run_state() const {
+  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !log_.is_open() && !s_.nmi_pending &&
+         !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
          context_.directives.simdir_count() == 0 && context_.fd_breakpoints.empty();
+}
+
+bool RunController::quiet_ultimate_step() const {
+  return quiet_run_state() && (!tools_ || tools_->idle_between_instructions());
+}
+
+bool RunController::modules_only_ultimate_step() const {
+  return tools_ && quiet_run_state() && tools_->modules_only_between_instructions();
 }
 
 void RunController::run_batch() {
@@ -159,7 +168,7 @@ void RunController::run_batch() {
   bool ended = false;
   do {
     const bool quiet = quiet_ultimate_step();
-    m_.services = quiet ? nullptr : this;
+    m_.services = quiet ? nullptr : modules_only_ultimate_step() ? &modules_only_ : static_cast<StepServices*>(this);
     if (quiet && !m_.devices.prompt_before_in) {
       // Without the IN prompt no window event can run during these steps, so only the step
       // itself can end the run (a stop request), and the engine's batch stops right after it.

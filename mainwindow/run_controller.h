@@ -69,11 +69,24 @@ class RunController final : public QObject, public StepServices {
   void after_instruction() override;
 
  private:
+  // The Ultimate batches' service while the external modules are the only tool windows that
+  // want every step: their objectrefresh alone.
+  class ModulesOnlyServices final : public StepServices {
+   public:
+    explicit ModulesOnlyServices(RunController& run) : run_(run) {}
+    void after_instruction() override;
+
+   private:
+    RunController& run_;
+  };
+
   void start_loop();
   void schedule(int interval_ms);
   void finish_loop();
   bool loop_should_end() const { return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held; }
+  bool quiet_run_state() const;
   bool quiet_ultimate_step() const;
+  bool modules_only_ultimate_step() const;
   void run_batch();
   void run_frame();
   void pass();
@@ -96,6 +109,7 @@ class RunController final : public QObject, public StepServices {
   SettingsStore& store_;
   ToolWindows* tools_ = nullptr;
   WindowBus bus_;
+  ModulesOnlyServices modules_only_{*this};
   SimulationLog log_;
   QTimer loop_timer_;
   QTimer ultimate_timer_;

@@ -50,6 +50,9 @@ class ToolWindows {
   // Ultimate rate, so the run may leave the after-instruction services out of its batches.
   // An implementation that breaks, marks or refreshes after a step must answer false then.
   virtual bool idle_between_instructions() const { return false; }
+  // True while modules_refresh is the only call above with anything to do between two
+  // instructions: the run may then serve the external modules alone.
+  virtual bool modules_only_between_instructions() const { return false; }
 };
 
 }  // namespace corvanta

@@ -71,5 +71,10 @@ bool ToolWindowsFanout::idle_between_instructions() const {
     if (!link->idle_between_instructions()) return false;
   return true;
 }
+bool ToolWindowsFanout::modules_only_between_instructions() const {
+  for (const ToolWindows* link : links_)
+    if (!link->idle_between_instructions() && !link->modules_only_between_instructions()) return false;
+  return true;
+}
 
 }  // namespace corvanta
