@@ -52,7 +52,7 @@ void RunController::after_instruction() {
 // which ends with the modules' objectrefresh as well.
 void RunController::ModulesOnlyServices::after_instruction() {
   if (run_.s_.nmi_pending || run_.s_.int_pending) return run_.after_instruction();
-  run_.tools_->modules_refresh();
+  modules->modules_refresh();
 }
 
 }  // namespace corvanta

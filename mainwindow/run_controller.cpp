@@ -168,7 +168,8 @@ void RunController::run_batch() {
   bool ended = false;
   do {
     const bool quiet = quiet_ultimate_step();
-    m_.services = quiet ? nullptr : modules_only_ultimate_step() ? &modules_only_ : static_cast<StepServices*>(this);
+    modules_only_.modules = !quiet && modules_only_ultimate_step() ? tools_->modules_link() : nullptr;
+    m_.services = quiet ? nullptr : modules_only_.modules ? &modules_only_ : static_cast<StepServices*>(this);
     if (quiet && !m_.devices.prompt_before_in) {
       // Without the IN prompt no window event can run during these steps, so only the step
       // itself can end the run (a stop request), and the engine's batch stops right after it.

@@ -75,6 +75,7 @@ class RunController final : public QObject, public StepServices {
    public:
     explicit ModulesOnlyServices(RunController& run) : run_(run) {}
     void after_instruction() override;
+    ToolWindows* modules = nullptr;
 
    private:
     RunController& run_;

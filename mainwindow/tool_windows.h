@@ -53,6 +53,8 @@ class ToolWindows {
   // True while modules_refresh is the only call above with anything to do between two
   // instructions: the run may then serve the external modules alone.
   virtual bool modules_only_between_instructions() const { return false; }
+  // The link whose modules_refresh serves the external modules, for that service alone.
+  virtual ToolWindows* modules_link() { return nullptr; }
 };
 
 }  // namespace corvanta

@@ -77,4 +77,10 @@ bool ToolWindowsFanout::modules_only_between_instructions() const {
   return true;
 }
 
+ToolWindows* ToolWindowsFanout::modules_link() {
+  for (ToolWindows* link : links_)
+    if (ToolWindows* modules = link->modules_link()) return modules;
+  return nullptr;
+}
+
 }  // namespace corvanta

@@ -36,6 +36,7 @@ class ToolWindowsFanout : public ToolWindows {
   void open_window(int16_t window) override;
   bool idle_between_instructions() const override;
   bool modules_only_between_instructions() const override;
+  ToolWindows* modules_link() override;
 
  private:
   std::vector<ToolWindows*> links_;

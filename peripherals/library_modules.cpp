@@ -7,32 +7,19 @@ namespace corvanta {
 
 namespace {
 
-// One object of a library; the library stays loaded while it lives.
+// One object of a library; the library stays loaded while it lives. The method table is read
+// once.
 class LibraryObject final : public ModuleObject {
  public:
   LibraryObject(std::shared_ptr<ModuleLibrary> library, z80mod_object* object)
-      : library_(std::move(library)), object_(object) {}
-  ~LibraryObject() override { library_->destroy(object_); }
-
-  bool call(ModuleMethod method, int32_t* first, int32_t* second) override {
-    const z80mod_methods* t = object_->methods;
-    if (!t) return false;
-    void* self = object_->self;
-    int (*no_arguments)(void*) = nullptr;
-    int (*two_arguments)(void*, int32_t*, int32_t*) = nullptr;
-    switch (method) {
-      case ModuleMethod::objectinit: no_arguments = t->objectinit; break;
-      case ModuleMethod::objectrefresh: no_arguments = t->objectrefresh; break;
-      case ModuleMethod::objectterm: no_arguments = t->objectterm; break;
-      case ModuleMethod::readmem: two_arguments = t->readmem; break;
-      case ModuleMethod::writemem: two_arguments = t->writemem; break;
-      case ModuleMethod::readio: two_arguments = t->readio; break;
-      case ModuleMethod::writeio: two_arguments = t->writeio; break;
+      : library_(std::move(library)), object_(object) {
+    self_ = object->self;
+    if (const z80mod_methods* t = object->methods) {
+      no_arguments_ = {t->objectinit, t->objectrefresh, t->objectterm};
+      two_arguments_ = {t->readmem, t->writemem, t->readio, t->writeio};
     }
-    if (no_arguments) return no_arguments(self) == Z80MOD_OK;
-    if (two_arguments && first && second) return two_arguments(self, first, second) == Z80MOD_OK;
-    return false;
   }
+  ~LibraryObject() override { library_->destroy(object_); }
 
  private:
   std::shared_ptr<ModuleLibrary> library_;

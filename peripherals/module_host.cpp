@@ -10,6 +10,12 @@ void ModuleHost::count_on() {
   }
 }
 
+void ModuleHost::list_called() {
+  called_count_ = 0;
+  for (ModuleSlot& s : slots_)
+    if (s.ext_module_on && s.ext_module_object) called_[called_count_++] = s.ext_module_object.get();
+}
+
 void ModuleHost::replace_object(ModuleSlot& slot, std::unique_ptr<ModuleObject> object) {
   if (call_depth_ > 0 && slot.ext_module_object) retired_.push_back(std::move(slot.ext_module_object));
   slot.ext_module_object = std::move(object);
@@ -29,44 +35,16 @@ void ModuleHost::kreirajobjekte(TextSettings& settings, const CreationFailed& fa
     std::unique_ptr<ModuleObject> object = factory_.create(s.ext_module_progid, reason);
     const bool created = object != nullptr;
     replace_object(s, std::move(object));
+    list_called();
     if (!created && failed) failed(i, reason);
   }
+  list_called();
 }
 
 void ModuleHost::set_progid(int slot, const std::string& progid) {
   slots_[slot - 1].ext_module_progid = progid;
   count_on();
-}
-
-void ModuleHost::calls_ended() {
-  if (--call_depth_ == 0 && !retired_.empty()) retired_.clear();
-}
-
-void ModuleHost::call_modules(ModuleMethod method) {
-  ++call_depth_;
-  for (ModuleSlot& s : slots_)
-    if (s.ext_module_on && s.ext_module_object) s.ext_module_object->call(method, nullptr, nullptr);
-  calls_ended();
-}
-
-void ModuleHost::call_modules(ModuleMethod method, int32_t& first, int32_t& second) {
-  ++call_depth_;
-  for (ModuleSlot& s : slots_) {
-    if (!s.ext_module_on || !s.ext_module_object) continue;
-    const int32_t first_before = first, second_before = second;
-    if (!s.ext_module_object->call(method, &first, &second)) {
-      first = first_before;
-      second = second_before;
-    }
-  }
-  calls_ended();
-}
-
-int32_t ModuleHost::access(ModuleMethod method, int32_t& where, int32_t value) {
-  ++access_depth_;
-  call_modules(method, where, value);
-  --access_depth_;
-  return value;
+  list_called();
 }
 
 }  // namespace corvanta

@@ -78,6 +78,7 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   // A slot in use is called after every instruction.
   bool idle_between_instructions() const override { return !modules_.host().any_on(); }
   bool modules_only_between_instructions() const override { return modules_.host().any_on(); }
+  ToolWindows* modules_link() override { return this; }
 
  private:
   template <typename W>
