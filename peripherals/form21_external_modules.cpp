@@ -55,6 +55,7 @@ Form21::Form21(ExternalModules& modules)
     connect(del[i], &QPushButton::clicked, this, [this, i] { del_Click(i + 1); });
   }
   grid->setColumnStretch(1, 1);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
   Command2 = new QPushButton(QStringLiteral("Register Module"));
   Command2->setObjectName(QStringLiteral("Command2"));
   Command2->setToolTip(

@@ -123,6 +123,7 @@ struct ConnectionCase {
   std::string registered_path;  // under "TestModule"; "" = the test module
   std::string reason;           // a part of the message
 };
+void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.what; }
 
 class ConnectionErrors : public Modules, public ::testing::WithParamInterface<ConnectionCase> {};
 
