@@ -6,7 +6,9 @@
 // following the PC (at least half the busy rate), and the Simulation Log Viewer against the
 // same run writing log.txt (at least 0.9 of it), and Watch Variables tracking the writes over
 // 10,000 entries (at least 0.8 of the busy rate), with its redraw for 10, 100 and 10,000 entries.
-// Beside them the Extremely Fast rate, whose panel follows every instruction.
+// Beside them the Extremely Fast rate, whose panel follows every instruction. With one external
+// module that answers nothing attached, the Ultimate run keeps at least half the rate of
+// BM_WindowUltimateBatches.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -95,6 +97,22 @@ void run_window_at(benchmark::State& state, int32_t rate) {
 
 void BM_WindowUltimateBatches(benchmark::State& state) { run_window_at(state, corvanta::rate_ultimate); }
 BENCHMARK(BM_WindowUltimateBatches)->Unit(benchmark::kMillisecond);
+
+// Every data access of the loop and every instruction call the module once.
+void BM_WindowUltimateOneQuietModule(benchmark::State& state) {
+  corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
+  store.save_subkey_setting(QLatin1String(corvanta::module_libraries_subkey), QStringLiteral("TestModule"),
+                            QStringLiteral(QUIET_MODULE_PATH));
+  store.save_setting(QStringLiteral("External Module 1"), QStringLiteral("TestModule.Quiet"));
+  {
+    corvanta::Form1 window;
+    window.show();
+    load(window.context().machine);
+    run_ticks(state, window, corvanta::rate_ultimate);
+  }
+  store.save_setting(QStringLiteral("External Module 1"), QStringLiteral("OFF"));
+}
+BENCHMARK(BM_WindowUltimateOneQuietModule)->Unit(benchmark::kMillisecond);
 
 // The Extremely Fast rate with the register panel live (texts set after every instruction, the
 // window painted once per tick); the goal is at least 20,000 instructions per second.

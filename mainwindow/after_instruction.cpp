@@ -40,4 +40,11 @@ void RunController::after_instruction() {
   }
 }
 
+// A module that filed an interrupt during the instruction gets it accepted by the whole chain,
+// which ends with the modules' objectrefresh as well.
+void RunController::ModulesOnlyServices::after_instruction() {
+  if (run_.s_.nmi_pending || run_.s_.int_pending) return run_.after_instruction();
+  modules->modules_refresh();
+}
+
 }  // namespace corvanta

@@ -220,6 +220,7 @@ void Form1::load_settings() {
   context_.machine.devices.log_in_out = o.log_in_out;
   context_.machine.devices.prompt_before_in = o.prompt_before_in == 1;
   context_.run.basic_tracking = o.basic_tracking;
+  peripheral_link_->windows().kreirajobjekte();
   run_->clean();
   context_.run.controls = RunControls{};
   controls_changed(context_.run.controls);

@@ -14,12 +14,13 @@ namespace corvanta {
 class Form1;
 
 // Tools menu items and the windows they open.
-inline constexpr std::array<std::pair<const char*, int16_t>, 6> peripheral_menu_windows = {{{"menueditor", 2},
+inline constexpr std::array<std::pair<const char*, int16_t>, 7> peripheral_menu_windows = {{{"menueditor", 2},
                                                                                             {"menueditor2", 3},
                                                                                             {"menueditor3", 4},
                                                                                             {"menuperipheral", 5},
                                                                                             {"menuio", 20},
-                                                                                            {"menuvideo", 7}}};
+                                                                                            {"menuvideo", 7},
+                                                                                            {"menuexternal", 21}}};
 
 class PeripheralWindowsLink : public PeripheralHost {
  public:
@@ -32,6 +33,7 @@ class PeripheralWindowsLink : public PeripheralHost {
   bool refresh_memory_editor() const override;
   bool show_ascii() const override;
   void set_step_rate_request(bool on) override;
+  void press(RunButton button, bool during_instruction) override;
 
  private:
   Form1& main_window_;

@@ -69,6 +69,18 @@ class RunController final : public QObject, public StepServices {
   void after_instruction() override;
 
  private:
+  // The Ultimate batches' service while the external modules are the only tool windows that
+  // want every step: their objectrefresh alone.
+  class ModulesOnlyServices final : public StepServices {
+   public:
+    explicit ModulesOnlyServices(RunController& run) : run_(run) {}
+    void after_instruction() override;
+    ToolWindows* modules = nullptr;
+
+   private:
+    RunController& run_;
+  };
+
   void start_loop();
   void schedule(int interval_ms);
   void finish_loop();
@@ -100,6 +112,7 @@ class RunController final : public QObject, public StepServices {
   SettingsStore& store_;
   ToolWindows* tools_ = nullptr;
   WindowBus bus_;
+  ModulesOnlyServices modules_only_{*this};
   SimulationLog log_;
   QTimer loop_timer_;
   QTimer ultimate_timer_;

@@ -77,6 +77,17 @@ bool ToolWindowsFanout::idle_between_instructions() const {
     if (!link->idle_between_instructions()) return false;
   return true;
 }
+bool ToolWindowsFanout::modules_only_between_instructions() const {
+  for (const ToolWindows* link : links_)
+    if (!link->idle_between_instructions() && !link->modules_only_between_instructions()) return false;
+  return true;
+}
+
+ToolWindows* ToolWindowsFanout::modules_link() {
+  for (ToolWindows* link : links_)
+    if (ToolWindows* modules = link->modules_link()) return modules;
+  return nullptr;
+}
 
 bool ToolWindowsFanout::idle_apart_from_basic_lines() const {
   for (const ToolWindows* link : links_)

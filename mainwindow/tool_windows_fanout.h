@@ -1,7 +1,8 @@
 // Several tool-window links behind the single ToolWindows the run talks to. Every call reaches
 // every link in the order they were added (the assembler side first), with no short cut: a
 // link that answers "yes" does not keep the others from seeing the step. Yes/no answers are
-// or-ed; the idle answers are true only while every link's is.
+// or-ed; the idle answers are true only while every link's is, and
+// modules_only_between_instructions() while every link is idle or wants only modules_refresh.
 #pragma once
 
 #include "tool_windows.h"
@@ -37,6 +38,8 @@ class ToolWindowsFanout : public ToolWindows {
   void open_window(int16_t window) override;
   bool idle_between_instructions() const override;
   bool idle_apart_from_basic_lines() const override;
+  bool modules_only_between_instructions() const override;
+  ToolWindows* modules_link() override;
 
  private:
   std::vector<ToolWindows*> links_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "machine_state.h"
+#include "server_api.h"
 
 namespace corvanta {
 
@@ -20,6 +21,9 @@ class PeripheralHost {
   virtual bool show_ascii() const = 0;
   // The IN prompt's "Switch To Step By Step Rate": the run switches after the instruction.
   virtual void set_step_rate_request(bool on) = 0;
+  // The automation class presses "&NMI", "&INT" or "RESET": nothing while the button is
+  // disabled; during an instruction the press is filed and acted on after it.
+  virtual void press(RunButton button, bool during_instruction) = 0;
 };
 
 }  // namespace corvanta

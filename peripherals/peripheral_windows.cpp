@@ -11,7 +11,14 @@ constexpr int frame_interval_ms = 16;
 
 }  // namespace
 
-PeripheralWindows::PeripheralWindows(PeripheralHost& host) : host_(host) {
+PeripheralWindows::PeripheralWindows(PeripheralHost& host)
+    : host_(host),
+      modules_(host, {.memory = [this] { refresh_views(); },
+                      .ports =
+                          [this](DeviceRedraws changed) {
+                            if (devices_) devices_->redraw(changed);
+                            ports_changed();
+                          }}) {
   frame_timer_.setInterval(frame_interval_ms);
   connect(&frame_timer_, &QTimer::timeout, this, &PeripheralWindows::repaint_views);
 }
@@ -21,6 +28,7 @@ PeripheralWindows::~PeripheralWindows() {
   delete devices_.data();
   delete ports_.data();
   delete video_.data();
+  delete modules_window_.data();
 }
 
 template <typename W>
@@ -63,6 +71,10 @@ void PeripheralWindows::open_window(int16_t window) {
       } else {
         show<IoPortsEditor>(ports_, nullptr);
       }
+      break;
+    case 21:
+      if (!modules_window_) show(modules_window_, new Form21(modules_));
+      else show<Form21>(modules_window_, nullptr);
       break;
     default: break;
   }

@@ -1,6 +1,7 @@
 // The machine views and the peripheral devices behind the main window: Memory Editors 1-3,
-// Peripheral Devices, the I/O Ports Editor and the Video Memory Screen. They answer the bus's
-// device calls and the run's tool-window calls. Calls made inside an instruction only mark
+// Peripheral Devices, the I/O Ports Editor, the Video Memory Screen and the external modules
+// with their window. They answer the bus's device and module calls and the run's tool-window
+// calls. Calls made inside an instruction only mark
 // what changed; the open views repaint from a frame timer (and the power-on reset's or a load's
 // refresh), so no window event runs inside an instruction except the modal IN prompt.
 #pragma once
@@ -11,7 +12,9 @@
 #include <array>
 
 #include "bus_peripherals.h"
+#include "external_modules.h"
 #include "form20_io_ports_editor.h"
+#include "form21_external_modules.h"
 #include "form2_memory_editor.h"
 #include "form5_peripheral_devices.h"
 #include "form7_video_memory_screen.h"
@@ -31,16 +34,28 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   Form5* devices_window() const { return devices_; }
   IoPortsEditor* ports_window() const { return ports_; }
   Form7* video_window() const { return video_; }
+  Form21* modules_window() const { return modules_window_; }
+  ExternalModules& modules() { return modules_; }
+  // Connects the module slots as the settings hold them (the main window's settings load).
+  void kreirajobjekte() { modules_.kreirajobjekte(); }
   // "Show ASCII Characters" changed: the open memory editors load again.
   void reload_memory_editors();
   // Repaints what the run changed since the last frame.
   void repaint_views();
 
-  // BusPeripherals: modules and terminals are not connected here.
-  int32_t module_readmem(int32_t, int32_t value) override { return value; }
-  void module_writemem(int32_t, int32_t) override {}
-  int32_t module_readio(int32_t, int32_t value) override { return value; }
-  void module_writeio(int32_t, int32_t) override {}
+  // BusPeripherals: terminals are not connected here.
+  int32_t module_readmem(int32_t& address, int32_t value) override {
+    return modules_.host().any_on() ? modules_.host().readmem(address) : value;
+  }
+  void module_writemem(int32_t address, int32_t value) override {
+    if (modules_.host().any_on()) modules_.host().writemem(address, value);
+  }
+  int32_t module_readio(int32_t& port, int32_t value) override {
+    return modules_.host().any_on() ? modules_.host().readio(port) : value;
+  }
+  void module_writeio(int32_t port, int32_t value) override {
+    if (modules_.host().any_on()) modules_.host().writeio(port, value);
+  }
   bool terminal_input_waiting(Terminal) override { return false; }
   uint8_t terminal_take_input(Terminal) override { return 0; }
   void terminal_output(Terminal, uint8_t) override {}
@@ -53,9 +68,17 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   void int_gate_changed(bool) override {}
 
   // ToolWindows
+  void modules_init() override { modules_.host().call_modules(ModuleMethod::objectinit); }
+  void modules_refresh() override {
+    if (modules_.host().any_on()) modules_.host().call_modules(ModuleMethod::objectrefresh);
+  }
+  void modules_term() override { modules_.host().call_modules(ModuleMethod::objectterm); }
   void refresh_views() override;
   void open_window(int16_t window) override;
-  bool idle_between_instructions() const override { return true; }
+  // A slot in use is called after every instruction.
+  bool idle_between_instructions() const override { return !modules_.host().any_on(); }
+  bool modules_only_between_instructions() const override { return modules_.host().any_on(); }
+  ToolWindows* modules_link() override { return this; }
 
  private:
   template <typename W>
@@ -67,6 +90,8 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   QPointer<Form5> devices_;
   QPointer<IoPortsEditor> ports_;
   QPointer<Form7> video_;
+  QPointer<Form21> modules_window_;
+  ExternalModules modules_;
   QTimer frame_timer_;
   bool views_due_ = false;
   bool ports_due_ = false;

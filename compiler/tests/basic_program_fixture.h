@@ -32,9 +32,9 @@ class PortRecorder : public BusPeripherals {
  public:
   std::vector<std::pair<uint8_t, uint8_t>> port_writes;  // port, byte
 
-  int32_t module_readmem(int32_t, int32_t value) override { return value; }
+  int32_t module_readmem(int32_t&, int32_t value) override { return value; }
   void module_writemem(int32_t, int32_t) override {}
-  int32_t module_readio(int32_t, int32_t value) override { return value; }
+  int32_t module_readio(int32_t&, int32_t value) override { return value; }
   void module_writeio(int32_t port, int32_t value) override {
     port_writes.emplace_back(static_cast<uint8_t>(port), static_cast<uint8_t>(value));
   }
