@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,25 @@ class PortRecorder : public BusPeripherals {
   void nmi_gate_changed(bool) override {}
   void int_gate_changed(bool) override {}
 };
+
+// Program lines written with "\n" as the compiler reads them, each ended by CRLF.
+inline std::string join_lines(const std::string& program) {
+  std::string text;
+  for (size_t start = 0; start < program.size();) {
+    const size_t end = program.find('\n', start);
+    text += program.substr(start, end - start) + "\r\n";
+    start = end == std::string::npos ? program.size() : end + 1;
+  }
+  return text;
+}
+
+// The instruction lines of one source line: those between its "; N: " comment and the next.
+inline std::string lines_of(const std::string& listing, int line) {
+  const std::string mark = "; " + std::to_string(line) + ": ";
+  const size_t start = listing.find("\r\n", listing.find(mark)) + 2;
+  const size_t end = listing.find("\r\n; ", start);
+  return listing.substr(start, end - start);
+}
 
 // Names parameterised cases after their `name` field.
 template <typename Case>
@@ -129,6 +149,42 @@ class BasicProgramTest : public ::testing::Test {
   MemoryCompilerHost host_;
   CompileContext context_{host_};
   MemoryAssemblerHost asm_host_;
+};
+
+// A case of a program table: the program (its lines joined with "\n"), and what it gives:
+// the bytes it writes to port 1, the instruction lines of its last line ("|"-joined, TABs
+// removed), or the text of its one error after the heading and the line.
+struct ProgramCase {
+  std::string name;
+  std::string program;
+  std::string expected;
+};
+
+class ProgramCaseTest : public BasicProgramTest, public ::testing::WithParamInterface<ProgramCase> {
+ protected:
+  void expect_port1_bytes() {
+    const ProgramRun run = compile_and_run(join_lines(GetParam().program));
+    EXPECT_TRUE(run.halted) << listing();
+    std::string port1;
+    for (const auto& [port, byte] : run.port_writes)
+      if (port == 1) port1 += static_cast<char>(byte);
+    EXPECT_EQ(port1, GetParam().expected) << listing();
+  }
+  void expect_last_line_instructions() {
+    const std::string source = join_lines(GetParam().program);
+    ASSERT_NE(compile(source), "") << (host_.messages.empty() ? "" : host_.messages.front());
+    const int last = static_cast<int>(std::count(source.begin(), source.end(), '\n'));
+    std::string got = lines_of(listing(), last);
+    for (size_t at = got.find("\r\n"); at != std::string::npos; at = got.find("\r\n")) got.replace(at, 2, "|");
+    for (size_t at = got.find('\t'); at != std::string::npos; at = got.find('\t')) got.erase(at, 1);
+    EXPECT_EQ(got, GetParam().expected);
+  }
+  void expect_single_error() {
+    EXPECT_EQ(compile(join_lines(GetParam().program)), "");
+    ASSERT_EQ(host_.messages.size(), 1u);
+    const std::string& message = host_.messages[0];
+    EXPECT_EQ(message.substr(message.find("\r\n", message.find("\r\n") + 2) + 2), GetParam().expected);
+  }
 };
 
 }  // namespace corvanta::testing
