@@ -5,6 +5,7 @@
 #include "argument_checks.h"
 #include "compile_context.h"
 #include "compile_errors.h"
+#include "expression_compiler.h"
 #include "name_rules.h"
 #include "number_texts.h"
 #include "operand_access.h"
@@ -175,6 +176,25 @@ bool concat_strings(CompileContext& c, const std::string& d, const std::string& 
   c.out.emit_label_line(label, "");
   c.string_part_flags[kCopyPart] = 1;
   return true;
+}
+
+bool compile_setstrptr(CompileContext& c, const std::string& pointer, const std::string& source,
+                       const std::string& scope) {
+  int64_t pointer_address = 0;
+  {
+    ScopeGuard in_scope(c);
+    in_scope.enter(scope);
+    if (lookup_variable(c, pointer, 1, 1) != type_strptr)
+      return report_error(c, "String pointer variable (StrPtr type) expected here: '" + pointer + "'.");
+    pointer_address = c.lookup_address;
+  }
+  std::string value;
+  if (!compile_expression(c, source, value, "", 0, 1)) return false;
+  if (variable_base_type(c, value) == type_string) {
+    const int64_t address = c.ix_base + variable_address(c, value);
+    return emit_copy_value(c, type_uinteger, pointer_address, Operand{std::to_string(address), type_none, 0});
+  }
+  return emit_copy_value(c, type_uinteger, pointer_address, describe_operand(c, value));
 }
 
 bool emit_string_comparison(CompileContext& c, const std::string& a_text, const std::string& op,

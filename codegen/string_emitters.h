@@ -27,6 +27,10 @@ bool assign_string(CompileContext& c, const std::string& destination, const std:
                    const std::string& destination_scope = "", const std::string& source_scope = "");
 bool concat_strings(CompileContext& c, const std::string& destination, const std::string& first,
                     const std::string& second);
+// SetStrPtr pointer = source: the pointer receives the address of a String source, or the value
+// of any other.
+bool compile_setstrptr(CompileContext& c, const std::string& pointer, const std::string& source,
+                       const std::string& scope);
 // The String form of a comparison: a jump to the label when it is false; only == and !=.
 bool emit_string_comparison(CompileContext& c, const std::string& a, const std::string& op, const std::string& b,
                             const std::string& label);

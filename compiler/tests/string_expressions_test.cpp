@@ -56,6 +56,9 @@ const ProgramCase kRuns[] = {
               "Print 1, r, \"|\"\nr = RRotateStr(s)\nPrint 1, r",
      "ELLO.|.HELL|ELLOH|OHELL"},
     {"FunctionOfAFunction", kHello + "n = Len(LeftStr(s, 2) + \"abc\")\nPrint 1, n", "5"},
+    {"ThroughAStringPointer",
+     kHello + "Dim p As StrPtr\nSetStrPtr p = s\nn = Len(p)\nr = LeftStr(p, 2) + p\nPrint 1, n, \" \", r, \" \", p",
+     "5 HEHELLO HELLO"},
     {"Comparisons",
      kHello + "Dim f As Bit\nr = \"HELLO\"\nf = s == r\nPrint 1, f\nf = s != r\nPrint 1, f\nf = s == \"HELP\"\n"
               "Print 1, f\nr = \"HELLO!\"\nf = r == s\nPrint 1, f",
@@ -84,6 +87,12 @@ const ProgramCase kGolden[] = {
     {"RightStr", "Dim s As String\nDim t As String\ns = RightStr(t, 2)",
      "LD B,10H|LD DE,0FEDEH|CALL SG05|LD A,02H|LD (0FEDAH),A|LD B,10H|LD HL,0FEEFH|LD DE,0FEDEH|CALL SG25"},
     {"LengthIntoAByte", "Dim n As Byte\nDim t As String\nn = Len(t)", "LD B,10H|LD DE,0FEEEH|CALL SG05|LD (IX-01H),C"},
+    // A StrPtr passes the address it holds, also where the library routines copy their input.
+    {"DecFromHexOfAPointer", "Dim p As StrPtr\nDim w As Word\nw = DecFromHex(p)",
+     "LD B,04H|LD HL,0FEEFH|LD DE,(0FEFEH)|CALL SG10|CALL str_decfromhex_input|LD BC,(0FEEDH)|LD (0FEFCH),BC"},
+    {"HexStrOfAWord", "Dim s As String\nDim w As Word\ns = HexStr(w)",
+     "LD BC,(0FEFEH)|LD (0FEDEH),BC|CALL str_hexstr_input|LD B,10H|LD HL,0FEEDH|LD DE,0FEE0H|CALL SG10"},
+    {"SetStrPtrTakesTheAddress", "Dim p As StrPtr\nDim s As String\nSetStrPtr p = s", "LD BC,0FEEDH|LD (0FEFEH),BC"},
     {"EqualityOfStrings", "Dim f As Bit\nDim s As String\nDim t As String\nf = s == t",
      "XOR A|LD (0FEFFH),A|LD B,10H|LD HL,0FEDDH|LD DE,0FEEEH|CALL SG50|JP NZ,L0001|LD A,0FFH|LD (0FEFFH),A|L0001:"},
 };
@@ -109,6 +118,8 @@ const ProgramCase kErrors[] = {
     {"StringAgainstNumber", "Dim f As Bit\nDim s As String\nDim i As Integer\nf = s == i",
      "Bad expression: Incorrect argument types in the expression.\r\ns == i"},
     {"LengthIntoAString", "Dim s As String\ns = Len(s)", "Any integer data type variable expected here: 's'."},
+    {"SetStrPtrOfAString", "Dim s As String\nDim t As String\nSetStrPtr s = t",
+     "String pointer variable (StrPtr type) expected here: 's'."},
     {"StrValWithShortStrings", "#define STRING_MAX_LENGTH = 8\nDim s As String\nDim l As ULong\nl = StrValL(s)",
      "STRING_MAX_LENGTH parameter should be at least 10 to use StrValL function."},
 };
