@@ -64,7 +64,6 @@ void close_string_temp_record(CompileContext& c) {
   if (!recording_lengths(c)) return;
   TempTable& t = c.temps;
   if (t.string_temp_records.empty() || t.string_temp_records.back().empty()) return;
-  ++t.string_temp_record_index;
   t.string_temp_records.emplace_back();
 }
 
@@ -89,7 +88,7 @@ void release_dynamic_temps(CompileContext& c) {
   TempTable& t = c.temps;
   for (int32_t i = t.temp_count(); i >= 1; --i) {
     const TempEntry& entry = t.entries[i];
-    free_ram(c, temp_bytes(c, entry), entry.offset);
+    if (c.second_run) free_ram(c, temp_bytes(c, entry), entry.offset);  // the first run places nothing
     if (entry.variable_index == c.var_count()) c.variables.pop_back();
     else c.host.show_error_message("Unexpected situation.");
     if (!c.elements.empty() && c.elements.back().first == entry.name) {
@@ -106,10 +105,7 @@ void release_dynamic_temps(CompileContext& c) {
 
 void reset_temps(CompileContext& c) {
   c.temps.reset();
-  if (!c.second_run) {
-    c.temps.string_temp_records.assign(1, "");
-    c.temps.string_temp_record_index = 0;
-  }
+  if (!c.second_run) c.temps.string_temp_records.assign(1, "");
 }
 
 std::string get_temp(CompileContext& c, int32_t type, int32_t length) {
@@ -134,19 +130,11 @@ void lock_temp(CompileContext& c, const std::string& name) {
   if (TempEntry* entry = find_temp(c, name)) entry->state = 1;
 }
 
-void hold_temp(CompileContext& c, const std::string& name) {
-  if (TempEntry* entry = find_temp(c, name)) entry->state = 2;
-}
-
 void release_temp(CompileContext& c, const std::string& name) {
   TempEntry* entry = find_temp(c, name);
   if (!entry) return;
   if (entry->state == 1) entry->state = 0;
   size_string_temp(c, *entry, entry->length);
-}
-
-void release_held_temp(CompileContext& c, const std::string& name) {
-  if (TempEntry* entry = find_temp(c, name)) entry->state = 0;
 }
 
 void release_temps(CompileContext& c) {

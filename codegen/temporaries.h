@@ -19,7 +19,7 @@ struct TempEntry {
   int32_t type = 0;
   int32_t variable_index = 0;  // 1-based entry of the variable table
   int32_t length = 0;          // String: the characters it is sized for
-  int32_t state = 0;           // 0 free, 1 in use, 2 held
+  int32_t state = 0;           // 0 free, 1 in use
 };
 
 struct TempTable {
@@ -27,7 +27,6 @@ struct TempTable {
   int32_t temp_first = 1;
   // First run: per statement, the String lengths it asked for, descending ("16,5,5,1").
   std::vector<std::string> string_temp_records;
-  int32_t string_temp_record_index = 0;
 
   void reset() {
     entries.assign(1, TempEntry{});
@@ -43,9 +42,7 @@ void reset_temps(CompileContext& c);
 // declaration has reported it).
 std::string get_temp(CompileContext& c, int32_t type, int32_t length = 0);
 void lock_temp(CompileContext& c, const std::string& name);
-void hold_temp(CompileContext& c, const std::string& name);
 void release_temp(CompileContext& c, const std::string& name);
-void release_held_temp(CompileContext& c, const std::string& name);
 // The end of a statement: every temporary is free again; dynamic ones are given back.
 void release_temps(CompileContext& c);
 // Second run with static temporaries: the fewest String temporaries that serve every

@@ -55,6 +55,7 @@ const ProgramCase kRuns[] = {
      kHello + "r = LShiftStr(s, 46)\nPrint 1, r, \"|\"\nr = RShiftStr(s, 46)\nPrint 1, r, \"|\"\nr = LRotateStr(s)\n"
               "Print 1, r, \"|\"\nr = RRotateStr(s)\nPrint 1, r",
      "ELLO.|.HELL|ELLOH|OHELL"},
+    {"PrintOfStringExpressions", kHello + "Print 1, Len(s), \" \", s + \"!\", \" \", LCase(s)", "5 HELLO! hello"},
     {"FunctionOfAFunction", kHello + "n = Len(LeftStr(s, 2) + \"abc\")\nPrint 1, n", "5"},
     {"ThroughAStringPointer",
      kHello + "Dim p As StrPtr\nSetStrPtr p = s\nn = Len(p)\nr = LeftStr(p, 2) + p\nPrint 1, n, \" \", r, \" \", p",
