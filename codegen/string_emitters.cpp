@@ -1,7 +1,5 @@
 #include "string_emitters.h"
 
-#include <algorithm>
-
 #include "argument_checks.h"
 #include "compile_context.h"
 #include "compile_errors.h"
