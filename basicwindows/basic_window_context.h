@@ -31,6 +31,11 @@ struct BasicWindowContext {
   // Shows a freshly compiled .asm file in the assembler window when that window shows it or
   // when select is true, unless the window holds unsaved edits. Unset without one.
   std::function<void(const QString& asm_path, bool select)> hand_over_compiled_asm;
+  // Shows the assembler window; with a path, that file becomes its file unless it holds
+  // unsaved edits. Unset without one.
+  std::function<void(const QString& asm_path)> open_assembler_editor;
+  // Shows a report of the last compile in the Viewer under its caption. Unset without one.
+  std::function<void(const QString& caption, const QString& text)> show_report;
 };
 
 }  // namespace corvanta

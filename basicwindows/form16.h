@@ -5,13 +5,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
+#include "auto_save.h"
 #include "basic_names.h"
 #include "basic_window_context.h"
 #include "compile_context.h"
+#include "recent_files.h"
 #include "window_compiler_host.h"
 
 class QAction;
@@ -25,6 +29,9 @@ class QTimer;
 namespace corvanta {
 
 class EditorControl;
+class FindPanel;
+class Form66;
+class HelpPanel;
 
 class Form16 : public QMainWindow {
   Q_OBJECT
@@ -37,6 +44,11 @@ class Form16 : public QMainWindow {
   Q_INVOKABLE void autostartload();
   void disable_compiler_menus();
   void enable_compiler_menus();
+  // The keyword table into the editor as one list: the text is recoloured once.
+  void load_basic_keywords();
+  Q_INVOKABLE void settheme();
+  // After Editor Setup: the editor takes the stored BASIC settings in place.
+  Q_INVOKABLE void apply_editor_settings();
   // True from the start of a compile command to its end: nothing else starts meanwhile.
   bool busy() const { return busy_; }
 
@@ -70,6 +82,35 @@ class Form16 : public QMainWindow {
   int32_t show_compile_progress = 1;
   int32_t auto_select_compiled_asm = 1;
   int32_t save_marks_in_file = 1;
+
+  // Editing aids: find panel, help panel, bookmarks, recent files, auto save, options, reports.
+  FindPanel* findbox;
+  HelpPanel* hpanelbox;  // over the editor's lower right corner
+  QTimer* autosavetimer;
+  QAction *menufind, *menufindnext, *menureplace, *menuformat, *menuautoformat, *menucomment;
+  QMenu* menubookmarks;
+  QAction *menubooktoggle, *menubookclear, *menubookprev, *menubooknext;
+  QAction *menurecentseparator, *menurecentclear;
+  std::array<QAction*, kRecentFileCount> menurecent{};
+  QAction *menurefman, *menuuservar, *menuinstusage, *menudonotcomp, *menuinitvar, *menuoptimvar, *menudynamic,
+      *menuassistant, *menucompatible, *menuadvanced, *menueditorsetup, *menushowrecent, *menuautosave, *menubuttons,
+      *menuhpanel, *menubookenable, *menubooksave, *menubookinfo, *menufocusmousemove;
+  int32_t show_warnings = 1;
+  int32_t do_not_compile_unused = 0;
+  int32_t initialize_variables = 0;
+  int32_t optimize_variables = 1;
+  int32_t dynamic_temp_vars = 0;
+  int32_t tasm_compatible_listing = 0;
+  int32_t assistant_on = 1;
+  int32_t focus_with_mouse_move = 0;
+  int32_t compile_buttons_visible = 1;
+  int32_t bookmarks_enabled = 1;
+  int32_t auto_save_enabled = 1;
+  AutoSaveRotation autosave;
+  int32_t show_recent = 1;
+  RecentFiles recent_files{"Recent Files - Compiler - "};
+  // The compiler's warnings of the last compile in the Viewer; nullptr while it is closed.
+  Form66* warnings_viewer() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +150,37 @@ class Form16 : public QMainWindow {
   void compilestatus_msg(const QString& text);
   void compilestatus_hide();
   void update_warnings_button(bool shown);
+
+  // Editing aids
+  void hide_aids();  // the warnings indicator and the help panel
+  void build_editing_aids();
+  void connect_editor_aids();
+  void read_option_settings();
+  void build_option_items();
+  void apply_marks_switches();
+  void apply_focus_with_mouse_move();
+  void navigation_button_click(int button);
+  void menuhpanel_Click();
+  void menubookinfo_Click();
+  void record_recent();
+  void build_recent_menu();
+  void apply_show_recent();
+  void menurecent_Click(int n);
+  void start_autosave();
+  void menuautosave_Click();
+  void autosavetimer_Timer();
+  void show_compile_buttons();
+  void text_warnings_Click();
+  void menurefman_Click();
+  void menuassistant_Click();
+  void keyword_help_at_caret(const QString& word);
+  void show_report(const QString& caption, const std::string& table);
+  void menuadvanced_Click();
+  void menueditorsetup_Click();
+  void menuprint_Click();
+  void menuassembler_Click();
+  double dpi_factor() const;
+  QPointer<Form66> warnings_viewer_;
 
   BasicWindowContext& context_;
   WindowCompilerHost compiler_host_;

@@ -53,6 +53,30 @@ std::string statement_up_to_then(const std::string& text) {
   return then == std::string::npos ? text : text.substr(0, then + 4);
 }
 
+bool compile_statement_text(CompileContext& c, const std::string& text) {
+  std::vector<std::string> words = split_words(text);
+  if (words.empty()) return report_error(c, "Line too long.");
+  return compile_statement(c, words, statement_up_to_then(text));
+}
+
+// The code generator's calls back into the statement compilers while this pass runs.
+class PassCallbacks : public StatementCallbacks {
+ public:
+  explicit PassCallbacks(CompileContext& c) : c_(c) { c_.statements = this; }
+  ~PassCallbacks() override { c_.statements = nullptr; }
+  PassCallbacks(const PassCallbacks&) = delete;
+  PassCallbacks& operator=(const PassCallbacks&) = delete;
+
+  // Refused like the Call statement until routine calls compile.
+  bool compile_routine_call(const std::string&, const std::string&) override {
+    return report_error(c_, "Syntax error.");
+  }
+  bool compile_line(const std::string& line) override { return compile_statement_text(c_, line); }
+
+ private:
+  CompileContext& c_;
+};
+
 bool compile_line(CompileContext& c) {
   const int32_t n = c.current_line;
   SourceLine& line = c.line(n);
@@ -67,9 +91,7 @@ bool compile_line(CompileContext& c) {
   if (!line.xlinelabel2.empty()) c.out.emit_label_line(line.xlinelabel1, "");
   std::string text = line.xlinija;
   if (!replace_varaddr(c, text)) return false;
-  std::vector<std::string> words = split_words(text);
-  if (words.empty()) return report_error(c, "Line too long.");
-  return compile_statement(c, words, statement_up_to_then(text));
+  return compile_statement_text(c, text);
 }
 
 // Lines between ";crypt_start" and ";crypt_stop" are written protected; an empty marker pair
@@ -96,6 +118,7 @@ void join_output(CompileContext& c) {
 bool generate_code(CompileContext& c) {
   if (!c.second_run) c.string_part_flags.fill(0);
   if (!reserve_system_variables(c)) return false;
+  PassCallbacks callbacks(c);
   emit_prologue(c);
   if (c.second_run) assign_inline_labels(c);
   push_block(c, "Main Routine");

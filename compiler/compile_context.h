@@ -13,6 +13,7 @@
 #include "asm_output.h"
 #include "compile_state.h"
 #include "line_protection.h"
+#include "statement_callbacks.h"
 #include "temporaries.h"
 
 namespace corvanta {
@@ -58,6 +59,8 @@ struct CompileContext : CompileState {
   std::array<bool, 5> append_requests{};
   std::array<std::string, 5> append_entry_labels;
   int32_t append_work_offset = 0;
+  // The calls back into the statement compilers; set while the code generation pass runs.
+  StatementCallbacks* statements = nullptr;
 };
 
 }  // namespace corvanta

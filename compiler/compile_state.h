@@ -134,6 +134,7 @@ struct CompileState {
   int32_t error_line_include = 0;
   std::string warnings_text;
   std::string last_warning;
+  int32_t errors_shown = 0;  // error messages shown so far
   double compile_time_ms = 0;
 
   // Memory and print parameters.

@@ -36,6 +36,8 @@ class BasicWindowLink : public MainWindowSimulator, public ToolWindows {
   // Reloads the assembler window with asm_path when it shows that file, or when select is
   // true; never over unsaved edits there.
   void hand_over_compiled_asm(const QString& asm_path, bool select);
+  // Shows the assembler window; one already open loads asm_path unless it has unsaved edits.
+  void open_assembler_editor(const QString& asm_path);
 
   AssemblerWindowLink& assembler_link_;
   std::unique_ptr<BasicWindowContext> context_;

@@ -65,6 +65,10 @@ Form63& DebugWindowsLink::open_viewer() {
 
 void DebugWindowsLink::show_log_file(const QString& path) { open_viewer().show_file(path); }
 
+void DebugWindowsLink::show_report(const QString& caption, const QString& text) {
+  open_viewer().show_text(caption, text);
+}
+
 bool DebugWindowsLink::following_steps() const {
   return main_window_.context().options.refresh_breakpoints == 1 && open_window_of(form8_);
 }

@@ -29,6 +29,8 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink {
   Form8* breakpoints_manager() const;
   Form26* log_viewer() const;
   Form63* viewer() const;
+  // The Viewer opened when needed, showing a report under its caption.
+  void show_report(const QString& caption, const QString& text);
 
   // ToolWindows
   void refresh_views() override;

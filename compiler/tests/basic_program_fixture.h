@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,8 +50,14 @@ class PortRecorder : public BusPeripherals {
   void int_gate_changed(bool) override {}
 };
 
-// Program lines written with "\n" as the compiler reads them, each ended by CRLF.
-inline std::string join_lines(const std::string& program) {
+// Names parameterised cases after their `name` field.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// A program written with "\n" line ends, as the compiler reads it: every line ends in CRLF.
+inline std::string crlf_lines(const std::string& program) {
   std::string text;
   for (size_t start = 0; start < program.size();) {
     const size_t end = program.find('\n', start);
@@ -62,18 +67,20 @@ inline std::string join_lines(const std::string& program) {
   return text;
 }
 
-// The instruction lines of one source line: those between its "; N: " comment and the next.
-inline std::string lines_of(const std::string& listing, int line) {
-  const std::string mark = "; " + std::to_string(line) + ": ";
+// The instruction lines of source line n in a listing (those between its "; n: " comment and
+// the next comment), without TABs, joined with "|".
+inline std::string instruction_lines(const std::string& listing, int n) {
+  const std::string mark = "; " + std::to_string(n) + ": ";
   const size_t start = listing.find("\r\n", listing.find(mark)) + 2;
-  const size_t end = listing.find("\r\n; ", start);
-  return listing.substr(start, end - start);
+  std::string lines = listing.substr(start, listing.find("\r\n; ", start) - start);
+  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n")) lines.replace(at, 2, "|");
+  for (size_t at = lines.find('\t'); at != std::string::npos; at = lines.find('\t')) lines.erase(at, 1);
+  return lines;
 }
 
-// Names parameterised cases after their `name` field.
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
+// An error message without its heading and the line it names.
+inline std::string error_text(const std::string& message) {
+  return message.substr(message.find("\r\n", message.find("\r\n") + 2) + 2);
 }
 
 struct ProgramRun {
@@ -149,42 +156,6 @@ class BasicProgramTest : public ::testing::Test {
   MemoryCompilerHost host_;
   CompileContext context_{host_};
   MemoryAssemblerHost asm_host_;
-};
-
-// A case of a program table: the program (its lines joined with "\n"), and what it gives:
-// the bytes it writes to port 1, the instruction lines of its last line ("|"-joined, TABs
-// removed), or the text of its one error after the heading and the line.
-struct ProgramCase {
-  std::string name;
-  std::string program;
-  std::string expected;
-};
-
-class ProgramCaseTest : public BasicProgramTest, public ::testing::WithParamInterface<ProgramCase> {
- protected:
-  void expect_port1_bytes() {
-    const ProgramRun run = compile_and_run(join_lines(GetParam().program));
-    EXPECT_TRUE(run.halted) << listing();
-    std::string port1;
-    for (const auto& [port, byte] : run.port_writes)
-      if (port == 1) port1 += static_cast<char>(byte);
-    EXPECT_EQ(port1, GetParam().expected) << listing();
-  }
-  void expect_last_line_instructions() {
-    const std::string source = join_lines(GetParam().program);
-    ASSERT_NE(compile(source), "") << (host_.messages.empty() ? "" : host_.messages.front());
-    const int last = static_cast<int>(std::count(source.begin(), source.end(), '\n'));
-    std::string got = lines_of(listing(), last);
-    for (size_t at = got.find("\r\n"); at != std::string::npos; at = got.find("\r\n")) got.replace(at, 2, "|");
-    for (size_t at = got.find('\t'); at != std::string::npos; at = got.find('\t')) got.erase(at, 1);
-    EXPECT_EQ(got, GetParam().expected);
-  }
-  void expect_single_error() {
-    EXPECT_EQ(compile(join_lines(GetParam().program)), "");
-    ASSERT_EQ(host_.messages.size(), 1u);
-    const std::string& message = host_.messages[0];
-    EXPECT_EQ(message.substr(message.find("\r\n", message.find("\r\n") + 2) + 2), GetParam().expected);
-  }
 };
 
 }  // namespace corvanta::testing

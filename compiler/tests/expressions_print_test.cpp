@@ -1,17 +1,9 @@
 // Straight-line programs with expressions, assignments and Print, compiled, assembled and run
 // on the engine; each case gives the bytes the program writes to its ports.
-#include <algorithm>
-
-#include "basic_program_fixture.h"
+#include "program_cases.h"
 
 namespace corvanta::testing {
 namespace {
-
-using RunCase = ProgramCase;  // expected: the bytes written to port 1
-
-class ExpressionRuns : public ProgramCaseTest {};
-
-TEST_P(ExpressionRuns, WritesThePortBytes) { expect_port1_bytes(); }
 
 const RunCase kRuns[] = {
     {"IntegerDivisionAndMod", "Dim a As Integer\nDim b As Integer\na = -7\nb = 2\nPrint 1, a / b, \",\", a Mod b",
@@ -65,12 +57,6 @@ const RunCase kRuns[] = {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
 
-using GoldenCase = ProgramCase;  // expected: the instruction lines of the last line
-
-class ExpressionLines : public ProgramCaseTest {};
-
-TEST_P(ExpressionLines, AreThoseOfTheLine) { expect_last_line_instructions(); }
-
 // Variables are placed from the IX base (FF00h) down: the first Integer at FEFEh.
 const GoldenCase kGolden[] = {
     {"PrintOfLiteralAndInteger", "Dim x As Integer\nPrint 1, \"Hi\", x",
@@ -93,12 +79,6 @@ const GoldenCase kGolden[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Golden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
-
-using ErrorCase = ProgramCase;  // expected: the text after the error heading and the line
-
-class ExpressionErrors : public ProgramCaseTest {};
-
-TEST_P(ExpressionErrors, AreReportedOnce) { expect_single_error(); }
 
 const ErrorCase kErrors[] = {
     {"TooManyArguments", "Dim x As Integer\nDim a As Integer\nx = a a",

@@ -1,19 +1,15 @@
 // Strings in expressions: assignment, concatenation, the string functions and comparisons,
 // compiled, assembled and run, with the instruction lines of the emitters and their messages.
-#include "basic_program_fixture.h"
+#include "program_cases.h"
 
 namespace corvanta::testing {
 namespace {
-
-class StringRuns : public ProgramCaseTest {};
-
-TEST_P(StringRuns, WritesThePortBytes) { expect_port1_bytes(); }
 
 // Cases give the bytes written to port 1. Every program starts with s = "HELLO" in a String of the default 16
 // characters.
 const std::string kHello = "Dim s As String\nDim r As String\nDim n As Byte\ns = \"HELLO\"\n";
 
-const ProgramCase kRuns[] = {
+const RunCase kRuns[] = {
     {"AssignAndConcatenate", kHello + "r = s + \", \" + s\nPrint 1, r, \"|\"\nr = \"\"\nPrint 1, r, \"|\"",
      "HELLO, HELLO||"},
     {"ConcatenationIntoItsOwnOperand", kHello + "s = s + \"!\"\nPrint 1, s", "HELLO!"},
@@ -66,15 +62,11 @@ const ProgramCase kRuns[] = {
      "1000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, StringRuns, ::testing::ValuesIn(kRuns), case_name<ProgramCase>);
-
-class StringLines : public ProgramCaseTest {};
-
-TEST_P(StringLines, AreThoseOfTheLine) { expect_last_line_instructions(); }
+INSTANTIATE_TEST_SUITE_P(Strings, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
 
 // Cases give the instruction lines of the last line. The IX base is FF00h; s, the first String of 16 characters, lies
 // at FEEFh, t below it.
-const ProgramCase kGolden[] = {
+const GoldenCase kGolden[] = {
     {"LiteralCharacterByCharacter", "Dim s As String\ns = \"ABC\"",
      "LD B,10H|LD HL,0FEEFH|LD A,41H|CALL SG01|LD A,42H|CALL SG01|LD A,43H|CALL SG01"},
     {"EmptyLiteral", "Dim s As String\ns = \"\"", "LD B,10H|LD HL,0FEEFH|XOR A|LD (HL),A"},
@@ -84,7 +76,7 @@ const ProgramCase kGolden[] = {
     {"ConcatenationSkipsAFullDestination", "Dim s As String\nDim t As String\nDim u As String\ns = t + u",
      "LD B,10H|LD HL,0FEEFH|LD DE,0FEDEH|CALL SG10|LD A,B|OR B|JR Z,L0001|DEC HL|LD DE,0FECDH|CALL SG11|L0001:"},
     {"DecimalTextOfAnInteger", "Dim s As String\nDim x As Integer\ns = #x",
-     "LD DE,(0FEFEH)|CALL P101|LD B,10H|LD HL,0FEEDH|LD DE,PRINT_STR|CALL SG10"},
+     "LD DE,(0FEEDH)|CALL P101|LD B,10H|LD HL,0FEEFH|LD DE,PRINT_STR|CALL SG10"},
     {"RightStr", "Dim s As String\nDim t As String\ns = RightStr(t, 2)",
      "LD B,10H|LD DE,0FEDEH|CALL SG05|LD A,02H|LD (0FEDAH),A|LD B,10H|LD HL,0FEEFH|LD DE,0FEDEH|CALL SG25"},
     {"LengthIntoAByte", "Dim n As Byte\nDim t As String\nn = Len(t)", "LD B,10H|LD DE,0FEEEH|CALL SG05|LD (IX-01H),C"},
@@ -92,20 +84,16 @@ const ProgramCase kGolden[] = {
     {"DecFromHexOfAPointer", "Dim p As StrPtr\nDim w As Word\nw = DecFromHex(p)",
      "LD B,04H|LD HL,0FEEFH|LD DE,(0FEFEH)|CALL SG10|CALL str_decfromhex_input|LD BC,(0FEEDH)|LD (0FEFCH),BC"},
     {"HexStrOfAWord", "Dim s As String\nDim w As Word\ns = HexStr(w)",
-     "LD BC,(0FEFEH)|LD (0FEDEH),BC|CALL str_hexstr_input|LD B,10H|LD HL,0FEEDH|LD DE,0FEE0H|CALL SG10"},
+     "LD BC,(0FEEDH)|LD (0FEDEH),BC|CALL str_hexstr_input|LD B,10H|LD HL,0FEEFH|LD DE,0FEE0H|CALL SG10"},
     {"SetStrPtrTakesTheAddress", "Dim p As StrPtr\nDim s As String\nSetStrPtr p = s", "LD BC,0FEEDH|LD (0FEFEH),BC"},
     {"EqualityOfStrings", "Dim f As Bit\nDim s As String\nDim t As String\nf = s == t",
      "XOR A|LD (0FEFFH),A|LD B,10H|LD HL,0FEDDH|LD DE,0FEEEH|CALL SG50|JP NZ,L0001|LD A,0FFH|LD (0FEFFH),A|L0001:"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Golden, StringLines, ::testing::ValuesIn(kGolden), case_name<ProgramCase>);
-
-class StringErrors : public ProgramCaseTest {};
-
-TEST_P(StringErrors, AreReportedOnce) { expect_single_error(); }
+INSTANTIATE_TEST_SUITE_P(StringsGolden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
 
 // Cases give the text of the one error after its heading and line.
-const ProgramCase kErrors[] = {
+const ErrorCase kErrors[] = {
     {"LiteralTooLong", "Dim s[3] As String\ns = \"ABCD\"",
      "String constant can not fit in the string variable.\r\nMaximal number of characters in this string variable "
      "is: 3.\r\nUse #define directive to change STRING_MAX_LENGTH parameter value. Or, use the correct [] suffix on "
@@ -125,7 +113,7 @@ const ProgramCase kErrors[] = {
      "STRING_MAX_LENGTH parameter should be at least 10 to use StrValL function."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Errors, StringErrors, ::testing::ValuesIn(kErrors), case_name<ProgramCase>);
+INSTANTIATE_TEST_SUITE_P(StringsErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
 
 }  // namespace
 }  // namespace corvanta::testing

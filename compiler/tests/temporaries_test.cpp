@@ -19,7 +19,7 @@ class Temporaries : public BasicProgramTest {
   std::string repeated(const std::string& head, const std::string& line, int times) const {
     std::string text = head;
     for (int i = 0; i < times; ++i) text += line + "\n";
-    return join_lines(text);
+    return crlf_lines(text);
   }
   int count_of(const std::string& pattern) const {
     const std::string text = listing();
@@ -45,7 +45,7 @@ TEST_F(Temporaries, StaticOnesAreDeclaredOnceAndReused) {
 // fewest that serve all of them, shortest first: here lengths 8 and 16, for (16, 5) and (8, 8).
 TEST_F(Temporaries, StringOnesAreSizedByTheLongestRequests) {
   compile_and_run(
-      join_lines("Dim f As Bit\nf = \"ABCDE\" == \"ABCDEFGHIJKLMNOP\"\nf = \"ABCDEFGH\" == \"HGFEDCBA\"\nPrint 1, f"));
+      crlf_lines("Dim f As Bit\nf = \"ABCDE\" == \"ABCDEFGHIJKLMNOP\"\nf = \"ABCDEFGH\" == \"HGFEDCBA\"\nPrint 1, f"));
   const std::string text = listing();
   const size_t eight = text.find("quillmoor_temp_string_1[8]\t.EQU");
   const size_t sixteen = text.find("quillmoor_temp_string_2[16]\t.EQU");
@@ -72,7 +72,7 @@ TEST_F(Temporaries, DynamicOnesLeaveTheStackStartWhereItIs) {
 
 TEST_F(Temporaries, DynamicOnesShareTheirCellsFromStatementToStatement) {
   use_dynamic_temporaries();
-  ASSERT_NE(compile(join_lines("Dim x, a, b As Integer\nx = a * b + a\nx = b * a + b")), "");
+  ASSERT_NE(compile(crlf_lines("Dim x, a, b As Integer\nx = a * b + a\nx = b * a + b")), "");
   std::smatch m;
   const std::string text = listing();
   const std::regex declared(";       quillmoor_temp_integer_1 address: ([0-9A-F]+H)");
