@@ -39,11 +39,12 @@ std::string bare_name(const std::string& token) {
 }
 
 // The Function's own result variable holds the value unless the Function is called again
-// before the value is used.
-bool keeps_own_result(const std::string& function, const std::vector<std::string>& rest) {
+// before the value is used; a next call that takes the value as its argument uses it first.
+bool keeps_own_result(const std::string& function, bool takes_arguments, const std::vector<std::string>& rest) {
   const auto calls =
       std::count_if(rest.begin(), rest.end(), [&](const std::string& t) { return bare_name(t) == function; });
-  return calls == 0 || bare_name(rest.front()) == function || (calls == 1 && bare_name(rest.back()) == function);
+  return calls == 0 || (takes_arguments && bare_name(rest.front()) == function) ||
+         (calls == 1 && bare_name(rest.back()) == function);
 }
 
 bool call_function(CompileContext& c, const BuiltinCall& call, std::string& result) {
@@ -52,7 +53,7 @@ bool call_function(CompileContext& c, const BuiltinCall& call, std::string& resu
   for (const RoutineEntry& entry : c.functions)
     if (entry.name == function) result_type = entry.result_type;
   const bool string_result = result_type == type_string;
-  result = keeps_own_result(function, call.rest)
+  result = keeps_own_result(function, !call.arguments.empty(), call.rest)
                ? function
                : get_temp(c, result_type, string_result ? string_length_of(c, function) : 0);
   if (result.empty()) return false;

@@ -206,7 +206,8 @@ class FunctionCalls : public BasicProgramTest {
     EXPECT_TRUE(compile_expression(context_, text, result, "", 1, 1))
         << (host_.messages.empty() ? "" : host_.messages.front());
     std::string lines;
-    for (const std::string& line : context_.out.asm_lines) lines += (lines.empty() ? "" : "|") + line.substr(1);
+    for (const std::string& line : context_.out.asm_lines)
+      lines += (lines.empty() ? "" : "|") + (line.starts_with('\t') ? line.substr(1) : line);
     return lines;
   }
   RecordingCalls calls_{context_};
@@ -219,7 +220,8 @@ TEST_F(FunctionCalls, OneCallUsesTheResultVariable) {
 
 TEST_F(FunctionCalls, ASecondCallCopiesTheFirstResult) {
   EXPECT_EQ(compiled("y = f(a) + f(y)"),
-            "CALL LF|LD BC,(0FEFAH)|LD (0FEF2H),BC|CALL LF|LD DE,(0FEFAH)|LD HL,(0FEF2H)|OR A|ADC HL,DE|"
+            "quillmoor_temp_integer_1\t.EQU 0FEF2H|CALL LF|LD BC,(0FEFAH)|LD (0FEF2H),BC|CALL LF|LD DE,(0FEFAH)|LD "
+            "HL,(0FEF2H)|OR A|ADC HL,DE|"
             "LD (0FEFEH),HL");
   EXPECT_EQ(calls_.calls, (std::vector<std::string>{"Call f(a)", "Call f(y)"}));
 }
@@ -241,6 +243,19 @@ TEST_F(FunctionCalls, InsideItsOwnBodyTheNameIsTheResultVariable) {
             "Bad expression: Improper function call.\r\nFunction name can be used as a variable only in its own "
             "scope.\r\nFunction: f");
   EXPECT_TRUE(calls_.calls.empty());
+}
+
+// A String result is copied as a String when a second call would overwrite it.
+TEST_F(FunctionCalls, ASecondCallCopiesAStringResultAsAString) {
+  ASSERT_NE(compile("Dim s As String\r\nDim h As String\r\n"), "");
+  context_.functions = {{"h", "L0102", type_string, {}}};
+  context_.current_scope = "global";
+  context_.statements = &calls_;
+  context_.out.asm_lines.clear();
+  const std::string lines = compiled("s = h() + h()");
+  EXPECT_EQ(calls_.calls, (std::vector<std::string>{"Call h()", "Call h()"}));
+  // s FEEFh, h FEDEh: h is copied into the String temporary at FEC9h before the second call.
+  EXPECT_NE(lines.find("CALL LF|LD B,10H|LD HL,0FEC9H|LD DE,0FEDEH|CALL SG10|CALL LF|"), std::string::npos) << lines;
 }
 
 // Until routine calls compile, a program that calls a Function is refused at the call.
