@@ -9,6 +9,7 @@
 #include "memory_bit_statements.h"
 #include "operand_access.h"
 #include "statement_callbacks.h"
+#include "string_emitters.h"
 #include "temporaries.h"
 #include "type_codes.h"
 
@@ -38,11 +39,12 @@ std::string bare_name(const std::string& token) {
 }
 
 // The Function's own result variable holds the value unless the Function is called again
-// before the value is used.
-bool keeps_own_result(const std::string& function, const std::vector<std::string>& rest) {
+// before the value is used; a next call that takes the value as its argument uses it first.
+bool keeps_own_result(const std::string& function, bool takes_arguments, const std::vector<std::string>& rest) {
   const auto calls =
       std::count_if(rest.begin(), rest.end(), [&](const std::string& t) { return bare_name(t) == function; });
-  return calls == 0 || bare_name(rest.front()) == function || (calls == 1 && bare_name(rest.back()) == function);
+  return calls == 0 || (takes_arguments && bare_name(rest.front()) == function) ||
+         (calls == 1 && bare_name(rest.back()) == function);
 }
 
 bool call_function(CompileContext& c, const BuiltinCall& call, std::string& result) {
@@ -50,14 +52,18 @@ bool call_function(CompileContext& c, const BuiltinCall& call, std::string& resu
   int32_t result_type = 0;
   for (const RoutineEntry& entry : c.functions)
     if (entry.name == function) result_type = entry.result_type;
-  result = keeps_own_result(function, call.rest) ? function : get_temp(c, result_type);
+  const bool string_result = result_type == type_string;
+  result = keeps_own_result(function, !call.arguments.empty(), call.rest)
+               ? function
+               : get_temp(c, result_type, string_result ? string_length_of(c, function) : 0);
   if (result.empty()) return false;
   std::string text = function + "(";
   for (size_t k = 0; k < call.arguments.size(); ++k) text += (k == 0 ? "" : ", ") + call.arguments[k];
   text += ")";
   // Routine calls compile only while the code generation pass runs.
   if (c.statements == nullptr || !c.statements->compile_routine_call("Call", text)) return false;
-  return result == function || assign_variable(c, result, function);
+  if (result == function) return true;
+  return string_result ? assign_string(c, result, function) : assign_variable(c, result, function);
 }
 
 // The destination when the call is last, else a new temporary of the type.

@@ -13,6 +13,8 @@
 #include "operand_access.h"
 #include "operator_words.h"
 #include "plain_text.h"
+#include "string_emitters.h"
+#include "string_functions.h"
 #include "symbol_lookup.h"
 #include "temporaries.h"
 #include "type_codes.h"
@@ -263,6 +265,10 @@ class ExpressionWalk {
   bool walk(std::string& result) {
     for (size_t i = 0; i < postfix_.size(); ++i) {
       const std::string& t = postfix_[i];
+      if (is_string_function(t)) {
+        if (!string_call(i, t)) return false;
+        continue;
+      }
       if (is_builtin_function(c_, t)) {
         if (!call(i, t)) return false;
         continue;
@@ -352,18 +358,70 @@ class ExpressionWalk {
     } else if (op != "=") {
       if (!emit_arith_op(c_, destination, destination, op.substr(0, 1), source)) return fail_quietly();
     } else if (source != destination || !left_scope_.empty()) {
-      if (!assign_variable(c_, destination, source, left_scope_, "")) return fail_quietly();
+      if (!(destination_is_string(destination) ? assign_string(c_, destination, source, left_scope_, "")
+                                               : assign_variable(c_, destination, source, left_scope_, "")))
+        return fail_quietly();
     }
     release_temp(c_, source);
     stack_.push_back(destination);
     return true;
   }
 
+  bool destination_is_string(const std::string& destination) {
+    const std::string scope = c_.current_scope;
+    if (!left_scope_.empty()) c_.current_scope = left_scope_;
+    const bool text = variable_type(c_, destination, 1) == type_string;
+    c_.current_scope = scope;
+    return text;
+  }
+
+  bool string_call(size_t i, const std::string& name) {
+    const size_t count = string_function_argument_count(name);
+    if (stack_.size() < count) return fail("Bad expression: Argument(s) missing somewhere...");
+    std::vector<std::string> arguments(stack_.end() - static_cast<std::ptrdiff_t>(count), stack_.end());
+    stack_.resize(stack_.size() - count);
+    const std::string result = compile_string_call(c_, name, arguments, is_last(i) ? stack_.front() : "");
+    if (result.empty()) return fail_quietly();
+    stack_.push_back(result);
+    return true;
+  }
+
+  bool is_string_side(const std::string& operand) {
+    return variable_type(c_, operand, 1) == type_string || is_string_operand(c_, operand, 0) == 1;
+  }
+
+  // "+" of strings: a concatenation; operands that are no String variables are copied into
+  // String temporaries first.
+  bool concatenation(size_t i, const std::string& op, std::string left, std::string right) {
+    for (const std::string* side : {&left, &right})
+      if (is_numeric_type(variable_type(c_, *side, 1)))
+        return fail("Bad expression: Incorrect argument types in the expression.\r\n" + left + " " + op + " " + right,
+                    false);
+    if (op != "+") return fail("Bad expression: Illegal string operation.\r\nOperator: " + op, false);
+    for (std::string* side : {&left, &right}) {
+      if (variable_type(c_, *side, 1) == type_string) continue;
+      const std::string temp = get_temp(c_, type_string, string_length_of(c_, *side));
+      if (temp.empty() || !assign_string(c_, temp, *side)) return fail_quietly();
+      *side = temp;
+    }
+    const bool into_destination = is_last(i) && stack_.front() != left && stack_.front() != right;
+    const std::string result =
+        into_destination ? stack_.front()
+                         : get_temp(c_, type_string, string_length_of(c_, left) + string_length_of(c_, right));
+    if (result.empty() || !concat_strings(c_, result, left, right)) return fail_quietly();
+    release_temp(c_, left);
+    release_temp(c_, right);
+    stack_.push_back(result);
+    return true;
+  }
+
   bool arithmetic(size_t i, const std::string& op) {
     const std::string right = pop();
     const std::string left = pop();
-    if (variable_base_type(c_, left) == type_string || variable_base_type(c_, right) == type_string)
-      return fail("Bad expression: Incorrect argument types in the expression.");
+    if (is_string_side(left) || is_string_side(right) ||
+        (is_string_operand(c_, left, 1) == 1 && is_string_operand(c_, right, 1) == 1) ||
+        (destination_type_ == type_string && i + 2 == postfix_.size()))
+      return concatenation(i, op, left, right);
     int32_t type = math_temp_type(c_, operands_result_type(c_, right + " " + left));
     if (is_numeric_type(destination_type_) && plain_arithmetic_after(i))
       type = combined_result_type(type, destination_type_);
@@ -519,10 +577,17 @@ class ExpressionWalk {
   bool decimal_text(size_t i) {
     const std::string operand = pop();
     if ((i == 1 && postfix_.size() == 2) || (i + 1 == postfix_.size() && c_.options.opt_ascii_print_temp == 0)) {
+      if (i != 1 || postfix_.size() != 2) release_temp(c_, operand);
       stack_.push_back("#" + operand);
       return true;
     }
-    return fail("Bad expression: Improper use of # operator.");
+    if (c_.options.opt_ascii_print_temp == 0) return fail("Bad expression: Improper use of # operator.");
+    const std::string result =
+        is_last(i) ? stack_.front() : get_temp(c_, type_string, string_length_of(c_, "#" + operand));
+    if (result.empty() || !assign_string(c_, result, "#" + operand)) return fail_quietly();
+    release_temp(c_, operand);
+    stack_.push_back(result);
+    return true;
   }
 
   // A selector the lookup cannot resolve (on an element with a variable index, say) reads a

@@ -22,10 +22,21 @@ bool reserve_system_variables(CompileContext& c) {
   for (const char* name : {"REG_R3", "REG_R2", "REG_R1", "REG_R0"})
     if (!reserve_system_var(c, name, 1)) return false;
   c.reg_r0_offset = c.last_system_offset;
+  // The block the library routines held as BASIC source keep their inputs and outputs in.
+  const auto& asked = c.append_requests;
+  const int32_t work_bytes = asked[3] || asked[4] ? 21 : asked[2] ? 12 : asked[0] || asked[1] ? 11 : 0;
+  if (work_bytes > 0) {
+    if (!reserve_system_var(c, "", work_bytes)) return false;
+    c.append_work_offset = c.last_system_offset;
+  }
   return true;
 }
 
-std::string stack_line(const CompileContext& c) { return "LD SP," + hex4_asm(c.ix_base - c.ram_reserved) + "H"; }
+// Temporaries given back are counted in ram_reserved again and again, so the stack then starts
+// below the lowest cell placed instead.
+std::string stack_line(const CompileContext& c) {
+  return "LD SP," + hex4_asm(c.ram_given_back ? c.ram_lowest_placed : c.ix_base - c.ram_reserved) + "H";
+}
 
 void emit_prologue(CompileContext& c) {
   c.out.emit_instruction(".ORG " + hex4_asm(0) + "H");
@@ -110,7 +121,6 @@ bool generate_code(CompileContext& c) {
   PassCallbacks callbacks(c);
   emit_prologue(c);
   if (c.second_run) assign_inline_labels(c);
-  c.temps.reset();
   push_block(c, "Main Routine");
   c.current_scope = "global";
   for (c.current_line = 1; c.current_line <= c.source_line_count(); ++c.current_line)

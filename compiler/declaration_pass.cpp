@@ -229,6 +229,7 @@ bool declaration_pass(CompileContext& c) {
   }
   c.main_ended = c.in_subroutine = c.in_procedure = c.in_function = false;
   if (!flush_declarations(c)) return false;
+  preallocate_string_temps(c);
   for (auto* table : {&c.procedures, &c.functions})
     for (RoutineEntry& routine : *table)
       for (RoutineArgument& argument : routine.arguments) strip_length_suffix(argument.name);

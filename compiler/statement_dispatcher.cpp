@@ -1,6 +1,6 @@
 // The statement dispatcher: decides by a line's first words which statement it is and hands it
 // to that statement's compiler. Every form of the dialect is recognised here; the forms whose
-// compilers are not built yet (control flow, routines, SetStrPtr) are refused with
+// compilers are not built yet (control flow, routines) are refused with
 // "Syntax error." and emit nothing. The temporaries of a statement are free again after it.
 #include "compile_errors.h"
 #include "dim_words.h"
@@ -8,6 +8,7 @@
 #include "name_rules.h"
 #include "operator_words.h"
 #include "statements.h"
+#include "string_emitters.h"
 #include "symbol_lookup.h"
 #include "type_codes.h"
 
@@ -147,6 +148,7 @@ bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::str
     case Form::assignment:
     case Form::assignment_by_operator: return compile_expression(c, text, result, "", 1, 1);
     case Form::print_port: return compile_print_port(c, words[2], rest_of_line(words, 3));
+    case Form::set_str_ptr: return compile_setstrptr(c, words[2], rest_of_line(words, 4), "");
     case Form::expression: return compile_standalone_expression(c, text);
     default: return report_error(c, "Syntax error.");
   }

@@ -60,7 +60,8 @@ const GoldenCase kGolden[] = {
     {"PokeVariableAddress", "Dim x As Short\nDim p As Word\nPoke p, x", "LD DE,(0FEFDH)|LD A,(0FEFFH)|LD (DE),A"},
     {"PeekIntoDestination", "Dim x As Byte\nDim p As Word\nx = Peek(p)", "LD DE,(0FEFDH)|LD A,(DE)|LD (0FEFFH),A"},
     {"PeekNotLastTakesAUShortTemporary", "Dim x As Integer\nx = Peek(16384) + 1",
-     "LD A,(4000H)|LD (0FEF9H),A|LD DE,0001H|LD L,(IX-07H)|LD H,00H|OR A|ADC HL,DE|LD (0FEFEH),HL"},
+     "quillmoor_temp_ushort_1.EQU 0FEF9H|LD A,(4000H)|LD (0FEF9H),A|LD DE,0001H|LD L,(IX-07H)|LD H,00H|OR A|ADC "
+     "HL,DE|LD (0FEFEH),HL"},
     {"GetOfAConstantPort", "Dim x As Byte\nx = Get(254)", "IN A,(0FEH)|LD (0FEFFH),A"},
     {"PutOfAVariable", "Dim x As Byte\nPut 1, x", "LD A,(0FEFFH)|OUT (01H),A"},
     {"SetBitConstant", "Dim s As Byte\nSetBit 3, s", "LD A,(0FEFFH)|OR 08H|LD (0FEFFH),A"},
@@ -104,10 +105,11 @@ const GoldenCase kGolden[] = {
      "LD HL,0FEF9H|LD A,01H|LD (HL),A|INC HL|LD A,00H|LD (HL),A|INC HL|LD A,02H|LD (HL),A|INC HL|LD A,00H|LD (HL),A|"
      "INC HL"},
     {"SelectorOfAnElementIsWrittenBack", "Dim i As Byte\nDim t(3) As Integer\nt(i).HB = 5",
-     kIndexTimesTwo + "|LD C,(HL)|INC HL|LD B,(HL)|LD (0FEF3H),BC|LD A,05H|LD (0FEF4H),A|LD BC,(0FEF3H)|" +
-         kIndexTimesTwo + "|LD (HL),C|INC HL|LD (HL),B"},
+     "quillmoor_temp_integer_1.EQU 0FEF3H|" + kIndexTimesTwo +
+         "|LD C,(HL)|INC HL|LD B,(HL)|LD (0FEF3H),BC|LD A,05H|LD (0FEF4H),A|LD BC,(0FEF3H)|" + kIndexTimesTwo +
+         "|LD (HL),C|INC HL|LD (HL),B"},
     {"ConversionAlwaysTakesATemporary", "Dim b As Byte\nDim x As Integer\nx = CInteger(b)",
-     "LD E,(IX-01H)|LD D,00H|LD (0FEF7H),DE|LD BC,(0FEF7H)|LD (0FEFDH),BC"},
+     "quillmoor_temp_integer_1.EQU 0FEF7H|LD E,(IX-01H)|LD D,00H|LD (0FEF7H),DE|LD BC,(0FEF7H)|LD (0FEFDH),BC"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltinsGolden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
@@ -204,7 +206,8 @@ class FunctionCalls : public BasicProgramTest {
     EXPECT_TRUE(compile_expression(context_, text, result, "", 1, 1))
         << (host_.messages.empty() ? "" : host_.messages.front());
     std::string lines;
-    for (const std::string& line : context_.out.asm_lines) lines += (lines.empty() ? "" : "|") + line.substr(1);
+    for (const std::string& line : context_.out.asm_lines)
+      lines += (lines.empty() ? "" : "|") + (line.starts_with('\t') ? line.substr(1) : line);
     return lines;
   }
   RecordingCalls calls_{context_};
@@ -217,7 +220,8 @@ TEST_F(FunctionCalls, OneCallUsesTheResultVariable) {
 
 TEST_F(FunctionCalls, ASecondCallCopiesTheFirstResult) {
   EXPECT_EQ(compiled("y = f(a) + f(y)"),
-            "CALL LF|LD BC,(0FEFAH)|LD (0FEF2H),BC|CALL LF|LD DE,(0FEFAH)|LD HL,(0FEF2H)|OR A|ADC HL,DE|"
+            "quillmoor_temp_integer_1\t.EQU 0FEF2H|CALL LF|LD BC,(0FEFAH)|LD (0FEF2H),BC|CALL LF|LD DE,(0FEFAH)|LD "
+            "HL,(0FEF2H)|OR A|ADC HL,DE|"
             "LD (0FEFEH),HL");
   EXPECT_EQ(calls_.calls, (std::vector<std::string>{"Call f(a)", "Call f(y)"}));
 }
@@ -239,6 +243,19 @@ TEST_F(FunctionCalls, InsideItsOwnBodyTheNameIsTheResultVariable) {
             "Bad expression: Improper function call.\r\nFunction name can be used as a variable only in its own "
             "scope.\r\nFunction: f");
   EXPECT_TRUE(calls_.calls.empty());
+}
+
+// A String result is copied as a String when a second call would overwrite it.
+TEST_F(FunctionCalls, ASecondCallCopiesAStringResultAsAString) {
+  ASSERT_NE(compile("Dim s As String\r\nDim h As String\r\n"), "");
+  context_.functions = {{"h", "L0102", type_string, {}}};
+  context_.current_scope = "global";
+  context_.statements = &calls_;
+  context_.out.asm_lines.clear();
+  const std::string lines = compiled("s = h() + h()");
+  EXPECT_EQ(calls_.calls, (std::vector<std::string>{"Call h()", "Call h()"}));
+  // s FEEFh, h FEDEh: h is copied into the String temporary at FEC9h before the second call.
+  EXPECT_NE(lines.find("CALL LF|LD B,10H|LD HL,0FEC9H|LD DE,0FEDEH|CALL SG10|CALL LF|"), std::string::npos) << lines;
 }
 
 // Until routine calls compile, a program that calls a Function is refused at the call.
