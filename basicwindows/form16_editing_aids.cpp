@@ -3,6 +3,7 @@
 // manual following the keyword at the caret.
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -51,6 +52,10 @@ void Form16::connect_editor_aids() {
   connect(source, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
     hpanelbox->hide_help_panel();
     if (button == 1) keyword_help_at_caret({});
+  });
+  // The Edit menu is also the editor's context menu.
+  connect(source, &EditorControl::mouse_up, this, [this](int button, int, int, int) {
+    if (button == 2) menu2->popup(QCursor::pos());
   });
   connect(source, &EditorControl::word_completed, this, &Form16::keyword_help_at_caret);
 }

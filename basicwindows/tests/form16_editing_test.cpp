@@ -75,6 +75,15 @@ class Form16EditingTest : public QObject, public BasicWindowTestBed {
     QCOMPARE(settings_.store().get_setting_num("Focus With MouseMove New - Compiler", -1), 1);
   }
 
+  void a_right_button_release_in_the_text_opens_the_edit_menu() {
+    open_window();
+    emit form_->QuillmoorSci1->mouse_up(1, 0, 0, 0);
+    QVERIFY(!form_->menu2->isVisible());
+    emit form_->QuillmoorSci1->mouse_up(2, 0, 0, 0);
+    QTRY_VERIFY(form_->menu2->isVisible());
+    form_->menu2->close();
+  }
+
   void find_panel_keeps_its_own_settings_and_comments_toggle_with_an_apostrophe() {
     window_with("Dim a As Byte\r\nPrint a\r\n");
     form_->menufind->trigger();
