@@ -48,4 +48,13 @@ void RunController::after_instruction() {
   }
 }
 
+// The interrupt requests come first, as in the full service, so that a frame interrupt the ZX
+// services filed at one step is accepted after the next.
+void RunController::thin_after_instruction() {
+  if (s_.nmi_pending) Command1_Click();
+  if (s_.int_pending) Command2_Click();
+  tools_->zx_services();
+  tools_->modules_refresh();
+}
+
 }  // namespace corvanta

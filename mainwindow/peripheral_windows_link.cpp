@@ -1,6 +1,10 @@
 #include "peripheral_windows_link.h"
 
+#include <QAction>
+#include <QMenuBar>
+
 #include "form1.h"
+#include "settings_store.h"
 
 namespace corvanta {
 
@@ -19,5 +23,23 @@ bool PeripheralWindowsLink::refresh_memory_editor() const {
 bool PeripheralWindowsLink::show_ascii() const { return main_window_.context().options.show_ascii == 1; }
 
 void PeripheralWindowsLink::set_step_rate_request(bool on) { main_window_.context().run.step_rate_request = on; }
+
+bool PeripheralWindowsLink::step_by_step_rate() const {
+  return main_window_.context().run.sim_rate == rate_step_by_step;
+}
+
+void PeripheralWindowsLink::raise_int() { main_window_.run().Command2_Click(); }
+
+void PeripheralWindowsLink::switch_to_step_by_step() {
+  main_window_.ekran();
+  main_window_.switch_to_step_by_step();
+}
+
+void PeripheralWindowsLink::halt_stops_off() {
+  SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), 0);
+  main_window_.context().machine.settings.halt_stops = false;
+  if (auto* item = main_window_.menuBar()->findChild<QAction*>(QStringLiteral("menuhaltstopssimulation")))
+    item->setChecked(false);
+}
 
 }  // namespace corvanta

@@ -14,12 +14,15 @@ namespace corvanta {
 class Form1;
 
 // Tools menu items and the windows they open.
-inline constexpr std::array<std::pair<const char*, int16_t>, 6> peripheral_menu_windows = {{{"menueditor", 2},
+inline constexpr std::array<std::pair<const char*, int16_t>, 9> peripheral_menu_windows = {{{"menueditor", 2},
                                                                                             {"menueditor2", 3},
                                                                                             {"menueditor3", 4},
                                                                                             {"menuperipheral", 5},
                                                                                             {"menuio", 20},
-                                                                                            {"menuvideo", 7}}};
+                                                                                            {"menuvideo", 7},
+                                                                                            {"menuioterm", 22},
+                                                                                            {"menuioterm2", 25},
+                                                                                            {"menuzxspectrum", 23}}};
 
 class PeripheralWindowsLink : public PeripheralHost {
  public:
@@ -32,6 +35,10 @@ class PeripheralWindowsLink : public PeripheralHost {
   bool refresh_memory_editor() const override;
   bool show_ascii() const override;
   void set_step_rate_request(bool on) override;
+  bool step_by_step_rate() const override;
+  void raise_int() override;
+  void switch_to_step_by_step() override;
+  void halt_stops_off() override;
 
  private:
   Form1& main_window_;

@@ -149,9 +149,15 @@ void RunController::pass() { z80_step(m_); }
 // Fast Debugger breakpoint, none of the after-instruction services has anything to do. Only a timer, a window or a
 // command can change that, and none of them runs inside a batch of steps.
 bool RunController::quiet_ultimate_step() const {
-  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && (!tools_ || tools_->idle_between_instructions()) &&
-         !log_.is_open() && !s_.nmi_pending && !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
-         context_.directives.simdir_count() == 0 && context_.fd_breakpoints.empty();
+  return (!tools_ || tools_->idle_between_instructions()) && thin_ultimate_step();
+}
+
+// As quiet_ultimate_step, but the ZX Spectrum services and the modules may still have work.
+bool RunController::thin_ultimate_step() const {
+  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due &&
+         (!tools_ || tools_->idle_but_for_zx_and_modules()) && !log_.is_open() && !s_.nmi_pending && !s_.int_pending &&
+         !s_.step_rate_request && !s_.run_to_basic_active && context_.directives.simdir_count() == 0 &&
+         context_.fd_breakpoints.empty();
 }
 
 void RunController::run_batch() {
@@ -159,7 +165,9 @@ void RunController::run_batch() {
   bool ended = false;
   do {
     const bool quiet = quiet_ultimate_step();
-    m_.services = quiet ? nullptr : this;
+    StepServices* const services =
+        (tools_ && thin_ultimate_step()) ? static_cast<StepServices*>(&thin_services_) : this;
+    m_.services = quiet ? nullptr : services;
     if (quiet && !m_.devices.prompt_before_in) {
       // Without the IN prompt no window event can run during these steps, so only the step
       // itself can end the run (a stop request), and the engine's batch stops right after it.

@@ -74,6 +74,8 @@ class RunController final : public QObject, public StepServices {
   void finish_loop();
   bool loop_should_end() const { return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held; }
   bool quiet_ultimate_step() const;
+  bool thin_ultimate_step() const;
+  void thin_after_instruction();
   void run_batch();
   void run_frame();
   void pass();
@@ -97,6 +99,12 @@ class RunController final : public QObject, public StepServices {
   ToolWindows* tools_ = nullptr;
   WindowBus bus_;
   SimulationLog log_;
+  // The step's services while only the ZX Spectrum interface and the modules have work.
+  struct ThinServices final : StepServices {
+    explicit ThinServices(RunController& run) : run_(run) {}
+    void after_instruction() override { run_.thin_after_instruction(); }
+    RunController& run_;
+  } thin_services_{*this};
   QTimer loop_timer_;
   QTimer ultimate_timer_;
   std::chrono::steady_clock::time_point start_time_;

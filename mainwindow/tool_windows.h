@@ -50,6 +50,9 @@ class ToolWindows {
   // Ultimate rate, so the run may leave the after-instruction services out of its batches.
   // An implementation that breaks, marks or refreshes after a step must answer false then.
   virtual bool idle_between_instructions() const { return false; }
+  // True while nothing but zx_services() and modules_refresh() has work between two
+  // instructions: the Ultimate rate then runs only those two (and pending interrupts) per step.
+  virtual bool idle_but_for_zx_and_modules() const { return idle_between_instructions(); }
 };
 
 }  // namespace corvanta

@@ -72,4 +72,10 @@ bool ToolWindowsFanout::idle_between_instructions() const {
   return true;
 }
 
+bool ToolWindowsFanout::idle_but_for_zx_and_modules() const {
+  for (const ToolWindows* link : links_)
+    if (!link->idle_but_for_zx_and_modules()) return false;
+  return true;
+}
+
 }  // namespace corvanta

@@ -34,6 +34,7 @@ class ToolWindowsFanout : public ToolWindows {
   void zx_services() override;
   void open_window(int16_t window) override;
   bool idle_between_instructions() const override;
+  bool idle_but_for_zx_and_modules() const override;
 
  private:
   std::vector<ToolWindows*> links_;

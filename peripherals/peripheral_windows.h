@@ -1,5 +1,6 @@
 // The machine views and the peripheral devices behind the main window: Memory Editors 1-3,
-// Peripheral Devices, the I/O Ports Editor and the Video Memory Screen. They answer the bus's
+// Peripheral Devices, the I/O Ports Editor, the Video Memory Screen, the two terminals and the
+// ZX Spectrum ROM Interface. They answer the bus's
 // device calls and the run's tool-window calls. Calls made inside an instruction only mark
 // what changed; the open views repaint from a frame timer (and the power-on reset's or a load's
 // refresh), so no window event runs inside an instruction except the modal IN prompt.
@@ -12,11 +13,14 @@
 
 #include "bus_peripherals.h"
 #include "form20_io_ports_editor.h"
+#include "form23_zx_spectrum.h"
 #include "form2_memory_editor.h"
 #include "form5_peripheral_devices.h"
 #include "form7_video_memory_screen.h"
 #include "peripheral_host.h"
+#include "terminal_window.h"
 #include "tool_windows.h"
+#include "zx_services.h"
 
 namespace corvanta {
 
@@ -31,6 +35,9 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   Form5* devices_window() const { return devices_; }
   IoPortsEditor* ports_window() const { return ports_; }
   Form7* video_window() const { return video_; }
+  TerminalWindow* terminal_window(Terminal t) const { return terminals_[t == Terminal::memory_mapped ? 0 : 1]; }
+  Form23* zx_window() const { return zx_; }
+  ZxState& zx_state() { return zx_state_; }
   // "Show ASCII Characters" changed: the open memory editors load again.
   void reload_memory_editors();
   // Repaints what the run changed since the last frame.
@@ -41,13 +48,13 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   void module_writemem(int32_t, int32_t) override {}
   int32_t module_readio(int32_t, int32_t value) override { return value; }
   void module_writeio(int32_t, int32_t) override {}
-  bool terminal_input_waiting(Terminal) override { return false; }
-  uint8_t terminal_take_input(Terminal) override { return 0; }
-  void terminal_output(Terminal, uint8_t) override {}
+  bool terminal_input_waiting(Terminal t) override;
+  uint8_t terminal_take_input(Terminal t) override;
+  void terminal_output(Terminal t, uint8_t byte) override;
   void device_changed(int device) override;
   void oneshot_changed() override;
   void ports_changed() override;
-  void border_changed() override {}
+  void border_changed() override;
   int32_t ask_in_value(const std::string& instruction_label, const std::string& port_label) override;
   void nmi_gate_changed(bool) override {}
   void int_gate_changed(bool) override {}
@@ -55,7 +62,10 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   // ToolWindows
   void refresh_views() override;
   void open_window(int16_t window) override;
-  bool idle_between_instructions() const override { return true; }
+  // The ZX Spectrum services after every instruction while the interface is on.
+  void zx_services() override;
+  bool idle_between_instructions() const override;
+  bool idle_but_for_zx_and_modules() const override { return true; }
 
  private:
   template <typename W>
@@ -67,6 +77,9 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   QPointer<Form5> devices_;
   QPointer<IoPortsEditor> ports_;
   QPointer<Form7> video_;
+  std::array<QPointer<TerminalWindow>, 2> terminals_;
+  QPointer<Form23> zx_;
+  ZxState zx_state_;
   QTimer frame_timer_;
   bool views_due_ = false;
   bool ports_due_ = false;

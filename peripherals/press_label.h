@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "scaling.h"
+
 namespace corvanta {
 
 class PressLabel : public QLabel {
@@ -22,6 +24,14 @@ class PressLabel : public QLabel {
     if (event->button() == Qt::LeftButton) emit clicked();
   }
 };
+
+// A label button placed by its design geometry in twips, one text row high.
+inline PressLabel* twips_label(const QString& text, const char* name, QWidget* parent, int left, int top, int width) {
+  auto* l = new PressLabel(text, parent);
+  l->setObjectName(name);
+  place_in_twips(l, left, top, width, 255);
+  return l;
+}
 
 // Fills a widget's background (and text) with fixed colours.
 inline void paint_fixed(QWidget* widget, QColor back, QColor fore = Qt::black) {

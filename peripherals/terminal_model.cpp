@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "number_texts.h"
+#include "view_texts.h"
 #include "windows_1252.h"
 
 namespace corvanta {
@@ -63,41 +63,20 @@ void enqueue_paste(TerminalModel& model, std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (c == u'\r' || c == u'\n') {
-      model.enqueue(run, kind_char);
+      model.enqueue(run, typed_text);
       run.clear();
-      model.enqueue("\r", kind_hex);
+      model.enqueue("\r", hex_byte);
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       continue;
     }
     const int32_t byte = windows_1252_byte(c);
     run += static_cast<char>(byte < 0 ? '?' : byte);
   }
-  model.enqueue(run, kind_char);
+  model.enqueue(run, typed_text);
 }
 
 std::u16string terminal_queue_text(const TerminalModel& model) {
-  std::u16string out;
-  const std::string& queue = model.interm_queue;
-  const std::string& kinds = model.interm_kinds;
-  size_t i = 0;
-  while (i < queue.size()) {
-    if (!out.empty()) out += u',';
-    const char kind = i < kinds.size() ? kinds[i] : static_cast<char>(kind_char);
-    const auto byte = static_cast<uint8_t>(queue[i]);
-    std::string number;
-    if (kind == kind_hex) number = hex2h(byte);
-    else if (kind == kind_dec) number = std::to_string(byte);
-    if (!number.empty()) {
-      out.append(number.begin(), number.end());
-      ++i;
-      continue;
-    }
-    out += u'"';
-    while (i < queue.size() && (i >= kinds.size() || kinds[i] == static_cast<char>(kind_char)))
-      out += windows_1252_char(static_cast<uint8_t>(queue[i++]));
-    out += u'"';
-  }
-  return out;
+  return queue_text(model.interm_queue, model.interm_kinds, true);
 }
 
 const std::array<const char*, terminal_key_count> terminal_key_captions = {
@@ -125,12 +104,12 @@ std::string terminal_key_caption(int index, bool small_letters) {
 
 TerminalKeyEntry terminal_key_entry(int index, bool small_letters) {
   const std::string caption = terminal_key_caption(index, small_letters);
-  if (caption == "&&") return {'&', kind_char};
-  if (caption == "(space)") return {' ', kind_char};
-  if (caption == "(return)") return {0x0D, kind_hex};
-  if (caption == "(back)") return {0x08, kind_hex};
-  if (caption == "(ctrl+c)") return {0x03, kind_hex};
-  return {static_cast<uint8_t>(caption[0]), kind_char};
+  if (caption == "&&") return {'&', typed_text};
+  if (caption == "(space)") return {' ', typed_text};
+  if (caption == "(return)") return {0x0D, hex_byte};
+  if (caption == "(back)") return {0x08, hex_byte};
+  if (caption == "(ctrl+c)") return {0x03, hex_byte};
+  return {static_cast<uint8_t>(caption[0]), typed_text};
 }
 
 const TerminalNames& terminal_names(Terminal terminal) {

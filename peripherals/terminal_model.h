@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "bus_peripherals.h"
+#include "device_model.h"
 #include "peripheral_state.h"
 
 namespace corvanta {
-
-// How a queued byte is shown: as a character, in hexadecimal or in decimal.
-enum QueueKind : char { kind_char = 0, kind_hex = 1, kind_dec = 2 };
 
 struct TerminalModel {
   std::string outterm_text;  // one character per received byte

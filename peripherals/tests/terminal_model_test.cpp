@@ -45,7 +45,7 @@ TEST(TerminalModel, ScreenBoxEndsLinesAtEveryKindOfLineEnd) {
 
 TEST(TerminalModel, QueueGivesOldestFirstAndZeroWhenEmpty) {
   TerminalModel model;
-  model.enqueue("AB", kind_char);
+  model.enqueue("AB", typed_text);
   EXPECT_TRUE(model.input_waiting());
   EXPECT_EQ(model.take(), 'A');
   EXPECT_EQ(model.take(), 'B');
@@ -71,11 +71,11 @@ TEST(TerminalModel, PasteQueuesOneCarriageReturnPerLineEnd) {
 
 TEST(TerminalModel, QueueRendering) {
   TerminalModel model;
-  model.enqueue("HI", kind_char);
-  model.enqueue("\r", kind_hex);
-  model.enqueue("\x0A", kind_dec);
-  model.enqueue("\x2C", kind_hex);
-  model.enqueue(",\"", kind_char);
+  model.enqueue("HI", typed_text);
+  model.enqueue("\r", hex_byte);
+  model.enqueue("\x0A", decimal_byte);
+  model.enqueue("\x2C", hex_byte);
+  model.enqueue(",\"", typed_text);
   EXPECT_EQ(terminal_queue_text(model), u"\"HI\",0DH,10,2CH,\",\"\"");
   model.clear_queue();
   EXPECT_EQ(terminal_queue_text(model), u"");
@@ -132,10 +132,10 @@ TEST(TerminalModel, OnScreenKeys) {
     QueueKind kind;
   };
   const std::vector<Case> cases = {
-      {0, false, 'Q', kind_char},  {0, true, 'q', kind_char},   {25, true, 'm', kind_char},
-      {26, true, '1', kind_char},  {45, false, '&', kind_char}, {36, false, ' ', kind_char},
-      {69, false, 0x0D, kind_hex}, {71, false, 0x08, kind_hex}, {70, false, 0x03, kind_hex},
-      {58, false, '"', kind_char}, {67, false, '\\', kind_char}};
+      {0, false, 'Q', typed_text},  {0, true, 'q', typed_text},   {25, true, 'm', typed_text},
+      {26, true, '1', typed_text},  {45, false, '&', typed_text}, {36, false, ' ', typed_text},
+      {69, false, 0x0D, hex_byte},  {71, false, 0x08, hex_byte},  {70, false, 0x03, hex_byte},
+      {58, false, '"', typed_text}, {67, false, '\\', typed_text}};
   for (const Case& c : cases) {
     const TerminalKeyEntry entry = terminal_key_entry(c.index, c.small);
     EXPECT_EQ(entry.byte, c.byte) << c.index;
