@@ -6,8 +6,8 @@
 
 namespace corvanta {
 
-QString autosave_copy_path(const QString& folder, const QString& base, int32_t copy) {
-  return folder + "autosave/" + base + ".autosave" + QString::number(copy) + ".asm";
+QString autosave_copy_path(const QString& folder, const QString& base, int32_t copy, const QString& extension) {
+  return folder + "autosave/" + base + ".autosave" + QString::number(copy) + extension;
 }
 
 void AutoSaveRotation::restart() {

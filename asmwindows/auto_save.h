@@ -1,5 +1,5 @@
-// Timed backup copies of the assembler source: every few minutes the whole text goes to a
-// numbered copy in an "autosave" folder beside the source, the copies rotating 1..n.
+// Timed backup copies of a source: every few minutes the whole text goes to a numbered copy in
+// an "autosave" folder beside the source, the copies rotating 1..n.
 #pragma once
 
 #include <QString>
@@ -9,9 +9,9 @@ namespace corvanta {
 
 inline constexpr int32_t kAutoSaveTickMs = 15000;
 
-// folder + "autosave/" + base + ".autosave" + k + ".asm", base being the source_base_name of
-// the file; folder ends in "/".
-QString autosave_copy_path(const QString& folder, const QString& base, int32_t copy);
+// folder + "autosave/" + base + ".autosave" + k + extension, base being the file's name without
+// its own extension; folder ends in "/", extension starts with ".".
+QString autosave_copy_path(const QString& folder, const QString& base, int32_t copy, const QString& extension);
 
 class AutoSaveRotation {
  public:

@@ -4,7 +4,7 @@
 
 namespace corvanta {
 
-QString toggle_comment_block(const QString& selected) {
+QString toggle_comment_block(const QString& selected, QChar comment) {
   const QStringList lines = selected.split("\r\n");
   QStringList indents, rests;
   bool all_commented = true;
@@ -13,7 +13,7 @@ QString toggle_comment_block(const QString& selected) {
     while (length < line.size() && (line[length] == u' ' || line[length] == u'\t')) ++length;
     indents << line.left(length);
     rests << line.mid(length);
-    if (!rests.back().isEmpty() && !rests.back().startsWith(u';')) all_commented = false;
+    if (!rests.back().isEmpty() && !rests.back().startsWith(comment)) all_commented = false;
   }
   QStringList result;
   for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -23,7 +23,7 @@ QString toggle_comment_block(const QString& selected) {
     } else if (all_commented) {
       result << indents[i] + rest.mid(1);
     } else {
-      result << indents[i] + ";" + rest;
+      result << indents[i] + comment + rest;
     }
   }
   return result.join("\r\n");

@@ -61,9 +61,7 @@ FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext&
   connect(findcmd4, &QPushButton::clicked, this, &FindPanel::close_panel);
 }
 
-QString FindPanel::setting(const char* name) const {
-  return QString("Find Replace ") + name + " - Assembler" + suffix_;
-}
+QString FindPanel::setting(const char* name) const { return QString("Find Replace ") + name + suffix_; }
 
 QLineEdit* FindPanel::field(int32_t n) const { return n == 1 ? findtext1 : n == 2 ? findtext2 : nullptr; }
 

@@ -1,7 +1,7 @@
-// The find and replace panel of the assembler editing windows: a small box floating over the
+// The find and replace panel of the source editing windows: a small box floating over the
 // window, dragged by its title, that searches and replaces in the window's source editor.
-// Its place and its two option boxes persist in the settings store under names ending in
-// " - Assembler" plus the window's suffix.
+// Its place and its two option boxes persist in the settings store under names ending in the
+// window's suffix (" - Assembler", " - Assembler 2", " - Compiler").
 #pragma once
 
 #include <QFrame>

@@ -59,7 +59,7 @@ Form17::Form17(AsmWindowContext& context, QWidget* parent) : QMainWindow(parent)
   frame_layout->addWidget(Label2);
   Frame1->setFixedSize(260, 80);
   Frame1->hide();
-  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, "", client);
+  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " - Assembler", client);
   hpanelbox = new HelpPanel(QuillmoorSci1, [this] { return dpi_factor(); });
   connect(hpanelbox, &HelpPanel::navigate, this, [this](int line) { QuillmoorSci1->goto_line(line); });
   autosavetimer = new QTimer(this);

@@ -17,7 +17,7 @@
 
 namespace corvanta {
 
-void Form17::menucomment_Click() { comment_selected_lines(*QuillmoorSci1); }
+void Form17::menucomment_Click() { comment_selected_lines(*QuillmoorSci1, u';'); }
 
 void Form17::menuformat_Click() { format_editor_code(*QuillmoorSci1, context_.store); }
 

@@ -5,10 +5,7 @@
 #include "editor_control.h"
 #include "form17.h"
 #include "help_panel.h"
-#include "identity.h"
 #include "info_popup.h"
-#include "input_box.h"
-#include "mark_navigation.h"
 #include "message_box.h"
 #include "settings_store.h"
 
@@ -21,37 +18,13 @@ void Form17::read_help_panel_settings() {
   hpanelbox->hide_help_panel();
 }
 
-void Form17::navigation_button_click(int button) {
-  if (button != 1 && button != 2) return;
-  const QString word = button == 1 ? "bookmark" : "breakpoint";
-  const QString list = button == 1 ? QuillmoorSci1->bookmark_lines() : QuillmoorSci1->breakpoint_lines();
-  hpanelbox->clear_help_lines();
-  if (list.isEmpty()) {
-    hpanelbox->add_help_line(no_marks_note(word));
-    hpanelbox->show_help_panel(2, kHelpNote);
-    return;
-  }
-  const QStringList rows = navigation_rows(word, list, [this](int line) { return QuillmoorSci1->line_text(line); });
-  for (const QString& row : rows) hpanelbox->add_help_line(row);
-  hpanelbox->show_help_panel(navigation_panel_rows(rows.size()), kHelpNavigation);
-}
+void Form17::navigation_button_click(int button) { show_marks_list(*hpanelbox, *QuillmoorSci1, button); }
 
 void Form17::menuhpanel_Click() {
-  HelpPanel& panel = *hpanelbox;
-  panel.help_panel_on = 1 - panel.help_panel_on;
-  context_.store.save_setting_num("Assembler Show Help Panel", panel.help_panel_on);
-  menuhpanel->setChecked(panel.help_panel_on == 1);
-  panel.hide_help_panel();
-  if (panel.help_panel_on == 0) return;
-  const QString answer =
-      my_input_box("Select Help Panel color mode [1-2].\r\n1 - Original colors\r\n2 - Grey mode",
-                   QString::fromStdString(product_name), QString::number(panel.help_panel_mode), context_.dialogs);
-  if (const std::optional<int32_t> mode = help_panel_mode_from_answer(answer)) {
-    panel.help_panel_mode = *mode;
-    context_.store.save_setting_num("Assembler Show Help Panel Mode", *mode);
-  } else {
-    show_note(this, "Allowed range 1-2. Mode unchanged...", context_.dialogs);
-  }
+  menuhpanel->setChecked(hpanelbox->help_panel_on == 0);
+  toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, "Assembler Show Help Panel",
+                    "Assembler Show Help Panel Mode",
+                    [this](const QString& text) { show_note(this, text, context_.dialogs); });
 }
 
 void Form17::menubookinfo_Click() {

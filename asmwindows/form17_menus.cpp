@@ -59,15 +59,9 @@ void Form17::build_menus() {
   });
   menu2->addSeparator();
   EditorControl* source = QuillmoorSci1;
-  menubookmarks = menu2->addMenu("Bookmarks");
-  menubooktoggle = item(menubookmarks, "Toggle Bookmark", Qt::CTRL | Qt::Key_B,
-                        [source] { source->toggle_bookmark(source->current_line()); });
-  menubookmarks->addSeparator();
-  menubookclear = item(menubookmarks, "Clear All Bookmarks", {}, [source] { source->clear_bookmarks(); });
-  menubookmarks->addSeparator();
-  menubookprev =
-      item(menubookmarks, "Previous Bookmark", Qt::CTRL | Qt::Key_F11, [source] { source->previous_bookmark(); });
-  menubooknext = item(menubookmarks, "Next Bookmark", Qt::CTRL | Qt::Key_F12, [source] { source->next_bookmark(); });
+  const BookmarkItems bookmarks = add_bookmark_items(menu2, *source);
+  menubookmarks = bookmarks.submenu, menubooktoggle = bookmarks.toggle, menubookclear = bookmarks.clear;
+  menubookprev = bookmarks.previous, menubooknext = bookmarks.next;
   menubreakpoints = menu2->addMenu("Breakpoints");
   menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this, source] {
     source->toggle_breakpoint(source->current_line());
@@ -83,21 +77,9 @@ void Form17::build_menus() {
       item(menubreakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5, [source] { source->previous_breakpoint(); });
   menubreaknext =
       item(menubreakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [source] { source->next_breakpoint(); });
-  menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [source] {
-    if (source->has_focus()) source->undo();
-  });
-  menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [source] {
-    if (source->has_focus()) source->redo();
-  });
-  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C,
-                  [this, source] { clipboard_command(*source, *findbox, ClipboardAction::copy); });
-  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X,
-                 [this, source] { clipboard_command(*source, *findbox, ClipboardAction::cut); });
-  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V,
-                   [this, source] { clipboard_command(*source, *findbox, ClipboardAction::paste); });
-  menufind = item(menu2, "&Find", Qt::CTRL | Qt::Key_F, [this] { findbox->show_find_panel(); });
-  menufindnext = item(menu2, "Find &Next", Qt::Key_F3, [this] { findbox->find_next(); });
-  menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });
+  const SourceEditItems edit = add_source_edit_items(menu2, *source, *findbox);
+  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
+  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
   menucomment = item(menu2, "Co&mment/Uncomment", {}, [this] { menucomment_Click(); });
   menu2->addSeparator();
   menuformat = item(menu2, "Format Code", Qt::Key_F12, [this] { menuformat_Click(); });

@@ -58,7 +58,7 @@ Form68::Form68(AsmWindowContext& context, std::function<int()> mark_style, QWidg
   tablab_plus = new QLabel("+", client);
   tablab_plus->setAlignment(Qt::AlignCenter);
   tablab_plus->installEventFilter(this);
-  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " 2", client);
+  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " - Assembler 2", client);
   Check1 = new QCheckBox("Always On Top", client);
   Check1->setObjectName("Check1");
   connect(Check1, &QCheckBox::clicked, this, &Form68::Check1_Click);
@@ -198,24 +198,10 @@ void Form68::build_menus() {
     if (breakpoint_action_allowed()) QuillmoorSci1->next_breakpoint();
   });
   EditorControl* editor = QuillmoorSci1;
-  // Undo and Redo only while the editor has the focus; the clipboard commands otherwise go to
-  // the find panel's field, as in the assembler window.
-  menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [editor] {
-    if (editor->has_focus()) editor->undo();
-  });
-  menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [editor] {
-    if (editor->has_focus()) editor->redo();
-  });
-  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C,
-                  [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::copy); });
-  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X,
-                 [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::cut); });
-  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V,
-                   [this, editor] { clipboard_command(*editor, *findbox, ClipboardAction::paste); });
-  menufind = item(menu2, "&Find", Qt::CTRL | Qt::Key_F, [this] { findbox->show_find_panel(); });
-  menufindnext = item(menu2, "Find &Next", Qt::Key_F3, [this] { findbox->find_next(); });
-  menureplace = item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H, [this] { findbox->show_find_panel(); });
-  menucomment = item(menu2, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor); });
+  const SourceEditItems edit = add_source_edit_items(menu2, *editor, *findbox);
+  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
+  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
+  menucomment = item(menu2, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u';'); });
   menu2->addSeparator();
   menuformat = item(menu2, "Format Code", Qt::Key_F12, [this, editor] { format_editor_code(*editor, context_.store); });
   menuformatoptions = item(menu2, "Format Code Options", {}, [this] {

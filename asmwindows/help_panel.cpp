@@ -7,7 +7,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "editor_control.h"
+#include "identity.h"
+#include "input_box.h"
 #include "mark_navigation.h"
+#include "settings_store.h"
 
 namespace corvanta {
 
@@ -124,6 +128,38 @@ bool HelpPanel::eventFilter(QObject* watched, QEvent* event) {
 void HelpPanel::wheelEvent(QWheelEvent* event) {
   scroll(event->angleDelta().y() < 0 ? 1 : -1);
   event->accept();
+}
+
+void show_marks_list(HelpPanel& panel, const EditorControl& editor, int button) {
+  if (button != 1 && button != 2) return;
+  const QString word = button == 1 ? "bookmark" : "breakpoint";
+  const QString list = button == 1 ? editor.bookmark_lines() : editor.breakpoint_lines();
+  panel.clear_help_lines();
+  if (list.isEmpty()) {
+    panel.add_help_line(no_marks_note(word));
+    panel.show_help_panel(2, kHelpNote);
+    return;
+  }
+  const QStringList rows = navigation_rows(word, list, [&editor](int line) { return editor.line_text(line); });
+  for (const QString& row : rows) panel.add_help_line(row);
+  panel.show_help_panel(navigation_panel_rows(rows.size()), kHelpNavigation);
+}
+
+void toggle_help_panel(HelpPanel& panel, SettingsStore& store, DialogContext& dialogs, const QString& on_setting,
+                       const QString& mode_setting, const std::function<void(const QString&)>& notice) {
+  panel.help_panel_on = 1 - panel.help_panel_on;
+  store.save_setting_num(on_setting, panel.help_panel_on);
+  panel.hide_help_panel();
+  if (panel.help_panel_on == 0) return;
+  const QString answer =
+      my_input_box("Select Help Panel color mode [1-2].\r\n1 - Original colors\r\n2 - Grey mode",
+                   QString::fromStdString(product_name), QString::number(panel.help_panel_mode), dialogs);
+  if (const std::optional<int32_t> mode = help_panel_mode_from_answer(answer)) {
+    panel.help_panel_mode = *mode;
+    store.save_setting_num(mode_setting, *mode);
+  } else {
+    notice("Allowed range 1-2. Mode unchanged...");
+  }
 }
 
 }  // namespace corvanta

@@ -9,11 +9,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "dialog_context.h"
 #include "help_panel_model.h"
 
 class QLabel;
 
 namespace corvanta {
+
+class EditorControl;
+class SettingsStore;
 
 class HelpPanel : public QFrame {
   Q_OBJECT
@@ -57,5 +61,14 @@ class HelpPanel : public QFrame {
   int32_t width_ = 0;
   bool placed_ = false;
 };
+
+// The editor's navigation button: its bookmarks (button 1) or breakpoints (button 2) listed in
+// the panel, or a note that there are none. Other buttons do nothing.
+void show_marks_list(HelpPanel& panel, const EditorControl& editor, int button);
+
+// "Show Help Panel": the switch turned over and stored under on_setting; when turned on, the
+// colour mode is asked for and stored under mode_setting, or refused through notice.
+void toggle_help_panel(HelpPanel& panel, SettingsStore& store, DialogContext& dialogs, const QString& on_setting,
+                       const QString& mode_setting, const std::function<void(const QString&)>& notice);
 
 }  // namespace corvanta

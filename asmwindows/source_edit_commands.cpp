@@ -6,6 +6,7 @@
 #include "editor_control.h"
 #include "find_panel.h"
 #include "format_code.h"
+#include "menu_items.h"
 
 namespace corvanta {
 
@@ -23,11 +24,48 @@ void clipboard_command(EditorControl& editor, FindPanel& find_panel, ClipboardAc
   else field->paste();
 }
 
-void comment_selected_lines(EditorControl& editor) {
+SourceEditItems add_source_edit_items(QMenu* menu, EditorControl& editor, FindPanel& find_panel) {
+  EditorControl* source = &editor;
+  FindPanel* panel = &find_panel;
+  SourceEditItems items{};
+  items.undo = item(menu, "&Undo", Qt::CTRL | Qt::Key_Z, [source] {
+    if (source->has_focus()) source->undo();
+  });
+  items.redo = item(menu, "Re&do", Qt::CTRL | Qt::Key_Y, [source] {
+    if (source->has_focus()) source->redo();
+  });
+  items.copy = item(menu, "&Copy", Qt::CTRL | Qt::Key_C,
+                    [source, panel] { clipboard_command(*source, *panel, ClipboardAction::copy); });
+  items.cut = item(menu, "Cu&t", Qt::CTRL | Qt::Key_X,
+                   [source, panel] { clipboard_command(*source, *panel, ClipboardAction::cut); });
+  items.paste = item(menu, "&Paste", Qt::CTRL | Qt::Key_V,
+                     [source, panel] { clipboard_command(*source, *panel, ClipboardAction::paste); });
+  items.find = item(menu, "&Find", Qt::CTRL | Qt::Key_F, [panel] { panel->show_find_panel(); });
+  items.find_next = item(menu, "Find &Next", Qt::Key_F3, [panel] { panel->find_next(); });
+  items.replace = item(menu, "R&eplace All", Qt::CTRL | Qt::Key_H, [panel] { panel->show_find_panel(); });
+  return items;
+}
+
+BookmarkItems add_bookmark_items(QMenu* menu, EditorControl& editor) {
+  EditorControl* source = &editor;
+  BookmarkItems items{};
+  items.submenu = menu->addMenu("Bookmarks");
+  items.toggle = item(items.submenu, "Toggle Bookmark", Qt::CTRL | Qt::Key_B,
+                      [source] { source->toggle_bookmark(source->current_line()); });
+  items.submenu->addSeparator();
+  items.clear = item(items.submenu, "Clear All Bookmarks", {}, [source] { source->clear_bookmarks(); });
+  items.submenu->addSeparator();
+  items.previous =
+      item(items.submenu, "Previous Bookmark", Qt::CTRL | Qt::Key_F11, [source] { source->previous_bookmark(); });
+  items.next = item(items.submenu, "Next Bookmark", Qt::CTRL | Qt::Key_F12, [source] { source->next_bookmark(); });
+  return items;
+}
+
+void comment_selected_lines(EditorControl& editor, QChar comment) {
   editor.select_whole_lines();
   const QString selected = editor.selected_text();
   if (selected.isEmpty()) return;
-  editor.replace_selection(toggle_comment_block(selected));
+  editor.replace_selection(toggle_comment_block(selected, comment));
 }
 
 void format_editor_code(EditorControl& editor, SettingsStore& store) {

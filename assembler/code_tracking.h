@@ -1,6 +1,5 @@
-// Maps from code addresses back to the source line that starts there, and the lookups that
-// turn a breakpoint on a source line into an address. The assembler fills one for assembly
-// source; the main window fills another for BASIC source.
+// Maps from code addresses back to the assembly source line that starts there, and the lookups
+// that turn a breakpoint on a source line into an address. The assembler fills them.
 #pragma once
 
 #include <cstdint>
@@ -38,19 +37,6 @@ struct CodeTrackingMap : TrackingMap {
   void init_code_tracking() { init(); }
   void set_code_tracking(int32_t address, int32_t file, int32_t line, int32_t listing_line) {
     set(address, file, line, listing_line);
-  }
-};
-
-struct BasicTrackingMap : TrackingMap {
-  int32_t basic_track_count = 0;
-
-  void init_basic_tracking() {
-    init();
-    basic_track_count = 0;
-  }
-  int32_t find_address_of_basic_line(int32_t line) const { return find_address_of_line(line); }
-  int32_t find_address_of_basic_file_line(int32_t file, int32_t line) const {
-    return find_address_of_file_line(file, line);
   }
 };
 

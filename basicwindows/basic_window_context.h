@@ -1,6 +1,7 @@
 // What the BASIC Compiler window shares with the rest of the program: the settings store, the
 // program folders, the dialogs' context, the assembler that builds the compiled output, the
-// BASIC keyword table and the link to the simulator.
+// one BASIC keyword table of the program (the compiler's and the editors'), the compiler's
+// diagnostic switches and the links to the simulator and its run.
 #pragma once
 
 #include <QString>
@@ -8,12 +9,14 @@
 
 #include "assembler.h"
 #include "basic_keywords.h"
+#include "compiler_host.h"
 #include "dialog_context.h"
 #include "store_assembler_host.h"
 #include "write_permission.h"
 
 namespace corvanta {
 
+class BasicRunLink;
 class SettingsStore;
 class SimulatorLink;
 
@@ -27,10 +30,18 @@ struct BasicWindowContext {
   StoreAssemblerHost assembler_host;
   Assembler assembler{assembler_host};
   BasicKeywordTable basic_keywords;
+  // Set by the maker's panel for this run of the program.
+  CompilerDiagnostics diagnostics;
   SimulatorLink* simulator = nullptr;
+  BasicRunLink* run = nullptr;
   // Shows a freshly compiled .asm file in the assembler window when that window shows it or
   // when select is true, unless the window holds unsaved edits. Unset without one.
   std::function<void(const QString& asm_path, bool select)> hand_over_compiled_asm;
+  // "Open Assembler Editor": shows the assembler window, with asm_path as its file unless that
+  // is "" or the window holds unsaved edits. Unset without one.
+  std::function<void(const QString& asm_path)> open_assembler_editor;
+  // Shows a report of the last compile in the Viewer under its caption. Unset without one.
+  std::function<void(const QString& caption, const QString& text)> show_report;
 };
 
 }  // namespace corvanta

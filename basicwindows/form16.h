@@ -5,13 +5,19 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "auto_save.h"
 #include "basic_names.h"
+#include "basic_run_rules.h"
 #include "basic_window_context.h"
 #include "compile_context.h"
+#include "recent_files.h"
 #include "window_compiler_host.h"
 
 class QAction;
@@ -25,6 +31,9 @@ class QTimer;
 namespace corvanta {
 
 class EditorControl;
+class FindPanel;
+class Form66;
+class HelpPanel;
 
 class Form16 : public QMainWindow {
   Q_OBJECT
@@ -37,6 +46,11 @@ class Form16 : public QMainWindow {
   Q_INVOKABLE void autostartload();
   void disable_compiler_menus();
   void enable_compiler_menus();
+  // The keyword table into the editor as one list: the text is recoloured once.
+  void load_basic_keywords();
+  Q_INVOKABLE void settheme();
+  // After Editor Setup: the editor takes the stored BASIC settings in place.
+  Q_INVOKABLE void apply_editor_settings();
   // True from the start of a compile command to its end: nothing else starts meanwhile.
   bool busy() const { return busy_; }
 
@@ -44,6 +58,26 @@ class Form16 : public QMainWindow {
   // Tests replace them.
   std::function<QString(const QString& title, const QString& folder)> choose_open_path;
   std::function<QString(const QString& title, const QString& folder)> choose_save_path;
+
+  // The run side (form16_run_commands.cpp), called by the main window's link: the Edit menu's
+  // run entries, the breakpoint addresses of the run, and the program-position marks.
+  Q_INVOKABLE void prepare_compiler_edit_menu();
+  void basic_compiler_breakpoints();
+  void markline(uint16_t pc);
+  void unmarklines();
+  void run_started();
+  // The menus, and the mark of the last statement reached at once.
+  void run_stopped();
+  // The main window's tracking switch changed.
+  void tracking_changed();
+  // After a step: removes an earlier stop mark; true, with the line marked, at a breakpoint.
+  bool breakpoint_hit(uint16_t pc);
+  // True while tracking or breakpoints need the run to report every step.
+  bool needs_every_step() const;
+  // True while the stop mark of a breakpoint is shown: the next step removes it.
+  bool break_mark_shown() const { return bas_breakpoint_marked; }
+  // The stop addresses the run tests; empty outside a run.
+  std::vector<int32_t> bas_breakpoint_list() const;
 
   QString file_name() const { return windowTitle().mid(17); }
   bool untitled() const { return windowTitle().endsWith("UNTITLED"); }
@@ -62,14 +96,50 @@ class Form16 : public QMainWindow {
   QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint, *menuanothereditor;
   // Edit
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
+  QAction *menustep, *menustep4, *menubreak4;
+  QMenu* menubreakpoints;
+  QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
+  QAction *menubreakstart, *menubreakstop, *menubreakfast, *menubreakefast, *menubreakultimate;
   // Tools
   QAction *menucompile, *menucompileassemble, *menucompileassembleload, *menuassembler;
   // Options
   QAction *menuwarnings, *menuprogress, *menuautoasm;
+  QAction *menutracking, *menutrackingmode, *menubreakenable;
 
   int32_t show_compile_progress = 1;
   int32_t auto_select_compiled_asm = 1;
   int32_t save_marks_in_file = 1;
+  int32_t breakpoints_enabled = 1;
+  int32_t basic_tracking_mode = 1;  // 0 brings the marked line into view, 1 centres it
+
+  // Editing aids: find panel, help panel, bookmarks, recent files, auto save, options, reports.
+  FindPanel* findbox;
+  HelpPanel* hpanelbox;  // over the editor's lower right corner
+  QTimer* autosavetimer;
+  QAction *menufind, *menufindnext, *menureplace, *menuformat, *menuautoformat, *menucomment;
+  QMenu* menubookmarks;
+  QAction *menubooktoggle, *menubookclear, *menubookprev, *menubooknext;
+  QAction *menurecentseparator, *menurecentclear;
+  std::array<QAction*, kRecentFileCount> menurecent{};
+  QAction *menurefman, *menuuservar, *menuinstusage, *menudonotcomp, *menuinitvar, *menuoptimvar, *menudynamic,
+      *menuassistant, *menucompatible, *menuadvanced, *menueditorsetup, *menushowrecent, *menuautosave, *menubuttons,
+      *menuhpanel, *menubookenable, *menubooksave, *menubookinfo, *menufocusmousemove;
+  int32_t show_warnings = 1;
+  int32_t do_not_compile_unused = 0;
+  int32_t initialize_variables = 0;
+  int32_t optimize_variables = 1;
+  int32_t dynamic_temp_vars = 0;
+  int32_t tasm_compatible_listing = 0;
+  int32_t assistant_on = 1;
+  int32_t focus_with_mouse_move = 0;
+  int32_t compile_buttons_visible = 1;
+  int32_t bookmarks_enabled = 1;
+  int32_t auto_save_enabled = 1;
+  AutoSaveRotation autosave;
+  int32_t show_recent = 1;
+  RecentFiles recent_files{"Recent Files - Compiler - "};
+  // The compiler's warnings of the last compile in the Viewer; nullptr while it is closed.
+  Form66* warnings_viewer() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -97,6 +167,7 @@ class Form16 : public QMainWindow {
   void menucompile_Click();
   void menucompileassemble_Click();
   void menucompileassembleload_Click();
+  void menuassembler_Click();
   // Common steps: saves and compiles; false when the command ended before compiling.
   bool compile_common();
   // Compiles and assembles; 0 on success, else the command has ended (menus enabled again).
@@ -110,6 +181,52 @@ class Form16 : public QMainWindow {
   void compilestatus_hide();
   void update_warnings_button(bool shown);
 
+  // Editing aids
+  void hide_aids();  // the warnings indicator and the help panel
+  void build_editing_aids();
+  void connect_editor_aids();
+  void read_option_settings();
+  void build_option_items();
+  void apply_marks_switches();
+  void apply_focus_with_mouse_move();
+  void navigation_button_click(int button);
+  void menuhpanel_Click();
+  void menubookinfo_Click();
+  void record_recent();
+  void build_recent_menu();
+  void apply_show_recent();
+  void menurecent_Click(int n);
+  void start_autosave();
+  void menuautosave_Click();
+  void autosavetimer_Timer();
+  void show_compile_buttons();
+  void text_warnings_Click();
+  void menurefman_Click();
+  void menuassistant_Click();
+  void keyword_help_at_caret(const QString& word);
+  void show_report(const QString& caption, const std::string& table);
+  void menuadvanced_Click();
+  void menueditorsetup_Click();
+  void menuprint_Click();
+  double dpi_factor() const;
+  QPointer<Form66> warnings_viewer_;
+  // Run side
+  void connect_run_side();
+  void build_simulation_items();
+  void build_breakpoints_menu();
+  void build_tracking_items();
+  void build_breakpoints_switch();
+  void read_run_settings();
+  void apply_breakpoints_switch();
+  void marks_column_click(int button, int line);
+  void refresh_map_ready();
+  void menustep_Click();
+  void menustep4_Click();
+  void menutrackingmode_Click();
+  void flush_pending_mark();
+  void apply_mark(uint16_t pc);
+  void scroll_to_line(int32_t line, MarkScroll scroll);
+
   BasicWindowContext& context_;
   WindowCompilerHost compiler_host_;
   std::unique_ptr<CompileContext> compile_;
@@ -117,6 +234,12 @@ class Form16 : public QMainWindow {
   AssemblerOutputs outputs_;  // what the last assembly wrote
   QString source_path_;       // "" while untitled
   bool busy_ = false;
+  // Run side: whether the loaded program's map belongs to the open source, and the marks.
+  bool bas_breakpoint_marked = false;
+  bool map_ready_ = false;
+  uint16_t marked_pc_ = 0;
+  int32_t pending_mark_pc_ = -1;  // waiting for the frame timer; -1 = none
+  QTimer* mark_timer_ = nullptr;
 };
 
 }  // namespace corvanta

@@ -1,7 +1,8 @@
 // Compile, Compile and Assemble, and Compile, Assemble and Load: the source is saved, compiled
 // to <name>.asm, assembled quietly to the listing and object files and loaded through the main
 // window. One command runs at a time; while it runs, menus, buttons and the re-run timer start
-// nothing and the window does not close.
+// nothing and the window does not close. Open Assembler Editor shows the compiled file in the
+// assembler window, unless that window holds unsaved edits.
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -110,6 +111,13 @@ void Form16::menucompileassembleload_Click() {
   enable_compiler_menus();
   notify(assembled_report(compile_result_, folder(), base, outputs_) + "\r\n" +
          loaded_size_text(simulator->program_size()));
+}
+
+void Form16::menuassembler_Click() {
+  if (busy_ || !context_.open_assembler_editor) return;
+  QString asm_path;
+  if (!untitled() && auto_select_compiled_asm == 1) asm_path = folder() + basic_base_name(file_name()) + ".asm";
+  context_.open_assembler_editor(asm_path);
 }
 
 bool Form16::compile_common() {

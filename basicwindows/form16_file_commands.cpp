@@ -2,10 +2,13 @@
 // reopening of the remembered source. Opening never writes the file; saving replaces it only
 // once the new text is completely written, and a failed or cancelled save stops the command
 // that asked for it.
+#include <QLabel>
+
 #include "basic_names.h"
 #include "editor_control.h"
 #include "file_helpers.h"
 #include "form16.h"
+#include "help_panel.h"
 #include "info_popup.h"
 #include "message_box.h"
 #include "settings_store.h"
@@ -27,20 +30,26 @@ void Form16::take_path(const QString& path) {
   context_.folders.last_path_2 = folder();
   context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
   setWindowTitle("BASIC Compiler - " + path.mid(path.lastIndexOf(u'/') + 1));
+  basic_compiler_breakpoints();
 }
 
 bool Form16::menunew_Click() {
-  if (busy_ || !ask_to_save()) return false;
+  if (busy_) return false;
+  hide_aids();
+  if (!ask_to_save()) return false;
   setWindowTitle("BASIC Compiler - UNTITLED");
   source_path_.clear();
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_error_marks();
   context_.store.save_setting("Auto Start Bas File", "");
+  basic_compiler_breakpoints();
   return true;
 }
 
 void Form16::open_basic_file(int mode) {
-  if (busy_ || !ask_to_save()) return;
+  if (busy_) return;
+  hide_aids();
+  if (!ask_to_save()) return;
   const QString path = choose_open_path("Open BASIC Source File", context_.folders.last_path_2);
   if (path.isEmpty()) return;
   load_source(path, mode);
@@ -55,7 +64,10 @@ void Form16::load_source(const QString& path, int mode) {
     return;
   }
   take_path(path);
+  apply_marks_switches();
   context_.store.save_setting("Auto Start Bas File", path);
+  record_recent();
+  apply_breakpoints_switch();
 }
 
 void Form16::autostartload() {
@@ -87,14 +99,16 @@ bool Form16::save_source(const QString& path) {
 }
 
 void Form16::menusave_Click() {
+  hide_aids();
   if (untitled()) {
     menusaveas_Click();
     return;
   }
-  save_source(source_path_);
+  if (save_source(source_path_)) record_recent();
 }
 
 void Form16::menusaveas_Click() {
+  hide_aids();
   const QString chosen = choose_save_path("Save BASIC Source As", context_.folders.last_path_2);
   if (chosen.isEmpty()) return;
   const qsizetype slash = chosen.lastIndexOf(u'/');
@@ -111,6 +125,12 @@ void Form16::menusaveas_Click() {
   if (!save_source(path)) return;
   take_path(path);
   show_note(this, "File " + path + " saved.", context_.dialogs);
+  record_recent();
+}
+
+void Form16::hide_aids() {
+  text_warnings->hide();
+  hpanelbox->hide_help_panel();
 }
 
 }  // namespace corvanta

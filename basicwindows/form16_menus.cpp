@@ -2,11 +2,15 @@
 // know. Items whose commands come with later tools are shown but not usable yet.
 #include <QAction>
 #include <QMenuBar>
+#include <functional>
 
+#include "compile_reports.h"
 #include "editor_control.h"
+#include "find_panel.h"
 #include "form16.h"
 #include "menu_items.h"
 #include "settings_store.h"
+#include "source_edit_commands.h"
 
 namespace corvanta {
 
@@ -17,9 +21,18 @@ void Form16::build_menus() {
   menuopenansi = item(menu1, "Open ANSI File", {}, [this] { open_basic_file(2); });
   menusave = item(menu1, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
   menusaveas = item(menu1, "Save &As", {}, [this] { menusaveas_Click(); });
-  menuprint = later_item(menu1, "&Print", Qt::CTRL | Qt::Key_P);
+  menuprint = item(menu1, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
   menu1->addSeparator();
   menuanothereditor = later_item(menu1, "&Quick Basic Editor", Qt::CTRL | Qt::Key_Q);
+  menurecentseparator = menu1->addSeparator();
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    menurecent[n - 1] = item(menu1, QString(), {}, [this, n] { menurecent_Click(n); });
+  }
+  menurecentclear = item(menu1, "Clear Recent Files List", {}, [this] {
+    recent_files.clear();
+    recent_files.save(context_.store);
+    build_recent_menu();
+  });
 
   build_edit_menu();
 
@@ -29,85 +42,90 @@ void Form16::build_menus() {
   menucompileassembleload =
       item(menu3, "Compile && Assemble && &Load", Qt::Key_F9, [this] { menucompileassembleload_Click(); });
   menu3->addSeparator();
-  menuassembler = later_item(menu3, "Open Assembler Editor");
+  menuassembler = item(menu3, "Open Assembler Editor", {}, [this] { menuassembler_Click(); });
 
   build_options_menu();
 }
 
 void Form16::build_edit_menu() {
   menu2 = menuBar()->addMenu("&Edit");
-  later_item(menu2, "Simulation - Step", Qt::Key_F2);
-  later_item(menu2, "Run To Next BASIC Statement", Qt::Key_F4);
-  menu2->addSeparator();
-  QMenu* bookmarks = menu2->addMenu("Bookmarks");
-  later_item(bookmarks, "Toggle Bookmark", Qt::CTRL | Qt::Key_B);
-  later_item(bookmarks, "Clear All Bookmarks");
-  later_item(bookmarks, "Previous Bookmark", Qt::CTRL | Qt::Key_F11);
-  later_item(bookmarks, "Next Bookmark", Qt::CTRL | Qt::Key_F12);
-  QMenu* breakpoints = menu2->addMenu("Breakpoints");
-  later_item(breakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K);
-  later_item(breakpoints, "Clear All Breakpoints");
-  later_item(breakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5);
-  later_item(breakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6);
-  later_item(breakpoints, "Start Simulation", Qt::CTRL | Qt::Key_F1);
-  later_item(breakpoints, "Stop Simulation", Qt::CTRL | Qt::Key_F2);
-  later_item(breakpoints, "Resume With Fast");
-  later_item(breakpoints, "Resume With Extremely Fast", Qt::CTRL | Qt::Key_F3);
-  later_item(breakpoints, "Resume With Ultimate", Qt::CTRL | Qt::Key_F4);
+  build_simulation_items();
   EditorControl* source = QuillmoorSci1;
-  menuundo = item(menu2, "&Undo", Qt::CTRL | Qt::Key_Z, [source] { source->undo(); });
-  menuredo = item(menu2, "Re&do", Qt::CTRL | Qt::Key_Y, [source] { source->redo(); });
-  menucopy = item(menu2, "&Copy", Qt::CTRL | Qt::Key_C, [source] { source->copy(); });
-  menucut = item(menu2, "Cu&t", Qt::CTRL | Qt::Key_X, [source] { source->cut(); });
-  menupaste = item(menu2, "&Paste", Qt::CTRL | Qt::Key_V, [source] { source->paste(); });
-  later_item(menu2, "&Find", Qt::CTRL | Qt::Key_F);
-  later_item(menu2, "Find &Next", Qt::Key_F3);
-  later_item(menu2, "R&eplace All", Qt::CTRL | Qt::Key_H);
-  later_item(menu2, "Auto Case Control");
-  later_item(menu2, "Auto Format Text", Qt::Key_F12);
-  later_item(menu2, "Co&mment/Uncomment");
+  const BookmarkItems bookmarks = add_bookmark_items(menu2, *source);
+  menubookmarks = bookmarks.submenu, menubooktoggle = bookmarks.toggle, menubookclear = bookmarks.clear;
+  menubookprev = bookmarks.previous, menubooknext = bookmarks.next;
+  build_breakpoints_menu();
+  const SourceEditItems edit = add_source_edit_items(menu2, *source, *findbox);
+  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
+  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
+  menuformat = item(menu2, "Auto Case Control", {}, [source] { source->apply_auto_case(); });
+  menuautoformat = item(menu2, "Auto Format Text", Qt::Key_F12, [source] { source->auto_format_text(); });
+  menucomment = item(menu2, "Co&mment/Uncomment", {}, [source] { comment_selected_lines(*source, u'\''); });
 }
 
 void Form16::build_options_menu() {
   menu4 = menuBar()->addMenu("&Options");
-  later_item(menu4, "BASIC Compiler Reference Manual", Qt::Key_F1);
+  menurefman = item(menu4, "BASIC Compiler Reference Manual", Qt::Key_F1, [this] { menurefman_Click(); });
   menu4->addSeparator();
-  later_item(menu4, "User Variables");
-  later_item(menu4, "Instructions Usage Statistics");
+  menuuservar =
+      item(menu4, "User Variables", {}, [this] { show_report("User Variables", user_variables_table(*compile_)); });
+  menuinstusage = item(menu4, "Instructions Usage Statistics", {},
+                       [this] { show_report("Instructions Usage Statistics", instruction_usage_table(*compile_)); });
   menu4->addSeparator();
-  const auto toggle = [this](const char* caption, const char* setting, int32_t* field) {
-    return check_item(menu4, caption, [this, setting, field] {
-      const int32_t value = 1 - context_.store.get_setting_num(setting, 1);
-      context_.store.save_setting_num(setting, value);
-      if (field) *field = value;
+  // Each switch turns its check mark over and stores what the mark now says.
+  const auto toggle = [this](const char* caption, const char* setting, int32_t& field,
+                             std::function<void()> then = {}) {
+    QAction* action = menu4->addAction(caption);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, setting, &field, then](bool checked) {
+      field = checked ? 1 : 0;
+      context_.store.save_setting_num(setting, field);
+      if (then) then();
     });
+    return action;
   };
-  menuwarnings = toggle("Show Warnings", "Show Warnings", nullptr);
-  for (const char* caption :
-       {"Do Not Compile Unused Code", "Initialize Variables On Declaration", "Optimize Variables Declaration",
-        "Dynamic Temporary Variables Management", "Reference Manual Assistant", "Generate TASM Compatible Listing"}) {
-    later_item(menu4, caption);
-  }
-  menuprogress = toggle("Show Compile Progress", "Show Compile Progress", &show_compile_progress);
+  menuwarnings = toggle("Show Warnings", "Show Warnings", show_warnings,
+                        [this] { update_warnings_button(!compile_->warnings_text.empty() && show_warnings == 1); });
+  menudonotcomp = toggle("Do Not Compile Unused Code", "Do Not Compile Unused", do_not_compile_unused);
+  menuinitvar = toggle("Initialize Variables On Declaration", "Initialize Variables", initialize_variables);
+  menuoptimvar = toggle("Optimize Variables Declaration", "Optimize Variables", optimize_variables);
+  menudynamic =
+      toggle("Dynamic Temporary Variables Management", "Dynamic Temporary Variables Management", dynamic_temp_vars);
+  menuassistant = toggle("Reference Manual Assistant", "Assistant", assistant_on, [this] { menuassistant_Click(); });
+  menucompatible = toggle("Generate TASM Compatible Listing", "TASM Compatible Listing", tasm_compatible_listing);
+  menuprogress = toggle("Show Compile Progress", "Show Compile Progress", show_compile_progress);
   menuautoasm = toggle("Automatically Select Compiled ASM File", "Automatically Select Compiled ASM File",
-                       &auto_select_compiled_asm);
-  later_item(menu4, "Advanced Compiler Options");
+                       auto_select_compiled_asm);
+  menuadvanced = item(menu4, "Advanced Compiler Options", {}, [this] { menuadvanced_Click(); });
   menu4->addSeparator();
-  for (const char* caption : {"Editor Setup", "Show Recent Files", "Auto Save", "Focus With MouseMove",
-                              "Basic Program Tracking", "Basic Program Tracking Mode"}) {
-    later_item(menu4, caption);
-  }
+  menueditorsetup = item(menu4, "Editor Setup", {}, [this] { menueditorsetup_Click(); });
+  menushowrecent = check_item(menu4, "Show Recent Files", [this] {
+    context_.store.save_setting_num("Show Recent Files - Compiler", 1 - show_recent);
+    apply_show_recent();
+  });
+  menuautosave = check_item(menu4, "Auto Save", [this] { menuautosave_Click(); });
+  menufocusmousemove = check_item(menu4, "Focus With MouseMove", [this] {
+    focus_with_mouse_move = 1 - focus_with_mouse_move;
+    context_.store.save_setting_num("Focus With MouseMove New - Compiler", focus_with_mouse_move);
+    apply_focus_with_mouse_move();
+  });
+  build_tracking_items();
   menu4->addSeparator();
   for (const char* caption :
        {"Show Source Explorer", "Change Source Explorer Width", "Change Source Explorer Font Size"}) {
     later_item(menu4, caption);
   }
   menu4->addSeparator();
-  for (const char* caption :
-       {"Show Compile Buttons", "Show Help Panel", "Help Panel Options", "Enable Bookmarks", "Enable Breakpoints",
-        "Save Bookmarks And Breakpoints In BAS File", "Info On Bookmarks And Breakpoints"}) {
-    later_item(menu4, caption);
-  }
+  menubuttons = toggle("Show Compile Buttons", "Compile Buttons Visible", compile_buttons_visible,
+                       [this] { show_compile_buttons(); });
+  menuhpanel = check_item(menu4, "Show Help Panel", [this] { menuhpanel_Click(); });
+  later_item(menu4, "Help Panel Options");
+  menubookenable =
+      toggle("Enable Bookmarks", "Compiler Enable Bookmarks", bookmarks_enabled, [this] { apply_marks_switches(); });
+  build_breakpoints_switch();
+  menubooksave = toggle("Save Bookmarks And Breakpoints In BAS File", "Compiler Save Bookmarks And Breakpoints",
+                        save_marks_in_file, [this] { apply_marks_switches(); });
+  menubookinfo = item(menu4, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 }
 
 }  // namespace corvanta

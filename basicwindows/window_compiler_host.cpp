@@ -46,7 +46,4 @@ std::string WindowCompilerHost::clock_frequency_text() {
   return clock_mhz_text(clock_mhz ? clock_mhz() : 4.0f).toStdString();
 }
 
-// The diagnostic panel is not part of this program yet: its switches stay off.
-CompilerDiagnostics WindowCompilerHost::diagnostics() { return {}; }
-
 }  // namespace corvanta

@@ -1,5 +1,6 @@
 // The compiler's host inside the program: settings from the settings store, errors in the
-// system's message box, progress and the warnings indicator in the BASIC Compiler window.
+// system's message box, progress and the warnings indicator in the BASIC Compiler window, the
+// maker's panel switches and the keyword table the BASIC editors colour with.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,9 @@ class SettingsStore;
 
 class WindowCompilerHost : public CompilerHost {
  public:
-  WindowCompilerHost(SettingsStore& store, DialogContext& dialogs) : store_(store), dialogs_(dialogs) {}
+  WindowCompilerHost(SettingsStore& store, DialogContext& dialogs, const BasicKeywordTable& keywords,
+                     const CompilerDiagnostics& switches)
+      : store_(store), dialogs_(dialogs), keywords_(keywords), switches_(switches) {}
 
   // The window's side; each may stay empty.
   std::function<void(const QString&)> status;
@@ -32,11 +35,14 @@ class WindowCompilerHost : public CompilerHost {
   void set_warnings_box_enabled(bool enabled) override;
   void set_show_warnings_checked(bool checked) override;
   std::string clock_frequency_text() override;
-  CompilerDiagnostics diagnostics() override;
+  CompilerDiagnostics diagnostics() override { return switches_; }
+  const BasicKeywordTable& keyword_table() override { return keywords_; }
 
  private:
   SettingsStore& store_;
   DialogContext& dialogs_;
+  const BasicKeywordTable& keywords_;
+  const CompilerDiagnostics& switches_;
 };
 
 }  // namespace corvanta

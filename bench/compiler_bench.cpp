@@ -1,11 +1,13 @@
-// Both runs of a BASIC compile, <name>.asm written, of a generated program: declarations,
-// constants, line labels, inline assembly using them, and two included files. The argument is
-// the number of source lines of the main file (each included file holds a tenth as many).
+// Both runs of a BASIC compile, <name>.asm written, of generated programs: declarations,
+// constants, line labels, inline assembly using them, and two included files; and straight-line
+// expressions of every type with string functions. The argument is the number of source lines
+// of the main file (each included file holds a tenth as many).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "compile_driver.h"
@@ -52,15 +54,8 @@ std::string program_text(const std::string& prefix, int lines) {
   return text;
 }
 
-void BM_CompileBasic(benchmark::State& state) {
-  const int lines = static_cast<int>(state.range(0));
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("corvanta_bas_bench_" + std::to_string(::getpid()) + "_" + std::to_string(lines));
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "one.bas", std::ios::binary) << program_text("i", lines / 10);
-  std::ofstream(folder / "two.asm", std::ios::binary) << " nop\r\n ld a,1\r\n";
-  const std::string source =
-      "#define RAMEND = 0FFFFh\r\nInclude \"one.bas\"\r\nIncludeASM \"two.asm\"\r\n" + program_text("m", lines);
+// Compiles the source (both runs) once per iteration in the folder, which it removes at the end.
+void compile_repeatedly(benchmark::State& state, const std::filesystem::path& folder, const std::string& source) {
   MemoryCompilerHost host;
   CompileContext context(host);
   for (auto _ : state) {
@@ -68,11 +63,56 @@ void BM_CompileBasic(benchmark::State& state) {
     if (result.empty()) state.SkipWithError(host.messages.empty() ? "compile failed" : host.messages.front().c_str());
     benchmark::DoNotOptimize(result);
   }
-  state.SetComplexityN(lines);
+  state.SetComplexityN(state.range(0));
   std::filesystem::remove_all(folder);
 }
 
+std::filesystem::path bench_folder(const std::string& kind, int lines) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("corvanta_bas_" + kind + "_" + std::to_string(::getpid()) + "_" + std::to_string(lines));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+void BM_CompileBasic(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  const auto folder = bench_folder("bench", lines);
+  std::ofstream(folder / "one.bas", std::ios::binary) << program_text("i", lines / 10);
+  std::ofstream(folder / "two.asm", std::ios::binary) << " nop\r\n ld a,1\r\n";
+  compile_repeatedly(
+      state, folder,
+      "#define RAMEND = 0FFFFh\r\nInclude \"one.bas\"\r\nIncludeASM \"two.asm\"\r\n" + program_text("m", lines));
+}
+
 BENCHMARK(BM_CompileBasic)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A straight-line program of assignments in every numeric type and with the string functions,
+// cycling through a few variables of each type, and Print.
+std::string expression_program(int lines) {
+  static const char* const kDeclarations[] = {
+      "Dim b1, b2 As Byte", "Dim s1, s2 As Short",  "Dim i1, i2, i3 As Integer",
+      "Dim w1 As Word",     "Dim l1, l2 As Long",   "Dim u1 As ULong",
+      "Dim f1 As Bit",      "Dim t1, t2 As String", "Dim t3[8] As String",
+  };
+  static const char* const kStatements[] = {
+      "i1 = i2 * 3 + i3 / 7 - 11", "l1 = l2 * i1 + 100000",
+      "b1 = b2 + s1 Mod 5",        "f1 = i1 < i2",
+      "u1 = u1 / 10 + w1",         "t1 = LeftStr(t2, 3) + MidStr(t2, 2, 4)",
+      "t3 = RightStr(t1, 5)",      "b1 = Len(t1) + InStr(t2, 65)",
+      "t2 = UCase(t1) + #i1",      "Print 1, i1, \" \", t1",
+  };
+  std::string text;
+  for (const char* line : kDeclarations) text += std::string(line) + "\r\n";
+  for (int i = 0; i < lines; ++i) text += std::string(kStatements[i % std::size(kStatements)]) + "\r\n";
+  return text;
+}
+
+void BM_CompileExpressions(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  compile_repeatedly(state, bench_folder("expr_bench", lines), expression_program(lines));
+}
+
+BENCHMARK(BM_CompileExpressions)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace corvanta

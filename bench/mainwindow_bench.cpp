@@ -4,8 +4,11 @@
 // view open and the loop writing to two devices, at least a quarter. The variants with a
 // tool window that follows every step: a busy one doing nothing, the Breakpoints Manager
 // following the PC (at least half the busy rate), and the Simulation Log Viewer against the
-// same run writing log.txt (at least 0.9 of it). Beside them the Extremely Fast rate, whose
-// panel follows every instruction.
+// same run writing log.txt (at least 0.9 of it), and Watch Variables tracking the writes over
+// 10,000 entries (at least 0.8 of the busy rate), with its redraw for 10, 100 and 10,000 entries.
+// Beside them the Extremely Fast rate, whose panel follows every instruction. With one external
+// module that answers nothing attached, the Ultimate run keeps at least half the rate of
+// BM_WindowUltimateBatches.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -95,6 +98,22 @@ void run_window_at(benchmark::State& state, int32_t rate) {
 void BM_WindowUltimateBatches(benchmark::State& state) { run_window_at(state, corvanta::rate_ultimate); }
 BENCHMARK(BM_WindowUltimateBatches)->Unit(benchmark::kMillisecond);
 
+// Every data access of the loop and every instruction call the module once.
+void BM_WindowUltimateOneQuietModule(benchmark::State& state) {
+  corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
+  store.save_subkey_setting(QLatin1String(corvanta::module_libraries_subkey), QStringLiteral("TestModule"),
+                            QStringLiteral(QUIET_MODULE_PATH));
+  store.save_setting(QStringLiteral("External Module 1"), QStringLiteral("TestModule.Quiet"));
+  {
+    corvanta::Form1 window;
+    window.show();
+    load(window.context().machine);
+    run_ticks(state, window, corvanta::rate_ultimate);
+  }
+  store.save_setting(QStringLiteral("External Module 1"), QStringLiteral("OFF"));
+}
+BENCHMARK(BM_WindowUltimateOneQuietModule)->Unit(benchmark::kMillisecond);
+
 // The Extremely Fast rate with the register panel live (texts set after every instruction, the
 // window painted once per tick); the goal is at least 20,000 instructions per second.
 void BM_WindowExtremelyFastTicks(benchmark::State& state) { run_window_at(state, corvanta::rate_extremely_fast); }
@@ -154,6 +173,36 @@ void BM_WindowUltimateBreakpointsManager(benchmark::State& state) {
   run_ticks(state, window, corvanta::rate_ultimate);
 }
 BENCHMARK(BM_WindowUltimateBreakpointsManager)->Unit(benchmark::kMillisecond);
+
+// Integers over the loop's memory and far beyond: the loop hits a new entry every other write,
+// and the display scrolls whenever the written entry leaves the rows.
+void watch_integers(corvanta::Form1& window, int32_t count) {
+  corvanta::WatchList& list = window.debug_link().watch_lists().watch_all;
+  for (int32_t i = 0; i < count; ++i) list.push_back({"v(" + std::to_string(i) + ")", 3, 0x4000 + 2 * i, 0});
+}
+
+void BM_WindowUltimateWatchVariables(benchmark::State& state) {
+  corvanta::Form1 window;
+  window.show();
+  watch_integers(window, 10000);
+  window.debug_link().menuwatch_Click();
+  load(window.context().machine);
+  run_ticks(state, window, corvanta::rate_ultimate);
+}
+BENCHMARK(BM_WindowUltimateWatchVariables)->Unit(benchmark::kMillisecond);
+
+// One redraw and the rows it builds: 10 entries fill part of the display, 100 and 10,000 all of it.
+void BM_WatchVariablesRedraw(benchmark::State& state) {
+  corvanta::Form1 window;
+  watch_integers(window, static_cast<int32_t>(state.range(0)));
+  window.debug_link().menuwatch_Click();
+  corvanta::Form39& watch = *window.debug_link().watch_window();
+  for (auto _ : state) {
+    watch.refreshwatch();
+    benchmark::DoNotOptimize(watch.shown_lines());
+  }
+}
+BENCHMARK(BM_WatchVariablesRedraw)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Arg 1: the viewer's buffer was filled once before (a later run), so its memory is in place;
 // arg 0: the first run fills fresh memory.

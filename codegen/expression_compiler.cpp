@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "argument_checks.h"
+#include "array_values.h"
+#include "builtin_calls.h"
+#include "builtin_names.h"
 #include "compile_context.h"
 #include "compile_errors.h"
 #include "name_rules.h"
 #include "operand_access.h"
 #include "operator_words.h"
 #include "plain_text.h"
+#include "string_emitters.h"
+#include "string_functions.h"
 #include "symbol_lookup.h"
 #include "temporaries.h"
 #include "type_codes.h"
@@ -30,6 +35,7 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 struct Failure {
   std::string message;
   bool with_text = true;
+  std::string detail;  // the last line when it is not the caller's text
 };
 
 class ExpressionWalk {
@@ -47,10 +53,14 @@ class ExpressionWalk {
 
  private:
   bool fail(const std::string& message, bool with_text = true) {
-    failure = {message, with_text};
+    failure = {message, with_text, ""};
     return false;
   }
   bool fail_quietly() { return fail("", false); }
+  bool fail_with_detail(const std::string& message, const std::string& detail) {
+    failure = {message, true, detail};
+    return false;
+  }
 
   // Stages 1 to 4: assignment operator, blanks and parentheses, tokens.
   bool prepare(std::string& working) {
@@ -72,6 +82,7 @@ class ExpressionWalk {
     } else {
       working = replace_all(working, " = ", " == ");
     }
+    wrap_statement_arguments(working);
     working = replace_all(replace_all(replace_all(working, "(", " ( "), ")", " ) "), ",", " , ");
     while (working.find("  ") != std::string::npos) working = replace_all(working, "  ", " ");
     working = trim(working);
@@ -124,20 +135,55 @@ class ExpressionWalk {
     return true;
   }
 
+  // A name followed by "(" must be something that can be called or indexed.
+  bool check_tokens(const std::vector<std::string>& tokens) {
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+      const std::string& t = tokens[k];
+      if (tokens[k + 1] != "(") continue;
+      if (c_.options.opt_arbitrary_function_name != 1 && t == c_.current_scope && is_function_name(c_, t))
+        return fail(
+            "Bad expression: Improper function call.\r\nFunction name can be used as a variable only in its own "
+            "scope.\r\nFunction: " +
+                t,
+            false);
+      if (is_variable_name(c_, t) && !is_builtin_function(c_, t) && !is_array_name(c_, t))
+        return fail("Bad expression: Improper variable use.\r\nVariable '" + t + "' not declared as array.", false);
+    }
+    return true;
+  }
+
+  // table = (1, 2, 3) reads as table ( ) = array_definition ( 1 , 2 , 3 ).
+  void mark_array_definition(std::vector<std::string>& tokens) const {
+    const auto is_list_after = [&](size_t open) {
+      return tokens.size() > open + 1 && is_array_name(c_, tokens[0]) && tokens[open] == "(" && tokens.back() == ")";
+    };
+    if (tokens.size() >= 4 && tokens[1] == "=" && is_list_after(2)) tokens.insert(tokens.begin() + 1, {"(", ")"});
+    if (tokens.size() >= 6 && tokens[1] == "(" && tokens[2] == ")" && tokens[3] == "=" && is_list_after(4))
+      tokens.insert(tokens.begin() + 4, "array_definition");
+  }
+
   // Stage 7: shunting-yard conversion; the marker "#LHS#" ends the left side.
   bool to_postfix(const std::string& infix) {
-    const std::vector<std::string> tokens = split_text(infix, " ");
+    std::vector<std::string> tokens = split_text(infix, " ");
+    if (!check_tokens(tokens)) return false;
+    mark_array_definition(tokens);
     std::vector<std::string> stack;
     bool marked = false;
-    for (const std::string& t : tokens) {
-      const int32_t p = basic_operator_precedence(t);
-      if (t == "(") {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+      const std::string& t = tokens[k];
+      const std::string next = k + 1 < tokens.size() ? tokens[k + 1] : "";
+      const int32_t p = expression_precedence(c_, t);
+      if (t == "(" || (t == "array_definition" && next == "(")) {
         stack.push_back(t);
+      } else if (next == "(" && is_builtin_function(c_, t)) {
+        stack.push_back(is_function_name(c_, t) ? t + "()" : t);
+      } else if (next == "(" && is_array_name(c_, t)) {
+        stack.push_back(t + "()");
       } else if (p == 60) {
         stack.push_back(t);
       } else if (p > 0) {
-        while (!stack.empty() && is_basic_operator(stack.back())) {
-          const int32_t top = basic_operator_precedence(stack.back());
+        while (!stack.empty() && is_expression_operator(c_, stack.back())) {
+          const int32_t top = expression_precedence(c_, stack.back());
           if (!(is_right_associative(t) ? top > p : top >= p)) break;
           postfix_.push_back(stack.back());
           stack.pop_back();
@@ -156,6 +202,10 @@ class ExpressionWalk {
           stack.pop_back();
           if (top == "(") break;
           postfix_.push_back(top);
+        }
+        if (!stack.empty() && (is_builtin_function(c_, stack.back()) || is_array_name(c_, stack.back()))) {
+          postfix_.push_back(stack.back());
+          stack.pop_back();
         }
       } else {
         postfix_.push_back(t);
@@ -215,6 +265,18 @@ class ExpressionWalk {
   bool walk(std::string& result) {
     for (size_t i = 0; i < postfix_.size(); ++i) {
       const std::string& t = postfix_[i];
+      if (is_string_function(t)) {
+        if (!string_call(i, t)) return false;
+        continue;
+      }
+      if (is_builtin_function(c_, t)) {
+        if (!call(i, t)) return false;
+        continue;
+      }
+      if (t == "array_definition" || is_array_name(c_, t)) {
+        if (!array_operand(t)) return false;
+        continue;
+      }
       if (!is_basic_operator(t)) {
         stack_.push_back(t);
         continue;
@@ -227,8 +289,50 @@ class ExpressionWalk {
     if (stack_.empty()) return fail("Bad expression: Argument(s) missing somewhere...");
     result = stack_.back();
     release_temp(c_, result);
-    for (auto it = post_operations_.rbegin(); it != post_operations_.rend(); ++it)
-      if (!emit_arith_op(c_, it->first, it->first, it->second, "1")) return fail_quietly();
+    for (auto it = post_operations_.rbegin(); it != post_operations_.rend(); ++it) {
+      if (!it->write_back) {
+        if (!emit_arith_op(c_, it->variable, it->variable, it->value, "1")) return fail_quietly();
+        continue;
+      }
+      if (!assign_variable(c_, it->variable, it->value)) return fail_quietly();
+      release_temp(c_, it->value);
+    }
+    return true;
+  }
+
+  // A built-in or user Function call; a Function's bare name is its result variable.
+  bool call(size_t i, const std::string& name) {
+    if (!name.ends_with("()") && is_function_name(c_, name)) {
+      stack_.push_back(name);
+      return true;
+    }
+    const auto count = static_cast<size_t>(builtin_argument_count(c_, name));
+    if (stack_.size() < count) return fail("Bad expression: Argument(s) missing somewhere...");
+    BuiltinCall call{name,
+                     {stack_.end() - static_cast<ptrdiff_t>(count), stack_.end()},
+                     "",
+                     {postfix_.begin() + static_cast<ptrdiff_t>(i) + 1, postfix_.end()}};
+    stack_.resize(stack_.size() - count);
+    if (is_last(i)) call.destination = stack_.front();
+    std::string result, message;
+    if (!compile_builtin_call(c_, call, result, message)) return message.empty() ? fail_quietly() : fail(message);
+    for (const std::string& argument : call.arguments) release_temp(c_, argument);
+    stack_.push_back(result);
+    return true;
+  }
+
+  // An element name(index), an array as the target of a list, or the list itself.
+  bool array_operand(const std::string& t) {
+    if (t == "array_definition") {
+      if (stack_.empty()) return fail("Bad expression: Argument(s) missing somewhere...");
+      elements_.assign(stack_.rbegin(), stack_.rend() - 1);
+      stack_.resize(1);
+      stack_.push_back("array_elements_list");
+    } else if (t.ends_with("()") && !stack_.empty()) {
+      stack_.push_back(t.substr(0, t.size() - 2) + "(" + pop() + ")");
+    } else {
+      stack_.push_back(t);
+    }
     return true;
   }
 
@@ -242,28 +346,82 @@ class ExpressionWalk {
     if (t == "u-" || t == "u+") return negate(i, t);
     if (t == "pre++" || t == "pre--" || t == "post++" || t == "post--") return increment(t);
     if (t == "#") return decimal_text(i);
-    if (t == ".") return selector();
+    if (t == ".") return selector(i);
     return fail("Bad expression: Incorrect argument(s) in the expression.");
   }
 
   bool assign(const std::string& op) {
     const std::string source = pop();
     const std::string destination = pop();
-    if (op != "=") {
+    if (source == "array_elements_list") {
+      if (!assign_array_values(c_, destination, elements_)) return fail_quietly();
+    } else if (op != "=") {
       if (!emit_arith_op(c_, destination, destination, op.substr(0, 1), source)) return fail_quietly();
     } else if (source != destination || !left_scope_.empty()) {
-      if (!assign_variable(c_, destination, source, left_scope_, "")) return fail_quietly();
+      if (!(destination_is_string(destination) ? assign_string(c_, destination, source, left_scope_, "")
+                                               : assign_variable(c_, destination, source, left_scope_, "")))
+        return fail_quietly();
     }
     release_temp(c_, source);
     stack_.push_back(destination);
     return true;
   }
 
+  bool destination_is_string(const std::string& destination) {
+    const std::string scope = c_.current_scope;
+    if (!left_scope_.empty()) c_.current_scope = left_scope_;
+    const bool text = variable_type(c_, destination, 1) == type_string;
+    c_.current_scope = scope;
+    return text;
+  }
+
+  bool string_call(size_t i, const std::string& name) {
+    const size_t count = string_function_argument_count(name);
+    if (stack_.size() < count) return fail("Bad expression: Argument(s) missing somewhere...");
+    std::vector<std::string> arguments(stack_.end() - static_cast<std::ptrdiff_t>(count), stack_.end());
+    stack_.resize(stack_.size() - count);
+    const std::string result = compile_string_call(c_, name, arguments, is_last(i) ? stack_.front() : "");
+    if (result.empty()) return fail_quietly();
+    stack_.push_back(result);
+    return true;
+  }
+
+  bool is_string_side(const std::string& operand) {
+    return variable_type(c_, operand, 1) == type_string || is_string_operand(c_, operand, 0) == 1;
+  }
+
+  // "+" of strings: a concatenation; operands that are no String variables are copied into
+  // String temporaries first.
+  bool concatenation(size_t i, const std::string& op, std::string left, std::string right) {
+    for (const std::string* side : {&left, &right})
+      if (is_numeric_type(variable_type(c_, *side, 1)))
+        return fail("Bad expression: Incorrect argument types in the expression.\r\n" + left + " " + op + " " + right,
+                    false);
+    if (op != "+") return fail("Bad expression: Illegal string operation.\r\nOperator: " + op, false);
+    for (std::string* side : {&left, &right}) {
+      if (variable_type(c_, *side, 1) == type_string) continue;
+      const std::string temp = get_temp(c_, type_string, string_length_of(c_, *side));
+      if (temp.empty() || !assign_string(c_, temp, *side)) return fail_quietly();
+      *side = temp;
+    }
+    const bool into_destination = is_last(i) && stack_.front() != left && stack_.front() != right;
+    const std::string result =
+        into_destination ? stack_.front()
+                         : get_temp(c_, type_string, string_length_of(c_, left) + string_length_of(c_, right));
+    if (result.empty() || !concat_strings(c_, result, left, right)) return fail_quietly();
+    release_temp(c_, left);
+    release_temp(c_, right);
+    stack_.push_back(result);
+    return true;
+  }
+
   bool arithmetic(size_t i, const std::string& op) {
     const std::string right = pop();
     const std::string left = pop();
-    if (variable_base_type(c_, left) == type_string || variable_base_type(c_, right) == type_string)
-      return fail("Bad expression: Incorrect argument types in the expression.");
+    if (is_string_side(left) || is_string_side(right) ||
+        (is_string_operand(c_, left, 1) == 1 && is_string_operand(c_, right, 1) == 1) ||
+        (destination_type_ == type_string && i + 2 == postfix_.size()))
+      return concatenation(i, op, left, right);
     int32_t type = math_temp_type(c_, operands_result_type(c_, right + " " + left));
     if (is_numeric_type(destination_type_) && plain_arithmetic_after(i))
       type = combined_result_type(type, destination_type_);
@@ -280,6 +438,7 @@ class ExpressionWalk {
   bool plain_arithmetic_after(size_t i) const {
     for (size_t k = i + 1; k < postfix_.size(); ++k) {
       const std::string& t = postfix_[k];
+      if (is_builtin_function(c_, t) || is_array_name(c_, t)) return false;
       if (is_basic_operator(t) &&
           !(t == "+" || t == "-" || t == "*" || t == "/" || t == "%" || t == "u+" || t == "u-" || is_assignment_op(t)))
         return false;
@@ -402,7 +561,7 @@ class ExpressionWalk {
       stack_.push_back(operand);
       return true;
     }
-    post_operations_.emplace_back(operand, sign);
+    post_operations_.push_back({operand, sign, false});
     if (c_.options.opt_postinc_temp == 1) {
       const std::string temp = get_temp(c_, variable_type(c_, operand, 1));
       if (temp.empty() || !assign_variable(c_, temp, operand)) return fail_quietly();
@@ -418,13 +577,22 @@ class ExpressionWalk {
   bool decimal_text(size_t i) {
     const std::string operand = pop();
     if ((i == 1 && postfix_.size() == 2) || (i + 1 == postfix_.size() && c_.options.opt_ascii_print_temp == 0)) {
+      if (i != 1 || postfix_.size() != 2) release_temp(c_, operand);
       stack_.push_back("#" + operand);
       return true;
     }
-    return fail("Bad expression: Improper use of # operator.");
+    if (c_.options.opt_ascii_print_temp == 0) return fail("Bad expression: Improper use of # operator.");
+    const std::string result =
+        is_last(i) ? stack_.front() : get_temp(c_, type_string, string_length_of(c_, "#" + operand));
+    if (result.empty() || !assign_string(c_, result, "#" + operand)) return fail_quietly();
+    release_temp(c_, operand);
+    stack_.push_back(result);
+    return true;
   }
 
-  bool selector() {
+  // A selector the lookup cannot resolve (on an element with a variable index, say) reads a
+  // copy of the value in a temporary; on the left side the copy is written back afterwards.
+  bool selector(size_t i) {
     const std::string part = pop();
     const std::string base = pop();
     const std::string name = base + "." + part;
@@ -432,7 +600,17 @@ class ExpressionWalk {
       stack_.push_back(name);
       return true;
     }
-    return fail("Bad expression: Incorrect argument in the expression.");
+    const int32_t type = lookup_type(base);
+    const bool wide = type == type_long || type == type_single;
+    const bool suits = (part == "LB" && (type == type_short || type == type_integer || wide)) ||
+                       (part == "HB" && (type == type_integer || wide)) ||
+                       ((part == "3B" || part == "4B" || part == "LW" || part == "HW") && wide);
+    if (!suits) return fail_with_detail("Bad expression: Incorrect argument in the expression.", name);
+    const std::string temp = get_temp(c_, type);
+    if (temp.empty() || !assign_variable(c_, temp, base)) return fail_quietly();
+    if (static_cast<int32_t>(i) <= lhs_last_) post_operations_.push_back({base, temp, true});
+    stack_.push_back(temp + "." + part);
+    return true;
   }
 
   CompileContext& c_;
@@ -442,7 +620,15 @@ class ExpressionWalk {
   std::vector<std::string> postfix_;
   std::vector<std::string> operands_;
   std::vector<std::string> stack_;
-  std::vector<std::pair<std::string, std::string>> post_operations_;  // variable, "+" or "-"
+  // Run after the result is known, the last registered first: an increment (value "+" or "-")
+  // or the write-back of a byte selector's temporary (value the temporary).
+  struct PostOperation {
+    std::string variable;
+    std::string value;
+    bool write_back = false;
+  };
+  std::vector<PostOperation> post_operations_;
+  std::vector<std::string> elements_;  // of an array list, the last first
   int32_t lhs_last_ = 0;
   std::string destination_;
   int32_t destination_type_ = 0;
@@ -455,7 +641,9 @@ bool compile_expression(CompileContext& c, const std::string& text, std::string&
   ExpressionWalk walk(c, text, left_scope, mode);
   if (walk.run(result)) return true;
   if (show_errors == 1 && !walk.failure.message.empty())
-    report_error(c, walk.failure.message + (walk.failure.with_text ? "\r\n" + text : ""));
+    report_error(c, walk.failure.message + (!walk.failure.with_text       ? ""
+                                            : walk.failure.detail.empty() ? "\r\n" + text
+                                                                          : "\r\n" + walk.failure.detail));
   return false;
 }
 

@@ -1,8 +1,12 @@
 #include "temporaries.h"
 
+#include <algorithm>
+
 #include "compile_context.h"
+#include "plain_text.h"
+#include "ram_map.h"
+#include "system_variables.h"
 #include "type_codes.h"
-#include "variables.h"
 
 namespace corvanta {
 
@@ -30,19 +34,95 @@ TempEntry* find_temp(CompileContext& c, const std::string& name) {
   return nullptr;
 }
 
+// A String temporary reads as `length` characters to the string routines of this statement.
+void size_string_temp(CompileContext& c, const TempEntry& entry, int32_t length) {
+  if (entry.type == type_string && entry.variable_index > 0 && entry.variable_index <= c.var_count())
+    c.variables[entry.variable_index - 1].var_sizes = length + 1;
+}
+
+bool recording_lengths(const CompileContext& c) {
+  return c.options.opt_optimize_string_temps == 1 && c.options.dynamic_temp_vars != 1 && !c.second_run;
+}
+
+void record_string_temp_length(CompileContext& c, int32_t n) {
+  if (!recording_lengths(c)) return;
+  TempTable& t = c.temps;
+  if (t.string_temp_records.empty()) t.string_temp_records.emplace_back();
+  std::string& record = t.string_temp_records.back();
+  if (record.empty()) {
+    record = std::to_string(n);
+    return;
+  }
+  std::vector<std::string> lengths = split_text(record, ",");
+  const auto at = std::find_if(lengths.begin(), lengths.end(), [n](const std::string& x) { return std::stoi(x) < n; });
+  lengths.insert(at, std::to_string(n));
+  record.clear();
+  for (const std::string& x : lengths) record += (record.empty() ? "" : ",") + x;
+}
+
+void close_string_temp_record(CompileContext& c) {
+  if (!recording_lengths(c)) return;
+  TempTable& t = c.temps;
+  if (t.string_temp_records.empty() || t.string_temp_records.back().empty()) return;
+  t.string_temp_records.emplace_back();
+}
+
+// The bytes a temporary took: a String of length 0 was declared with the default size.
+int32_t temp_bytes(const CompileContext& c, const TempEntry& entry) {
+  if (entry.type == type_string && entry.length > 0) return entry.length + 1;
+  return type_size(entry.type, c.string_max_length);
+}
+
+std::string new_temp(CompileContext& c, int32_t type, int32_t length) {
+  TempTable& t = c.temps;
+  const std::string name = "quillmoor_temp_" + type_word(type) + "_" + std::to_string(t.temp_count() + 1);
+  const int32_t own_length = type == type_string ? length : 0;
+  if (!declare_system_var(c, name, type, own_length)) return "";
+  t.entries.push_back({name, c.variables.back().var_offsets, type, c.var_count(), own_length, 0});
+  if (type == type_string) c.routine_used_flags[48] = true;
+  return name;
+}
+
+// Gives the statement's temporaries back: RAM, variable-table entries and names, last first.
+void release_dynamic_temps(CompileContext& c) {
+  TempTable& t = c.temps;
+  for (int32_t i = t.temp_count(); i >= 1; --i) {
+    const TempEntry& entry = t.entries[i];
+    if (c.second_run) free_ram(c, temp_bytes(c, entry), entry.offset);  // the first run places nothing
+    if (entry.variable_index == c.var_count()) c.variables.pop_back();
+    else c.host.show_error_message("Unexpected situation.");
+    if (!c.elements.empty() && c.elements.back().first == entry.name) {
+      c.element_keys.erase(c.elements.back().second + "\n" + entry.name);
+      c.elements.pop_back();
+    } else {
+      c.host.show_error_message("Unexpected situation.");
+    }
+  }
+  t.reset();
+}
+
 }  // namespace
 
-std::string get_temp(CompileContext& c, int32_t type) {
+void reset_temps(CompileContext& c) {
+  c.temps.reset();
+  if (!c.second_run) c.temps.string_temp_records.assign(1, "");
+}
+
+std::string get_temp(CompileContext& c, int32_t type, int32_t length) {
   TempTable& t = c.temps;
   if (t.entries.empty()) t.reset();
-  for (size_t i = t.temp_first; i < t.entries.size(); ++i)
-    if (t.entries[i].type == type && t.entries[i].state == 0 && !t.entries[i].name.empty()) {
-      t.entries[i].state = 1;
-      return t.entries[i].name;
-    }
-  const std::string name = "quillmoor_temp_" + type_word(type) + "_" + std::to_string(t.entries.size());
-  if (!declare_variable(c, name, type_name(type), "global", 1)) return "";
-  t.entries.push_back({name, c.variables.back().var_offsets, type, 1});
+  const bool text = type == type_string;
+  const int32_t n = std::min(length, c.string_max_length);
+  if (text) record_string_temp_length(c, n);
+  for (size_t i = t.temp_first; i < t.entries.size(); ++i) {
+    TempEntry& entry = t.entries[i];
+    if (entry.type != type || entry.state != 0 || entry.name.empty() || (text && i > 0 && entry.length < n)) continue;
+    entry.state = 1;
+    if (text) size_string_temp(c, entry, n);
+    return entry.name;
+  }
+  const std::string name = new_temp(c, type, text ? n : 0);
+  if (!name.empty()) t.entries.back().state = 1;
   return name;
 }
 
@@ -51,15 +131,45 @@ void lock_temp(CompileContext& c, const std::string& name) {
 }
 
 void release_temp(CompileContext& c, const std::string& name) {
-  if (TempEntry* entry = find_temp(c, name); entry && entry->state == 1) entry->state = 0;
+  TempEntry* entry = find_temp(c, name);
+  if (!entry) return;
+  if (entry->state == 1) entry->state = 0;
+  size_string_temp(c, *entry, entry->length);
 }
 
 void release_temps(CompileContext& c) {
   TempTable& t = c.temps;
   if (t.entries.empty()) t.reset();
-  for (size_t i = t.temp_first; i < t.entries.size(); ++i) t.entries[i].state = 0;
+  close_string_temp_record(c);
+  for (size_t i = t.temp_first; i < t.entries.size(); ++i) {
+    t.entries[i].state = 0;
+    size_string_temp(c, t.entries[i], t.entries[i].length);
+  }
   t.temp_first = 1;
   t.entries[0] = TempEntry{};
+  if (c.options.dynamic_temp_vars == 1) release_dynamic_temps(c);
+}
+
+void preallocate_string_temps(CompileContext& c) {
+  if (c.options.opt_optimize_string_temps != 1 || c.options.dynamic_temp_vars == 1 || !c.second_run) return;
+  std::vector<std::vector<int32_t>> records;
+  for (const std::string& record : c.temps.string_temp_records) {
+    std::vector<int32_t> lengths;
+    for (const std::string& x : split_text(record, ","))
+      if (!x.empty()) lengths.push_back(std::stoi(x));
+    records.push_back(std::move(lengths));
+  }
+  // The i-th longest request of any statement, for every i that some statement reaches.
+  std::vector<int32_t> longest;
+  for (size_t i = 0;; ++i) {
+    int32_t m = 0;
+    for (const auto& lengths : records)
+      if (i < lengths.size()) m = std::max(m, lengths[i]);
+    if (m < 1) break;
+    longest.push_back(m);
+  }
+  for (auto it = longest.rbegin(); it != longest.rend(); ++it)
+    if (new_temp(c, type_string, *it).empty()) return;
 }
 
 }  // namespace corvanta

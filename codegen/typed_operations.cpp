@@ -10,6 +10,7 @@
 #include "name_rules.h"
 #include "operand_access.h"
 #include "plain_text.h"
+#include "string_emitters.h"
 #include "symbol_lookup.h"
 #include "temporaries.h"
 #include "type_codes.h"
@@ -214,9 +215,9 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
   Operand a = describe_operand(c, a_text);
   Operand b = describe_operand(c, b_text);
   const std::string shown = a_text + " " + op + " " + b_text;
-  const bool string_side = a.type == type_string || b.type == type_string || a.type == type_strptr ||
-                           b.type == type_strptr || a_text.starts_with("#") || b_text.starts_with("#");
-  if (string_side) return report_error(c, "Bad expression: Incorrect argument types in the expression.\r\n" + shown);
+  const bool string_side = variable_type(c, a_text, 1) == type_string || variable_type(c, b_text, 1) == type_string ||
+                           is_string_operand(c, a_text, 0) == 1 || is_string_operand(c, b_text, 0) == 1;
+  if (string_side) return emit_string_comparison(c, a_text, op, b_text, label);
   const int32_t w =
       a.type == type_bit || b.type == type_bit ? type_bit : operands_result_type(c, a_text + " " + b_text);
   if (w == type_none) return report_error(c, "Bad expression: Incorrect argument(s) in the expression.\r\n" + shown);

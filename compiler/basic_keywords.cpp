@@ -190,10 +190,9 @@ void BasicKeywordTable::build_basic_keyword_table() {
   add_basic_keyword_list();
 }
 
-void BasicKeywordTable::keyword_log_checkpoint(KeywordRebuildHost* host) {
+void BasicKeywordTable::keyword_log_checkpoint(bool log_mode) {
   basic_keyword_mark = basic_keyword_count();
-  if (host && basic_keyword_state == kBasicKeywordsRebuild) host->process_events();
-  if (host && host->log_mode() == 1) {
+  if (log_mode) {
     if (!keyword_blocked_log.empty()) keyword_accepted_log += "\r\n";
     keyword_blocked_log = keyword_accepted_log + keyword_blocked_log;
     keyword_accepted_log.clear();
@@ -206,13 +205,14 @@ void BasicKeywordTable::keyword_log_checkpoint(KeywordRebuildHost* host) {
 void BasicKeywordTable::load_keywords(KeywordSink& editor) const {
   for (size_t i = 0; i < basic_keyword_words.size(); ++i)
     editor.add_keyword(basic_keyword_words[i], basic_keyword_classes[i]);
+  editor.keywords_done();
 }
 
 void BasicKeywordTable::rebuild_basic_keywords(KeywordRebuildHost& host) {
   switch (basic_keyword_state) {
     case kBasicKeywordsNotBuilt:
       build_basic_keyword_table();
-      keyword_log_checkpoint(&host);
+      keyword_log_checkpoint(host.log_mode() == 1);
       if (KeywordSink* editor = host.basic_window_editor()) load_keywords(*editor);
       basic_keyword_state = kBasicKeywordsBuilt;
       host.rebuild_asm_keywords(0);
@@ -223,7 +223,8 @@ void BasicKeywordTable::rebuild_basic_keywords(KeywordRebuildHost& host) {
     default:
       host.rebuild_asm_keywords(2);
       build_basic_keyword_table();
-      keyword_log_checkpoint(&host);
+      host.process_events();
+      keyword_log_checkpoint(host.log_mode() == 1);
       basic_keyword_state = kBasicKeywordsBuilt;
       if (KeywordSink* editor = host.basic_window_editor()) {
         load_keywords(*editor);
@@ -238,11 +239,6 @@ const std::string* BasicKeywordTable::reserved_keyword(std::string_view word) co
   const int32_t index = find_basic_keyword(word);
   if (index == 0 || !basic_keyword_reserved[index - 1]) return nullptr;
   return &basic_keyword_words[index - 1];
-}
-
-const BasicKeywordTable& compiler_keyword_table() {
-  static const BasicKeywordTable table;
-  return table;
 }
 
 }  // namespace corvanta

@@ -20,6 +20,8 @@ class KeywordSink {
  public:
   virtual ~KeywordSink() = default;
   virtual void add_keyword(const std::string& word, int32_t keyword_class) = 0;
+  // After the last word of a hand-over, so the text is recoloured once.
+  virtual void keywords_done() {}
 };
 
 // What a rebuild needs of the windows around it.
@@ -47,7 +49,9 @@ class BasicKeywordTable {
   void add_basic_keyword(const std::string& word, bool reserved, int32_t keyword_class);
   void add_basic_keyword_list();
   void build_basic_keyword_table();
-  void keyword_log_checkpoint(KeywordRebuildHost* host);
+  // Closes a build's log: with log_mode the accepted words, an empty line when any was
+  // refused, then the refused ones, all in keyword_blocked_log; else both logs emptied.
+  void keyword_log_checkpoint(bool log_mode);
   // Every word with its class, in table order.
   void load_keywords(KeywordSink& editor) const;
   // The entry used by the windows and the main window's start-up timer.
@@ -68,8 +72,5 @@ class BasicKeywordTable {
  private:
   std::vector<std::string> lower_words_;  // lower-cased words, parallel to the table
 };
-
-// The table the compiler checks names against; built on first use.
-const BasicKeywordTable& compiler_keyword_table();
 
 }  // namespace corvanta

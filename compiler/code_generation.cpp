@@ -22,10 +22,21 @@ bool reserve_system_variables(CompileContext& c) {
   for (const char* name : {"REG_R3", "REG_R2", "REG_R1", "REG_R0"})
     if (!reserve_system_var(c, name, 1)) return false;
   c.reg_r0_offset = c.last_system_offset;
+  // The block the library routines held as BASIC source keep their inputs and outputs in.
+  const auto& asked = c.append_requests;
+  const int32_t work_bytes = asked[3] || asked[4] ? 21 : asked[2] ? 12 : asked[0] || asked[1] ? 11 : 0;
+  if (work_bytes > 0) {
+    if (!reserve_system_var(c, "", work_bytes)) return false;
+    c.append_work_offset = c.last_system_offset;
+  }
   return true;
 }
 
-std::string stack_line(const CompileContext& c) { return "LD SP," + hex4_asm(c.ix_base - c.ram_reserved) + "H"; }
+// Temporaries given back are counted in ram_reserved again and again, so the stack then starts
+// below the lowest cell placed instead.
+std::string stack_line(const CompileContext& c) {
+  return "LD SP," + hex4_asm(c.ram_given_back ? c.ram_lowest_placed : c.ix_base - c.ram_reserved) + "H";
+}
 
 void emit_prologue(CompileContext& c) {
   c.out.emit_instruction(".ORG " + hex4_asm(0) + "H");
@@ -42,6 +53,30 @@ std::string statement_up_to_then(const std::string& text) {
   return then == std::string::npos ? text : text.substr(0, then + 4);
 }
 
+bool compile_statement_text(CompileContext& c, const std::string& text) {
+  std::vector<std::string> words = split_words(text);
+  if (words.empty()) return report_error(c, "Line too long.");
+  return compile_statement(c, words, statement_up_to_then(text));
+}
+
+// The code generator's calls back into the statement compilers while this pass runs.
+class PassCallbacks : public StatementCallbacks {
+ public:
+  explicit PassCallbacks(CompileContext& c) : c_(c) { c_.statements = this; }
+  ~PassCallbacks() override { c_.statements = nullptr; }
+  PassCallbacks(const PassCallbacks&) = delete;
+  PassCallbacks& operator=(const PassCallbacks&) = delete;
+
+  // Refused like the Call statement until routine calls compile.
+  bool compile_routine_call(const std::string&, const std::string&) override {
+    return report_error(c_, "Syntax error.");
+  }
+  bool compile_line(const std::string& line) override { return compile_statement_text(c_, line); }
+
+ private:
+  CompileContext& c_;
+};
+
 bool compile_line(CompileContext& c) {
   const int32_t n = c.current_line;
   SourceLine& line = c.line(n);
@@ -56,9 +91,7 @@ bool compile_line(CompileContext& c) {
   if (!line.xlinelabel2.empty()) c.out.emit_label_line(line.xlinelabel1, "");
   std::string text = line.xlinija;
   if (!replace_varaddr(c, text)) return false;
-  std::vector<std::string> words = split_words(text);
-  if (words.empty()) return report_error(c, "Line too long.");
-  return compile_statement(c, words, statement_up_to_then(text));
+  return compile_statement_text(c, text);
 }
 
 // Lines between ";crypt_start" and ";crypt_stop" are written protected; an empty marker pair
@@ -85,9 +118,9 @@ void join_output(CompileContext& c) {
 bool generate_code(CompileContext& c) {
   if (!c.second_run) c.string_part_flags.fill(0);
   if (!reserve_system_variables(c)) return false;
+  PassCallbacks callbacks(c);
   emit_prologue(c);
   if (c.second_run) assign_inline_labels(c);
-  c.temps.reset();
   push_block(c, "Main Routine");
   c.current_scope = "global";
   for (c.current_line = 1; c.current_line <= c.source_line_count(); ++c.current_line)

@@ -3,6 +3,7 @@
 // One context serves compile after compile; each compile runs twice over the same text.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "asm_output.h"
 #include "compile_state.h"
 #include "line_protection.h"
+#include "statement_callbacks.h"
 #include "temporaries.h"
 
 namespace corvanta {
@@ -52,6 +54,13 @@ struct CompileContext : CompileState {
   std::unordered_set<std::string> inline_label_keys;  // scope + "\n" + lower-case label
   TempTable temps;
   int32_t preserve_de = 0;  // the next element-address computation keeps DE
+  // The library routines held as BASIC source (HexStr and the others): requested in the first
+  // run, their entry labels once compiled, and the RAM block they share.
+  std::array<bool, 5> append_requests{};
+  std::array<std::string, 5> append_entry_labels;
+  int32_t append_work_offset = 0;
+  // The calls back into the statement compilers; set while the code generation pass runs.
+  StatementCallbacks* statements = nullptr;
 };
 
 }  // namespace corvanta

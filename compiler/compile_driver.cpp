@@ -51,6 +51,7 @@ void reset_tables(CompileContext& c) {
   c.pending_declarations.clear();
   c.deferred_lines.clear();
   c.asm_names.built = false;
+  reset_temps(c);
   if (!c.second_run) {
     c.inline_label_keys.clear();
     c.routine_used_flags.fill(false);
@@ -59,6 +60,9 @@ void reset_tables(CompileContext& c) {
     c.function_used.clear();
     c.inline_labels.clear();
     c.strptr_in_use = false;
+    c.append_requests.fill(false);
+    c.append_entry_labels.fill("");
+    c.append_work_offset = 0;
   }
 }
 

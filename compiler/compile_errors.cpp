@@ -27,6 +27,7 @@ std::string error_header(const CompileState& state) {
 }
 
 bool report_plain_error(CompileState& state, const std::string& message) {
+  ++state.errors_shown;
   state.host.show_error_message(state.compiling_flag ? restore_literals(state, message) : message);
   return false;
 }

@@ -1,14 +1,17 @@
 // What a compile needs from the program around it: settings, the critical and plain message
 // boxes, the progress text of the BASIC Compiler window, event processing, the quick editors
 // that open an included file at its error line, the warnings box and the "Show Warnings" check
-// mark, the clock frequency text and the switches of the diagnostic panel. The BASIC windows
-// implement it; tests and the benchmark use MemoryCompilerHost.
+// mark, the clock frequency text, the switches of the diagnostic panel and the keyword table
+// shared with the BASIC editors. The BASIC windows implement it; tests and the benchmark use
+// MemoryCompilerHost.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "basic_keywords.h"
 
 namespace corvanta {
 
@@ -17,7 +20,6 @@ struct CompilerDiagnostics {
   int32_t write_debug_files = 0;  // the four debug logs in the source folder
   int32_t print_append = 0;       // a comment line before every appended library line
   int32_t disable_crypt = 0;      // run-time library lines written in clear
-  int32_t log_mode = 0;           // keyword builds record their accepted and refused words
 };
 
 enum class IncludedEditor { quick_basic, quick_assembler };
@@ -45,6 +47,8 @@ class CompilerHost {
   // The simulator's clock frequency as the listing header shows it ("4.0MHz").
   virtual std::string clock_frequency_text() = 0;
   virtual CompilerDiagnostics diagnostics() = 0;
+  // The reserved words no user element may be named after.
+  virtual const BasicKeywordTable& keyword_table() = 0;
 };
 
 // Settings in a map, messages, progress texts and opened files collected.
@@ -65,6 +69,7 @@ class MemoryCompilerHost : public CompilerHost {
   bool show_warnings_checked = false;
   std::string clock_text = "4.0MHz";
   CompilerDiagnostics switches;
+  BasicKeywordTable keywords;
 
   int32_t get_setting_num(const std::string& name, int32_t default_value) override {
     return number_settings.try_emplace(name, default_value).first->second;
@@ -81,6 +86,7 @@ class MemoryCompilerHost : public CompilerHost {
   void set_show_warnings_checked(bool checked) override { show_warnings_checked = checked; }
   std::string clock_frequency_text() override { return clock_text; }
   CompilerDiagnostics diagnostics() override { return switches; }
+  const BasicKeywordTable& keyword_table() override { return keywords; }
 };
 
 }  // namespace corvanta

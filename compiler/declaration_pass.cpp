@@ -14,6 +14,7 @@
 #include "type_codes.h"
 #include "variables.h"
 
+#include "checked_number.h"
 #include "identity.h"
 
 namespace corvanta {
@@ -134,9 +135,6 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
   return true;
 }
 
-// Half-way values go to the even neighbour, as the placement priorities are defined.
-int32_t round_half_even(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
-
 int32_t declaration_size(const CompileContext& c, const PendingDeclaration& d) {
   int32_t size = type_size(type_code(d.declpreparetip), c.string_max_length);
   if (const size_t open = d.declprepareime.find('('); open != std::string::npos)
@@ -231,6 +229,7 @@ bool declaration_pass(CompileContext& c) {
   }
   c.main_ended = c.in_subroutine = c.in_procedure = c.in_function = false;
   if (!flush_declarations(c)) return false;
+  preallocate_string_temps(c);
   for (auto* table : {&c.procedures, &c.functions})
     for (RoutineEntry& routine : *table)
       for (RoutineArgument& argument : routine.arguments) strip_length_suffix(argument.name);

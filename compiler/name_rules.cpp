@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "basic_keywords.h"
 #include "compile_errors.h"
 
 namespace corvanta {
@@ -71,7 +70,7 @@ bool check_name(CompileState& state, std::string_view name_text, int32_t mode) {
 
 bool check_unique_name(CompileState& state, const std::string& name) {
   if (name == state.current_scope) return false;
-  if (const std::string* keyword = compiler_keyword_table().reserved_keyword(name))
+  if (const std::string* keyword = state.host.keyword_table().reserved_keyword(name))
     return report_error(state, "Reserved system keyword '" + *keyword + "' used for user element name.");
   if (!state.element_keys.insert(state.current_scope + "\n" + name).second)
     return report_error(state, "User element name already used within the same scope.");

@@ -11,6 +11,7 @@
 #include "print_value.h"
 #include "runtime_library.h"
 #include "statements.h"
+#include "string_emitters.h"
 #include "symbol_lookup.h"
 #include "type_codes.h"
 
@@ -33,14 +34,11 @@ bool compile_print_port(CompileContext& c, const std::string& port_word, std::st
       }
       continue;
     }
-    const int32_t type = variable_type(c, result, 1);
-    if (type == type_string || type == type_strptr) {
+    // variable_type reads a StrPtr as a String; the string goes out from the address it holds.
+    if (variable_type(c, result, 1) == type_string) {
       c.routine_used_flags[kPrintRoutinesFlag] = true;
       c.out.emit_instruction("LD C," + port_operand);
-      // A StrPtr holds the address of the string it points to.
-      const int64_t address = variable_address(c, result);
-      c.out.emit_instruction(type == type_strptr ? "LD HL,(" + absolute_operand(c, address) + ")"
-                                                 : "LD HL," + absolute_operand(c, address));
+      load_string_address(c, reg_hl, result, false);
       c.out.emit_instruction("CALL P002");
       continue;
     }

@@ -1,6 +1,6 @@
 // The statement dispatcher: decides by a line's first words which statement it is and hands it
 // to that statement's compiler. Every form of the dialect is recognised here; the forms whose
-// compilers are not built yet (control flow, routines, SetStrPtr) are refused with
+// compilers are not built yet (control flow, routines) are refused with
 // "Syntax error." and emit nothing. The temporaries of a statement are free again after it.
 #include "compile_errors.h"
 #include "dim_words.h"
@@ -8,6 +8,8 @@
 #include "name_rules.h"
 #include "operator_words.h"
 #include "statements.h"
+#include "string_emitters.h"
+#include "symbol_lookup.h"
 #include "type_codes.h"
 
 namespace corvanta {
@@ -111,6 +113,20 @@ Form classify(const CompileContext& c, const std::vector<std::string>& w, const 
   return Form::expression;
 }
 
+// A line that is no statement compiles as an expression that leaves "True" (a statement
+// built-in such as Poke) or a variable. An error that an emitter has shown already is not
+// followed by a second message.
+bool compile_standalone_expression(CompileContext& c, const std::string& text) {
+  const int32_t shown = c.errors_shown;
+  std::string result;
+  if (!compile_expression(c, text, result, "", 0, 0))
+    return c.errors_shown == shown ? report_error(c, "Syntax error.") : false;
+  if (result == "True") return true;
+  if (lookup_variable(c, result, 0, 0) == 0) return report_error(c, "Syntax error.");
+  add_warning(c, warning_prefix(c) + "Standalone expression without an assignment operator.\r\n");
+  return true;
+}
+
 bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::string& text) {
   std::string result;
   if (rebuild_dim_words(text, words) == DimWords::names_missing)
@@ -132,7 +148,8 @@ bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::str
     case Form::assignment:
     case Form::assignment_by_operator: return compile_expression(c, text, result, "", 1, 1);
     case Form::print_port: return compile_print_port(c, words[2], rest_of_line(words, 3));
-    case Form::expression: return compile_expression(c, text, result, "", 0, 0) || report_error(c, "Syntax error.");
+    case Form::set_str_ptr: return compile_setstrptr(c, words[2], rest_of_line(words, 4), "");
+    case Form::expression: return compile_standalone_expression(c, text);
     default: return report_error(c, "Syntax error.");
   }
 }

@@ -23,8 +23,6 @@ bool declare_const(CompileContext& c, const std::string& name, const std::string
 // Second run: the clearing code of one Dim item.
 bool init_variable(CompileContext& c, const std::string& item, const std::string& type_word);
 void zero_fill(CompileContext& c, int32_t offset, int32_t count, int32_t string_mode);
-// name() = (values): values holds the list last-first, as the expression compiler hands it over.
-bool assign_array_values(CompileContext& c, const std::string& name, const std::vector<std::string>& values);
 // A compiler system variable of `size` bytes below the IX base (name may be empty).
 bool reserve_system_var(CompileContext& c, const std::string& name, int32_t size);
 // Every VarAddr(name) of the text replaced by the variable's absolute address.

@@ -7,7 +7,7 @@
 namespace corvanta {
 
 QString choose_log_file(QWidget* owner, const LogFileDialog& dialog) {
-  QFileDialog chooser(owner, dialog.title, dialog.folder, QStringLiteral("LOG files (*.log);;All files (*)"));
+  QFileDialog chooser(owner, dialog.title, dialog.folder, dialog.filter);
   chooser.setAcceptMode(dialog.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   chooser.setFileMode(dialog.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // Save asks its own overwrite question.

@@ -1,4 +1,5 @@
-// The file dialogs of the debugging windows, behind a function that tests replace.
+// The file dialogs of the debugging windows (.log files by default), behind a function that
+// tests replace.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,7 @@ struct LogFileDialog {
   QString title;
   QString folder;
   bool save = false;
+  QString filter = QStringLiteral("LOG files (*.log);;All files (*)");
 };
 
 // The chosen full path, or "" after Cancel.

@@ -62,6 +62,7 @@ std::string WatchLists::watch_dat_path() const {
 }
 
 void WatchLists::redraw() {
+  changed();
   if (host_.watch_window_open()) host_.refreshwatch();
 }
 
@@ -146,9 +147,11 @@ void WatchLists::sort_watch_list(int32_t no_rediscover) {
   if (location && !watch_list_file_loaded) {
     if (no_rediscover == 0) discover_watch_variables(1);
     if (order == watch_sort_location_down) std::reverse(watch_all.begin(), watch_all.end());
+    changed();
     return;
   }
   sort_watch_entries(watch_all, order);
+  changed();
 }
 
 void WatchLists::load_watch_dat() {
@@ -187,6 +190,7 @@ bool WatchLists::save_watch_file(const std::string& path) {
 
 bool WatchLists::remove_watch_variable(const std::string& name) {
   remove_last_named(watch_all, name);
+  changed();
   if (!remove_last_named(watch_user, name)) return true;
   return save_watch_dat();
 }
@@ -194,6 +198,7 @@ bool WatchLists::remove_watch_variable(const std::string& name) {
 bool WatchLists::add_user_watch_variable(const WatchEntry& entry) {
   watch_user.push_back(entry);
   watch_all.push_back(entry);
+  changed();
   return save_watch_dat();
 }
 

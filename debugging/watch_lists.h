@@ -60,8 +60,15 @@ class WatchLists {
   // watch.dat beside the loaded program; "" before any load.
   std::string watch_dat_path() const;
 
+  // Grows with every change of the full list, so that what is built over it (the write
+  // history's address index) knows when to be built again.
+  uint64_t list_version() const { return list_version_; }
+
  private:
   void redraw();
+  void changed() { ++list_version_; }
+
+  uint64_t list_version_ = 0;
 
   WatchHost& host_;
 };

@@ -1,9 +1,10 @@
 #include "watch_numbers.h"
 
+#include "checked_number.h"
 #include "leading_decimal.h"
 
 namespace corvanta {
 
-int32_t leading_whole_number(std::string_view text) { return round_to_even(leading_decimal(text)); }
+int32_t leading_whole_number(std::string_view text) { return round_half_even(leading_decimal(text)); }
 
 }  // namespace corvanta

@@ -23,6 +23,15 @@ int32_t watch_row_of_entry(const WatchList& list, int32_t first, int32_t index, 
   return row < rows ? row : -1;
 }
 
+int32_t watch_focus_first_row(const WatchList& list, int32_t index, int32_t first, int32_t visible_rows) {
+  if (watch_row_of_entry(list, first, index, visible_rows) >= 0) return first;
+  int32_t above = visible_rows / 2;
+  int32_t i = index;
+  while (above > 0 && i > 0)
+    if (watch_type_shown(list[--i].type)) --above;
+  return i;
+}
+
 int32_t watch_large_change(size_t count) { return count <= 10 ? 1 : static_cast<int32_t>(count / 10); }
 
 int32_t toggled_sort_order(int32_t current, int32_t ascending) {

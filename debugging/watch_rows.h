@@ -18,6 +18,10 @@ int32_t watch_entry_at_row(const WatchList& list, int32_t first, int32_t row);
 // The display row of the entry when it is among the `rows` rows shown from first, else -1.
 int32_t watch_row_of_entry(const WatchList& list, int32_t first, int32_t index, int32_t rows);
 
+// The first shown index that brings the entry into view, by rows: unchanged when the entry is
+// among the visible_rows rows shown from first, else the entry placed on the middle row.
+int32_t watch_focus_first_row(const WatchList& list, int32_t index, int32_t first, int32_t visible_rows);
+
 // The scroll bar's large change: 1 up to 10 entries, else a tenth of the count.
 int32_t watch_large_change(size_t count);
 

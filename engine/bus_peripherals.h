@@ -16,10 +16,11 @@ class BusPeripherals {
   virtual ~BusPeripherals() = default;
 
   // External modules, slots 1..5 in order. A read starts with value -1; each module gets
-  // what the previous one left and may answer with 0 or more. The result is the final value.
-  virtual int32_t module_readmem(int32_t address, int32_t value) = 0;
+  // what the previous one left and may answer with 0 or more. The result is the final value;
+  // a module may also change the address or port, and the read goes on with the changed one.
+  virtual int32_t module_readmem(int32_t& address, int32_t value) = 0;
   virtual void module_writemem(int32_t address, int32_t value) = 0;
-  virtual int32_t module_readio(int32_t port, int32_t value) = 0;
+  virtual int32_t module_readio(int32_t& port, int32_t value) = 0;
   virtual void module_writeio(int32_t port, int32_t value) = 0;
 
   // Terminal input queue and output screen.

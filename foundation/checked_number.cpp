@@ -1,6 +1,7 @@
 #include "checked_number.h"
 
 #include <cmath>
+#include <limits>
 
 namespace corvanta {
 
@@ -22,6 +23,12 @@ std::optional<int32_t> whole_int32(double value) {
   const std::optional<int32_t> rounded = nearest_int32(value);
   if (!rounded || static_cast<double>(*rounded) != value) return std::nullopt;
   return rounded;
+}
+
+int32_t round_half_even(double value) {
+  if (std::isnan(value)) return 0;
+  if (const std::optional<int32_t> rounded = nearest_int32(value)) return *rounded;
+  return value < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace corvanta

@@ -15,4 +15,7 @@ std::optional<int32_t> nearest_int32(double value);
 // The value when it is a whole number in the 32-bit range; nothing otherwise ("2.5" too).
 std::optional<int32_t> whole_int32(double value);
 
+// Nearest integer, a half going to the even neighbour; clamped to the 32-bit range, 0 for NaN.
+int32_t round_half_even(double value);
+
 }  // namespace corvanta

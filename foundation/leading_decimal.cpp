@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace corvanta {
@@ -45,14 +44,6 @@ double leading_decimal(std::string_view text) {
   const std::string number(text.substr(start, end - start));
   const double value = std::strtod(number.c_str(), nullptr);
   return std::isfinite(value) ? value : 0.0;
-}
-
-int32_t round_to_even(double value) {
-  if (std::isnan(value)) return 0;
-  const double rounded = std::nearbyint(value);  // the default rounding mode is to even
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(rounded);
 }
 
 }  // namespace corvanta

@@ -139,9 +139,26 @@ void SettingsStore::save_setting_num(const QString& name, int32_t value) {
   settings.setValue(stored_key(settings.childKeys(), place.name), number_value(value));
 }
 
+QString SettingsStore::find_subkey_setting(const QString& subkey, const QString& name) {
+  QSettings settings(file_path_, QSettings::IniFormat);
+  if (!settings.childGroups().contains(stored_key(settings.childGroups(), subkey))) return {};
+  enter_subkey(settings, subkey);
+  return read_as_text(settings.value(stored_key(settings.childKeys(), name))).value_or(QString());
+}
+
+void SettingsStore::save_subkey_setting(const QString& subkey, const QString& name, const QString& value) {
+  if (!can_write(file_path_)) return;
+  QSettings settings(file_path_, QSettings::IniFormat);
+  enter_subkey(settings, subkey);
+  settings.setValue(stored_key(settings.childKeys(), name), value);
+}
+
 int32_t SettingsStore::delete_setting_subkeys() {
   QSettings settings(file_path_, QSettings::IniFormat);
-  const QStringList subkeys = settings.childGroups();
+  QStringList subkeys = settings.childGroups();
+  subkeys.removeIf([](const QString& subkey) {
+    return unescape_setting_name(subkey).compare(QLatin1String(module_libraries_subkey), Qt::CaseInsensitive) == 0;
+  });
   if (!can_write(file_path_)) return 0;
   for (const QString& subkey : subkeys) settings.remove(subkey);
   return static_cast<int32_t>(subkeys.size());

@@ -9,6 +9,9 @@
 
 namespace corvanta {
 
+// The subkey of the external module libraries the user registered: name to absolute path.
+inline constexpr char module_libraries_subkey[] = "External Module Libraries";
+
 // The file named by CORVANTA_SETTINGS_FILE when that is set (tests point it at a temporary
 // file), otherwise the per-user configuration file "Quillmoor/Corvanta.ini".
 QString settings_file_path();
@@ -33,7 +36,12 @@ class SettingsStore {
   void save_setting(const QString& name, const QString& value);
   void save_setting_num(const QString& name, int32_t value);
 
-  // Deletes every subkey (the window geometry and layouts); returns how many there were.
+  // A text value of a subkey, read without writing a default: "" when it is missing.
+  QString find_subkey_setting(const QString& subkey, const QString& name);
+  void save_subkey_setting(const QString& subkey, const QString& name, const QString& value);
+
+  // Deletes every subkey of window geometry and layouts (all but module_libraries_subkey);
+  // returns how many there were.
   int32_t delete_setting_subkeys();
   // Deletes everything; 0 = done, 2 = failed (also when there was nothing to delete).
   int32_t delete_all_settings();

@@ -32,10 +32,43 @@ char16_t windows_1252_char(uint8_t byte) {
   return byte;
 }
 
+int32_t windows_1252_byte(char16_t character) {
+  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) return character;
+  for (size_t i = 0; i < kHighControls.size(); ++i)
+    if (windows_1252_char(static_cast<uint8_t>(0x80 + i)) == character) return static_cast<int32_t>(0x80 + i);
+  return -1;
+}
+
 std::string windows_1252_to_utf8(const std::string& bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (char byte : bytes) append_utf8(out, windows_1252_char(static_cast<uint8_t>(byte)));
+  return out;
+}
+
+std::string utf8_to_windows_1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    const size_t length = lead < 0x80             ? 1
+                          : (lead & 0xE0) == 0xC0 ? 2
+                          : (lead & 0xF0) == 0xE0 ? 3
+                          : (lead & 0xF8) == 0xF0 ? 4
+                                                  : 0;
+    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    bool whole = length > 0 && i + length <= text.size();
+    for (size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<uint8_t>(text[i + k]);
+      whole = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
+    }
+    const int32_t byte = whole && code <= 0xFFFF ? windows_1252_byte(static_cast<char16_t>(code)) : -1;
+    out += byte < 0 ? '?' : static_cast<char>(byte);
+    // A broken sequence costs its lead byte only, so the text after it still reads.
+    i += whole ? length : 1;
+  }
   return out;
 }
 

@@ -1,9 +1,10 @@
-// The Western Windows code page ("ANSI") as a table from bytes to Unicode characters, plain
-// C++ so that models without Qt can show such bytes too.
+// The Western Windows code page ("ANSI") as a table between bytes and Unicode characters, plain
+// C++ so that models without Qt can show and take such bytes too.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace corvanta {
 
@@ -11,7 +12,14 @@ namespace corvanta {
 // C1 control of the same number), every other byte as the Latin-1 character.
 char16_t windows_1252_char(uint8_t byte);
 
+// The byte of a character, or -1 when the code page has none.
+int32_t windows_1252_byte(char16_t character);
+
 // The bytes as UTF-8 text, one character per byte.
 std::string windows_1252_to_utf8(const std::string& bytes);
+
+// UTF-8 text as bytes, one per character; a character outside the code page (and a broken
+// UTF-8 sequence) becomes "?".
+std::string utf8_to_windows_1252(std::string_view text);
 
 }  // namespace corvanta

@@ -26,19 +26,11 @@ void RunController::after_instruction() {
     s_.step_rate_request = false;
     switch_to_step_by_step();
   }
-  const BasicLineMap& map = context_.basic_map;
-  if (s_.run_to_basic_active && map.line_at(m_.reg_pc) > 0) {
+  if (s_.run_to_basic_active && context_.basic_map.line_at(m_.reg_pc) > 0) {
     s_.run_to_basic_active = false;
     switch_to_step_by_step();
   }
-  if (tools_ && tools_->basic_window_open() && s_.basic_step_available()) {
-    if (map.line_at(m_.reg_pc) >= 1 && s_.basic_tracked_pc != m_.reg_pc) {
-      tools_->markline(m_.reg_pc);
-      s_.basic_tracked_pc = m_.reg_pc;
-    }
-  } else {
-    s_.basic_tracked_pc = 0;
-  }
+  basic_line_service(tools_ && tools_->basic_window_open() && s_.basic_step_available());
   if (tools_) tools_->assembler_marks(m_.step_start_pc, m_.reg_pc);
   if (context_.directives.simdir_count() > 0) context_.directives.apply_at(m_, m_.reg_pc);
   if (tools_) {
@@ -48,13 +40,12 @@ void RunController::after_instruction() {
   }
 }
 
-// The interrupt requests come first, as in the full service, so that a frame interrupt the ZX
-// services filed at one step is accepted after the next.
-void RunController::thin_after_instruction() {
-  if (s_.nmi_pending) Command1_Click();
-  if (s_.int_pending) Command2_Click();
-  tools_->zx_services();
-  tools_->modules_refresh();
+// An interrupt a module or the ZX Spectrum frame filed at one step is accepted after the next by
+// the whole chain, which ends with zx_services and the modules' objectrefresh as well.
+void RunController::ZxAndModulesServices::after_instruction() {
+  if (run_.s_.nmi_pending || run_.s_.int_pending) return run_.after_instruction();
+  link->zx_services();
+  link->modules_refresh();
 }
 
 }  // namespace corvanta

@@ -13,8 +13,13 @@ BasicWindowLink::BasicWindowLink(Form1& main_window, AssemblerWindowLink& assemb
       assembler_link_(assembler_link),
       context_(std::make_unique<BasicWindowContext>(SettingsStore::instance(), folders_)) {
   context_->simulator = this;
+  context_->run = this;
   context_->hand_over_compiled_asm = [this](const QString& asm_path, bool select) {
     hand_over_compiled_asm(asm_path, select);
+  };
+  context_->open_assembler_editor = [this](const QString& asm_path) { open_assembler_editor(asm_path); };
+  context_->show_report = [&main_window](const QString& caption, const QString& text) {
+    main_window.debug_link().show_report(caption, text);
   };
 }
 
@@ -30,17 +35,58 @@ void BasicWindowLink::open_basic_window() {
   window_->activateWindow();
 }
 
+const BasicLineMap& BasicWindowLink::basic_map() const { return main_window_.context().basic_map; }
+BasicBreakpointList& BasicWindowLink::bas_breakpoints() { return main_window_.context().bas_breakpoints; }
+bool BasicWindowLink::basic_map_ready() const { return main_window_.context().run.basic_map_ready; }
+int32_t BasicWindowLink::basic_tracking() const { return main_window_.context().run.basic_tracking; }
+int32_t BasicWindowLink::basic_tracked_pc() const { return main_window_.context().run.basic_tracked_pc; }
+void BasicWindowLink::menutracking_Click() { main_window_.menutracking_Click(); }
+void BasicWindowLink::menustep4_Click() { main_window_.menustep4_Click(); }
+
+void BasicWindowLink::run_started(uint16_t) {
+  if (window_) window_->run_started();
+}
+
+void BasicWindowLink::run_stopped() {
+  if (window_) window_->run_stopped();
+}
+
+void BasicWindowLink::markline(uint16_t pc) {
+  if (window_) window_->markline(pc);
+}
+
+bool BasicWindowLink::editor_breakpoint_hit(uint16_t pc) { return window_ && window_->breakpoint_hit(pc); }
+
+void BasicWindowLink::basic_tracking_changed() {
+  if (window_) window_->tracking_changed();
+}
+
+bool BasicWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
+bool BasicWindowLink::idle_apart_from_basic_lines() const { return !window_ || !window_->break_mark_shown(); }
+
 void BasicWindowLink::open_window(int16_t window) {
   if (window == 16) open_basic_window();
 }
 
 void BasicWindowLink::hand_over_compiled_asm(const QString& asm_path, bool select) {
+  Form17* assembler = assembler_link_.assembler_window();
+  // An assembler window with unsaved edits keeps its text and the file it belongs to.
+  if (assembler && assembler->QuillmoorSci1->modified()) return;
   SettingsStore& store = context_->store;
   const bool shown = store.get_setting("Auto Start Asm File", "").compare(asm_path, Qt::CaseInsensitive) == 0;
   if (select) store.save_setting("Auto Start Asm File", asm_path);
-  Form17* assembler = assembler_link_.assembler_window();
-  if (!assembler || !(select || shown) || assembler->QuillmoorSci1->modified()) return;
-  assembler->autostartload();
+  if (assembler && (select || shown)) assembler->autostartload();
+}
+
+void BasicWindowLink::open_assembler_editor(const QString& asm_path) {
+  if (assembler_link_.assembler_window()) {
+    assembler_link_.open_assembler_window();
+    if (!asm_path.isEmpty()) hand_over_compiled_asm(asm_path, true);
+    return;
+  }
+  // A window opened afresh loads its auto-start file by its own switch.
+  if (!asm_path.isEmpty()) context_->store.save_setting("Auto Start Asm File", asm_path);
+  assembler_link_.open_assembler_window();
 }
 
 }  // namespace corvanta

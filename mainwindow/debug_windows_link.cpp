@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "info_popup.h"
+#include "settings_store.h"
 #include "window_manager.h"
 
 namespace corvanta {
@@ -22,11 +23,13 @@ DebugWindowsLink::DebugWindowsLink(Form1& main_window) : main_window_(main_windo
 DebugWindowsLink::~DebugWindowsLink() {
   delete form8_;
   delete form26_;
+  delete form39_;
   delete form63_;
 }
 
 Form8* DebugWindowsLink::breakpoints_manager() const { return open_window_of(form8_); }
 Form26* DebugWindowsLink::log_viewer() const { return open_window_of(form26_); }
+Form39* DebugWindowsLink::watch_window() const { return open_window_of(form39_); }
 Form63* DebugWindowsLink::viewer() const { return open_window_of(form63_); }
 
 void DebugWindowsLink::menubreak_Click() {
@@ -53,6 +56,16 @@ void DebugWindowsLink::menulogviewer_Click() {
   form26_->activateWindow();
 }
 
+void DebugWindowsLink::menuwatch_Click() {
+  if (!open_window_of(form39_)) {
+    form39_ = new Form39(*this);
+    form39_->Form_Load();
+  }
+  form39_->show();
+  form39_->raise();
+  form39_->activateWindow();
+}
+
 Form63& DebugWindowsLink::open_viewer() {
   if (!open_window_of(form63_)) {
     form63_ = new Form63;
@@ -65,6 +78,10 @@ Form63& DebugWindowsLink::open_viewer() {
 
 void DebugWindowsLink::show_log_file(const QString& path) { open_viewer().show_file(path); }
 
+void DebugWindowsLink::show_report(const QString& caption, const QString& text) {
+  open_viewer().show_text(caption, text);
+}
+
 bool DebugWindowsLink::following_steps() const {
   return main_window_.context().options.refresh_breakpoints == 1 && open_window_of(form8_);
 }
@@ -72,6 +89,16 @@ bool DebugWindowsLink::following_steps() const {
 void DebugWindowsLink::refresh_views() {
   if (following_steps()) form8_->drawlines(0);
 }
+
+void DebugWindowsLink::refreshwatch() {
+  if (Form39* window = watch_window()) window->refreshwatch();
+}
+
+void DebugWindowsLink::watchvariableswriteaccess() {
+  if (Form39* window = watch_window()) window->watchvariableswriteaccess();
+}
+
+void DebugWindowsLink::reset_watch_history() { watch_history_.reset(); }
 
 void DebugWindowsLink::logadd(const std::string& row) {
   if (Form26* viewer = open_window_of(form26_)) viewer->logadd(row);
@@ -84,10 +111,14 @@ void DebugWindowsLink::logclean() {
 void DebugWindowsLink::open_window(int16_t window) {
   if (window == 8) menubreak_Click();
   else if (window == 26) menulogviewer_Click();
+  else if (window == 39) menuwatch_Click();
   else if (window == 63) open_viewer();
 }
 
-bool DebugWindowsLink::idle_between_instructions() const { return !following_steps() && !log_viewer_open(); }
+bool DebugWindowsLink::idle_between_instructions() const {
+  const Form39* watch = watch_window();
+  return !following_steps() && !log_viewer_open() && !(watch && watch->tracking());
+}
 
 FdBreakpointList& DebugWindowsLink::fd_breakpoints() { return main_window_.context().fd_breakpoints; }
 int32_t DebugWindowsLink::reg_pc() const { return main_window_.context().machine.reg_pc; }
@@ -113,6 +144,23 @@ int32_t DebugWindowsLink::program_end() const {
 
 bool DebugWindowsLink::unofficial_instructions() const {
   return main_window_.context().machine.settings.unofficial_instructions;
+}
+
+std::span<uint8_t> DebugWindowsLink::watch_memory() { return {main_window_.context().machine.memory.data(), 0x10000}; }
+int32_t DebugWindowsLink::last_write_address() const { return main_window_.context().machine.last_write_address; }
+QString DebugWindowsLink::last_path() const { return main_window_.context().last_path; }
+
+int32_t DebugWindowsLink::WatchHostSide::get_setting_num(const std::string& name, int32_t default_value) {
+  return SettingsStore::instance().get_setting_num(QString::fromStdString(name), default_value);
+}
+void DebugWindowsLink::WatchHostSide::save_setting_num(const std::string& name, int32_t value) {
+  SettingsStore::instance().save_setting_num(QString::fromStdString(name), value);
+}
+std::string DebugWindowsLink::WatchHostSide::program_file() { return link_.program_file().toStdString(); }
+bool DebugWindowsLink::WatchHostSide::watch_window_open() { return link_.watch_window() != nullptr; }
+void DebugWindowsLink::WatchHostSide::refreshwatch() { link_.refreshwatch(); }
+void DebugWindowsLink::WatchHostSide::set_sort_caption(const std::string& caption) {
+  if (Form39* window = link_.watch_window()) window->menusortcurrent->setText(QString::fromStdString(caption));
 }
 
 }  // namespace corvanta

@@ -1,23 +1,27 @@
 // The main window's side of the debugging windows: it opens the Fast Debugger - Breakpoints
-// Manager (8), the Simulation Log Viewer (26) and the Viewer (63), answers what they ask of the
-// simulator, and passes them the run's calls: the redraw after each step, the log rows and
-// log.txt after Stop. The log viewer's rows live here, so they outlast its window.
+// Manager (8), the Simulation Log Viewer (26), Watch Variables (39) and the Viewer (63),
+// answers what they ask of the simulator, and passes them the run's calls: the redraw after
+// each step, the write tracking, the log rows and log.txt after Stop. The log viewer's rows,
+// the watch lists and the write history live here, so they outlast their windows.
 #pragma once
 
 #include <QPointer>
 
 #include "debug_simulator_link.h"
 #include "form26.h"
+#include "form39.h"
 #include "form63.h"
 #include "form8.h"
 #include "log_viewer_state.h"
 #include "tool_windows.h"
+#include "watch_host.h"
+#include "watch_window_link.h"
 
 namespace corvanta {
 
 class Form1;
 
-class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink {
+class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink, public WatchWindowLink {
  public:
   explicit DebugWindowsLink(Form1& main_window);
   ~DebugWindowsLink() override;
@@ -25,13 +29,20 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink {
   // With a program loaded opens the Breakpoints Manager, else "Please load program file first.".
   void menubreak_Click();
   void menulogviewer_Click();
+  void menuwatch_Click();
   // The open windows, or nullptr.
   Form8* breakpoints_manager() const;
   Form26* log_viewer() const;
+  Form39* watch_window() const;
   Form63* viewer() const;
+  // The Viewer opened when needed, showing a report under its caption.
+  void show_report(const QString& caption, const QString& text);
 
   // ToolWindows
   void refresh_views() override;
+  void refreshwatch() override;
+  void watchvariableswriteaccess() override;
+  void reset_watch_history() override;
   bool log_viewer_open() const override { return log_viewer() != nullptr; }
   void logadd(const std::string& row) override;
   void logclean() override;
@@ -54,7 +65,29 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink {
   int32_t program_end() const override;
   bool unofficial_instructions() const override;
 
+  // WatchWindowLink
+  WatchLists& watch_lists() override { return watch_lists_; }
+  WatchWriteHistory& watch_history() override { return watch_history_; }
+  std::span<uint8_t> watch_memory() override;
+  int32_t last_write_address() const override;
+  QString last_path() const override;
+
  private:
+  // What the watch lists ask: settings, the loaded program, window 39.
+  class WatchHostSide : public WatchHost {
+   public:
+    explicit WatchHostSide(DebugWindowsLink& link) : link_(link) {}
+    int32_t get_setting_num(const std::string& name, int32_t default_value) override;
+    void save_setting_num(const std::string& name, int32_t value) override;
+    std::string program_file() override;
+    bool watch_window_open() override;
+    void refreshwatch() override;
+    void set_sort_caption(const std::string& caption) override;
+
+   private:
+    DebugWindowsLink& link_;
+  };
+
   Form63& open_viewer();
   bool following_steps() const;
 
@@ -62,6 +95,10 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink {
   LogViewerState log_state_;
   QPointer<Form8> form8_;
   QPointer<Form26> form26_;
+  QPointer<Form39> form39_;
+  WatchHostSide watch_host_{*this};
+  WatchLists watch_lists_{watch_host_};
+  WatchWriteHistory watch_history_;
   QPointer<Form63> form63_;
 };
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "basic_map_loader.h"
 #include "color_theme.h"
 #include "dialog_context.h"
 #include "form001_resize_windows.h"
@@ -70,6 +71,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), recent_(SettingsStore::inst
   tipstimer_.setInterval(1000);
   connect(&tipstimer_, &QTimer::timeout, this, &Form1::tipstimer_Timer);
   tipstimer_.start();
+  connect(&asyncloadtimer_, &QTimer::timeout, this, &Form1::asyncloadtimer_Timer);
   form_load();
 }
 
@@ -115,7 +117,8 @@ void Form1::connect_menus() {
     menuBar()->findChild<QAction*>(QString::fromLatin1(item))->setEnabled(true);
   debug_link_ = std::make_unique<DebugWindowsLink>(*this);
   add_tool_windows(debug_link_.get());
-  menuBar()->findChild<QAction*>(QStringLiteral("menulogviewer"))->setEnabled(true);
+  for (const char* name : {"menulogviewer", "menuwatch"})
+    menuBar()->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(true);
   QAction* breakpoints = menuBar()->findChild<QAction*>(QStringLiteral("menubreak"));
   breakpoints->setEnabled(true);
   connect(breakpoints, &QAction::triggered, this, [this] { debug_link_->menubreak_Click(); });
@@ -184,6 +187,7 @@ void Form1::form_load() {
   menus_.menuabout->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
   if (SettingsStore::instance().get_setting_num(QStringLiteral("Check For Updates Automatically"), 0) == 1)
     services_->check_for_updates();
+  asyncloadtimer_.start(100);
 }
 
 // The main window lays its panel out with Qt layouts, so the user's "Scale 1" percentage
@@ -216,6 +220,7 @@ void Form1::load_settings() {
   context_.machine.devices.log_in_out = o.log_in_out;
   context_.machine.devices.prompt_before_in = o.prompt_before_in == 1;
   context_.run.basic_tracking = o.basic_tracking;
+  peripheral_link_->windows().kreirajobjekte();
   run_->clean();
   context_.run.controls = RunControls{};
   controls_changed(context_.run.controls);

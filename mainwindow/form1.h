@@ -131,6 +131,11 @@ class Form1 : public QMainWindow, public RunHost {
   // Every second for the first five: the tips at the second start.
   void tipstimer_Timer();
   int32_t tips_timer_ticks = 0;
+  // 100 ms after the load, once: builds the keyword tables and hands them to the open editors.
+  void asyncloadtimer_Timer();
+  QTimer& asyncloadtimer() { return asyncloadtimer_; }
+  // 1 while that tick builds the tables.
+  int32_t keyword_load_busy = 0;
   QTimer& tipstimer() { return tipstimer_; }
   // Appearance and maintenance.
   void menuautostart_Click();
@@ -230,6 +235,7 @@ class Form1 : public QMainWindow, public RunHost {
   std::unique_ptr<DisassemblerWindowsLink> disassembler_link_;
   std::unique_ptr<BasicWindowLink> basic_link_;
   QTimer tipstimer_;
+  QTimer asyncloadtimer_;
 };
 
 }  // namespace corvanta

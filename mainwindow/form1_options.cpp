@@ -91,8 +91,7 @@ void Form1::basic_tracking_changed() {
   s.controls.step3_visible = available;
   s.controls.step4 = available;
   controls_changed(s.controls);
-  if (available && s.basic_tracked_pc > 0 && tools_ && tools_->basic_window_open())
-    tools_->markline(static_cast<uint16_t>(s.basic_tracked_pc));
+  if (tools_) tools_->basic_tracking_changed();
 }
 
 std::optional<QString> Form1::ask_value(const QString& prompt, const QString& default_text) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "debug_windows_link.h"
 #include "dialog_context.h"
 #include "file_bytes.h"
 #include "file_helpers.h"
@@ -92,6 +93,7 @@ void Form1::clear_memory() {
   context_.fd_breakpoints.reset_breakpoint_list();
   set_program_label(QString());
   run_->clean();
+  debug_link_->watch_lists().reset_watch_lists();
 }
 
 void Form1::load_program_file(const QString& name) {
@@ -113,6 +115,7 @@ void Form1::load_program_file(const QString& name) {
   run_->show_machine();
   notify(message, 0);
   loadbasicstepbystep(path);
+  debug_link_->watch_lists().discover_watch_variables(0);
 }
 
 void Form1::load_built_program(const QString& path) {

@@ -49,6 +49,9 @@ MakerPanelSwitches Form1::maker_panel_switches() {
       SettingsStore::instance().get_setting_num(QStringLiteral("Enable Unofficial Instructions"), 0) == 1;
   switches.hide_panel_button = [this] { cmd_quillmoor_panel->hide(); };
   switches.log_folder = app_state().data_folder + QStringLiteral("#load_logs");
+  BasicWindowContext& compiler = basic_link_->basic_context();
+  switches.compiler = &compiler.diagnostics;
+  switches.basic_keywords = &compiler.basic_keywords;
   return switches;
 }
 

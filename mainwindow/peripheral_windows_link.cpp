@@ -24,6 +24,31 @@ bool PeripheralWindowsLink::show_ascii() const { return main_window_.context().o
 
 void PeripheralWindowsLink::set_step_rate_request(bool on) { main_window_.context().run.step_rate_request = on; }
 
+// A press made while an instruction executes would act in the middle of it (a block
+// instruction would then leave the routine with a wrong PC): it is filed at every rate, and the
+// step or the loop acts on it once the instruction is done.
+void PeripheralWindowsLink::press(RunButton button, bool during_instruction) {
+  RunState& s = main_window_.context().run;
+  RunController& run = main_window_.run();
+  switch (button) {
+    case RunButton::nmi:
+      if (!s.controls.nmi) return;
+      if (during_instruction) s.nmi_pending = true;
+      else run.Command1_Click();
+      break;
+    case RunButton::intr:
+      if (!s.controls.intr) return;
+      if (during_instruction) s.int_pending = true;
+      else run.Command2_Click();
+      break;
+    case RunButton::reset:
+      if (!s.controls.reset) return;
+      if (during_instruction) s.reset_request = s.reset_held = true;
+      else run.clickreset();
+      break;
+  }
+}
+
 bool PeripheralWindowsLink::step_by_step_rate() const {
   return main_window_.context().run.sim_rate == rate_step_by_step;
 }

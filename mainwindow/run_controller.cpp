@@ -58,6 +58,7 @@ double RunController::elapsed_seconds() const {
 void RunController::clean() {
   corvanta::clean(m_);
   if (tools_) {
+    tools_->reset_watch_history();
     tools_->refresh_views();
     tools_->refreshwatch();
   }
@@ -145,30 +146,69 @@ void RunController::schedule(int interval_ms) { loop_timer_.start(interval_ms); 
 
 void RunController::pass() { z80_step(m_); }
 
-// At Ultimate between two refresh ticks, with idle tool windows, no log, request, directive or
-// Fast Debugger breakpoint, none of the after-instruction services has anything to do. Only a timer, a window or a
-// command can change that, and none of them runs inside a batch of steps.
-bool RunController::quiet_ultimate_step() const {
-  return (!tools_ || tools_->idle_between_instructions()) && thin_ultimate_step();
+// At Ultimate between two refresh ticks, with no log, request, directive or Fast Debugger
+// breakpoint, only the tool windows may want the after-instruction services. Only a timer, a
+// window or a command can change that, and none of them runs inside a batch of steps; an
+// external module or the ZX Spectrum frame can file an interrupt, which ZxAndModulesServices
+// hands to the whole chain.
+bool RunController::ultimate_step_without_services() const {
+  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !log_.is_open() && !s_.nmi_pending &&
+         !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
+         context_.directives.simdir_count() == 0 && context_.fd_breakpoints.empty();
 }
 
-// As quiet_ultimate_step, but the ZX Spectrum services and the modules may still have work.
-bool RunController::thin_ultimate_step() const {
-  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due &&
-         (!tools_ || tools_->idle_but_for_zx_and_modules()) && !log_.is_open() && !s_.nmi_pending && !s_.int_pending &&
-         !s_.step_rate_request && !s_.run_to_basic_active && context_.directives.simdir_count() == 0 &&
-         context_.fd_breakpoints.empty();
+void RunController::basic_line_service(bool tracking) {
+  if (!tracking) {
+    s_.basic_tracked_pc = 0;
+    return;
+  }
+  if (context_.basic_map.line_at(m_.reg_pc) >= 1 && s_.basic_tracked_pc != m_.reg_pc) {
+    tools_->markline(m_.reg_pc);
+    s_.basic_tracked_pc = m_.reg_pc;
+  }
+}
+
+// Steps that serve only the BASIC Compiler window: its breakpoint list, and its mark, which
+// moves once after the steps to the last new statement reached (before a stop, at once).
+bool RunController::run_basic_line_steps() {
+  const bool tracking = tools_->basic_window_open() && s_.basic_step_available();
+  if (!tracking) s_.basic_tracked_pc = 0;
+  int32_t reached = -1;
+  const auto mark_reached = [this, &reached] {
+    if (reached >= 0) tools_->markline(static_cast<uint16_t>(reached));
+    reached = -1;
+  };
+  bool ended = false;
+  for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
+    z80_step(m_);
+    const uint16_t pc = m_.reg_pc;
+    if (tracking && context_.basic_map.line_at(pc) >= 1 && s_.basic_tracked_pc != pc)
+      reached = s_.basic_tracked_pc = pc;
+    if (context_.bas_breakpoints.hit(pc)) {
+      mark_reached();
+      if (tools_->editor_breakpoint_hit(pc)) switch_to_step_by_step();
+    }
+    ended = loop_should_end();
+  }
+  mark_reached();
+  return ended;
 }
 
 void RunController::run_batch() {
   const auto deadline = std::chrono::steady_clock::now() + ultimate_budget;
   bool ended = false;
   do {
-    const bool quiet = quiet_ultimate_step();
-    StepServices* const services =
-        (tools_ && thin_ultimate_step()) ? static_cast<StepServices*>(&thin_services_) : this;
-    m_.services = quiet ? nullptr : services;
-    if (quiet && !m_.devices.prompt_before_in) {
+    const bool bare = ultimate_step_without_services();
+    const bool quiet = bare && (!tools_ || tools_->idle_between_instructions());
+    const bool basic_lines = bare && !quiet && tools_->idle_apart_from_basic_lines();
+    const bool zx_and_modules = bare && !quiet && !basic_lines && tools_->zx_and_modules_only_between_instructions();
+    zx_and_modules_.link = zx_and_modules ? tools_->zx_and_modules_link() : nullptr;
+    m_.services = quiet || basic_lines   ? nullptr
+                  : zx_and_modules_.link ? &zx_and_modules_
+                                         : static_cast<StepServices*>(this);
+    if (basic_lines) {
+      ended = run_basic_line_steps();
+    } else if (quiet && !m_.devices.prompt_before_in) {
       // Without the IN prompt no window event can run during these steps, so only the step
       // itself can end the run (a stop request), and the engine's batch stops right after it.
       z80_run(m_, steps_between_clock_reads);

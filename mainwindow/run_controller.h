@@ -69,13 +69,27 @@ class RunController final : public QObject, public StepServices {
   void after_instruction() override;
 
  private:
+  // The Ultimate batches' service while the ZX Spectrum interface and the external modules are
+  // the only tool windows that want every step: zx_services and their objectrefresh alone.
+  class ZxAndModulesServices final : public StepServices {
+   public:
+    explicit ZxAndModulesServices(RunController& run) : run_(run) {}
+    void after_instruction() override;
+    ToolWindows* link = nullptr;
+
+   private:
+    RunController& run_;
+  };
+
   void start_loop();
   void schedule(int interval_ms);
   void finish_loop();
   bool loop_should_end() const { return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held; }
-  bool quiet_ultimate_step() const;
-  bool thin_ultimate_step() const;
-  void thin_after_instruction();
+  bool ultimate_step_without_services() const;
+  // The mark of a new BASIC statement; tracking: the BASIC window is open and follows a ready map.
+  void basic_line_service(bool tracking);
+  // True when the loop is to end.
+  bool run_basic_line_steps();
   void run_batch();
   void run_frame();
   void pass();
@@ -98,13 +112,8 @@ class RunController final : public QObject, public StepServices {
   SettingsStore& store_;
   ToolWindows* tools_ = nullptr;
   WindowBus bus_;
+  ZxAndModulesServices zx_and_modules_{*this};
   SimulationLog log_;
-  // The step's services while only the ZX Spectrum interface and the modules have work.
-  struct ThinServices final : StepServices {
-    explicit ThinServices(RunController& run) : run_(run) {}
-    void after_instruction() override { run_.thin_after_instruction(); }
-    RunController& run_;
-  } thin_services_{*this};
   QTimer loop_timer_;
   QTimer ultimate_timer_;
   std::chrono::steady_clock::time_point start_time_;

@@ -1,10 +1,12 @@
 // Everything one simulated system holds: the machine, the run state, the options read at
-// load, the directive table, the BASIC line map of the loaded program and the Fast Debugger's
-// breakpoint list, which the step tests whether or not its window is open.
+// load, the directive table, the BASIC line map of the loaded program, the Fast Debugger's
+// breakpoint list, which the step tests whether or not its window is open, and the stop
+// addresses of the BASIC Compiler window's breakpoints.
 #pragma once
 
 #include <QString>
 
+#include "basic_breakpoint_list.h"
 #include "basic_line_map.h"
 #include "fd_breakpoints.h"
 #include "machine_state.h"
@@ -21,6 +23,7 @@ struct SimulatorContext {
   SimDirectives directives;
   BasicLineMap basic_map;
   FdBreakpointList fd_breakpoints;
+  BasicBreakpointList bas_breakpoints;
   QString last_path;  // folder of the loaded program (log.txt, io.txt), ending in "/"
 };
 

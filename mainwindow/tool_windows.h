@@ -28,6 +28,8 @@ class ToolWindows {
   virtual void refresh_views() {}
   virtual void refreshwatch() {}
   virtual void watchvariableswriteaccess() {}
+  // The power-on reset forgets which watched variables were written last.
+  virtual void reset_watch_history() {}
 
   // Simulation Log Viewer (window 26) and the Viewer window (63).
   virtual bool log_viewer_open() const { return false; }
@@ -38,6 +40,8 @@ class ToolWindows {
   // Breaks and tracking after a step, with the address of the next instruction.
   virtual bool basic_window_open() const { return false; }
   virtual void markline(uint16_t /*pc*/) {}
+  // "Basic Program Tracking" was switched: the marks follow (or go) and the menus with them.
+  virtual void basic_tracking_changed() {}
   virtual void assembler_marks(uint16_t /*executed*/, uint16_t /*next*/) {}
   // The editors' breakpoint lines: removes an earlier hit mark, marks a new hit; true = break.
   virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }
@@ -50,9 +54,16 @@ class ToolWindows {
   // Ultimate rate, so the run may leave the after-instruction services out of its batches.
   // An implementation that breaks, marks or refreshes after a step must answer false then.
   virtual bool idle_between_instructions() const { return false; }
-  // True while nothing but zx_services() and modules_refresh() has work between two
-  // instructions: the Ultimate rate then runs only those two (and pending interrupts) per step.
-  virtual bool idle_but_for_zx_and_modules() const { return idle_between_instructions(); }
+  // True while between instructions nothing is wanted beyond the run's own service of the
+  // BASIC Compiler window (markline on a new statement, editor_breakpoint_hit where the BASIC
+  // breakpoint list holds the address), which the Ultimate rate then runs without the others.
+  virtual bool idle_apart_from_basic_lines() const { return idle_between_instructions(); }
+  // True while zx_services and modules_refresh are the only calls above with anything to do
+  // between two instructions: the run may then serve the ZX Spectrum interface and the external
+  // modules alone.
+  virtual bool zx_and_modules_only_between_instructions() const { return false; }
+  // The link whose zx_services and modules_refresh serve them, for that service alone.
+  virtual ToolWindows* zx_and_modules_link() { return nullptr; }
 };
 
 }  // namespace corvanta

@@ -30,6 +30,9 @@ void ToolWindowsFanout::refreshwatch() {
 void ToolWindowsFanout::watchvariableswriteaccess() {
   for (ToolWindows* link : links_) link->watchvariableswriteaccess();
 }
+void ToolWindowsFanout::reset_watch_history() {
+  for (ToolWindows* link : links_) link->reset_watch_history();
+}
 bool ToolWindowsFanout::log_viewer_open() const {
   bool open = false;
   for (const ToolWindows* link : links_) open = link->log_viewer_open() || open;
@@ -52,6 +55,9 @@ bool ToolWindowsFanout::basic_window_open() const {
 void ToolWindowsFanout::markline(uint16_t pc) {
   for (ToolWindows* link : links_) link->markline(pc);
 }
+void ToolWindowsFanout::basic_tracking_changed() {
+  for (ToolWindows* link : links_) link->basic_tracking_changed();
+}
 void ToolWindowsFanout::assembler_marks(uint16_t executed, uint16_t next) {
   for (ToolWindows* link : links_) link->assembler_marks(executed, next);
 }
@@ -71,10 +77,21 @@ bool ToolWindowsFanout::idle_between_instructions() const {
     if (!link->idle_between_instructions()) return false;
   return true;
 }
-
-bool ToolWindowsFanout::idle_but_for_zx_and_modules() const {
+bool ToolWindowsFanout::zx_and_modules_only_between_instructions() const {
   for (const ToolWindows* link : links_)
-    if (!link->idle_but_for_zx_and_modules()) return false;
+    if (!link->idle_between_instructions() && !link->zx_and_modules_only_between_instructions()) return false;
+  return true;
+}
+
+ToolWindows* ToolWindowsFanout::zx_and_modules_link() {
+  for (ToolWindows* link : links_)
+    if (ToolWindows* served = link->zx_and_modules_link()) return served;
+  return nullptr;
+}
+
+bool ToolWindowsFanout::idle_apart_from_basic_lines() const {
+  for (const ToolWindows* link : links_)
+    if (!link->idle_apart_from_basic_lines()) return false;
   return true;
 }
 

@@ -1,7 +1,9 @@
 // Several tool-window links behind the single ToolWindows the run talks to. Every call reaches
 // every link in the order they were added (the assembler side first), with no short cut: a
 // link that answers "yes" does not keep the others from seeing the step. Yes/no answers are
-// or-ed; idle_between_instructions() is true only while every link is idle.
+// or-ed; the idle answers are true only while every link's is, and
+// zx_and_modules_only_between_instructions() while every link is idle or wants only zx_services
+// and modules_refresh.
 #pragma once
 
 #include "tool_windows.h"
@@ -23,18 +25,22 @@ class ToolWindowsFanout : public ToolWindows {
   void refresh_views() override;
   void refreshwatch() override;
   void watchvariableswriteaccess() override;
+  void reset_watch_history() override;
   bool log_viewer_open() const override;
   void logadd(const std::string& row) override;
   void logclean() override;
   void show_log_file(const QString& path) override;
   bool basic_window_open() const override;
   void markline(uint16_t pc) override;
+  void basic_tracking_changed() override;
   void assembler_marks(uint16_t executed, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
   void zx_services() override;
   void open_window(int16_t window) override;
   bool idle_between_instructions() const override;
-  bool idle_but_for_zx_and_modules() const override;
+  bool idle_apart_from_basic_lines() const override;
+  bool zx_and_modules_only_between_instructions() const override;
+  ToolWindows* zx_and_modules_link() override;
 
  private:
   std::vector<ToolWindows*> links_;

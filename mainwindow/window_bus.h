@@ -15,13 +15,13 @@ class WindowBus final : public BusPeripherals {
   explicit WindowBus(GateChanged gate_changed) : gate_changed_(std::move(gate_changed)) {}
   void set_devices(BusPeripherals* devices) { devices_ = devices; }
 
-  int32_t module_readmem(int32_t address, int32_t value) override {
+  int32_t module_readmem(int32_t& address, int32_t value) override {
     return devices_ ? devices_->module_readmem(address, value) : value;
   }
   void module_writemem(int32_t address, int32_t value) override {
     if (devices_) devices_->module_writemem(address, value);
   }
-  int32_t module_readio(int32_t port, int32_t value) override {
+  int32_t module_readio(int32_t& port, int32_t value) override {
     return devices_ ? devices_->module_readio(port, value) : value;
   }
   void module_writeio(int32_t port, int32_t value) override {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "checked_number.h"
 #include "leading_decimal.h"
 #include "number_texts.h"
 
@@ -70,7 +71,7 @@ std::optional<std::string> suffixed_hex_byte_list(std::string_view text) {
 }
 
 std::optional<std::string> decimal_byte_list(std::string_view text) {
-  return byte_list(text, [](const std::string& item) { return round_to_even(leading_decimal(item)); });
+  return byte_list(text, [](const std::string& item) { return round_half_even(leading_decimal(item)); });
 }
 
 AddressEntry address_entry(std::string_view text) { return register_entry(text, 4); }

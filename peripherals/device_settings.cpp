@@ -1,5 +1,6 @@
 #include "device_settings.h"
 
+#include "checked_number.h"
 #include "leading_decimal.h"
 
 namespace corvanta {
@@ -11,7 +12,7 @@ std::string device_name(int n) { return "Device " + std::to_string(n); }
 }  // namespace
 
 int32_t stored_port_number(const std::string& text) {
-  const int32_t port = round_to_even(leading_decimal(text));
+  const int32_t port = round_half_even(leading_decimal(text));
   return port >= 0 && port <= 255 ? port : 0;
 }
 

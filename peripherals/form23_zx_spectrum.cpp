@@ -9,12 +9,12 @@
 #include <QScreen>
 #include <cmath>
 
+#include "click_label.h"
 #include "file_dialogs.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "leading_number.h"
 #include "message_box.h"
-#include "press_label.h"
 #include "scaling_math.h"
 #include "settings_store.h"
 #include "tap_file.h"
@@ -94,7 +94,7 @@ Form23::Form23(PeripheralHost& host, ZxState& zx)
     : ToolWindowFrame({.number = 23}), screen_image(zx_width, zx_height, QImage::Format_RGB32), host_(host), zx_(zx) {
   setWindowTitle("ZX Spectrum ROM Interface");
   setFocusPolicy(Qt::StrongFocus);
-  paint_fixed(this, window_back, light_text);
+  paint_fixed_colors(this, window_back, light_text);
   screen_image.fill(QColor(0, 0, 0));
   screen_panel = new ZxScreenPanel(screen_image, this);
   screen_panel->setObjectName("screen_panel");
@@ -113,27 +113,28 @@ Form23::Form23(PeripheralHost& host, ZxState& zx)
   }
   command_panel = new QWidget(this);
   command_panel->setObjectName("command_panel");
-  paint_fixed(command_panel, window_back, light_text);
+  paint_fixed_colors(command_panel, window_back, light_text);
   const auto& tokens = zx_tokens();
   for (int i = 0; i < 91; ++i) {
     key2[i] = new ZxKeyLabel(QString::fromLatin1(tokens[i].text), command_panel);
     key2[i]->setObjectName(QStringLiteral("token%1").arg(i));
-    paint_fixed(key2[i], character_back, light_text);
+    paint_fixed_colors(key2[i], character_back, light_text);
     connect(key2[i], &ZxKeyLabel::pressed, this, [this, i](Qt::MouseButton button) {
       if (button == Qt::RightButton) show_menu();
-      else paint_fixed(key2[i], character_down, light_text);
+      else paint_fixed_colors(key2[i], character_down, light_text);
     });
-    connect(key2[i], &ZxKeyLabel::released, this, [this, i] { paint_fixed(key2[i], character_back, light_text); });
+    connect(key2[i], &ZxKeyLabel::released, this,
+            [this, i] { paint_fixed_colors(key2[i], character_back, light_text); });
     connect(key2[i], &ZxKeyLabel::clicked, this, [this, i] { click_token(i); });
   }
   command_panel->hide();
 
   lab_border = new QLabel(this);
   lab_border->setObjectName("lab_border");
-  paint_fixed(lab_border, Qt::black);
+  paint_fixed_colors(lab_border, Qt::black);
   lab_busy = new QLabel("busy", this);
   lab_busy->setObjectName("lab_busy");
-  paint_fixed(lab_busy, QColor(255, 128, 128), Qt::black);
+  paint_fixed_colors(lab_busy, QColor(255, 128, 128), Qt::black);
   lab_busy->hide();
   lab_info = new ZxKeyLabel("Info", this);
   lab_info->setObjectName("lab_info");
@@ -143,7 +144,7 @@ Form23::Form23(PeripheralHost& host, ZxState& zx)
   lab_flash->setToolTip("Click to change option");
   lab_tape = new ZxKeyLabel(tape_idle_caption, this);
   lab_tape->setObjectName("lab_tape");
-  for (ZxKeyLabel* l : {lab_info, lab_flash, lab_tape}) paint_fixed(l, control_back, light_text);
+  for (ZxKeyLabel* l : {lab_info, lab_flash, lab_tape}) paint_fixed_colors(l, control_back, light_text);
   connect(lab_info, &ZxKeyLabel::clicked, this, &Form23::show_information);
   connect(lab_flash, &ZxKeyLabel::clicked, this, &Form23::flash_clicked);
   connect(lab_tape, &ZxKeyLabel::clicked, this, &Form23::tape_clicked);
@@ -239,7 +240,7 @@ void Form23::load_window() {
   setFixedSize(widest, top + key_height + 8);
 }
 
-void Form23::theme_window() { paint_fixed(this, window_back, light_text); }
+void Form23::theme_window() { paint_fixed_colors(this, window_back, light_text); }
 
 void Form23::start_zx_interface() {
   host_.halt_stops_off();
@@ -285,7 +286,7 @@ void Form23::draw_screen_complete() {
 void Form23::set_border() {
   const int32_t colour = host_.machine().devices.zx_border;
   if (colour < 0 || colour > 7) return;
-  paint_fixed(lab_border, QColor::fromRgb(zx_normal_palette[colour]));
+  paint_fixed_colors(lab_border, QColor::fromRgb(zx_normal_palette[colour]));
 }
 
 void Form23::show_tape(TapeCaption caption) {
@@ -299,7 +300,7 @@ void Form23::paint_key(int i, bool down) {
   const ZxKeyStyle style = zx_key_style(i);
   const bool character = style == ZxKeyStyle::character;
   const QColor back = character ? (down ? character_down : character_back) : (down ? control_down : control_back);
-  paint_fixed(key[i], back, key_text(style));
+  paint_fixed_colors(key[i], back, key_text(style));
 }
 
 void Form23::press_key(int i) {

@@ -8,12 +8,12 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
+#include "click_label.h"
 #include "identity.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "message_box.h"
 #include "number_texts.h"
-#include "press_label.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "settings_store.h"
@@ -62,7 +62,7 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
     marker->setObjectName(marker_names[m]);
     marker->setAlignment(Qt::AlignCenter);
     marker->setToolTip(marker_tips[m]);
-    paint_fixed(marker, marker_colors[m]);
+    paint_fixed_colors(marker, marker_colors[m]);
     marker->installEventFilter(this);
     marker->hide();
     markers[m] = marker;
@@ -71,10 +71,10 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
   unosbox->setObjectName("unosbox");
   place_in_twips(unosbox, 0, 0, 315, 225);
 
-  focussp = new PressLabel("Focus SP", this);
+  focussp = new ClickLabel("Focus SP", this);
   focussp->setObjectName("focussp");
   focussp->setToolTip("Focus Stack Pointer!");
-  paint_fixed(focussp, QColor(255, 192, 192));
+  paint_fixed_colors(focussp, QColor(255, 192, 192));
   place_in_twips(focussp, 60, 3360, 855, 255);
   chk_trackrw = new QCheckBox("Track R/W", this);
   chk_trackrw->setObjectName("chk_trackrw");
@@ -82,18 +82,18 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
   auto* lab_r = new QLabel("R", this);
   lab_r->setObjectName("lab_r");
   lab_r->setAlignment(Qt::AlignCenter);
-  paint_fixed(lab_r, marker_colors[read_marker]);
+  paint_fixed_colors(lab_r, marker_colors[read_marker]);
   place_in_twips(lab_r, 2340, 3360, 195, 255);
   auto* lab_w = new QLabel("W", this);
   lab_w->setObjectName("lab_w");
   lab_w->setAlignment(Qt::AlignCenter);
-  paint_fixed(lab_w, marker_colors[write_marker]);
+  paint_fixed_colors(lab_w, marker_colors[write_marker]);
   place_in_twips(lab_w, 2580, 3360, 195, 255);
-  lab_range = new PressLabel("", this);
+  lab_range = new ClickLabel("", this);
   lab_range->setObjectName("lab_range");
   lab_range->setToolTip("Memory range used for R/W access tracking - Click to change");
   place_in_twips(lab_range, 2820, 3360, 1215, 255);
-  lab_optim = new PressLabel("O", this);
+  lab_optim = new ClickLabel("O", this);
   lab_optim->setObjectName("lab_optim");
   lab_optim->setToolTip("Click to turn on/off the performance optimization for the Ultimate simulation rate");
   place_in_twips(lab_optim, 4140, 3360, 195, 255);
@@ -106,13 +106,13 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
   connect(VScroll1, &QScrollBar::valueChanged, this, &MemoryEditor::scroll_changed);
   connect(unosbox, &CellEntryBox::entered, this, &MemoryEditor::enter_cell);
   connect(unosbox, &CellEntryBox::arrow_released, this, &MemoryEditor::arrow);
-  connect(focussp, &PressLabel::clicked, this, [this] {
+  connect(focussp, &ClickLabel::clicked, this, [this] {
     VScroll1->setValue(centred_row(host_.machine().reg_sp));
     VScroll1->setFocus();
   });
   connect(chk_trackrw, &QCheckBox::clicked, this, &MemoryEditor::chk_trackrw_Click);
-  connect(lab_range, &PressLabel::clicked, this, &MemoryEditor::lab_range_Click);
-  connect(lab_optim, &PressLabel::clicked, this, &MemoryEditor::lab_optim_Click);
+  connect(lab_range, &ClickLabel::clicked, this, &MemoryEditor::lab_range_Click);
+  connect(lab_optim, &ClickLabel::clicked, this, &MemoryEditor::lab_optim_Click);
   Timer1.setInterval(500);
   connect(&Timer1, &QTimer::timeout, this, &MemoryEditor::memorijaprint);
 }
@@ -196,7 +196,7 @@ void MemoryEditor::place_marker(Marker marker, int32_t address, QColor back) {
   const int d = address - first_address_;
   label->setGeometry(grid_.cell_rect(tabla, d / 16, d % 16, tabla->text_width(QStringLiteral("FF")) + 2));
   label->setText(QString::fromStdString(hex2(host_.machine().memory[address])));
-  paint_fixed(label, back);
+  paint_fixed_colors(label, back);
   label->show();
 }
 
@@ -307,7 +307,7 @@ void MemoryEditor::update_tracking_range() {
 
 void MemoryEditor::update_optimization() {
   store().save_setting_num(optimization_setting, tracking_.ultimate_optimization);
-  paint_fixed(lab_optim, tracking_.ultimate_optimization == 1 ? QColor(255, 192, 192) : QColor(255, 255, 255));
+  paint_fixed_colors(lab_optim, tracking_.ultimate_optimization == 1 ? QColor(255, 192, 192) : QColor(255, 255, 255));
 }
 
 void MemoryEditor::lab_range_Click() {

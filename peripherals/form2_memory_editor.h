@@ -19,7 +19,7 @@ class QLabel;
 namespace corvanta {
 
 class CellEntryBox;
-class PressLabel;
+class ClickLabel;
 
 class MemoryEditor : public ToolWindowFrame {
   Q_OBJECT
@@ -48,10 +48,10 @@ class MemoryEditor : public ToolWindowFrame {
   enum Marker { stack_marker, read_marker, write_marker };
   std::array<QLabel*, 3> markers{};
   std::array<int32_t, 3> marked_address{-1, -1, -1};
-  PressLabel* focussp;
+  ClickLabel* focussp;
   QCheckBox* chk_trackrw;
-  PressLabel* lab_range;
-  PressLabel* lab_optim;
+  ClickLabel* lab_range;
+  ClickLabel* lab_optim;
   QTimer Timer1;
 
   void lab_range_Click();

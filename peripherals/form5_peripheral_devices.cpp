@@ -10,12 +10,12 @@
 #include <QScrollBar>
 
 #include "byte_entries.h"
+#include "click_label.h"
 #include "identity.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "message_box.h"
 #include "number_texts.h"
-#include "press_label.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "store_text_settings.h"
@@ -110,7 +110,7 @@ Form5::Form5(PeripheralHost& host, std::function<void()> ports_changed)
       paint_bit(cell, false);
       bit_cells[n][bit] = cell;
     }
-    value_label[n] = new PressLabel("00H", frame);
+    value_label[n] = new ClickLabel("00H", frame);
     value_label[n]->setObjectName(QStringLiteral("Label%1").arg(n));
     place_in_twips(value_label[n], 3720, 240, 495, 255);
     oneshot_box[n] = new QPlainTextEdit(this);
@@ -129,7 +129,7 @@ Form5::Form5(PeripheralHost& host, std::function<void()> ports_changed)
     connect(on_off[n], &QPushButton::clicked, this, [this, n] { on_off_Click(n); });
     connect(option_in[n], &QRadioButton::clicked, this, [this, n] { direction_Click(n, true); });
     connect(option_out[n], &QRadioButton::clicked, this, [this, n] { direction_Click(n, false); });
-    connect(value_label[n], &PressLabel::clicked, this, [this, n] { value_label_Click(n); });
+    connect(value_label[n], &ClickLabel::clicked, this, [this, n] { value_label_Click(n); });
   }
   auto* label9 = new QLabel("Output Terminal", this);
   label9->setObjectName("Label9");
@@ -168,15 +168,15 @@ Form5::Form5(PeripheralHost& host, std::function<void()> ports_changed)
   txt_inqueue->setReadOnly(true);
   txt_inqueue->setFocusPolicy(Qt::NoFocus);
   place_in_twips(txt_inqueue, 1680, 4620, 4455, 315);
-  lab_instring = new PressLabel("Send String", this);
+  lab_instring = new ClickLabel("Send String", this);
   lab_instring->setObjectName("lab_instring");
   lab_instring->setToolTip("Send alphanumeric characters to the port input queue");
   place_in_twips(lab_instring, 1680, 4980, 1095, 255);
-  lab_inhex = new PressLabel("Send Hex Bytes", this);
+  lab_inhex = new ClickLabel("Send Hex Bytes", this);
   lab_inhex->setObjectName("lab_inhex");
   lab_inhex->setToolTip("Send comma-separated HEX bytes to the port input queue");
   place_in_twips(lab_inhex, 2880, 4980, 1275, 255);
-  lab_indec = new PressLabel("Send Dec Bytes", this);
+  lab_indec = new ClickLabel("Send Dec Bytes", this);
   lab_indec->setObjectName("lab_indec");
   lab_indec->setToolTip("Send comma-separated decimal bytes to the port input queue");
   place_in_twips(lab_indec, 4260, 4980, 1275, 255);
@@ -188,9 +188,9 @@ Form5::Form5(PeripheralHost& host, std::function<void()> ports_changed)
   connect(on_off[queue_device], &QPushButton::clicked, this, [this] { on_off_Click(queue_device); });
   connect(Command6, &QPushButton::clicked, this, [this] { redraw(clear_output_text(devices())); });
   connect(cmd_inclear, &QPushButton::clicked, this, [this] { redraw(clear_input_queue(devices())); });
-  connect(lab_instring, &PressLabel::clicked, this, &Form5::send_string);
-  connect(lab_inhex, &PressLabel::clicked, this, [this] { send_bytes(true); });
-  connect(lab_indec, &PressLabel::clicked, this, [this] { send_bytes(false); });
+  connect(lab_instring, &ClickLabel::clicked, this, &Form5::send_string);
+  connect(lab_inhex, &ClickLabel::clicked, this, [this] { send_bytes(true); });
+  connect(lab_indec, &ClickLabel::clicked, this, [this] { send_bytes(false); });
   refreshoneshot();
 }
 

@@ -21,7 +21,7 @@ class QLabel;
 
 namespace corvanta {
 
-class PressLabel;
+class ClickLabel;
 
 class Form5 : public ToolWindowFrame {
   Q_OBJECT
@@ -51,7 +51,7 @@ class Form5 : public ToolWindowFrame {
   std::array<QRadioButton*, 5> option_in{};
   std::array<QRadioButton*, 5> option_out{};
   std::array<std::array<QWidget*, 8>, 5> bit_cells{};
-  std::array<PressLabel*, 5> value_label{};
+  std::array<ClickLabel*, 5> value_label{};
   std::array<QPlainTextEdit*, 5> oneshot_box{};
   QLabel* Label10;
   QLabel* lab_inport;
@@ -59,9 +59,9 @@ class Form5 : public ToolWindowFrame {
   QPushButton* cmd_inclear;
   QPlainTextEdit* RichTextBox1;
   QLineEdit* txt_inqueue;
-  PressLabel* lab_instring;
-  PressLabel* lab_inhex;
-  PressLabel* lab_indec;
+  ClickLabel* lab_instring;
+  ClickLabel* lab_inhex;
+  ClickLabel* lab_indec;
 
   // The three remembered entries outlive a closed window.
   static QString last_string_entry;

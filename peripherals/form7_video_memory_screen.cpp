@@ -11,13 +11,13 @@
 #include "input_box.h"
 #include "leading_number.h"
 #include "number_texts.h"
-#include "press_label.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "screen_schemes.h"
 #include "settings_store.h"
 #include "table_text.h"
 #include "theme_colors.h"
+#include "twips_label.h"
 #include "view_texts.h"
 #include "windows_1252.h"
 
@@ -38,7 +38,7 @@ Form7::Form7(PeripheralHost& host) : ToolWindowFrame({.number = 7}), host_(host)
   labcols = twips_label("", "labcols", this, 1020, 360, 555);
   names_ << twips_label("Rows:", "Label3", this, 1620, 360, 555);
   labrows = twips_label("", "labrows", this, 2220, 360, 555);
-  for (PressLabel* l : {labaddr, labcols, labrows}) l->setToolTip("Click to change");
+  for (ClickLabel* l : {labaddr, labcols, labrows}) l->setToolTip("Click to change");
   Label4 = twips_label("Change Screen Color Scheme", "Label4", this, 120, 0, 2295);
   tabla = new TableText(this);
   tabla->setObjectName("tabla");
@@ -46,13 +46,13 @@ Form7::Form7(PeripheralHost& host) : ToolWindowFrame({.number = 7}), host_(host)
   tabla->set_table_font(view_font(9));
   unosbox = new CellEntryBox(8, this);
   unosbox->setObjectName("unosbox");
-  connect(names_[0], &PressLabel::clicked, this, &Form7::change_address);
-  connect(labaddr, &PressLabel::clicked, this, &Form7::change_address);
-  connect(names_[1], &PressLabel::clicked, this, [this] { change_size(true); });
-  connect(labcols, &PressLabel::clicked, this, [this] { change_size(true); });
-  connect(names_[2], &PressLabel::clicked, this, [this] { change_size(false); });
-  connect(labrows, &PressLabel::clicked, this, [this] { change_size(false); });
-  connect(Label4, &PressLabel::clicked, this, &Form7::change_scheme);
+  connect(names_[0], &ClickLabel::clicked, this, &Form7::change_address);
+  connect(labaddr, &ClickLabel::clicked, this, &Form7::change_address);
+  connect(names_[1], &ClickLabel::clicked, this, [this] { change_size(true); });
+  connect(labcols, &ClickLabel::clicked, this, [this] { change_size(true); });
+  connect(names_[2], &ClickLabel::clicked, this, [this] { change_size(false); });
+  connect(labrows, &ClickLabel::clicked, this, [this] { change_size(false); });
+  connect(Label4, &ClickLabel::clicked, this, &Form7::change_scheme);
   connect(tabla, &TableText::released, this, &Form7::table_released);
   connect(unosbox, &CellEntryBox::entered, this, &Form7::enter_cell);
   connect(unosbox, &CellEntryBox::arrow_released, this, &Form7::arrow);
@@ -89,16 +89,16 @@ void Form7::load_window() {
 }
 
 void Form7::theme_window() {
-  for (PressLabel* l : names_) paint_with_theme(l, 11, 12);
+  for (ClickLabel* l : names_) paint_with_theme(l, 11, 12);
   paint_with_theme(Label4, 13, 14);
-  for (PressLabel* l : {labaddr, labcols, labrows}) paint_with_theme(l, 15, 16);
+  for (ClickLabel* l : {labaddr, labcols, labrows}) paint_with_theme(l, 15, 16);
 }
 
 void Form7::apply_video_colors() {
   if (video_scheme < 0 || video_scheme > 4) return;
   const ScreenScheme& s = screen_schemes[video_scheme];
   tabla->set_colors(s.back, s.fore);
-  paint_fixed(unosbox, s.back, s.fore);
+  paint_fixed_colors(unosbox, s.back, s.fore);
 }
 
 void Form7::memorijaprint(int32_t force) {

@@ -12,7 +12,7 @@
 namespace corvanta {
 
 class CellEntryBox;
-class PressLabel;
+class ClickLabel;
 
 class Form7 : public ToolWindowFrame {
   Q_OBJECT
@@ -36,9 +36,9 @@ class Form7 : public ToolWindowFrame {
   int32_t video_scheme = 0;
   int32_t video_cell = 0;
 
-  PressLabel* labaddr;
-  PressLabel* labcols;
-  PressLabel* labrows;
+  ClickLabel* labaddr;
+  ClickLabel* labcols;
+  ClickLabel* labrows;
   TableText* tabla;
   CellEntryBox* unosbox;
   QTimer Timer1;
@@ -54,8 +54,8 @@ class Form7 : public ToolWindowFrame {
   void arrow(int key);
 
   PeripheralHost& host_;
-  QList<PressLabel*> names_;
-  PressLabel* Label4;
+  QList<ClickLabel*> names_;
+  ClickLabel* Label4;
   CellGrid grid_;
   int32_t edit_row_ = 0;
   int32_t edit_col_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "checked_number.h"
 #include "leading_decimal.h"
 
 namespace corvanta {
@@ -11,7 +12,7 @@ bool ultimate_skip(const MemoryTracking& t, const RunView& run) {
          run.last_write_address == t.seen_write_address;
 }
 
-int32_t centred_row(int32_t address) { return std::clamp(round_to_even(address / 16.0) - 8, 0, last_top_row); }
+int32_t centred_row(int32_t address) { return std::clamp(round_half_even(address / 16.0) - 8, 0, last_top_row); }
 
 bool in_view(int32_t address, int32_t top_row) { return address >= top_row * 16 && address < top_row * 16 + 256; }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "machine_state.h"
+#include "server_api.h"
 
 namespace corvanta {
 
@@ -21,6 +22,9 @@ class PeripheralHost {
   virtual bool show_ascii() const = 0;
   // The IN prompt's "Switch To Step By Step Rate": the run switches after the instruction.
   virtual void set_step_rate_request(bool on) = 0;
+  // The automation class presses "&NMI", "&INT" or "RESET": nothing while the button is
+  // disabled; during an instruction the press is filed and acted on after it.
+  virtual void press(RunButton button, bool during_instruction) = 0;
 
   // For the ZX Spectrum ROM Interface: the main window's INT command, the switch to Step By
   // Step with the register panel redrawn, and "HALT Stops Simulation" turned off (setting,

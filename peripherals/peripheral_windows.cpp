@@ -16,7 +16,14 @@ constexpr int frame_interval_ms = 16;
 
 }  // namespace
 
-PeripheralWindows::PeripheralWindows(PeripheralHost& host) : host_(host) {
+PeripheralWindows::PeripheralWindows(PeripheralHost& host)
+    : host_(host),
+      modules_(host, {.memory = [this] { refresh_views(); },
+                      .ports =
+                          [this](DeviceRedraws changed) {
+                            if (devices_) devices_->redraw(changed);
+                            ports_changed();
+                          }}) {
   frame_timer_.setInterval(frame_interval_ms);
   connect(&frame_timer_, &QTimer::timeout, this, &PeripheralWindows::repaint_views);
 }
@@ -28,6 +35,7 @@ PeripheralWindows::~PeripheralWindows() {
   delete video_.data();
   for (auto& terminal : terminals_) delete terminal.data();
   delete zx_.data();
+  delete modules_window_.data();
 }
 
 template <typename W>
@@ -82,6 +90,10 @@ void PeripheralWindows::open_window(int16_t window) {
         show<IoPortsEditor>(ports_, nullptr);
       }
       break;
+    case 21:
+      if (!modules_window_) show(modules_window_, new Form21(modules_));
+      else show<Form21>(modules_window_, nullptr);
+      break;
     default: break;
   }
 }
@@ -110,7 +122,9 @@ void PeripheralWindows::border_changed() {
   if (zx_) zx_->set_border();
 }
 
-bool PeripheralWindows::idle_between_instructions() const { return !host_.machine().devices.zx_interface_on; }
+bool PeripheralWindows::idle_between_instructions() const {
+  return !host_.machine().devices.zx_interface_on && !modules_.host().any_on();
+}
 
 void PeripheralWindows::zx_services() {
   Machine& m = host_.machine();

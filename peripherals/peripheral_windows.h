@@ -1,7 +1,8 @@
 // The machine views and the peripheral devices behind the main window: Memory Editors 1-3,
-// Peripheral Devices, the I/O Ports Editor, the Video Memory Screen, the two terminals and the
-// ZX Spectrum ROM Interface. They answer the bus's
-// device calls and the run's tool-window calls. Calls made inside an instruction only mark
+// Peripheral Devices, the I/O Ports Editor, the Video Memory Screen, the two terminals, the
+// ZX Spectrum ROM Interface and the external modules with their window. They answer the bus's
+// device, terminal and module calls and the run's tool-window calls. Calls made inside an
+// instruction only mark
 // what changed; the open views repaint from a frame timer (and the power-on reset's or a load's
 // refresh), so no window event runs inside an instruction except the modal IN prompt.
 #pragma once
@@ -12,7 +13,9 @@
 #include <array>
 
 #include "bus_peripherals.h"
+#include "external_modules.h"
 #include "form20_io_ports_editor.h"
+#include "form21_external_modules.h"
 #include "form23_zx_spectrum.h"
 #include "form2_memory_editor.h"
 #include "form5_peripheral_devices.h"
@@ -38,16 +41,28 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   TerminalWindow* terminal_window(Terminal t) const { return terminals_[t == Terminal::memory_mapped ? 0 : 1]; }
   Form23* zx_window() const { return zx_; }
   ZxState& zx_state() { return zx_state_; }
+  Form21* modules_window() const { return modules_window_; }
+  ExternalModules& modules() { return modules_; }
+  // Connects the module slots as the settings hold them (the main window's settings load).
+  void kreirajobjekte() { modules_.kreirajobjekte(); }
   // "Show ASCII Characters" changed: the open memory editors load again.
   void reload_memory_editors();
   // Repaints what the run changed since the last frame.
   void repaint_views();
 
-  // BusPeripherals: modules and terminals are not connected here.
-  int32_t module_readmem(int32_t, int32_t value) override { return value; }
-  void module_writemem(int32_t, int32_t) override {}
-  int32_t module_readio(int32_t, int32_t value) override { return value; }
-  void module_writeio(int32_t, int32_t) override {}
+  // BusPeripherals
+  int32_t module_readmem(int32_t& address, int32_t value) override {
+    return modules_.host().any_on() ? modules_.host().readmem(address) : value;
+  }
+  void module_writemem(int32_t address, int32_t value) override {
+    if (modules_.host().any_on()) modules_.host().writemem(address, value);
+  }
+  int32_t module_readio(int32_t& port, int32_t value) override {
+    return modules_.host().any_on() ? modules_.host().readio(port) : value;
+  }
+  void module_writeio(int32_t port, int32_t value) override {
+    if (modules_.host().any_on()) modules_.host().writeio(port, value);
+  }
   bool terminal_input_waiting(Terminal t) override;
   uint8_t terminal_take_input(Terminal t) override;
   void terminal_output(Terminal t, uint8_t byte) override;
@@ -60,12 +75,19 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   void int_gate_changed(bool) override {}
 
   // ToolWindows
+  void modules_init() override { modules_.host().call_modules(ModuleMethod::objectinit); }
+  void modules_refresh() override {
+    if (modules_.host().any_on()) modules_.host().call_modules(ModuleMethod::objectrefresh);
+  }
+  void modules_term() override { modules_.host().call_modules(ModuleMethod::objectterm); }
   void refresh_views() override;
   void open_window(int16_t window) override;
   // The ZX Spectrum services after every instruction while the interface is on.
   void zx_services() override;
+  // A slot in use is called after every instruction, and so are the ZX Spectrum services.
   bool idle_between_instructions() const override;
-  bool idle_but_for_zx_and_modules() const override { return true; }
+  bool zx_and_modules_only_between_instructions() const override { return true; }
+  ToolWindows* zx_and_modules_link() override { return this; }
 
  private:
   template <typename W>
@@ -80,6 +102,8 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   std::array<QPointer<TerminalWindow>, 2> terminals_;
   QPointer<Form23> zx_;
   ZxState zx_state_;
+  QPointer<Form21> modules_window_;
+  ExternalModules modules_;
   QTimer frame_timer_;
   bool views_due_ = false;
   bool ports_due_ = false;

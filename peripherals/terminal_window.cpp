@@ -19,13 +19,13 @@
 #include "leading_number.h"
 #include "message_box.h"
 #include "number_texts.h"
-#include "press_label.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "screen_schemes.h"
 #include "settings_store.h"
 #include "table_text.h"
 #include "theme_colors.h"
+#include "twips_label.h"
 #include "windows_1252.h"
 
 namespace corvanta {
@@ -112,19 +112,21 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   tablain->setFont(view_font(9));
   tablain->installEventFilter(this);
   place_in_twips(tablain, 60, 5040, 6135, 315);
-  for (PressLabel* l : {laboutaddr, laboutbit, labinaddr, labinbit}) l->setToolTip("Click to change");
+  for (ClickLabel* l : {laboutaddr, laboutbit, labinaddr, labinbit}) l->setToolTip("Click to change");
   for (int i = 0; i < 4; ++i) labels_[i]->setToolTip("Click to change");
 
   const auto& rows = terminal_key_rows();
   for (size_t r = 0; r < rows.size(); ++r) {
     int left = 60 + (r == 2 || r == 4 ? 180 : r == 3 ? 270 : 0);
     for (int index : rows[r]) {
-      auto* k = new PressLabel("", this);
+      auto* k = new ClickLabel("", this);
       k->setObjectName(QStringLiteral("key%1").arg(index));
       k->setFont(QFont(QStringLiteral("Tahoma"), font().pointSizeF()));
-      paint_fixed(k, key_colour(index));
+      paint_fixed_colors(k, key_colour(index));
       place_in_twips(k, left, 5460 + static_cast<int>(r) * 360, key_width(index), 315);
-      connect(k, &PressLabel::clicked, this, [this, index] { press_key(index); });
+      // A quick second press of a key types it again.
+      connect(k, &ClickLabel::clicked, this, [this, index] { press_key(index); });
+      connect(k, &ClickLabel::double_clicked, this, [this, index] { press_key(index); });
       key[index] = k;
       left += key_width(index) + 45;
     }
@@ -137,29 +139,29 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   lab_info = twips_label("Info", "lab_info", this, 5580, 7620, 615);
   lab_info->setToolTip("Click for the info");
 
-  connect(labels_[0], &PressLabel::clicked, this, [this] { change_address(true); });
-  connect(laboutaddr, &PressLabel::clicked, this, [this] { change_address(true); });
-  connect(labels_[1], &PressLabel::clicked, this, &TerminalWindow::change_out_status);
-  connect(laboutbit, &PressLabel::clicked, this, &TerminalWindow::change_out_status);
-  connect(labels_[2], &PressLabel::clicked, this, [this] { change_address(false); });
-  connect(labinaddr, &PressLabel::clicked, this, [this] { change_address(false); });
-  connect(labels_[3], &PressLabel::clicked, this, &TerminalWindow::change_in_status);
-  connect(labinbit, &PressLabel::clicked, this, &TerminalWindow::change_in_status);
-  connect(buttons_[0], &PressLabel::clicked, this, [this] {
+  connect(labels_[0], &ClickLabel::clicked, this, [this] { change_address(true); });
+  connect(laboutaddr, &ClickLabel::clicked, this, [this] { change_address(true); });
+  connect(labels_[1], &ClickLabel::clicked, this, &TerminalWindow::change_out_status);
+  connect(laboutbit, &ClickLabel::clicked, this, &TerminalWindow::change_out_status);
+  connect(labels_[2], &ClickLabel::clicked, this, [this] { change_address(false); });
+  connect(labinaddr, &ClickLabel::clicked, this, [this] { change_address(false); });
+  connect(labels_[3], &ClickLabel::clicked, this, &TerminalWindow::change_in_status);
+  connect(labinbit, &ClickLabel::clicked, this, &TerminalWindow::change_in_status);
+  connect(buttons_[0], &ClickLabel::clicked, this, [this] {
     model_.clear_screen();
     repaint_marked();
   });
-  connect(buttons_[1], &PressLabel::clicked, this, [this] {
+  connect(buttons_[1], &ClickLabel::clicked, this, [this] {
     model_.clear_queue();
     redraw_queue();
   });
-  connect(buttons_[2], &PressLabel::clicked, this, &TerminalWindow::change_scheme);
-  connect(senders_[0], &PressLabel::clicked, this, &TerminalWindow::paste);
-  connect(senders_[1], &PressLabel::clicked, this, &TerminalWindow::send_string);
-  connect(senders_[2], &PressLabel::clicked, this, [this] { send_bytes(true); });
-  connect(senders_[3], &PressLabel::clicked, this, [this] { send_bytes(false); });
+  connect(buttons_[2], &ClickLabel::clicked, this, &TerminalWindow::change_scheme);
+  connect(senders_[0], &ClickLabel::clicked, this, &TerminalWindow::paste);
+  connect(senders_[1], &ClickLabel::clicked, this, &TerminalWindow::send_string);
+  connect(senders_[2], &ClickLabel::clicked, this, [this] { send_bytes(true); });
+  connect(senders_[3], &ClickLabel::clicked, this, [this] { send_bytes(false); });
   connect(chk_small, &QCheckBox::clicked, this, &TerminalWindow::small_letters_clicked);
-  connect(lab_info, &PressLabel::clicked, this, &TerminalWindow::show_information);
+  connect(lab_info, &ClickLabel::clicked, this, &TerminalWindow::show_information);
   connect(&Timer1, &QTimer::timeout, this, [this] {
     if (++indicator_ticks_ < 10) return;
     Timer1.stop();
@@ -211,12 +213,12 @@ void TerminalWindow::load_window() {
 }
 
 void TerminalWindow::theme_window() {
-  for (PressLabel* l : labels_) paint_with_theme(l, 1, 2);
+  for (ClickLabel* l : labels_) paint_with_theme(l, 1, 2);
   paint_with_theme(lab_outchar, 1, 2);
   paint_with_theme(lab_info, 1, 2);
-  for (PressLabel* l : {laboutaddr, laboutbit, labinaddr, labinbit}) paint_with_theme(l, 7, 8);
-  for (PressLabel* l : buttons_) paint_with_theme(l, 5, 6);
-  for (PressLabel* l : senders_) paint_with_theme(l, 11, 12);
+  for (ClickLabel* l : {laboutaddr, laboutbit, labinaddr, labinbit}) paint_with_theme(l, 7, 8);
+  for (ClickLabel* l : buttons_) paint_with_theme(l, 5, 6);
+  for (ClickLabel* l : senders_) paint_with_theme(l, 11, 12);
 }
 
 void TerminalWindow::closeEvent(QCloseEvent* event) {
@@ -277,8 +279,8 @@ void TerminalWindow::show_settings() {
 
 void TerminalWindow::set_screen_colors() {
   const ScreenScheme& s = screen_schemes[screen_scheme_ >= 0 && screen_scheme_ <= 4 ? screen_scheme_ : 0];
-  paint_fixed(tabla, s.back, s.fore);
-  paint_fixed(tabla->viewport(), s.back, s.fore);
+  paint_fixed_colors(tabla, s.back, s.fore);
+  paint_fixed_colors(tabla->viewport(), s.back, s.fore);
 }
 
 void TerminalWindow::set_key_captions() {

@@ -20,7 +20,7 @@ class QFrame;
 
 namespace corvanta {
 
-class PressLabel;
+class ClickLabel;
 
 class TerminalWindow : public ToolWindowFrame {
   Q_OBJECT
@@ -56,11 +56,11 @@ class TerminalWindow : public ToolWindowFrame {
   QFrame* Frame1;
   QLabel* lab_outchar;
   QCheckBox* chk_small;
-  std::array<PressLabel*, terminal_key_count> key{};
-  PressLabel* laboutaddr;
-  PressLabel* laboutbit;
-  PressLabel* labinaddr;
-  PressLabel* labinbit;
+  std::array<ClickLabel*, terminal_key_count> key{};
+  ClickLabel* laboutaddr;
+  ClickLabel* laboutbit;
+  ClickLabel* labinaddr;
+  ClickLabel* labinbit;
   QTimer Timer1;  // hides the last-byte indicator
 
  protected:
@@ -87,10 +87,10 @@ class TerminalWindow : public ToolWindowFrame {
   bool small_letters_ = false;
   int indicator_ticks_ = 0;
   int32_t last_byte_ = -1;      // received since the last repaint, -1 = none
-  QList<PressLabel*> labels_;   // Label1..Label5
-  QList<PressLabel*> buttons_;  // the clear and colour buttons
-  QList<PressLabel*> senders_;  // the queue buttons
-  PressLabel* lab_info;
+  QList<ClickLabel*> labels_;   // Label1..Label5
+  QList<ClickLabel*> buttons_;  // the clear and colour buttons
+  QList<ClickLabel*> senders_;  // the queue buttons
+  ClickLabel* lab_info;
 };
 
 }  // namespace corvanta

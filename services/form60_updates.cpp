@@ -30,7 +30,7 @@ const QString failure_text = QStringLiteral("An error occured. Your Internet con
 QLabel* status_label(QWidget* parent, const char* name, const QString& text, QRgb background) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
-  paint_fixed_colors(label, background, 0x000000);
+  paint_fixed_colors(label, background, Qt::black);
   label->hide();
   return label;
 }

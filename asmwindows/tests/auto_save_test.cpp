@@ -10,10 +10,12 @@ namespace corvanta {
 namespace {
 
 TEST(AutoSaveTest, CopyNames) {
-  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("prog.asm"), 1), "/src/autosave/prog.autosave1.asm");
-  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("PROG.ASM"), 2), "/src/autosave/PROG.autosave2.asm");
-  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("UNTITLED"), 1), "/src/autosave/UNTITLED.autosave1.asm");
-  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("prog.z80"), 3), "/src/autosave/prog.z80.autosave3.asm");
+  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("prog.asm"), 1, ".asm"), "/src/autosave/prog.autosave1.asm");
+  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("PROG.ASM"), 2, ".asm"), "/src/autosave/PROG.autosave2.asm");
+  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("UNTITLED"), 1, ".asm"),
+            "/src/autosave/UNTITLED.autosave1.asm");
+  EXPECT_EQ(autosave_copy_path("/src/", source_base_name("prog.z80"), 3, ".asm"),
+            "/src/autosave/prog.z80.autosave3.asm");
 }
 
 TEST(AutoSaveTest, SavesOnTheTickThatReachesTheInterval) {
@@ -53,7 +55,7 @@ TEST(AutoSaveTest, CopiesRotateAndRestartForANewName) {
 
 TEST(AutoSaveTest, WritesUtf8AndReplacesALongerCopy) {
   QTemporaryDir dir;
-  const QString path = autosave_copy_path(dir.path() + "/", "prog", 1);
+  const QString path = autosave_copy_path(dir.path() + "/", "prog", 1, ".asm");
   ASSERT_TRUE(write_autosave_copy(path, QString::fromUtf8("ld a,1 ; caf\xC3\xA9\r\nnop\r\nnop")));
   ASSERT_TRUE(write_autosave_copy(path, QString::fromUtf8("db \"\xC3\xA9\"")));
   QFile file(path);

@@ -8,12 +8,13 @@ namespace {
 struct ToggleCase {
   const char* selected;
   const char* expected;
+  char comment = ';';
 };
 
 class ToggleCommentTest : public ::testing::TestWithParam<ToggleCase> {};
 
 TEST_P(ToggleCommentTest, Toggles) {
-  EXPECT_EQ(toggle_comment_block(GetParam().selected).toStdString(), GetParam().expected);
+  EXPECT_EQ(toggle_comment_block(GetParam().selected, QChar(GetParam().comment)).toStdString(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ToggleCommentTest,
@@ -22,11 +23,16 @@ INSTANTIATE_TEST_SUITE_P(Blocks, ToggleCommentTest,
                                            ToggleCase{"\tld a,1", "\t;ld a,1"},
                                            ToggleCase{"  ;x\r\n   \r\n\t;y", "  x\r\n   \r\n\ty"},
                                            ToggleCase{"a\nb", ";a\nb"},  // a lone LF does not split lines
-                                           ToggleCase{"   ", "   "}, ToggleCase{"", ""}));
+                                           ToggleCase{"   ", "   "}, ToggleCase{"", ""},
+                                           // BASIC: a ";" is no comment there, so the block is not
+                                           // taken for commented.
+                                           ToggleCase{"Dim a\r\n'x", "'Dim a\r\n''x", '\''},
+                                           ToggleCase{"  'Dim a\r\n\r\n'x", "  Dim a\r\n\r\nx", '\''},
+                                           ToggleCase{";a\r\n;b", "';a\r\n';b", '\''}));
 
 TEST(ToggleCommentTest, TwiceRestoresAMixedBlock) {
   const QString block = "ld a,1\r\n;nop\r\n\r\n  ret";
-  EXPECT_EQ(toggle_comment_block(toggle_comment_block(block)), block);
+  EXPECT_EQ(toggle_comment_block(toggle_comment_block(block, u';'), u';'), block);
 }
 
 }  // namespace

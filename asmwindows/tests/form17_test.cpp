@@ -14,6 +14,7 @@
 #include "asm_keyword_handover.h"
 #include "dialog_script.h"
 #include "editor_control.h"
+#include "editor_window_test_bed.h"
 #include "fake_simulator.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
@@ -30,52 +31,12 @@
 
 namespace corvanta {
 
-class Form17Test : public QObject {
+class Form17Test : public QObject, public EditorWindowTestBed<Form17, AsmWindowContext> {
   Q_OBJECT
-  TestSettings settings_;
-  std::unique_ptr<QTemporaryDir> folder_;
-  ProgramFolders folders_;
-  DialogContext dialogs_;
-  FakeSimulator simulator_;
-  std::unique_ptr<AsmWindowContext> context_;
-  QPointer<Form17> form_;
-  std::unique_ptr<DialogScript> script_;
-
-  QString path(const QString& name) const { return folder_->path() + "/" + name; }
-
-  Form17* open_window() {
-    form_ = new Form17(*context_);
-    form_->choose_save_path = [this](const QString&, const QString&) { return save_answer; };
-    form_->choose_open_path = [this](const QString&, const QString&) { return open_answer; };
-    form_->Form_Load();
-    return form_;
-  }
-
-  QString save_answer;
-  QString open_answer;
 
  private slots:
-  void init() {
-    settings_.reset();
-    folder_ = std::make_unique<QTemporaryDir>();
-    folders_ = ProgramFolders{};
-    dialogs_ = DialogContext{};
-    dialogs_.show_confirmations = "ON";  // notices come as message boxes the script can read
-    simulator_ = FakeSimulator{};
-    context_ = std::make_unique<AsmWindowContext>(settings_.store(), folders_, dialogs_);
-    context_->simulator = &simulator_;
-    script_ = std::make_unique<DialogScript>(dialogs_);
-    save_answer.clear();
-    open_answer.clear();
-  }
-
-  void cleanup() {
-    if (form_) {
-      form_->QuillmoorSci1->clear();
-      form_->close();
-      delete form_;
-    }
-  }
+  void init() { reset_bed(); }
+  void cleanup() { close_window(); }
 
   void opens_untitled_and_registers_itself() {
     open_window();

@@ -7,6 +7,7 @@
 
 #include "basic_names.h"
 #include "basic_window_context.h"
+#include "basic_window_test_bed.h"
 #include "dialog_script.h"
 #include "editor_control.h"
 #include "fake_simulator.h"
@@ -29,62 +30,13 @@ constexpr char kCounterProgram[] =
 
 }  // namespace
 
-class Form16Test : public QObject {
+class Form16Test : public QObject, public BasicWindowTestBed {
   Q_OBJECT
-  TestSettings settings_;
-  std::unique_ptr<QTemporaryDir> folder_;
-  ProgramFolders folders_;
-  DialogContext dialogs_;
-  FakeSimulator simulator_;
-  std::unique_ptr<BasicWindowContext> context_;
-  QPointer<Form16> form_;
-  std::unique_ptr<DialogScript> script_;
-  QString save_answer;
-  QString open_answer;
-
-  QString path(const QString& name) const { return folder_->path() + "/" + name; }
-
-  Form16* open_window() {
-    form_ = new Form16(*context_);
-    form_->choose_save_path = [this](const QString&, const QString&) { return save_answer; };
-    form_->choose_open_path = [this](const QString&, const QString&) { return open_answer; };
-    form_->Form_Load();
-    return form_;
-  }
-
-  // A window holding the named source, saved in the temporary folder.
-  Form16* window_with(const QByteArray& source, const QString& name = "prog.bas") {
-    write_file(path(name), source);
-    settings_.store().save_setting("Auto Start Bas File", path(name));
-    return open_window();
-  }
 
  private slots:
-  void init() {
-    settings_.reset();
-    // Quick runs: no one-time notice, no progress pauses, no HEX file.
-    settings_.store().save_setting_num("Help To Improve Message", 1);
-    settings_.store().save_setting_num("Show Compile Progress", 0);
-    settings_.store().save_setting("Generate HEX File Also", "OFF");
-    folder_ = std::make_unique<QTemporaryDir>();
-    folders_ = ProgramFolders{};
-    dialogs_ = DialogContext{};
-    dialogs_.show_confirmations = "ON";  // notices come as message boxes the script can read
-    simulator_ = FakeSimulator{};
-    context_ = std::make_unique<BasicWindowContext>(settings_.store(), folders_, dialogs_);
-    context_->simulator = &simulator_;
-    script_ = std::make_unique<DialogScript>(dialogs_);
-    save_answer.clear();
-    open_answer.clear();
-  }
+  void init() { reset_basic_bed(); }
 
-  void cleanup() {
-    if (form_) {
-      form_->QuillmoorSci1->clear();
-      form_->close();
-      delete form_;
-    }
-  }
+  void cleanup() { close_window(); }
 
   void opens_untitled_with_the_basic_keywords() {
     open_window();

@@ -32,9 +32,9 @@ class PortRecorder : public BusPeripherals {
  public:
   std::vector<std::pair<uint8_t, uint8_t>> port_writes;  // port, byte
 
-  int32_t module_readmem(int32_t, int32_t value) override { return value; }
+  int32_t module_readmem(int32_t&, int32_t value) override { return value; }
   void module_writemem(int32_t, int32_t) override {}
-  int32_t module_readio(int32_t, int32_t value) override { return value; }
+  int32_t module_readio(int32_t&, int32_t value) override { return value; }
   void module_writeio(int32_t port, int32_t value) override {
     port_writes.emplace_back(static_cast<uint8_t>(port), static_cast<uint8_t>(value));
   }
@@ -54,6 +54,33 @@ class PortRecorder : public BusPeripherals {
 template <typename Case>
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return info.param.name;
+}
+
+// A program written with "\n" line ends, as the compiler reads it: every line ends in CRLF.
+inline std::string crlf_lines(const std::string& program) {
+  std::string text;
+  for (size_t start = 0; start < program.size();) {
+    const size_t end = program.find('\n', start);
+    text += program.substr(start, end - start) + "\r\n";
+    start = end == std::string::npos ? program.size() : end + 1;
+  }
+  return text;
+}
+
+// The instruction lines of source line n in a listing (those between its "; n: " comment and
+// the next comment), without TABs, joined with "|".
+inline std::string instruction_lines(const std::string& listing, int n) {
+  const std::string mark = "; " + std::to_string(n) + ": ";
+  const size_t start = listing.find("\r\n", listing.find(mark)) + 2;
+  std::string lines = listing.substr(start, listing.find("\r\n; ", start) - start);
+  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n")) lines.replace(at, 2, "|");
+  for (size_t at = lines.find('\t'); at != std::string::npos; at = lines.find('\t')) lines.erase(at, 1);
+  return lines;
+}
+
+// An error message without its heading and the line it names.
+inline std::string error_text(const std::string& message) {
+  return message.substr(message.find("\r\n", message.find("\r\n") + 2) + 2);
 }
 
 struct ProgramRun {

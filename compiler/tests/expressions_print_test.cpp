@@ -1,38 +1,9 @@
 // Straight-line programs with expressions, assignments and Print, compiled, assembled and run
 // on the engine; each case gives the bytes the program writes to its ports.
-#include <algorithm>
-
-#include "basic_program_fixture.h"
+#include "program_cases.h"
 
 namespace corvanta::testing {
 namespace {
-
-struct RunCase {
-  std::string name;
-  std::string program;  // lines joined with CRLF by the test
-  std::string port1;    // the bytes written to port 1
-};
-
-class ExpressionRuns : public BasicProgramTest, public ::testing::WithParamInterface<RunCase> {};
-
-std::string join_lines(const std::string& program) {
-  std::string text;
-  for (size_t start = 0; start < program.size();) {
-    const size_t end = program.find('\n', start);
-    text += program.substr(start, end - start) + "\r\n";
-    start = end == std::string::npos ? program.size() : end + 1;
-  }
-  return text;
-}
-
-TEST_P(ExpressionRuns, WritesThePortBytes) {
-  const ProgramRun run = compile_and_run(join_lines(GetParam().program));
-  EXPECT_TRUE(run.halted) << listing();
-  std::string port1;
-  for (const auto& [port, byte] : run.port_writes)
-    if (port == 1) port1 += static_cast<char>(byte);
-  EXPECT_EQ(port1, GetParam().port1) << listing();
-}
 
 const RunCase kRuns[] = {
     {"IntegerDivisionAndMod", "Dim a As Integer\nDim b As Integer\na = -7\nb = 2\nPrint 1, a / b, \",\", a Mod b",
@@ -86,32 +57,6 @@ const RunCase kRuns[] = {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
 
-// The instruction lines of one source line: those between its "; N: " comment and the next.
-std::string lines_of(const std::string& listing, int line) {
-  const std::string mark = "; " + std::to_string(line) + ": ";
-  const size_t start = listing.find("\r\n", listing.find(mark)) + 2;
-  const size_t end = listing.find("\r\n; ", start);
-  return listing.substr(start, end - start);
-}
-
-struct GoldenCase {
-  std::string name;
-  std::string program;  // the last line is the one checked
-  std::string lines;    // its instruction lines, TAB-separated texts joined with "|"
-};
-
-class ExpressionLines : public BasicProgramTest, public ::testing::WithParamInterface<GoldenCase> {};
-
-TEST_P(ExpressionLines, AreThoseOfTheLine) {
-  const std::string source = join_lines(GetParam().program);
-  ASSERT_NE(compile(source), "") << (host_.messages.empty() ? "" : host_.messages.front());
-  const int last = static_cast<int>(std::count(source.begin(), source.end(), '\n'));
-  std::string got = lines_of(listing(), last);
-  for (size_t at = got.find("\r\n"); at != std::string::npos; at = got.find("\r\n")) got.replace(at, 2, "|");
-  for (size_t at = got.find('\t'); at != std::string::npos; at = got.find('\t')) got.erase(at, 1);
-  EXPECT_EQ(got, GetParam().lines);
-}
-
 // Variables are placed from the IX base (FF00h) down: the first Integer at FEFEh.
 const GoldenCase kGolden[] = {
     {"PrintOfLiteralAndInteger", "Dim x As Integer\nPrint 1, \"Hi\", x",
@@ -134,21 +79,6 @@ const GoldenCase kGolden[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Golden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
-
-struct ErrorCase {
-  std::string name;
-  std::string program;
-  std::string message;  // the text after the error heading and the line
-};
-
-class ExpressionErrors : public BasicProgramTest, public ::testing::WithParamInterface<ErrorCase> {};
-
-TEST_P(ExpressionErrors, AreReportedOnce) {
-  EXPECT_EQ(compile(join_lines(GetParam().program)), "");
-  ASSERT_EQ(host_.messages.size(), 1u);
-  const std::string& message = host_.messages[0];
-  EXPECT_EQ(message.substr(message.find("\r\n", message.find("\r\n") + 2) + 2), GetParam().message);
-}
 
 const ErrorCase kErrors[] = {
     {"TooManyArguments", "Dim x As Integer\nDim a As Integer\nx = a a",

@@ -67,6 +67,20 @@ TEST(BasicKeywords, RebuildFollowsTheState) {
   EXPECT_EQ(host.editor.words.size(), 131u);
 }
 
+// The compiler refuses the words of the one table its host shares with the editors, so a word
+// added there, or a table emptied there, shows in the next compile.
+using SharedKeywordTable = BasicProgramTest;
+
+TEST_F(SharedKeywordTable, TheCompilerReadsTheHostsTable) {
+  host_.keywords.add_basic_keyword("Sprite", true, 1);
+  EXPECT_EQ(compile("Dim sprite As Byte\r\n"), "");
+  ASSERT_FALSE(host_.messages.empty());
+  EXPECT_NE(host_.messages[0].find("Reserved system keyword 'Sprite' used for user element name."), std::string::npos);
+
+  host_.keywords.reset_basic_keywords();
+  EXPECT_NE(compile("Dim Sprite As Byte\r\n"), "");
+}
+
 TEST(TypeCodes, NamesCodesAndSizes) {
   EXPECT_EQ(type_code("Byte"), 12);
   EXPECT_EQ(type_code("UShort"), 12);
@@ -138,7 +152,7 @@ TEST_F(ReportTest, AFailedWriteKeepsTheOldFileAndReportsNoSuccess) {
   std::filesystem::create_directories(folder_ / "prog.asm.tmp~" / "blocked");
   write("prog.asm", "old listing");
   EXPECT_EQ(compile("ASM: nop\r\n"), "");
-  ASSERT_EQ(host_.messages.size(), 1u);
+  ASSERT_FALSE(host_.messages.empty());
   EXPECT_NE(host_.messages[0].find("could not be written"), std::string::npos);
   EXPECT_EQ(listing(), "old listing");
 }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "basic_line_map.h"
+#include "basic_map_loader.h"
 #include "basic_program_fixture.h"
 
 namespace corvanta::testing {

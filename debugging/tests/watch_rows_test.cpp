@@ -25,6 +25,20 @@ TEST(WatchRows, RowsSkipEntriesWithoutLine) {
   EXPECT_EQ(watch_row_of_entry(kList, 0, 3, 3), 2);
 }
 
+TEST(WatchRows, BringIntoViewPlacesTheEntryOnTheMiddleRow) {
+  WatchList list;
+  for (int32_t i = 0; i < 40; ++i) list.push_back({"v" + std::to_string(i), 3, 2 * i, 0});
+  // Nine visible rows: an entry below them lands on the fifth row.
+  EXPECT_EQ(watch_focus_first_row(list, 20, 0, 9), 16);
+  EXPECT_EQ(watch_focus_first_row(list, 8, 0, 9), 0);   // already in view
+  EXPECT_EQ(watch_focus_first_row(list, 2, 10, 9), 0);  // above: no first index below 0
+  // Entries without a line take no row, so the entry still lands on the fifth row shown.
+  list[18].type = 9;
+  const int32_t first = watch_focus_first_row(list, 20, 0, 9);
+  EXPECT_EQ(first, 15);
+  EXPECT_EQ(watch_row_of_entry(list, first, 20, 9), 4);
+}
+
 TEST(WatchRows, ScrollStepSortTogglesAndSavePath) {
   EXPECT_EQ(watch_large_change(10), 1);
   EXPECT_EQ(watch_large_change(25), 2);

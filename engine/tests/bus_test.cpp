@@ -76,6 +76,24 @@ TEST_F(Bus, ModuleAnswerAboveAByteIsMasked) {
   EXPECT_EQ(m->reg_a, 0xFE);
 }
 
+// A module may read another address or port instead; one outside the range wraps into it.
+TEST_F(Bus, AddressOrPortChangedByAModuleIsReadMasked) {
+  load({0x7E, 0xDB, 0x20});  // LD A,(HL); IN A,(20h)
+  m->set_hl(0x8000);
+  m->memory[0x9000] = 0x5A;
+  m->io_ports[0x31] = 0x3C;
+  devices.module_moves_to = 0x19000;
+  z80_step(*m);
+  EXPECT_EQ(m->reg_a, 0x5A);
+  EXPECT_EQ(m->last_read_address, 0x9000);
+  devices.module_moves_to = 0x131;
+  devices.module_answer = 0x1C3;
+  z80_step(*m);
+  EXPECT_EQ(m->reg_a, 0xC3);
+  EXPECT_EQ(m->io_ports[0x31], 0xC3);
+  EXPECT_EQ(m->io_ports[0x20], 0x00);
+}
+
 TEST_F(Bus, FetchAndStackTransfersBypassTheBus) {
   load({0xC5, 0xCD, 0x00, 0x20});  // PUSH BC; CALL 2000h
   z80_step(*m);
@@ -352,7 +370,7 @@ class TextWatchingPeripherals : public RecordingPeripherals {
  public:
   const Machine* machine = nullptr;
   std::string text_seen;
-  int32_t module_readmem(int32_t address, int32_t value) override {
+  int32_t module_readmem(int32_t& address, int32_t value) override {
     text_seen = machine->last_instruction;
     return RecordingPeripherals::module_readmem(address, value);
   }

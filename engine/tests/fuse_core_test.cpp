@@ -27,7 +27,7 @@ class FusePorts : public RecordingPeripherals {
   explicit FusePorts(const Machine& m) : m_(m) {}
   std::vector<std::string> port_events;
 
-  int32_t module_readio(int32_t port, int32_t) override {
+  int32_t module_readio(int32_t& port, int32_t) override {
     port_events.push_back(event_text("PR", m_.io_high_byte, port, m_.io_high_byte));
     return m_.io_high_byte;
   }
@@ -36,7 +36,7 @@ class FusePorts : public RecordingPeripherals {
     uint8_t high = m_.memory[m_.step_start_pc] == 0xD3 ? m_.reg_a : m_.reg_b;
     port_events.push_back(event_text("PW", high, port, value));
   }
-  int32_t module_readmem(int32_t, int32_t value) override { return value; }
+  int32_t module_readmem(int32_t&, int32_t value) override { return value; }
   void module_writemem(int32_t, int32_t) override {}
 
   static std::string event_text(const char* type, uint8_t high, int32_t port, int32_t data) {

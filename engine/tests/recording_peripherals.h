@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,19 +15,22 @@ namespace corvanta::testing {
 class RecordingPeripherals : public BusPeripherals {
  public:
   std::vector<std::string> calls;
-  int32_t module_answer = -1;  // what the modules answer to reads; -1 = none answers
+  int32_t module_answer = -1;              // what the modules answer to reads; -1 = none answers
+  std::optional<int32_t> module_moves_to;  // the address or port the modules read instead
   std::deque<uint8_t> terminal_queue[2];
   int32_t in_answer = 0;
 
-  int32_t module_readmem(int32_t address, int32_t value) override {
+  int32_t module_readmem(int32_t& address, int32_t value) override {
     calls.push_back("module readmem " + hex4(address));
+    if (module_moves_to) address = *module_moves_to;
     return value == -1 ? module_answer : value;
   }
   void module_writemem(int32_t address, int32_t value) override {
     calls.push_back("module writemem " + hex4(address) + "=" + hex2(value));
   }
-  int32_t module_readio(int32_t port, int32_t value) override {
+  int32_t module_readio(int32_t& port, int32_t value) override {
     calls.push_back("module readio " + hex2(port));
+    if (module_moves_to) port = *module_moves_to;
     return value == -1 ? module_answer : value;
   }
   void module_writeio(int32_t port, int32_t value) override {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "auto_format.h"
 #include "keyword_lexer.h"
 #include "line_endings.h"
 #include "mark_contrast.h"
@@ -117,12 +118,18 @@ EditorControl::EditorControl(QWidget* parent)
   connect(sci_, &QsciScintilla::marginClicked, this,
           [this](int, int line, Qt::KeyboardModifiers) { emit margin_clicked(1, line + 1); });
   connect(sci_, &QsciScintilla::SCN_CHARADDED, this, [this](int ch) {
-    if (ch == '\n') emit new_line();
+    if (ch == '\n') {
+      type_aids_on_line_left();
+      emit new_line();
+    }
     if (ch < 0x80 && !is_word_char(QChar(ch))) {
       const QString before = current_line_text().left(std::max(0, caret_column() - 1));
       qsizetype start = before.size();
       while (start > 0 && is_word_char(before[start - 1])) --start;
-      if (start < before.size()) emit word_completed(before.mid(start));
+      if (start < before.size()) {
+        if (typing_aids() && ch != '\n') apply_auto_case();
+        emit word_completed(before.mid(start));
+      }
     }
   });
 }
@@ -185,6 +192,9 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   sci_->setCaretLineBackgroundColor(caret_line);
   sci_->setCaretForegroundColor(appearance.text);
   sci_->setWrapMode(appearance.line_wrapping ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+  // Wrapping asks for a layout cache of the whole document, which every styling step walks:
+  // colouring a long text would take time that grows with the square of its lines.
+  sci_->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, QsciScintilla::SC_CACHE_PAGE);
   const std::pair<int, QColor> markers[] = {
       {kBookmark, appearance.bookmark}, {kBreakpoint, appearance.breakpoint}, {kError, appearance.error},
       {kPcMark, appearance.track_mark}, {kBreakMark, appearance.breakpoint},  {kNextMark, appearance.track_mark_next}};
@@ -349,26 +359,48 @@ QString EditorControl::previous_line_text() const {
   return line > 1 ? line_text(line - 1) : QString();
 }
 
+KeywordSpellingOf EditorControl::keyword_spelling() const {
+  return [lexer = lexer_](const QString& word) { return lexer->keyword_spelling(word); };
+}
+
 void EditorControl::apply_auto_case() {
   const int line = current_line();
-  const QByteArray bytes = line_text(line).toUtf8();
-  const auto class_of = [this](std::string_view word) { return lexer_->keyword_class(word); };
-  QByteArray cased;
-  int at = 0;
-  for (const StyleRun& run :
-       style_source_line(std::string_view(bytes.constData(), bytes.size()), language_, class_of)) {
-    const QByteArray piece = bytes.mid(at, run.length);
-    const bool keyword = run.style == kStyleKeyword || run.style == kStyleKeyword2 || run.style == kStyleKeyword3;
-    // A keyword run is one word: words never touch without a separator.
-    const QString spelling = keyword ? lexer_->keyword_spelling(QString::fromUtf8(piece)) : QString();
-    cased += spelling.isEmpty() ? piece : spelling.toUtf8();
-    at += run.length;
-  }
-  if (cased == bytes) return;
+  replace_line(line, auto_case_line(line_text(line), language_, keyword_spelling()));
+}
+
+void EditorControl::auto_format_text() {
+  const int top = first_visible_line();
   const int column = caret_column();
-  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(line_text(line).size()));
-  sci_->replaceSelectedText(QString::fromUtf8(cased));
-  sci_->setCursorPosition(line - 1, column);
+  const int line = current_line();
+  const QString formatted = corvanta::auto_format_text(text(), language_, keyword_spelling());
+  if (formatted != text()) set_text(formatted);
+  set_caret(line, std::min(column, static_cast<int>(line_text(line).size())));
+  set_first_visible_line(top);
+}
+
+bool EditorControl::typing_aids() const {
+  return language_ == EditorLanguage::kBasic && (appearance_.auto_case || appearance_.auto_format);
+}
+
+void EditorControl::type_aids_on_line_left() {
+  if (!typing_aids()) return;
+  const int left = current_line() - 1;
+  if (left < 1) return;
+  const QString before = line_text(left);
+  replace_line(left, appearance_.auto_format ? auto_format_line(before, language_, keyword_spelling())
+                                             : auto_case_line(before, language_, keyword_spelling()));
+}
+
+void EditorControl::replace_line(int line, const QString& text) {
+  const QString before = line_text(line);
+  if (text == before) return;
+  int caret_line = 0, caret_index = 0;
+  sci_->getCursorPosition(&caret_line, &caret_index);
+  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(before.size()));
+  sci_->replaceSelectedText(text);
+  // Blanks taken off a line the caret stands in move it back by as many.
+  if (caret_line == line - 1) caret_index = std::min(caret_index, static_cast<int>(text.size()));
+  sci_->setCursorPosition(caret_line, caret_index);
 }
 
 int EditorControl::caret_column() const {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -98,8 +99,12 @@ class EditorControl : public QWidget {
   void select_whole_lines();
   QString indent_text() const;  // the leading blanks and tabs of the line above the caret
   // Keywords of the caret's line outside comments and strings take the spelling they were
-  // handed over with.
+  // handed over with. With auto case or auto format on, a BASIC editor does this while typing:
+  // to the caret's line at the end of every word, and to the line left by a new line, which
+  // auto format also formats.
   void apply_auto_case();
+  // Every line formatted (auto_format_line) as one undo step; marks, caret line and view stay.
+  void auto_format_text();
 
   // View
   int current_line() const;
@@ -197,6 +202,10 @@ class EditorControl : public QWidget {
   void put_loaded_text(const QString& text);
   void put_source(const QString& file_text);
   void place_navigation_button();
+  bool typing_aids() const;
+  void type_aids_on_line_left();
+  void replace_line(int line, const QString& text);
+  std::function<QString(const QString&)> keyword_spelling() const;
   void define_tracking_markers();
 
   QsciScintilla* sci_;

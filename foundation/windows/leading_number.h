@@ -6,11 +6,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "checked_number.h"
+
 namespace corvanta {
 
 double leading_number(const QString& text);
-
-// Nearest integer, a half going to the even neighbour; clamped to the 32-bit range.
-int32_t round_half_even(double value);
 
 }  // namespace corvanta

@@ -67,7 +67,7 @@ class AssemblerLinkTest : public QObject {
   // popup while it is off, the message box only when it is on.
   void stop_the_simulation_first_follows_show_confirmations() {
     Form1 main_window;
-    for (const QString confirmations : {QString("OFF"), QString("ON")}) {
+    for (const QString& confirmations : {QString("OFF"), QString("ON")}) {
       dialog_context().show_confirmations = confirmations;
       QStringList boxes;
       QPointer<QTimer> answer = when_modal_shows([&boxes](QWidget* dialog) {

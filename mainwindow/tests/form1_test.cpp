@@ -146,7 +146,7 @@ class Form1Test : public QObject {
                              "menubugreport",
                              "menuabout"})
       QVERIFY2(item(window, live)->isEnabled(), live);
-    for (const char* later : {"menuwatch"}) QVERIFY2(item(window, later) && !item(window, later)->isEnabled(), later);
+    QVERIFY(item(window, "menuwatch")->isEnabled());
     for (const char* idle : {"menustep", "menustop", "menustep4"}) QVERIFY2(!item(window, idle)->isEnabled(), idle);
     QVERIFY(!item(window, "menustep2")->isVisible());
     QVERIFY(item(window, "menuspeed1")->isChecked());

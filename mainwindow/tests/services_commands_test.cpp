@@ -3,9 +3,13 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include <QCheckBox>
+
 #include "about_texts.h"
 #include "click_label.h"
+#include "editor_control.h"
 #include "form1.h"
+#include "form16.h"
 #include "form17.h"
 #include "form99_shortcuts_config.h"
 #include "identity.h"
@@ -103,7 +107,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) windows += qobject_cast<Form17*>(top) != nullptr;
     QCOMPARE(windows, 1);
-    QVERIFY(!item(w, "menuwatch")->isEnabled());  // its window is not part of the program yet
+    QVERIFY(item(w, "menuwatch")->isEnabled());
   }
 
   void helpItems() {
@@ -136,6 +140,50 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     w.cmd_quillmoor_panel->show();
     w.cmd_quillmoor_panel->click();
     QVERIFY(w.services().maker_panel()->isVisible());
+  }
+
+  // The panel switches the compiler's side the BASIC window compiles with, and its COMP log
+  // rebuilds the one keyword table.
+  void makerPanelActsOnTheCompilersContext() {
+    Form1 w;
+    w.services().cmd_quillmoor_panel_Click();
+    Form09* panel = w.services().maker_panel();
+    BasicWindowContext& compiler = w.basic_link().basic_context();
+    panel->lab_on->clicked();
+    QCOMPARE(compiler.diagnostics.write_debug_files, 1);
+    QCOMPARE(compiler.diagnostics.disable_crypt, 1);
+    panel->check_print_append->click();
+    QCOMPARE(compiler.diagnostics.print_append, 0);
+    compiler.basic_keywords.reset_basic_keywords();
+    panel->lab_comploadlog->clicked();
+    QCOMPARE(compiler.basic_keywords.basic_keyword_count(), 131);
+    QCOMPARE(w.assembler_link().assembler_context().log_mode, 1);
+  }
+
+  void theStartUpTickBuildsTheKeywordTables() {
+    Form1 w;
+    BasicKeywordTable& keywords = w.basic_link().basic_context().basic_keywords;
+    QVERIFY(w.asyncloadtimer().isActive());
+    QCOMPARE(keywords.basic_keyword_state, kBasicKeywordsNotBuilt);
+    QTRY_COMPARE(keywords.basic_keyword_state, kBasicKeywordsBuilt);
+    QVERIFY(!w.asyncloadtimer().isActive());
+    QCOMPARE(w.assembler_link().assembler_context().asm_keyword_state, int32_t(kKeywordsBuilt));
+    QCOMPARE(w.keyword_load_busy, 0);
+  }
+
+  void theTickHandsTheWordsToAnOpenBasicWindow() {
+    store().save_setting(QStringLiteral("Auto Start Bas"), QStringLiteral("0"));
+    Form1 w;
+    w.basic_link().open_basic_window();
+    BasicKeywordTable& keywords = w.basic_link().basic_context().basic_keywords;
+    QCOMPARE(keywords.basic_keyword_state, kBasicKeywordsBuilt);  // the window's load built it
+    Form16* window = w.basic_link().basic_window();
+    window->QuillmoorSci1->clear_keywords();
+    keywords.basic_keyword_state = kBasicKeywordsNotBuilt;
+    w.asyncloadtimer_Timer();
+    QCOMPARE(keywords.basic_keyword_state, kBasicKeywordsBuilt);
+    QCOMPARE(window->QuillmoorSci1->keyword_count(), 131);
+    window->close();
   }
 };
 

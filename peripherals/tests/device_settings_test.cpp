@@ -3,18 +3,10 @@
 #include <map>
 
 #include "device_settings.h"
+#include "map_settings.h"
 
 namespace corvanta {
 namespace {
-
-class MapSettings : public TextSettings {
- public:
-  std::map<std::string, std::string> values;
-  std::string get_setting(const std::string& name, const std::string& fallback) override {
-    return values.try_emplace(name, fallback).first->second;
-  }
-  void save_setting(const std::string& name, const std::string& value) override { values[name] = value; }
-};
 
 TEST(DeviceSettings, StoredPortNumbersReadAsTheirLeadingNumberWithinAByte) {
   const std::vector<std::pair<std::string, int32_t>> cases = {

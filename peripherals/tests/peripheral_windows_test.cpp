@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "cell_entry_box.h"
+#include "click_label.h"
 #include "form1.h"
 #include "modal_driver.h"
-#include "press_label.h"
 #include "table_text.h"
 #include "test_settings.h"
 #include "value_dialogs.h"
@@ -119,11 +119,13 @@ class PeripheralWindowsTest : public QObject {
     QCOMPARE(int(m.io_ports[0x10]), 0x5A);  // the latch reaches its port cell at once
     item(w, "menuspeed5")->trigger();
     item(w, "menustart")->trigger();
-    QTRY_VERIFY(m.instruction_count > 30);
-    QTRY_COMPARE(devices->value_label[2]->text(), QString("5AH"));
-    QTRY_VERIFY(views.ports_window()->tabla->text().split("\r\n")[2].startsWith("20h:  5A "));
+    // Generous waits: the run is paced by timers, and a loaded machine may be slow to serve them.
+    constexpr int kRunWaitMs = 30000;
+    QTRY_VERIFY_WITH_TIMEOUT(m.instruction_count > 30, kRunWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(devices->value_label[2]->text(), QString("5AH"), kRunWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(views.ports_window()->tabla->text().split("\r\n")[2].startsWith("20h:  5A "), kRunWaitMs);
     item(w, "menustop")->trigger();
-    QTRY_VERIFY(!w.context().run.sim_running);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.context().run.sim_running, kRunWaitMs);
     QCOMPARE(m.devices.device[2].device_value, 0x5A);
   }
 

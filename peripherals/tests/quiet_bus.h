@@ -11,9 +11,9 @@ namespace corvanta {
 
 class QuietBus : public BusPeripherals {
  public:
-  int32_t module_readmem(int32_t, int32_t value) override { return value; }
+  int32_t module_readmem(int32_t&, int32_t value) override { return value; }
   void module_writemem(int32_t, int32_t) override {}
-  int32_t module_readio(int32_t, int32_t value) override { return value; }
+  int32_t module_readio(int32_t&, int32_t value) override { return value; }
   void module_writeio(int32_t, int32_t) override {}
   bool terminal_input_waiting(Terminal) override { return false; }
   uint8_t terminal_take_input(Terminal) override { return 0; }

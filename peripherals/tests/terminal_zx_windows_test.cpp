@@ -13,11 +13,11 @@
 #include <QtTest>
 
 #include "bus.h"
+#include "click_label.h"
 #include "form07_input_box.h"
 #include "interrupts.h"
 #include "modal_driver.h"
 #include "peripheral_windows.h"
-#include "press_label.h"
 #include "test_settings.h"
 #include "window_manager.h"
 #include "z80_step.h"
@@ -38,6 +38,7 @@ struct Host : PeripheralHost {
   bool refresh_memory_editor() const override { return true; }
   bool show_ascii() const override { return true; }
   void set_step_rate_request(bool) override {}
+  void press(RunButton, bool) override {}
   bool step_by_step_rate() const override { return true; }
   void raise_int() override {
     ++interrupts;

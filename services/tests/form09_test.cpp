@@ -1,9 +1,12 @@
-// The maker's panel: the assembler keyword log and saving it.
+// The maker's panel: the compiler's switches, the keyword logs and saving them.
+#include <QCheckBox>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include "basic_keywords.h"
 #include "click_label.h"
+#include "compiler_host.h"
 #include "dialog_answers.h"
 #include "form09_maker_panel.h"
 #include "keyword_table.h"
@@ -17,16 +20,65 @@ class Form09Test : public QObject {
  private:
   TestSettings settings_;
   AsmKeywordTable table_;
+  BasicKeywordTable basic_table_;
+  CompilerDiagnostics compiler_;
   int32_t log_mode_ = 0;
   bool button_hidden_ = false;
 
   std::unique_ptr<Form09> open(const QString& folder) {
-    MakerPanelSwitches switches{&table_, &log_mode_, false, [this] { button_hidden_ = true; }, folder};
+    MakerPanelSwitches switches{&table_, &log_mode_, false,        [this] { button_hidden_ = true; },
+                                folder,  &compiler_, &basic_table_};
     return std::make_unique<Form09>(settings_.store(), switches);
   }
 
  private slots:
-  void init() { settings_.reset(); }
+  void init() {
+    settings_.reset();
+    compiler_ = {};
+    log_mode_ = 0;
+  }
+
+  // Only the debug comment lines outlive the program: through their setting.
+  void allOnAndOffSetEverySwitch() {
+    const QString setting = QStringLiteral("Print Debug Comment Lines in Compiler Listing");
+    auto panel = open(QString());
+    const QList<QCheckBox*> boxes{panel->check_print_debug, panel->check_print_append, panel->check_disable_crypt,
+                                  panel->check_debug_files};
+    panel->lab_on->clicked();
+    for (QCheckBox* box : boxes) QVERIFY2(box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(compiler_.print_append, 1);
+    QCOMPARE(compiler_.disable_crypt, 1);
+    QCOMPARE(compiler_.write_debug_files, 1);
+    QCOMPARE(settings_.store().get_setting_num(setting, 0), 1);
+
+    compiler_ = {};  // a restart: the switches are off again, the setting stays
+    auto reopened = open(QString());
+    QVERIFY(reopened->check_print_debug->isChecked());
+    QVERIFY(!reopened->check_print_append->isChecked() && !reopened->check_debug_files->isChecked());
+
+    reopened->check_disable_crypt->click();
+    QCOMPARE(compiler_.disable_crypt, 1);
+    reopened->check_print_debug->click();
+    QCOMPARE(settings_.store().get_setting_num(setting, 1), 0);
+    reopened->lab_off->clicked();
+    for (QCheckBox* box : {reopened->check_print_debug, reopened->check_print_append, reopened->check_disable_crypt,
+                           reopened->check_debug_files})
+      QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+    QCOMPARE(compiler_.disable_crypt, 0);
+  }
+
+  void compLogListsEveryBasicKeyword() {
+    auto panel = open(settings_.path(QStringLiteral("#load_logs")));
+    panel->lab_comploadlog->clicked();
+    QCOMPARE(log_mode_, 1);
+    QCOMPARE(panel->log_file_suffix, QStringLiteral("_comp_log.txt"));
+    const QStringList lines = panel->tabla->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 131);
+    QCOMPARE(lines.first().trimmed(), QStringLiteral("keyword (main): Dim"));
+    QCOMPARE(lines.last().trimmed(), QStringLiteral("keyword (main): RAMEND"));
+    QVERIFY(basic_table_.keyword_blocked_log.empty());
+    QCOMPARE(basic_table_.basic_keyword_count(), 131);
+  }
 
   void nothingToSaveBeforeALogCommand() {
     auto panel = open(settings_.path(QStringLiteral("#load_logs")));

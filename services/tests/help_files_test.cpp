@@ -1,9 +1,10 @@
-// Our help files: UTF-8 in CR LF lines, every row kept by the parser, and the words that
-// keyword help looks up all reaching a row.
+// Our help files: UTF-8 in CR LF lines, every row kept by the parser, the words that keyword
+// help looks up all reaching a row, and the reference manual matching the compiler's keywords.
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "basic_keywords.h"
 #include "help_document.h"
 
 namespace corvanta {
@@ -50,145 +51,38 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpFileTest,
                          testing::Values("helptopics.txt", "basiccompilerreferencemanual.txt",
                                          "externalmodulesmanual.txt"));
 
-// The compiler's keyword list. To be checked against the compiler's own table once it is
-// built.
-const char* const kBasicKeywords[] = {"Dim",
-                                      "As",
-                                      "Boolean",
-                                      "Bit",
-                                      "Short",
-                                      "Integer",
-                                      "Long",
-                                      "Single",
-                                      "Byte",
-                                      "Word",
-                                      "UShort",
-                                      "UInteger",
-                                      "ULong",
-                                      "String",
-                                      "StrPtr",
-                                      "SetStrPtr",
-                                      "CShort",
-                                      "CInteger",
-                                      "CLong",
-                                      "CSingle",
-                                      "CUShort",
-                                      "CUInteger",
-                                      "CULong",
-                                      "VarAddr",
-                                      "True",
-                                      "False",
-                                      "LB",
-                                      "HB",
-                                      "3B",
-                                      "4B",
-                                      "LW",
-                                      "HW",
-                                      "Mod",
-                                      "Include",
-                                      "IncludeASM",
-                                      "Const",
-                                      "Define",
-                                      "#define",
-                                      "#sim",
-                                      "#simio",
-                                      "ASM",
-                                      "ShiftLeft",
-                                      "ShiftRight",
-                                      "Pointer",
-                                      "Not",
-                                      "Or",
-                                      "And",
-                                      "Xor",
-                                      "While",
-                                      "Wend",
-                                      "If",
-                                      "Then",
-                                      "Else",
-                                      "Endif",
-                                      "Select",
-                                      "Case",
-                                      "EndSelect",
-                                      "For",
-                                      "To",
-                                      "Step",
-                                      "Next",
-                                      "CFor",
-                                      "CNext",
-                                      "Goto",
-                                      "Sub",
-                                      "Gosub",
-                                      "Return",
-                                      "End",
-                                      "Proc",
-                                      "Function",
-                                      "ReturnValue",
-                                      "Exit",
-                                      "Call",
-                                      "ByVal",
-                                      "ByRef",
-                                      "ByRefOut",
-                                      "Print",
-                                      "CrLf",
-                                      "Cr",
-                                      "Lf",
-                                      "Qt",
-                                      "STRING_MAX_LENGTH",
-                                      "SINGLE_DECIMAL_PLACES",
-                                      "PRINT_SINGLE_DIGITS",
-                                      "Asc",
-                                      "Chr",
-                                      "Len",
-                                      "FillStr",
-                                      "InStr",
-                                      "LeftStr",
-                                      "RightStr",
-                                      "MidStr",
-                                      "LTrim",
-                                      "RTrim",
-                                      "StrValB",
-                                      "StrValW",
-                                      "StrValL",
-                                      "StrValS",
-                                      "InStrRev",
-                                      "LTrimChr",
-                                      "RTrimChr",
-                                      "CountChr",
-                                      "ReplaceChr",
-                                      "LCase",
-                                      "UCase",
-                                      "HexStr",
-                                      "DecFromHex",
-                                      "ReverseStr",
-                                      "LShiftStr",
-                                      "RShiftStr",
-                                      "LRotateStr",
-                                      "RRotateStr",
-                                      "Peek",
-                                      "Poke",
-                                      "Get",
-                                      "Put",
-                                      "SetBit",
-                                      "ResetBit",
-                                      "InvertBit",
-                                      "TestBit",
-                                      "MakeBit",
-                                      "Sqr",
-                                      "Ln",
-                                      "Log",
-                                      "Exp",
-                                      "Sin",
-                                      "Cos",
-                                      "Tan",
-                                      "ROMEND",
-                                      "RAMSTART",
-                                      "RAMEND"};
-
-TEST(HelpFiles, EveryBasicKeywordReachesARow) {
-  EXPECT_EQ(std::size(kBasicKeywords), 131u);
-  const HelpDocument manual = load_help_text(QString::fromUtf8(help_file("basiccompilerreferencemanual.txt")));
-  for (const char* keyword : kBasicKeywords) EXPECT_GT(keyword_row(manual, QString::fromLatin1(keyword)), 0) << keyword;
+// The manual and the compiler's keyword table, both ways: every keyword reaches a row, and
+// every keyword row, keyword list item and alias of the manual names keywords of the table;
+// the only other rows are these sections.
+TEST(HelpFiles, TheManualAndTheKeywordTableMatch) {
+  const QByteArray bytes = help_file("basiccompilerreferencemanual.txt");
+  const HelpDocument manual = load_help_text(QString::fromUtf8(bytes));
+  const BasicKeywordTable table;
+  ASSERT_EQ(table.basic_keyword_count(), 131);
+  for (const std::string& keyword : table.basic_keyword_words)
+    EXPECT_GT(keyword_row(manual, QString::fromStdString(keyword)), 0) << keyword;
   EXPECT_EQ(manual.row_titles[keyword_row(manual, QStringLiteral("Print")) - 1], QStringLiteral("    Print"));
+
+  const QStringList sections{"Labels",         "String Constants",        "Comparisons",
+                             "Byte Selectors", "Increment and Decrement", "Decimal Text"};
+  // Table words are compared with their letter case, as the manual writes them.
+  const auto in_table = [&table](const QString& words) {
+    for (const QString& word : words.split(u' ')) {
+      const int32_t index = table.find_basic_keyword(word.toStdString());
+      if (index == 0 || table.basic_keyword_words[index - 1] != word.toStdString()) return false;
+    }
+    return true;
+  };
+  QStringList named = manual.alias_names;
+  for (int32_t row = 0; row < manual.row_count(); ++row)
+    if (manual.row_kinds[row] == 2) named << manual.row_titles[row];
+  int found_sections = 0;
+  for (const QString& title : named) {
+    const QString words = title.mid(4);
+    if (sections.contains(words)) ++found_sections;
+    else EXPECT_TRUE(in_table(words)) << words.toStdString();
+  }
+  EXPECT_EQ(found_sections, sections.size());
 }
 
 TEST(HelpFiles, EveryModuleCallAndServerMethodHasARow) {

@@ -1,4 +1,4 @@
-#include "basic_line_map.h"
+#include "basic_map_loader.h"
 
 #include <QFile>
 
@@ -6,12 +6,6 @@
 #include "number_texts.h"
 
 namespace corvanta {
-
-void BasicLineMap::init_basic_tracking() {
-  basic_track_file.assign(0x10000, 0);
-  basic_track_line.assign(0x10000, 0);
-  mapped_count = 0;
-}
 
 namespace {
 
@@ -53,6 +47,7 @@ bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_
                          SimDirectives& directives) {
   directives.simdir_clear();
   map.basic_include_files.clear();
+  map.basic_source.clear();
   map.init_basic_tracking();
   if (!program_path.endsWith(QStringLiteral(".obj")) && !program_path.endsWith(QStringLiteral(".hex"))) return false;
   const QString base = program_path.left(program_path.size() - 4);
@@ -61,6 +56,7 @@ bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_
   QFile listing(base + QStringLiteral(".lst"));
   if (!listing.open(QIODevice::ReadOnly)) return false;
   read_listing(listing, map, directives);
+  if (map.mapped_count > 0) map.basic_source = base + QStringLiteral(".bas");
   return map.mapped_count > 0 &&
          QString::compare(base + QStringLiteral(".bas"), auto_start_bas_file, Qt::CaseInsensitive) == 0;
 }

@@ -1,0 +1,37 @@
+#include "auto_save_settings.h"
+
+#include "input_box.h"
+#include "leading_number.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+int32_t read_autosave_settings(AutoSaveRotation& rotation, SettingsStore& store, const QString& prefix) {
+  const int32_t on = store.get_setting_num(prefix, 1);
+  rotation.autosave_minutes = store.get_setting_num(prefix + " Interval", 10);
+  rotation.autosave_copies = store.get_setting_num(prefix + " Copies", 3);
+  rotation.restart();
+  return on;
+}
+
+void ask_autosave_settings(AutoSaveRotation& rotation, SettingsStore& store, DialogContext& dialogs,
+                           const QString& prefix, const std::function<void(const QString&)>& notice) {
+  const auto ask = [&](const char* prompt, int32_t& value, int32_t low, int32_t high, const QString& setting,
+                       const char* refused) {
+    // The answer's leading number, halves to even; 0 for an empty or cancelled answer.
+    const int32_t typed = round_half_even(leading_number(my_input_box(prompt, "", QString::number(value), dialogs)));
+    if (typed < low || typed > high) {
+      notice(refused);
+      return;
+    }
+    value = typed;
+    store.save_setting_num(setting, typed);
+  };
+  ask("Define Auto Save time interval [3-30min].", rotation.autosave_minutes, 3, 30, prefix + " Interval",
+      "Allowed range 3-30min. Value unchanged...");
+  ask("Define Auto Save number of copies [1-10].", rotation.autosave_copies, 1, 10, prefix + " Copies",
+      "Allowed range 1-10. Value unchanged...");
+  rotation.restart();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,122 @@
+// The Options menu's commands of the BASIC Compiler window beyond its switches: the reference
+// manual, the reports of the last compile, the compiler warnings in the Viewer, the advanced
+// compiler options, Editor Setup, the compile buttons, the assembler window and printing.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <iterator>
+
+#include "editor_control.h"
+#include "editor_setup_command.h"
+#include "form01_select_options.h"
+#include "form16.h"
+#include "form66_text_viewer.h"
+#include "form67_help_viewer.h"
+#include "option_pickers.h"
+#include "print_command.h"
+#include "settings_store.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr const char* kAdvancedOptions[] = {
+    "Print Debug Comment Lines in Compiler Listing",
+    "Complex Expressions - Allow Multiple Assignment Operators",
+    "Complex Expressions - Post-increment Returns Temp Var",
+    "Complex Expressions - Use Result As Temp Var",
+    "Complex Expressions - Allow 1-Byte Math Temp Results",
+    "Complex Expressions - Optimize String Temp Vars",
+    "Complex Expressions - Allow Arbitrary Use of User Function Name",
+};
+constexpr int32_t kAdvancedDefaults[] = {0, 0, 1, 0, 1, 1, 0};
+
+}  // namespace
+
+Form66* Form16::warnings_viewer() const { return warnings_viewer_; }
+
+void Form16::text_warnings_Click() {
+  QuillmoorSci1->setFocus();
+  QCoreApplication::processEvents();
+  if (compile_->warnings_text.empty() || show_warnings != 1) {
+    if (warnings_viewer_) warnings_viewer_->close();
+    return;
+  }
+  if (!warnings_viewer_) {
+    warnings_viewer_ = new Form66(context_.store);
+    warnings_viewer_->setAttribute(Qt::WA_DeleteOnClose);
+    warnings_viewer_->focus_line = [this](int32_t line) {
+      activateWindow();
+      QuillmoorSci1->center_line(line);
+      QuillmoorSci1->setFocus();
+    };
+    warnings_viewer_->activate_compiler = [this] { activateWindow(); };
+  }
+  warnings_viewer_->setWindowTitle("BASIC Compiler Warnings");
+  warnings_viewer_->set_text(QString::fromStdString(compile_->warnings_text));
+  warnings_viewer_->show();
+  warnings_viewer_->raise();
+}
+
+void Form16::menurefman_Click() {
+  Form67* viewer = help_viewer(false);
+  if (viewer && window_registry().is_open(67) && viewer->windowTitle() == "BASIC Compiler Reference Manual") {
+    viewer->raise();
+    viewer->activateWindow();
+  } else {
+    help_viewer()->showbasiccompilerreferencemanual();
+  }
+  QCoreApplication::processEvents();
+  keyword_help_at_caret({});
+}
+
+void Form16::menuassistant_Click() {
+  Form67* viewer = help_viewer(false);
+  if (assistant_on == 1) {
+    menurefman_Click();
+    viewer = help_viewer(false);
+    if (viewer && viewer->Check1->isChecked()) activateWindow();
+  } else if (viewer && window_registry().is_open(67)) {
+    viewer->close();
+  }
+}
+
+void Form16::show_report(const QString& caption, const std::string& table) {
+  if (context_.show_report) context_.show_report(caption, QString::fromStdString(table));
+}
+
+void Form16::menuadvanced_Click() {
+  OptionPickerContext& picker = option_pickers();
+  picker.select_options_title = "Advanced Compiler Options";
+  picker.select_options_subtitle.clear();
+  picker.select_options_last = static_cast<int32_t>(std::size(kAdvancedOptions)) - 1;
+  for (size_t i = 0; i < std::size(kAdvancedOptions); ++i) {
+    picker.select_options_captions[i] = kAdvancedOptions[i];
+    picker.select_options_keys[i] = kAdvancedOptions[i];
+    picker.select_options_defaults[i] = kAdvancedDefaults[i];
+    picker.select_options_numeric[i] = 0;
+  }
+  Form01(picker, context_.dialogs).exec();
+}
+
+void Form16::menueditorsetup_Click() { run_editor_setup(this, context_.store); }
+
+void Form16::show_compile_buttons() {
+  for (QPushButton* button : {Text1, Text2, Text3, Text4}) button->setVisible(compile_buttons_visible != 0);
+}
+
+void Form16::menuprint_Click() {
+  if (untitled()) {
+    notify("Please save the file first.");
+    return;
+  }
+  if (QuillmoorSci1->empty()) {
+    notify("The editor is empty.");
+    return;
+  }
+  print_command(this, file_name(), QuillmoorSci1->text(), context_.store, print_context(), context_.dialogs);
+}
+
+}  // namespace corvanta

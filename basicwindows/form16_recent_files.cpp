@@ -1,0 +1,86 @@
+// The recent-files entries at the end of the BASIC Compiler window's File menu, and its auto
+// save: every few minutes the whole text goes to a rotating copy in "autosave" beside the
+// source, in UTF-8 through a temporary file.
+#include <QAction>
+#include <QTimer>
+
+#include "auto_save_settings.h"
+#include "editor_control.h"
+#include "file_helpers.h"
+#include "form16.h"
+#include "message_box.h"
+#include "recent_files_menu.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+namespace {
+
+bool file_exists(const QString& path) { return !safe_dir(path).isEmpty(); }
+
+}  // namespace
+
+void Form16::apply_show_recent() {
+  show_recent = context_.store.get_setting_num("Show Recent Files - Compiler", 1);
+  if (show_recent == 1 || show_recent == 0) menushowrecent->setChecked(show_recent == 1);
+  recent_files.load(context_.store, file_exists);
+  build_recent_menu();
+}
+
+void Form16::build_recent_menu() {
+  fill_recent_menu({menurecentseparator, menurecent, menurecentclear}, recent_files, context_.store, show_recent != 0);
+}
+
+void Form16::record_recent() {
+  if (show_recent == 0) return;
+  recent_files.add(source_path_);
+  recent_files.save(context_.store);
+  build_recent_menu();
+}
+
+void Form16::menurecent_Click(int n) {
+  const QString path = recent_files.entry(n);
+  if (file_exists(path)) {
+    if (!menunew_Click()) return;
+    context_.store.save_setting("Auto Start Bas File", path);
+    autostartload();
+    return;
+  }
+  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "", context_.dialogs);
+  recent_files.load(context_.store, file_exists);
+  build_recent_menu();
+}
+
+void Form16::start_autosave() {
+  auto_save_enabled = read_autosave_settings(autosave, context_.store, "Basic Compiler Auto Save");
+  if (auto_save_enabled == 1 || auto_save_enabled == 0) menuautosave->setChecked(auto_save_enabled == 1);
+  if (auto_save_enabled == 1) {
+    autosavetimer->start(kAutoSaveTickMs);
+  } else {
+    autosavetimer->stop();
+  }
+}
+
+void Form16::menuautosave_Click() {
+  auto_save_enabled = 1 - auto_save_enabled;
+  context_.store.save_setting_num("Basic Compiler Auto Save", auto_save_enabled);
+  menuautosave->setChecked(auto_save_enabled == 1);
+  if (auto_save_enabled == 0) {
+    autosavetimer->stop();
+    return;
+  }
+  ask_autosave_settings(autosave, context_.store, context_.dialogs, "Basic Compiler Auto Save",
+                        [this](const QString& text) { notify(text); });
+  autosavetimer->start(kAutoSaveTickMs);
+}
+
+void Form16::autosavetimer_Timer() {
+  if (!autosave.tick()) return;
+  // An untitled text goes beside the last source; without one there is no place to write to.
+  const QString target = untitled() ? context_.folders.last_path_2 : folder();
+  if (target.isEmpty()) return;
+  const QString base = basic_base_name(file_name());
+  write_autosave_copy(autosave_copy_path(target, base, autosave.next_copy(base), ".bas"), QuillmoorSci1->text());
+}
+
+}  // namespace corvanta

@@ -1,0 +1,30 @@
+// The test bed of the BASIC Compiler window: quick compiles (no one-time notice, no progress
+// pauses, no HEX file) and windows opened on a source written to the temporary folder.
+#pragma once
+
+#include "basic_window_context.h"
+#include "editor_window_test_bed.h"
+#include "form16.h"
+#include "settings_store.h"
+#include "test_files.h"
+
+namespace corvanta {
+
+class BasicWindowTestBed : public EditorWindowTestBed<Form16, BasicWindowContext> {
+ protected:
+  void reset_basic_bed() {
+    reset_bed();
+    settings_.store().save_setting_num("Help To Improve Message", 1);
+    settings_.store().save_setting_num("Show Compile Progress", 0);
+    settings_.store().save_setting("Generate HEX File Also", "OFF");
+  }
+
+  // A window holding the named source, saved in the temporary folder.
+  Form16* window_with(const QByteArray& source, const QString& name = "prog.bas") {
+    write_file(path(name), source);
+    settings_.store().save_setting("Auto Start Bas File", path(name));
+    return open_window();
+  }
+};
+
+}  // namespace corvanta

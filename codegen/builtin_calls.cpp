@@ -1,0 +1,116 @@
+#include "builtin_calls.h"
+
+#include <algorithm>
+#include <array>
+
+#include "builtin_names.h"
+#include "compile_context.h"
+#include "compile_errors.h"
+#include "memory_bit_statements.h"
+#include "operand_access.h"
+#include "statement_callbacks.h"
+#include "string_emitters.h"
+#include "temporaries.h"
+#include "type_codes.h"
+
+namespace corvanta {
+
+namespace {
+
+struct Conversion {
+  const char* name;
+  int32_t type;
+};
+constexpr std::array<Conversion, 7> kConversions = {{{"CShort", type_short},
+                                                     {"CInteger", type_integer},
+                                                     {"CLong", type_long},
+                                                     {"CSingle", type_single},
+                                                     {"CUShort", type_ushort},
+                                                     {"CUInteger", type_uinteger},
+                                                     {"CULong", type_ulong}}};
+
+bool is_math_function(const std::string& name) {
+  return name == "Sqr" || name == "Sin" || name == "Cos" || name == "Tan" || name == "Exp" || name == "Ln" ||
+         name == "Log";
+}
+
+std::string bare_name(const std::string& token) {
+  return token.ends_with("()") ? token.substr(0, token.size() - 2) : token;
+}
+
+// The Function's own result variable holds the value unless the Function is called again
+// before the value is used; a next call that takes the value as its argument uses it first.
+bool keeps_own_result(const std::string& function, bool takes_arguments, const std::vector<std::string>& rest) {
+  const auto calls =
+      std::count_if(rest.begin(), rest.end(), [&](const std::string& t) { return bare_name(t) == function; });
+  return calls == 0 || (takes_arguments && bare_name(rest.front()) == function) ||
+         (calls == 1 && bare_name(rest.back()) == function);
+}
+
+bool call_function(CompileContext& c, const BuiltinCall& call, std::string& result) {
+  const std::string function = bare_name(call.name);
+  int32_t result_type = 0;
+  for (const RoutineEntry& entry : c.functions)
+    if (entry.name == function) result_type = entry.result_type;
+  const bool string_result = result_type == type_string;
+  result = keeps_own_result(function, !call.arguments.empty(), call.rest)
+               ? function
+               : get_temp(c, result_type, string_result ? string_length_of(c, function) : 0);
+  if (result.empty()) return false;
+  std::string text = function + "(";
+  for (size_t k = 0; k < call.arguments.size(); ++k) text += (k == 0 ? "" : ", ") + call.arguments[k];
+  text += ")";
+  // Routine calls compile only while the code generation pass runs.
+  if (c.statements == nullptr || !c.statements->compile_routine_call("Call", text)) return false;
+  if (result == function) return true;
+  return string_result ? assign_string(c, result, function) : assign_variable(c, result, function);
+}
+
+// The destination when the call is last, else a new temporary of the type.
+std::string result_of(CompileContext& c, const BuiltinCall& call, int32_t type) {
+  return call.destination.empty() ? get_temp(c, type) : call.destination;
+}
+
+}  // namespace
+
+bool compile_builtin_call(CompileContext& c, const BuiltinCall& call, std::string& result, std::string& failure) {
+  const std::string& name = call.name;
+  const std::vector<std::string>& a = call.arguments;
+  failure.clear();
+  if (name.ends_with("()")) return call_function(c, call, result);
+  if (is_statement_builtin(name)) {
+    if (!call.rest.empty()) {
+      failure = "Bad expression: Improper use of " + name + "...";
+      return false;
+    }
+    result = "True";
+    if (name == "Poke") return compile_poke(c, a[0], a[1]);
+    if (name == "Put") return compile_put(c, a[0], a[1]);
+    if (name == "SetBit") return compile_setbit(c, a[0], a[1]);
+    if (name == "ResetBit") return compile_resetbit(c, a[0], a[1]);
+    if (name == "InvertBit") return compile_invertbit(c, a[0], a[1]);
+    return compile_makebit(c, a[0], a[1], a[2]);
+  }
+  for (const Conversion& conversion : kConversions)
+    if (name == conversion.name) {
+      result = get_temp(c, conversion.type);
+      return !result.empty() && assign_variable(c, result, a[0]);
+    }
+  if (name == "Peek" || name == "Get") {
+    result = result_of(c, call, type_ushort);
+    return !result.empty() && (name == "Peek" ? compile_peek(c, result, a[0]) : compile_get(c, result, a[0]));
+  }
+  if (name == "TestBit") {
+    result = result_of(c, call, type_bit);
+    return !result.empty() && compile_testbit(c, result, a[0], a[1]);
+  }
+  if (is_math_function(name)) {
+    result = result_of(c, call, type_single);
+    return !result.empty() && compile_math_function(c, result, name, a[0]);
+  }
+  if (name == "Pointer") return compile_pointer(c);
+  failure = "Bad expression: Incorrect argument(s) in the expression.";
+  return false;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,16 @@
+// The compiler's own variables (the temporaries): placed in RAM, registered as global names and
+// entered in the variable table like a user variable, but defined in the listing by an .EQU
+// line (or, when they are given back after every statement, only by a comment line).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace corvanta {
+
+struct CompileContext;
+
+// A String of length 0 takes the default String size. False after the error box.
+bool declare_system_var(CompileContext& c, const std::string& name, int32_t type, int32_t length);
+
+}  // namespace corvanta

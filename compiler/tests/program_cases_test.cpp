@@ -1,0 +1,30 @@
+// The bodies of the table-driven program suites of program_cases.h.
+#include <algorithm>
+
+#include "program_cases.h"
+
+namespace corvanta::testing {
+
+TEST_P(ExpressionRuns, WritesThePortBytes) {
+  const ProgramRun run = compile_and_run(crlf_lines(GetParam().program));
+  EXPECT_TRUE(run.halted) << listing();
+  std::string port1;
+  for (const auto& [port, byte] : run.port_writes)
+    if (port == 1) port1 += static_cast<char>(byte);
+  EXPECT_EQ(port1, GetParam().port1) << listing();
+}
+
+TEST_P(ExpressionLines, AreThoseOfTheLine) {
+  const std::string source = crlf_lines(GetParam().program);
+  ASSERT_NE(compile(source), "") << (host_.messages.empty() ? "" : host_.messages.front());
+  const int last = static_cast<int>(std::count(source.begin(), source.end(), '\n'));
+  EXPECT_EQ(instruction_lines(listing(), last), GetParam().lines);
+}
+
+TEST_P(ExpressionErrors, AreReportedOnce) {
+  EXPECT_EQ(compile(crlf_lines(GetParam().program)), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(error_text(host_.messages[0]), GetParam().message);
+}
+
+}  // namespace corvanta::testing

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "auto_format.h"
+
+namespace corvanta {
+namespace {
+
+QString spelling(const QString& word) {
+  static const QHash<QString, QString> keywords{{"dim", "Dim"}, {"as", "As"}, {"byte", "Byte"}, {"print", "Print"}};
+  return keywords.value(word.toLower());
+}
+
+struct LineCase {
+  const char* line;
+  const char* cased;
+  const char* formatted;
+};
+
+class AutoFormatLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(AutoFormatLineTest, CasesAndFormats) {
+  const QString line = QString::fromUtf8(GetParam().line);
+  EXPECT_EQ(auto_case_line(line, EditorLanguage::kBasic, spelling).toStdString(), GetParam().cased);
+  EXPECT_EQ(auto_format_line(line, EditorLanguage::kBasic, spelling).toStdString(), GetParam().formatted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AutoFormatLineTest,
+    ::testing::Values(LineCase{"dim x as BYTE", "Dim x As Byte", "Dim x As Byte"},
+                      // The indentation stays; tabs of code become blanks, trailing blanks go.
+                      LineCase{"\t  dim\tx as byte \t", "\t  Dim\tx As Byte \t", "\t  Dim x As Byte"},
+                      // Strings and comments keep their spelling and their tabs.
+                      LineCase{"print \"dim\tas\" ' dim\tas  ", "Print \"dim\tas\" ' dim\tas  ",
+                               "Print \"dim\tas\" ' dim\tas"},
+                      LineCase{"REM dim", "REM dim", "REM dim"},
+                      // The blanks at the end of an open string belong to it.
+                      LineCase{"print \"ab  ", "Print \"ab  ", "Print \"ab  "},
+                      // Names that only contain a keyword are left alone; so are words not in the table.
+                      LineCase{"dimension = bytes + caf\xC3\xA9", "dimension = bytes + caf\xC3\xA9",
+                               "dimension = bytes + caf\xC3\xA9"},
+                      LineCase{"   ", "   ", ""}, LineCase{"", "", ""}));
+
+TEST(AutoFormatTextTest, FormatsEveryLineAndKeepsTheLineCount) {
+  EXPECT_EQ(auto_format_text("dim a as byte  \r\n\r\n\tprint a\t\r\n", EditorLanguage::kBasic, spelling),
+            "Dim a As Byte\r\n\r\n\tPrint a\r\n");
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,29 @@
+// A label that works as a button: a press of the left mouse button is a click; a double click
+// reports a click and then, separately, the double click, so a caller that runs its command on
+// both runs it twice. The text is centred and the label paints its own background.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace corvanta {
+
+// Fixed design colours (not the theme's) for a control's background and text.
+void paint_fixed_colors(QWidget* widget, QColor background, QColor text = Qt::black);
+
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(QWidget* parent = nullptr) : ClickLabel(QString(), parent) {}
+  explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+ signals:
+  void clicked();
+  void double_clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace corvanta

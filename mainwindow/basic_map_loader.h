@@ -1,0 +1,18 @@
+// Rebuilds the BASIC line map after every load from the listing beside a program compiled from
+// BASIC. The same pass hands the listing's simulation directives to the directive table.
+#pragma once
+
+#include <QString>
+
+#include "basic_line_map.h"
+#include "simulation_directives.h"
+
+namespace corvanta {
+
+// Rebuilds map and directives for the program file at program_path (an .obj or .hex file
+// with its .bas, .asm and .lst companions). Returns whether the map belongs to the BASIC
+// source open in the BASIC window (auto_start_bas_file), that is basic_map_ready.
+bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_bas_file, BasicLineMap& map,
+                         SimDirectives& directives);
+
+}  // namespace corvanta

@@ -1,0 +1,79 @@
+// The start-up timer's one tick: the BASIC keyword table (and with it the assembler's) is built
+// once the main window is up, and handed to the BASIC Compiler window when that is open.
+#include <QCoreApplication>
+#include <optional>
+
+#include "asm_keyword_handover.h"
+#include "editor_control.h"
+#include "form1.h"
+#include "form16.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+namespace {
+
+// Collects the words and gives them to the editor at once, so its text is recoloured once.
+class EditorKeywords : public KeywordSink {
+ public:
+  explicit EditorKeywords(EditorControl& editor) : editor_(editor) {}
+  void add_keyword(const std::string& word, int32_t keyword_class) override {
+    words_.emplace_back(QString::fromStdString(word), keyword_class);
+  }
+  void keywords_done() override {
+    editor_.add_keywords(words_);
+    words_.clear();
+  }
+
+ private:
+  EditorControl& editor_;
+  std::vector<std::pair<QString, int32_t>> words_;
+};
+
+class MainKeywordRebuildHost : public KeywordRebuildHost {
+ public:
+  MainKeywordRebuildHost(BasicWindowLink& basic, AsmWindowContext& assembler) : basic_(basic), assembler_(assembler) {}
+
+  KeywordSink* basic_window_editor() override {
+    Form16* window = basic_.basic_window();
+    if (!window) return nullptr;
+    editor_.emplace(*window->QuillmoorSci1);
+    return &*editor_;
+  }
+  void rebuild_asm_keywords(int32_t asm_keyword_state) override {
+    assembler_.asm_keyword_state = asm_keyword_state;
+    corvanta::rebuild_asm_keywords(assembler_);
+  }
+  void enable_compiler_menus() override {
+    if (Form16* window = basic_.basic_window()) window->enable_compiler_menus();
+  }
+  bool auto_start_bas() override {
+    return basic_.basic_context().store.get_setting("Auto Start Bas", "1").toInt() == 1;
+  }
+  void autostartload() override {
+    if (Form16* window = basic_.basic_window()) window->autostartload();
+  }
+  void process_events() override { QCoreApplication::processEvents(); }
+  int32_t log_mode() override { return assembler_.log_mode; }
+
+ private:
+  BasicWindowLink& basic_;
+  AsmWindowContext& assembler_;
+  std::optional<EditorKeywords> editor_;
+};
+
+}  // namespace
+
+void Form1::asyncloadtimer_Timer() {
+  asyncloadtimer_.stop();
+  keyword_load_busy = 1;
+  BasicKeywordTable& table = basic_link_->basic_context().basic_keywords;
+  if (table.basic_keyword_state != kBasicKeywordsBuilt) {
+    table.basic_keyword_state = kBasicKeywordsRebuild;
+    MainKeywordRebuildHost host(*basic_link_, assembler_link_->assembler_context());
+    table.rebuild_basic_keywords(host);
+  }
+  keyword_load_busy = 0;
+}
+
+}  // namespace corvanta

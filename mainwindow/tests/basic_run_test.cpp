@@ -1,0 +1,233 @@
+// Compiles, assembles and loads a BASIC program from the BASIC Compiler window with the real
+// compiler and assembler, then runs it: a breakpoint set in the marks column stops a fast run
+// on its line, the program-position mark follows Step and Run To Next BASIC Statement and, at
+// the fast rates, the run; Compile, Assemble and Load during a run stops it and loads again.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "dialog_script.h"
+#include "editor_control.h"
+#include "form1.h"
+#include "form16.h"
+#include "form17.h"
+#include "marker_probe.h"
+#include "test_files.h"
+#include "test_settings.h"
+
+namespace corvanta {
+
+namespace {
+
+// Counts up for ever and writes the count to port 1.
+constexpr char kLoopProgram[] =
+    "Dim count As Byte\r\n"     // 1
+    "count = 0\r\n"             // 2
+    "ASM:again:\r\n"            // 3
+    "count = count + 1\r\n"     // 4
+    "' the count goes out\r\n"  // 5
+    "ASM: ld a,(count)\r\n"     // 6
+    "ASM: out (1),a\r\n"        // 7
+    "ASM: jp again\r\n";        // 8
+
+}  // namespace
+
+class BasicRunTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<Form1> main_;
+  Form16* window_ = nullptr;
+  std::unique_ptr<DialogScript> script_;
+
+  QString path(const QString& name) const { return folder_->path() + "/" + name; }
+  RunState& run_state() { return main_->context().run; }
+  const BasicLineMap& map() { return main_->context().basic_map; }
+  int32_t address_of_line(int line) { return map().find_address_of_basic_line(line); }
+  EditorControl* source() { return window_->QuillmoorSci1; }
+
+  // F9: the load's own report and the window's report are answered, and the run's summary
+  // first when it stops a run.
+  void compile_assemble_and_load() {
+    script_->answer(run_state().sim_running ? QStringList{"ok", "ok", "ok"} : QStringList{"ok", "ok"});
+    window_->menucompileassembleload->trigger();
+    QTRY_VERIFY2(script_->done(), qPrintable(script_->shown.join("|")));
+  }
+
+  void start_at(int32_t rate) {
+    main_->run().menuspeed_Click(rate);
+    window_->menubreakstart->trigger();
+    QVERIFY(run_state().sim_running);
+  }
+
+  // Stop, with the run's summary answered.
+  void stop() {
+    script_->answer({"ok"});
+    window_->menubreakstop->trigger();
+    QTRY_VERIFY(script_->done());
+    QTRY_VERIFY(!run_state().sim_running);
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    dialog_context() = DialogContext{};
+    SettingsStore& store = settings_.store();
+    store.save_setting("Simulation Rate", "1");
+    store.save_setting("Show Confirmations", "ON");  // reports come as message boxes the script answers
+    store.save_setting_num("Help To Improve Message", 1);
+    store.save_setting_num("Show Compile Progress", 0);
+    store.save_setting("Generate HEX File Also", "OFF");
+    store.save_setting_num("Run To Next BASIC Statement Simulation Rate Info", 1);
+    folder_ = std::make_unique<QTemporaryDir>();
+    write_file(path("prog.bas"), kLoopProgram);
+    store.save_setting("Auto Start Bas File", path("prog.bas"));
+    main_ = std::make_unique<Form1>();
+    script_ = std::make_unique<DialogScript>(dialog_context());
+    main_->basic_link().open_basic_window();
+    window_ = main_->basic_link().basic_window();
+    QCOMPARE(window_->source_path(), path("prog.bas"));
+  }
+
+  void cleanup() {
+    if (run_state().sim_running) stop();
+    if (Form17* assembler = main_->assembler_link().assembler_window()) {
+      assembler->QuillmoorSci1->clear();
+      assembler->close();
+    }
+    source()->clear();
+    window_->close();
+    main_.reset();
+  }
+
+  void a_breakpoint_stops_a_fast_run_and_the_mark_follows_step_and_f4() {
+    compile_assemble_and_load();
+    QVERIFY(run_state().basic_map_ready);
+    emit source()->margin_clicked(2, 5);  // the comment: the run stops at line 6
+    QCOMPARE(source()->breakpoint_list(), std::vector<int>{5});
+    QVERIFY(window_->bas_breakpoint_list().empty());  // filled when the run starts
+    QVERIFY(!window_->menustep->isVisible());
+
+    start_at(4);
+    QCOMPARE(window_->bas_breakpoint_list(), std::vector<int32_t>{address_of_line(6)});
+    QVERIFY(window_->menustep->isVisible());
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    const Machine& machine = main_->context().machine;
+    QCOMPARE(int32_t(machine.reg_pc), address_of_line(6));
+    QCOMPARE(marked_line(source(), kBreakMarker), 6);
+    QCOMPARE(marked_line(source(), kPcMarker), 6);
+    QVERIFY(window_->menustep4->isEnabled());
+
+    window_->menustep->trigger();  // ld a,(count)
+    QCOMPARE(marked_line(source(), kPcMarker), 7);
+    QCOMPARE(marked_line(source(), kBreakMarker), 0);
+    window_->menustep4->trigger();  // out (1),a
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(marked_line(source(), kPcMarker), 8);
+    window_->menustep4->trigger();  // jp again, back to the label's statement
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(marked_line(source(), kPcMarker), 4);
+    QCOMPARE(int32_t(machine.reg_pc), address_of_line(4));
+
+    stop();
+    QVERIFY(!window_->menustep->isVisible());
+    QVERIFY(window_->bas_breakpoint_list().empty());
+  }
+
+  void at_the_fast_rates_the_mark_moves_with_the_run_and_every_stop_marks_its_statement() {
+    compile_assemble_and_load();
+    start_at(6);
+    QTRY_VERIFY(marked_line(source(), kPcMarker) > 0);
+    main_->run().menuspeed_Click(1);  // the loop ends wherever it is
+    QTRY_COMPARE(marked_line(source(), kPcMarker), map().line_at(uint16_t(run_state().basic_tracked_pc)));
+    main_->run().menuspeed_Click(5);
+    main_->run().menuspeed_Click(1);
+    QTRY_COMPARE(marked_line(source(), kPcMarker), map().line_at(uint16_t(run_state().basic_tracked_pc)));
+    main_->run().menuspeed_Click(6);
+    stop();
+    QCOMPARE(marked_line(source(), kPcMarker), map().line_at(uint16_t(run_state().basic_tracked_pc)));
+  }
+
+  // The Ultimate rate serves tracking and breakpoints on its own fast path.
+  void an_ultimate_run_stops_at_a_breakpoint_with_its_statement_marked() {
+    compile_assemble_and_load();
+    emit source()->margin_clicked(2, 7);
+    start_at(6);
+    QVERIFY(!main_->basic_link().idle_between_instructions());
+    QVERIFY(main_->basic_link().idle_apart_from_basic_lines());
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), address_of_line(7));
+    QCOMPARE(marked_line(source(), kBreakMarker), 7);
+    QCOMPARE(marked_line(source(), kPcMarker), 7);
+    QVERIFY(!main_->basic_link().idle_apart_from_basic_lines());  // the next step removes the stop mark
+    window_->menubreakultimate->trigger();
+    QTRY_COMPARE(run_state().sim_rate, 1);  // once round the loop
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), address_of_line(7));
+  }
+
+  void compile_assemble_and_load_during_a_run_stops_it_and_loads_again() {
+    compile_assemble_and_load();
+    start_at(4);
+    const QByteArray object = read_file(path("prog.obj"));
+    main_->context().machine.memory[0] ^= 0xFF;  // the reload puts the program back
+    compile_assemble_and_load();
+    QVERIFY(!run_state().sim_running);
+    QCOMPARE(main_->context().machine.memory[0], uint8_t(object[0]));
+    QVERIFY(script_->shown.last().startsWith("The compilation process was successful."));
+    QVERIFY(run_state().basic_map_ready);
+  }
+
+  void breakpoints_and_marks_stay_off_for_another_sources_map() {
+    compile_assemble_and_load();
+    write_file(path("other.bas"), kLoopProgram);
+    window_->choose_open_path = [this](const QString&, const QString&) { return path("other.bas"); };
+    window_->menuopen->trigger();
+    QCOMPARE(window_->source_path(), path("other.bas"));
+    emit source()->margin_clicked(2, 6);
+    QCOMPARE(source()->breakpoint_list(), std::vector<int>{6});
+    start_at(1);
+    QVERIFY(window_->bas_breakpoint_list().empty());
+    QVERIFY(!window_->menustep4->isEnabled());
+    QVERIFY(!window_->needs_every_step());
+    window_->menustep->trigger();
+    window_->menustep->trigger();
+    QCOMPARE(marked_line(source(), kPcMarker), 0);
+  }
+
+  void breakpoints_switched_off_are_cleared_and_a_right_click_only_selects() {
+    emit source()->margin_clicked(2, 4);
+    QCOMPARE(source()->breakpoint_list(), std::vector<int>{4});
+    window_->menubreakenable->trigger();
+    QCOMPARE(settings_.store().get_setting_num("Compiler Enable Breakpoints", 9), 0);
+    QVERIFY(source()->breakpoint_list().empty());
+    QVERIFY(!window_->menubreakpoints->menuAction()->isEnabled());
+    emit source()->margin_clicked(2, 6);
+    QVERIFY(source()->breakpoint_list().empty());
+    QCOMPARE(source()->current_line(), 6);
+    window_->menubreakenable->trigger();
+    QVERIFY(window_->menubreakpoints->menuAction()->isEnabled());
+  }
+
+  void a_compile_leaves_an_edited_assembler_window_alone() {
+    window_->menuassembler->trigger();  // the compiled file becomes the assembler window's file
+    Form17* assembler = main_->assembler_link().assembler_window();
+    QVERIFY(assembler);
+    compile_assemble_and_load();
+    QCOMPARE(assembler->file_name(), QString("prog.asm"));
+    assembler->QuillmoorSci1->insert_text("; my own note\r\n");
+    const QString edited = assembler->QuillmoorSci1->text();
+    script_->answer({"ok"});
+    window_->menucompileassemble->trigger();
+    QTRY_VERIFY(script_->done());
+    window_->menuassembler->trigger();
+    QCOMPARE(assembler->QuillmoorSci1->text(), edited);
+    QVERIFY(assembler->QuillmoorSci1->modified());
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::BasicRunTest)
+#include "basic_run_test.moc"

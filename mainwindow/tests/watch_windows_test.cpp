@@ -1,0 +1,350 @@
+// Watch Variables as the user meets it: a compiled program (hand-written in the compiler's form,
+// assembled by our assembler) loaded into the simulator, its variables shown and followed
+// during a run at the Ultimate rate, and the commands and dialogs that change the list and the
+// memory.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "assembler.h"
+#include "assembler_host.h"
+#include "form1.h"
+#include "form40.h"
+#include "form41.h"
+#include "main_window_fixture.h"
+#include "program_folder.h"
+
+namespace corvanta {
+
+namespace {
+
+// i: an Integer; b: 60 Bytes; l: a Long below them; s: a String of five characters; the loop
+// writes i and then l a hundred times and halts.
+QByteArray compiled_source() {
+  QByteArray text =
+      "; Compiled with: Corvanta v14.92\r\n"
+      ";\r\n"
+      ";       The address of 'i' (integer) (global) is 4F00H (IX-2)\r\n"
+      ";       The address of 'b' (array 60) (ushort) (global) is 4F02H (IX-62)\r\n"
+      ";       The address of 'l' (long) (global) is 4F40H (IX-66)\r\n"
+      ";       The address of 's' (array 6) (string) (main) is 4F50H (IX-72)\r\n"
+      "quillmoor_temp_integer_1\t.EQU 4F60H\r\n"
+      "\t.ORG 0000H\r\n"
+      "\tLD B,100\r\n"
+      "\tLD HL,1\r\n"
+      "\tLD (4F42H),HL\r\n"
+      "\tLD HL,0\r\n"
+      "LOOP:\tINC HL\r\n"
+      "\tLD (4F00H),HL\r\n"
+      "\tLD (4F40H),HL\r\n"
+      "\tDJNZ LOOP\r\n"
+      "DONE:\tHALT\r\n"
+      "\t.END\r\n";
+  return text;
+}
+
+constexpr int32_t done_address = 0x14;
+constexpr int32_t index_i = 0, index_l = 61, index_s = 62;
+
+}  // namespace
+
+class WatchWindowsTest : public QObject, public MainWindowFixture, public ProgramFolder {
+  Q_OBJECT
+ public:
+  WatchWindowsTest() : ProgramFolder(settings_.path(QStringLiteral("files"))) {}
+
+ private:
+  // Assembles the program into prog.lst and prog.obj beside prog.bas and loads prog.obj.
+  void load_compiled(Form1& w) {
+    write(QStringLiteral("prog.asm"), compiled_source());
+    write(QStringLiteral("prog.bas"), "' source\r\n");
+    MemoryAssemblerHost host;
+    host.text_settings["Last Path 2"] = folder().toStdString();
+    Assembler assembler(host);
+    int32_t mode = kQuietMode;
+    assembler.assemble_file("prog.asm", mode);
+    QCOMPARE(mode, 0);
+    w.context().last_path = folder();
+    expect_dialogs({"ok"});
+    w.load_program_file(QStringLiteral("prog.obj"));
+  }
+  Form39& open_watch(Form1& w) {
+    item(w, "menuwatch")->trigger();
+    Form39* window = w.debug_link().watch_window();
+    if (!window) qFatal("no Watch Variables window");
+    return *window;
+  }
+  static int row_of(Form39& window, const QString& start) {
+    const QStringList lines = window.shown_lines();
+    for (int row = 0; row < lines.size(); ++row)
+      if (lines[row].startsWith(start)) return row;
+    return -1;
+  }
+  static uint8_t& cell(Form1& w, int32_t address) { return w.context().machine.memory[address]; }
+
+ private slots:
+  void init() {
+    reset_settings();
+    for (const QString& f : dir_.entryList(QDir::Files)) QFile::remove(dir_.filePath(f));
+    store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+  }
+
+  void loadedProgramShowsItsVariables() {
+    Form1 w;
+    QVERIFY(item(w, "menuwatch")->isEnabled());
+    load_compiled(w);
+    Form39& window = open_watch(w);
+    QCOMPARE(w.debug_link().watch_lists().watch_all.size(), size_t{63});
+    const QStringList lines = window.shown_lines();
+    QCOMPARE(lines.value(0), QStringLiteral("i (4F00) = \t0"));
+    QCOMPARE(lines.value(1), QStringLiteral("b(0) (4F02) = \t0"));
+    // Only the rows that fit are built.
+    QVERIFY2(lines.size() < 63 && lines.size() > 5, qPrintable(QString::number(lines.size())));
+
+    window.menusystem_Click();
+    QCOMPARE(w.debug_link().watch_lists().watch_all.back().name, std::string("quillmoor_temp_integer_1 (system)"));
+    // Clear Memory empties the lists and the display.
+    w.clear_memory();
+    QVERIFY(window.shown_lines().isEmpty());
+  }
+
+  void runAtUltimateColoursAndFollowsTheWrites() {
+    Form1 w;
+    load_compiled(w);
+    Form39& window = open_watch(w);
+    QVERIFY(window.tracking());
+    w.context().fd_breakpoints.add_address(done_address);
+    w.run().menuspeed_Click(rate_ultimate);
+    w.run().menustart_Click();
+    QTRY_COMPARE_WITH_TIMEOUT(w.context().run.sim_rate, int32_t{rate_step_by_step}, 5000);
+    QCOMPARE(w.context().machine.reg_pc, done_address);
+
+    const WatchWriteHistory& history = w.debug_link().watch_history();
+    QCOMPARE(history.watch_recent[0], index_l);
+    QCOMPARE(history.watch_recent[1], index_i);
+    // The Long written last was brought to the middle row and coloured as the newest.
+    const int row = row_of(window, QStringLiteral("l (4F40)"));
+    QCOMPARE(row, window.visible_rows / 2);
+    QCOMPARE(window.shown_lines().at(row), QStringLiteral("l (4F40) = \t65636"));
+    QCOMPARE(window.row_colour(row), QColor(0, 0, 255));
+    QCOMPARE(window.row_colour(row - 1), QColor(Qt::black));
+    // The Integer above it: scrolled back into view, it shows its final value in purple.
+    window.scroll_to(0);
+    QCOMPARE(window.shown_lines().at(0), QStringLiteral("i (4F00) = \t100"));
+    QCOMPARE(window.row_colour(0), QColor(150, 0, 150));
+
+    window.menuhex->trigger();
+    QCOMPARE(window.shown_lines().at(0), QStringLiteral("i (4F00) = \t0064"));
+    QCOMPARE(store().get_setting_num(QStringLiteral("Watch HEX Values New"), 9), 1);
+    window.menucopy_Click();
+    const QString copied = QApplication::clipboard()->text();
+    QCOMPARE(copied.count(QStringLiteral("\r\n")), 63);
+    QVERIFY(copied.contains(QStringLiteral("l (4F40) = \t00010064\r\n")));
+
+    // Tracking switched off: the colours go and the history starts afresh.
+    window.menutrack->trigger();
+    QCOMPARE(window.row_colour(0), QColor(Qt::black));
+    QCOMPARE(history.watch_recent[0], -1);
+    QCOMPARE(store().get_setting_num(QStringLiteral("Watch Variables Track Write Access"), 9), 0);
+    window.menutrack->trigger();
+    expect_dialogs({"ok"});
+    w.run().menustop_Click();
+    // The power-on reset of the next start forgets the history too.
+    w.debug_link().watch_history().watch_recent = {index_l, -1, -1};
+    w.debug_link().watch_history().watch_last_write_seen = 0x4F41;
+    w.run().menustart_Click();
+    QCOMPARE(history.watch_recent[0], -1);
+    QCOMPARE(history.watch_last_write_seen, -1);
+    expect_dialogs({"ok"});
+    w.run().menustop_Click();
+  }
+
+  void rowClicksChangeValuesAndStrings() {
+    Form1 w;
+    load_compiled(w);
+    Form39& window = open_watch(w);
+    // A click on the Integer opens Change Variable Value with its name.
+    window.row_Click(0);
+    QCOMPARE(store().get_setting(QStringLiteral("Watch Variables Last Change"), QString()), QStringLiteral("i"));
+    Form41* change = window.change_dialog();
+    QVERIFY(change && change->isVisible());
+    QCOMPARE(change->Combo1->currentText(), QStringLiteral("i"));
+    change->Text2->setText(QStringLiteral("-2"));
+    change->Command1_Click();
+    QCOMPARE(int{cell(w, 0x4F00)}, 0xFE);
+    QCOMPARE(int{cell(w, 0x4F01)}, 0xFF);
+    QCOMPARE(window.shown_lines().at(0), QStringLiteral("i (4F00) = \t-2"));
+    QTRY_VERIFY(!window.change_dialog());
+
+    // Out of range: the message, the dialog stays, memory untouched.
+    window.menuchange_Click();
+    change = window.change_dialog();
+    change->Combo1->setEditText(QStringLiteral("b(3)"));
+    change->Text2->setText(QStringLiteral("256"));
+    expect_dialogs({"ok"});
+    change->Command1_Click();
+    QCOMPARE(shown_->last(), QStringLiteral("New variable value out of range."));
+    QVERIFY(change->isVisible());
+    QCOMPARE(int{cell(w, 0x4F05)}, 0);
+    change->Text2->clear();
+    change->Text1->setText(QStringLiteral("AB"));
+    change->Command1_Click();
+    QCOMPARE(int{cell(w, 0x4F05)}, 0xAB);
+    change->close();
+
+    // The String goes to the input box: typed text in the code page, cut to its five
+    // characters, the rest of its six bytes zero; "€" is byte 80h, "中" is outside: "?".
+    window.scroll_to(index_s);
+    QCOMPARE(window.shown_lines().at(0), QStringLiteral("s (main) (4F50) = \t\"\""));
+    for (int k = 0; k < 6; ++k) cell(w, 0x4F50 + k) = 'x';
+    expect_dialogs({QStringLiteral("\u20AC\u4E2Dabcdef")});
+    window.row_Click(0);
+    QVERIFY2(shown_->last().contains(QStringLiteral("(max number of characters accepted: 5)")),
+             qPrintable(shown_->last()));
+    const QByteArray written(reinterpret_cast<const char*>(&cell(w, 0x4F50)), 6);
+    QCOMPARE(written, QByteArray("\x80?abc\0", 6));
+    QCOMPARE(window.shown_lines().at(0), QStringLiteral("s (main) (4F50) = \t\"\u20AC?abc\""));
+    // Strings are not offered for a value change, and leave the last change as it was.
+    QCOMPARE(store().get_setting(QStringLiteral("Watch Variables Last Change"), QString()), QStringLiteral("b(3)"));
+  }
+
+  void addedVariablesAreKeptInWatchDat() {
+    Form1 w;
+    load_compiled(w);
+    Form39& window = open_watch(w);
+    window.menuadd_Click();
+    Form40* add = window.add_dialog();
+    QVERIFY(add && add->isVisible());
+    QCOMPARE(add->Combo1->currentText(), QStringLiteral("(none)"));
+    struct Refusal {
+      const char *name, *type, *address, *message;
+    };
+    const Refusal refusals[] = {
+        {"", "Byte", "10", "You must enter variable name."},
+        {"I", "Byte", "10", "Duplicate variable name."},
+        {"p,q", "Byte", "10", "A variable name cannot contain a comma."},
+        {"p", "byte", "10", "You must specify variable type."},
+        {"p", "Byte", "12G4", "Variable address out of range."},
+        {"p", "Byte", "", "Variable address out of range."},
+    };
+    for (const Refusal& r : refusals) {
+      add->Text1->setText(QString::fromLatin1(r.name));
+      add->Combo1->setEditText(QString::fromLatin1(r.type));
+      add->Text2->setText(QString::fromLatin1(r.address));
+      expect_dialogs({"ok"});
+      add->Command1_Click();
+      QCOMPARE(shown_->last(), QString::fromLatin1(r.message));
+      QVERIFY(add->isVisible());
+    }
+    add->Text1->setText(QStringLiteral("port"));
+    add->Combo1->setEditText(QStringLiteral("Word"));
+    add->Text2->setText(QStringLiteral("12345"));
+    add->Command1_Click();
+    QTRY_VERIFY(!window.add_dialog());
+    const WatchEntry added = w.debug_link().watch_lists().watch_all.back();
+    QCOMPARE(added, (WatchEntry{"port", 13, 0x2345, 0}));
+    QCOMPARE(store().get_setting(QStringLiteral("Watch Variables Last Add Var Type"), QString()),
+             QStringLiteral("Word"));
+    QCOMPARE(read(QStringLiteral("watch.dat")), QByteArray("file1|") +
+                                                    (folder() + QStringLiteral("prog.obj")).toLower().toUtf8() +
+                                                    QByteArray("|port,13,9029,0,\r\n"));
+
+    // A new load of the program finds it again, behind the discovered variables.
+    w.clear_memory();
+    expect_dialogs({"ok"});
+    w.load_program_file(QStringLiteral("prog.obj"));
+    QCOMPARE(w.debug_link().watch_lists().watch_all.back().name, std::string("port"));
+  }
+
+  void deleteModeRemovesClickedRows() {
+    Form1 w;
+    load_compiled(w);
+    Form39& window = open_watch(w);
+    const QSize normal = window.size();
+    window.menudelete_Click();
+    QVERIFY(window.delete_mode);
+    QVERIFY(!window.menu1->menuAction()->isEnabled());
+    QVERIFY(window.height() > normal.height());
+    QVERIFY(window.Label[5]->geometry().bottom() < window.height());
+    // Confirmed, then declined.
+    expect_dialogs({"yes"});
+    window.row_Click(1);
+    QCOMPARE(shown_->last(), QStringLiteral("Do you want to delete variable 'b(0)'?"));
+    expect_dialogs({"no"});
+    window.row_Click(1);
+    QCOMPARE(window.shown_lines().at(1), QStringLiteral("b(1) (4F03) = \t0"));
+    window.Label6_Click();
+    QVERIFY(!window.delete_mode);
+    QVERIFY(window.menu1->menuAction()->isEnabled());
+    QCOMPARE(window.size(), normal);
+    window.menuconfirm->trigger();  // no longer asks
+    QCOMPARE(store().get_setting(QStringLiteral("Watch Confirm Delete"), QString()), QStringLiteral("OFF"));
+    window.menudelete_Click();
+    window.row_Click(1);
+    QCOMPARE(window.shown_lines().at(1), QStringLiteral("b(2) (4F04) = \t0"));
+    // Closing in delete mode stores the normal height.
+    window.close();
+    QCOMPARE(store().get_setting(QStringLiteral("Window39 Height"), QString()), QString::number(normal.height() * 15));
+  }
+
+  void sortOrdersAndWatchListFiles() {
+    Form1 w;
+    load_compiled(w);
+    Form39& window = open_watch(w);
+    window.menusort_Click(1);
+    QCOMPARE(store().get_setting_num(QStringLiteral("Watch Variables Sort"), 9), 1);
+    QCOMPARE(window.menusortcurrent->text(), QStringLiteral("Current Selection: By Name - Ascending"));
+    QVERIFY(window.shown_lines().at(0).startsWith(QStringLiteral("b(0) ")));
+    window.menusort_Click(1);
+    QVERIFY(window.shown_lines().at(0).startsWith(QStringLiteral("s (main) ")));
+    window.menusort_Click(5);
+    QCOMPARE(store().get_setting_num(QStringLiteral("Watch Variables Sort"), 9), 5);
+    window.menusort_Click(0);
+    QVERIFY(window.shown_lines().at(0).startsWith(QStringLiteral("i ")));
+
+    const QString chosen = folder() + QStringLiteral("vars.TXT");
+    window.set_file_chooser([chosen](QWidget*, const LogFileDialog&) { return chosen; });
+    window.menusave_Click();
+    const QByteArray saved = read(QStringLiteral("vars.txt"));
+    QVERIFY(saved.startsWith((folder() + QStringLiteral("prog.obj\r\ni,3,20224,0\r\n")).toUtf8()));
+    QCOMPARE(store().get_setting(QStringLiteral("Watch Variables Last File"), QString()),
+             folder() + QStringLiteral("vars.txt"));
+    // A saved list survives Clear Memory while the window stays open.
+    w.clear_memory();
+    QCOMPARE(w.debug_link().watch_lists().watch_all.size(), size_t{63});
+
+    write(QStringLiteral("other.txt"), "x\r\nfirst,12,100,0\r\nsecond,3,102,0\r\nbroken,1\r\nthird,3,104,0\r\n");
+    window.set_file_chooser([this](QWidget*, const LogFileDialog&) { return folder() + QStringLiteral("other.txt"); });
+    window.menuload_Click();
+    QCOMPARE(window.shown_lines(),
+             QStringList({QStringLiteral("first (0064) = \t0"), QStringLiteral("second (0066) = \t0")}));
+    window.set_file_chooser([](QWidget*, const LogFileDialog&) { return QString(); });
+    window.menuloadlast_Click();  // the last file, without a dialog
+    QCOMPARE(window.shown_lines().size(), 2);
+
+    window.set_file_chooser([this](QWidget*, const LogFileDialog&) { return folder() + QStringLiteral(".hidden"); });
+    expect_dialogs({"ok"});
+    window.menusave_Click();
+    QCOMPARE(shown_->last(), QStringLiteral("Bad filename."));
+  }
+
+  void commandsWithoutAProgram() {
+    Form1 w;
+    Form39& window = open_watch(w);
+    for (auto command : {&Form39::menuadd_Click, &Form39::menuchange_Click, &Form39::menudelete_Click}) {
+      expect_dialogs({"ok"});
+      (window.*command)();
+      QCOMPARE(shown_->last(), QStringLiteral("No program loaded."));
+    }
+    QVERIFY(!window.delete_mode);
+    // Enter closes the window.
+    QTest::keyClick(&window, Qt::Key_Return);
+    QVERIFY(!w.debug_link().watch_window());
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::WatchWindowsTest)
+#include "watch_windows_test.moc"

@@ -1,0 +1,60 @@
+// The external modules as the windows side holds them: the five slots over shared-library
+// objects, the automation class `server` they call back into, and the user's registry of
+// module libraries in the settings. Connection failures are shown in the message box.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "library_modules.h"
+#include "module_host.h"
+#include "peripheral_host.h"
+#include "server_api.h"
+#include "server_table.h"
+
+namespace corvanta {
+
+// The registry of module libraries in the settings store: a subkey, name to absolute path.
+class StoreModuleRegistry final : public ModuleRegistry {
+ public:
+  std::string library_path(const std::string& name) override;
+  void record(const std::string& name, const std::string& path) override;
+};
+
+class ExternalModules final : public ServerHost {
+ public:
+  struct Redraws {
+    std::function<void()> memory;
+    std::function<void(DeviceRedraws)> ports;
+  };
+  ExternalModules(PeripheralHost& host, Redraws redraws);
+
+  ModuleHost& host() { return modules_; }
+  const ModuleHost& host() const { return modules_; }
+  // Reads the slots from the settings and connects them; each slot that fails shows its
+  // message, and the next slot is served after it.
+  void kreirajobjekte();
+  // Loads and checks the library, records it under its name and lets it go: the name, or ""
+  // with the reason in `error`.
+  QString register_library(const QString& path, QString& error);
+
+  // ServerHost
+  Machine& machine() override { return host_.machine(); }
+  void memory_written() override { redraws_.memory(); }
+  void port_written(DeviceRedraws changed) override { redraws_.ports(changed); }
+  void press(RunButton button, bool during_instruction) override { host_.press(button, during_instruction); }
+  bool instruction_executing() const override { return modules_.in_access(); }
+  std::string crystal() const override;
+
+ private:
+  PeripheralHost& host_;
+  Redraws redraws_;
+  StoreModuleRegistry registry_;
+  ServerApi api_{*this};
+  ServerTable table_{api_};
+  LibraryModules libraries_{registry_, table_.table()};
+  // Last, so that the objects go before the libraries and the table they use.
+  ModuleHost modules_{libraries_};
+};
+
+}  // namespace corvanta

@@ -1,0 +1,41 @@
+// Module objects from shared libraries. "Name.Object" splits at its first dot; the name
+// resolves only through the user's registry of module libraries (name to absolute path, filled
+// by Register Module), never through a project, a loaded file, the working folder or the
+// library search path. Objects of one library share its one loaded copy.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "module_host.h"
+#include "module_library.h"
+
+namespace corvanta {
+
+class ModuleRegistry {
+ public:
+  virtual ~ModuleRegistry() = default;
+  // The library path registered under the name, or "" when none is.
+  virtual std::string library_path(const std::string& name) = 0;
+  virtual void record(const std::string& name, const std::string& path) = 0;
+};
+
+class LibraryModules : public ModuleFactory {
+ public:
+  LibraryModules(ModuleRegistry& registry, const z80mod_server* server) : registry_(registry), server_(server) {}
+
+  std::unique_ptr<ModuleObject> create(const std::string& progid, std::string& error) override;
+  // Register Module: loads and checks the library at the absolute path, records it under its
+  // own name and lets it go again. The name, or "" with the reason in `error`.
+  std::string register_library(const std::string& path, std::string& error);
+
+ private:
+  std::shared_ptr<ModuleLibrary> library_at(const std::string& path, std::string& error);
+
+  ModuleRegistry& registry_;
+  const z80mod_server* server_;
+  std::map<std::string, std::weak_ptr<ModuleLibrary>> loaded_;
+};
+
+}  // namespace corvanta
