@@ -40,11 +40,12 @@ void RunController::after_instruction() {
   }
 }
 
-// A module that filed an interrupt during the instruction gets it accepted by the whole chain,
-// which ends with the modules' objectrefresh as well.
-void RunController::ModulesOnlyServices::after_instruction() {
+// An interrupt a module or the ZX Spectrum frame filed at one step is accepted after the next by
+// the whole chain, which ends with zx_services and the modules' objectrefresh as well.
+void RunController::ZxAndModulesServices::after_instruction() {
   if (run_.s_.nmi_pending || run_.s_.int_pending) return run_.after_instruction();
-  modules->modules_refresh();
+  link->zx_services();
+  link->modules_refresh();
 }
 
 }  // namespace corvanta

@@ -1,6 +1,10 @@
 #include "peripheral_windows_link.h"
 
+#include <QAction>
+#include <QMenuBar>
+
 #include "form1.h"
+#include "settings_store.h"
 
 namespace corvanta {
 
@@ -43,6 +47,24 @@ void PeripheralWindowsLink::press(RunButton button, bool during_instruction) {
       else run.clickreset();
       break;
   }
+}
+
+bool PeripheralWindowsLink::step_by_step_rate() const {
+  return main_window_.context().run.sim_rate == rate_step_by_step;
+}
+
+void PeripheralWindowsLink::raise_int() { main_window_.run().Command2_Click(); }
+
+void PeripheralWindowsLink::switch_to_step_by_step() {
+  main_window_.ekran();
+  main_window_.switch_to_step_by_step();
+}
+
+void PeripheralWindowsLink::halt_stops_off() {
+  SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), 0);
+  main_window_.context().machine.settings.halt_stops = false;
+  if (auto* item = main_window_.menuBar()->findChild<QAction*>(QStringLiteral("menuhaltstopssimulation")))
+    item->setChecked(false);
 }
 
 }  // namespace corvanta

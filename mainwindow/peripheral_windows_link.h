@@ -14,13 +14,16 @@ namespace corvanta {
 class Form1;
 
 // Tools menu items and the windows they open.
-inline constexpr std::array<std::pair<const char*, int16_t>, 7> peripheral_menu_windows = {{{"menueditor", 2},
-                                                                                            {"menueditor2", 3},
-                                                                                            {"menueditor3", 4},
-                                                                                            {"menuperipheral", 5},
-                                                                                            {"menuio", 20},
-                                                                                            {"menuvideo", 7},
-                                                                                            {"menuexternal", 21}}};
+inline constexpr std::array<std::pair<const char*, int16_t>, 10> peripheral_menu_windows = {{{"menueditor", 2},
+                                                                                             {"menueditor2", 3},
+                                                                                             {"menueditor3", 4},
+                                                                                             {"menuperipheral", 5},
+                                                                                             {"menuio", 20},
+                                                                                             {"menuvideo", 7},
+                                                                                             {"menuexternal", 21},
+                                                                                             {"menuioterm", 22},
+                                                                                             {"menuioterm2", 25},
+                                                                                             {"menuzxspectrum", 23}}};
 
 class PeripheralWindowsLink : public PeripheralHost {
  public:
@@ -34,6 +37,10 @@ class PeripheralWindowsLink : public PeripheralHost {
   bool show_ascii() const override;
   void set_step_rate_request(bool on) override;
   void press(RunButton button, bool during_instruction) override;
+  bool step_by_step_rate() const override;
+  void raise_int() override;
+  void switch_to_step_by_step() override;
+  void halt_stops_off() override;
 
  private:
   Form1& main_window_;

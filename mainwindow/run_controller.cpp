@@ -149,7 +149,8 @@ void RunController::pass() { z80_step(m_); }
 // At Ultimate between two refresh ticks, with no log, request, directive or Fast Debugger
 // breakpoint, only the tool windows may want the after-instruction services. Only a timer, a
 // window or a command can change that, and none of them runs inside a batch of steps; an
-// external module can file an interrupt, which ModulesOnlyServices hands to the whole chain.
+// external module or the ZX Spectrum frame can file an interrupt, which ZxAndModulesServices
+// hands to the whole chain.
 bool RunController::ultimate_step_without_services() const {
   return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !log_.is_open() && !s_.nmi_pending &&
          !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
@@ -200,9 +201,11 @@ void RunController::run_batch() {
     const bool bare = ultimate_step_without_services();
     const bool quiet = bare && (!tools_ || tools_->idle_between_instructions());
     const bool basic_lines = bare && !quiet && tools_->idle_apart_from_basic_lines();
-    const bool modules_only = bare && !quiet && !basic_lines && tools_->modules_only_between_instructions();
-    modules_only_.modules = modules_only ? tools_->modules_link() : nullptr;
-    m_.services = quiet || basic_lines ? nullptr : modules_only_.modules ? &modules_only_ : static_cast<StepServices*>(this);
+    const bool zx_and_modules = bare && !quiet && !basic_lines && tools_->zx_and_modules_only_between_instructions();
+    zx_and_modules_.link = zx_and_modules ? tools_->zx_and_modules_link() : nullptr;
+    m_.services = quiet || basic_lines   ? nullptr
+                  : zx_and_modules_.link ? &zx_and_modules_
+                                         : static_cast<StepServices*>(this);
     if (basic_lines) {
       ended = run_basic_line_steps();
     } else if (quiet && !m_.devices.prompt_before_in) {

@@ -69,13 +69,13 @@ class RunController final : public QObject, public StepServices {
   void after_instruction() override;
 
  private:
-  // The Ultimate batches' service while the external modules are the only tool windows that
-  // want every step: their objectrefresh alone.
-  class ModulesOnlyServices final : public StepServices {
+  // The Ultimate batches' service while the ZX Spectrum interface and the external modules are
+  // the only tool windows that want every step: zx_services and their objectrefresh alone.
+  class ZxAndModulesServices final : public StepServices {
    public:
-    explicit ModulesOnlyServices(RunController& run) : run_(run) {}
+    explicit ZxAndModulesServices(RunController& run) : run_(run) {}
     void after_instruction() override;
-    ToolWindows* modules = nullptr;
+    ToolWindows* link = nullptr;
 
    private:
     RunController& run_;
@@ -112,7 +112,7 @@ class RunController final : public QObject, public StepServices {
   SettingsStore& store_;
   ToolWindows* tools_ = nullptr;
   WindowBus bus_;
-  ModulesOnlyServices modules_only_{*this};
+  ZxAndModulesServices zx_and_modules_{*this};
   SimulationLog log_;
   QTimer loop_timer_;
   QTimer ultimate_timer_;

@@ -58,11 +58,12 @@ class ToolWindows {
   // BASIC Compiler window (markline on a new statement, editor_breakpoint_hit where the BASIC
   // breakpoint list holds the address), which the Ultimate rate then runs without the others.
   virtual bool idle_apart_from_basic_lines() const { return idle_between_instructions(); }
-  // True while modules_refresh is the only call above with anything to do between two
-  // instructions: the run may then serve the external modules alone.
-  virtual bool modules_only_between_instructions() const { return false; }
-  // The link whose modules_refresh serves the external modules, for that service alone.
-  virtual ToolWindows* modules_link() { return nullptr; }
+  // True while zx_services and modules_refresh are the only calls above with anything to do
+  // between two instructions: the run may then serve the ZX Spectrum interface and the external
+  // modules alone.
+  virtual bool zx_and_modules_only_between_instructions() const { return false; }
+  // The link whose zx_services and modules_refresh serve them, for that service alone.
+  virtual ToolWindows* zx_and_modules_link() { return nullptr; }
 };
 
 }  // namespace corvanta

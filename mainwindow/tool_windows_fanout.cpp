@@ -77,15 +77,15 @@ bool ToolWindowsFanout::idle_between_instructions() const {
     if (!link->idle_between_instructions()) return false;
   return true;
 }
-bool ToolWindowsFanout::modules_only_between_instructions() const {
+bool ToolWindowsFanout::zx_and_modules_only_between_instructions() const {
   for (const ToolWindows* link : links_)
-    if (!link->idle_between_instructions() && !link->modules_only_between_instructions()) return false;
+    if (!link->idle_between_instructions() && !link->zx_and_modules_only_between_instructions()) return false;
   return true;
 }
 
-ToolWindows* ToolWindowsFanout::modules_link() {
+ToolWindows* ToolWindowsFanout::zx_and_modules_link() {
   for (ToolWindows* link : links_)
-    if (ToolWindows* modules = link->modules_link()) return modules;
+    if (ToolWindows* served = link->zx_and_modules_link()) return served;
   return nullptr;
 }
 

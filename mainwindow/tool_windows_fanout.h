@@ -2,7 +2,8 @@
 // every link in the order they were added (the assembler side first), with no short cut: a
 // link that answers "yes" does not keep the others from seeing the step. Yes/no answers are
 // or-ed; the idle answers are true only while every link's is, and
-// modules_only_between_instructions() while every link is idle or wants only modules_refresh.
+// zx_and_modules_only_between_instructions() while every link is idle or wants only zx_services
+// and modules_refresh.
 #pragma once
 
 #include "tool_windows.h"
@@ -38,8 +39,8 @@ class ToolWindowsFanout : public ToolWindows {
   void open_window(int16_t window) override;
   bool idle_between_instructions() const override;
   bool idle_apart_from_basic_lines() const override;
-  bool modules_only_between_instructions() const override;
-  ToolWindows* modules_link() override;
+  bool zx_and_modules_only_between_instructions() const override;
+  ToolWindows* zx_and_modules_link() override;
 
  private:
   std::vector<ToolWindows*> links_;

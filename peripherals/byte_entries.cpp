@@ -63,15 +63,25 @@ std::optional<std::string> hex_byte_list(std::string_view text) {
   return byte_list(text, [](const std::string& item) { return hex_byte_entry(item); });
 }
 
+std::optional<std::string> suffixed_hex_byte_list(std::string_view text) {
+  return byte_list(text, [](std::string item) {
+    if (!item.empty() && (item.back() == 'h' || item.back() == 'H')) item.pop_back();
+    return hex_byte_entry(item);
+  });
+}
+
 std::optional<std::string> decimal_byte_list(std::string_view text) {
   return byte_list(text, [](const std::string& item) { return round_half_even(leading_decimal(item)); });
 }
 
-AddressEntry address_entry(std::string_view text) {
+AddressEntry address_entry(std::string_view text) { return register_entry(text, 4); }
+
+AddressEntry register_entry(std::string_view text, size_t digits) {
   if (!text.empty() && (text.back() == 'h' || text.back() == 'H')) text.remove_suffix(1);
   if (text.empty()) return {};
-  if (text.size() > 4) return {true, -1};
-  return {true, parse_hex4(padded_upper(text, 4))};
+  if (text.size() > digits) return {true, -1};
+  const std::string padded = padded_upper(text, digits);
+  return {true, digits == 2 ? parse_hex2(padded) : parse_hex4(padded)};
 }
 
 }  // namespace corvanta

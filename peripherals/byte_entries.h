@@ -18,6 +18,8 @@ int32_t cell_entry(std::string_view text);
 // Blanks removed, one comma at each end dropped, then every item a byte; nullopt when an item
 // is empty or wrong, or nothing is left.
 std::optional<std::string> hex_byte_list(std::string_view text);
+// As hex_byte_list, each item allowed one trailing "h" (either case).
+std::optional<std::string> suffixed_hex_byte_list(std::string_view text);
 // As hex_byte_list, each item its leading decimal number (0 without one), rounded half to
 // even, within 0..255.
 std::optional<std::string> decimal_byte_list(std::string_view text);
@@ -28,5 +30,7 @@ struct AddressEntry {
   int32_t address = -1;  // -1: answered, but not an address
 };
 AddressEntry address_entry(std::string_view text);
+// As address_entry with `digits` hex digits at most (2 for a port).
+AddressEntry register_entry(std::string_view text, size_t digits);
 
 }  // namespace corvanta

@@ -6,19 +6,18 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
-#include "click_label.h"
-#include "form06_select_option.h"
 #include "identity.h"
 #include "info_popup.h"
 #include "input_box.h"
 #include "leading_number.h"
 #include "number_texts.h"
-#include "option_pickers.h"
 #include "scaling.h"
 #include "scaling_math.h"
+#include "screen_schemes.h"
 #include "settings_store.h"
 #include "table_text.h"
 #include "theme_colors.h"
+#include "twips_label.h"
 #include "view_texts.h"
 #include "windows_1252.h"
 
@@ -26,39 +25,21 @@ namespace corvanta {
 
 namespace {
 
-struct Scheme {
-  const char* name;
-  QColor back;
-  QColor fore;
-};
-const Scheme schemes[5] = {{"white background", {255, 255, 255}, {0, 0, 0}},
-                           {"light background", {255, 224, 192}, {0, 0, 0}},
-                           {"dark background", {39, 39, 39}, {199, 254, 241}},
-                           {"green background", {130, 250, 110}, {0, 0, 0}},
-                           {"blue background", {40, 45, 110}, {255, 255, 255}}};
-
 SettingsStore& store() { return SettingsStore::instance(); }
-
-ClickLabel* label(const QString& text, const char* name, QWidget* parent, int left, int top, int width) {
-  auto* l = new ClickLabel(text, parent);
-  l->setObjectName(name);
-  place_in_twips(l, left, top, width, 255);
-  return l;
-}
 
 }  // namespace
 
 Form7::Form7(PeripheralHost& host) : ToolWindowFrame({.number = 7}), host_(host) {
   setWindowTitle("Video Memory Screen");
   use_design_font_size(this);
-  names_ << label("Starting address:", "Label1", this, 120, 60, 1455);
-  labaddr = label("", "labaddr", this, 1620, 60, 855);
-  names_ << label("Columns:", "Label2", this, 120, 360, 855);
-  labcols = label("", "labcols", this, 1020, 360, 555);
-  names_ << label("Rows:", "Label3", this, 1620, 360, 555);
-  labrows = label("", "labrows", this, 2220, 360, 555);
+  names_ << twips_label("Starting address:", "Label1", this, 120, 60, 1455);
+  labaddr = twips_label("", "labaddr", this, 1620, 60, 855);
+  names_ << twips_label("Columns:", "Label2", this, 120, 360, 855);
+  labcols = twips_label("", "labcols", this, 1020, 360, 555);
+  names_ << twips_label("Rows:", "Label3", this, 1620, 360, 555);
+  labrows = twips_label("", "labrows", this, 2220, 360, 555);
   for (ClickLabel* l : {labaddr, labcols, labrows}) l->setToolTip("Click to change");
-  Label4 = label("Change Screen Color Scheme", "Label4", this, 120, 0, 2295);
+  Label4 = twips_label("Change Screen Color Scheme", "Label4", this, 120, 0, 2295);
   tabla = new TableText(this);
   tabla->setObjectName("tabla");
   tabla->move(0, twips_to_pixels(660));
@@ -115,7 +96,7 @@ void Form7::theme_window() {
 
 void Form7::apply_video_colors() {
   if (video_scheme < 0 || video_scheme > 4) return;
-  const Scheme& s = schemes[video_scheme];
+  const ScreenScheme& s = screen_schemes[video_scheme];
   tabla->set_colors(s.back, s.fore);
   paint_fixed_colors(unosbox, s.back, s.fore);
 }
@@ -220,15 +201,9 @@ void Form7::change_size(bool columns) {
 }
 
 void Form7::change_scheme() {
-  OptionPickerContext& picker = option_pickers();
-  picker.select_option_prompt = QStringLiteral("Please select");
-  picker.select_option_prompt2 = QStringLiteral("Video Screen color scheme:");
-  for (int i = 0; i < 5; ++i) picker.select_option_items[i] = QString::fromLatin1(schemes[i].name);
-  picker.select_option_last = 4;
-  picker.select_option_index = video_scheme;
-  Form06().exec();
-  if (picker.select_option_index < 0) return;
-  video_scheme = picker.select_option_index;
+  const int32_t chosen = pick_screen_scheme(QStringLiteral("Video Screen color scheme:"), video_scheme);
+  if (chosen < 0) return;
+  video_scheme = chosen;
   store().save_setting_num("Video Color Scheme", video_scheme);
   apply_video_colors();
 }

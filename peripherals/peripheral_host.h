@@ -1,5 +1,6 @@
 // What the machine views and the peripheral devices need of the main window: the machine, the
-// run's state, the options they follow, and the IN prompt's request for Step By Step.
+// run's state, the options they follow, the IN prompt's request for Step By Step and the ZX
+// Spectrum interface's interrupt, switch and option.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +25,14 @@ class PeripheralHost {
   // The automation class presses "&NMI", "&INT" or "RESET": nothing while the button is
   // disabled; during an instruction the press is filed and acted on after it.
   virtual void press(RunButton button, bool during_instruction) = 0;
+
+  // For the ZX Spectrum ROM Interface: the main window's INT command, the switch to Step By
+  // Step with the register panel redrawn, and "HALT Stops Simulation" turned off (setting,
+  // engine option and check mark), so that the ROM's HALT waiting for a frame does not end the run.
+  virtual bool step_by_step_rate() const = 0;
+  virtual void raise_int() = 0;
+  virtual void switch_to_step_by_step() = 0;
+  virtual void halt_stops_off() = 0;
 };
 
 }  // namespace corvanta

@@ -1,5 +1,10 @@
 #include "peripheral_windows.h"
 
+#include <QThread>
+
+#include "identity.h"
+#include "info_popup.h"
+#include "message_box.h"
 #include "value_dialogs.h"
 
 namespace corvanta {
@@ -28,6 +33,8 @@ PeripheralWindows::~PeripheralWindows() {
   delete devices_.data();
   delete ports_.data();
   delete video_.data();
+  for (auto& terminal : terminals_) delete terminal.data();
+  delete zx_.data();
   delete modules_window_.data();
 }
 
@@ -62,6 +69,17 @@ void PeripheralWindows::open_window(int16_t window) {
       if (!video_) show(video_, new Form7(host_));
       else show<Form7>(video_, nullptr);
       break;
+    case 22:
+    case 25: {
+      QPointer<TerminalWindow>& slot = terminals_[window == 22 ? 0 : 1];
+      if (!slot) show(slot, new TerminalWindow(host_, window == 22 ? Terminal::memory_mapped : Terminal::port_mapped));
+      else show<TerminalWindow>(slot, nullptr);
+      break;
+    }
+    case 23:
+      if (!zx_) show(zx_, new Form23(host_, zx_state_));
+      else show<Form23>(zx_, nullptr);
+      break;
     case 20:
       if (!ports_) {
         show(ports_, new IoPortsEditor(host_, [this](int32_t port, int32_t value) {
@@ -83,7 +101,55 @@ void PeripheralWindows::open_window(int16_t window) {
 bool PeripheralWindows::any_view_open() const {
   for (const auto& editor : editors_)
     if (editor) return true;
-  return devices_ || ports_ || video_;
+  return devices_ || ports_ || video_ || terminals_[0] || terminals_[1];
+}
+
+bool PeripheralWindows::terminal_input_waiting(Terminal t) {
+  TerminalWindow* w = terminal_window(t);
+  return w && w->interm_notempty();
+}
+
+uint8_t PeripheralWindows::terminal_take_input(Terminal t) {
+  TerminalWindow* w = terminal_window(t);
+  return w ? w->interm_getbyte() : 0;
+}
+
+void PeripheralWindows::terminal_output(Terminal t, uint8_t byte) {
+  if (TerminalWindow* w = terminal_window(t)) w->outterm_addbyte(byte);
+}
+
+void PeripheralWindows::border_changed() {
+  if (zx_) zx_->set_border();
+}
+
+bool PeripheralWindows::idle_between_instructions() const {
+  return !host_.machine().devices.zx_interface_on && !modules_.host().any_on();
+}
+
+void PeripheralWindows::zx_services() {
+  Machine& m = host_.machine();
+  if (!m.devices.zx_interface_on || !zx_) return;
+  const ZxActions actions = zx_step_services(m, zx_state_);
+  if (actions.raise_int) host_.raise_int();
+  if (actions.caption != TapeCaption::unchanged) zx_->show_tape(actions.caption);
+  if (actions.tape_empty) {
+    my_msgbox(QStringLiteral("Tape buffer is empty.\r\nClick Tape Buffer Control to load TAP file.\r\n"
+                             "Then resume the simulation by selecting Ultimate simulation rate."),
+              48, QString::fromStdString(product_name));
+    if (host_.sim_running() && !host_.step_by_step_rate()) {
+      show_info(zx_, QStringLiteral("The simulation will be now switched to the Step By Step mode."));
+      host_.switch_to_step_by_step();
+    }
+  }
+  if (actions.fast_load) {
+    // The block goes into memory past the bus, so the whole screen is drawn before and after.
+    constexpr unsigned long pause_ms = 500;
+    zx_->draw_screen_complete();
+    QThread::msleep(pause_ms);
+    zx_->show_tape(zx_fast_load(m, zx_state_.tape));
+    zx_->draw_screen_complete();
+    QThread::msleep(pause_ms);
+  }
 }
 
 void PeripheralWindows::reload_memory_editors() {
@@ -117,6 +183,8 @@ void PeripheralWindows::repaint_views() {
     if (video_) video_->repaint_if_changed();
   }
   if (ports_ && refreshing && (running || views_due_ || ports_due_)) ports_->ioprint();
+  for (const auto& terminal : terminals_)
+    if (terminal) terminal->repaint_marked();
   views_due_ = ports_due_ = false;
 }
 

@@ -1,7 +1,8 @@
 // The machine views and the peripheral devices behind the main window: Memory Editors 1-3,
-// Peripheral Devices, the I/O Ports Editor, the Video Memory Screen and the external modules
-// with their window. They answer the bus's device and module calls and the run's tool-window
-// calls. Calls made inside an instruction only mark
+// Peripheral Devices, the I/O Ports Editor, the Video Memory Screen, the two terminals, the
+// ZX Spectrum ROM Interface and the external modules with their window. They answer the bus's
+// device, terminal and module calls and the run's tool-window calls. Calls made inside an
+// instruction only mark
 // what changed; the open views repaint from a frame timer (and the power-on reset's or a load's
 // refresh), so no window event runs inside an instruction except the modal IN prompt.
 #pragma once
@@ -15,11 +16,14 @@
 #include "external_modules.h"
 #include "form20_io_ports_editor.h"
 #include "form21_external_modules.h"
+#include "form23_zx_spectrum.h"
 #include "form2_memory_editor.h"
 #include "form5_peripheral_devices.h"
 #include "form7_video_memory_screen.h"
 #include "peripheral_host.h"
+#include "terminal_window.h"
 #include "tool_windows.h"
+#include "zx_services.h"
 
 namespace corvanta {
 
@@ -34,6 +38,9 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   Form5* devices_window() const { return devices_; }
   IoPortsEditor* ports_window() const { return ports_; }
   Form7* video_window() const { return video_; }
+  TerminalWindow* terminal_window(Terminal t) const { return terminals_[t == Terminal::memory_mapped ? 0 : 1]; }
+  Form23* zx_window() const { return zx_; }
+  ZxState& zx_state() { return zx_state_; }
   Form21* modules_window() const { return modules_window_; }
   ExternalModules& modules() { return modules_; }
   // Connects the module slots as the settings hold them (the main window's settings load).
@@ -43,7 +50,7 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   // Repaints what the run changed since the last frame.
   void repaint_views();
 
-  // BusPeripherals: terminals are not connected here.
+  // BusPeripherals
   int32_t module_readmem(int32_t& address, int32_t value) override {
     return modules_.host().any_on() ? modules_.host().readmem(address) : value;
   }
@@ -56,13 +63,13 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   void module_writeio(int32_t port, int32_t value) override {
     if (modules_.host().any_on()) modules_.host().writeio(port, value);
   }
-  bool terminal_input_waiting(Terminal) override { return false; }
-  uint8_t terminal_take_input(Terminal) override { return 0; }
-  void terminal_output(Terminal, uint8_t) override {}
+  bool terminal_input_waiting(Terminal t) override;
+  uint8_t terminal_take_input(Terminal t) override;
+  void terminal_output(Terminal t, uint8_t byte) override;
   void device_changed(int device) override;
   void oneshot_changed() override;
   void ports_changed() override;
-  void border_changed() override {}
+  void border_changed() override;
   int32_t ask_in_value(const std::string& instruction_label, const std::string& port_label) override;
   void nmi_gate_changed(bool) override {}
   void int_gate_changed(bool) override {}
@@ -75,10 +82,12 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   void modules_term() override { modules_.host().call_modules(ModuleMethod::objectterm); }
   void refresh_views() override;
   void open_window(int16_t window) override;
-  // A slot in use is called after every instruction.
-  bool idle_between_instructions() const override { return !modules_.host().any_on(); }
-  bool modules_only_between_instructions() const override { return modules_.host().any_on(); }
-  ToolWindows* modules_link() override { return this; }
+  // The ZX Spectrum services after every instruction while the interface is on.
+  void zx_services() override;
+  // A slot in use is called after every instruction, and so are the ZX Spectrum services.
+  bool idle_between_instructions() const override;
+  bool zx_and_modules_only_between_instructions() const override { return true; }
+  ToolWindows* zx_and_modules_link() override { return this; }
 
  private:
   template <typename W>
@@ -90,6 +99,9 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   QPointer<Form5> devices_;
   QPointer<IoPortsEditor> ports_;
   QPointer<Form7> video_;
+  std::array<QPointer<TerminalWindow>, 2> terminals_;
+  QPointer<Form23> zx_;
+  ZxState zx_state_;
   QPointer<Form21> modules_window_;
   ExternalModules modules_;
   QTimer frame_timer_;

@@ -11,7 +11,7 @@ void append_ascii(std::u16string& out, const std::string& text) { out.append(tex
 
 }  // namespace
 
-std::u16string queue_text(const std::string& queue, const std::string& kinds) {
+std::u16string queue_text(const std::string& queue, const std::string& kinds, bool with_h) {
   std::u16string out;
   size_t i = 0;
   while (i < queue.size()) {
@@ -19,7 +19,7 @@ std::u16string queue_text(const std::string& queue, const std::string& kinds) {
     const char kind = i < kinds.size() ? kinds[i] : 0;
     const auto byte = static_cast<uint8_t>(queue[i]);
     if (kind == 1) {
-      append_ascii(out, hex2(byte));
+      append_ascii(out, with_h ? hex2h(byte) : hex2(byte));
       ++i;
     } else if (kind == 2) {
       append_ascii(out, std::to_string(byte));

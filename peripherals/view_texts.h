@@ -11,9 +11,9 @@ namespace corvanta {
 
 using Memory64K = std::array<uint8_t, 0x10000>;
 
-// Runs of typed text in double quotes, each hex byte as two digits, each decimal byte in
-// decimal, joined by commas.
-std::u16string queue_text(const std::string& queue, const std::string& kinds);
+// Runs of typed text in double quotes, each hex byte as two digits (with_h: and an "H"), each
+// decimal byte in decimal, joined by commas.
+std::u16string queue_text(const std::string& queue, const std::string& kinds, bool with_h = false);
 
 // "One-shot\r\nIN value:\r\n3CH", or "Set\r\none-shot\r\nIN value" for none (-1).
 std::string oneshot_text(int32_t oneshot);

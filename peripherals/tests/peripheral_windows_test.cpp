@@ -43,9 +43,9 @@ class PeripheralWindowsTest : public QObject {
 
   void theSixMenuItemsOpenTheirWindows() {
     Form1 w;
-    const std::vector<std::pair<const char*, int>> items = {{"menueditor", 2},  {"menueditor2", 3},
-                                                            {"menueditor3", 4}, {"menuperipheral", 5},
-                                                            {"menuio", 20},     {"menuvideo", 7}};
+    const std::vector<std::pair<const char*, int>> items = {
+        {"menueditor", 2}, {"menueditor2", 3}, {"menueditor3", 4}, {"menuperipheral", 5},
+        {"menuio", 20},    {"menuvideo", 7},   {"menuioterm", 22}, {"menuioterm2", 25}};
     for (const auto& [name, number] : items) {
       QVERIFY2(item(w, name)->isEnabled(), name);
       item(w, name)->trigger();
@@ -58,6 +58,36 @@ class PeripheralWindowsTest : public QObject {
     QCOMPARE(window_registry().window(3)->windowTitle(), QString("Memory Editor 2"));
     window_registry().window(20)->close();
     QVERIFY(!window_registry().is_open(20));
+  }
+
+  void theZxSpectrumInterfaceTurnsHaltStopsSimulationOff() {
+    store().save_setting_num("HALT Stops Simulation New", 1);
+    Form1 w;
+    QVERIFY(w.context().machine.settings.halt_stops);
+    QVERIFY(item(w, "menuhaltstopssimulation")->isChecked());
+    QVERIFY(item(w, "menuzxspectrum")->isEnabled());
+    item(w, "menuzxspectrum")->trigger();
+    QVERIFY(window_registry().is_open(23));
+    QVERIFY(w.context().machine.devices.zx_interface_on);
+    QVERIFY(!w.context().machine.settings.halt_stops);
+    QVERIFY(!item(w, "menuhaltstopssimulation")->isChecked());
+    QCOMPARE(store().get_setting_num("HALT Stops Simulation New", 1), 0);
+    window_registry().window(23)->close();
+    QVERIFY(!w.context().machine.devices.zx_interface_on);
+  }
+
+  void theFrameInterruptReachesAProgramHaltedAtTheUltimateRate() {
+    Form1 w;
+    Machine& m = w.context().machine;
+    // LD SP,FF00h; IM 1; EI; HALT; JR back. The handler counts at 8000h.
+    load(m, {0x31, 0x00, 0xFF, 0xED, 0x56, 0xFB, 0x76, 0x18, 0xFD});
+    for (uint8_t i = 0; i < 6; ++i) m.memory[0x38 + i] = std::array<uint8_t, 6>{0x21, 0x00, 0x80, 0x34, 0xFB, 0xC9}[i];
+    item(w, "menuzxspectrum")->trigger();
+    item(w, "menuspeed6")->trigger();
+    item(w, "menustart")->trigger();
+    QTRY_VERIFY(m.memory[0x8000] >= 3);
+    item(w, "menustop")->trigger();
+    QTRY_VERIFY(!w.context().run.sim_running);
   }
 
   void autoStartOpensPeripheralDevices() {

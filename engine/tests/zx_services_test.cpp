@@ -1,0 +1,203 @@
+// The ZX Spectrum services between instructions: the frame interrupt reaches only a halted
+// processor with interrupts enabled, and the tape traps at their ROM addresses.
+#include <gtest/gtest.h>
+
+#include "test_machine.h"
+#include "zx_services.h"
+
+namespace corvanta::testing {
+namespace {
+
+struct FrameCase {
+  const char* name;
+  uint8_t halt_state;
+  uint8_t iff1;
+  bool due;
+  bool raised;
+};
+
+class FrameInterrupt : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameInterrupt, RaisedOnlyWhenHaltedWithInterruptsOn) {
+  const FrameCase& c = GetParam();
+  auto m = machine_with_code({});
+  m->reg_pc = 0x8000;
+  m->halt_state = c.halt_state;
+  m->iff1 = c.iff1;
+  m->instruction_tstates = 4;
+  ZxState zx;
+  zx.zx_int_due = c.due;
+  const ZxActions actions = zx_step_services(*m, zx);
+  EXPECT_EQ(actions.raise_int, c.raised);
+  EXPECT_EQ(zx.zx_frame_count, c.raised ? 1 : 0);
+  EXPECT_FALSE(zx.zx_int_due);  // a frame that was not taken is gone
+}
+
+INSTANTIATE_TEST_SUITE_P(ZxServices, FrameInterrupt,
+                         ::testing::Values(FrameCase{"halted_enabled_due", 1, 1, true, true},
+                                           FrameCase{"halted_disabled_due", 1, 0, true, false},
+                                           FrameCase{"running_enabled_due", 0, 1, true, false},
+                                           FrameCase{"halted_enabled_not_due", 1, 1, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ZxServices, FrameFallsDueWhenThePeriodIsReachedAndIsTakenOnTheNextStep) {
+  auto m = machine_with_code({});
+  m->reg_pc = 0x8000;
+  m->halt_state = 1;
+  m->iff1 = 1;
+  m->instruction_tstates = 4;
+  ZxState zx;
+  zx.zx_int_period = 12;
+  EXPECT_FALSE(zx_step_services(*m, zx).raise_int);  // 4
+  EXPECT_FALSE(zx_step_services(*m, zx).raise_int);  // 8
+  EXPECT_FALSE(zx_step_services(*m, zx).raise_int);  // 12: due now
+  EXPECT_TRUE(zx.zx_int_due);
+  EXPECT_EQ(zx.zx_int_tstates, 0);
+  EXPECT_TRUE(zx_step_services(*m, zx).raise_int);
+  EXPECT_FALSE(zx_step_services(*m, zx).raise_int);
+}
+
+TEST(ZxServices, ProgramThatNeverHaltsGetsNoFrames) {
+  auto m = machine_with_code({});
+  m->reg_pc = 0x8000;
+  m->iff1 = 1;
+  m->instruction_tstates = 7;
+  ZxState zx;
+  zx.zx_int_period = 5000;
+  for (int i = 0; i < 10000; ++i) EXPECT_FALSE(zx_step_services(*m, zx).raise_int);
+  EXPECT_EQ(zx.zx_frame_count, 0);
+}
+
+// One trap each: the registers it sets, starting from B = 7, H = 9, L = 0x5A, F = 0, DE = 0x0011.
+struct TrapCase {
+  uint16_t pc;
+  int tape_mode;
+  uint16_t pc_after;
+  uint8_t b, h, f;
+  int32_t tape_end_after;
+  TapeCaption caption;
+};
+
+class RomTraps : public ::testing::TestWithParam<TrapCase> {};
+
+TEST_P(RomTraps, ActAtTheirAddress) {
+  const TrapCase& c = GetParam();
+  auto m = machine_with_code({});
+  m->reg_pc = c.pc;
+  m->reg_b = 7;
+  m->reg_h = 9;
+  m->reg_l = 0x5A;
+  m->reg_f = 0;
+  m->set_de(0x0011);
+  ZxState zx;
+  zx.tape.tape_mode = c.tape_mode;
+  for (uint8_t byte : {0x10, 0x20, 0x30}) zx.tape.append(byte);
+  const ZxActions actions = zx_step_services(*m, zx);
+  EXPECT_EQ(m->reg_pc, c.pc_after);
+  EXPECT_EQ(m->reg_b, c.b);
+  EXPECT_EQ(m->reg_h, c.h);
+  EXPECT_EQ(m->reg_f, c.f);
+  EXPECT_EQ(zx.tape.tape_end, c.tape_end_after);
+  EXPECT_EQ(actions.caption, c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZxServices, RomTraps,
+                         ::testing::Values(TrapCase{0x0984, 0, 0x0984, 7, 9, 0, -1, TapeCaption::saving_started},
+                                           TrapCase{0x04C2, 0, 0x04C2, 7, 9, 0, 4, TapeCaption::unchanged},
+                                           TrapCase{0x04D0, 0, 0x04D0, 7, 0, 0, 2, TapeCaption::unchanged},
+                                           TrapCase{0x050B, 0, 0x050B, 7, 9, 0, 3, TapeCaption::saving},
+                                           TrapCase{0x0514, 0, 0x0514, 2, 9, 0, 2, TapeCaption::unchanged},
+                                           TrapCase{0x051A, 1, 0x051A, 2, 9, 0, 2, TapeCaption::unchanged},
+                                           TrapCase{0x053C, 0, 0x053C, 2, 9, 0, 2, TapeCaption::unchanged},
+                                           TrapCase{0x05E7, 0, 0x05FA, 7, 9, 0, 2, TapeCaption::unchanged},
+                                           TrapCase{0x05E7, 1, 0x05E7, 7, 9, 0, 2, TapeCaption::unchanged},
+                                           TrapCase{0x0574, 0, 0x0574, 7, 0, 0, 2, TapeCaption::unchanged},
+                                           TrapCase{0x058A, 0, 0x058A, 7, 9, flag_bit_c, 2, TapeCaption::unchanged},
+                                           TrapCase{0x058D, 0, 0x058D, 7, 9, flag_bit_z, 2, TapeCaption::unchanged},
+                                           TrapCase{0x0599, 0, 0x0599, 7, 9, flag_bit_c, 2, TapeCaption::unchanged},
+                                           TrapCase{0x05D5, 0, 0x05D5, 7, 9, flag_bit_c, 2, TapeCaption::unchanged},
+                                           TrapCase{0x05D8, 0, 0x05D8, 7, 9, 0, 2, TapeCaption::loading},
+                                           TrapCase{0x05D9, 0, 0x05D9, 7, 9, 0, 2, TapeCaption::unchanged}));
+
+TEST(ZxServices, SavedBlockLengthPrecedesItsBytes) {
+  const std::vector<std::pair<uint16_t, std::pair<uint8_t, uint8_t>>> cases = {
+      {0x0011, {0x13, 0x00}}, {0x017F, {0x81, 0x01}}, {0x01FE, {0x00, 0x02}}, {0x017E, {0x80, 0x01}}};
+  for (const auto& [de, length] : cases) {
+    auto m = machine_with_code({});
+    ZxState zx;
+    m->set_de(de);
+    m->reg_pc = 0x04C2;
+    zx_step_services(*m, zx);
+    ASSERT_EQ(zx.tape.tape_end, 1);
+    EXPECT_EQ(zx.tape.tape_buffer[0], length.first) << de;
+    EXPECT_EQ(zx.tape.tape_buffer[1], length.second) << de;
+  }
+}
+
+TEST(ZxServices, LoadingPastTheEndGivesZeroAndStopsAtTheEnd) {
+  auto m = machine_with_code({});
+  ZxState zx;
+  zx.tape.append(0x41);
+  zx.tape.append(0x42);
+  m->reg_pc = 0x05D8;
+  const std::vector<std::pair<uint8_t, TapeCaption>> reads = {
+      {0x41, TapeCaption::loading}, {0x42, TapeCaption::idle}, {0x00, TapeCaption::idle}, {0x00, TapeCaption::idle}};
+  for (const auto& [byte, caption] : reads) {
+    const ZxActions actions = zx_step_services(*m, zx);
+    EXPECT_EQ(m->reg_l, byte);
+    EXPECT_EQ(actions.caption, caption);
+    EXPECT_GE(zx.tape.bytes_left(), 0);
+  }
+  EXPECT_EQ(tape_label(TapeCaption::loading, zx.tape).caption, "Loading tape... (0 bytes left in buffer)");
+}
+
+TEST(ZxServices, LoadWithEmptyTapeAsksForATape) {
+  auto m = machine_with_code({});
+  ZxState zx;
+  m->reg_pc = 0x0556;
+  EXPECT_TRUE(zx_step_services(*m, zx).tape_empty);
+  zx.tape.append(0);
+  EXPECT_FALSE(zx_step_services(*m, zx).tape_empty);
+}
+
+TEST(ZxServices, FastLoadWrapsPastTheTopOfMemory) {
+  auto m = machine_with_code({});
+  ZxState zx;
+  zx.tape.tape_mode = 1;
+  zx.tape.append(0xFF);  // flag
+  for (int i = 0; i < 0x20; ++i) zx.tape.append(static_cast<uint8_t>(0x80 + i));
+  zx.tape.append(0xEE);  // checksum
+  zx.tape.append(0x00);  // next block
+  m->reg_pc = 0x0562;
+  m->reg_a = 0x55;
+  m->reg_ix = 0xFFF0;
+  m->set_de(0x0020);
+  ASSERT_TRUE(zx_step_services(*m, zx).fast_load);
+  EXPECT_EQ(zx_fast_load(*m, zx.tape), TapeCaption::loading);
+  EXPECT_EQ(m->memory[0xFFF0], 0x80);
+  EXPECT_EQ(m->memory[0xFFFF], 0x8F);
+  EXPECT_EQ(m->memory[0x0000], 0x90);
+  EXPECT_EQ(m->memory[0x000F], 0x9F);
+  EXPECT_EQ(m->memory[0x0010], 0x00);
+  EXPECT_EQ(m->reg_a, 0);
+  EXPECT_EQ(m->reg_pc, 0x05E0);
+  EXPECT_EQ(zx.tape.bytes_left(), 1);
+}
+
+TEST(ZxServices, FastLoadOfAShortTapeLeavesTheRestOfMemory) {
+  auto m = machine_with_code({});
+  ZxTape tape;
+  tape.tape_mode = 1;
+  for (uint8_t byte : {0xFF, 0x01, 0x02}) tape.append(byte);
+  m->memory[0x6002] = 0x77;
+  m->reg_ix = 0x6000;
+  m->set_de(0x0010);
+  EXPECT_EQ(zx_fast_load(*m, tape), TapeCaption::idle);
+  EXPECT_EQ(m->memory[0x6000], 0x01);
+  EXPECT_EQ(m->memory[0x6001], 0x02);
+  EXPECT_EQ(m->memory[0x6002], 0x77);
+  EXPECT_EQ(tape.tape_position, tape.tape_end);
+}
+
+}  // namespace
+}  // namespace corvanta::testing

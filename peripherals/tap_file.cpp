@@ -1,0 +1,70 @@
+#include "tap_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace corvanta {
+
+TapLoad tap_blocks(const std::vector<uint8_t>& image) {
+  TapLoad result;
+  size_t at = 0;
+  while (at < image.size()) {
+    if (image.size() - at < 2) {
+      result.error = "The TAP file ends inside a block length.";
+      return result;
+    }
+    const size_t length = image[at] | image[at + 1] << 8;
+    at += 2;
+    if (image.size() - at < length) {
+      result.error = "The TAP file ends inside a block: " + std::to_string(length) + " bytes announced, " +
+                     std::to_string(image.size() - at) + " follow.";
+      return result;
+    }
+    result.blocks.insert(result.blocks.end(), image.begin() + at, image.begin() + at + length);
+    at += length;
+  }
+  result.ok = true;
+  return result;
+}
+
+TapLoad load_tap_file(const std::string& path, ZxTape& tape) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {false, "Cannot open " + path + ".", {}};
+  const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return {false, "Cannot read " + path + ".", {}};
+  TapLoad result = tap_blocks(image);
+  if (!result.ok) return result;
+  tape.empty();
+  tape.tape_buffer = result.blocks;
+  tape.tape_end = static_cast<int32_t>(result.blocks.size()) - 1;
+  return result;
+}
+
+std::string save_tap_file(const std::string& path, const ZxTape& tape) {
+  const std::string temporary = path + ".tmp~";
+  const std::string failure = "Cannot write " + path + ".";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return failure;
+    if (tape.tape_end >= 0)
+      out.write(reinterpret_cast<const char*>(tape.tape_buffer.data()),
+                static_cast<std::streamsize>(tape.tape_end) + 1);
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return failure;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    return failure;
+  }
+  return {};
+}
+
+}  // namespace corvanta

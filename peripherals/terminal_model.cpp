@@ -1,0 +1,151 @@
+#include "terminal_model.h"
+
+#include <algorithm>
+
+#include "view_texts.h"
+#include "windows_1252.h"
+
+namespace corvanta {
+
+void TerminalModel::receive(uint8_t byte) {
+  if (byte == 0) return;
+  if (byte == 8) {
+    if (outterm_text.empty()) return;
+    outterm_text.pop_back();
+  } else if (byte == 12) {
+    outterm_text.clear();
+  } else {
+    outterm_text += static_cast<char>(byte);
+  }
+  unchanged_length = std::min(unchanged_length, outterm_text.size());
+}
+
+void TerminalModel::enqueue(std::string_view bytes, QueueKind kind) {
+  if (bytes.empty()) return;
+  interm_queue.append(bytes);
+  interm_kinds.append(bytes.size(), kind);
+  queue_changed = true;
+}
+
+uint8_t TerminalModel::take() {
+  if (interm_queue.empty()) return 0;
+  const auto byte = static_cast<uint8_t>(interm_queue.front());
+  interm_queue.erase(0, 1);
+  if (!interm_kinds.empty()) interm_kinds.erase(0, 1);
+  queue_changed = true;
+  return byte;
+}
+
+void TerminalModel::clear_screen() {
+  outterm_text.clear();
+  unchanged_length = 0;
+}
+
+void TerminalModel::clear_queue() {
+  interm_queue.clear();
+  interm_kinds.clear();
+  queue_changed = true;
+}
+
+std::u16string screen_text(const std::string& text, size_t from) {
+  std::u16string out;
+  out.reserve(text.size() - std::min(from, text.size()));
+  for (size_t i = from; i < text.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(text[i]);
+    if (byte == '\n' && i > 0 && text[i - 1] == '\r') continue;
+    out += byte == '\r' ? u'\n' : windows_1252_char(byte);
+  }
+  return out;
+}
+
+void enqueue_paste(TerminalModel& model, std::u16string_view text) {
+  std::string run;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      model.enqueue(run, typed_text);
+      run.clear();
+      model.enqueue("\r", hex_byte);
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      continue;
+    }
+    const int32_t byte = windows_1252_byte(c);
+    run += static_cast<char>(byte < 0 ? '?' : byte);
+  }
+  model.enqueue(run, typed_text);
+}
+
+std::u16string terminal_queue_text(const TerminalModel& model) {
+  return queue_text(model.interm_queue, model.interm_kinds, true);
+}
+
+const std::array<const char*, terminal_key_count> terminal_key_captions = {
+    "Q",  "W", "E", "R", "T", "Y", "U",       "I",  "O", "P",        "A",        "S",     "D", "F",  "G",
+    "H",  "J", "K", "L", "Z", "X", "C",       "V",  "B", "N",        "M",        "1",     "2", "3",  "4",
+    "5",  "6", "7", "8", "9", "0", "(space)", "`",  "~", "!",        "@",        "#",     "$", "%",  "^",
+    "&&", "*", "(", ")", ",", "<", ".",       ">",  "/", "?",        ";",        ":",     "'", "\"", "[",
+    "{",  "]", "}", "-", "_", "=", "+",       "\\", "|", "(return)", "(ctrl+c)", "(back)"};
+
+const std::vector<std::vector<int>>& terminal_key_rows() {
+  static const std::vector<std::vector<int>> rows = {{38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 64, 66, 68},
+                                                     {37, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 63, 65, 67, 71},
+                                                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 59, 60, 61, 62},
+                                                     {10, 11, 12, 13, 14, 15, 16, 17, 18, 55, 56, 57, 58},
+                                                     {19, 20, 21, 22, 23, 24, 25, 49, 50, 51, 52, 53, 54},
+                                                     {70, 36, 69}};
+  return rows;
+}
+
+std::string terminal_key_caption(int index, bool small_letters) {
+  std::string caption = terminal_key_captions[index];
+  if (index < 26 && small_letters) caption[0] = static_cast<char>(caption[0] - 'A' + 'a');
+  return caption;
+}
+
+TerminalKeyEntry terminal_key_entry(int index, bool small_letters) {
+  const std::string caption = terminal_key_caption(index, small_letters);
+  if (caption == "&&") return {'&', typed_text};
+  if (caption == "(space)") return {' ', typed_text};
+  if (caption == "(return)") return {0x0D, hex_byte};
+  if (caption == "(back)") return {0x08, hex_byte};
+  if (caption == "(ctrl+c)") return {0x03, hex_byte};
+  return {static_cast<uint8_t>(caption[0]), typed_text};
+}
+
+const TerminalNames& terminal_names(Terminal terminal) {
+  static const TerminalNames memory_mapped{"IO Terminal Out Addr",
+                                           "IO Terminal Out Ctrl",
+                                           "IO Terminal Out Ctrl Bit",
+                                           "IO Terminal Out Busy Time",
+                                           "IO Terminal In Addr",
+                                           "IO Terminal In Ctrl",
+                                           "IO Terminal In Ctrl Bit",
+                                           "IO Terminal Color Scheme",
+                                           "IO Terminal Keyboard Small Letters",
+                                           0xA001,
+                                           0xA000,
+                                           4};
+  static const TerminalNames port_mapped{"IO Terminal2 Out Addr",
+                                         "IO Terminal2 Out Ctrl",
+                                         "IO Terminal2 Out Ctrl Bit",
+                                         "IO Terminal2 Out Busy Time",
+                                         "IO Terminal2 In Addr",
+                                         "IO Terminal2 In Ctrl",
+                                         "IO Terminal2 In Ctrl Bit",
+                                         "IO Terminal2 Color Scheme",
+                                         "IO Terminal2 Keyboard Small Letters",
+                                         0xFF,
+                                         0xFE,
+                                         2};
+  return terminal == Terminal::memory_mapped ? memory_mapped : port_mapped;
+}
+
+void clamp_terminal_config(TerminalConfig& config, int32_t address_digits) {
+  const int32_t mask = address_digits == 2 ? 0xFF : 0xFFFF;
+  for (int32_t* address : {&config.out_addr, &config.out_ctrl, &config.in_addr, &config.in_ctrl}) *address &= mask;
+  config.out_ctrl_bit &= 7;
+  config.in_ctrl_bit &= 7;
+  config.out_busy_time = std::clamp(config.out_busy_time, 0, 10000);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,87 @@
+// One terminal's user side: the screen text the program has sent and the input queue the user
+// fills, with a kind per queued byte that only decides how the queue box shows it. A received
+// byte only changes the text and marks the screen; the window repaints from the mark.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bus_peripherals.h"
+#include "device_model.h"
+#include "peripheral_state.h"
+
+namespace corvanta {
+
+struct TerminalModel {
+  std::string outterm_text;  // one character per received byte
+  std::string interm_queue;  // one character per queued byte, oldest first
+  std::string interm_kinds;  // one QueueKind per queued byte
+  bool queue_changed = false;
+  // The screen box holds the first shown_length characters; of those the first
+  // unchanged_length still stand as shown (a backspace or form feed takes some back).
+  size_t shown_length = 0;
+  size_t unchanged_length = 0;
+  bool screen_changed() const { return unchanged_length < shown_length || shown_length != outterm_text.size(); }
+  // The screen box has been brought up to date with the text.
+  void screen_shown() { shown_length = unchanged_length = outterm_text.size(); }
+
+  // A byte from the program: 8 takes the last character back, 12 clears the screen, 0 shows
+  // nothing, every other byte is appended.
+  void receive(uint8_t byte);
+  void enqueue(std::string_view bytes, QueueKind kind);
+  bool input_waiting() const { return !interm_queue.empty(); }
+  // The oldest queued byte, or 0 when the queue is empty.
+  uint8_t take();
+  void clear_screen();
+  void clear_queue();
+};
+
+// outterm_text from index `from` on as the screen box shows it: CR LF, a lone CR and a lone LF
+// each end a line (a CR LF split by `from` counts once).
+std::u16string screen_text(const std::string& text, size_t from);
+
+// Clipboard text into the queue: text as characters, and each line end (LF, CR LF or a lone
+// CR) as one 0Dh shown in hexadecimal. Characters outside the code page queue as '?'.
+void enqueue_paste(TerminalModel& model, std::u16string_view text);
+
+// The queue box's text: runs of characters in double quotes, hexadecimal bytes as "0DH",
+// decimal bytes in decimal, joined by commas.
+std::u16string terminal_queue_text(const TerminalModel& model);
+
+// The on-screen keyboard: 72 keys, their rows top first, and the byte each queues (letters in
+// the case they show).
+inline constexpr int terminal_key_count = 72;
+extern const std::array<const char*, terminal_key_count> terminal_key_captions;
+const std::vector<std::vector<int>>& terminal_key_rows();
+std::string terminal_key_caption(int index, bool small_letters);
+struct TerminalKeyEntry {
+  uint8_t byte;
+  QueueKind kind;
+};
+TerminalKeyEntry terminal_key_entry(int index, bool small_letters);
+
+// The terminal's stored settings, memory-mapped or port-mapped.
+struct TerminalNames {
+  const char* out_addr;
+  const char* out_ctrl;
+  const char* out_ctrl_bit;
+  const char* out_busy_time;
+  const char* in_addr;
+  const char* in_ctrl;
+  const char* in_ctrl_bit;
+  const char* color_scheme;
+  const char* small_letters;
+  int32_t data_default;
+  int32_t status_default;
+  int32_t address_digits;  // 4 for addresses, 2 for ports
+};
+const TerminalNames& terminal_names(Terminal terminal);
+
+// A value read from the settings store, brought into range: addresses and ports masked to their
+// width, bit numbers to 0-7, the busy time to 0-10000.
+void clamp_terminal_config(TerminalConfig& config, int32_t address_digits);
+
+}  // namespace corvanta

@@ -1,0 +1,251 @@
+// The terminals and the ZX Spectrum ROM Interface behind the bus: opened, filled from keys, the
+// clipboard and byte lists, following a running program, and the ZX Spectrum keyboard, border
+// and frame interrupt.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "bus.h"
+#include "click_label.h"
+#include "form07_input_box.h"
+#include "interrupts.h"
+#include "modal_driver.h"
+#include "peripheral_windows.h"
+#include "test_settings.h"
+#include "window_manager.h"
+#include "z80_step.h"
+#include "zx_keys.h"
+
+namespace corvanta {
+
+// The main window as the peripheral windows see it: the INT command accepts a mode 1 interrupt
+// at once, as at the Step By Step rate.
+struct Host : PeripheralHost {
+  std::unique_ptr<Machine> m = std::make_unique<Machine>();
+  int interrupts = 0;
+  int switches = 0;
+  bool halt_stops_turned_off = false;
+  Machine& machine() override { return *m; }
+  bool sim_running() const override { return false; }
+  bool ultimate_rate() const override { return false; }
+  bool refresh_memory_editor() const override { return true; }
+  bool show_ascii() const override { return true; }
+  void set_step_rate_request(bool) override {}
+  void press(RunButton, bool) override {}
+  bool step_by_step_rate() const override { return true; }
+  void raise_int() override {
+    ++interrupts;
+    accept_int(*m, [] { return uint8_t{0xFF}; });
+  }
+  void switch_to_step_by_step() override { ++switches; }
+  void halt_stops_off() override {
+    halt_stops_turned_off = true;
+    m->settings.halt_stops = false;
+  }
+};
+
+// The step's services with only the ZX Spectrum interface behind them.
+struct ZxOnly : StepServices {
+  PeripheralWindows& windows;
+  explicit ZxOnly(PeripheralWindows& w) : windows(w) {}
+  void after_instruction() override { windows.zx_services(); }
+};
+
+struct Rig {
+  Host host;
+  PeripheralWindows windows{host};
+  ZxOnly services{windows};
+  Rig() {
+    host.m->peripherals = &windows;
+    host.m->devices.prompt_before_in = false;
+    host.m->settings.make_mnemonic = false;
+    host.m->services = &services;
+  }
+  Machine& m() { return *host.m; }
+};
+
+class TerminalZxWindowsTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  SettingsStore& store() { return settings_.store(); }
+  static void load(Machine& m, std::initializer_list<uint8_t> code, uint16_t at = 0) {
+    for (uint8_t byte : code) m.memory[at++] = byte;
+  }
+  static void answer_input_box(const QString& text) {
+    when_modal_shows([text](QWidget* dialog) {
+      auto* box = static_cast<Form07*>(dialog);
+      box->txt_input->setText(text);
+      QTest::mouseClick(box->Command1, Qt::LeftButton);
+    });
+  }
+  static void key_event(QWidget* w, QEvent::Type type, int key, bool repeat) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(w, &event);
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    store().save_setting("Simulation Rate", "1");
+    store().save_setting_num("Prompt Before IN New", 0);
+    window_registry().clear();
+  }
+
+  void theTerminalsOpenAndServeTheBusOnlyWhileOpen() {
+    Rig rig;
+    Machine& m = rig.m();
+    for (int16_t number : {22, 25}) {
+      rig.windows.open_window(number);
+      QVERIFY(window_registry().is_open(number));
+    }
+    QCOMPARE(window_registry().window(22)->windowTitle(), QString("Input/Output Terminal (Memory Mapped)"));
+    QCOMPARE(m.devices.mmterm.out_addr, 0xA001);
+    QCOMPARE(m.devices.ioterm.in_ctrl, 0xFE);
+    TerminalWindow* port = rig.windows.terminal_window(Terminal::port_mapped);
+    QCOMPARE(port->laboutbit->text(), QString("FEH,1"));
+    window_registry().window(22)->close();
+    QVERIFY(!m.devices.mmterm.active);
+    QVERIFY(m.devices.ioterm.active);
+  }
+
+  void keysPasteAndByteListsFillTheQueueTheProgramReads() {
+    Rig rig;
+    Machine& m = rig.m();
+    rig.windows.open_window(25);
+    TerminalWindow* t = rig.windows.terminal_window(Terminal::port_mapped);
+    QTest::mouseClick(t->key[7], Qt::LeftButton);  // I
+    t->chk_small->click();
+    QTest::mouseClick(t->key[7], Qt::LeftButton);
+    QTest::mouseClick(t->key[69], Qt::LeftButton);  // (return)
+    QCOMPARE(t->tablain->text(), QString("\"Ii\",0DH"));
+    QCOMPARE(store().get_setting_num("IO Terminal2 Keyboard Small Letters", 0), 1);
+    QApplication::clipboard()->setText("AB\nC");
+    t->paste();
+    answer_input_box("41, 42h");
+    t->send_bytes(true);
+    QCOMPARE(t->tablain->text(), QString("\"Ii\",0DH,\"AB\",0DH,\"C\",41H,42H"));
+    answer_input_box("41,,42");
+    t->send_bytes(true);
+    QCOMPARE(t->model().interm_queue.size(), 9u);
+    QCOMPARE(int(readio_hooked(m, 0xFE) & 1), 1);  // Receive Data Register Full
+    QCOMPARE(int(readio_hooked(m, 0xFF)), int('I'));
+    QCOMPARE(int(readio_hooked(m, 0xFF)), int('i'));
+    t->repaint_marked();
+    QCOMPARE(t->tablain->text(), QString("0DH,\"AB\",0DH,\"C\",41H,42H"));
+  }
+
+  void aRunningProgramWritesTheScreenAndShowsTheLastByte() {
+    Rig rig;
+    Machine& m = rig.m();
+    // LD HL,text; loop: LD A,(HL); OR A; JR Z,$; LD (A001h),A; INC HL; JR loop
+    load(m, {0x21, 0x10, 0x00, 0x7E, 0xB7, 0x28, 0xFE, 0x32, 0x01, 0xA0, 0x23, 0x18, 0xF6});
+    load(m, {'H', 'I', '\r', '\n', 'X', 8, 'Y', 0}, 0x10);
+    rig.windows.open_window(22);
+    TerminalWindow* t = rig.windows.terminal_window(Terminal::memory_mapped);
+    for (int i = 0; i < 100; ++i) z80_step(m);
+    QCOMPARE(t->model().outterm_text, std::string("HI\r\nY"));
+    QTRY_COMPARE(t->tabla->toPlainText(), QString("HI\nY"));
+    QTRY_VERIFY(t->Frame1->isVisible());
+    QCOMPARE(t->lab_outchar->text(), QString("59H"));
+    QTRY_VERIFY(!t->Frame1->isVisible());  // 750 ms after the last byte
+  }
+
+  void theZxInterfaceTurnsHaltStopsOffAndPaintsTheBorder() {
+    Rig rig;
+    Machine& m = rig.m();
+    rig.windows.open_window(23);
+    Form23* zx = rig.windows.zx_window();
+    QVERIFY(zx);
+    QVERIFY(m.devices.zx_interface_on);
+    QVERIFY(rig.host.halt_stops_turned_off);
+    writeio_hooked(m, 0xFE, 0x0F);
+    QCOMPARE(zx->lab_border->palette().color(QPalette::Window), QColor(207, 207, 207));
+    QCOMPARE(zx->lab_tape->text(), QString("Tape Buffer Control"));
+    zx->close();
+    QVERIFY(!m.devices.zx_interface_on);
+  }
+
+  void zxKeysPressOnceAndClickOnTheirRealRelease() {
+    Rig rig;
+    Machine& m = rig.m();
+    rig.windows.open_window(23);
+    Form23* zx = rig.windows.zx_window();
+    QCOMPARE(zx->key[0]->text(), QString("q"));  // caps lock off in FLAGS2
+    key_event(zx, QEvent::KeyPress, Qt::Key_Q, false);
+    QCOMPARE(QString::fromStdString(m.devices.zx_key), QString("Q"));
+    // Auto-repeat as release and press pairs: no click, the key stays held.
+    key_event(zx, QEvent::KeyRelease, Qt::Key_Q, true);
+    key_event(zx, QEvent::KeyPress, Qt::Key_Q, true);
+    QCOMPARE(int(m.memory[0x5C08]), 0);
+    QCOMPARE(QString::fromStdString(m.devices.zx_key), QString("Q"));
+    key_event(zx, QEvent::KeyRelease, Qt::Key_Q, false);
+    QCOMPARE(int(m.memory[0x5C08]), int('q'));
+    QCOMPARE(int(m.memory[0x5C3B]), 0x20);
+    QCOMPARE(QString::fromStdString(m.devices.zx_key), QString());
+    // Mouse on a key, and the token panel.
+    QTest::mousePress(zx->key[37], Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(m.devices.zx_key), QString("ENTER"));
+    QTest::mouseRelease(zx->key[37], Qt::LeftButton);
+    QCOMPARE(int(m.memory[0x5C08]), 13);
+    QTest::mouseClick(zx->key[73], Qt::LeftButton);  // TOKENS
+    QVERIFY(zx->command_panel->isVisible());
+    int print = 0;
+    while (std::string_view(zx_tokens()[print].text) != "PRINT") ++print;
+    QTest::mouseClick(zx->key2[print], Qt::LeftButton);
+    QCOMPARE(int(m.memory[0x5C08]), 0xF5);
+    QVERIFY(!zx->command_panel->isVisible());
+    // A key held when the window closes does not stay held.
+    key_event(zx, QEvent::KeyPress, Qt::Key_Shift, false);
+    QCOMPARE(QString::fromStdString(m.devices.zx_key), QString("CAPS LOCK"));
+    zx->close();
+    QCOMPARE(QString::fromStdString(m.devices.zx_key), QString());
+  }
+
+  void theFrameInterruptReachesAHaltedProgram() {
+    Rig rig;
+    Machine& m = rig.m();
+    // IM 1; EI; HALT; JR back. The handler counts at 8000h.
+    load(m, {0x31, 0x00, 0xFF, 0xED, 0x56, 0xFB, 0x76, 0x18, 0xFD});
+    load(m, {0x21, 0x00, 0x80, 0x34, 0xFB, 0xC9}, 0x38);  // LD HL,8000h; INC (HL); EI; RET
+    rig.windows.open_window(23);
+    rig.windows.zx_state().zx_int_period = 5000;
+    for (int i = 0; i < 5000; ++i) z80_step(m);  // about 20,000 T states
+    QVERIFY(m.memory[0x8000] >= 3);
+    QCOMPARE(rig.host.interrupts, int(m.memory[0x8000]));
+    // With interrupts disabled the due frames pass: nothing is kept for a later EI.
+    m.iff1 = m.iff2 = 0;
+    const int before = rig.host.interrupts;
+    for (int i = 0; i < 5000; ++i) z80_step(m);
+    QCOMPARE(rig.host.interrupts, before);
+  }
+
+  // Runs only when CORVANTA_ZX_ROM names a ROM file: the ROM draws its start-up message.
+  void aLoadedRomDrawsItsStartUpMessage() {
+    const QString rom = qEnvironmentVariable("CORVANTA_ZX_ROM");
+    if (rom.isEmpty()) QSKIP("CORVANTA_ZX_ROM names no ROM file");
+    QFile file(rom);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(rom));
+    const QByteArray bytes = file.readAll();
+    Rig rig;
+    Machine& m = rig.m();
+    for (int i = 0; i < bytes.size() && i < 0x4000; ++i) m.memory[i] = static_cast<uint8_t>(bytes[i]);
+    rig.windows.open_window(23);
+    for (int i = 0; i < 650000; ++i) z80_step(m);
+    bool drawn = false;
+    for (int line = 0; line < 8; ++line)
+      for (int c = 0; c < 32; ++c) drawn = drawn || m.memory[0x4000 + 2 * 2048 + 7 * 32 + c + 256 * line] != 0;
+    QVERIFY(drawn);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::TerminalZxWindowsTest)
+#include "terminal_zx_windows_test.moc"
