@@ -8,6 +8,7 @@
 #include "debug_logs.h"
 #include "name_rules.h"
 #include "number_texts.h"
+#include "routine_statements.h"
 #include "runtime_library.h"
 #include "statements.h"
 
@@ -67,9 +68,8 @@ class PassCallbacks : public StatementCallbacks {
   PassCallbacks(const PassCallbacks&) = delete;
   PassCallbacks& operator=(const PassCallbacks&) = delete;
 
-  // Refused like the Call statement until routine calls compile.
-  bool compile_routine_call(const std::string&, const std::string&) override {
-    return report_error(c_, "Syntax error.");
+  bool compile_routine_call(const std::string&, const std::string& text) override {
+    return corvanta::compile_routine_call(c_, text);
   }
   bool compile_line(const std::string& line) override { return compile_statement_text(c_, line); }
 

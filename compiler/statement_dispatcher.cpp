@@ -1,12 +1,14 @@
 // The statement dispatcher: decides by a line's first words which statement it is and hands it
 // to that statement's compiler. Every form of the dialect is recognised here; the forms whose
-// compilers are not built yet (control flow, routines) are refused with
+// compilers are not built yet (control flow) are refused with
 // "Syntax error." and emit nothing. The temporaries of a statement are free again after it.
+#include "block_stack.h"
 #include "compile_errors.h"
 #include "dim_words.h"
 #include "expression_compiler.h"
 #include "name_rules.h"
 #include "operator_words.h"
+#include "routine_statements.h"
 #include "statements.h"
 #include "string_emitters.h"
 #include "symbol_lookup.h"
@@ -150,6 +152,24 @@ bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::str
     case Form::print_port: return compile_print_port(c, words[2], rest_of_line(words, 3));
     case Form::set_str_ptr: return compile_setstrptr(c, words[2], rest_of_line(words, 4), "");
     case Form::expression: return compile_standalone_expression(c, text);
+    // End closes the main program; labelled lines after it open subroutines.
+    case Form::end_main:
+      if (!close_block(c, "Main Routine")) return false;
+      c.main_ended = true;
+      c.out.emit_instruction("HALT");
+      return true;
+    case Form::sub: return compile_sub(c, words[2]);
+    case Form::exit_sub: return compile_exit_sub(c);
+    case Form::end_sub: return compile_end_sub(c);
+    case Form::return_line: return compile_return(c);
+    case Form::proc: return compile_proc(c, words[2]);
+    case Form::function: return compile_function(c, words[2]);
+    case Form::exit_routine: return compile_exit(c);
+    case Form::end_proc: return compile_end_proc(c);
+    case Form::end_function: return compile_end_function(c);
+    case Form::return_value: return compile_return_value(c, rest_of_line(words, 2));
+    case Form::call: return compile_routine_call(c, rest_of_line(words, 2));
+    case Form::routine_call: return compile_routine_call(c, words[1] + "(" + rest_of_line(words, 2) + ")");
     default: return report_error(c, "Syntax error.");
   }
 }

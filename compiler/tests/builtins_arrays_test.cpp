@@ -258,14 +258,5 @@ TEST_F(FunctionCalls, ASecondCallCopiesAStringResultAsAString) {
   EXPECT_NE(lines.find("CALL LF|LD B,10H|LD HL,0FEC9H|LD DE,0FEDEH|CALL SG10|CALL LF|"), std::string::npos) << lines;
 }
 
-// Until routine calls compile, a program that calls a Function is refused at the call.
-TEST_F(BasicProgramTest, FunctionCallsAreRefusedUntilRoutinesCompile) {
-  EXPECT_EQ(compile(crlf_lines("Dim y As Integer\ny = f(1)\nEnd\nFunction f(n As Integer) As Integer\nEnd Function")),
-            "");
-  ASSERT_EQ(host_.messages.size(), 1u);
-  EXPECT_EQ(error_text(host_.messages[0]), "Syntax error.");
-  EXPECT_NE(host_.messages[0].find("y = f(1)"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace corvanta::testing

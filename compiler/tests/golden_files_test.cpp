@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"memory_defines", "memory_defines", {}, {}},
                       GoldenCase{"string_dim", "string_dim", {}, {}},
                       GoldenCase{"initialize_variables", "initialize_variables", {{"Initialize Variables", 1}}, {}},
+                      GoldenCase{"routines", "routines", {}, {}},
                       GoldenCase{"tasm_listing", "tasm_listing", {{"TASM Compatible Listing", 1}}, {}, false}),
     case_name<GoldenCase>);
 

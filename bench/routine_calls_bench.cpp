@@ -1,0 +1,52 @@
+// Routines and calls: the T-states of a Proc call with two ByVal Integer arguments and of a
+// Function call in an assignment (run_kernel), and both runs of a compile of a generated
+// program of procedures, functions and subroutines calling each other. The argument of the
+// compile benchmark is the number of source lines.
+#include <string>
+
+#include "basic_compile_bench.h"
+#include "basic_kernel_run.h"
+
+namespace corvanta {
+namespace {
+
+const std::string kTwoIntegers = "Dim a As Integer\r\nDim b As Integer\r\nDim x As Integer\r\na = 3\r\nb = -4\r\n";
+
+void BM_ProcCallTwoByValIntegers(benchmark::State& state) {
+  run_kernel(state, kTwoIntegers, "p a, b", "End\r\nProc p(ByVal u As Integer, ByVal v As Integer)\r\nEnd Proc\r\n");
+}
+BENCHMARK(BM_ProcCallTwoByValIntegers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FunctionCall(benchmark::State& state) {
+  run_kernel(state, kTwoIntegers, "x = f(a)",
+             "End\r\nFunction f(ByVal v As Integer) As Integer\r\nReturnValue v\r\nEnd Function\r\n");
+}
+BENCHMARK(BM_FunctionCall)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A short main program calling the first routines, then groups of twenty lines: a Proc with
+// ByVal, ByRef and ByRefOut arguments calling the previous group's Function, the Function,
+// and a Sub.
+std::string routines_program(int lines) {
+  std::string text = "Dim g As Integer\r\nDim h As Long\r\np0 g, h, g\r\ng = f0(g) + 1\r\nEnd\r\n";
+  for (int i = 0; i < (lines - 5) / 20; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string callee = "f" + std::to_string(i > 0 ? i - 1 : 0);
+    text += "Proc p" + n + "(ByVal a As Integer, ByRef b As Long, ByRefOut c As Integer)\r\n" + "Dim t" + n +
+            " As Integer\r\n" + "t" + n + " = a * 3 + " + callee + "(a)\r\n" + "b = b + t" + n + "\r\n" +
+            "c = " + callee + "(t" + n + ") - " + callee + "(a)\r\n" + "Print 1, a, \" \", b\r\n" + "Exit\r\n" +
+            "End Proc\r\n" + "Function f" + n + "(ByVal v As Integer) As Integer\r\n" + "ReturnValue v + " + n +
+            "\r\n" + "ReturnValue v * 2\r\n" + "End Function\r\n" + "Sub s" + n + "\r\n" + "Call p" + n +
+            "(g, h, g)\r\n" + "g = f" + n + "(g)\r\n" + "p" + n + " 1, h, g\r\n" + "Exit Sub\r\n" + "End Sub\r\n" +
+            "' group " + n + "\r\n" + "\r\n";
+  }
+  return text;
+}
+
+void BM_CompileRoutines(benchmark::State& state) {
+  const int lines = static_cast<int>(state.range(0));
+  compile_repeatedly(state, bench_folder("routines", lines), routines_program(lines));
+}
+BENCHMARK(BM_CompileRoutines)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,120 @@
+// Procedures, functions and subroutines: calls with ByVal, ByRef and ByRefOut arguments run on
+// the engine, the call's instruction lines, and the errors of calls and routine structure with
+// the line they name.
+#include "program_cases.h"
+
+namespace corvanta::testing {
+namespace {
+
+const RunCase kRuns[] = {
+    {"ByRefSwapExchangesTheCallersVariables",
+     "Dim x As Integer\nDim y As Integer\nx = 3\ny = -7\nswap x, y\nPrint 1, x, \" \", y, \" \"\nCall swap(x, y)\n"
+     "Print 1, x, \" \", y\nEnd\n"
+     "Proc swap(ByRef a As Integer, ByRef b As Integer)\nDim t As Integer\nt = a\na = b\nb = t\nEnd Proc",
+     "-7 3 3 -7"},
+    {"ByValIsNotCopiedBack",
+     "Dim x As Integer\nx = 41\nbump x\nPrint 1, x\nEnd\nProc bump(ByVal v As Integer)\nv = v + 1\nPrint 1, v, \" \"\n"
+     "End Proc",
+     "42 41"},
+    // The argument variable keeps its value between calls: the caller's 100 never reaches it.
+    {"ByRefOutIsNotReadBeforeTheCall",
+     "Dim y As Integer\ny = 100\ncount y\nPrint 1, y, \" \"\ny = 100\ncount y\nPrint 1, y\nEnd\n"
+     "Proc count(ByRefOut v As Integer)\nv = v + 1\nEnd Proc",
+     "1 2"},
+    {"NestedCallsPassTheirOwnArguments",
+     "Dim r As Integer\nouter 5, r\nPrint 1, r\nEnd\n"
+     "Proc outer(ByVal n As Integer, ByRefOut res As Integer)\nPrint 1, n, \" \"\ninner n + 1, res\nres = res + 1\n"
+     "mark\nEnd Proc\n"
+     "Proc inner(ByVal m As Integer, ByRefOut o As Integer)\no = m * 10\nEnd Proc\n"
+     "Proc mark()\nPrint 1, \"*\"\nEnd Proc",
+     "5 *61"},
+    {"LastReturnValueWins",
+     "Dim x As Integer\nx = pick(3) + 1\nPrint 1, x\nEnd\n"
+     "Function pick(ByVal n As Integer) As Integer\nReturnValue n\nReturnValue n * 2\nEnd Function",
+     "7"},
+    {"ExitReturnsWithTheValueSoFar",
+     "Dim x As Integer\nx = pick(3)\nPrint 1, x\nEnd\n"
+     "Function pick(ByVal n As Integer) As Integer\nReturnValue n\nExit\nReturnValue 99\nEnd Function",
+     "3"},
+    // The first call's value goes into a temporary before the second call overwrites the result.
+    {"FunctionsInsideAnExpression",
+     "Dim a As Integer\nDim x As Integer\na = 4\nx = twice(a) - twice(3) * 2\nPrint 1, x, \" \"\n"
+     "x = twice(twice(a) + 1)\nPrint 1, x\nEnd\n"
+     "Function twice(ByVal v As Integer) As Integer\nReturnValue v * 2\nEnd Function",
+     "-4 18"},
+    {"FunctionWithoutArguments",
+     "Dim b As Byte\nb = seven() + 1\nPrint 1, b\nEnd\nFunction seven() As Byte\nReturnValue 7\nEnd Function", "8"},
+    {"StringArgumentPassedByItsAddress",
+     "Dim t[5] As String\nt = \"Hi\"\nshow t\nEnd\nProc show(ByRef s As String)\nPrint 1, s, \"!\"\nEnd Proc", "Hi!"},
+    {"LongArgumentsAndResult",
+     "Dim l As Long\nl = mul(-100000, 3)\nPrint 1, l\nEnd\n"
+     "Function mul(ByVal a As Long, ByVal b As Long) As Long\nReturnValue a * b\nEnd Function",
+     "-300000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routines, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+
+// x is the first Integer (FEFEh); myproc's a and b follow it (FEFCh, FEFAh).
+const GoldenCase kGolden[] = {
+    {"CallCopiesInCallsAndCopiesBack",
+     "Dim x As Integer\nEnd\nProc myproc(ByRef a As Integer, ByVal b As Integer)\nEnd Proc\nCall myproc(x, 5)",
+     "LD BC,(0FEFEH)|LD (0FEFCH),BC|LD BC,0005H|LD (0FEFAH),BC|CALL L0001|LD BC,(0FEFCH)|LD (0FEFEH),BC"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RoutinesGolden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
+
+// The whole message: the heading names the line that is refused.
+struct RoutineError {
+  std::string name;
+  std::string program;
+  int line;  // the line named in the heading
+  std::string message;
+};
+
+class RoutineErrors : public BasicProgramTest, public ::testing::WithParamInterface<RoutineError> {};
+
+std::string line_text(const std::string& program, int n) {
+  size_t start = 0;
+  for (int i = 1; i < n; ++i) start = program.find('\n', start) + 1;
+  return program.substr(start, program.find('\n', start) - start);
+}
+
+TEST_P(RoutineErrors, AreReportedOnceUnderTheirLine) {
+  const RoutineError& error = GetParam();
+  EXPECT_EQ(compile(crlf_lines(error.program)), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0], "Error in line " + std::to_string(error.line) + ":\r\n" +
+                                   line_text(error.program, error.line) + "\r\n" + error.message);
+}
+
+const std::string kTwoArguments = "End\nProc p(ByVal a As Integer, ByRef b As Integer)\nEnd Proc\n";
+
+const RoutineError kErrors[] = {
+    {"ProcBeforeEnd", "Dim x As Integer\nProc p(ByVal a As Integer)\nEnd Proc\nEnd", 2,
+     "Incorrect program structure.\r\nMain Routine structure is not completed... (End is missing up to this line)\r\n"},
+    {"ProcInsideProc", "End\nProc p()\nProc q()\nEnd Proc", 3,
+     "Incorrect program structure.\r\nProc structure is not completed... (End Proc is missing up to this line)\r\n"},
+    {"EndProcWithoutProc", "End\nEnd Proc", 2, "Incorrect program structure.\r\nProc declaration is missing.\r\n"},
+    {"EndFunctionClosingAProc", "End\nProc p()\nEnd Function", 3,
+     "Incorrect program structure.\r\nFunction declaration is missing.\r\n"},
+    {"EndSubClosingAFunction", "End\nFunction f() As Byte\nEnd Sub", 3,
+     "Incorrect program structure.\r\nSubroutine declaration is missing.\r\n"},
+    {"TooManyArguments", "Dim x As Integer\nCall p(1, x, 3)\n" + kTwoArguments, 2, "Too many arguments (2 max)."},
+    {"TooManyArgumentsByName", "Dim x As Integer\np 1, x, 3\n" + kTwoArguments, 2, "Too many arguments (2 max)."},
+    {"CallWithoutParentheses", "Dim x As Integer\nCall p 1, x\n" + kTwoArguments, 2,
+     "Incorrect procedure or function call.\r\nParentheses '()' missing."},
+    {"CallOfAnUnknownName", "Call q(1)\n" + kTwoArguments, 1, "Incorrect procedure or function name."},
+    // A subroutine is entered with Gosub only.
+    {"CallOfASub", "Call s()\nEnd\nSub s\nEnd Sub", 1, "Incorrect procedure or function name."},
+    {"ConstantForAByRefArgument", "Call p(1, 2)\n" + kTwoArguments, 1, "Variable argument expected here: '2'."},
+    {"ReturnValueInTheMainProgram", "ReturnValue 1\nEnd", 1, "ReturnValue without Function declaration."},
+    {"ReturnValueInAProc", "End\nProc p()\nReturnValue 1\nEnd Proc", 3, "ReturnValue without Function declaration."},
+    {"ExitInTheMainProgram", "Exit\nEnd", 1, "Exit without Proc or Function declaration."},
+    {"ExitInASub", "End\nSub s\nExit\nEnd Sub", 3, "Exit without Proc or Function declaration."},
+    {"ExitSubInAProc", "End\nProc p()\nExit Sub\nEnd Proc", 3, "Exit Sub without subroutine declaration."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, RoutineErrors, ::testing::ValuesIn(kErrors), case_name<RoutineError>);
+
+}  // namespace
+}  // namespace corvanta::testing
