@@ -10,6 +10,8 @@
 #include "operand_access.h"
 #include "statement_callbacks.h"
 #include "string_emitters.h"
+#include "symbol_lookup.h"
+#include "symbol_lookup.h"
 #include "temporaries.h"
 #include "type_codes.h"
 
@@ -49,9 +51,8 @@ bool keeps_own_result(const std::string& function, bool takes_arguments, const s
 
 bool call_function(CompileContext& c, const BuiltinCall& call, std::string& result) {
   const std::string function = bare_name(call.name);
-  int32_t result_type = 0;
-  for (const RoutineEntry& entry : c.functions)
-    if (entry.name == function) result_type = entry.result_type;
+  const int32_t index = last_function(c, function);
+  const int32_t result_type = index < 0 ? 0 : c.functions[index].result_type;
   const bool string_result = result_type == type_string;
   result = keeps_own_result(function, !call.arguments.empty(), call.rest)
                ? function

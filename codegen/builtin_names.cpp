@@ -5,6 +5,7 @@
 
 #include "compile_context.h"
 #include "operator_words.h"
+#include "symbol_lookup.h"
 
 namespace corvanta {
 
@@ -31,9 +32,8 @@ std::string without_call_mark(const std::string& name) {
 
 // The last Function table entry of the name counts.
 const RoutineEntry* function_entry(const CompileContext& c, const std::string& name) {
-  for (auto it = c.functions.rbegin(); it != c.functions.rend(); ++it)
-    if (it->name == name) return &*it;
-  return nullptr;
+  const int32_t index = last_function(c, name);
+  return index < 0 ? nullptr : &c.functions[index];
 }
 
 }  // namespace
@@ -46,17 +46,16 @@ bool is_builtin_function(const CompileContext& c, const std::string& name) {
 
 bool is_function_name(const CompileContext& c, const std::string& name) { return function_entry(c, name) != nullptr; }
 
+// A size, once given, stays: a String temporary is only resized.
 bool is_array_name(const CompileContext& c, const std::string& name) {
   const std::string bare = without_call_mark(name);
-  for (const VariableEntry& v : c.variables)
-    if (v.var_sizes >= 1 && v.var_names == bare) return true;
-  return false;
+  return !bare.empty() && c.sized_positions.find(c.variables, bare, [](const VariableEntry& v) {
+    return v.var_sizes >= 1 ? v.var_names : std::string();
+  }) != nullptr;
 }
 
 bool is_variable_name(const CompileContext& c, const std::string& name) {
-  for (const VariableEntry& v : c.variables)
-    if (v.var_names == name) return true;
-  return false;
+  return c.variable_positions.find(c.variables, name, [](const VariableEntry& v) { return v.var_names; }) != nullptr;
 }
 
 int32_t builtin_argument_count(const CompileContext& c, const std::string& name) {

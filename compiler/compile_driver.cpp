@@ -42,7 +42,9 @@ void reset_tables(CompileContext& c) {
   c.literal_texts.clear();
   c.subroutines.clear();
   c.procedures.clear();
+  c.procedure_positions.clear();
   c.functions.clear();
+  c.function_positions.clear();
   c.in_subroutine = c.in_procedure = c.in_function = false;
   c.main_ended = false;
   c.reg_r0_offset = 0;

@@ -58,6 +58,8 @@ int32_t count_occurrences(std::string_view text, std::string_view pattern) {
 void reset_variable_table(CompileState& state) {
   state.variables.clear();
   state.variable_index.clear();
+  state.variable_positions.clear();
+  state.sized_positions.clear();
   if (!state.second_run) state.xpromused.clear();
 }
 

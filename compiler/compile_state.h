@@ -114,6 +114,33 @@ struct ScopedNameIndex {
   }
 };
 
+// Every position (1-based) of each key in a table that grows at its end and gives entries back
+// from its end (the dynamic temporaries), so that name tests need not scan the table. The key
+// of an entry must not change while it is indexed; a table emptied must clear its index.
+struct NamePositions {
+  std::unordered_map<std::string, std::vector<int32_t>> positions;
+  std::vector<std::string> keys;  // by position - 1
+
+  // The positions holding the key, or null.
+  template <typename Entries, typename Key>
+  const std::vector<int32_t>* find(const Entries& entries, const std::string& wanted, Key key) {
+    while (!keys.empty() && (keys.size() > entries.size() || keys.back() != key(entries[keys.size() - 1]))) {
+      positions[keys.back()].pop_back();
+      keys.pop_back();
+    }
+    while (keys.size() < entries.size()) {
+      keys.push_back(key(entries[keys.size()]));
+      positions[keys.back()].push_back(static_cast<int32_t>(keys.size()));
+    }
+    const auto it = positions.find(wanted);
+    return it == positions.end() || it->second.empty() ? nullptr : &it->second;
+  }
+  void clear() {
+    positions.clear();
+    keys.clear();
+  }
+};
+
 constexpr int32_t kMaxWords = 300;
 constexpr int32_t kMaxRoutineArguments = 30;
 
@@ -173,6 +200,8 @@ struct CompileState {
   std::unordered_set<std::string> element_keys;               // scope + "\n" + name
   mutable ScopedNameIndex variable_index;
   mutable ScopedNameIndex const_index;
+  mutable NamePositions variable_positions;  // by name, any scope
+  mutable NamePositions sized_positions;     // by name, entries with a size (arrays, Strings)
   std::string current_scope;
   std::string line_scope;
   int32_t label_counter = 0;
@@ -184,7 +213,9 @@ struct CompileState {
   // Routine tables; used flags live apart, sized in the first run only.
   std::vector<RoutineEntry> subroutines;
   std::vector<RoutineEntry> procedures;
+  mutable NamePositions procedure_positions;
   std::vector<RoutineEntry> functions;
+  mutable NamePositions function_positions;  // by name without its [len] suffix
   std::vector<bool> subroutine_used;
   std::vector<bool> procedure_used;
   std::vector<bool> function_used;

@@ -12,6 +12,7 @@
 #include "plain_text.h"
 #include "routine_statements.h"
 #include "string_emitters.h"
+#include "symbol_lookup.h"
 #include "type_codes.h"
 
 namespace corvanta {
@@ -21,13 +22,6 @@ namespace {
 constexpr int32_t kByVal = 0;
 constexpr int32_t kByRef = 1;
 constexpr int32_t kByRefOut = 2;
-
-// The last entry of that name, or -1.
-int32_t last_named(const std::vector<RoutineEntry>& table, const std::string& name) {
-  for (auto i = static_cast<int32_t>(table.size()) - 1; i >= 0; --i)
-    if (table[i].name == name) return i;
-  return -1;
-}
 
 // The value is evaluated in the caller's scope and stored into the routine's argument.
 bool pass_argument_in(CompileContext& c, int32_t type, const std::string& variable, const std::string& value,
@@ -51,8 +45,8 @@ bool compile_routine_call(CompileContext& c, const std::string& text) {
   if (!text.ends_with(")") || open == std::string::npos)
     return report_error(c, "Incorrect procedure or function call.\r\nParentheses '()' missing.");
   const std::string name = text.substr(0, open);
-  const int32_t procedure = last_named(c.procedures, name);
-  const int32_t function = procedure < 0 ? last_named(c.functions, name) : -1;
+  const int32_t procedure = last_procedure(c, name);
+  const int32_t function = procedure < 0 ? last_function(c, name) : -1;
   if (procedure < 0 && function < 0) return report_error(c, "Incorrect procedure or function name.");
   const RoutineEntry& routine = procedure >= 0 ? c.procedures[procedure] : c.functions[function];
 

@@ -177,10 +177,7 @@ bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::str
 }  // namespace
 
 bool is_routine_name(const CompileContext& c, const std::string& name) {
-  for (const auto* table : {&c.procedures, &c.functions})
-    for (const RoutineEntry& routine : *table)
-      if (routine.name == name) return true;
-  return false;
+  return last_procedure(c, name) >= 0 || last_function(c, name) >= 0;
 }
 
 bool compile_statement(CompileContext& c, std::vector<std::string>& words, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "compile_errors.h"
+#include "name_rules.h"
 #include "number_literals.h"
 #include "plain_text.h"
 #include "source_lines.h"
@@ -194,6 +195,31 @@ int32_t resolve_string_argument(const CompileState& state, std::string& text) {
     return n;
   }
   return 0;
+}
+
+namespace {
+
+int32_t last_routine(const std::vector<RoutineEntry>& table, NamePositions& index, const std::string& name) {
+  // The declaration pass cuts the [len] suffix off function names in place: index them without it.
+  const auto* found = index.find(table, name, [](const RoutineEntry& routine) {
+    std::string key = routine.name;
+    strip_length_suffix(key);
+    return key;
+  });
+  if (found != nullptr)
+    for (auto it = found->rbegin(); it != found->rend(); ++it)
+      if (table[*it - 1].name == name) return *it - 1;
+  return -1;
+}
+
+}  // namespace
+
+int32_t last_procedure(const CompileState& state, const std::string& name) {
+  return last_routine(state.procedures, state.procedure_positions, name);
+}
+
+int32_t last_function(const CompileState& state, const std::string& name) {
+  return last_routine(state.functions, state.function_positions, name);
 }
 
 }  // namespace corvanta

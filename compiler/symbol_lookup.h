@@ -26,6 +26,10 @@ int32_t variable_type(CompileState& state, const std::string& name, int32_t keep
 int32_t variable_base_type(CompileState& state, const std::string& name);
 int32_t type_at_address(const CompileState& state, int64_t offset);
 int32_t array_last_index_at(const CompileState& state, int64_t offset);
+// 0-based index of the last procedure or function table entry of the name (letter case
+// significant), -1 when there is none.
+int32_t last_procedure(const CompileState& state, const std::string& name);
+int32_t last_function(const CompileState& state, const std::string& name);
 // A quoted text, a string constant or a literal placeholder: text becomes the string's value
 // and the result is above 0 (1000000, or the literal's number); otherwise 0.
 int32_t resolve_string_argument(const CompileState& state, std::string& text);
