@@ -1,6 +1,8 @@
-// T-states of compiled BASIC statements on the engine (run_kernel). The code is fixed by the
-// compiler and its run-time library, so a changed figure means changed output.
-#include "basic_kernel_run.h"
+// T-states of compiled BASIC statements on the engine: each kernel program is compiled,
+// assembled and run to HALT twice, with and without the measured line, and the difference is
+// reported as the counter t_states. The code is fixed by the compiler and its run-time
+// library, so a changed figure means changed output.
+#include "basic_bench_support.h"
 
 namespace corvanta {
 namespace {

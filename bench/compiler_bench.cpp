@@ -2,12 +2,7 @@
 // constants, line labels, inline assembly using them, and two included files; and straight-line
 // expressions of every type with string functions. The argument is the number of source lines
 // of the main file (each included file holds a tenth as many).
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
-#include "basic_compile_bench.h"
+#include "basic_bench_support.h"
 
 namespace corvanta {
 namespace {

@@ -4,22 +4,23 @@
 // compile benchmark is the number of source lines.
 #include <string>
 
-#include "basic_compile_bench.h"
-#include "basic_kernel_run.h"
+#include "basic_bench_support.h"
 
 namespace corvanta {
 namespace {
 
+// The measured call ends the main program and its routine follows: the program without it
+// ends at the final HALT instead, so the difference is the call alone.
 const std::string kTwoIntegers = "Dim a As Integer\r\nDim b As Integer\r\nDim x As Integer\r\na = 3\r\nb = -4\r\n";
 
 void BM_ProcCallTwoByValIntegers(benchmark::State& state) {
-  run_kernel(state, kTwoIntegers, "p a, b", "End\r\nProc p(ByVal u As Integer, ByVal v As Integer)\r\nEnd Proc\r\n");
+  run_kernel(state, kTwoIntegers, "p a, b\r\nEnd\r\nProc p(ByVal u As Integer, ByVal v As Integer)\r\nEnd Proc");
 }
 BENCHMARK(BM_ProcCallTwoByValIntegers)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FunctionCall(benchmark::State& state) {
-  run_kernel(state, kTwoIntegers, "x = f(a)",
-             "End\r\nFunction f(ByVal v As Integer) As Integer\r\nReturnValue v\r\nEnd Function\r\n");
+  run_kernel(state, kTwoIntegers,
+             "x = f(a)\r\nEnd\r\nFunction f(ByVal v As Integer) As Integer\r\nReturnValue v\r\nEnd Function");
 }
 BENCHMARK(BM_FunctionCall)->Iterations(1)->Unit(benchmark::kMillisecond);
 

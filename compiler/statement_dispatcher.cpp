@@ -147,17 +147,6 @@ bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::str
     case Form::simio: return sim_directive(c, words[2], words[4], words[1] == "#simio");
     case Form::define: return define_directive(c, words[2], words[4]);
     case Form::inline_asm: return compile_asm_line(c, rest_of_line(words, 1));
-    case Form::assignment:
-    case Form::assignment_by_operator: return compile_expression(c, text, result, "", 1, 1);
-    case Form::print_port: return compile_print_port(c, words[2], rest_of_line(words, 3));
-    case Form::set_str_ptr: return compile_setstrptr(c, words[2], rest_of_line(words, 4), "");
-    case Form::expression: return compile_standalone_expression(c, text);
-    // End closes the main program; labelled lines after it open subroutines.
-    case Form::end_main:
-      if (!close_block(c, "Main Routine")) return false;
-      c.main_ended = true;
-      c.out.emit_instruction("HALT");
-      return true;
     case Form::sub: return compile_sub(c, words[2]);
     case Form::exit_sub: return compile_exit_sub(c);
     case Form::end_sub: return compile_end_sub(c);
@@ -170,6 +159,17 @@ bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::str
     case Form::return_value: return compile_return_value(c, rest_of_line(words, 2));
     case Form::call: return compile_routine_call(c, rest_of_line(words, 2));
     case Form::routine_call: return compile_routine_call(c, words[1] + "(" + rest_of_line(words, 2) + ")");
+    case Form::assignment:
+    case Form::assignment_by_operator: return compile_expression(c, text, result, "", 1, 1);
+    case Form::print_port: return compile_print_port(c, words[2], rest_of_line(words, 3));
+    case Form::set_str_ptr: return compile_setstrptr(c, words[2], rest_of_line(words, 4), "");
+    case Form::expression: return compile_standalone_expression(c, text);
+    // End closes the main program; labelled lines after it open subroutines.
+    case Form::end_main:
+      if (!close_block(c, "Main Routine")) return false;
+      c.main_ended = true;
+      c.out.emit_instruction("HALT");
+      return true;
     default: return report_error(c, "Syntax error.");
   }
 }
