@@ -116,5 +116,19 @@ const RoutineError kErrors[] = {
 
 INSTANTIATE_TEST_SUITE_P(Programs, RoutineErrors, ::testing::ValuesIn(kErrors), case_name<RoutineError>);
 
+// Calls mark their routines used in the first run: with unused routines left out, the called
+// ones are compiled and the other one becomes a NOT COMPILED line.
+TEST_F(BasicProgramTest, CalledRoutinesStayWhenUnusedOnesAreLeftOut) {
+  host_.number_settings["Do Not Compile Unused"] = 1;
+  const ProgramRun run = compile_and_run(
+      crlf_lines("Dim x As Byte\nx = twice(4)\nshow x\nEnd\nProc show(ByVal v As Byte)\nPrint 1, v\nEnd Proc\n"
+                 "Proc idle()\nPrint 1, 0\nEnd Proc\nFunction twice(ByVal v As Byte) As Byte\nReturnValue v * 2\n"
+                 "End Function"));
+  ASSERT_EQ(run.port_writes.size(), 1u);
+  EXPECT_EQ(run.port_writes[0], std::make_pair(uint8_t{1}, uint8_t{'8'}));
+  EXPECT_EQ(context_.warnings_text, "Line 8: Unused procedure. Not compiled: Proc idle()\r\n");
+  EXPECT_NE(listing().find("; 8: 'NOT COMPILED: Proc idle()"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace corvanta::testing
