@@ -2,6 +2,7 @@
 // arguments are copied into the routine's argument variables, the routine is called at its
 // entry label, and the ByRef and ByRefOut arguments are copied back into the caller's
 // variables. Fewer items than arguments leave the remaining argument variables as they are.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ bool pass_argument_out(CompileContext& c, int32_t type, const std::string& calle
   return assign_variable(c, caller, variable, "", routine);
 }
 
+// The flags are sized in the first run, when the table entries are made.
+void mark_used(std::vector<bool>& used, int32_t index) {
+  if (index < static_cast<int32_t>(used.size())) used[index] = true;
+}
+
 }  // namespace
 
 bool compile_routine_call(CompileContext& c, const std::string& text) {
@@ -66,10 +72,7 @@ bool compile_routine_call(CompileContext& c, const std::string& text) {
     if (argument.mode == kByRef || argument.mode == kByRefOut)
       if (!pass_argument_out(c, argument.type, items[k], argument.name, routine.name)) return false;
   }
-  if (!c.second_run) {
-    if (procedure >= 0) c.procedure_used[procedure] = true;
-    else c.function_used[function] = true;
-  }
+  if (!c.second_run) mark_used(procedure >= 0 ? c.procedure_used : c.function_used, std::max(procedure, function));
   return true;
 }
 
