@@ -43,6 +43,7 @@ bool Form16::menunew_Click() {
   QuillmoorSci1->clear_error_marks();
   context_.store.save_setting("Auto Start Bas File", "");
   basic_compiler_breakpoints();
+  refresh_source_explorer();
   return true;
 }
 
@@ -68,6 +69,7 @@ void Form16::load_source(const QString& path, int mode) {
   context_.store.save_setting("Auto Start Bas File", path);
   record_recent();
   apply_breakpoints_switch();
+  refresh_source_explorer();
 }
 
 void Form16::autostartload() {
@@ -104,7 +106,9 @@ void Form16::menusave_Click() {
     menusaveas_Click();
     return;
   }
-  if (save_source(source_path_)) record_recent();
+  if (!save_source(source_path_)) return;
+  record_recent();
+  refresh_source_explorer();
 }
 
 void Form16::menusaveas_Click() {
@@ -126,6 +130,7 @@ void Form16::menusaveas_Click() {
   take_path(path);
   show_note(this, "File " + path + " saved.", context_.dialogs);
   record_recent();
+  refresh_source_explorer();
 }
 
 void Form16::hide_aids() {
