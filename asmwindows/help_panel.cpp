@@ -81,7 +81,7 @@ void HelpPanel::layout_help_panel() {
   width_ = std::max(width_, scaled(85));
   for (QLabel* row : hpanellab) row->resize(width_, row->height());
   QWidget* editor = parentWidget();
-  // Insert lists stand near the top, by the line being typed; notes and lists in the corner.
+  // Insert lists stand near the top of the editor, notes and navigation lists in its lower corner.
   int top = y();
   if (placed_) top = kind_ == kHelpInsert ? scaled(75) : editor->height() - height() - scaled(20);
   setGeometry(editor->width() - width_ - scaled(31), top, width_ + scaled(12), height());

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 #include <QtTest>
 
@@ -165,6 +167,24 @@ class Form16ExplorerTest : public QObject, public BasicWindowTestBed {
     grid->setCurrentIndex(grid->model()->index(7, 0));
     form_->explorer->menuinsertkeyword->trigger();
     QCOMPARE(editor->line_text(5), QString("count = LIMIT"));
+  }
+
+  void a_right_click_opens_the_menu_only_on_a_filled_row() {
+    QVERIFY(program_window());
+    settings_.store().save_setting_num("Source Explorer Sort", 1);
+    QTableView* grid = form_->explorer->Grid1;
+    const auto right_click = [grid](int y) {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, y), grid->viewport()->mapToGlobal(QPoint(10, y)));
+      QCoreApplication::sendEvent(grid->viewport(), &event);
+    };
+    right_click(grid->viewport()->height() - 2);  // below the last filled row
+    QCOMPARE(grid->currentIndex().row(), form_->explorer->grid_model.rowCount() - 1);
+    QVERIFY(!form_->explorer->menu5->isVisible());
+    right_click(grid->visualRect(grid->model()->index(1, 0)).center().y());
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QVERIFY(form_->explorer->menu5->isVisible());
+    QVERIFY(form_->explorer->menusortabc->isChecked() && !form_->explorer->menusortloc->isChecked());
+    form_->explorer->menu5->close();
   }
 
   void typing_dim_and_call_offers_types_and_the_indexed_routines() {
