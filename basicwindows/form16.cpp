@@ -92,6 +92,7 @@ Form16::Form16(BasicWindowContext& context, QWidget* parent)
   layout_window();
   build_editing_aids();
   build_source_explorer_panel();
+  set_file_dialogs();
   build_menus();
   connect_editor_aids();
   connect_run_side();

@@ -160,6 +160,7 @@ class Form16 : public QMainWindow {
   QString folder() const;  // the source's folder ending in "/"
 
   // File commands
+  void set_file_dialogs();  // the platform's dialogs, until a test replaces them
   bool ask_to_save();
   bool menunew_Click();
   void open_basic_file(int mode);

@@ -6,6 +6,7 @@
 
 #include "basic_names.h"
 #include "editor_control.h"
+#include "file_dialogs.h"
 #include "file_helpers.h"
 #include "form16.h"
 #include "help_panel.h"
@@ -14,6 +15,16 @@
 #include "settings_store.h"
 
 namespace corvanta {
+
+void Form16::set_file_dialogs() {
+  static const char* const kFilter = "BASIC source files (*.bas);;All files (*)";
+  choose_open_path = [this](const QString& title, const QString& folder) {
+    return ask_open_file(this, title, folder, kFilter);
+  };
+  choose_save_path = [this](const QString& title, const QString& folder) {
+    return ask_save_file(this, title, folder, kFilter);
+  };
+}
 
 bool Form16::ask_to_save() {
   if (!QuillmoorSci1->modified()) return true;
