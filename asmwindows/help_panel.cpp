@@ -17,6 +17,7 @@ namespace corvanta {
 
 namespace {
 
+constexpr char kInsertTip[] = "Click to insert text...";
 constexpr char kNoteTip[] = "Click to close note...";
 constexpr char kNavigationTip[] = "Select line to navigate to...";
 
@@ -56,10 +57,14 @@ void HelpPanel::show_help_panel(int32_t rows, int32_t kind) {
   resize(width(), scaled(4 + 12 * (model.rows() - 1)) + scaled(21));
   fill_help_panel();
   kind_ = kind;
-  const QColor back(32, 32, 32);
-  const QColor text = kind == kHelpNavigation && help_panel_mode == 1 ? QColor(255, 128, 0) : QColor(224, 224, 224);
+  const bool original = help_panel_mode == 1;
+  const QColor back = kind == kHelpInsert && original ? QColor(64, 64, 64) : QColor(32, 32, 32);
+  QColor text(224, 224, 224);
+  if (original && kind == kHelpInsert) text = QColor(128, 255, 128);
+  if (original && kind == kHelpNavigation) text = QColor(255, 128, 0);
   setStyleSheet(colours(text, back));
-  for (QLabel* row : hpanellab) row->setToolTip(kind == kHelpNavigation ? kNavigationTip : kNoteTip);
+  const char* tip = kind == kHelpInsert ? kInsertTip : kind == kHelpNavigation ? kNavigationTip : kNoteTip;
+  for (QLabel* row : hpanellab) row->setToolTip(tip);
   shown_ = true;
   placed_ = true;
   layout_help_panel();
@@ -76,7 +81,9 @@ void HelpPanel::layout_help_panel() {
   width_ = std::max(width_, scaled(85));
   for (QLabel* row : hpanellab) row->resize(width_, row->height());
   QWidget* editor = parentWidget();
-  const int top = placed_ ? editor->height() - height() - scaled(20) : y();
+  // Insert lists stand near the top of the editor, notes and navigation lists in its lower corner.
+  int top = y();
+  if (placed_) top = kind_ == kHelpInsert ? scaled(75) : editor->height() - height() - scaled(20);
   setGeometry(editor->width() - width_ - scaled(31), top, width_ + scaled(12), height());
   const int last_row = model.rows() - 1;
   hpanelup->setGeometry(width_, scaled(4), scaled(6), scaled(13));
@@ -97,9 +104,11 @@ void HelpPanel::scroll(int direction) {
 
 void HelpPanel::row_clicked(int row) {
   const QLabel* label = hpanellab[row];
-  if (label->toolTip() == kNavigationTip && !label->text().isEmpty()) {
-    if (const std::optional<int32_t> line = navigation_row_line(label->text())) emit navigate(*line);
+  const QString text = label->text();
+  if (label->toolTip() == kNavigationTip && !text.isEmpty()) {
+    if (const std::optional<int32_t> line = navigation_row_line(text)) emit navigate(*line);
   }
+  if (label->toolTip() == kInsertTip && !text.isEmpty()) emit insert(text);
   hide_help_panel();
 }
 

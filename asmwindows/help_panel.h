@@ -1,7 +1,7 @@
 // The help panel over the lower right corner of the source editor: ten label rows with two
 // scroll arrows, as wide as its longest line, in two colour modes. It follows the editor's
 // size, scrolls with its arrows and the mouse wheel, and closes when a row is clicked; a row
-// of a navigation list first reports its line.
+// of a navigation list then reports its line, a row of an insert list its text.
 #pragma once
 
 #include <QFrame>
@@ -30,7 +30,7 @@ class HelpPanel : public QFrame {
 
   void clear_help_lines() { model.clear_help_lines(); }
   void add_help_line(const QString& text) { model.add_help_line(text); }
-  // Notes are shown only while the option is on; navigation lists always.
+  // Insert lists and notes are shown only while the option is on; navigation lists always.
   void show_help_panel(int32_t rows, int32_t kind);
   void hide_help_panel();
   void layout_help_panel();
@@ -45,6 +45,7 @@ class HelpPanel : public QFrame {
 
  signals:
   void navigate(int line);
+  void insert(const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,12 @@ std::optional<int32_t> help_panel_mode_from_answer(const QString& answer) {
   return mode == 1 || mode == 2 ? mode : std::nullopt;
 }
 
+QString help_insert_text(const QString& text, const QString& line, int32_t column) {
+  if (text.isEmpty()) return {};
+  const bool after_blank = column <= 0 || column > line.size() || line[column - 1] == u' ';
+  return after_blank ? text : " " + text;
+}
+
 void HelpPanelModel::show(int32_t rows) {
   rows_ = std::clamp(rows, 1, kMaxRows);
   top_ = 1;

@@ -10,7 +10,11 @@
 
 namespace corvanta {
 
-enum HelpPanelKind : int32_t { kHelpNote = 3, kHelpNavigation = 4 };
+enum HelpPanelKind : int32_t { kHelpInsert = 1, kHelpNote = 3, kHelpNavigation = 4 };
+
+// What a click on an insert line puts at the caret: its text, after a blank unless the caret
+// follows one or starts the line (column counted from 0 in the caret's line).
+QString help_insert_text(const QString& text, const QString& line, int32_t column);
 
 // The colour mode an answer picks (its number rounded, halves to even): 1 or 2; nothing for any
 // other answer.

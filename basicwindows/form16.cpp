@@ -22,6 +22,7 @@
 #include "main_font.h"
 #include "settings_store.h"
 #include "simulator_link.h"
+#include "source_explorer_panel.h"
 #include "window_manager.h"
 #include "window_place.h"
 
@@ -90,6 +91,8 @@ Form16::Form16(BasicWindowContext& context, QWidget* parent)
   connect(static_cast<ClickLabel*>(text_warnings), &ClickLabel::clicked, this, &Form16::text_warnings_Click);
   layout_window();
   build_editing_aids();
+  build_source_explorer_panel();
+  set_file_dialogs();
   build_menus();
   connect_editor_aids();
   connect_run_side();
@@ -147,6 +150,7 @@ void Form16::Form_Load() {
   }
   window_registry().opened(16, this);
   read_option_settings();
+  setup_source_explorer();
   if (keywords_ready && store.get_setting("Auto Start Bas", "1").toInt() == 1) autostartload();
 }
 

@@ -34,6 +34,7 @@ class EditorControl;
 class FindPanel;
 class Form66;
 class HelpPanel;
+class SourceExplorerPanel;
 
 class Form16 : public QMainWindow {
   Q_OBJECT
@@ -141,6 +142,11 @@ class Form16 : public QMainWindow {
   // The compiler's warnings of the last compile in the Viewer; nullptr while it is closed.
   Form66* warnings_viewer() const;
 
+  // Source Explorer (form16_source_explorer.cpp)
+  SourceExplorerPanel* explorer;
+  QAction *menushowexplorer, *menuchangewidth, *menuchangefontsize, *menuhpaneloptions;
+  int32_t explorer_visible = 1;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -154,6 +160,7 @@ class Form16 : public QMainWindow {
   QString folder() const;  // the source's folder ending in "/"
 
   // File commands
+  void set_file_dialogs();  // the platform's dialogs, until a test replaces them
   bool ask_to_save();
   bool menunew_Click();
   void open_basic_file(int mode);
@@ -210,6 +217,20 @@ class Form16 : public QMainWindow {
   void menuprint_Click();
   double dpi_factor() const;
   QPointer<Form66> warnings_viewer_;
+  // Source Explorer
+  void build_source_explorer_panel();
+  void setup_source_explorer();
+  void layout_source_explorer();
+  // The index rebuilt from the editor's text, and shown when the panel is.
+  void refresh_source_explorer();
+  void menushowexplorer_Click();
+  void menuchangewidth_Click();
+  void menuchangefontsize_Click();
+  void ask_explorer_number(const QString& prompt, int32_t current, const char* setting, int32_t low, int32_t high);
+  void menuhpaneloptions_Click();
+  // A word was completed in the editor: the manual follows it and the help panel offers what may come next.
+  void word_completed(const QString& word);
+  bool help_panel_fast_disappearing() const;
   // Run side
   void connect_run_side();
   void build_simulation_items();

@@ -141,6 +141,7 @@ bool Form16::compile_common() {
   compile_result_ = QString::fromStdString(
       compile_basic(*compile_, folder().toStdString(), file_name().toStdString(), source.toStdString()));
   QCoreApplication::processEvents();
+  refresh_source_explorer();
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "keyword_help.h"
 #include "message_box.h"
 #include "settings_store.h"
+#include "source_explorer_panel.h"
 #include "theme_colors.h"
 #include "window_manager.h"
 
@@ -46,7 +47,8 @@ void Form16::connect_editor_aids() {
     if (button == 1 && bookmarks_enabled == 1) source->toggle_bookmark(line);
   });
   connect(source, &EditorControl::key_pressed, this, [this](int key, int) {
-    if (key == 33 || key == 34 || key == 38 || key == 40) hpanelbox->hide_help_panel();
+    if (key == 33 || key == 34 || key == 38 || key == 40 || help_panel_fast_disappearing())
+      hpanelbox->hide_help_panel();
     if (key != 8) keyword_help_at_caret({});
   });
   connect(source, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
@@ -57,7 +59,7 @@ void Form16::connect_editor_aids() {
   connect(source, &EditorControl::mouse_up, this, [this](int button, int, int, int) {
     if (button == 2) menu2->popup(QCursor::pos());
   });
-  connect(source, &EditorControl::word_completed, this, &Form16::keyword_help_at_caret);
+  connect(source, &EditorControl::word_completed, this, &Form16::word_completed);
 }
 
 double Form16::dpi_factor() const {
@@ -67,11 +69,13 @@ double Form16::dpi_factor() const {
 
 void Form16::settheme() {
   paint_background(centralWidget(), 0);
+  explorer->highlight_explorer_category();
   findbox->apply_theme(dpi_factor());
 }
 
 void Form16::apply_editor_settings() {
   apply_basic_editor_settings(*QuillmoorSci1, context_.store, dpi_factor());
+  explorer->apply_explorer_grid_colors(dpi_factor());
   findbox->apply_theme(dpi_factor());
 }
 

@@ -6,6 +6,7 @@
 
 #include "basic_names.h"
 #include "editor_control.h"
+#include "file_dialogs.h"
 #include "file_helpers.h"
 #include "form16.h"
 #include "help_panel.h"
@@ -14,6 +15,16 @@
 #include "settings_store.h"
 
 namespace corvanta {
+
+void Form16::set_file_dialogs() {
+  static const char* const kFilter = "BASIC source files (*.bas);;All files (*)";
+  choose_open_path = [this](const QString& title, const QString& folder) {
+    return ask_open_file(this, title, folder, kFilter);
+  };
+  choose_save_path = [this](const QString& title, const QString& folder) {
+    return ask_save_file(this, title, folder, kFilter);
+  };
+}
 
 bool Form16::ask_to_save() {
   if (!QuillmoorSci1->modified()) return true;
@@ -43,6 +54,7 @@ bool Form16::menunew_Click() {
   QuillmoorSci1->clear_error_marks();
   context_.store.save_setting("Auto Start Bas File", "");
   basic_compiler_breakpoints();
+  refresh_source_explorer();
   return true;
 }
 
@@ -68,6 +80,7 @@ void Form16::load_source(const QString& path, int mode) {
   context_.store.save_setting("Auto Start Bas File", path);
   record_recent();
   apply_breakpoints_switch();
+  refresh_source_explorer();
 }
 
 void Form16::autostartload() {
@@ -104,7 +117,9 @@ void Form16::menusave_Click() {
     menusaveas_Click();
     return;
   }
-  if (save_source(source_path_)) record_recent();
+  if (!save_source(source_path_)) return;
+  record_recent();
+  refresh_source_explorer();
 }
 
 void Form16::menusaveas_Click() {
@@ -126,6 +141,7 @@ void Form16::menusaveas_Click() {
   take_path(path);
   show_note(this, "File " + path + " saved.", context_.dialogs);
   record_recent();
+  refresh_source_explorer();
 }
 
 void Form16::hide_aids() {

@@ -111,15 +111,14 @@ void Form16::build_options_menu() {
   });
   build_tracking_items();
   menu4->addSeparator();
-  for (const char* caption :
-       {"Show Source Explorer", "Change Source Explorer Width", "Change Source Explorer Font Size"}) {
-    later_item(menu4, caption);
-  }
+  menushowexplorer = check_item(menu4, "Show Source Explorer", [this] { menushowexplorer_Click(); });
+  menuchangewidth = item(menu4, "Change Source Explorer Width", {}, [this] { menuchangewidth_Click(); });
+  menuchangefontsize = item(menu4, "Change Source Explorer Font Size", {}, [this] { menuchangefontsize_Click(); });
   menu4->addSeparator();
   menubuttons = toggle("Show Compile Buttons", "Compile Buttons Visible", compile_buttons_visible,
                        [this] { show_compile_buttons(); });
   menuhpanel = check_item(menu4, "Show Help Panel", [this] { menuhpanel_Click(); });
-  later_item(menu4, "Help Panel Options");
+  menuhpaneloptions = item(menu4, "Help Panel Options", {}, [this] { menuhpaneloptions_Click(); });
   menubookenable =
       toggle("Enable Bookmarks", "Compiler Enable Bookmarks", bookmarks_enabled, [this] { apply_marks_switches(); });
   build_breakpoints_switch();

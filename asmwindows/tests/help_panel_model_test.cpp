@@ -47,5 +47,21 @@ TEST(HelpPanelModel, RowsAreClampedAndRowsBelowTheListAreEmpty) {
   EXPECT_FALSE(fits.down_visible());
 }
 
+TEST(HelpPanelInsert, ABlankSeparatesTheTextFromAWordBeforeTheCaret) {
+  const struct {
+    const char* line;
+    int column;
+    const char* inserted;
+  } cases[] = {
+      {"Dim x", 5, " As Long"},  // right after the name
+      {"Dim x ", 6, "As Long"},  // after a blank
+      {"Dim x", 3, " As Long"},  // inside the line the character before the caret counts
+      {"", 0, "As Long"},        // at the start of a line
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(help_insert_text("As Long", c.line, c.column).toStdString(), c.inserted) << c.line;
+  EXPECT_EQ(help_insert_text("", "Dim x", 5), "");
+}
+
 }  // namespace
 }  // namespace corvanta

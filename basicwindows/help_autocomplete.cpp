@@ -1,0 +1,51 @@
+#include "help_autocomplete.h"
+
+#include "explorer_navigation.h"
+#include "line_cleaning.h"
+#include "source_index.h"
+
+namespace corvanta {
+
+namespace {
+
+const QString kSaveFirst = "Note: Maybe you should save your basic program first.";
+
+int32_t list_rows(qsizetype count) { return count > 10 ? 10 : 5; }
+
+}  // namespace
+
+std::optional<HelpPanelOffer> autocomplete_offer(const QString& typed, const SourceExplorerIndex& index,
+                                                 const AutocompleteOptions& options) {
+  const QString word = QString::fromStdString(clean_line(typed.toStdString()));
+  if (word == "Dim" && options.dim) {
+    return HelpPanelOffer{{"As Boolean", "As Bit", "As Short", "As Integer", "As Long", "As Single", "As UShort",
+                           "As UInteger", "As ULong", "As String", "As StrPtr"},
+                          6,
+                          kHelpInsert};
+  }
+  if ((word == "#define" || word == "Define") && options.define) {
+    return HelpPanelOffer{
+        {"ROMEND = ", "RAMSTART = ", "RAMEND = ", "STRING_MAX_LENGTH = ", "SINGLE_DECIMAL_PLACES = "}, 10, kHelpInsert};
+  }
+  if (word == "Gosub" && options.gosub) {
+    const QStringList& subroutines = index.explorer_subroutines;
+    if (subroutines.isEmpty())
+      return HelpPanelOffer{{"There are no defined subroutines in the code...", kSaveFirst}, 3, kHelpNote};
+    return HelpPanelOffer{subroutines, list_rows(subroutines.size()), kHelpInsert};
+  }
+  if (word == "Call" && options.call) {
+    QStringList names;
+    for (const QStringList* list : {&index.explorer_procedures, &index.explorer_functions}) {
+      // An entry without a blank (a routine line missing its ")") is all name.
+      for (const QString& entry : *list) names << explorer_entry_name(entry) + "(";
+    }
+    if (names.isEmpty()) {
+      return HelpPanelOffer{
+          {"There are no declared procedures (or functions) in the code...", kSaveFirst}, 3, kHelpNote};
+    }
+    return HelpPanelOffer{names, list_rows(names.size()), kHelpInsert};
+  }
+  return std::nullopt;
+}
+
+}  // namespace corvanta
