@@ -1,6 +1,7 @@
 #include "runtime_library.h"
 
 #include "runtime_groups.h"
+#include "runtime_math.h"
 #include "runtime_single.h"
 
 namespace corvanta {
@@ -122,6 +123,7 @@ void emit_group(int32_t flag, const RuntimeSettings& settings, AsmOutput& out) {
     case 11: emit_single_multiplication(out, settings.ix_base); return;
     case 12: emit_single_division(out, settings.ix_base); return;
     case 13: emit_single_comparison(out); return;
+    case 14: emit_single_math_functions(out, settings.ix_base); return;
     case 18: emit_single_to_long(out); return;
     case 19: emit_long_to_single(out); return;
     case 45: emit_single_print_routine(out, settings.single_print_decimals, settings.single_print_scale_hex); return;

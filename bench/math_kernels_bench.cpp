@@ -1,0 +1,106 @@
+// T-states and instructions of one call of each math function of the run-time library on the
+// engine: a caller pushes the argument, calls the function and drops the argument; the run is
+// measured with and without the call and the difference is reported as the counters t_states
+// and instructions. The code is fixed by the library's text, so a changed figure means changed
+// output.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <bit>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "asm_output.h"
+#include "assembler.h"
+#include "machine_state.h"
+#include "runtime_math.h"
+#include "z80_step.h"
+
+namespace corvanta {
+namespace {
+
+struct RunCost {
+  int64_t t_states = -1;
+  int64_t instructions = -1;
+};
+
+// Runs "push the argument, [call], drop it" with the math group behind it; -1 when it does not
+// assemble.
+RunCost run_call(const std::filesystem::path& folder, const std::string& entry, float argument, bool with_call) {
+  const uint32_t value = std::bit_cast<uint32_t>(argument);
+  char load[64];
+  std::snprintf(load, sizeof load, "LD BC,0%04XH\nLD DE,0%04XH", value >> 16, value & 0xFFFF);
+  AsmOutput out;
+  out.emit_instruction(".ORG 0000H");
+  out.emit_instruction("LD SP,0F000H");
+  out.emit_instruction("LD IX,0FF00H");
+  out.emit_instruction(load);
+  for (const char* line : {"PUSH BC", "PUSH DE"}) out.emit_instruction(line);
+  if (with_call) out.emit_instruction("CALL " + entry);
+  for (const char* line : {"POP HL", "POP HL", "HALT"}) out.emit_instruction(line);
+  emit_single_math_functions(out, 0xFF00);
+  out.emit_instruction(".END");
+  std::string text;
+  for (const std::string& line : out.asm_lines) text += line + "\r\n";
+  std::ofstream(folder / "math.asm", std::ios::binary) << text;
+  MemoryAssemblerHost host;
+  host.text_settings["Last Path 2"] = folder.string();
+  Assembler assembler(host);
+  int32_t mode = kQuietMode;
+  assembler.assemble_file("math.asm", mode);
+  if (mode != 0) return {};
+  std::ifstream object(folder / "math.obj", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(object), std::istreambuf_iterator<char>()};
+  Machine m;
+  std::copy(bytes.begin(), bytes.end(), m.memory.begin());
+  m.settings.make_mnemonic = false;
+  m.settings.halt_stops = true;
+  z80_run(m, 10'000'000);
+  return {m.clock_cycles, m.instruction_count};
+}
+
+void run_math_kernel(benchmark::State& state, const std::string& entry, float argument) {
+  const auto folder = std::filesystem::temp_directory_path() / ("corvanta_math_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  RunCost cost;
+  for (auto _ : state) {
+    const RunCost without = run_call(folder, entry, argument, false);
+    const RunCost with = run_call(folder, entry, argument, true);
+    if (without.t_states < 0 || with.t_states < 0) {
+      state.SkipWithError("the math group did not assemble");
+      break;
+    }
+    cost = {with.t_states - without.t_states, with.instructions - without.instructions};
+  }
+  state.counters["t_states"] = static_cast<double>(cost.t_states);
+  state.counters["instructions"] = static_cast<double>(cost.instructions);
+  std::filesystem::remove_all(folder);
+}
+
+#define MATH_KERNEL(name, entry, argument)                                             \
+  void BM_##name(benchmark::State& state) { run_math_kernel(state, entry, argument); } \
+  BENCHMARK(BM_##name)->Iterations(1)->Unit(benchmark::kMillisecond)
+
+MATH_KERNEL(Sqr2, "F001", 2.0f);
+MATH_KERNEL(Sqr12345, "F001", 12345.0f);
+MATH_KERNEL(Sin1, "F002", 1.0f);
+MATH_KERNEL(Sin100, "F002", 100.0f);
+MATH_KERNEL(Cos0, "F003", 0.0f);
+MATH_KERNEL(Cos1, "F003", 1.0f);
+MATH_KERNEL(Cos4, "F003", 4.0f);
+MATH_KERNEL(Tan1, "F004", 1.0f);
+MATH_KERNEL(Tan1_5, "F004", 1.5f);
+MATH_KERNEL(Exp1, "F005", 1.0f);
+MATH_KERNEL(ExpMinus10, "F005", -10.0f);
+MATH_KERNEL(Ln2, "F006", 2.0f);
+MATH_KERNEL(Ln0_1, "F006", 0.1f);
+MATH_KERNEL(Log100, "F007", 100.0f);
+
+#undef MATH_KERNEL
+
+}  // namespace
+}  // namespace corvanta
