@@ -32,13 +32,13 @@ struct RunCost {
 // assemble.
 RunCost run_call(const std::filesystem::path& folder, const std::string& entry, float argument, bool with_call) {
   const uint32_t value = std::bit_cast<uint32_t>(argument);
-  char load[64];
-  std::snprintf(load, sizeof load, "LD BC,0%04XH\nLD DE,0%04XH", value >> 16, value & 0xFFFF);
+  char load_bc[16], load_de[16];
+  std::snprintf(load_bc, sizeof load_bc, "LD BC,0%04XH", value >> 16);
+  std::snprintf(load_de, sizeof load_de, "LD DE,0%04XH", value & 0xFFFF);
   AsmOutput out;
-  out.emit_instruction(".ORG 0000H");
-  out.emit_instruction("LD SP,0F000H");
-  out.emit_instruction("LD IX,0FF00H");
-  out.emit_instruction(load);
+  for (const char* line : {".ORG 0000H", "LD SP,0F000H", "LD IX,0FF00H", static_cast<const char*>(load_bc),
+                           static_cast<const char*>(load_de)})
+    out.emit_instruction(line);
   for (const char* line : {"PUSH BC", "PUSH DE"}) out.emit_instruction(line);
   if (with_call) out.emit_instruction("CALL " + entry);
   for (const char* line : {"POP HL", "POP HL", "HALT"}) out.emit_instruction(line);
