@@ -22,6 +22,9 @@ const RunCase kRuns[] = {
      "011011"},
     {"ComparisonWithAnInteger",
      "Dim x As Single\nDim i As Integer\nDim f As Bit\nx = 2.5\ni = 3\nf = x < i\nPrint 1, f", "1"},
+    {"PrintOfAnExpression", "Dim x As Single\nx = 1.25\nPrint 1, x * 2 + 1", "3.500"},
+    {"CompoundAssignmentAndNegation", "Dim x As Single\nDim y As Single\nx = 1.5\nx += 1\nx *= 2\ny = -x\nPrint 1, y",
+     "-5.000"},
     {"ZeroPrintsItsDecimals", "Dim x As Single\nx = 0\nPrint 1, x, \" \"\nx = x * -1\nPrint 1, x", "0.000 0.000"},
     {"DecimalsDirective", "#define SINGLE_DECIMAL_PLACES = 1\nDim x As Single\nx = -0.25\nPrint 1, x", "-0.2"},
     // The text needs 14 bytes; the variables above the print buffer keep their values.
