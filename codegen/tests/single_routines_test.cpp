@@ -159,6 +159,65 @@ INSTANTIATE_TEST_SUITE_P(
                       ComparisonCase{"OrderOfEquals", "C202", 0x40000000, 0x40000000, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The comment line and the labels of a text, in order ("X001:\tPUSH HL" gives X001).
+std::string comment_and_labels(const std::vector<std::string>& lines) {
+  std::string result = lines.empty() ? "" : lines[0];
+  for (const std::string& line : lines) {
+    const size_t colon = line.find(":\t");
+    if (!line.starts_with("\t") && colon != std::string::npos) result += " " + line.substr(0, colon);
+  }
+  return result;
+}
+
+struct LabelCase {
+  int flag;
+  std::string labels;  // the comment line and the labels in emitted order
+};
+
+class SingleGroupLabels : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(SingleGroupLabels, FollowTheBlocksOrder) {
+  AsmOutput out;
+  RoutineFlags flags{};
+  flags[GetParam().flag] = true;
+  emit_runtime_routines(flags, StringPartFlags{}, out);
+  out.asm_lines.resize(out.asm_lines.size() - 2);  // the protection markers
+  EXPECT_EQ(comment_and_labels(out.asm_lines), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SingleGroupLabels,
+    ::testing::Values(
+        LabelCase{9,
+                  "; Single Precision Addition Routine A201 A202 A205 A204 A210 A206 A209 A208 A207 A203 A213 A211 "
+                  "A212 A214"},
+        LabelCase{10,
+                  "; Single Precision Subtraction Routine S201 S202 S205 S204 S210 S206 S209 S208 S207 S203 S213 "
+                  "S211 S212 S214"},
+        LabelCase{11,
+                  "; Single Precision Multiplication Routine M201 M202 M203 M206 M205 M208 M207 M209 M204 M212 "
+                  "M210 M211 M213"},
+        LabelCase{12,
+                  "; Single Precision Division Routine D201 D203 D202 D204 D205 D207 D211 D208 D209 D210 D206 D214 "
+                  "D212 D213 D215"},
+        LabelCase{13,
+                  "; Single Precision Comparison Routine C202 C203 C206 C205 C211 C207 C210 C209 C208 C201 C212 "
+                  "C213 C204 C216 C214 C215 C217"},
+        LabelCase{18, "; Single To Long Conversion Routine X001 X005 X002 X006 X004 X003 X007"},
+        LabelCase{19, "; Long To Single Conversion Routine X111 X101 X102 X104 X107 X105 X106 X108 X103"}),
+    [](const auto& info) { return "Flag" + std::to_string(info.param.flag); });
+
+// The math functions' copies carry the F labels in the order of their group.
+TEST(SingleMathCopyLabels, FollowTheBlocksOrder) {
+  AsmOutput out;
+  out.emit_line(";");
+  math_copies(out);
+  EXPECT_EQ(comment_and_labels(out.asm_lines),
+            "; F054 F072 F009 F018 F012 F011 F017 F013 F016 F015 F014 F010 F048 F046 F047 F049 F065 F019 F020 F053 "
+            "F021 F022 F024 F023 F026 F025 F027 F050 F029 F028 F030 F031 F032 F036 F033 F034 F035 F051 F040 F037 "
+            "F041 F039 F038 F042 F052 F045");
+}
+
 // The error word follows the IX base when RAMEND is lowered.
 TEST(SingleGroupsText, ErrorWordFollowsTheBase) {
   AsmOutput out;
