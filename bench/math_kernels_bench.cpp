@@ -11,25 +11,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "asm_output.h"
-#include "assembler.h"
-#include "machine_state.h"
+#include "object_cycles.h"
 #include "runtime_math.h"
-#include "z80_step.h"
 
 namespace corvanta {
 namespace {
 
-struct RunCost {
-  int64_t t_states = -1;
-  int64_t instructions = -1;
-};
-
-// Runs "push the argument, [call], drop it" with the math group behind it; -1 when it does not
-// assemble.
+// The cost of "push the argument, [call], drop it" with the math group behind it.
 RunCost run_call(const std::filesystem::path& folder, const std::string& entry, float argument, bool with_call) {
   const uint32_t value = std::bit_cast<uint32_t>(argument);
   char load_bc[16], load_de[16];
@@ -47,37 +38,19 @@ RunCost run_call(const std::filesystem::path& folder, const std::string& entry, 
   std::string text;
   for (const std::string& line : out.asm_lines) text += line + "\r\n";
   std::ofstream(folder / "math.asm", std::ios::binary) << text;
-  MemoryAssemblerHost host;
-  host.text_settings["Last Path 2"] = folder.string();
-  Assembler assembler(host);
-  int32_t mode = kQuietMode;
-  assembler.assemble_file("math.asm", mode);
-  if (mode != 0) return {};
-  std::ifstream object(folder / "math.obj", std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(object), std::istreambuf_iterator<char>()};
-  Machine m;
-  std::copy(bytes.begin(), bytes.end(), m.memory.begin());
-  m.settings.make_mnemonic = false;
-  m.settings.halt_stops = true;
-  z80_run(m, 10'000'000);
-  return {m.clock_cycles, m.instruction_count};
+  return assembled_run_cost(folder, "math");
 }
 
 void run_math_kernel(benchmark::State& state, const std::string& entry, float argument) {
   const auto folder = std::filesystem::temp_directory_path() / ("corvanta_math_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  RunCost cost;
-  for (auto _ : state) {
-    const RunCost without = run_call(folder, entry, argument, false);
-    const RunCost with = run_call(folder, entry, argument, true);
-    if (without.t_states < 0 || with.t_states < 0) {
-      state.SkipWithError("the math group did not assemble");
-      break;
-    }
-    cost = {with.t_states - without.t_states, with.instructions - without.instructions};
-  }
-  state.counters["t_states"] = static_cast<double>(cost.t_states);
-  state.counters["instructions"] = static_cast<double>(cost.instructions);
+  int64_t instructions = 0;
+  report_t_states(state, [&](bool measured) {
+    const RunCost cost = run_call(folder, entry, argument, measured);
+    instructions = measured ? instructions + cost.instructions : instructions - cost.instructions;
+    return cost.cycles;
+  });
+  state.counters["instructions"] = static_cast<double>(instructions);
   std::filesystem::remove_all(folder);
 }
 

@@ -17,14 +17,19 @@
 
 namespace corvanta {
 
-// Clock cycles up to HALT; -1 when the text does not assemble.
-inline int64_t assembled_run_cycles(const std::filesystem::path& folder, const std::string& name) {
+// Clock cycles and instructions up to HALT; both -1 when the text does not assemble.
+struct RunCost {
+  int64_t cycles = -1;
+  int64_t instructions = -1;
+};
+
+inline RunCost assembled_run_cost(const std::filesystem::path& folder, const std::string& name) {
   MemoryAssemblerHost host;
   host.text_settings["Last Path 2"] = folder.string();
   Assembler assembler(host);
   int32_t mode = kQuietMode;
   assembler.assemble_file(name + ".asm", mode);
-  if (mode != 0) return -1;
+  if (mode != 0) return {};
   std::ifstream object(folder / (name + ".obj"), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(object), std::istreambuf_iterator<char>()};
   Machine m;
@@ -32,7 +37,12 @@ inline int64_t assembled_run_cycles(const std::filesystem::path& folder, const s
   m.settings.make_mnemonic = false;
   m.settings.halt_stops = true;
   z80_run(m, 10'000'000);
-  return m.clock_cycles;
+  return {m.clock_cycles, m.instruction_count};
+}
+
+// Clock cycles up to HALT; -1 when the text does not assemble.
+inline int64_t assembled_run_cycles(const std::filesystem::path& folder, const std::string& name) {
+  return assembled_run_cost(folder, name).cycles;
 }
 
 // cycles(measured) runs the kernel with or without the measured code; -1 when it could not.

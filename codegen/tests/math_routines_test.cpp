@@ -165,6 +165,26 @@ TEST_F(MathRoutines, CosOfAQuotientBeyondFourTurnsIsACosineOfItsOwn) {
   }
 }
 
+// The group's labels come out in their fixed order, each label line carrying an instruction.
+TEST(MathGroupText, LabelsInOrder) {
+  AsmOutput out;
+  emit_single_math_functions(out, kIxBase);
+  std::string labels;
+  for (const std::string& line : out.asm_lines) {
+    const size_t colon = line.find(':');
+    if (line.empty() || line[0] == '\t' || line[0] == ';' || colon == std::string::npos) continue;
+    labels += line.substr(0, colon) + " ";
+    EXPECT_GT(line.size(), colon + 2) << line;
+  }
+  EXPECT_EQ(labels,
+            "F064 F071 F054 F072 F008 F009 F018 F012 F011 F017 F013 F016 F015 F014 F078 F070 F065 F019 F020 F053 F021 "
+            "F022 F024 F023 F026 F025 F027 F050 F029 F028 F030 F031 F032 F036 F033 F034 F035 F051 F040 F037 F041 F039 "
+            "F038 F086 F043 F044 F052 F045 F010 F048 F046 F047 F049 F063 F095 F055 F056 F087 F077 F001 F057 F062 F059 "
+            "F061 F060 F058 F042 F003 F066 F073 F074 F075 F076 F068 F069 F079 F067 F005 F080 F081 F083 F084 F082 F088 "
+            "F085 F006 F089 F091 F092 F090 F094 F096 F097 F093 F007 F098 F099 F100 F002 F004 F101 F103 F102 ");
+  EXPECT_EQ(out.asm_lines.front(), "; Single Precision Mathematical Functions");
+}
+
 // A good result leaves the error word as it was: only failures write it.
 TEST_F(MathRoutines, SuccessLeavesTheErrorWord) {
   const Machine m = run_math(call_line("F001", 0x40800000, kResults), kIxBase, 7);
