@@ -347,7 +347,9 @@ constexpr std::string_view kCosine[] = {
 };
 
 // Exp: e^|x| = 2^n * P(f) with n + f = |x| / ln 2, P a quintic in f; a negative argument takes
-// the reciprocal. Beyond the largest argument: error word 2 and the largest Single, or 0.
+// the reciprocal. From the largest argument on: error word 2 and the largest Single, or 0. The
+// largest argument itself is 128 ln 2, whose 2^128 the multiplication cannot take, and e to it
+// lies beyond the largest Single.
 constexpr std::string_view kExponential[] = {
     "[F005]PUSH IX",
     "LD IX,0000H",
@@ -368,7 +370,6 @@ constexpr std::string_view kExponential[] = {
     "LD DE,7218H",
     "CALL F054",
     "JP M,F082",
-    "JR Z,F082",
     "LD A,(@34)",
     "OR A",
     "JR NZ,F084",

@@ -90,6 +90,8 @@ const ExactCase kExactCases[] = {
     {"ExpOfOne", "F005", 0x3F800000, 0x402DF855, 0},
     {"ExpBeyondLargest", "F005", 0x42B20000, 0x7F7FFFFF, 2},
     {"ExpBelowSmallest", "F005", 0xC2B20000, 0x00000000, 0},
+    {"ExpOfLargestArgumentOverflows", "F005", 0x42B17218, 0x7F7FFFFF, 2},
+    {"ExpOfMinusLargestArgument", "F005", 0xC2B17218, 0x00000000, 0},
     {"LnOfOne", "F006", 0x3F800000, 0x00000000, 0},
     {"LnOfTwo", "F006", 0x40000000, 0x3F317218, 0},
     {"LnOfZero", "F006", 0x00000000, 0xFF7FFFFF, 2},
@@ -144,7 +146,8 @@ const SweepCase kSweepCases[] = {
     // A 2 pi reduction in Single loses about an ulp of the argument per turn.
     {"SinOfLargerArguments", "F002", sin_of, {100.0f, -1000.0f}, 5e-5},
     {"Tan", "F004", tan_of, {0.1f, 1.0f, 1.5f, -1.5f, 2.0f, 4.0f}, 1e-5},
-    {"Exp", "F005", exp_of, {-10.0f, -1.0f, -0.1f, 0.1f, 0.5f, 2.0f, 10.0f, 50.0f, 88.0f}, 2e-6},
+    // e^x carries the rounding of x itself: about x ulps relative.
+    {"Exp", "F005", exp_of, {-10.0f, -1.0f, -0.1f, 0.1f, 0.5f, 2.0f, 10.0f, 50.0f, 88.0f, 88.7228317f}, 6e-6},
     {"Ln", "F006", ln_of, {1e-20f, 0.1f, 0.5f, 0.75f, 1.5f, 3.0f, 10.0f, 1e20f}, 2e-6},
     {"Log", "F007", log_of, {0.001f, 0.5f, 2.0f, 10.0f, 1000.0f, 1e30f}, 2e-6},
 };
