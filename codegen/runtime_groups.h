@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "runtime_listing.h"
@@ -18,5 +19,8 @@ struct RoutineGroup {
 const std::vector<RoutineGroup>& arithmetic_groups();
 // Flags 40..44: the print buffer and the Integer, Short, Bit and Long print routines.
 const std::vector<RoutineGroup>& print_groups();
+// Flag 45: the Single print routine, its fraction scaled by 10^decimals (scale_hex: the
+// eight hexadecimal digits of that Single).
+void emit_single_print_routine(AsmOutput& out, int32_t decimals, const std::string& scale_hex);
 
 }  // namespace corvanta

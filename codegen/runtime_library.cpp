@@ -1,6 +1,8 @@
 #include "runtime_library.h"
 
 #include "runtime_groups.h"
+#include "runtime_math.h"
+#include "runtime_single.h"
 
 namespace corvanta {
 
@@ -113,6 +115,25 @@ void emit_string_part(AsmOutput& out, int32_t part) {
   }
 }
 
+// The groups generated from the Single blocks and the print settings, else the line tables.
+void emit_group(int32_t flag, const RuntimeSettings& settings, AsmOutput& out) {
+  switch (flag) {
+    case 9: emit_single_addition(out); return;
+    case 10: emit_single_subtraction(out); return;
+    case 11: emit_single_multiplication(out, settings.ix_base); return;
+    case 12: emit_single_division(out, settings.ix_base); return;
+    case 13: emit_single_comparison(out); return;
+    case 14: emit_single_math_functions(out, settings.ix_base); return;
+    case 18: emit_single_to_long(out); return;
+    case 19: emit_long_to_single(out); return;
+    case 45: emit_single_print_routine(out, settings.single_print_decimals, settings.single_print_scale_hex); return;
+    default: break;
+  }
+  for (const auto* groups : {&arithmetic_groups(), &print_groups()})
+    for (const RoutineGroup& group : *groups)
+      if (group.flag == flag) emit_listing(out, group.lines);
+}
+
 }  // namespace
 
 void emit_string_routines(const StringPartFlags& parts, AsmOutput& out) {
@@ -122,10 +143,10 @@ void emit_string_routines(const StringPartFlags& parts, AsmOutput& out) {
     if (parts[part] == 1) emit_string_part(out, part);
 }
 
-void emit_runtime_routines(const RoutineFlags& flags, const StringPartFlags& parts, AsmOutput& out) {
-  for (const auto* groups : {&arithmetic_groups(), &print_groups()})
-    for (const RoutineGroup& group : *groups)
-      if (flags[group.flag]) emit_listing(out, group.lines);
+void emit_runtime_routines(const RoutineFlags& flags, const StringPartFlags& parts, AsmOutput& out,
+                           const RuntimeSettings& settings) {
+  for (int32_t flag = 1; flag <= 45; ++flag)
+    if (flags[flag] && (flag <= 19 || flag >= kPrintRoutinesFlag)) emit_group(flag, settings, out);
   if (flags[kStringRoutinesFlag]) emit_string_routines(parts, out);
   out.emit_line(";crypt_start");
   out.emit_line(";crypt_stop");

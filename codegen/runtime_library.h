@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "asm_output.h"
 
@@ -18,6 +19,14 @@ constexpr int32_t kStringRoutinesFlag = 48;
 constexpr int32_t kPrintRoutinesFlag = 40;
 
 void emit_string_routines(const StringPartFlags& parts, AsmOutput& out);
-void emit_runtime_routines(const RoutineFlags& flags, const StringPartFlags& parts, AsmOutput& out);
+// What the library text depends on besides the flags.
+struct RuntimeSettings {
+  int32_t ix_base = 0xFF00;  // the Single routines' error word lies there
+  int32_t single_print_decimals = 3;
+  std::string single_print_scale_hex = "447A0000";  // 10^decimals as a Single
+};
+
+void emit_runtime_routines(const RoutineFlags& flags, const StringPartFlags& parts, AsmOutput& out,
+                           const RuntimeSettings& settings = {});
 
 }  // namespace corvanta

@@ -182,6 +182,75 @@ constexpr std::string_view kLongPrint[] = {"; Long Print Routine",
 
 }  // namespace
 
+// Values below 2^-20 and from 2^23 up print as "E"; a zero (exponent field 0) prints as 0 with
+// its decimals. The fraction x - int(x) is scaled by 10^decimals and printed with exactly that
+// many digits.
+void emit_single_print_routine(AsmOutput& out, int32_t decimals, const std::string& scale_hex) {
+  emit_listing(out, {"; Single Print Routine",
+                     "[P501]",
+                     "CALL P021",
+                     "LD A,C",
+                     "RLA",
+                     "LD A,B",
+                     "RLA",
+                     "OR A",
+                     "JR Z,P514",
+                     "CP 6BH",
+                     "JR C,P511",
+                     "CP 96H",
+                     "JR C,P512",
+                     "[P511]",
+                     "LD A,45H",
+                     "CALL P011",
+                     "CALL P031",
+                     "RET",
+                     "[P514]",
+                     "LD B,A",
+                     "LD C,A",
+                     "LD D,A",
+                     "LD E,A",
+                     "JR P502",
+                     "[P512]",
+                     "BIT 7,B",
+                     "JR Z,P502",
+                     "RES 7,B",
+                     "LD A,2DH",
+                     "CALL P011",
+                     "[P502]",
+                     "PUSH BC",
+                     "PUSH DE",
+                     "CALL X001",
+                     "XOR A",
+                     "LD (REG_R0),A",
+                     "LD A,1",
+                     "LD (REG_R1),A",
+                     "CALL P401_7",
+                     "LD A,(REG_R1)",
+                     "CP 6",
+                     "JR C,P513",
+                     "POP DE",
+                     "POP BC",
+                     "RET",
+                     "[P513]",
+                     "CALL P041",
+                     "LD A,2EH",
+                     "CALL P011",
+                     "POP DE",
+                     "POP BC",
+                     "PUSH BC",
+                     "PUSH DE",
+                     "CALL X001",
+                     "CALL X101",
+                     "CALL S201",
+                     "PUSH BC",
+                     "PUSH DE"});
+  out.emit_instruction("LD BC," + scale_hex.substr(0, 4) + "H");
+  out.emit_instruction("LD DE," + scale_hex.substr(4, 4) + "H");
+  emit_listing(out, {"CALL M201", "CALL X001", "LD A,30H", "LD (REG_R0),A"});
+  if (decimals >= 1 && decimals <= 6) out.emit_instruction("CALL P401_" + std::to_string(decimals));
+  out.emit_instruction("RET");
+}
+
 const std::vector<RoutineGroup>& print_groups() {
   static const std::vector<RoutineGroup> groups = {
       {40, kPrintBuffer}, {41, kIntegerPrint}, {42, kShortPrint}, {43, kBitPrint}, {44, kLongPrint},

@@ -2,6 +2,8 @@
 // behind its numbered comment (the simulator maps addresses back to BASIC lines through these
 // comments), the structure check, the run-time library and the join into the final text, with
 // the library lines between the markers protected.
+#include <algorithm>
+
 #include "block_stack.h"
 #include "compile_errors.h"
 #include "compile_passes.h"
@@ -10,15 +12,21 @@
 #include "number_texts.h"
 #include "routine_statements.h"
 #include "runtime_library.h"
+#include "single_constant.h"
 #include "statements.h"
 
 namespace corvanta {
 
 namespace {
 
+// A Single with a sign, five integer digits, the point, its decimals and the terminator needs
+// 8 + decimals bytes, more than the 12 of the other print routines from 5 decimals on.
+int32_t print_buffer_size(const CompileContext& c) { return std::max(12, 8 + c.single_print_decimals); }
+
 bool reserve_system_variables(CompileContext& c) {
   if (c.routine_used_flags[kPrintRoutinesFlag]) {
-    if (!reserve_system_var(c, "PRINT_STR", 12) || !reserve_system_var(c, "PRINT_IND", 1)) return false;
+    if (!reserve_system_var(c, "PRINT_STR", print_buffer_size(c)) || !reserve_system_var(c, "PRINT_IND", 1))
+      return false;
   }
   for (const char* name : {"REG_R3", "REG_R2", "REG_R1", "REG_R0"})
     if (!reserve_system_var(c, name, 1)) return false;
@@ -131,7 +139,11 @@ bool generate_code(CompileContext& c) {
   }
   c.out.emit_line("; End of user code");
   c.out.emit_instruction("HALT");
-  emit_runtime_routines(c.routine_used_flags, c.string_part_flags, c.out);
+  RuntimeSettings library;
+  library.ix_base = c.ix_base;
+  library.single_print_decimals = c.single_print_decimals;
+  library.single_print_scale_hex = single_constant_hex(c, "1" + std::string(c.single_print_decimals, '0'));
+  emit_runtime_routines(c.routine_used_flags, c.string_part_flags, c.out, library);
   c.out.emit_line("; End of listing");
   c.out.emit_instruction(".END");
   c.out.asm_lines[c.sp_line_index] = "\t" + stack_line(c);

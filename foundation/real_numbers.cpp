@@ -43,6 +43,20 @@ double real_text_to_ieee754(std::string_view text) {
   return value ? real_to_ieee754(*value) : invalid_real;
 }
 
+namespace {
+
+int32_t pattern_byte(double x, int32_t n) {
+  const double pattern = real_to_ieee754(x);
+  return pattern >= invalid_real ? 0 : static_cast<int32_t>((static_cast<uint32_t>(pattern) >> (8 * n)) & 0xFF);
+}
+
+}  // namespace
+
+int32_t pb_getbyte0(double x) { return pattern_byte(x, 0); }
+int32_t pb_getbyte1(double x) { return pattern_byte(x, 1); }
+int32_t pb_getbyte2(double x) { return pattern_byte(x, 2); }
+int32_t pb_getbyte3(double x) { return pattern_byte(x, 3); }
+
 double real_to_ieee754(double x) {
   if (x == 0) return 0;
   if (!std::isfinite(x)) return invalid_real;

@@ -3,6 +3,7 @@
 // so that the same double can also carry the failure marker.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace corvanta {
@@ -24,6 +25,12 @@ double real_text_to_ieee754(std::string_view text);
 // normal range give subnormal patterns. invalid_real when x has no single-precision pattern
 // near it: infinite, not a number, too large, or so small it would round to zero.
 double real_to_ieee754(double x);
+
+// The bytes of real_to_ieee754(x), byte 3 the sign and exponent byte; 0 when x has no pattern.
+int32_t pb_getbyte0(double x);
+int32_t pb_getbyte1(double x);
+int32_t pb_getbyte2(double x);
+int32_t pb_getbyte3(double x);
 
 // The exact value of a pattern 0..4294967295, following IEEE 754 also for subnormal patterns,
 // negative zero, infinities and not-a-number. Not-a-number when the double holds no 32-bit

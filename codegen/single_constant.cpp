@@ -1,0 +1,18 @@
+#include "single_constant.h"
+
+#include <cstdlib>
+
+#include "constant_checks.h"
+#include "number_texts.h"
+#include "real_numbers.h"
+
+namespace corvanta {
+
+std::string single_constant_hex(CompileState& state, const std::string& text) {
+  std::string checked = text.substr(0, 10);
+  if (!check_single_value(state, checked)) return "";
+  const double value = std::strtod(checked.c_str(), nullptr);
+  return hex2(pb_getbyte3(value)) + hex2(pb_getbyte2(value)) + hex2(pb_getbyte1(value)) + hex2(pb_getbyte0(value));
+}
+
+}  // namespace corvanta
