@@ -22,7 +22,7 @@ std::string user_code(const std::string& listing) {
 }
 
 // Variables are placed in declaration order from the IX base (FF00h) down.
-class ControlFlowLines : public BasicProgramTest, public ::testing::WithParamInterface<GoldenCase> {
+class UserCodeTest : public BasicProgramTest {
  protected:
   void SetUp() override {
     BasicProgramTest::SetUp();
@@ -33,6 +33,8 @@ class ControlFlowLines : public BasicProgramTest, public ::testing::WithParamInt
     return user_code(listing());
   }
 };
+
+class ControlFlowLines : public UserCodeTest, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(ControlFlowLines, AreThoseOfTheProgram) { EXPECT_EQ(code_of(GetParam().program), GetParam().lines); }
 
@@ -103,6 +105,34 @@ const GoldenCase kGolden[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ControlFlowLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
+
+// A single-line If gives the code of the same If written out on separate lines.
+struct SameCode {
+  std::string name;
+  std::string one_line;
+  std::string written_out;
+};
+
+class SingleLineIf : public UserCodeTest, public ::testing::WithParamInterface<SameCode> {};
+
+TEST_P(SingleLineIf, IsItsMultiLineForm) {
+  const SameCode& forms = GetParam();
+  const std::string written_out = code_of(forms.written_out);
+  EXPECT_EQ(code_of(forms.one_line), written_out);
+}
+
+const SameCode kForms[] = {
+    {"ThenAndElse", "Dim a As Byte\nDim b As Byte\nIf a = 1 Then b = 2 Else b = 3",
+     "Dim a As Byte\nDim b As Byte\nIf a = 1 Then\nb = 2\nElse\nb = 3\nEndif"},
+    {"OrConditionThenOnly", "Dim a As Byte\nDim b As Byte\nIf a = 1 Or b > 2 Then a += 1",
+     "Dim a As Byte\nDim b As Byte\nIf a = 1 Or b > 2 Then\na += 1\nEndif"},
+    {"BitConditionWithPrintAndGoto", "Dim f As Bit\nIf f Then Print 1, f Else Goto done\ndone:",
+     "Dim f As Bit\nIf f Then\nPrint 1, f\nElse\nGoto done\nEndif\ndone:"},
+    {"ExitForInsideLoop", "Dim i As Byte\nFor i = 1 To 3\nIf i = 2 Then Exit For\nNext i",
+     "Dim i As Byte\nFor i = 1 To 3\nIf i = 2 Then\nExit For\nEndif\nNext i"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, SingleLineIf, ::testing::ValuesIn(kForms), case_name<SameCode>);
 
 }  // namespace
 }  // namespace corvanta::testing
