@@ -2,15 +2,7 @@
 // constants, line labels, inline assembly using them, and two included files; and straight-line
 // expressions of every type with string functions. The argument is the number of source lines
 // of the main file (each included file holds a tenth as many).
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-
-#include "compile_driver.h"
+#include "basic_bench_support.h"
 
 namespace corvanta {
 namespace {
@@ -52,26 +44,6 @@ std::string program_text(const std::string& prefix, int lines) {
   std::string text;
   for (int i = 0; i < lines / 10; ++i) text += group(prefix, i);
   return text;
-}
-
-// Compiles the source (both runs) once per iteration in the folder, which it removes at the end.
-void compile_repeatedly(benchmark::State& state, const std::filesystem::path& folder, const std::string& source) {
-  MemoryCompilerHost host;
-  CompileContext context(host);
-  for (auto _ : state) {
-    const std::string result = compile_basic(context, folder, "bench.bas", source);
-    if (result.empty()) state.SkipWithError(host.messages.empty() ? "compile failed" : host.messages.front().c_str());
-    benchmark::DoNotOptimize(result);
-  }
-  state.SetComplexityN(state.range(0));
-  std::filesystem::remove_all(folder);
-}
-
-std::filesystem::path bench_folder(const std::string& kind, int lines) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("corvanta_bas_" + kind + "_" + std::to_string(::getpid()) + "_" + std::to_string(lines));
-  std::filesystem::create_directories(folder);
-  return folder;
 }
 
 void BM_CompileBasic(benchmark::State& state) {
