@@ -59,4 +59,12 @@ bool is_comparison_operator(std::string_view token) {
   return token == "==" || token == "!=" || token == "<" || token == "<=" || token == ">" || token == ">=";
 }
 
+bool is_comparison_op(std::string_view token) { return token == "=" || token == "<>" || is_comparison_operator(token); }
+
+size_t comparison_op_position(std::string_view text) {
+  for (std::string_view op : {" == ", " != ", " < ", " <= ", " > ", " >= "})
+    if (const size_t at = text.find(op); at != std::string_view::npos) return at + 2;
+  return 0;
+}
+
 }  // namespace corvanta

@@ -24,5 +24,10 @@ int32_t basic_operator_precedence(std::string_view token);
 bool is_basic_operator(std::string_view token);
 bool is_right_associative(std::string_view token);
 bool is_comparison_operator(std::string_view token);  // "==", "!=", "<", "<=", ">", ">="
+// The BASIC forms too: "=", "<>", "==", "!=", "<", "<=", ">", ">=" (a Case item's first word).
+bool is_comparison_op(std::string_view token);
+// Position (from 1) of the operator of the first of " == ", " != ", " < ", " <= ", " > ", " >= "
+// found, searched in that order (not the leftmost); 0 for none.
+size_t comparison_op_position(std::string_view text);
 
 }  // namespace corvanta

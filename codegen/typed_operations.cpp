@@ -169,15 +169,18 @@ int32_t operands_result_type(CompileContext& c, const std::string& text) {
 std::string numeric_type_name(int32_t type) { return is_numeric_type(type) ? type_name(type) : ""; }
 
 bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a_text, const std::string& op,
-                   const std::string& b_text) {
+                   const std::string& b_text, int32_t work_type) {
   const Operand result = describe_operand(c, r);
   Operand a = describe_operand(c, a_text);
   Operand b = describe_operand(c, b_text);
   if (check_variable(c, result.type, r) || check_not_bit(c, result.type, r) || check_not_bit(c, a.type, a_text) ||
       check_not_bit(c, b.type, b_text))
     return false;
-  int32_t w = math_temp_type(c, operands_result_type(c, a_text + " " + b_text));
-  if (is_numeric_type(result.type)) w = combined_result_type(w, result.type);
+  int32_t w = work_type;
+  if (w == type_none) {
+    w = math_temp_type(c, operands_result_type(c, a_text + " " + b_text));
+    if (is_numeric_type(result.type)) w = combined_result_type(w, result.type);
+  }
   if (op == "%" && w == type_single) return report_error(c, "Incorrect operation for the Single data type: % (Mod).");
   Operand target = result;
   if (w != result.type) {

@@ -16,8 +16,9 @@ int32_t combined_result_type(int32_t x, int32_t y);
 int32_t operands_result_type(CompileContext& c, const std::string& text);
 std::string numeric_type_name(int32_t type);
 
+// r = a op b, worked out in the common type of the operands (or in work_type when given).
 bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a, const std::string& op,
-                   const std::string& b);
+                   const std::string& b, int32_t work_type = 0);
 bool emit_binary_op(CompileContext& c, const std::string& a, const std::string& op, const std::string& b,
                     const std::string& label);
 bool emit_logic_op(CompileContext& c, const std::string& r, const std::string& a, const std::string& op,

@@ -12,6 +12,7 @@
 
 #include "asm_output.h"
 #include "compile_state.h"
+#include "control_stacks.h"
 #include "line_protection.h"
 #include "statement_callbacks.h"
 #include "temporaries.h"
@@ -46,6 +47,7 @@ struct CompileContext : CompileState {
 
   AsmOutput out;
   std::vector<std::string> block_kinds;  // open structures, innermost last
+  ControlStacks control;                 // labels of the open If, Select Case and loops
   int32_t sp_line_index = 0;             // index in out.asm_lines of the "LD SP," line
   int32_t reg_r0_offset = 0;
   std::vector<PendingDeclaration> pending_declarations;

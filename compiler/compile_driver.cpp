@@ -37,6 +37,8 @@ void reset_tables(CompileContext& c) {
   c.lookup_address = 0;
   c.lookup_size = 0;
   c.block_kinds.clear();
+  c.control = {};
+  c.for_index_range = {};
   c.constants.clear();
   c.const_index.clear();
   c.literal_texts.clear();

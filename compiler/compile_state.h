@@ -85,6 +85,13 @@ struct InlineLabel {
   std::string inline_label_scopes;
 };
 
+// The literal bounds of the innermost For loop that had them, for the array index warnings.
+struct ForIndexRange {
+  std::string for_index_name;  // "" when no range is recorded
+  int32_t for_index_start = 0;
+  int32_t for_index_end = 0;
+};
+
 struct DeferredLine {
   std::string text;
   int32_t level = 0;
@@ -209,6 +216,8 @@ struct CompileState {
   std::string lookup_scope;
   int64_t lookup_address = 0;
   int32_t lookup_size = 0;
+
+  ForIndexRange for_index_range;
 
   // Routine tables; used flags live apart, sized in the first run only.
   std::vector<RoutineEntry> subroutines;

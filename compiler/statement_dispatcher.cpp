@@ -1,9 +1,9 @@
 // The statement dispatcher: decides by a line's first words which statement it is and hands it
 // to that statement's compiler. Every form of the dialect is recognised here; the forms whose
-// compilers are not built yet (control flow) are refused with
-// "Syntax error." and emit nothing. The temporaries of a statement are free again after it.
-#include "block_stack.h"
+// compilers are not built yet are refused with "Syntax error." and emit nothing. The
+// temporaries of a statement are free again after it.
 #include "compile_errors.h"
+#include "control_flow.h"
 #include "dim_words.h"
 #include "expression_compiler.h"
 #include "name_rules.h"
@@ -77,6 +77,8 @@ Form classify(const CompileContext& c, const std::vector<std::string>& w, const 
   if (w[1] == "#simio") return Form::simio;
   if ((w[1] == "#define" || w[1] == "Define") && w[3] == "=" && present(4) && !present(5)) return Form::define;
   if (w[1].starts_with("ASM:")) return Form::inline_asm;
+  // Before the assignment form, which "CFor(i = 0; ..." would match with "=" as its second word.
+  if (w[1].starts_with("CFor(")) return Form::cfor;
   if (present(3) && is_assignment_op(w[2])) return Form::assignment;
   if (w[1] == "While") return Form::while_loop;
   if (w[1] == "Wend" && !present(2)) return Form::wend;
@@ -90,7 +92,6 @@ Form classify(const CompileContext& c, const std::vector<std::string>& w, const 
   if (w[1] == "For") return Form::for_loop;
   if (w[1] == "Next" && present(2) && !present(3)) return Form::next;
   if (w[1] == "Exit" && w[2] == "For" && !present(3)) return Form::exit_for;
-  if (w[1].starts_with("CFor(")) return Form::cfor;
   if (w[1] == "CFor" && w[2].starts_with("(")) return Form::cfor_split;
   if (w[1] == "CNext" && !present(2)) return Form::cnext;
   if (w[1] == "Exit" && w[2] == "CFor" && !present(3)) return Form::exit_cfor;
@@ -118,13 +119,13 @@ Form classify(const CompileContext& c, const std::vector<std::string>& w, const 
 // A line that is no statement compiles as an expression that leaves "True" (a statement
 // built-in such as Poke) or a variable. An error that an emitter has shown already is not
 // followed by a second message.
-bool compile_standalone_expression(CompileContext& c, const std::string& text) {
+bool compile_standalone_expression(CompileContext& c, const std::string& text,
+                                   const std::string& refusal = "Syntax error.") {
   const int32_t shown = c.errors_shown;
   std::string result;
-  if (!compile_expression(c, text, result, "", 0, 0))
-    return c.errors_shown == shown ? report_error(c, "Syntax error.") : false;
+  if (!compile_expression(c, text, result, "", 0, 0)) return c.errors_shown == shown ? report_error(c, refusal) : false;
   if (result == "True") return true;
-  if (lookup_variable(c, result, 0, 0) == 0) return report_error(c, "Syntax error.");
+  if (lookup_variable(c, result, 0, 0) == 0) return report_error(c, refusal);
   add_warning(c, warning_prefix(c) + "Standalone expression without an assignment operator.\r\n");
   return true;
 }
@@ -164,13 +165,51 @@ bool dispatch(CompileContext& c, std::vector<std::string>& words, const std::str
     case Form::print_port: return compile_print_port(c, words[2], rest_of_line(words, 3));
     case Form::set_str_ptr: return compile_setstrptr(c, words[2], rest_of_line(words, 4), "");
     case Form::expression: return compile_standalone_expression(c, text);
-    // End closes the main program; labelled lines after it open subroutines.
-    case Form::end_main:
-      if (!close_block(c, "Main Routine")) return false;
-      c.main_ended = true;
-      c.out.emit_instruction("HALT");
-      return true;
+    case Form::while_loop:
+    case Form::if_line: {
+      std::string condition = rest_of_line(words, 2);
+      const int32_t kind = classify_condition(c, condition);
+      if (words[1] == "While") return kind < 1 ? compile_while_bit(c, condition) : compile_while(c, condition, kind);
+      return kind < 1 ? compile_if_expression(c, condition) : compile_if_comparisons(c, condition, kind);
+    }
+    case Form::wend: return compile_wend(c);
+    case Form::else_line: return compile_else(c);
+    case Form::endif: return compile_endif(c);
+    case Form::select_case: return compile_select_case(c, words[3]);
+    case Form::case_else: return compile_case_else(c);
+    case Form::case_line: return compile_case(c, rest_of_line(words, 2));
+    case Form::end_select: return compile_end_select(c);
+    case Form::for_loop: return compile_for(c, rest_of_line(words, 2));
+    case Form::next: return compile_next(c, words[2]);
+    case Form::exit_for: return compile_exit_for(c);
+    case Form::cfor: return compile_cfor(c, rest_of_line(words, 1));
+    case Form::cfor_split: return compile_cfor(c, "CFor" + rest_of_line(words, 2));
+    case Form::cnext: return compile_cnext(c);
+    case Form::exit_cfor: return compile_exit_cfor(c);
+    case Form::goto_line: return compile_goto(c, words[2]);
+    case Form::gosub: return compile_gosub(c, words[2]);
+    case Form::end_main: return compile_end(c);
     default: return report_error(c, "Syntax error.");
+  }
+}
+
+// The statements a single-line If allows after Then and after Else.
+bool allowed_after_then(Form form) {
+  switch (form) {
+    case Form::set_str_ptr:
+    case Form::assignment:
+    case Form::exit_for:
+    case Form::exit_cfor:
+    case Form::goto_line:
+    case Form::gosub:
+    case Form::exit_sub:
+    case Form::exit_routine:
+    case Form::return_value:
+    case Form::call:
+    case Form::print_port:
+    case Form::routine_call:
+    case Form::assignment_by_operator: return true;
+    default: return false;
   }
 }
 
@@ -183,6 +222,17 @@ bool is_routine_name(const CompileContext& c, const std::string& name) {
 bool compile_statement(CompileContext& c, std::vector<std::string>& words, const std::string& text) {
   const bool compiled = dispatch(c, words, text);
   release_temps(c);
+  return compiled;
+}
+
+bool compile_then_statement(CompileContext& c, std::vector<std::string>& words, const std::string& text) {
+  std::string result;
+  bool compiled = false;
+  if (allowed_after_then(classify(c, words, text))) compiled = dispatch(c, words, text);
+  else if (has_assignment_op(text)) compiled = compile_expression(c, text, result, "", 1, 1);
+  else if (words[1].empty()) return report_error(c, "Syntax error.");
+  else compiled = compile_standalone_expression(c, text, "Invalid statement in If-Then line.");
+  if (compiled) release_temps(c);
   return compiled;
 }
 

@@ -15,6 +15,8 @@ namespace corvanta {
 // Dispatches one prepared line, split into words (word 1 the first); text is the statement
 // text up to and including its first "Then".
 bool compile_statement(CompileContext& c, std::vector<std::string>& words, const std::string& text);
+// The reduced set of statements a single-line If allows after Then and after Else.
+bool compile_then_statement(CompileContext& c, std::vector<std::string>& words, const std::string& text);
 // The procedure or function table holds the name (letter case significant).
 bool is_routine_name(const CompileContext& c, const std::string& name);
 

@@ -114,6 +114,14 @@ int32_t lookup_variable(CompileState& state, const std::string& name, int32_t ke
     }
     const int32_t index_var = find_variable(state, index_text);
     const int32_t last = state.lookup_size - 1;
+    const ForIndexRange& loop = state.for_index_range;
+    if (state.second_run && index_var != 0 && !loop.for_index_name.empty() && index_text == loop.for_index_name) {
+      const auto outside = [last](int32_t value) { return value < 0 || value > last; };
+      const int32_t value = outside(loop.for_index_start) ? loop.for_index_start : loop.for_index_end;
+      if (outside(value))
+        warn_index(state, "Array index in the For-Next loop out of declared range: '" + array + "(" + index_text + "=" +
+                              std::to_string(value) + ")'. Expected index range 0-" + std::to_string(last) + ".");
+    }
     if (state.second_run && index_var == 0) {
       if (last == -1) warn_index(state, "Variable '" + array + "' not declared as array.");
       else if (index_value > last)

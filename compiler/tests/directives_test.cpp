@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         DirectiveError{"undeclared_destination", "x = 1", "Variable not declared: 'x'."},
         DirectiveError{"print_port_out_of_range", "Print 256, 5", "Incorrect output port number."},
         DirectiveError{"print_port_variable", "Dim p As Byte\r\nPrint p, 5", "Constant argument expected here: 'p'."},
-        DirectiveError{"refused_statement", "While 1", "Syntax error."}),
+        DirectiveError{"refused_statement", "Next", "Syntax error."}),
     case_name<DirectiveError>);
 
 TEST_F(BasicProgramTest, DefinedStringLengthGovernsTheSecondRun) {

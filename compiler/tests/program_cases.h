@@ -4,6 +4,7 @@
 // program_cases_test.cpp; a test file instantiates a suite with its own table.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "basic_program_fixture.h"
@@ -13,7 +14,8 @@ namespace corvanta::testing {
 struct RunCase {
   std::string name;
   std::string program;
-  std::string port1;  // the bytes written to port 1
+  std::string port1;                             // the bytes written to port 1
+  std::map<std::string, int32_t> settings = {};  // compiler options set before the compile
 };
 
 struct GoldenCase {

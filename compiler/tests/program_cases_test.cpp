@@ -6,6 +6,7 @@
 namespace corvanta::testing {
 
 TEST_P(ExpressionRuns, WritesThePortBytes) {
+  for (const auto& [name, value] : GetParam().settings) host_.number_settings[name] = value;
   const ProgramRun run = compile_and_run(crlf_lines(GetParam().program));
   EXPECT_TRUE(run.halted) << listing();
   std::string port1;

@@ -1,0 +1,76 @@
+// Programs with jumps, decisions and loops compiled, assembled and run on the engine; each
+// case gives the bytes the program writes to port 1.
+#include "program_cases.h"
+
+namespace corvanta::testing {
+namespace {
+
+const std::map<std::string, int32_t> kNoByteTemps = {{"Complex Expressions - Allow 1-Byte Math Temp Results", 0}};
+
+const RunCase kRuns[] = {
+    {"ForDownWithNegativeStep", "Dim i As Integer\nFor i = 5 To 1 Step -2\nPrint 1, i, \" \"\nNext i\nPrint 1, i",
+     "5 3 1 -1"},
+    {"ForDownByVariable", "Dim i As Integer\nDim x As Integer\nx = 2\nFor i = 5 To 1 Step -x\nPrint 1, i\nNext i",
+     "531"},
+    // A variable holding a negative step still counts up: 5 <= 1 fails at once.
+    {"ForNegativeStepVariableTestsUp",
+     "Dim i As Integer\nDim s As Integer\ns = -2\nFor i = 5 To 1 Step s\nPrint 1, \"x\"\nNext i\nPrint 1, i", "5"},
+    {"ForEndEvaluatedEachPass", "Dim i As Byte\nDim n As Byte\nn = 3\nFor i = 1 To n\nn = 5\nPrint 1, i\nNext i",
+     "12345"},
+    {"ForWholeByteRange", "Dim b As Byte\nDim n As Integer\nFor b = 0 To 255\nn++\nNext b\nPrint 1, n, \" \", b",
+     "256 0"},
+    {"ForWholeByteRangeDown",
+     "Dim b As Byte\nDim n As Integer\nFor b = 255 To 0 Step -1\nn++\nNext b\nPrint 1, n, \" \", b", "256 255"},
+    {"ForWholeShortRange", "Dim s As Short\nDim n As Integer\nFor s = -128 To 127\nn++\nNext s\nPrint 1, n, \" \", s",
+     "256 -128"},
+    {"ForWholeIntegerRange",
+     "Dim i As Integer\nDim n As Integer\nFor i = -32768 To 32767 Step 256\nn++\nNext i\nPrint 1, n, \" \", i",
+     "256 -32768"},
+    {"ForWholeIntegerRangeDown",
+     "Dim i As Integer\nDim n As Integer\nFor i = 32767 To -32768 Step -256\nn++\nNext i\nPrint 1, n, \" \", i",
+     "256 32767"},
+    {"ForWholeUIntegerRange",
+     "Dim w As Word\nDim n As Integer\nFor w = 0 To 65535 Step 256\nn++\nNext w\nPrint 1, n, \" \", w", "256 0"},
+    {"ForWholeByteRangeWithoutByteTemps",
+     "Dim b As Byte\nDim n As Integer\nFor b = 0 To 255\nn++\nNext b\nPrint 1, n, \" \", b", "256 0", kNoByteTemps},
+    {"ForWholeShortRangeWithoutByteTemps",
+     "Dim s As Short\nDim n As Integer\nFor s = 127 To -128 Step -1\nn++\nNext s\nPrint 1, n, \" \", s", "256 127",
+     kNoByteTemps},
+    {"ForLongDownPastZero", "Dim l As Long\nFor l = 1 To -1 Step -1\nPrint 1, l, \" \"\nNext l", "1 0 -1 "},
+    {"ExitForFromInnerWhile",
+     "Dim i As Byte\nDim j As Byte\nFor i = 1 To 9\nj = 0\nWhile j < 5\nj++\nIf i = 3 Then Exit For\nWend\nPrint 1, "
+     "i\nNext i\nPrint 1, \"e\", i, j",
+     "12e31"},
+    {"CForWithTwoVariables",
+     "Dim i As Byte\nDim j As Byte\nCFor(i = 0, j = 5; i < j; i++, j--)\nPrint 1, i, j\nCNext\nPrint 1, \"-\", i, j",
+     "051423-32"},
+    {"CForSpelledApartWithExit",
+     "Dim a As Byte\nCFor (a = 1; a < 9; a += 2)\nIf a > 4 Then Exit CFor\nPrint 1, a\nCNext\nPrint 1, a", "135"},
+    {"SelectCaseRangeWrittenHighToLow",
+     "Dim x As Byte\nFor x = 3 To 12 Step 3\nSelect Case x\nCase 10 To 5\nPrint 1, \"a\"\nCase Else\nPrint 1, "
+     "\"b\"\nEndSelect\nNext x",
+     "baab"},
+    {"SelectCaseListsAndComparisons",
+     "Dim x As Integer\nFor x = 0 To 6\nSelect Case x\nCase 1, 3\nPrint 1, \"o\"\nCase > 4\nPrint 1, \"g\"\nCase 0 "
+     "To 2, 4\nPrint 1, \"s\"\nEndSelect\nNext x",
+     "sososgg"},
+    {"SelectCaseElseFirst", "Dim x As Byte\nx = 7\nSelect Case x\nCase Else\nPrint 1, \"e\"\nEndSelect", "e"},
+    {"IfKindsWithAndWithoutElse",
+     "Dim a As Integer\nDim f As Bit\nFor a = 0 To 3\nf = a > 1\nIf f Then Print 1, \"f\"\nIf a = 1 Or a = 3 Then "
+     "Print 1, \"o\" Else Print 1, \"e\"\nIf a > 0 And a < 3 Then\nPrint 1, \"m\"\nEndif\nNext a",
+     "eomfemfo"},
+    {"IfOnNumber", "Dim n As Integer\nn = 4\nIf n Then Print 1, \"t\"\nn = 0\nIf n Then Print 1, \"u\"", "t"},
+    {"WhileKinds",
+     "Dim a As Integer\nDim f As Bit\nWhile a < 3\na++\nWend\nWhile a = 3 Or a = 4\na++\nWend\nf = 1\nWhile f\nf = "
+     "0\na++\nWend\nPrint 1, a",
+     "6"},
+    {"GotoSkipsLines", "Goto over\nPrint 1, \"x\"\nover:\nPrint 1, \"y\"", "y"},
+    {"GosubToPlainLabel",
+     "Dim a As Byte\nGoto start\ntwice:\na = a * 2\nASM: ret\nstart:\na = 3\nGosub twice\nPrint 1, a", "6"},
+    {"EndHaltsBeforeTheRest", "Print 1, \"a\"\nEnd\nPrint 1, \"b\"", "a"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ControlFlow, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+
+}  // namespace
+}  // namespace corvanta::testing
