@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+
+#include "source_index.h"
+
+namespace corvanta {
+namespace {
+
+std::vector<std::string> entries(const QStringList& list) {
+  std::vector<std::string> texts;
+  for (const QString& entry : list) texts.push_back(entry.toStdString());
+  return texts;
+}
+
+// Included files by name, as the reader of a program's folder would give them.
+IncludeReader files(std::map<QString, QString> texts) {
+  return [texts = std::move(texts)](const QString& name) -> std::optional<QString> {
+    const auto found = texts.find(name);
+    return found == texts.end() ? std::nullopt : std::optional<QString>(found->second);
+  };
+}
+
+using Entries = std::vector<std::string>;
+
+// Each case: program lines (and one included file "lib.bas"), the category looked at, its entries.
+TEST(SourceExplorerIndex, ListsWhatTheLinesDeclare) {
+  const struct {
+    const char* program;
+    const char* library;
+    ExplorerCategory category;
+    Entries expected;
+  } cases[] = {
+      // Dim lists, types, arrays, length suffixes and scopes
+      {"Dim a, b As Byte", "", kExplorerVariables, {"a   (ushort) (global)", "b   (ushort) (global)"}},
+      {"\tDim  s[20] As String 'name\r\nDim w As Word",
+       "",
+       kExplorerVariables,
+       {"s   (string) (global)", "w   (uinteger) (global)"}},
+      {"Dim buf(32) As Byte\nDim f As Bit\nDim g As UShort\nDim h As Single",
+       "",
+       kExplorerVariables,
+       {"buf(32)   (ushort) (global)", "f   (boolean) (global)", "g   (ushort) (global)", "h   (single) (global)"}},
+      {"Dim t As MyType\nDim u as Byte\nDim v", "", kExplorerVariables, {"t (global)"}},
+      // parameters, ByVal/ByRef and the enclosing routine as scope
+      {"Proc p(n As Word)\nDim x As Long\nEnd Proc\nDim y As Integer",
+       "",
+       kExplorerVariables,
+       {"n   (uinteger) (p)", "x   (long) (p)", "y   (integer) (global)"}},
+      {"Proc setled(ByVal n As Byte, ByRef x As Word, ByRefOut s As String[8], q As MyType)",
+       "",
+       kExplorerVariables,
+       {"n   (ushort) (setled)", "x   (uinteger) (setled)", "s   (string) (setled)", "q (setled)"}},
+      {"Proc setled(ByVal n As Byte, ByRef x As Word)\nProc init\nProc empty()",
+       "",
+       kExplorerProcedures,
+       {"setled   (n ushort, x uinteger)", "empty   ()"}},
+      {"Proc open(a As Byte", "", kExplorerProcedures, {"open"}},
+      {"Function add(a As Byte) As Word\nFunction name[10](s As String) As String 'x",
+       "",
+       kExplorerFunctions,
+       {"add   (a ushort) uinteger ", "name   (s string) string 'x "}},
+      // an open bracket keeps the signature as it stands
+      {"Function f(s As String[4, t As Byte) As Long", "", kExplorerFunctions, {"f   (s string[4, t ushort) long "}},
+      {"Function f(s As String[4, t As Byte) As Long", "", kExplorerVariables, {"s (f)", "t   (ushort) (f)"}},
+      // Const forms and symbols
+      {"Const MAX = 100\nConst NAME = \"A B\" 'c\nConst MIN=1\nConst\nSymbol LED = PORTB.0\nSymbol",
+       "",
+       kExplorerSymbols,
+       {"MAX   (const 100) (global)", "NAME   (const \"A B\") (global)", "MIN=1 (global)", "LED   (global)"}},
+      {"Const OPEN = \"ab", "", kExplorerSymbols, {"OPEN   (const \"ab) (global)"}},
+      // labels count after End, each one a scope until Return
+      {"loop:\nGoto loop\nEnd\nfirst:\nDim c As Byte\ninner:\nReturn\nsecond:\nASM:\nResume",
+       "",
+       kExplorerSubroutines,
+       {"first", "second"}},
+      {"End\nfirst:\nDim c As Byte\nReturn\nDim d As Byte",
+       "",
+       kExplorerVariables,
+       {"c   (ushort) (first)", "d   (ushort) (global)"}},
+      {"Sub tick\nDim e As Byte\nEnd Sub\nOn Interrupt\nDim i As Byte",
+       "",
+       kExplorerVariables,
+       {"e   (ushort) (tick)", "i   (ushort) (interrupt)"}},
+      {"Sub tick\nOn Interrupt\nSub", "", kExplorerSubroutines, {"tick", "interrupt"}},
+      // included entries come after the program's, marked, with their own scope
+      {"Include \"lib.bas\"\nDim m As Byte",
+       "Dim k As Long\nhelper:\nReturn\nOn Interrupt\nDim j As Byte",
+       kExplorerVariables,
+       {"m   (ushort) (global)", "k   (long) (global) (included)", "j   (ushort) (interrupt) (included)"}},
+      {"Include \"lib.bas\"",
+       "helper:\nReturn\nEnd\nOn Interrupt\nSub tock",
+       kExplorerSubroutines,
+       {"helper (included)", "tock (included)"}},
+      {"Include \"lib.bas\"",
+       "Proc show(ByVal c As Byte)\r\nEnd Proc\r\nFunction sq(a As Integer) As Long\r\n",
+       kExplorerProcedures,
+       {"show   (c ushort) (included)"}},
+      {"Include \"lib.bas\"",
+       "Function sq(a As Integer) As Long",
+       kExplorerVariables,
+       {"a   (integer) (sq) (included)"}},
+      {"Include \"lib.bas\"",
+       "Const K = 2\nSymbol S = PORTA.1",
+       kExplorerSymbols,
+       {"K   (const 2) (global) (included)", "S   (global) (included)"}},
+      // included twice, missing files, Include lines without two quotes, and no includes of includes
+      {"Include \"lib.bas\"\nInclude \"none.bas\"\nInclude \"lib.bas\nInclude \"lib.bas\"",
+       "Sub s",
+       kExplorerSubroutines,
+       {"s (included)", "s (included)"}},
+      {"Include \"lib.bas\"", "Include \"lib.bas\"\nSub s", kExplorerSubroutines, {"s (included)"}},
+      // words are compared exactly
+      {"dim a As Byte\nDIM b As Byte\n'Dim c As Byte\nsub x", "", kExplorerVariables, {}},
+  };
+  for (const auto& c : cases) {
+    const SourceExplorerIndex index = build_source_explorer(c.program, files({{"lib.bas", c.library}}));
+    EXPECT_EQ(entries(index.list(c.category)), c.expected) << c.program << " | " << c.library;
+  }
+}
+
+TEST(SourceExplorerIndex, OtherListsStayEmptyAndClear) {
+  SourceExplorerIndex index = build_source_explorer("Dim a As Byte\nProc p(x As Byte)", {});
+  EXPECT_EQ(index.explorer_procedures.size(), 1);
+  EXPECT_TRUE(index.explorer_symbols.isEmpty());
+  EXPECT_TRUE(index.explorer_subroutines.isEmpty());
+  EXPECT_TRUE(index.list(0).isEmpty());
+  EXPECT_TRUE(index.list(6).isEmpty());
+  index.clear_explorer_lists();
+  for (int category = 1; category <= 5; ++category) EXPECT_TRUE(index.list(category).isEmpty());
+}
+
+TEST(SourceExplorerIndex, SortsByCharacterCodesAndKeepsEqualEntries) {
+  const QStringList shown{"b", "B", "a", "x (global)", "a"};
+  EXPECT_EQ(entries(explorer_display(shown, true)), (Entries{"B", "a", "a", "b", "x (global)"}));
+  EXPECT_EQ(entries(explorer_display(shown, false)), entries(shown));
+  EXPECT_EQ(explorer_title(kExplorerSymbols), "Symbols & Constants");
+  EXPECT_EQ(explorer_title(9), "");
+}
+
+TEST(IncludeFiles, NamesLeadToTheSourceFolderAndAreReadAsUtf8) {
+  EXPECT_EQ(include_file_path("/src/", "lib.bas"), "/src/lib.bas");
+  EXPECT_EQ(include_file_path("/src/", "sub\\lib.bas"), "/src/sub/lib.bas");
+  EXPECT_EQ(include_file_path("/src/", "../lib/x.bas"), "/src/../lib/x.bas");
+  EXPECT_EQ(include_file_path("/src/", "/abs/x.bas"), "/abs/x.bas");
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+  QFile file(folder.filePath("sub/lib.bas"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QString("Dim größe As Byte\r\n").toUtf8());
+  file.close();
+  const QString program = "Include \"sub\\lib.bas\"\nInclude \"missing.bas\"\nInclude \"sub\"";
+  const SourceExplorerIndex index = build_source_explorer(program, include_file_reader(folder.path() + "/"));
+  EXPECT_EQ(index.explorer_variables, QStringList{QString("größe   (ushort) (global) (included)")});
+}
+
+}  // namespace
+}  // namespace corvanta
