@@ -8,6 +8,7 @@
 #include "basic_keyword_handover.h"
 #include "basic_names.h"
 #include "basic_run_link.h"
+#include "definition_search.h"
 #include "editor_control.h"
 #include "editor_settings.h"
 #include "find_panel.h"
@@ -102,9 +103,11 @@ void Form65::take_breakpoints() {
 void Form65::menudefinition_Click() {
   const QString word = QuillmoorSci1->word_at_caret();
   if (word.isEmpty()) return;
-  for (const QString& pattern : {word + ":", "Sub " + word, "Proc " + word + "(", "Function " + word + "(",
-                                 "Symbol " + word + " =", "Const " + word + " =", "Dim " + word, word + " As "}) {
-    QuillmoorSci1->find_definition(pattern);
+  // The file's own declarations; an included file's text is not searched here.
+  const SourceExplorerIndex index =
+      build_source_explorer(QuillmoorSci1->text(), [](const QString&) { return std::optional<QString>(); });
+  for (const QString& pattern : definition_patterns(index, word)) {
+    if (QuillmoorSci1->find_definition(pattern)) return;
   }
 }
 
