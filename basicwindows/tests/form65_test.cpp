@@ -140,7 +140,8 @@ class Form65Test : public QObject, public EditorWindowTestBed<Form65, BasicWindo
     struct Case {
       QString line, expected;
     };
-    for (const Case& c : {Case{"  Asm:x", "  Asm:x\r\n  Asm:nop"}, Case{"  asmx", "  asmx\r\n  nop"}}) {
+    // The keyword's spelling is the editor's (auto case); the prefix is copied as it stands.
+    for (const Case& c : {Case{"  Asm:x", "  ASM:x\r\n  ASM:nop"}, Case{"  asmx", "  asmx\r\n  nop"}}) {
       form_->QuillmoorSci1->set_text(c.line);
       form_->QuillmoorSci1->set_caret(1, int(c.line.size()));
       form_->QuillmoorSci1->setFocus();
