@@ -2,9 +2,12 @@
 // compiler and assembler, then runs it: a breakpoint set in the marks column stops a fast run
 // on its line, the program-position mark follows Step and Run To Next BASIC Statement and, at
 // the fast rates, the run; Compile, Assemble and Load during a run stops it and loads again.
+// In a program that includes a BASIC file, the Quick Basic Editor shows the included file's
+// statements, stops at its breakpoints before and after a new compile and its compile errors.
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +89,15 @@ class BasicRunTest : public QObject {
     QTRY_VERIFY(script_->done());
     QTRY_VERIFY(!run_state().sim_running);
   }
+
+  // The BASIC window's source becomes the program that includes lib.bas.
+  void use_including_program() {
+    write_file(path("lib.bas"), kLibrary);
+    source()->set_text(kIncludingProgram);
+  }
+
+  Form65* quick_editor() { return window_->quick_basic_editor(false); }
+  int32_t address_of_lib_line(int line) { return map().find_address_of_basic_file_line(1, line); }
 
  private slots:
   void init() {
@@ -233,15 +245,6 @@ class BasicRunTest : public QObject {
     QVERIFY(window_->menubreakpoints->menuAction()->isEnabled());
   }
 
-  // The BASIC window's source becomes the program that includes lib.bas.
-  void use_including_program() {
-    write_file(path("lib.bas"), kLibrary);
-    source()->set_text(kIncludingProgram);
-  }
-
-  Form65* quick_editor() { return window_->quick_basic_editor(false); }
-  int32_t address_of_lib_line(int line) { return map().find_address_of_basic_file_line(1, line); }
-
   void tracking_into_the_included_file_opens_its_tab_and_marks_the_statement() {
     use_including_program();
     compile_assemble_and_load();
@@ -322,10 +325,11 @@ class BasicRunTest : public QObject {
     QVERIFY(window_->isVisible());
     QVERIFY(quick->isVisible());
     QCOMPARE(quick->QuillmoorSci1->text(), QString("' notes"));
+    const QPointer<Form65> closed_editor(quick);
     script_->answer({"no"});
     QVERIFY(window_->close());
-    QVERIFY(!quick_editor());
     window_ = nullptr;
+    QTRY_VERIFY(!closed_editor);
   }
 
   void a_compile_leaves_an_edited_assembler_window_alone() {
