@@ -125,6 +125,21 @@ class Form65Test : public QObject, public EditorWindowTestBed<Form65, BasicWindo
     QCOMPARE(form_->tabs.find_tab(folder_->path() + "/", "io.bas"), 0);
   }
 
+  // Tracking asks after every statement: with every tab taken it tells so once per run.
+  void tracking_gives_the_full_notice_once_per_run() {
+    while (form_->tabs.count() < QuickEditorTabs::kMaxTabs) form_->menunew->trigger();
+    form_->QuillmoorSci1->set_text("tab twenty");
+    write_file(path("io.bas"), "Dim b As Byte\r\n");
+    script_->answer({"ok"});
+    for (int step = 0; step < 3; ++step) form_->prikazifajl(path("io.bas"), 1, 1);
+    QCOMPARE(script_->shown.size(), qsizetype(1));
+    form_->new_run();
+    script_->answer({"ok"});
+    form_->prikazifajl(path("io.bas"), 1, 1);
+    QCOMPARE(script_->shown.size(), qsizetype(2));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("tab twenty"));
+  }
+
   void save_as_gives_a_lower_case_bas_name() {
     form_->QuillmoorSci1->set_text("Dim a As Byte");
     save_answer = path("Prog.BAS");
