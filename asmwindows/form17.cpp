@@ -261,11 +261,11 @@ void Form17::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!ask_to_save()) {
+  // The Quick Assembler Editor closes first; when it keeps a file, this window stays too.
+  if ((quick_editor_ && !quick_editor_->close()) || !ask_to_save()) {
     event->ignore();
     return;
   }
-  if (quick_editor_) quick_editor_->close();
   window_registry().closed(17);
   store_position();
   event->accept();

@@ -73,8 +73,12 @@ void Form17::run_started(int32_t pc) {
     marks_set_next(pc);
   }
   assembler_breakpoints();
+  if (quick_editor_) quick_editor_->new_run();
   // The included files' breakpoints are placed by this build's maps, and only for its program.
-  context_.qasm_breakpoints.recompute(include_paths_, active ? tracking_map() : TrackingMap{});
+  const CodeTrackingMap& map = tracking_map();
+  context_.qasm_breakpoints.recompute(include_paths_, [&map, active](int32_t file, int32_t line) {
+    return active ? map.find_address_of_file_line(file, line) : -1;
+  });
 }
 
 Form68* Form17::quick_editor(bool open) {

@@ -1,41 +1,41 @@
 #include "form68.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QScreen>
-#include <cmath>
+#include <QMenu>
 
 #include "asm_keyword_handover.h"
 #include "editor_control.h"
 #include "editor_settings.h"
-#include "file_dialogs.h"
-#include "file_helpers.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
-#include "info_popup.h"
-#include "message_box.h"
-#include "mouse_wheel_hook.h"
-#include "settings_store.h"
 #include "source_edit_commands.h"
-#include "theme_colors.h"
-#include "window_manager.h"
-#include "window_place.h"
+#include "source_names.h"
 
 namespace corvanta {
 
 namespace {
 
-constexpr char kFileFilter[] = "Assembler ASM files (*.asm);;All files (*)";
-constexpr int kTabHeight = 17;
-constexpr int kStripHeight = 24;
+QuickEditorNames quick_assembler_names() {
+  QuickEditorNames names;
+  names.window = 68;
+  names.caption = "Quick Assembler Editor";
+  names.last_path_setting = "Last Path 4";
+  names.show_recent_setting = "Show Recent Files - Assembler";
+  names.recent_prefix = "Recent Files - Assembler 2 - ";
+  names.find_suffix = " - Assembler 2";
+  names.focus_setting = "Focus With MouseMove New - Assembler";
+  names.on_top_setting = "On Top 68";
+  names.open_title = "Open Assembler Source File";
+  names.save_title = "Save Assembler Source As";
+  names.file_filter = "Assembler ASM files (*.asm);;All files (*)";
+  names.breakpoints_setting = "Assembler Enable Breakpoints";
+  names.breakpoints_refusal =
+      "Breakpoints can be used here only with the files that are included in the last assembled code with the "
+      "INLCUDE directive.";
+  return names;
+}
 
 }  // namespace
 
@@ -49,197 +49,39 @@ QStringList included_file_paths(const AsmWindowContext& context) {
 }
 
 Form68::Form68(AsmWindowContext& context, std::function<int()> mark_style, QWidget* parent)
-    : QMainWindow(parent), context_(context), mark_style_(std::move(mark_style)) {
+    : QuickEditor(quick_assembler_names(), context.store, context.dialogs, context.folders.last_path_2, parent),
+      context_(context),
+      mark_style_(std::move(mark_style)) {
   setObjectName("Form68");
-  setAttribute(Qt::WA_DeleteOnClose);
-  auto* client = new QWidget(this);
-  setCentralWidget(client);
-  QuillmoorSci1 = new EditorControl(client);
-  tablab_plus = new QLabel("+", client);
-  tablab_plus->setAlignment(Qt::AlignCenter);
-  tablab_plus->installEventFilter(this);
-  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " - Assembler 2", client);
-  Check1 = new QCheckBox("Always On Top", client);
-  Check1->setObjectName("Check1");
-  connect(Check1, &QCheckBox::clicked, this, &Form68::Check1_Click);
-  choose_open_path = [this](const QString& title, const QString& folder) {
-    return ask_open_file(this, title, folder, kFileFilter);
-  };
-  choose_save_path = [this](const QString& title, const QString& folder) {
-    return ask_save_file(this, title, folder, kFileFilter);
-  };
-  build_menus();
   connect(QuillmoorSci1, &EditorControl::new_line, this,
           [this] { QuillmoorSci1->insert_text(QuillmoorSci1->indent_text()); });
-  connect(QuillmoorSci1, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
-    if (button == 2) menu2->popup(QCursor::pos());
-  });
-  connect(QuillmoorSci1, &EditorControl::margin_clicked, this, &Form68::marks_column_click);
-  setMinimumSize(333, 400);
-  resize(640, 480);
 }
 
-Form68::~Form68() {
-  if (window_registry().window(68) == this) window_registry().closed(68);
+void Form68::prepare_editor() { QuillmoorSci1->set_language(EditorLanguage::kAssembler); }
+
+void Form68::apply_editor_settings() {
+  apply_asm_editor_settings(*QuillmoorSci1, store_, dpi_factor());
+  findbox->apply_theme(dpi_factor());
 }
 
-void Form68::Form_Load() {
-  SettingsStore& store = context_.store;
-  if (store.get_setting("Save Positions", "ON") != "OFF") {
-    restore_window_place(this, 68, true);
-  } else if (screen()) {
-    QRect centred = geometry();
-    centred.moveCenter(screen()->availableGeometry().center());
-    setGeometry(centred);
-  }
-  window_registry().opened(68, this);
-  QuillmoorSci1->set_language(EditorLanguage::kAssembler);
-  show();
-  QCoreApplication::processEvents();
-  apply_asm_editor_settings(*QuillmoorSci1, store, dpi_factor());
-  QuillmoorSci1->clear();
-  QuillmoorSci1->clear_keywords();
-  QuillmoorSci1->setFocus();
-  const int32_t follow = store.get_setting_num("Focus With MouseMove New - Assembler", 0);
-  if (follow == 0 || follow == 1) QuillmoorSci1->set_focus_on_mouse_move(follow == 1);
-  apply_show_recent();
-  tabs.clear();
-  current_tab = 0;
-  draw_tabs();
-  settheme();
-  context_.qasm_breakpoints.clear();
-  asm_keywords_to_editor(context_.asm_keywords, *QuillmoorSci1);
-  QuillmoorSci1->clear();
-  Check1->setChecked(std::nearbyint(store.get_setting("On Top 68", "0").toDouble()) != 0);
-  Check1_Click();
-  qasm_last_path = store.get_setting("Last Path 4", context_.folders.last_path_2);
-}
+void Form68::load_keywords() { asm_keywords_to_editor(context_.asm_keywords, *QuillmoorSci1); }
 
-void Form68::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) mouse_wheel_hook().hook_mouse_wheel(this);
-  else if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
-}
-
-void Form68::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
-  if (delta < 0) QuillmoorSci1->scroll_down();
-  else QuillmoorSci1->scroll_up();
-}
-
-void Form68::apply_show_recent() {
-  recent_files.load(context_.store, [](const QString& path) { return !safe_dir(path).isEmpty(); });
-  fill_recent_menu(recent_menu, recent_files, context_.store,
-                   context_.store.get_setting_num("Show Recent Files - Assembler", 1) != 0);
-}
-
-void Form68::add_recent_file(const QString& folder, const QString& name) {
-  if (context_.store.get_setting_num("Show Recent Files - Assembler", 1) == 0) return;
-  recent_files.add(folder + name);
-  recent_files.save(context_.store);
-  apply_show_recent();
-}
-
-void Form68::menurecent_Click(int n) {
-  const QString path = recent_files.entry(n);
-  if (!safe_dir(path).isEmpty()) {
-    prikazifajl(path, 0, 0);
-    return;
-  }
-  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "", context_.dialogs);
-  apply_show_recent();
-}
-
-void Form68::Check1_Click() {
-  if (Check1->isChecked()) {
-    set_topmost(this);
-  } else {
-    clear_topmost(this);
-  }
-  context_.store.save_setting("On Top 68", Check1->isChecked() ? "1" : "0");
-  menualwaysontop->setChecked(Check1->isChecked());
-}
-
-void Form68::build_menus() {
-  const auto item = [this](QMenu* menu, const QString& caption, const QKeySequence& keys, auto slot) {
-    QAction* action = menu->addAction(caption);
-    if (!keys.isEmpty()) action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, slot);
-    return action;
-  };
-  QMenu* file = menuBar()->addMenu("&File");
-  menunew = item(file, "&New", Qt::CTRL | Qt::Key_N, [this] { new_tab(); });
-  menuopen = item(file, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_source_file(1); });
-  menuopenansi = item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
-  menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
-  menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
-  menuprint = item(file, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
-  recent_menu.separator = file->addSeparator();
-  for (int n = 1; n <= kRecentFileCount; ++n) {
-    recent_menu.entries[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });
-  }
-  recent_menu.clear = item(file, "Clear Recent Files List", {}, [this] {
-    recent_files.clear();
-    recent_files.save(context_.store);
-    apply_show_recent();
-  });
-  menu2 = menuBar()->addMenu("&Edit");
-  QMenu* breakpoints = menu2->addMenu("Breakpoints");
-  menubreaktoggle = item(breakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this] {
-    if (breakpoint_action_allowed()) toggle_breakpoint_here(QuillmoorSci1->current_line());
-  });
-  breakpoints->addSeparator();
-  menubreakclear = item(breakpoints, "Clear All Breakpoints", {}, [this] { menubreakclear_Click(); });
-  breakpoints->addSeparator();
-  menubreakprev = item(breakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5, [this] {
-    if (breakpoint_action_allowed()) QuillmoorSci1->previous_breakpoint();
-  });
-  menubreaknext = item(breakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [this] {
-    if (breakpoint_action_allowed()) QuillmoorSci1->next_breakpoint();
-  });
+void Form68::add_edit_items(QMenu* edit) {
   EditorControl* editor = QuillmoorSci1;
-  const SourceEditItems edit = add_source_edit_items(menu2, *editor, *findbox);
-  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
-  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
-  menucomment = item(menu2, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u';'); });
-  menu2->addSeparator();
-  menuformat = item(menu2, "Format Code", Qt::Key_F12, [this, editor] { format_editor_code(*editor, context_.store); });
-  menuformatoptions = item(menu2, "Format Code Options", {}, [this] {
+  menucomment = add_item(edit, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u';'); });
+  edit->addSeparator();
+  menuformat =
+      add_item(edit, "Format Code", Qt::Key_F12, [this, editor] { format_editor_code(*editor, context_.store); });
+  menuformatoptions = add_item(edit, "Format Code Options", {}, [this] {
     Form003 options(context_.store, context_.dialogs, this);
     options.exec();
     activateWindow();
   });
-  menualwaysontop = item(menu2, "Always On Top", {}, [this] {
-    Check1->setChecked(!Check1->isChecked());
-    Check1_Click();
-  });
-  menualwaysontop->setCheckable(true);
 }
 
-void Form68::notify(const QString& text) { show_info(this, text, context_.dialogs); }
+QString Form68::save_name(const QString& name) const { return asm_save_name(name); }
 
-void Form68::prikazifajl(const QString& path, int32_t line, int32_t mode) {
-  if (line > 0) {
-    show();
-    QCoreApplication::processEvents();
-  }
-  if (path.isEmpty()) return;
-  // Called after every instruction while tracking runs through included code: a file that
-  // already has its tab costs no file access.
-  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-  const qsizetype slash = clean.lastIndexOf(u'/');
-  const int32_t open_tab = tabs.find_tab(clean.left(slash + 1), clean.mid(slash + 1));
-  if (open_tab == 0 && safe_dir(clean).isEmpty()) return;
-  QString name;
-  take_folder(clean, name);
-  if (open_tab > 0) {
-    switch_tab(open_tab);
-  } else {
-    if (open_in_tab(qasm_last_path, name) < 0 || !load_into_tab(clean, 1)) return;
-    add_recent_file(qasm_last_path, name);
-  }
-  if (line <= 0) return;
-  QCoreApplication::processEvents();
+void Form68::mark_line(int32_t line, int32_t mode) {
   QuillmoorSci1->set_tracking_mark_style(mark_style_());
   switch (mode) {
     case 0:
@@ -249,229 +91,14 @@ void Form68::prikazifajl(const QString& path, int32_t line, int32_t mode) {
     case 1: QuillmoorSci1->show_line(line); break;
     case 2: QuillmoorSci1->mark_pc_line(line); break;
     case 3: QuillmoorSci1->mark_next_line(line); break;
-    case 4:
-      QuillmoorSci1->mark_break_line(line);
-      QuillmoorSci1->show_line(line);
-      break_marked_ = true;
-      break;
     default: break;
   }
 }
 
-void Form68::clear_break_mark() {
-  if (!break_marked_) return;
-  break_marked_ = false;
-  QuillmoorSci1->clear_break_mark();
-}
+QStringList Form68::include_files() const { return included_file_paths(context_); }
 
-// Tabs
-
-void Form68::new_tab() {
-  if (tabs.full()) {
-    notify("Max number of tabs reached (" + QString::number(QuickAsmTabs::kMaxTabs) + ").");
-    return;
-  }
-  const int32_t i = tabs.add_untitled();
-  auto* label = new QLabel(centralWidget());
-  label->setAlignment(Qt::AlignCenter);
-  label->installEventFilter(this);
-  tablab_name.push_back(label);
-  switch_tab(i);
-}
-
-int32_t Form68::open_in_tab(const QString& folder, const QString& name) {
-  const int32_t found = tabs.find_tab(folder, name);
-  if (found >= 1) {
-    switch_tab(found);
-    return found;
-  }
-  // Only an untitled tab that holds nothing is taken over; typed text keeps its tab.
-  fold_modified_flag();
-  const bool reusable = current_tab > 0 && tabs.tab(current_tab).untitled() && QuillmoorSci1->empty();
-  if (!reusable) {
-    if (tabs.full()) {
-      notify("Max number of tabs reached (" + QString::number(QuickAsmTabs::kMaxTabs) + ").");
-      return -1;
-    }
-    new_tab();
-  }
-  QuickAsmTab& tab = tabs.tab(current_tab);
-  tab.folder = folder;
-  tab.name = name;
-  draw_tabs();
-  return 0;
-}
-
-void Form68::take_folder(const QString& path, QString& name) {
-  const qsizetype slash = path.lastIndexOf(u'/');
-  name = path.mid(slash + 1);
-  if (qasm_last_path == path.left(slash + 1)) return;
-  qasm_last_path = path.left(slash + 1);
-  context_.store.save_setting("Last Path 4", qasm_last_path);
-}
-
-bool Form68::load_into_tab(const QString& path, int mode) {
-  QString error;
-  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
-  if (!loaded) notify("The file could not be opened:\r\n" + path + "\r\n" + error);
-  return loaded;
-}
-
-QString Form68::fit_tab_caption(const QString& text, int width) const {
-  const QFontMetrics metrics(font());
-  const int space = width - 6;
-  if (metrics.horizontalAdvance(text) <= space) return text;
-  QString candidate = QString(QChar(0x2026)) + " ";
-  for (qsizetype k = 1; k < text.size(); ++k) {
-    candidate = QString(QChar(0x2026)) + " " + text.mid(k);
-    if (metrics.horizontalAdvance(candidate) <= space) return candidate;
-  }
-  return candidate;
-}
-
-void Form68::draw_tabs() {
-  if (tabs.count() == 0) {
-    new_tab();
-    return;
-  }
-  const double d = dpi_factor();
-  const int top = static_cast<int>(std::nearbyint(4 * d));
-  const double max_width = std::nearbyint(151 * d);
-  const int inner = centralWidget()->width();
-  const double w = std::min(max_width, (inner - 50 * d - 3 * tabs.count() * d) / tabs.count());
-  double x = 4 * d;
-  for (int32_t i = 1; i <= tabs.count(); ++i) {
-    QLabel* label = tablab_name[i - 1];
-    const QuickAsmTab& tab = tabs.tab(i);
-    label->setText(fit_tab_caption(tab.name, static_cast<int>(std::nearbyint(w))));
-    label->setGeometry(static_cast<int>(x), top, static_cast<int>(w), static_cast<int>(kTabHeight * d));
-    label->setToolTip(tab.folder + tab.name);
-    label->show();
-    label->raise();
-    x += w + 3 * d;
-  }
-  tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d),
-                           static_cast<int>(kTabHeight * d));
-  Check1->adjustSize();
-  Check1->move(std::max(static_cast<int>(x + kTabHeight * d), inner - Check1->width() - 4), top);
-  color_tabs();
-  if (current_tab > 0) setWindowTitle("Quick Assembler Editor - " + tabs.tab(current_tab).name);
-}
-
-void Form68::color_tabs() {
-  paint_with_theme(tablab_plus, 7, 8);
-  for (int32_t i = 1; i <= static_cast<int32_t>(tablab_name.size()); ++i) {
-    const bool current = i == current_tab;
-    paint_with_theme(tablab_name[i - 1], current ? 15 : 7, current ? 16 : 8);
-  }
-}
-
-void Form68::settheme() {
-  paint_background(centralWidget(), 0);
-  color_tabs();
-  findbox->apply_theme(dpi_factor());
-}
-
-void Form68::apply_editor_settings() {
-  apply_asm_editor_settings(*QuillmoorSci1, context_.store, dpi_factor());
-  findbox->apply_theme(dpi_factor());
-}
-
-double Form68::dpi_factor() const { return screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0; }
-
-void Form68::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  const double d = dpi_factor();
-  const QWidget* client = centralWidget();
-  const int strip = static_cast<int>(kStripHeight * d);
-  QuillmoorSci1->setGeometry(0, strip, client->width(), std::max(0, client->height() - strip));
-  if (!tablab_name.empty()) draw_tabs();
-}
-
-void Form68::fold_modified_flag() {
-  if (current_tab != 0) tabs.tab(current_tab).modified |= QuillmoorSci1->modified();
-}
-
-void Form68::store_tab(int32_t i) {
-  if (i == 0) return;
-  QuickAsmTab& tab = tabs.tab(i);
-  tab.selection_anchor = QuillmoorSci1->selection_anchor();
-  tab.selection_caret = QuillmoorSci1->caret_position();
-  tab.top_line = QuillmoorSci1->first_visible_line();
-  tab.marks = QuillmoorSci1->marks_state();
-  tab.modified |= QuillmoorSci1->modified();
-  tab.text = QuillmoorSci1->text();
-}
-
-void Form68::switch_tab(int32_t i) {
-  fold_modified_flag();
-  if (i == current_tab) return;
-  store_tab(current_tab);
-  current_tab = i;
-  draw_tabs();
-  const QuickAsmTab& tab = tabs.tab(i);
-  QuillmoorSci1->clear();
-  QuillmoorSci1->set_text(tab.text);
-  QuillmoorSci1->set_selection_positions(tab.selection_anchor, tab.selection_caret);
-  QuillmoorSci1->set_first_visible_line(tab.top_line);
-  QuillmoorSci1->restore_marks_state(tab.marks);
-}
-
-void Form68::close_tab(int32_t i) {
-  ask_save_tab(i);
-  delete tablab_name[i - 1];
-  tablab_name.erase(tablab_name.begin() + (i - 1));
-  const int32_t next = tabs.remove(i);
-  current_tab = 0;  // the closed tab's state is not stored
-  if (next != 0) {
-    switch_tab(next);
-  } else {
-    QuillmoorSci1->clear();
-    new_tab();
-  }
-}
-
-void Form68::ask_save_tab(int32_t i) {
-  switch_tab(i);
-  const QuickAsmTab& tab = tabs.tab(i);
-  if (tab.modified &&
-      ask_yes("File: " + tab.name + "\r\nhas been modified.\r\nDo you want to save it?", "", context_.dialogs)) {
-    menusave_Click();
-  }
-  context_.qasm_breakpoints.remove_file(tabs.tab(i).path());
-}
-
-void Form68::ask_save_all_tabs() {
-  fold_modified_flag();
-  for (int32_t i = 1; i <= tabs.count(); ++i) {
-    if (tabs.tab(i).modified) ask_save_tab(i);
-  }
-  context_.qasm_breakpoints.clear();
-}
-
-bool Form68::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonPress) return QMainWindow::eventFilter(watched, event);
-  const auto button = static_cast<QMouseEvent*>(event)->button();
-  if (watched == tablab_plus) {
-    new_tab();
-    return true;
-  }
-  for (size_t k = 0; k < tablab_name.size(); ++k) {
-    if (watched != tablab_name[k]) continue;
-    const auto i = static_cast<int32_t>(k) + 1;
-    if (button == Qt::LeftButton) switch_tab(i);
-    if (button == Qt::RightButton) close_tab(i);
-    return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void Form68::closeEvent(QCloseEvent* event) {
-  ask_save_all_tabs();
-  window_registry().closed(68);
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, 68, true);
-  event->accept();
+int32_t Form68::address_of_line(int32_t file, int32_t line) const {
+  return context_.assembler.code_tracking_map.find_address_of_file_line(file, line);
 }
 
 }  // namespace corvanta

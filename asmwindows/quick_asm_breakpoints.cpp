@@ -17,7 +17,7 @@ int32_t include_index_of(const QString& path, const QStringList& include_files) 
   return 0;
 }
 
-bool QuickAsmBreakpoints::toggle(const QString& path, int32_t line, int32_t file, const TrackingMap& map) {
+bool QuickAsmBreakpoints::toggle(const QString& path, int32_t line, int32_t file, const LineAddressLookup& address_of) {
   const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const QuickAsmBreakpoint& e) {
     return same_path(e.path, path) && e.line == line;
   });
@@ -25,7 +25,7 @@ bool QuickAsmBreakpoints::toggle(const QString& path, int32_t line, int32_t file
     entries_.erase(found);
     return true;
   }
-  const int32_t address = map.find_address_of_file_line(file, line);
+  const int32_t address = file > 0 ? address_of(file, line) : -1;
   if (address < 0) return false;
   entries_.push_back({path, line, file, address});
   return true;
@@ -35,10 +35,23 @@ void QuickAsmBreakpoints::remove_file(const QString& path) {
   std::erase_if(entries_, [&path](const QuickAsmBreakpoint& e) { return same_path(e.path, path); });
 }
 
-void QuickAsmBreakpoints::recompute(const QStringList& include_files, const TrackingMap& map) {
+void QuickAsmBreakpoints::recompute(const QStringList& include_files, const LineAddressLookup& address_of) {
   for (QuickAsmBreakpoint& entry : entries_) {
     entry.file = include_index_of(entry.path, include_files);
-    entry.address = entry.file > 0 ? map.find_address_of_file_line(entry.file, entry.line) : -1;
+    entry.address = entry.file > 0 ? address_of(entry.file, entry.line) : -1;
+  }
+}
+
+void QuickAsmBreakpoints::take_from_marks(const std::vector<FileBreakpointLines>& files,
+                                          const QStringList& include_files, const LineAddressLookup& address_of) {
+  entries_.clear();
+  for (const FileBreakpointLines& file : files) {
+    const int32_t index = include_index_of(file.path, include_files);
+    if (index == 0) continue;
+    for (const int line : file.lines) {
+      const int32_t address = address_of(index, line);
+      if (address >= 0) entries_.push_back({file.path, line, index, address});
+    }
   }
 }
 

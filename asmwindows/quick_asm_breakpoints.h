@@ -1,15 +1,14 @@
-// The breakpoints set in the Quick Assembler Editor on lines of included files. Each entry
-// keeps its file's path and line; the address (and the file's include index) is worked out
-// again for every run from the maps of the last assembly, so a new assembly never leaves an
-// entry pointing at old code.
+// The breakpoints set in a quick editor on lines of included files. Each entry keeps its
+// file's path and line; the address (and the file's include index) is worked out again for
+// every run from the maps of the last build, so a new build never leaves an entry pointing at
+// old code.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
-
-#include "code_tracking.h"
 
 namespace corvanta {
 
@@ -20,16 +19,30 @@ struct QuickAsmBreakpoint {
   int32_t address = -1;  // -1 when no code is at or after the line
 };
 
+// The address of the code of a line (or the nearest later line with code) of the included
+// file of that index in the last build's map; -1 when none.
+using LineAddressLookup = std::function<int32_t(int32_t file, int32_t line)>;
+
+// The breakpoint lines of one file open in a tab.
+struct FileBreakpointLines {
+  QString path;
+  std::vector<int> lines;
+};
+
 class QuickAsmBreakpoints {
  public:
   const std::vector<QuickAsmBreakpoint>& entries() const { return entries_; }
   void clear() { entries_.clear(); }
   // Removes the entry of path and line, or adds one when the line (or a later one) of that
   // included file has code; false when nothing was added or removed.
-  bool toggle(const QString& path, int32_t line, int32_t file, const TrackingMap& map);
+  bool toggle(const QString& path, int32_t line, int32_t file, const LineAddressLookup& address_of);
   void remove_file(const QString& path);
-  // Against the included files (index 1 up) and maps of the last assembly.
-  void recompute(const QStringList& include_files, const TrackingMap& map);
+  // Against the included files (index 1 up) and maps of the last build.
+  void recompute(const QStringList& include_files, const LineAddressLookup& address_of);
+  // Made again from the breakpoint marks of the open files, which move with edits: only
+  // files among the included ones (index 1 up) and lines with code at or after them count.
+  void take_from_marks(const std::vector<FileBreakpointLines>& files, const QStringList& include_files,
+                       const LineAddressLookup& address_of);
   // The entry whose address is pc; nullptr when none.
   const QuickAsmBreakpoint* at_address(int32_t pc) const;
 

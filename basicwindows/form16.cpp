@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "click_label.h"
+#include "basic_keyword_handover.h"
 #include "basic_run_link.h"
+#include "click_label.h"
 #include "editor_control.h"
 #include "editor_settings.h"
+#include "form65.h"
 #include "form66_text_viewer.h"
 #include "info_popup.h"
 #include "main_font.h"
@@ -32,15 +34,6 @@ namespace {
 
 constexpr int kDesignWidth = 900;
 constexpr int kDesignHeight = 640;
-
-// Hands the keyword table to the editor as one list, so the text is recoloured once.
-class EditorKeywordSink : public KeywordSink {
- public:
-  void add_keyword(const std::string& word, int32_t keyword_class) override {
-    words.emplace_back(QString::fromStdString(word), keyword_class);
-  }
-  std::vector<std::pair<QString, int32_t>> words;
-};
 
 }  // namespace
 
@@ -104,6 +97,7 @@ Form16::Form16(BasicWindowContext& context, QWidget* parent)
     menuwarnings->setChecked(checked);
   };
   compiler_host_.clock_mhz = [this] { return context_.simulator ? context_.simulator->clock_mhz() : 4.0f; };
+  connect_quick_basic_editor();
 }
 
 Form16::~Form16() = default;
@@ -175,12 +169,7 @@ void Form16::read_settings() {
   read(menubooksave, "Compiler Save Bookmarks And Breakpoints", 1, save_marks_in_file);
 }
 
-void Form16::load_basic_keywords() {
-  EditorKeywordSink sink;
-  context_.basic_keywords.load_keywords(sink);
-  QuillmoorSci1->clear_keywords();
-  QuillmoorSci1->add_keywords(sink.words);
-}
+void Form16::load_basic_keywords() { basic_keywords_to_editor(context_.basic_keywords, *QuillmoorSci1); }
 
 void Form16::disable_compiler_menus() {
   for (QMenu* menu : {menu1, menu2, menu3, menu4}) menu->setEnabled(false);
@@ -193,7 +182,8 @@ void Form16::enable_compiler_menus() {
 }
 
 void Form16::closeEvent(QCloseEvent* event) {
-  if (busy_ || !ask_to_save()) {
+  // The Quick Basic Editor closes first; when it keeps a file, this window stays too.
+  if (busy_ || (quick_basic_ && !quick_basic_->close()) || !ask_to_save()) {
     event->ignore();
     return;
   }

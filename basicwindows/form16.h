@@ -32,6 +32,7 @@ namespace corvanta {
 
 class EditorControl;
 class FindPanel;
+class Form65;
 class Form66;
 class HelpPanel;
 class SourceExplorerPanel;
@@ -76,7 +77,7 @@ class Form16 : public QMainWindow {
   // True while tracking or breakpoints need the run to report every step.
   bool needs_every_step() const;
   // True while the stop mark of a breakpoint is shown: the next step removes it.
-  bool break_mark_shown() const { return bas_breakpoint_marked; }
+  bool break_mark_shown() const;
   // The stop addresses the run tests; empty outside a run.
   std::vector<int32_t> bas_breakpoint_list() const;
 
@@ -141,6 +142,8 @@ class Form16 : public QMainWindow {
   RecentFiles recent_files{"Recent Files - Compiler - "};
   // The compiler's warnings of the last compile in the Viewer; nullptr while it is closed.
   Form66* warnings_viewer() const;
+  // The Quick Basic Editor, opened first when open is true; nullptr while it is closed.
+  Form65* quick_basic_editor(bool open);
 
   // Source Explorer (form16_source_explorer.cpp)
   SourceExplorerPanel* explorer;
@@ -231,6 +234,15 @@ class Form16 : public QMainWindow {
   // A word was completed in the editor: the manual follows it and the help panel offers what may come next.
   void word_completed(const QString& word);
   bool help_panel_fast_disappearing() const;
+  // Quick Basic Editor (form16_quick_editor.cpp)
+  void connect_quick_basic_editor();
+  void menuanothereditor_Click();
+  void show_included_mark(const LineMark& mark);
+  bool quick_breakpoint_hit(uint16_t pc);
+  void clear_quick_marks();
+  // The run starts: the editor's breakpoints are made again against the loaded program.
+  void quick_basic_run_started();
+  QPointer<Form65> quick_basic_;
   // Run side
   void connect_run_side();
   void build_simulation_items();

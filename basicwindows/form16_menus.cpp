@@ -23,7 +23,7 @@ void Form16::build_menus() {
   menusaveas = item(menu1, "Save &As", {}, [this] { menusaveas_Click(); });
   menuprint = item(menu1, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
   menu1->addSeparator();
-  menuanothereditor = later_item(menu1, "&Quick Basic Editor", Qt::CTRL | Qt::Key_Q);
+  menuanothereditor = item(menu1, "&Quick Basic Editor", Qt::CTRL | Qt::Key_Q, [this] { menuanothereditor_Click(); });
   menurecentseparator = menu1->addSeparator();
   for (int n = 1; n <= kRecentFileCount; ++n) {
     menurecent[n - 1] = item(menu1, QString(), {}, [this, n] { menurecent_Click(n); });

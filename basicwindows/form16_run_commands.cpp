@@ -13,6 +13,7 @@
 #include "editor_control.h"
 #include "form06_select_option.h"
 #include "form16.h"
+#include "form65.h"
 #include "info_popup.h"
 #include "menu_items.h"
 #include "settings_store.h"
@@ -197,6 +198,7 @@ void Form16::run_started() {
   bas_breakpoint_marked = false;
   QuillmoorSci1->clear_break_mark();
   basic_compiler_breakpoints();
+  quick_basic_run_started();
 }
 
 void Form16::run_stopped() {
@@ -244,7 +246,8 @@ void Form16::apply_mark(uint16_t pc) {
   const LineMark mark = markline_decision(context_.run->basic_map(), pc, marked_pc_, basic_tracking_mode);
   if (mark.unmark_first) unmarklines();
   marked_pc_ = pc;
-  // Lines of included files are marked in their own editor, which this window does not have.
+  // Lines of included files are marked in the Quick Basic Editor.
+  if (mark.file > 0) show_included_mark(mark);
   if (mark.file != 0) return;
   QuillmoorSci1->mark_pc_line(mark.line);
   scroll_to_line(mark.line, mark.scroll);
@@ -255,14 +258,19 @@ void Form16::scroll_to_line(int32_t line, MarkScroll scroll) {
   else if (scroll == MarkScroll::center) QuillmoorSci1->center_line(line);
 }
 
-void Form16::unmarklines() { QuillmoorSci1->clear_pc_mark(); }
+void Form16::unmarklines() {
+  QuillmoorSci1->clear_pc_mark();
+  clear_quick_marks();
+}
 
 bool Form16::breakpoint_hit(uint16_t pc) {
   if (bas_breakpoint_marked) {
     bas_breakpoint_marked = false;
     QuillmoorSci1->clear_break_mark();
   }
-  if (!context_.run || !context_.run->bas_breakpoints().hit(pc)) return false;
+  if (quick_basic_) quick_basic_->clear_break_mark();
+  // The main file's breakpoints first, then those of the included files.
+  if (!context_.run || !context_.run->bas_breakpoints().hit(pc)) return quick_breakpoint_hit(pc);
   flush_pending_mark();
   const int32_t line = context_.run->basic_map().line_at(pc);
   QuillmoorSci1->mark_break_line(line);
@@ -273,7 +281,8 @@ bool Form16::breakpoint_hit(uint16_t pc) {
 
 bool Form16::needs_every_step() const {
   const bool tracking = context_.run && context_.run->basic_tracking() == 1 && map_ready_;
-  return tracking || bas_breakpoint_marked || (context_.run && !context_.run->bas_breakpoints().empty());
+  return tracking || break_mark_shown() || (context_.run && !context_.run->bas_breakpoints().empty()) ||
+         (quick_basic_ && !quick_basic_->qbas_breakpoints().entries().empty());
 }
 
 }  // namespace corvanta

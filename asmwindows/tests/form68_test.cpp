@@ -134,7 +134,7 @@ class Form68Test : public QObject {
   }
 
   void with_twenty_tabs_an_open_stops_after_the_notice() {
-    while (form_->tabs.count() < QuickAsmTabs::kMaxTabs) form_->menunew->trigger();
+    while (form_->tabs.count() < QuickEditorTabs::kMaxTabs) form_->menunew->trigger();
     form_->QuillmoorSci1->set_text("tab twenty");
     bed_.answer_messages();
     form_->prikazifajl(file("lib.asm"), 3, 2);

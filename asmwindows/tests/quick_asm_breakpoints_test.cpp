@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "code_tracking.h"
+
 namespace corvanta {
 namespace {
 
@@ -14,23 +16,27 @@ class QuickAsmBreakpointsTest : public ::testing::Test {
     map.set(0x203, 1, 6, 10);
     map.set(0x300, 2, 2, 12);  // io.asm line 2
   }
+  static LineAddressLookup lookup(const TrackingMap& tracking) {
+    return [&tracking](int32_t file, int32_t line) { return tracking.find_address_of_file_line(file, line); };
+  }
   TrackingMap map;
+  LineAddressLookup address_of = lookup(map);
   QuickAsmBreakpoints list;
 };
 
 TEST_F(QuickAsmBreakpointsTest, CommentLinesTakeTheNextLineWithCodeOfTheirFile) {
-  EXPECT_TRUE(list.toggle("/src/lib.asm", 5, 1, map));
+  EXPECT_TRUE(list.toggle("/src/lib.asm", 5, 1, address_of));
   ASSERT_EQ(list.entries().size(), 1u);
   EXPECT_EQ(list.entries()[0].address, 0x203);
-  EXPECT_FALSE(list.toggle("/src/lib.asm", 7, 1, map));  // after the last code of the file
-  EXPECT_TRUE(list.toggle("/SRC/LIB.ASM", 5, 1, map));   // the same line again removes it
+  EXPECT_FALSE(list.toggle("/src/lib.asm", 7, 1, address_of));  // after the last code of the file
+  EXPECT_TRUE(list.toggle("/SRC/LIB.ASM", 5, 1, address_of));   // the same line again removes it
   EXPECT_TRUE(list.entries().empty());
 }
 
 TEST_F(QuickAsmBreakpointsTest, ClearingOneFileKeepsTheOthers) {
-  list.toggle("/src/lib.asm", 4, 1, map);
-  list.toggle("/src/io.asm", 1, 2, map);
-  list.toggle("/src/lib.asm", 6, 1, map);
+  list.toggle("/src/lib.asm", 4, 1, address_of);
+  list.toggle("/src/io.asm", 1, 2, address_of);
+  list.toggle("/src/lib.asm", 6, 1, address_of);
   list.remove_file("/src/LIB.asm");
   ASSERT_EQ(list.entries().size(), 1u);
   EXPECT_EQ(list.entries()[0].address, 0x300);
@@ -39,19 +45,46 @@ TEST_F(QuickAsmBreakpointsTest, ClearingOneFileKeepsTheOthers) {
 }
 
 TEST_F(QuickAsmBreakpointsTest, AddressesFollowANewAssembly) {
-  list.toggle("/src/lib.asm", 4, 1, map);
-  list.toggle("/src/io.asm", 2, 2, map);
+  list.toggle("/src/lib.asm", 4, 1, address_of);
+  list.toggle("/src/io.asm", 2, 2, address_of);
   // Assembled again: lib.asm moved and is now the second include, io.asm is gone.
   TrackingMap next;
   next.init();
   next.set(0x400, 2, 4, 7);
-  list.recompute({"", "/src/other.asm", "/src/lib.asm"}, next);
+  list.recompute({"", "/src/other.asm", "/src/lib.asm"}, lookup(next));
   EXPECT_EQ(list.at_address(0x200), nullptr);
   ASSERT_NE(list.at_address(0x400), nullptr);
   EXPECT_EQ(list.at_address(0x400)->file, 2);
   EXPECT_EQ(list.at_address(0x300), nullptr);
   EXPECT_EQ(list.entries()[1].file, 0);
   EXPECT_EQ(list.at_address(-1), nullptr);  // entries without code never stop the run
+}
+
+// At every start the entries are made again from the marks of the open tabs: marks that moved
+// with an edit and a new build's addresses and include order both count, files the program no
+// longer includes and lines past the last code of their file give no entry.
+TEST_F(QuickAsmBreakpointsTest, EntriesAreTakenAgainFromTheMarksAfterARebuild) {
+  list.toggle("/src/lib.asm", 4, 1, address_of);
+  list.take_from_marks({{"/src/LIB.asm", {4}}, {"/src/io.asm", {2}}, {"/src/notes.asm", {1}}},
+                       {"", "/src/lib.asm", "/src/io.asm"}, address_of);
+  ASSERT_EQ(list.entries().size(), 2u);
+  EXPECT_EQ(list.at_address(0x200)->path, "/src/LIB.asm");
+  EXPECT_EQ(list.at_address(0x300)->file, 2);
+
+  // Rebuilt after a line was inserted above line 4 of lib.asm (the mark moved to line 5) and
+  // with io.asm now included first.
+  TrackingMap next;
+  next.init();
+  next.set(0x500, 1, 2, 7);  // io.asm line 2
+  next.set(0x600, 2, 5, 9);  // lib.asm line 5
+  list.take_from_marks({{"/src/lib.asm", {5, 40}}, {"/src/io.asm", {2}}}, {"", "/src/io.asm", "/src/lib.asm"},
+                       lookup(next));
+  ASSERT_EQ(list.entries().size(), 2u);
+  EXPECT_EQ(list.at_address(0x200), nullptr);
+  EXPECT_EQ(list.at_address(0x300), nullptr);
+  EXPECT_EQ(list.at_address(0x600)->line, 5);
+  EXPECT_EQ(list.at_address(0x600)->file, 2);
+  EXPECT_EQ(list.at_address(0x500)->file, 1);
 }
 
 TEST(IncludeIndexOf, CaseIsIgnoredAndTheMainFileIsNoInclude) {

@@ -2,9 +2,12 @@
 // compiler and assembler, then runs it: a breakpoint set in the marks column stops a fast run
 // on its line, the program-position mark follows Step and Run To Next BASIC Statement and, at
 // the fast rates, the run; Compile, Assemble and Load during a run stops it and loads again.
+// In a program that includes a BASIC file, the Quick Basic Editor shows the included file's
+// statements, stops at its breakpoints before and after a new compile and its compile errors.
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +16,7 @@
 #include "form1.h"
 #include "form16.h"
 #include "form17.h"
+#include "form65.h"
 #include "marker_probe.h"
 #include "test_files.h"
 #include "test_settings.h"
@@ -31,6 +35,22 @@ constexpr char kLoopProgram[] =
     "ASM: ld a,(count)\r\n"     // 6
     "ASM: out (1),a\r\n"        // 7
     "ASM: jp again\r\n";        // 8
+
+// The loop runs through a routine of an included file.
+constexpr char kIncludingProgram[] =
+    "Dim count As Byte\r\n"     // 1
+    "count = 0\r\n"             // 2
+    "ASM:again:\r\n"            // 3
+    "ASM: jp bump\r\n"          // 4
+    "ASM:back:\r\n"             // 5
+    "ASM: jp again\r\n"         // 6
+    "Include \"lib.bas\"\r\n";  // 7
+
+constexpr char kLibrary[] =
+    "' adds two\r\n"         // 1
+    "ASM:bump:\r\n"          // 2
+    "count = count + 2\r\n"  // 3
+    "ASM: jp back\r\n";      // 4
 
 }  // namespace
 
@@ -70,6 +90,15 @@ class BasicRunTest : public QObject {
     QTRY_VERIFY(!run_state().sim_running);
   }
 
+  // The BASIC window's source becomes the program that includes lib.bas.
+  void use_including_program() {
+    write_file(path("lib.bas"), kLibrary);
+    source()->set_text(kIncludingProgram);
+  }
+
+  Form65* quick_editor() { return window_->quick_basic_editor(false); }
+  int32_t address_of_lib_line(int line) { return map().find_address_of_basic_file_line(1, line); }
+
  private slots:
   void init() {
     settings_.reset();
@@ -97,8 +126,14 @@ class BasicRunTest : public QObject {
       assembler->QuillmoorSci1->clear();
       assembler->close();
     }
-    source()->clear();
-    window_->close();
+    if (window_) {
+      if (Form65* quick = window_->quick_basic_editor(false)) {
+        for (int32_t i = 1; i <= quick->tabs.count(); ++i) quick->tabs.tab(i).modified = false;
+        quick->QuillmoorSci1->clear();
+      }
+      source()->clear();
+      window_->close();
+    }
     main_.reset();
   }
 
@@ -208,6 +243,93 @@ class BasicRunTest : public QObject {
     QCOMPARE(source()->current_line(), 6);
     window_->menubreakenable->trigger();
     QVERIFY(window_->menubreakpoints->menuAction()->isEnabled());
+  }
+
+  void tracking_into_the_included_file_opens_its_tab_and_marks_the_statement() {
+    use_including_program();
+    compile_assemble_and_load();
+    QCOMPARE(map().basic_include_files.size(), size_t(1));
+    emit source()->margin_clicked(2, 4);  // jp bump
+    start_at(4);
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QVERIFY(!quick_editor());
+    window_->menustep->trigger();  // into lib.bas
+    QVERIFY(quick_editor());
+    QVERIFY(quick_editor()->isVisible());
+    QCOMPARE(quick_editor()->windowTitle(), QString("Quick Basic Editor - lib.bas"));
+    QCOMPARE(marked_line(quick_editor()->QuillmoorSci1, kPcMarker), 3);
+  }
+
+  // Set on a line of lib.bas, the breakpoint stops the run; after lib.bas and the main file
+  // were edited (its mark moved one line down with the edit) and the program was compiled and
+  // loaded again, it stops at the statement's new address.
+  void a_breakpoint_in_the_included_file_stops_the_run_before_and_after_a_recompile() {
+    use_including_program();
+    compile_assemble_and_load();
+    window_->menuanothereditor->trigger();
+    Form65* quick = quick_editor();
+    QVERIFY(quick);
+    quick->prikazifajl(path("lib.bas"), 0, 0);
+    emit quick->QuillmoorSci1->margin_clicked(2, 3);
+    QCOMPARE(quick->qbas_breakpoints().entries().size(), size_t(1));
+    quick->menunew->trigger();  // the breakpoint stops the run while its tab is not shown
+    start_at(4);
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    const int32_t first_address = address_of_lib_line(3);
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), first_address);
+    QCOMPARE(quick->windowTitle(), QString("Quick Basic Editor - lib.bas"));
+    QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 3);
+    window_->menustep->trigger();
+    QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 0);
+    stop();
+
+    quick->QuillmoorSci1->set_caret(1, 0);
+    quick->QuillmoorSci1->insert_text("count = count + 1\r\n");
+    quick->menusave->trigger();
+    QCOMPARE(quick->QuillmoorSci1->breakpoint_list(), std::vector<int>{4});
+    source()->set_caret(1, 0);
+    source()->insert_text("Dim other As Byte\r\nother = 7\r\n");
+    compile_assemble_and_load();
+    const int32_t second_address = address_of_lib_line(4);
+    QVERIFY(second_address != first_address);
+    start_at(4);
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), second_address);
+    QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 4);
+    stop();
+
+    QVERIFY(quick->close());  // its breakpoints go with it
+    start_at(4);
+    QTest::qWait(100);
+    QVERIFY(run_state().sim_rate != 1);
+  }
+
+  void a_compile_error_in_the_included_file_opens_it_at_its_line() {
+    write_file(path("lib.bas"), "' broken\r\ncount = = 2\r\n");
+    source()->set_text("Dim count As Byte\r\nInclude \"lib.bas\"\r\n");
+    script_->answer({"ok"});
+    window_->menucompile->trigger();
+    QTRY_VERIFY(script_->done());
+    QVERIFY(quick_editor());
+    QCOMPARE(quick_editor()->windowTitle(), QString("Quick Basic Editor - lib.bas"));
+    QCOMPARE(quick_editor()->QuillmoorSci1->error_lines(), std::vector<int>{2});
+  }
+
+  void closing_the_basic_window_while_the_quick_editor_keeps_a_file_keeps_both() {
+    window_->menuanothereditor->trigger();
+    Form65* quick = quick_editor();
+    quick->QuillmoorSci1->insert_text("' notes");
+    script_->answer({"cancel"});
+    QVERIFY(!window_->close());
+    QVERIFY(script_->done());
+    QVERIFY(window_->isVisible());
+    QVERIFY(quick->isVisible());
+    QCOMPARE(quick->QuillmoorSci1->text(), QString("' notes"));
+    const QPointer<Form65> closed_editor(quick);
+    script_->answer({"no"});
+    QVERIFY(window_->close());
+    window_ = nullptr;
+    QTRY_VERIFY(!closed_editor);
   }
 
   void a_compile_leaves_an_edited_assembler_window_alone() {

@@ -1,12 +1,12 @@
-#include "quick_asm_tabs.h"
+#include "quick_editor_tabs.h"
 
 #include <gtest/gtest.h>
 
 namespace corvanta {
 namespace {
 
-TEST(QuickAsmTabs, FindsOpenFilesWithoutRegardToCase) {
-  QuickAsmTabs tabs;
+TEST(QuickEditorTabs, FindsOpenFilesWithoutRegardToCase) {
+  QuickEditorTabs tabs;
   tabs.add_untitled();
   tabs.tab(1).folder = "/src/";
   tabs.tab(1).name = "Lib.asm";
@@ -17,8 +17,8 @@ TEST(QuickAsmTabs, FindsOpenFilesWithoutRegardToCase) {
   EXPECT_TRUE(tabs.tab(2).untitled());
 }
 
-TEST(QuickAsmTabs, NewLabelsAreOneAboveTheHighestInUse) {
-  QuickAsmTabs tabs;
+TEST(QuickEditorTabs, NewLabelsAreOneAboveTheHighestInUse) {
+  QuickEditorTabs tabs;
   for (int i = 0; i < 3; ++i) tabs.add_untitled();
   EXPECT_EQ(tabs.tab(3).name, "<untitled3>");
   EXPECT_EQ(tabs.remove(2), 2);  // the next tab moves into its place
@@ -32,10 +32,10 @@ TEST(QuickAsmTabs, NewLabelsAreOneAboveTheHighestInUse) {
   EXPECT_EQ(tabs.tab(1).label, 1);
 }
 
-TEST(QuickAsmTabs, TwentyAtMost) {
-  QuickAsmTabs tabs;
+TEST(QuickEditorTabs, TwentyAtMost) {
+  QuickEditorTabs tabs;
   while (!tabs.full()) tabs.add_untitled();
-  EXPECT_EQ(tabs.count(), QuickAsmTabs::kMaxTabs);
+  EXPECT_EQ(tabs.count(), QuickEditorTabs::kMaxTabs);
   EXPECT_EQ(tabs.tab(20).name, "<untitled20>");
 }
 

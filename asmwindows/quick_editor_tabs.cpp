@@ -1,12 +1,12 @@
-#include "quick_asm_tabs.h"
+#include "quick_editor_tabs.h"
 
 #include <algorithm>
 
 namespace corvanta {
 
-int32_t QuickAsmTabs::find_tab(const QString& folder, const QString& name) const {
+int32_t QuickEditorTabs::find_tab(const QString& folder, const QString& name) const {
   for (int32_t i = 1; i <= count(); ++i) {
-    const QuickAsmTab& t = tab(i);
+    const QuickEditorTab& t = tab(i);
     if (t.folder.compare(folder, Qt::CaseInsensitive) == 0 && t.name.compare(name, Qt::CaseInsensitive) == 0) {
       return i;
     }
@@ -14,17 +14,17 @@ int32_t QuickAsmTabs::find_tab(const QString& folder, const QString& name) const
   return 0;
 }
 
-int32_t QuickAsmTabs::add_untitled() {
+int32_t QuickEditorTabs::add_untitled() {
   int32_t highest = 0;
-  for (const QuickAsmTab& t : tabs_) highest = std::max(highest, t.label);
-  QuickAsmTab fresh;
+  for (const QuickEditorTab& t : tabs_) highest = std::max(highest, t.label);
+  QuickEditorTab fresh;
   fresh.label = highest + 1;
   fresh.name = "<untitled" + QString::number(fresh.label) + ">";
   tabs_.push_back(fresh);
   return count();
 }
 
-int32_t QuickAsmTabs::remove(int32_t i) {
+int32_t QuickEditorTabs::remove(int32_t i) {
   tabs_.erase(tabs_.begin() + (i - 1));
   return std::min(i, count());
 }

@@ -1,4 +1,4 @@
-// The tabs of the Quick Assembler Editor: up to 20 files, each with the editor state it had
+// The tabs of the quick editors (BASIC and assembler): up to 20 files, each with the editor state it had
 // when it was left. Opening a file reuses its tab when it is open already (paths compare
 // without regard to case), takes over an empty untitled tab, and otherwise needs a new tab:
 // with 20 open the open is refused, so no tab's text is ever overwritten.
@@ -10,7 +10,7 @@
 
 namespace corvanta {
 
-struct QuickAsmTab {
+struct QuickEditorTab {
   QString name;    // "<untitled3>" for a new tab
   QString folder;  // ends in "/"; "" for an untitled tab
   int32_t label = 0;
@@ -25,14 +25,14 @@ struct QuickAsmTab {
   QString path() const { return folder + name; }
 };
 
-class QuickAsmTabs {
+class QuickEditorTabs {
  public:
   static constexpr int32_t kMaxTabs = 20;
 
   int32_t count() const { return static_cast<int32_t>(tabs_.size()); }
   // Tabs count from 1; 0 = none.
-  QuickAsmTab& tab(int32_t i) { return tabs_[i - 1]; }
-  const QuickAsmTab& tab(int32_t i) const { return tabs_[i - 1]; }
+  QuickEditorTab& tab(int32_t i) { return tabs_[i - 1]; }
+  const QuickEditorTab& tab(int32_t i) const { return tabs_[i - 1]; }
   bool full() const { return count() >= kMaxTabs; }
 
   // The tab holding folder + name, 0 when none.
@@ -45,7 +45,7 @@ class QuickAsmTabs {
   void clear() { tabs_.clear(); }
 
  private:
-  std::vector<QuickAsmTab> tabs_;
+  std::vector<QuickEditorTab> tabs_;
 };
 
 }  // namespace corvanta

@@ -1,0 +1,472 @@
+#include "quick_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <cmath>
+
+#include "editor_control.h"
+#include "file_dialogs.h"
+#include "file_helpers.h"
+#include "find_panel.h"
+#include "info_popup.h"
+#include "marks_text.h"
+#include "message_box.h"
+#include "mouse_wheel_hook.h"
+#include "settings_store.h"
+#include "source_edit_commands.h"
+#include "theme_colors.h"
+#include "window_manager.h"
+#include "window_place.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr int kTabHeight = 17;
+constexpr int kStripHeight = 24;
+
+}  // namespace
+
+QuickEditor::QuickEditor(QuickEditorNames names, SettingsStore& store, DialogContext& dialogs,
+                         const QString& default_folder, QWidget* parent)
+    : QMainWindow(parent),
+      last_dir(default_folder),
+      recent_files(names.recent_prefix),
+      store_(store),
+      dialogs_(dialogs),
+      names_(std::move(names)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  QuillmoorSci1 = new EditorControl(client);
+  tablab_plus = new QLabel("+", client);
+  tablab_plus->setAlignment(Qt::AlignCenter);
+  tablab_plus->installEventFilter(this);
+  findbox = new FindPanel(*QuillmoorSci1, store, dialogs, names_.find_suffix, client);
+  Check1 = new QCheckBox("Always On Top", client);
+  Check1->setObjectName("Check1");
+  connect(Check1, &QCheckBox::clicked, this, &QuickEditor::Check1_Click);
+  choose_open_path = [this](const QString& title, const QString& folder) {
+    return ask_open_file(this, title, folder, names_.file_filter);
+  };
+  choose_save_path = [this](const QString& title, const QString& folder) {
+    return ask_save_file(this, title, folder, names_.file_filter);
+  };
+  connect(QuillmoorSci1, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
+    if (button == 2) menu2->popup(QCursor::pos());
+  });
+  connect(QuillmoorSci1, &EditorControl::margin_clicked, this, &QuickEditor::marks_column_click);
+  setMinimumSize(333, 400);
+  resize(640, 480);
+}
+
+QuickEditor::~QuickEditor() {
+  if (window_registry().window(names_.window) == this) window_registry().closed(names_.window);
+}
+
+void QuickEditor::Form_Load() {
+  // Built here, not in the constructor: the window's own Edit items are virtual.
+  if (!menu2) build_menus();
+  if (store_.get_setting("Save Positions", "ON") != "OFF") {
+    restore_window_place(this, names_.window, true);
+  } else if (screen()) {
+    QRect centred = geometry();
+    centred.moveCenter(screen()->availableGeometry().center());
+    setGeometry(centred);
+  }
+  window_registry().opened(names_.window, this);
+  prepare_editor();
+  show();
+  QCoreApplication::processEvents();
+  apply_editor_settings();
+  QuillmoorSci1->clear();
+  QuillmoorSci1->clear_keywords();
+  QuillmoorSci1->setFocus();
+  const int32_t follow = store_.get_setting_num(names_.focus_setting, 0);
+  if (follow == 0 || follow == 1) QuillmoorSci1->set_focus_on_mouse_move(follow == 1);
+  apply_show_recent();
+  tabs.clear();
+  current_tab = 0;
+  draw_tabs();
+  settheme();
+  breakpoints().clear();
+  load_keywords();
+  QuillmoorSci1->clear();
+  Check1->setChecked(std::nearbyint(store_.get_setting(names_.on_top_setting, "0").toDouble()) != 0);
+  Check1_Click();
+  last_dir = store_.get_setting(names_.last_path_setting, last_dir);
+}
+
+void QuickEditor::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) mouse_wheel_hook().hook_mouse_wheel(this);
+  else if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
+}
+
+void QuickEditor::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
+  if (delta < 0) QuillmoorSci1->scroll_down();
+  else QuillmoorSci1->scroll_up();
+}
+
+void QuickEditor::apply_show_recent() {
+  recent_files.load(store_, [](const QString& path) { return !safe_dir(path).isEmpty(); });
+  fill_recent_menu(recent_menu, recent_files, store_, store_.get_setting_num(names_.show_recent_setting, 1) != 0);
+}
+
+void QuickEditor::add_recent_file(const QString& folder, const QString& name) {
+  if (store_.get_setting_num(names_.show_recent_setting, 1) == 0) return;
+  recent_files.add(folder + name);
+  recent_files.save(store_);
+  apply_show_recent();
+}
+
+void QuickEditor::menurecent_Click(int n) {
+  const QString path = recent_files.entry(n);
+  if (!safe_dir(path).isEmpty()) {
+    prikazifajl(path, 0, 0);
+    return;
+  }
+  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "", dialogs_);
+  apply_show_recent();
+}
+
+void QuickEditor::Check1_Click() {
+  if (Check1->isChecked()) {
+    set_topmost(this);
+  } else {
+    clear_topmost(this);
+  }
+  store_.save_setting(names_.on_top_setting, Check1->isChecked() ? "1" : "0");
+  menualwaysontop->setChecked(Check1->isChecked());
+}
+
+QAction* QuickEditor::add_item(QMenu* menu, const QString& caption, const QKeySequence& keys,
+                               std::function<void()> slot) {
+  QAction* action = menu->addAction(caption);
+  if (!keys.isEmpty()) action->setShortcut(keys);
+  connect(action, &QAction::triggered, this, std::move(slot));
+  return action;
+}
+
+void QuickEditor::build_menus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  menunew = add_item(file, "&New", Qt::CTRL | Qt::Key_N, [this] { new_tab(); });
+  menuopen = add_item(file, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_source_file(1); });
+  menuopenansi = add_item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
+  menusave = add_item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
+  menusaveas = add_item(file, "Save &As", {}, [this] { menusaveas_Click(); });
+  menuprint = add_item(file, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
+  recent_menu.separator = file->addSeparator();
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    recent_menu.entries[n - 1] = add_item(file, "", {}, [this, n] { menurecent_Click(n); });
+  }
+  recent_menu.clear = add_item(file, "Clear Recent Files List", {}, [this] {
+    recent_files.clear();
+    recent_files.save(store_);
+    apply_show_recent();
+  });
+  menu2 = menuBar()->addMenu("&Edit");
+  QMenu* breakpoints = menu2->addMenu("Breakpoints");
+  menubreaktoggle = add_item(breakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this] {
+    if (breakpoint_action_allowed()) toggle_breakpoint_here(QuillmoorSci1->current_line());
+  });
+  breakpoints->addSeparator();
+  menubreakclear = add_item(breakpoints, "Clear All Breakpoints", {}, [this] { menubreakclear_Click(); });
+  breakpoints->addSeparator();
+  menubreakprev = add_item(breakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5, [this] {
+    if (breakpoint_action_allowed()) QuillmoorSci1->previous_breakpoint();
+  });
+  menubreaknext = add_item(breakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [this] {
+    if (breakpoint_action_allowed()) QuillmoorSci1->next_breakpoint();
+  });
+  const SourceEditItems edit = add_source_edit_items(menu2, *QuillmoorSci1, *findbox);
+  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
+  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
+  add_edit_items(menu2);
+  menualwaysontop = add_item(menu2, "Always On Top", {}, [this] {
+    Check1->setChecked(!Check1->isChecked());
+    Check1_Click();
+  });
+  menualwaysontop->setCheckable(true);
+}
+
+void QuickEditor::notify(const QString& text) { show_info(this, text, dialogs_); }
+
+void QuickEditor::prikazifajl(const QString& path, int32_t line, int32_t mode) {
+  if (line > 0) {
+    show();
+    QCoreApplication::processEvents();
+  }
+  if (path.isEmpty()) return;
+  // Called after every instruction while tracking runs through included code: a file that
+  // already has its tab costs no file access.
+  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const qsizetype slash = clean.lastIndexOf(u'/');
+  const int32_t open_tab = tabs.find_tab(clean.left(slash + 1), clean.mid(slash + 1));
+  if (open_tab == 0 && safe_dir(clean).isEmpty()) return;
+  QString name;
+  take_folder(clean, name);
+  // Tracking reaches here after every statement: with every tab taken it tells so once.
+  const bool tracking = line > 0 && mode >= 1 && mode <= 3;
+  if (open_tab > 0) {
+    switch_tab(open_tab);
+  } else {
+    if (tracking && full_notice_given_ && tabs.full()) return;
+    const int32_t taken = open_in_tab(last_dir, name);
+    if (taken < 0) full_notice_given_ = full_notice_given_ || tracking;
+    if (taken < 0 || !load_into_tab(clean, 1)) return;
+    add_recent_file(last_dir, name);
+  }
+  if (line <= 0) return;
+  QCoreApplication::processEvents();
+  if (mode == 4) {
+    QuillmoorSci1->mark_break_line(line);
+    QuillmoorSci1->show_line(line);
+    break_marked_ = true;
+    return;
+  }
+  mark_line(line, mode);
+}
+
+void QuickEditor::clear_break_mark() {
+  if (!break_marked_) return;
+  break_marked_ = false;
+  QuillmoorSci1->clear_break_mark();
+}
+
+// Tabs
+
+void QuickEditor::new_tab() {
+  if (tabs.full()) {
+    notify("Max number of tabs reached (" + QString::number(QuickEditorTabs::kMaxTabs) + ").");
+    return;
+  }
+  const int32_t i = tabs.add_untitled();
+  auto* label = new QLabel(centralWidget());
+  label->setAlignment(Qt::AlignCenter);
+  label->installEventFilter(this);
+  tablab_name.push_back(label);
+  switch_tab(i);
+}
+
+int32_t QuickEditor::open_in_tab(const QString& folder, const QString& name) {
+  const int32_t found = tabs.find_tab(folder, name);
+  if (found >= 1) {
+    switch_tab(found);
+    return found;
+  }
+  // Only an untitled tab that holds nothing is taken over; typed text keeps its tab.
+  fold_modified_flag();
+  const bool reusable = current_tab > 0 && tabs.tab(current_tab).untitled() && QuillmoorSci1->empty();
+  if (!reusable) {
+    if (tabs.full()) {
+      notify("Max number of tabs reached (" + QString::number(QuickEditorTabs::kMaxTabs) + ").");
+      return -1;
+    }
+    new_tab();
+  }
+  QuickEditorTab& tab = tabs.tab(current_tab);
+  tab.folder = folder;
+  tab.name = name;
+  draw_tabs();
+  return 0;
+}
+
+void QuickEditor::take_folder(const QString& path, QString& name) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  name = path.mid(slash + 1);
+  if (last_dir == path.left(slash + 1)) return;
+  last_dir = path.left(slash + 1);
+  store_.save_setting(names_.last_path_setting, last_dir);
+}
+
+bool QuickEditor::load_into_tab(const QString& path, int mode) {
+  QString error;
+  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
+  if (!loaded) notify("The file could not be opened:\r\n" + path + "\r\n" + error);
+  return loaded;
+}
+
+QString QuickEditor::fit_tab_caption(const QString& text, int width) const {
+  const QFontMetrics metrics(font());
+  const int space = width - 6;
+  if (metrics.horizontalAdvance(text) <= space) return text;
+  QString candidate = QString(QChar(0x2026)) + " ";
+  for (qsizetype k = 1; k < text.size(); ++k) {
+    candidate = QString(QChar(0x2026)) + " " + text.mid(k);
+    if (metrics.horizontalAdvance(candidate) <= space) return candidate;
+  }
+  return candidate;
+}
+
+void QuickEditor::draw_tabs() {
+  if (tabs.count() == 0) {
+    new_tab();
+    return;
+  }
+  const double d = dpi_factor();
+  const int top = static_cast<int>(std::nearbyint(4 * d));
+  const double max_width = std::nearbyint(151 * d);
+  const int inner = centralWidget()->width();
+  const double w = std::min(max_width, (inner - 50 * d - 3 * tabs.count() * d) / tabs.count());
+  double x = 4 * d;
+  for (int32_t i = 1; i <= tabs.count(); ++i) {
+    QLabel* label = tablab_name[i - 1];
+    const QuickEditorTab& tab = tabs.tab(i);
+    label->setText(fit_tab_caption(tab.name, static_cast<int>(std::nearbyint(w))));
+    label->setGeometry(static_cast<int>(x), top, static_cast<int>(w), static_cast<int>(kTabHeight * d));
+    label->setToolTip(tab.folder + tab.name);
+    label->show();
+    label->raise();
+    x += w + 3 * d;
+  }
+  tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d),
+                           static_cast<int>(kTabHeight * d));
+  Check1->adjustSize();
+  Check1->move(std::max(static_cast<int>(x + kTabHeight * d), inner - Check1->width() - 4), top);
+  color_tabs();
+  if (current_tab > 0) setWindowTitle(names_.caption + " - " + tabs.tab(current_tab).name);
+}
+
+void QuickEditor::color_tabs() {
+  paint_with_theme(tablab_plus, 7, 8);
+  for (int32_t i = 1; i <= static_cast<int32_t>(tablab_name.size()); ++i) {
+    const bool current = i == current_tab;
+    paint_with_theme(tablab_name[i - 1], current ? 15 : 7, current ? 16 : 8);
+  }
+}
+
+void QuickEditor::settheme() {
+  paint_background(centralWidget(), 0);
+  color_tabs();
+  findbox->apply_theme(dpi_factor());
+}
+
+double QuickEditor::dpi_factor() const { return screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0; }
+
+void QuickEditor::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const double d = dpi_factor();
+  const QWidget* client = centralWidget();
+  const int strip = static_cast<int>(kStripHeight * d);
+  QuillmoorSci1->setGeometry(0, strip, client->width(), std::max(0, client->height() - strip));
+  if (!tablab_name.empty()) draw_tabs();
+}
+
+void QuickEditor::fold_modified_flag() {
+  if (current_tab != 0) tabs.tab(current_tab).modified |= QuillmoorSci1->modified();
+}
+
+void QuickEditor::store_tab(int32_t i) {
+  if (i == 0) return;
+  QuickEditorTab& tab = tabs.tab(i);
+  tab.selection_anchor = QuillmoorSci1->selection_anchor();
+  tab.selection_caret = QuillmoorSci1->caret_position();
+  tab.top_line = QuillmoorSci1->first_visible_line();
+  tab.marks = QuillmoorSci1->marks_state();
+  tab.modified |= QuillmoorSci1->modified();
+  tab.text = QuillmoorSci1->text();
+}
+
+void QuickEditor::switch_tab(int32_t i) {
+  fold_modified_flag();
+  if (i == current_tab) return;
+  store_tab(current_tab);
+  current_tab = i;
+  draw_tabs();
+  const QuickEditorTab& tab = tabs.tab(i);
+  QuillmoorSci1->clear();
+  QuillmoorSci1->set_text(tab.text);
+  QuillmoorSci1->set_selection_positions(tab.selection_anchor, tab.selection_caret);
+  QuillmoorSci1->set_first_visible_line(tab.top_line);
+  QuillmoorSci1->restore_marks_state(tab.marks);
+}
+
+std::vector<FileBreakpointLines> QuickEditor::tab_breakpoint_lines() {
+  std::vector<FileBreakpointLines> files;
+  for (int32_t i = 1; i <= tabs.count(); ++i) {
+    const QuickEditorTab& tab = tabs.tab(i);
+    if (tab.untitled()) continue;
+    files.push_back(
+        {tab.path(), i == current_tab ? QuillmoorSci1->breakpoint_list() : parse_marks_state(tab.marks).breakpoints});
+  }
+  return files;
+}
+
+bool QuickEditor::close_tab(int32_t i) {
+  if (!ask_save_tab(i)) return false;
+  delete tablab_name[i - 1];
+  tablab_name.erase(tablab_name.begin() + (i - 1));
+  const int32_t next = tabs.remove(i);
+  current_tab = 0;  // the closed tab's state is not stored
+  if (next != 0) {
+    switch_tab(next);
+  } else {
+    QuillmoorSci1->clear();
+    new_tab();
+  }
+  return true;
+}
+
+bool QuickEditor::ask_save_tab(int32_t i) {
+  switch_tab(i);
+  const QuickEditorTab& tab = tabs.tab(i);
+  if (tab.modified) {
+    // Cancel, a question that could not be shown and a save that did not happen keep the tab.
+    const int32_t answer =
+        my_msgbox("File: " + tab.name + "\r\nhas been modified.\r\nDo you want to save it?", 3, "", dialogs_);
+    if (answer != 6 && answer != 7) return false;
+    if (answer == 6 && !menusave_Click()) return false;
+  }
+  breakpoints().remove_file(tabs.tab(i).path());
+  return true;
+}
+
+bool QuickEditor::ask_save_all_tabs() {
+  fold_modified_flag();
+  for (int32_t i = 1; i <= tabs.count(); ++i) {
+    if (tabs.tab(i).modified && !ask_save_tab(i)) return false;
+  }
+  breakpoints().clear();
+  return true;
+}
+
+bool QuickEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return QMainWindow::eventFilter(watched, event);
+  const auto button = static_cast<QMouseEvent*>(event)->button();
+  if (watched == tablab_plus) {
+    new_tab();
+    return true;
+  }
+  for (size_t k = 0; k < tablab_name.size(); ++k) {
+    if (watched != tablab_name[k]) continue;
+    const auto i = static_cast<int32_t>(k) + 1;
+    if (button == Qt::LeftButton) switch_tab(i);
+    if (button == Qt::RightButton) close_tab(i);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void QuickEditor::closeEvent(QCloseEvent* event) {
+  if (!ask_save_all_tabs()) {
+    event->ignore();
+    return;
+  }
+  window_registry().closed(names_.window);
+  if (isMinimized() || isMaximized()) showNormal();
+  save_window_place(this, names_.window, true);
+  event->accept();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,164 @@
+// The base of the two quick editors (the Quick Basic Editor, window 65, and the Quick Assembler
+// Editor, window 68): up to 20 files in tabs over one editor whose content is swapped on a tab
+// change, the File menu with its own recent list, the breakpoints on lines of included files,
+// a find panel, Always On Top, place and wheel. The windows add their language, their own Edit
+// items and the names of their settings.
+#pragma once
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "quick_asm_breakpoints.h"
+#include "quick_editor_tabs.h"
+#include "recent_files_menu.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+
+namespace corvanta {
+
+class EditorControl;
+class FindPanel;
+class SettingsStore;
+struct DialogContext;
+
+// What differs between the two windows: numbers, captions and setting names.
+struct QuickEditorNames {
+  int16_t window = 0;              // 65 or 68
+  QString caption;                 // "Quick Basic Editor"
+  QString last_path_setting;       // "Last Path 3"
+  QString show_recent_setting;     // "Show Recent Files - Compiler"
+  QString recent_prefix;           // "Recent Files - Compiler 2 - "
+  QString find_suffix;             // " - Compiler 2"
+  QString focus_setting;           // "Focus With MouseMove New - Compiler"
+  QString on_top_setting;          // "On Top 65"
+  QString open_title, save_title;  // the file dialogs' titles
+  QString file_filter;             // the file dialogs' filter
+  QString breakpoints_setting;     // "Compiler Enable Breakpoints"
+  QString breakpoints_refusal;     // shown when the tab's file is not among the included ones
+};
+
+class QuickEditor : public QMainWindow {
+  Q_OBJECT
+ public:
+  QuickEditor(QuickEditorNames names, SettingsStore& store, DialogContext& dialogs, const QString& default_folder,
+              QWidget* parent = nullptr);
+  ~QuickEditor() override;
+
+  void Form_Load();
+  // Called by the mouse-wheel hook while the window is active: below 0 scrolls the editor
+  // down one step, otherwise up.
+  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
+  // Shows the file in a tab (opening it when needed) and, for line > 0, shows the window and
+  // marks the line by mode (mark_line).
+  void prikazifajl(const QString& path, int32_t line, int32_t mode);
+  // Drops the breakpoint-stop highlight of the last step.
+  void clear_break_mark();
+  // A run starts: tracking that finds every tab taken gives its notice once per run.
+  void new_run() { full_notice_given_ = false; }
+  Q_INVOKABLE void settheme();
+  // After Editor Setup: the editor takes the stored settings of its language in place.
+  Q_INVOKABLE virtual void apply_editor_settings() = 0;
+  // The breakpoint lines of every open tab that holds a file, the shown one from the editor.
+  std::vector<FileBreakpointLines> tab_breakpoint_lines();
+
+  std::function<QString(const QString& title, const QString& folder)> choose_open_path;
+  std::function<QString(const QString& title, const QString& folder)> choose_save_path;
+
+  EditorControl* QuillmoorSci1;
+  FindPanel* findbox;
+  std::vector<QLabel*> tablab_name;  // one per tab, in tab order
+  QLabel* tablab_plus;
+  QCheckBox* Check1;  // "Always On Top"
+  QuickEditorTabs tabs;
+  int32_t current_tab = 0;
+  QString last_dir;
+
+  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint;
+  RecentFilesMenu recent_menu;
+  RecentFiles recent_files;
+  QMenu* menu2 = nullptr;
+  QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
+  QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
+  QAction *menufind, *menufindnext, *menureplace;
+  QAction* menualwaysontop;
+
+ protected:
+  // The window's own parts: the editor's language before the window shows, its settings and
+  // keywords, the Edit items after the common ones, the name a Save As writes, the file
+  // loaded by Open's mode (1 normal, 2 ANSI), and how a line is marked by prikazifajl's mode.
+  virtual void prepare_editor() = 0;
+  virtual void load_keywords() = 0;
+  virtual void add_edit_items(QMenu* edit) = 0;
+  virtual QString save_name(const QString& name) const = 0;
+  virtual void mark_line(int32_t line, int32_t mode) = 0;
+  // The breakpoints of this window, the included files of the last build (index 1 up) and
+  // the address look-up of its map.
+  virtual QuickAsmBreakpoints& breakpoints() = 0;
+  virtual QStringList include_files() const = 0;
+  virtual int32_t address_of_line(int32_t file, int32_t line) const = 0;
+
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+  QAction* add_item(QMenu* menu, const QString& caption, const QKeySequence& keys, std::function<void()> slot);
+  void notify(const QString& text);
+  double dpi_factor() const;
+
+  SettingsStore& store_;
+  DialogContext& dialogs_;
+  bool break_marked_ = false;
+
+ private:
+  void build_menus();
+  void Check1_Click();
+  void apply_show_recent();
+  void add_recent_file(const QString& folder, const QString& name);
+  void menurecent_Click(int n);
+  // Tabs
+  void new_tab();
+  // The tab that already held the file, 0 when the current tab now takes it and the caller
+  // loads it, -1 when no tab is free for it.
+  int32_t open_in_tab(const QString& folder, const QString& name);
+  void draw_tabs();
+  // The tab strip in theme colours: the current tab in the title colours, the others and
+  // "+" in the field colours.
+  void color_tabs();
+  QString fit_tab_caption(const QString& text, int width) const;
+  void fold_modified_flag();
+  void store_tab(int32_t i);
+  void switch_tab(int32_t i);
+  // Closes tab i after its save question; false (the tab kept) when that was cancelled or the
+  // save failed.
+  bool close_tab(int32_t i);
+  bool ask_save_tab(int32_t i);
+  bool ask_save_all_tabs();
+  bool load_into_tab(const QString& path, int mode);
+  void take_folder(const QString& path, QString& name);
+  // File commands
+  void open_source_file(int mode);
+  bool menusave_Click();
+  bool menusaveas_Click();
+  void menuprint_Click();
+  // Breakpoints of included files
+  int32_t include_index_of_tab() const;
+  int32_t breakpoints_allowed();
+  bool breakpoint_action_allowed();
+  void marks_column_click(int button, int line);
+  void toggle_breakpoint_here(int line);
+  void menubreakclear_Click();
+
+  QuickEditorNames names_;
+  bool full_notice_given_ = false;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,116 @@
+// The file commands of the quick editors and the breakpoints on lines of included files, which
+// only files of the last build can carry.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+#include "editor_control.h"
+#include "file_helpers.h"
+#include "info_popup.h"
+#include "message_box.h"
+#include "print_command.h"
+#include "quick_editor.h"
+#include "settings_store.h"
+
+namespace corvanta {
+
+void QuickEditor::open_source_file(int mode) {
+  const QString chosen = choose_open_path(names_.open_title, last_dir);
+  if (chosen.isEmpty()) return;
+  QString name;
+  take_folder(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()), name);
+  if (open_in_tab(last_dir, name) != 0) return;
+  if (load_into_tab(last_dir + name, mode)) add_recent_file(last_dir, name);
+}
+
+bool QuickEditor::menusave_Click() {
+  QuickEditorTab& tab = tabs.tab(current_tab);
+  if (tab.untitled()) return menusaveas_Click();
+  QString error;
+  if (!QuillmoorSci1->save_file(tab.path(), false, &error)) {
+    my_msgbox("The file could not be saved:\r\n" + tab.path() + "\r\n" + error, 16, "", dialogs_);
+    return false;
+  }
+  tab.modified = false;
+  add_recent_file(tab.folder, tab.name);
+  return true;
+}
+
+bool QuickEditor::menusaveas_Click() {
+  const QuickEditorTab& current = tabs.tab(current_tab);
+  const QString chosen = choose_save_path(names_.save_title, current.untitled() ? last_dir : current.folder);
+  if (chosen.isEmpty()) return false;
+  const qsizetype slash = chosen.lastIndexOf(u'/');
+  last_dir = chosen.left(slash + 1);
+  QString name = chosen.mid(slash + 1);
+  if (name.startsWith(u'.')) {
+    notify("Bad filename.");
+    return false;
+  }
+  store_.save_setting(names_.last_path_setting, last_dir);
+  name = save_name(name);
+  const QString path = last_dir + name;
+  if (!safe_dir(path).isEmpty() && !ask_yes("Do you want to overwrite existing file " + path + "?", "", dialogs_)) {
+    return false;
+  }
+  QString error;
+  if (!QuillmoorSci1->save_file(path, false, &error)) {
+    my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", dialogs_);
+    return false;
+  }
+  QuickEditorTab& tab = tabs.tab(current_tab);
+  tab.folder = last_dir;
+  tab.name = name;
+  tab.modified = false;
+  draw_tabs();
+  show_note(this, "File " + path + " saved.", dialogs_);
+  add_recent_file(last_dir, name);
+  return true;
+}
+
+void QuickEditor::menuprint_Click() {
+  const QuickEditorTab& current = tabs.tab(current_tab);
+  if (current.untitled()) {
+    notify("Please save the file first.");
+    return;
+  }
+  if (QuillmoorSci1->empty()) {
+    notify("The editor is empty.");
+    return;
+  }
+  print_command(this, current.name, QuillmoorSci1->text(), store_, print_context(), dialogs_);
+}
+
+int32_t QuickEditor::include_index_of_tab() const {
+  return include_index_of(tabs.tab(current_tab).path(), include_files());
+}
+
+int32_t QuickEditor::breakpoints_allowed() {
+  const int32_t index = include_index_of_tab();
+  if (index == 0) my_msgbox(names_.breakpoints_refusal, 64, "", dialogs_);
+  return index;
+}
+
+bool QuickEditor::breakpoint_action_allowed() {
+  return breakpoints_allowed() != 0 && store_.get_setting_num(names_.breakpoints_setting, 1) != 0;
+}
+
+void QuickEditor::toggle_breakpoint_here(int line) {
+  QuillmoorSci1->toggle_breakpoint(line);
+  breakpoints().toggle(tabs.tab(current_tab).path(), line, include_index_of_tab(),
+                       [this](int32_t file, int32_t at) { return address_of_line(file, at); });
+}
+
+void QuickEditor::marks_column_click(int button, int line) {
+  if (!breakpoint_action_allowed()) return;
+  QuillmoorSci1->note_marks_column_click(line);
+  if (button == 2) toggle_breakpoint_here(line);
+}
+
+void QuickEditor::menubreakclear_Click() {
+  if (!breakpoint_action_allowed()) return;
+  QuillmoorSci1->clear_breakpoints();
+  breakpoints().remove_file(tabs.tab(current_tab).path());
+}
+
+}  // namespace corvanta
