@@ -12,6 +12,7 @@
 #include "exec_index.h"
 #include "exec_main.h"
 #include "instruction_text.h"
+#include "zx_services.h"
 
 namespace corvanta {
 
@@ -187,21 +188,25 @@ CORVANTA_HOT bool batch_step(Machine& m, BatchCounters& counters) {
     return batch_step<op, Detached>(m, counters);
 #define CORVANTA_BATCH_CASES_16(high)                                                                         \
   CORVANTA_BATCH_CASE(high + 0x0)                                                                             \
-  CORVANTA_BATCH_CASE(high + 0x1) CORVANTA_BATCH_CASE(high + 0x2) CORVANTA_BATCH_CASE(high + 0x3)             \
-      CORVANTA_BATCH_CASE(high + 0x4) CORVANTA_BATCH_CASE(high + 0x5) CORVANTA_BATCH_CASE(high + 0x6)         \
-          CORVANTA_BATCH_CASE(high + 0x7) CORVANTA_BATCH_CASE(high + 0x8) CORVANTA_BATCH_CASE(high + 0x9)     \
-              CORVANTA_BATCH_CASE(high + 0xA) CORVANTA_BATCH_CASE(high + 0xB) CORVANTA_BATCH_CASE(high + 0xC) \
-                  CORVANTA_BATCH_CASE(high + 0xD) CORVANTA_BATCH_CASE(high + 0xE) CORVANTA_BATCH_CASE(high + 0xF)
+  CORVANTA_BATCH_CASE(high + 0x1)                                                                             \
+  CORVANTA_BATCH_CASE(high + 0x2)                                                                             \
+  CORVANTA_BATCH_CASE(high + 0x3) CORVANTA_BATCH_CASE(high + 0x4) CORVANTA_BATCH_CASE(high + 0x5)             \
+      CORVANTA_BATCH_CASE(high + 0x6) CORVANTA_BATCH_CASE(high + 0x7) CORVANTA_BATCH_CASE(high + 0x8)         \
+          CORVANTA_BATCH_CASE(high + 0x9) CORVANTA_BATCH_CASE(high + 0xA) CORVANTA_BATCH_CASE(high + 0xB)     \
+              CORVANTA_BATCH_CASE(high + 0xC) CORVANTA_BATCH_CASE(high + 0xD) CORVANTA_BATCH_CASE(high + 0xE) \
+                  CORVANTA_BATCH_CASE(high + 0xF)
 
 template <bool Detached>
 CORVANTA_HOT bool batch_step(Machine& m, uint8_t opcode, BatchCounters& counters) {
   switch (opcode) {
     CORVANTA_BATCH_CASES_16(0x00)
-    CORVANTA_BATCH_CASES_16(0x10) CORVANTA_BATCH_CASES_16(0x20) CORVANTA_BATCH_CASES_16(0x30)
-        CORVANTA_BATCH_CASES_16(0x40) CORVANTA_BATCH_CASES_16(0x50) CORVANTA_BATCH_CASES_16(0x60)
-            CORVANTA_BATCH_CASES_16(0x70) CORVANTA_BATCH_CASES_16(0x80) CORVANTA_BATCH_CASES_16(0x90)
-                CORVANTA_BATCH_CASES_16(0xA0) CORVANTA_BATCH_CASES_16(0xB0) CORVANTA_BATCH_CASES_16(0xC0)
-                    CORVANTA_BATCH_CASES_16(0xD0) CORVANTA_BATCH_CASES_16(0xE0) CORVANTA_BATCH_CASES_16(0xF0)
+    CORVANTA_BATCH_CASES_16(0x10)
+    CORVANTA_BATCH_CASES_16(0x20)
+    CORVANTA_BATCH_CASES_16(0x30) CORVANTA_BATCH_CASES_16(0x40) CORVANTA_BATCH_CASES_16(0x50)
+        CORVANTA_BATCH_CASES_16(0x60) CORVANTA_BATCH_CASES_16(0x70) CORVANTA_BATCH_CASES_16(0x80)
+            CORVANTA_BATCH_CASES_16(0x90) CORVANTA_BATCH_CASES_16(0xA0) CORVANTA_BATCH_CASES_16(0xB0)
+                CORVANTA_BATCH_CASES_16(0xC0) CORVANTA_BATCH_CASES_16(0xD0) CORVANTA_BATCH_CASES_16(0xE0)
+                    CORVANTA_BATCH_CASES_16(0xF0)
   }
   return false;
 }
@@ -209,10 +214,27 @@ CORVANTA_HOT bool batch_step(Machine& m, uint8_t opcode, BatchCounters& counters
 #undef CORVANTA_BATCH_CASES_16
 #undef CORVANTA_BATCH_CASE
 
+// What a batch runs after each of its steps instead of attached services: nothing, or the
+// ZX Spectrum services. done() is true once a check has asked the batch to end.
+struct NoStepCheck {
+  static constexpr bool active = false;
+  bool operator()(Machine&) { return false; }
+  bool done() const { return false; }
+};
+struct ZxStepCheck {
+  static constexpr bool active = true;
+  ZxState& zx;
+  ZxActions& actions;
+  bool ended = false;
+  CORVANTA_HOT bool operator()(Machine& m) { return ended = zx_batch_step_services(m, zx, actions); }
+  bool done() const { return ended; }
+};
+
 // Steps on the fast path until a stop condition; returns the step count `n` advanced.
-// Once HALT ran, PC stays on it for the rest of the batch, so `halt_state` is cleared once.
-template <bool Detached>
-uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below) {
+// Without a check, once HALT ran PC stays on it for the rest of the batch, so `halt_state` is
+// cleared once; a check may move PC, so then it is cleared before every step.
+template <bool Detached, class Check>
+uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
   m.halt_state = 0;
   // The instruction count doubles as the loop's step count, capped so that it cannot overflow.
   const int64_t first = m.instruction_count;
@@ -224,7 +246,13 @@ uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int3
   uint16_t pc = m.reg_pc;
   do {
     m.step_start_pc = pc;
-    if (batch_step<Detached>(m, m.memory[pc], counters) && (m.stop_request | m.ei_pending)) [[unlikely]]
+    if constexpr (Check::active) m.halt_state = 0;
+    const bool may_stop = batch_step<Detached>(m, m.memory[pc], counters);
+    if constexpr (Check::active) {
+      if (check(m)) [[unlikely]]
+        break;
+    }
+    if (may_stop && (m.stop_request | m.ei_pending)) [[unlikely]]
       break;
     pc = m.reg_pc;
   } while ((Detached ? counters.instructions : m.instruction_count) != end && pc >= lowest);
@@ -271,9 +299,8 @@ CORVANTA_HOT bool batch_fast_path(const Machine& m) {
   return m.settings.unofficial_instructions && !m.settings.make_mnemonic && !m.services;
 }
 
-}  // namespace
-
-uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below) {
+template <class Check>
+uint64_t run_checked(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
   uint64_t n = 0;
   while (n < max_instructions && m.reg_pc > stop_at_or_below) {
     // The step after EI, a step with a stop already requested, and every step when an
@@ -282,14 +309,26 @@ uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below
     if (m.ei_pending || m.stop_request || !batch_fast_path(m)) {
       z80_step(m);
       ++n;
-      if (m.stop_request) break;
+      if (check(m) || m.stop_request) break;
       continue;
     }
-    if (m.peripherals) n = run_batch_steps<false>(m, n, max_instructions, stop_at_or_below);
-    else n = run_batch_steps<true>(m, n, max_instructions, stop_at_or_below);
-    if (m.stop_request) break;
+    if (m.peripherals) n = run_batch_steps<false>(m, n, max_instructions, stop_at_or_below, check);
+    else n = run_batch_steps<true>(m, n, max_instructions, stop_at_or_below, check);
+    if (m.stop_request || check.done()) break;
   }
   return n;
+}
+
+}  // namespace
+
+uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below) {
+  NoStepCheck none;
+  return run_checked(m, max_instructions, stop_at_or_below, none);
+}
+
+uint64_t z80_run_zx(Machine& m, ZxState& zx, uint64_t max_instructions, ZxActions& actions) {
+  ZxStepCheck check{zx, actions};
+  return run_checked(m, max_instructions, -1, check);
 }
 
 void apply_ei(Machine& m) {

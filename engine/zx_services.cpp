@@ -1,5 +1,7 @@
 #include "zx_services.h"
 
+#include <algorithm>
+
 namespace corvanta {
 
 void ZxTape::append(uint8_t byte) {
@@ -31,11 +33,7 @@ void frame_interrupt(Machine& m, ZxState& zx, ZxActions& actions) {
     ++zx.zx_frame_count;
   }
   zx.zx_int_due = false;
-  zx.zx_int_tstates += m.instruction_tstates;
-  if (zx.zx_int_tstates >= zx.zx_int_period) {
-    zx.zx_int_tstates = 0;
-    zx.zx_int_due = true;
-  }
+  count_frame_cycles(m, zx);
 }
 
 void save_traps(Machine& m, ZxTape& tape, ZxActions& actions) {
@@ -45,9 +43,13 @@ void save_traps(Machine& m, ZxTape& tape, ZxActions& actions) {
       actions.caption = TapeCaption::saving_started;
       break;
     case 0x04C2: {
-      const unsigned length = m.de() + 2u;  // flag, data and checksum
-      tape.append(static_cast<uint8_t>(length));
-      tape.append(static_cast<uint8_t>(length >> 8));
+      // Flag, data and checksum. Past FFFFh the field cannot hold it: the tape notes the block
+      // so that it is never written out with a wrapped length.
+      const int32_t length = m.de() + 2;
+      if (length > 0xFFFF && tape.oversized_block == 0) tape.oversized_block = length;
+      const int32_t field = std::min(length, 0xFFFF);
+      tape.append(static_cast<uint8_t>(field));
+      tape.append(static_cast<uint8_t>(field >> 8));
       break;
     }
     case 0x04D0: m.reg_h = 0; break;

@@ -21,8 +21,14 @@ struct ZxTape {
   int32_t tape_end = -1;       // index of the last byte; -1 = empty
   int32_t tape_position = -1;  // last byte taken (loading), bytes passed - 1 (saving)
   int32_t tape_mode = 0;       // 1 = "Flash Load: On"
+  // The length of a saved block too long for the two-byte length field of a TAP file (flag,
+  // data and checksum of DE = FFFEh or FFFFh); 0 = none. Such a tape cannot be written out.
+  int32_t oversized_block = 0;
 
-  void empty() { tape_end = tape_position = -1; }
+  void empty() {
+    tape_end = tape_position = -1;
+    oversized_block = 0;
+  }
   void append(uint8_t byte);
   uint8_t take();
   void skip();
@@ -45,10 +51,42 @@ struct ZxActions {
   bool tape_empty = false;  // a LOAD found no tape: message, and Step By Step while running
   bool fast_load = false;   // Flash Load at 0562h: redraw, zx_fast_load, redraw
   TapeCaption caption = TapeCaption::unchanged;
+
+  bool any() const { return raise_int || tape_empty || fast_load || caption != TapeCaption::unchanged; }
 };
 
 // Frame interrupt and traps for the step that has just executed; PC is the next instruction.
 ZxActions zx_step_services(Machine& m, ZxState& zx);
+
+// The clock cycles of the step towards the next frame, the last part of the frame interrupt.
+inline void count_frame_cycles(const Machine& m, ZxState& zx) {
+  zx.zx_int_tstates += m.instruction_tstates;
+  if (zx.zx_int_tstates >= zx.zx_int_period) {
+    zx.zx_int_tstates = 0;
+    zx.zx_int_due = true;
+  }
+}
+
+// The ROM's tape routines, which hold every trap address.
+inline bool in_tape_routines(uint16_t pc) { return pc >= 0x04C2 && pc <= 0x0984; }
+
+// zx_step_services for a step inside a batch of steps (z80_run_zx): with no frame due and PC
+// outside the tape routines only the cycles are counted. True when the step leaves work for the
+// window side, in `actions`.
+CORVANTA_HOT bool zx_batch_step_services(Machine& m, ZxState& zx, ZxActions& actions) {
+  if (!zx.zx_int_due && !in_tape_routines(m.reg_pc)) [[likely]] {
+    count_frame_cycles(m, zx);
+    return false;
+  }
+  actions = zx_step_services(m, zx);
+  return actions.any();
+}
+
+// z80_run (z80_step.h) with the ZX Spectrum services after every step, for a machine with no
+// services attached: as many steps, the same machine, frame count and tape as z80_step with
+// zx_step_services after each. Ends early as z80_run does, or after a step whose services leave
+// work for the window side, which is then in `actions`. Returns the steps run.
+uint64_t z80_run_zx(Machine& m, ZxState& zx, uint64_t max_instructions, ZxActions& actions);
 
 // The whole block at once: DE bytes from the tape to IX on (wrapping past FFFFh), straight
 // into memory; the flag byte before and the checksum after are passed over. A = 0, PC = 05E0h.

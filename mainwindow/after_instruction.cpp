@@ -41,9 +41,10 @@ void RunController::after_instruction() {
 }
 
 // An interrupt a module or the ZX Spectrum frame filed at one step is accepted after the next by
-// the whole chain, which ends with zx_services and the modules' objectrefresh as well.
+// the whole chain, which ends with zx_services and the modules' objectrefresh as well; so is
+// anything a window event during the step (the IN prompt) asked for.
 void RunController::ZxAndModulesServices::after_instruction() {
-  if (run_.s_.nmi_pending || run_.s_.int_pending) return run_.after_instruction();
+  if (!run_.ultimate_step_without_services()) return run_.after_instruction();
   link->zx_services();
   link->modules_refresh();
 }

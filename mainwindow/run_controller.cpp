@@ -8,6 +8,7 @@
 #include "power_on_reset.h"
 #include "settings_store.h"
 #include "z80_step.h"
+#include "zx_services.h"
 
 namespace corvanta {
 
@@ -182,11 +183,16 @@ bool RunController::run_basic_line_steps() {
   for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
     z80_step(m_);
     const uint16_t pc = m_.reg_pc;
-    if (tracking && context_.basic_map.line_at(pc) >= 1 && s_.basic_tracked_pc != pc)
-      reached = s_.basic_tracked_pc = pc;
-    if (context_.bas_breakpoints.hit(pc)) {
+    if (!ultimate_step_without_services()) {
       mark_reached();
-      if (tools_->editor_breakpoint_hit(pc)) switch_to_step_by_step();
+      after_instruction();
+    } else {
+      if (tracking && context_.basic_map.line_at(pc) >= 1 && s_.basic_tracked_pc != pc)
+        reached = s_.basic_tracked_pc = pc;
+      if (context_.bas_breakpoints.hit(pc)) {
+        mark_reached();
+        if (tools_->editor_breakpoint_hit(pc)) switch_to_step_by_step();
+      }
     }
     ended = loop_should_end();
   }
@@ -194,6 +200,10 @@ bool RunController::run_basic_line_steps() {
   return ended;
 }
 
+// The services of a batch are chosen for its first step. Only the IN prompt lets window events
+// run during the steps; when one of them (a Stop, an NMI or INT press, the Step By Step answer,
+// the refresh timer) or an interrupt a step filed asks for more, that step gets the whole
+// chain; once the chain has nothing extra left to do, the next batch chooses again.
 void RunController::run_batch() {
   const auto deadline = std::chrono::steady_clock::now() + ultimate_budget;
   bool ended = false;
@@ -201,22 +211,36 @@ void RunController::run_batch() {
     const bool bare = ultimate_step_without_services();
     const bool quiet = bare && (!tools_ || tools_->idle_between_instructions());
     const bool basic_lines = bare && !quiet && tools_->idle_apart_from_basic_lines();
-    const bool zx_and_modules = bare && !quiet && !basic_lines && tools_->zx_and_modules_only_between_instructions();
+    // Without the IN prompt no window event can run during the steps.
+    const bool batched = !m_.devices.prompt_before_in;
+    // The ZX Spectrum keyboard answers every IN while its interface is on, so no prompt runs then.
+    ZxState* zx = bare && !quiet && !basic_lines ? tools_->zx_only_between_instructions() : nullptr;
+    const bool zx_and_modules =
+        bare && !quiet && !basic_lines && !zx && tools_->zx_and_modules_only_between_instructions();
     zx_and_modules_.link = zx_and_modules ? tools_->zx_and_modules_link() : nullptr;
-    m_.services = quiet || basic_lines   ? nullptr
-                  : zx_and_modules_.link ? &zx_and_modules_
-                                         : static_cast<StepServices*>(this);
+    m_.services = quiet || basic_lines || zx ? nullptr
+                  : zx_and_modules_.link     ? &zx_and_modules_
+                                             : static_cast<StepServices*>(this);
     if (basic_lines) {
       ended = run_basic_line_steps();
-    } else if (quiet && !m_.devices.prompt_before_in) {
-      // Without the IN prompt no window event can run during these steps, so only the step
-      // itself can end the run (a stop request), and the engine's batch stops right after it.
+    } else if (quiet && batched) {
+      // Only the step itself can end the run (a stop request), and the engine's batch stops
+      // right after it.
       z80_run(m_, steps_between_clock_reads);
+      ended = loop_should_end();
+    } else if (zx) {
+      // The frame interrupt and the traps inside the engine's batch, which stops after a step
+      // that leaves work for the windows.
+      ZxActions actions;
+      z80_run_zx(m_, *zx, steps_between_clock_reads, actions);
+      if (actions.any()) tools_->zx_actions(actions);
       ended = loop_should_end();
     } else {
       for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
         z80_step(m_);
+        if (quiet && !ultimate_step_without_services()) after_instruction();
         ended = loop_should_end();
+        if (!bare && ultimate_step_without_services()) break;
       }
     }
   } while (!ended && std::chrono::steady_clock::now() < deadline);

@@ -10,6 +10,9 @@
 
 namespace corvanta {
 
+struct ZxActions;
+struct ZxState;
+
 class ToolWindows {
  public:
   virtual ~ToolWindows() = default;
@@ -64,6 +67,12 @@ class ToolWindows {
   virtual bool zx_and_modules_only_between_instructions() const { return false; }
   // The link whose zx_services and modules_refresh serve them, for that service alone.
   virtual ToolWindows* zx_and_modules_link() { return nullptr; }
+  // The ZX Spectrum interface's state while zx_services is the only call above with anything
+  // to do between two instructions, else nullptr: the run may then serve the frame interrupt and
+  // the traps inside its batches of steps (z80_run_zx) and hand what they leave to zx_actions.
+  virtual ZxState* zx_only_between_instructions() { return nullptr; }
+  // The window side of the ZX Spectrum services of a step: interrupt, captions, messages, redraws.
+  virtual void zx_actions(const ZxActions& /*actions*/) {}
 };
 
 }  // namespace corvanta

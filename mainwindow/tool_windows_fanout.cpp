@@ -89,6 +89,21 @@ ToolWindows* ToolWindowsFanout::zx_and_modules_link() {
   return nullptr;
 }
 
+ZxState* ToolWindowsFanout::zx_only_between_instructions() {
+  ZxState* served = nullptr;
+  for (ToolWindows* link : links_) {
+    if (link->idle_between_instructions()) continue;
+    ZxState* zx = link->zx_only_between_instructions();
+    if (!zx || served) return nullptr;
+    served = zx;
+  }
+  return served;
+}
+
+void ToolWindowsFanout::zx_actions(const ZxActions& actions) {
+  for (ToolWindows* link : links_) link->zx_actions(actions);
+}
+
 bool ToolWindowsFanout::idle_apart_from_basic_lines() const {
   for (const ToolWindows* link : links_)
     if (!link->idle_apart_from_basic_lines()) return false;

@@ -3,7 +3,8 @@
 // link that answers "yes" does not keep the others from seeing the step. Yes/no answers are
 // or-ed; the idle answers are true only while every link's is, and
 // zx_and_modules_only_between_instructions() while every link is idle or wants only zx_services
-// and modules_refresh.
+// and modules_refresh; zx_only_between_instructions() answers the one link's state while every
+// other link is idle.
 #pragma once
 
 #include "tool_windows.h"
@@ -41,6 +42,8 @@ class ToolWindowsFanout : public ToolWindows {
   bool idle_apart_from_basic_lines() const override;
   bool zx_and_modules_only_between_instructions() const override;
   ToolWindows* zx_and_modules_link() override;
+  ZxState* zx_only_between_instructions() override;
+  void zx_actions(const ZxActions& actions) override;
 
  private:
   std::vector<ToolWindows*> links_;

@@ -374,6 +374,9 @@ void Form23::tape_clicked() {
   if (caption.startsWith("Saving tape...")) {
     if (zx_.tape.tape_end == -1) {
       show_info(this, "Tape buffer is empty.");
+    } else if (const std::string oversized = oversized_block_message(zx_.tape); !oversized.empty()) {
+      // No file could ever hold it: say so and clear the tape rather than ask again and again.
+      my_msgbox(QString::fromStdString(oversized) + "\nThe tape buffer is cleared.", 48, "");
     } else {
       const QString path = ask_save_file(this, "Save ZX Spectrum TAP File As", folder, tap_filter);
       if (path.isEmpty()) return;

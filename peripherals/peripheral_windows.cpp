@@ -126,10 +126,19 @@ bool PeripheralWindows::idle_between_instructions() const {
   return !host_.machine().devices.zx_interface_on && !modules_.host().any_on();
 }
 
+ZxState* PeripheralWindows::zx_only_between_instructions() {
+  return host_.machine().devices.zx_interface_on && zx_ && !modules_.host().any_on() ? &zx_state_ : nullptr;
+}
+
 void PeripheralWindows::zx_services() {
   Machine& m = host_.machine();
   if (!m.devices.zx_interface_on || !zx_) return;
-  const ZxActions actions = zx_step_services(m, zx_state_);
+  zx_actions(zx_step_services(m, zx_state_));
+}
+
+void PeripheralWindows::zx_actions(const ZxActions& actions) {
+  if (!zx_) return;
+  Machine& m = host_.machine();
   if (actions.raise_int) host_.raise_int();
   if (actions.caption != TapeCaption::unchanged) zx_->show_tape(actions.caption);
   if (actions.tape_empty) {

@@ -84,10 +84,12 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   void open_window(int16_t window) override;
   // The ZX Spectrum services after every instruction while the interface is on.
   void zx_services() override;
+  void zx_actions(const ZxActions& actions) override;
   // A slot in use is called after every instruction, and so are the ZX Spectrum services.
   bool idle_between_instructions() const override;
   bool zx_and_modules_only_between_instructions() const override { return true; }
   ToolWindows* zx_and_modules_link() override { return this; }
+  ZxState* zx_only_between_instructions() override;
 
  private:
   template <typename W>

@@ -42,7 +42,14 @@ TapLoad load_tap_file(const std::string& path, ZxTape& tape) {
   return result;
 }
 
+std::string oversized_block_message(const ZxTape& tape) {
+  if (tape.oversized_block == 0) return {};
+  return "The tape holds a block of " + std::to_string(tape.oversized_block) +
+         " bytes; a TAP file block holds 65535 bytes at most, so the tape cannot be saved.";
+}
+
 std::string save_tap_file(const std::string& path, const ZxTape& tape) {
+  if (std::string oversized = oversized_block_message(tape); !oversized.empty()) return oversized;
   const std::string temporary = path + ".tmp~";
   const std::string failure = "Cannot write " + path + ".";
   {

@@ -25,8 +25,11 @@ TapLoad tap_blocks(const std::vector<uint8_t>& image);
 // is left as it was.
 TapLoad load_tap_file(const std::string& path, ZxTape& tape);
 
-// Writes bytes 0..tape_end of the buffer through a temporary file renamed over `path`.
-// Returns an empty text on success, else the message.
+// The message for a tape whose saved block is too long for a TAP file; empty when none is.
+std::string oversized_block_message(const ZxTape& tape);
+
+// Writes bytes 0..tape_end of the buffer through a temporary file renamed over `path`; a tape
+// with an oversized block is refused. Returns an empty text on success, else the message.
 std::string save_tap_file(const std::string& path, const ZxTape& tape);
 
 }  // namespace corvanta

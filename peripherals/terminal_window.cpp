@@ -76,6 +76,8 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   tabla = new QPlainTextEdit(this);
   tabla->setObjectName("tabla");
   tabla->setReadOnly(true);
+  // The program's text only grows or is cleared: no undo history to keep for each insertion.
+  tabla->setUndoRedoEnabled(false);
   tabla->setLineWrapMode(QPlainTextEdit::NoWrap);
   tabla->setFont(view_font(9));
   tabla->setFocusPolicy(Qt::NoFocus);
@@ -110,7 +112,6 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   tablain->setObjectName("tablain");
   tablain->setReadOnly(true);
   tablain->setFont(view_font(9));
-  tablain->installEventFilter(this);
   place_in_twips(tablain, 60, 5040, 6135, 315);
   for (ClickLabel* l : {laboutaddr, laboutbit, labinaddr, labinbit}) l->setToolTip("Click to change");
   for (int i = 0; i < 4; ++i) labels_[i]->setToolTip("Click to change");
@@ -138,6 +139,11 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   place_in_twips(Check1, 4020, 7620, 1395, 255);
   lab_info = twips_label("Info", "lab_info", this, 5580, 7620, 615);
   lab_info->setToolTip("Click for the info");
+
+  // The focus rests in the read-only queue box, where the keys move through it and copy it; on
+  // the "Always On Top" box, which the frame made first, a Space would change the option.
+  setTabOrder(tablain, chk_small);
+  setTabOrder(chk_small, Check1);
 
   connect(labels_[0], &ClickLabel::clicked, this, [this] { change_address(true); });
   connect(laboutaddr, &ClickLabel::clicked, this, [this] { change_address(true); });
@@ -201,6 +207,7 @@ void TerminalWindow::load_window() {
   set_key_captions();
   Frame1->hide();
   Timer1.stop();
+  tablain->setFocus();
   // The bottom row as wide as its texts read in the main font.
   int left = twips_to_pixels(60);
   for (QWidget* control : {static_cast<QWidget*>(chk_small), static_cast<QWidget*>(buttons_[2]),
@@ -224,12 +231,6 @@ void TerminalWindow::theme_window() {
 void TerminalWindow::closeEvent(QCloseEvent* event) {
   ToolWindowFrame::closeEvent(event);
   config().active = false;
-}
-
-bool TerminalWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The queue box never keeps the focus.
-  if (watched == tablain && event->type() == QEvent::FocusIn && Check1) Check1->setFocus();
-  return ToolWindowFrame::eventFilter(watched, event);
 }
 
 void TerminalWindow::outterm_addbyte(uint8_t byte) {
@@ -449,7 +450,7 @@ void TerminalWindow::show_information() {
                        "for the output terminal, and the Receive Data Register Full signal "
                        "for the input terminal.\n\nUsing Input/Output Terminal tool is completely intuitive.\n";
   my_msgbox(text, 64, QString::fromStdString(product_name));
-  if (Check1) Check1->setFocus();
+  tablain->setFocus();
 }
 
 }  // namespace corvanta

@@ -2,6 +2,9 @@
 // processor with interrupts enabled, and the tape traps at their ROM addresses.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "recording_peripherals.h"
 #include "test_machine.h"
 #include "zx_services.h"
 
@@ -120,8 +123,11 @@ INSTANTIATE_TEST_SUITE_P(ZxServices, RomTraps,
                                            TrapCase{0x05D9, 0, 0x05D9, 7, 9, 0, 2, TapeCaption::unchanged}));
 
 TEST(ZxServices, SavedBlockLengthPrecedesItsBytes) {
-  const std::vector<std::pair<uint16_t, std::pair<uint8_t, uint8_t>>> cases = {
-      {0x0011, {0x13, 0x00}}, {0x017F, {0x81, 0x01}}, {0x01FE, {0x00, 0x02}}, {0x017E, {0x80, 0x01}}};
+  const std::vector<std::pair<uint16_t, std::pair<uint8_t, uint8_t>>> cases = {{0x0011, {0x13, 0x00}},
+                                                                               {0x017F, {0x81, 0x01}},
+                                                                               {0x01FE, {0x00, 0x02}},
+                                                                               {0x017E, {0x80, 0x01}},
+                                                                               {0xFFFD, {0xFF, 0xFF}}};
   for (const auto& [de, length] : cases) {
     auto m = machine_with_code({});
     ZxState zx;
@@ -131,6 +137,27 @@ TEST(ZxServices, SavedBlockLengthPrecedesItsBytes) {
     ASSERT_EQ(zx.tape.tape_end, 1);
     EXPECT_EQ(zx.tape.tape_buffer[0], length.first) << de;
     EXPECT_EQ(zx.tape.tape_buffer[1], length.second) << de;
+  }
+}
+
+// Flag, data and checksum of DE = FFFEh or FFFFh make 10000h or 10001h bytes, more than the
+// length field holds: the tape notes the block instead of writing a wrapped length.
+TEST(ZxServices, BlockTooLongForTheLengthFieldIsNotedNotWrapped) {
+  for (const auto& [de, length] : {std::pair{0xFFFEu, 0x10000}, std::pair{0xFFFFu, 0x10001}}) {
+    auto m = machine_with_code({});
+    ZxState zx;
+    m->reg_pc = 0x0984;
+    zx_step_services(*m, zx);
+    m->set_de(de);
+    m->reg_pc = 0x04C2;
+    zx_step_services(*m, zx);
+    EXPECT_EQ(zx.tape.oversized_block, length);
+    ASSERT_EQ(zx.tape.tape_end, 1);
+    EXPECT_NE(zx.tape.tape_buffer[0] | zx.tape.tape_buffer[1] << 8, length & 0xFFFF) << "wrapped";
+    // The next SAVE starts a fresh tape.
+    m->reg_pc = 0x0984;
+    zx_step_services(*m, zx);
+    EXPECT_EQ(zx.tape.oversized_block, 0);
   }
 }
 
@@ -198,6 +225,103 @@ TEST(ZxServices, FastLoadOfAShortTapeLeavesTheRestOfMemory) {
   EXPECT_EQ(m->memory[0x6002], 0x77);
   EXPECT_EQ(tape.tape_position, tape.tape_end);
 }
+
+}  // namespace
+}  // namespace corvanta::testing
+
+namespace corvanta::testing {
+namespace {
+
+// z80_run_zx against single steps each followed by zx_step_services: the same machine, frame
+// state and tape, and it ends after the step whose services leave work for the window side.
+struct ZxRunCase {
+  const char* what;
+  std::vector<uint8_t> code;
+  uint16_t origin;
+  uint8_t iff1;
+  int tape_mode;
+  uint64_t max_instructions;
+};
+void PrintTo(const ZxRunCase& c, std::ostream* os) { *os << c.what; }
+
+enum class ZxPath { detached, attached, documented_only };
+
+class ZxRun : public ::testing::TestWithParam<std::tuple<ZxRunCase, ZxPath>> {
+ protected:
+  RecordingPeripherals batch_peripherals, stepped_peripherals;
+
+  std::unique_ptr<Machine> prepared(const ZxRunCase& c, ZxPath path, RecordingPeripherals& peripherals, ZxState& zx) {
+    auto m = machine_with_code(c.code, c.origin);
+    m->iff1 = m->iff2 = c.iff1;
+    m->interrupt_mode = 1;
+    m->reg_h = 9;
+    m->reg_l = 0x5A;
+    if (path == ZxPath::attached) m->peripherals = &peripherals;
+    if (path == ZxPath::documented_only) m->settings.unofficial_instructions = false;
+    zx.zx_int_period = 60;
+    zx.tape.tape_mode = c.tape_mode;
+    for (uint8_t byte : {0x10, 0x20}) zx.tape.append(byte);
+    return m;
+  }
+};
+
+TEST_P(ZxRun, EndsAsTheSameStepsWould) {
+  const auto& [c, path] = GetParam();
+  ZxState batch_zx, stepped_zx;
+  auto batch = prepared(c, path, batch_peripherals, batch_zx);
+  ZxActions batch_actions;
+  const uint64_t ran = z80_run_zx(*batch, batch_zx, c.max_instructions, batch_actions);
+
+  auto stepped = prepared(c, path, stepped_peripherals, stepped_zx);
+  ZxActions stepped_actions;
+  uint64_t steps = 0;
+  while (steps < c.max_instructions) {
+    z80_step(*stepped);
+    ++steps;
+    stepped_actions = zx_step_services(*stepped, stepped_zx);
+    if (stepped_actions.any() || stepped->stop_request) break;
+  }
+  EXPECT_EQ(ran, steps);
+  EXPECT_EQ(batch_actions.any(), stepped_actions.any());
+  EXPECT_EQ(batch_actions.raise_int, stepped_actions.raise_int);
+  EXPECT_EQ(batch_actions.caption, stepped_actions.caption);
+  EXPECT_EQ(batch->reg_pc, stepped->reg_pc);
+  EXPECT_EQ(batch->reg_r, stepped->reg_r);
+  EXPECT_EQ(batch->hl(), stepped->hl());
+  EXPECT_EQ(batch->halt_state, stepped->halt_state);
+  EXPECT_EQ(batch->instruction_count, stepped->instruction_count);
+  EXPECT_EQ(batch->clock_cycles, stepped->clock_cycles);
+  EXPECT_EQ(batch_zx.zx_int_tstates, stepped_zx.zx_int_tstates);
+  EXPECT_EQ(batch_zx.zx_int_due, stepped_zx.zx_int_due);
+  EXPECT_EQ(batch_zx.zx_frame_count, stepped_zx.zx_frame_count);
+  EXPECT_EQ(batch_zx.tape.tape_end, stepped_zx.tape.tape_end);
+  EXPECT_EQ(batch_zx.tape.tape_buffer, stepped_zx.tape.tape_buffer);
+  EXPECT_EQ(batch_peripherals.calls, stepped_peripherals.calls);
+}
+
+std::vector<uint8_t> nops_then(size_t count, std::vector<uint8_t> tail) {
+  std::vector<uint8_t> code(count, 0x00);
+  code.insert(code.end(), tail.begin(), tail.end());
+  return code;
+}
+
+const ZxRunCase zx_run_cases[] = {
+    {"a HALT with interrupts on is interrupted by the next frame", {0x00, 0x76}, 0x8000, 1, 0, 1000},
+    {"a HALT with interrupts off lets every frame pass", {0x00, 0x76}, 0x8000, 0, 0, 1000},
+    {"EI then HALT: the step after EI goes the ordinary way", {0xF3, 0xFB, 0x76}, 0x8000, 0, 0, 1000},
+    {"the step limit ends a loop without frames", {0x00, 0x18, 0xFD}, 0x8000, 1, 0, 300},
+    // 04C5h: NOPs past 04D0h (H = 0, nothing for the windows) up to 050Bh, which saves L.
+    {"a register trap on the way, then a save trap", nops_then(0x50B - 0x4C5, {0x00}), 0x04C5, 0, 0, 1000},
+    // 05E0h: NOPs to 05E7h, which jumps to 05FAh; a HALT waits there with interrupts off.
+    {"a trap that moves PC onto a HALT", nops_then(0x05FA - 0x05E0, {0x76}), 0x05E0, 0, 0, 500},
+    {"a byte load at 05D8h leaves its caption to the window", nops_then(0x05D8 - 0x05D0, {0x00}), 0x05D0, 0, 0, 100},
+    {"Flash Load stops at 0562h for the window", nops_then(0x0562 - 0x0558, {0x00}), 0x0558, 0, 1, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, ZxRun,
+                         ::testing::Combine(::testing::ValuesIn(zx_run_cases),
+                                            ::testing::Values(ZxPath::detached, ZxPath::attached,
+                                                              ZxPath::documented_only)));
 
 }  // namespace
 }  // namespace corvanta::testing

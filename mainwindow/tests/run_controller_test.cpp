@@ -2,8 +2,11 @@
 // stop requests during a delay and rate changes while stepping.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "instruction_text.h"
 #include "run_fixture.h"
+#include "zx_services.h"
 
 namespace corvanta {
 namespace {
@@ -305,6 +308,134 @@ TEST(RunControl, EiOpensTheIntGateAndDiClosesIt) {
   EXPECT_TRUE(f.host.controls.intr);
   f.run.menustep_Click();
   EXPECT_FALSE(f.host.controls.intr);
+}
+
+// Answers the IN prompt as the dialog would, running what the user does meanwhile.
+struct PromptingDevices : BusPeripherals {
+  std::function<void()> while_asking;
+  int asked = 0;
+  int32_t ask_in_value(const std::string&, const std::string&) override {
+    if (asked++ == 0 && while_asking) while_asking();
+    return 0x42;
+  }
+  int32_t module_readmem(int32_t&, int32_t value) override { return value; }
+  void module_writemem(int32_t, int32_t) override {}
+  int32_t module_readio(int32_t&, int32_t value) override { return value; }
+  void module_writeio(int32_t, int32_t) override {}
+  bool terminal_input_waiting(Terminal) override { return false; }
+  uint8_t terminal_take_input(Terminal) override { return 0; }
+  void terminal_output(Terminal, uint8_t) override {}
+  void device_changed(int) override {}
+  void oneshot_changed() override {}
+  void ports_changed() override {}
+  void border_changed() override {}
+  void nmi_gate_changed(bool) override {}
+  void int_gate_changed(bool) override {}
+};
+
+// The BASIC Compiler window open with nothing but its lines to follow.
+struct BasicLinesOnly : ToolWindows {
+  bool idle_between_instructions() const override { return false; }
+  bool idle_apart_from_basic_lines() const override { return true; }
+};
+
+struct PromptCase {
+  const char* what;
+  bool basic_lines;
+  bool nmi;  // the user presses NMI during the prompt, else picks Step By Step
+};
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.what; }
+
+class UltimatePrompt : public testing::TestWithParam<PromptCase> {};
+
+// At Ultimate the steps between two IN prompts run in batches with few services; what the user
+// asks for during a prompt is served right after that IN, not at the end of the batch.
+TEST_P(UltimatePrompt, WhatTheUserAskedDuringThePromptFollowsThatInstruction) {
+  const PromptCase& c = GetParam();
+  RunFixture f;
+  PromptingDevices devices;
+  BasicLinesOnly basic;
+  f.run.set_devices(&devices);
+  if (c.basic_lines) f.run.set_tool_windows(&basic);
+  f.m().devices.prompt_before_in = true;
+  f.load(0, {0xDB, 0x20, 0x00, 0x18, 0xFB});  // IN A,(20H) / NOP / JR 0000H
+  f.load(0x66, {0x76});                       // HALT
+  devices.while_asking = [&f, &c] { (c.nmi ? f.s().nmi_pending : f.s().step_rate_request) = true; };
+  f.run.menuspeed_Click(rate_ultimate);
+  f.run.menustart_Click();
+  f.ticks_until_loop_ends();
+  EXPECT_EQ(devices.asked, 1);
+  if (c.nmi) {
+    EXPECT_FALSE(f.s().sim_running);
+    EXPECT_EQ(f.m().instruction_count, 3);  // IN, the NMI, HALT
+    EXPECT_EQ(f.m().memory[f.m().reg_sp] | f.m().memory[f.m().reg_sp + 1] << 8, 0x0002);
+  } else {
+    EXPECT_EQ(f.s().sim_rate, rate_step_by_step);
+    EXPECT_EQ(f.m().instruction_count, 1);
+    EXPECT_EQ(f.m().reg_pc, 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RunControl, UltimatePrompt,
+                         testing::Values(PromptCase{"quiet steps, Step By Step", false, false},
+                                         PromptCase{"quiet steps, NMI", false, true},
+                                         PromptCase{"BASIC line steps, Step By Step", true, false},
+                                         PromptCase{"BASIC line steps, NMI", true, true}));
+
+// The ZX Spectrum interface with nothing else open, served inside the engine's batches or by
+// the step's services; raise_int reaches the INT command as the window's does.
+struct ZxWindows : ToolWindows {
+  RunController* run = nullptr;
+  Machine* m = nullptr;
+  ZxState zx;
+  bool in_batches = true;
+  bool idle_between_instructions() const override { return false; }
+  bool zx_and_modules_only_between_instructions() const override { return true; }
+  ToolWindows* zx_and_modules_link() override { return this; }
+  ZxState* zx_only_between_instructions() override { return in_batches ? &zx : nullptr; }
+  void zx_services() override { zx_actions(zx_step_services(*m, zx)); }
+  void zx_actions(const ZxActions& actions) override {
+    if (actions.raise_int) run->Command2_Click();
+  }
+};
+
+// A HALT loop whose handler counts frames at 8000h up to 5; then a jump to itself ends the run.
+TEST(RunControl, ZxFramesInsideTheBatchesMatchTheStepServices) {
+  struct Outcome {
+    int64_t instructions, cycles;
+    int32_t frames;
+    uint8_t counted;
+  };
+  for (bool undocumented : {true, false}) {
+    SCOPED_TRACE(undocumented);
+    std::vector<Outcome> outcomes;
+    for (bool in_batches : {true, false}) {
+      RunFixture f;
+      ZxWindows windows;
+      windows.run = &f.run;
+      windows.m = &f.m();
+      windows.in_batches = in_batches;
+      windows.zx.zx_int_period = 400;
+      f.run.set_tool_windows(&windows);
+      f.m().settings.halt_stops = false;
+      f.m().settings.infinite_loop_stops = true;
+      f.m().settings.unofficial_instructions = undocumented;
+      f.load(0, {0x31, 0x00, 0xFF, 0xED, 0x56, 0xFB, 0x76, 0x3A, 0x00, 0x80, 0xFE, 0x05, 0x20, 0xF7, 0x18, 0xFE});
+      f.load(0x38, {0x21, 0x00, 0x80, 0x34, 0xFB, 0xC9});  // LD HL,8000H / INC (HL) / EI / RET
+      f.run.menuspeed_Click(rate_ultimate);
+      f.run.menustart_Click();
+      f.ticks_until_loop_ends();
+      EXPECT_FALSE(f.s().sim_running);
+      outcomes.push_back(
+          {f.m().instruction_count, f.m().clock_cycles, windows.zx.zx_frame_count, f.m().memory[0x8000]});
+    }
+    EXPECT_EQ(outcomes[0].counted, 5);
+    EXPECT_EQ(outcomes[0].frames, 5);
+    EXPECT_EQ(outcomes[0].instructions, outcomes[1].instructions);
+    EXPECT_EQ(outcomes[0].cycles, outcomes[1].cycles);
+    EXPECT_EQ(outcomes[0].frames, outcomes[1].frames);
+    EXPECT_EQ(outcomes[0].counted, outcomes[1].counted);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "zx_services.h"
+
 namespace corvanta {
 namespace {
 
@@ -16,6 +18,7 @@ struct RecordingLink : ToolWindows {
   bool breaks = false;
   bool idle = true;
   bool viewer = false;
+  ZxState* zx = nullptr;
 
   bool editor_breakpoint_hit(uint16_t) override {
     calls.push_back(name + " editor");
@@ -24,6 +27,7 @@ struct RecordingLink : ToolWindows {
   void open_window(int16_t window) override { calls.push_back(name + " open " + std::to_string(window)); }
   bool idle_between_instructions() const override { return idle; }
   bool log_viewer_open() const override { return viewer; }
+  ZxState* zx_only_between_instructions() override { return zx; }
 };
 
 TEST(ToolWindowsFanout, EveryLinkHearsEveryCallInOrderEvenAfterAYes) {
@@ -57,6 +61,29 @@ TEST(ToolWindowsFanout, AnswersAreOredAndIdleIsAnded) {
     EXPECT_EQ(fanout.editor_breakpoint_hit(0), c.first_breaks || c.second_breaks);
     EXPECT_EQ(fanout.log_viewer_open(), c.second_breaks);
     EXPECT_EQ(fanout.idle_between_instructions(), c.first_idle && c.second_idle);
+  }
+}
+
+// The ZX Spectrum services may go into the batches only while no other link wants the steps.
+TEST(ToolWindowsFanout, ZxStateOnlyWhileEveryOtherLinkIsIdle) {
+  ZxState state;
+  struct Case {
+    const char* what;
+    bool zx_idle, zx_has_state, other_idle;
+    bool served;
+  };
+  for (const Case& c : {Case{"all idle", true, false, true, false}, Case{"zx alone", false, true, true, true},
+                        Case{"zx and a busy window", false, true, false, false},
+                        Case{"zx with modules on", false, false, true, false}}) {
+    std::vector<std::string> calls;
+    RecordingLink other("asm", calls), peripherals("zx", calls);
+    other.idle = c.other_idle;
+    peripherals.idle = c.zx_idle;
+    peripherals.zx = c.zx_has_state ? &state : nullptr;
+    ToolWindowsFanout fanout;
+    fanout.add(&other);
+    fanout.add(&peripherals);
+    EXPECT_EQ(fanout.zx_only_between_instructions(), c.served ? &state : nullptr) << c.what;
   }
 }
 

@@ -107,6 +107,21 @@ TEST_F(TapFile, SavingOverALongerFileLeavesNoOldTail) {
   EXPECT_FALSE(fs::exists(path + ".tmp~"));
 }
 
+TEST_F(TapFile, TapeWithABlockTooLongForALengthFieldIsNotSaved) {
+  const std::string path = write("old.tap", {9, 9});
+  ZxState zx;
+  auto m = std::make_unique<Machine>();
+  m->reg_pc = 0x0984;
+  zx_step_services(*m, zx);
+  m->set_de(0xFFFE);
+  m->reg_pc = 0x04C2;
+  zx_step_services(*m, zx);
+  const std::string error = save_tap_file(path, zx.tape);
+  EXPECT_NE(error.find("65536 bytes"), std::string::npos) << error;
+  EXPECT_EQ(error, oversized_block_message(zx.tape));
+  EXPECT_EQ(read(path), (std::vector<uint8_t>{9, 9}));
+}
+
 TEST_F(TapFile, UnwritableFileIsReportedAndTheOldOneKept) {
   ZxTape tape;
   tape.append(1);

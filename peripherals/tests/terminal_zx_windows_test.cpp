@@ -141,6 +141,20 @@ class TerminalZxWindowsTest : public QObject {
     QCOMPARE(t->tablain->text(), QString("0DH,\"AB\",0DH,\"C\",41H,42H"));
   }
 
+  // The read-only queue box keeps the focus it gets, and a Space there leaves "Always On Top".
+  void theQueueBoxKeepsTheFocus() {
+    Rig rig;
+    rig.windows.open_window(25);
+    TerminalWindow* t = rig.windows.terminal_window(Terminal::port_mapped);
+    QVERIFY(QTest::qWaitForWindowActive(t));
+    QCOMPARE(QApplication::focusWidget(), t->tablain);
+    QTest::mouseClick(t->tablain, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), t->tablain);
+    const bool on_top = t->Check1->isChecked();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(t->Check1->isChecked(), on_top);
+  }
+
   void aRunningProgramWritesTheScreenAndShowsTheLastByte() {
     Rig rig;
     Machine& m = rig.m();
@@ -229,9 +243,12 @@ class TerminalZxWindowsTest : public QObject {
   // Runs only when CORVANTA_ZX_ROM names a ROM file: the ROM draws its start-up message.
   void aLoadedRomDrawsItsStartUpMessage() {
     const QString rom = qEnvironmentVariable("CORVANTA_ZX_ROM");
-    if (rom.isEmpty()) QSKIP("CORVANTA_ZX_ROM names no ROM file");
+    if (rom.isEmpty())
+      QSKIP(
+          "Boot check skipped: set CORVANTA_ZX_ROM to the path of a 16 KB ZX Spectrum ROM image to run it "
+          "(no ROM is shipped)");
     QFile file(rom);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(rom));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable("CORVANTA_ZX_ROM names " + rom + ", which cannot be read"));
     const QByteArray bytes = file.readAll();
     Rig rig;
     Machine& m = rig.m();
