@@ -27,6 +27,11 @@ const RunCase kRuns[] = {
      "-5.000"},
     {"ZeroPrintsItsDecimals", "Dim x As Single\nx = 0\nPrint 1, x, \" \"\nx = x * -1\nPrint 1, x", "0.000 0.000"},
     {"DecimalsDirective", "#define SINGLE_DECIMAL_PLACES = 1\nDim x As Single\nx = -0.25\nPrint 1, x", "-0.2"},
+    // The error word lies at the IX base, RAMEND - 255.
+    {"ErrorWordAtTheBase",
+     "#define RAMEND = 32767\nDim x As Single\nDim y As Single\nDim e As Byte\ny = 0\nx = 1 / y\ne = Peek(32512)\n"
+     "Print 1, e, \" \"\nx = 1000000000\nx = x * x\nx = x * x\nx = x * x\ne = Peek(32512)\nPrint 1, e",
+     "1 2"},
     // The text needs 14 bytes; the variables above the print buffer keep their values.
     {"FiveDigitsWithSixDecimalsKeepTheVariables",
      "#define SINGLE_DECIMAL_PLACES = 6\nDim k As Integer\nDim j As Integer\nDim x As Single\nk = 7\nj = 9\n"
