@@ -189,7 +189,7 @@ void Form16::enable_compiler_menus() {
 }
 
 void Form16::closeEvent(QCloseEvent* event) {
-  if (busy_ || !ask_to_save()) {
+  if (busy_ || context_.keyword_load_busy != 0 || !ask_to_save()) {
     event->ignore();
     return;
   }

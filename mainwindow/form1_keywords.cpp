@@ -40,8 +40,12 @@ class MainKeywordRebuildHost : public KeywordRebuildHost {
     editor_.emplace(*window->QuillmoorSci1);
     return &*editor_;
   }
+  // An assembler window opened before the tick built the table and loaded its auto-start file
+  // in its own load: the table is built again and handed over, the file is not loaded twice.
   void rebuild_asm_keywords(int32_t asm_keyword_state) override {
-    assembler_.asm_keyword_state = asm_keyword_state;
+    const bool built_by_window =
+        asm_keyword_state == kKeywordsRebuild && assembler_.asm_keyword_state == kKeywordsBuilt;
+    assembler_.asm_keyword_state = built_by_window ? kKeywordsNotBuilt : asm_keyword_state;
     corvanta::rebuild_asm_keywords(assembler_);
   }
   void enable_compiler_menus() override {
@@ -66,14 +70,15 @@ class MainKeywordRebuildHost : public KeywordRebuildHost {
 
 void Form1::asyncloadtimer_Timer() {
   asyncloadtimer_.stop();
-  keyword_load_busy = 1;
-  BasicKeywordTable& table = basic_link_->basic_context().basic_keywords;
+  BasicWindowContext& basic = basic_link_->basic_context();
+  basic.keyword_load_busy = 1;
+  BasicKeywordTable& table = basic.basic_keywords;
   if (table.basic_keyword_state != kBasicKeywordsBuilt) {
     table.basic_keyword_state = kBasicKeywordsRebuild;
     MainKeywordRebuildHost host(*basic_link_, assembler_link_->assembler_context());
     table.rebuild_basic_keywords(host);
   }
-  keyword_load_busy = 0;
+  basic.keyword_load_busy = 0;
 }
 
 }  // namespace corvanta
