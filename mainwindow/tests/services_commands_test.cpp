@@ -193,6 +193,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
   void theBasicWindowStaysOpenWhileTheTickRuns() {
     store().save_setting(QStringLiteral("Auto Start Bas"), QStringLiteral("0"));
     Form1 w;
+    w.asyncloadtimer().stop();
     w.basic_link().open_basic_window();
     Form16* window = w.basic_link().basic_window();
     w.basic_link().basic_context().basic_keywords.basic_keyword_state = kBasicKeywordsNotBuilt;
@@ -204,7 +205,8 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
   }
 
   // An assembler window opened before the tick has loaded its file already: the tick hands
-  // it the words but does not load the file again over what the user sees.
+  // it the words but does not load the file again over what the user sees. (The timer is
+  // stopped, so that the real tick cannot come first on a slow machine.)
   void theTickLoadsTheAssemblerFileOnlyOnce() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("prog.asm"));
@@ -216,6 +218,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     write("\tnop\r\n");
     store().save_setting(QStringLiteral("Auto Start Asm File"), path);
     Form1 w;
+    w.asyncloadtimer().stop();
     w.assembler_link().open_assembler_window();
     Form17* assembler = w.assembler_link().assembler_window();
     QCOMPARE(assembler->QuillmoorSci1->text(), QStringLiteral("\tnop\r\n"));
