@@ -30,6 +30,9 @@ struct BasicWindowContext {
   StoreAssemblerHost assembler_host;
   Assembler assembler{assembler_host};
   BasicKeywordTable basic_keywords;
+  // 1 while the main window's start-up tick builds the keyword tables; the BASIC Compiler
+  // window refuses to close meanwhile.
+  int32_t keyword_load_busy = 0;
   // Set by the maker's panel for this run of the program.
   CompilerDiagnostics diagnostics;
   SimulatorLink* simulator = nullptr;

@@ -183,7 +183,7 @@ void Form16::enable_compiler_menus() {
 
 void Form16::closeEvent(QCloseEvent* event) {
   // The Quick Basic Editor closes first; when it keeps a file, this window stays too.
-  if (busy_ || (quick_basic_ && !quick_basic_->close()) || !ask_to_save()) {
+  if (busy_ || context_.keyword_load_busy != 0 || (quick_basic_ && !quick_basic_->close()) || !ask_to_save()) {
     event->ignore();
     return;
   }

@@ -1,6 +1,7 @@
 #include "expression_compiler.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "argument_checks.h"
@@ -9,6 +10,7 @@
 #include "builtin_names.h"
 #include "compile_context.h"
 #include "compile_errors.h"
+#include "expression_trace.h"
 #include "name_rules.h"
 #include "operand_access.h"
 #include "operator_words.h"
@@ -23,6 +25,12 @@
 namespace corvanta {
 
 namespace {
+
+std::string join(const std::vector<std::string>& tokens, const std::string& separator) {
+  std::string text;
+  for (size_t k = 0; k < tokens.size(); ++k) text += (k == 0 ? "" : separator) + tokens[k];
+  return text;
+}
 
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -64,6 +72,7 @@ class ExpressionWalk {
 
   // Stages 1 to 4: assignment operator, blanks and parentheses, tokens.
   bool prepare(std::string& working) {
+    add_trace_line(c_, "Original: " + text_ + (left_scope_.empty() ? "" : "     xscopeleft = " + left_scope_));
     working = text_;
     if (c_.options.opt_multiple_assignment == 1) {
       if (mode_ == 1 && assignment_op_position(text_) == 0 && !is_incdec_only(text_))
@@ -132,6 +141,7 @@ class ExpressionWalk {
       if (!suffix.empty()) emit(suffix);
     }
     working = trim(infix);
+    add_trace_line(c_, "Infix: " + working);
     return true;
   }
 
@@ -222,6 +232,11 @@ class ExpressionWalk {
       stack.pop_back();
     }
     if (!marked) lhs_last_ = static_cast<int32_t>(postfix_.size()) - 1;
+    std::vector<std::string> shown = postfix_;
+    if (marked) shown.insert(shown.begin() + lhs_last_ + 1, "#LHS#");
+    add_trace_line(c_, "Postfix: " + join(shown, " "));
+    add_trace_line(c_, "Postfix: " + join(postfix_, " "));
+    add_trace_line(c_, "Execution:");
     return true;
   }
 
@@ -267,33 +282,32 @@ class ExpressionWalk {
       const std::string& t = postfix_[i];
       if (is_string_function(t)) {
         if (!string_call(i, t)) return false;
-        continue;
-      }
-      if (is_builtin_function(c_, t)) {
+      } else if (is_builtin_function(c_, t)) {
         if (!call(i, t)) return false;
-        continue;
-      }
-      if (t == "array_definition" || is_array_name(c_, t)) {
+      } else if (t == "array_definition" || (is_array_name(c_, t) && t.ends_with("()"))) {
         if (!array_operand(t)) return false;
-        continue;
-      }
-      if (!is_basic_operator(t)) {
+      } else if (is_basic_operator(t)) {
+        const bool unary = basic_operator_precedence(t) == 60;
+        if (stack_.size() < (unary ? 1u : 2u)) return fail("Bad expression: Argument(s) missing somewhere...");
+        if (!operate(i, t)) return false;
+      } else {
         stack_.push_back(t);
         continue;
       }
-      const bool unary = basic_operator_precedence(t) == 60;
-      if (stack_.size() < (unary ? 1u : 2u)) return fail("Bad expression: Argument(s) missing somewhere...");
-      if (!operate(i, t)) return false;
+      add_trace_stack(c_, stack_);
     }
     if (stack_.size() > 1) return fail("Bad expression: Too many arguments somewhere...");
     if (stack_.empty()) return fail("Bad expression: Argument(s) missing somewhere...");
     result = stack_.back();
     release_temp(c_, result);
+    add_trace_line(c_, "Output: " + result);
     for (auto it = post_operations_.rbegin(); it != post_operations_.rend(); ++it) {
       if (!it->write_back) {
+        add_trace_line(c_, it->variable + " = " + it->variable + " " + it->value + " 1");
         if (!emit_arith_op(c_, it->variable, it->variable, it->value, "1")) return fail_quietly();
         continue;
       }
+      add_trace_line(c_, it->variable + " = " + it->value);
       if (!assign_variable(c_, it->variable, it->value)) return fail_quietly();
       release_temp(c_, it->value);
     }
@@ -303,6 +317,7 @@ class ExpressionWalk {
   // A built-in or user Function call; a Function's bare name is its result variable.
   bool call(size_t i, const std::string& name) {
     if (!name.ends_with("()") && is_function_name(c_, name)) {
+      add_trace_line(c_, "function as variable: " + name);
       stack_.push_back(name);
       return true;
     }
@@ -315,7 +330,14 @@ class ExpressionWalk {
     stack_.resize(stack_.size() - count);
     if (is_last(i)) call.destination = stack_.front();
     std::string result, message;
+    const std::string arguments = join(call.arguments, ", ");
+    if (name.ends_with("()")) add_trace_line(c_, "Call " + name.substr(0, name.size() - 2) + "(" + arguments + ")");
     if (!compile_builtin_call(c_, call, result, message)) return message.empty() ? fail_quietly() : fail(message);
+    if (!name.ends_with("()")) {
+      add_trace_line(c_, result == "True" ? name + " " + arguments : result + " = " + name + "(" + arguments + ")");
+    } else if (result != name.substr(0, name.size() - 2)) {
+      add_trace_line(c_, result + " = " + name.substr(0, name.size() - 2));
+    }
     for (const std::string& argument : call.arguments) release_temp(c_, argument);
     stack_.push_back(result);
     return true;
@@ -326,11 +348,14 @@ class ExpressionWalk {
     if (t == "array_definition") {
       if (stack_.empty()) return fail("Bad expression: Argument(s) missing somewhere...");
       elements_.assign(stack_.rbegin(), stack_.rend() - 1);
+      add_trace_line(c_, "array definition: " + std::to_string(elements_.size()) + " elements");
       stack_.resize(1);
       stack_.push_back("array_elements_list");
-    } else if (t.ends_with("()") && !stack_.empty()) {
+    } else if (!stack_.empty()) {
       stack_.push_back(t.substr(0, t.size() - 2) + "(" + pop() + ")");
+      add_trace_line(c_, "array: " + stack_.back());
     } else {
+      add_trace_line(c_, "array definition: " + t);
       stack_.push_back(t);
     }
     return true;
@@ -341,7 +366,7 @@ class ExpressionWalk {
     if (t == "+" || t == "-" || t == "*" || t == "/" || t == "%") return arithmetic(i, t);
     if (is_comparison_operator(t)) return compare(i, t);
     if (t == "&" || t == "|" || t == "^" || t == "&&" || t == "||") return logic(i, t);
-    if (t == "~" || t == "!") return complement(i);
+    if (t == "~" || t == "!") return complement(i, t);
     if (t == "<<" || t == ">>") return shift(i, t);
     if (t == "u-" || t == "u+") return negate(i, t);
     if (t == "pre++" || t == "pre--" || t == "post++" || t == "post--") return increment(t);
@@ -353,6 +378,13 @@ class ExpressionWalk {
   bool assign(const std::string& op) {
     const std::string source = pop();
     const std::string destination = pop();
+    const std::string in_scope = left_scope_.empty() ? "" : "     xscopeleft = " + left_scope_;
+    if (op != "=")
+      add_trace_line(c_, "assignment operator: " + destination + " = " + destination + " " + op.substr(0, 1) + " " +
+                             source + in_scope);
+    else if (source == destination && left_scope_.empty())
+      add_trace_line(c_, "assignment operator (no code): " + destination + " = " + source);
+    else add_trace_line(c_, "assignment operator: " + destination + " = " + source + in_scope);
     if (source == "array_elements_list") {
       if (!assign_array_values(c_, destination, elements_)) return fail_quietly();
     } else if (op != "=") {
@@ -382,6 +414,7 @@ class ExpressionWalk {
     stack_.resize(stack_.size() - count);
     const std::string result = compile_string_call(c_, name, arguments, is_last(i) ? stack_.front() : "");
     if (result.empty()) return fail_quietly();
+    add_trace_line(c_, result + " = " + name + "(" + join(arguments, ", ") + ")");
     stack_.push_back(result);
     return true;
   }
@@ -402,6 +435,7 @@ class ExpressionWalk {
       if (variable_type(c_, *side, 1) == type_string) continue;
       const std::string temp = get_temp(c_, type_string, string_length_of(c_, *side));
       if (temp.empty() || !assign_string(c_, temp, *side)) return fail_quietly();
+      add_trace_line(c_, temp + " = " + *side);
       *side = temp;
     }
     const bool into_destination = is_last(i) && stack_.front() != left && stack_.front() != right;
@@ -409,6 +443,7 @@ class ExpressionWalk {
         into_destination ? stack_.front()
                          : get_temp(c_, type_string, string_length_of(c_, left) + string_length_of(c_, right));
     if (result.empty() || !concat_strings(c_, result, left, right)) return fail_quietly();
+    add_trace_line(c_, result + " = " + left + " + " + right);
     release_temp(c_, left);
     release_temp(c_, right);
     stack_.push_back(result);
@@ -430,6 +465,7 @@ class ExpressionWalk {
     release_temp(c_, right);
     const std::string result = result_for(i, type);
     if (result.empty() || !emit_arith_op(c_, result, left, op, right)) return fail_quietly();
+    add_trace_line(c_, result + " = " + left + " " + op + " " + right);
     stack_.push_back(result);
     return true;
   }
@@ -455,11 +491,15 @@ class ExpressionWalk {
     const bool reads_destination = is_last(i) && (stack_.front() == left || stack_.front() == right);
     const std::string result =
         reads_destination ? get_temp(c_, variable_type(c_, stack_.front(), 1)) : result_for(i, type_bit);
-    if (result.empty() || !assign_variable(c_, result, "0")) return fail_quietly();
+    if (result.empty()) return fail_quietly();
+    emit_debug_comment(c_, result + " = 0");
+    if (!assign_variable(c_, result, "0")) return fail_quietly();
     const std::string label = new_label_name(c_);
     if (!emit_binary_op(c_, left, op, right, label)) return fail_quietly();
+    emit_debug_comment(c_, result + " = 1");
     if (!assign_variable(c_, result, "1")) return fail_quietly();
     c_.out.emit_label_line(label, "");
+    add_trace_line(c_, result + " = " + left + " " + op + " " + right);
     stack_.push_back(result);
     return true;
   }
@@ -474,6 +514,7 @@ class ExpressionWalk {
     std::string bit;
     if (!compile_expression(c_, operand + " != 0", bit, "", 0, 1)) return fail_quietly();
     lock_temp(c_, bit);
+    add_trace_line(c_, bit + " = " + operand + " != 0");
     operand = bit;
     return true;
   }
@@ -497,13 +538,14 @@ class ExpressionWalk {
     if ((lookup_type(result) == type_bit) != bit)
       return fail("Bad expression: Incorrect result variable type in the expression.");
     if (!emit_logic_op(c_, result, left, op, right)) return fail_quietly();
+    add_trace_line(c_, result + " = " + left + " " + op + " " + right);
     release_temp(c_, left);
     release_temp(c_, right);
     stack_.push_back(result);
     return true;
   }
 
-  bool complement(size_t i) {
+  bool complement(size_t i, const std::string& op) {
     const std::string operand = pop();
     const bool bit = lookup_type(operand) == type_bit;
     const int32_t type = bit ? type_bit : operands_result_type(c_, operand);
@@ -513,6 +555,7 @@ class ExpressionWalk {
     if ((lookup_type(result) == type_bit) != bit)
       return fail("Bad expression: Incorrect result variable type in the expression.");
     if (!emit_not(c_, result, operand)) return fail_quietly();
+    add_trace_line(c_, result + " = " + (bit ? op : "~") + " " + operand);
     release_temp(c_, operand);
     stack_.push_back(result);
     return true;
@@ -526,6 +569,7 @@ class ExpressionWalk {
     if (type == type_none) return fail("Bad expression: Incorrect first argument in the expression.");
     const std::string result = result_for(i, type);
     if (result.empty() || !emit_shift(c_, result, value, op, count)) return fail_quietly();
+    add_trace_line(c_, result + " = " + value + " " + op + " " + count);
     release_temp(c_, value);
     release_temp(c_, count);
     stack_.push_back(result);
@@ -537,15 +581,18 @@ class ExpressionWalk {
     const int32_t type = lookup_type(operand);
     if (type == type_none) {
       stack_.push_back(op == "u-" ? "-" + operand : operand);
+      add_trace_line(c_, (op == "u-" ? "unary minus: constant = " : "unary plus: constant = ") + stack_.back());
       return true;
     }
     if (!is_numeric_type(type)) return fail("Bad expression: Incorrect argument in the expression.");
     if (op == "u+") {
+      add_trace_line(c_, operand + " = u+ " + operand);
       stack_.push_back(operand);
       return true;
     }
     const std::string result = result_for(i, type);
     if (result.empty() || !emit_arith_op(c_, result, "0", "-", operand)) return fail_quietly();
+    add_trace_line(c_, "unary minus: " + result + " = 0 - " + operand);
     release_temp(c_, operand);
     stack_.push_back(result);
     return true;
@@ -557,11 +604,13 @@ class ExpressionWalk {
     if (!is_numeric_type(type)) return fail("Bad expression: Incorrect argument in the expression.");
     const std::string sign = op.ends_with("++") ? "+" : "-";
     if (op.starts_with("pre")) {
+      add_trace_line(c_, operand + " = " + operand + " " + sign + " 1");
       if (!emit_arith_op(c_, operand, operand, sign, "1")) return fail_quietly();
       stack_.push_back(operand);
       return true;
     }
     post_operations_.push_back({operand, sign, false});
+    add_trace_line(c_, (sign == "+" ? "post-increment save: " : "post-decrement save: ") + operand);
     if (c_.options.opt_postinc_temp == 1) {
       const std::string temp = get_temp(c_, variable_type(c_, operand, 1));
       if (temp.empty() || !assign_variable(c_, temp, operand)) return fail_quietly();
@@ -579,12 +628,14 @@ class ExpressionWalk {
     if ((i == 1 && postfix_.size() == 2) || (i + 1 == postfix_.size() && c_.options.opt_ascii_print_temp == 0)) {
       if (i != 1 || postfix_.size() != 2) release_temp(c_, operand);
       stack_.push_back("#" + operand);
+      add_trace_line(c_, "no evaluation: #" + operand);
       return true;
     }
     if (c_.options.opt_ascii_print_temp == 0) return fail("Bad expression: Improper use of # operator.");
     const std::string result =
         is_last(i) ? stack_.front() : get_temp(c_, type_string, string_length_of(c_, "#" + operand));
     if (result.empty() || !assign_string(c_, result, "#" + operand)) return fail_quietly();
+    add_trace_line(c_, result + " = #" + operand);
     release_temp(c_, operand);
     stack_.push_back(result);
     return true;
@@ -597,6 +648,7 @@ class ExpressionWalk {
     const std::string base = pop();
     const std::string name = base + "." + part;
     if (lookup_type(name) > 0) {
+      add_trace_line(c_, "dot operator (no evaluation): " + name);
       stack_.push_back(name);
       return true;
     }
@@ -608,8 +660,12 @@ class ExpressionWalk {
     if (!suits) return fail_with_detail("Bad expression: Incorrect argument in the expression.", name);
     const std::string temp = get_temp(c_, type);
     if (temp.empty() || !assign_variable(c_, temp, base)) return fail_quietly();
-    if (static_cast<int32_t>(i) <= lhs_last_) post_operations_.push_back({base, temp, true});
+    if (static_cast<int32_t>(i) <= lhs_last_) {
+      post_operations_.push_back({base, temp, true});
+      add_trace_line(c_, "post-operation save: " + base + " = " + temp);
+    }
     stack_.push_back(temp + "." + part);
+    add_trace_line(c_, "dot operator: " + stack_.back());
     return true;
   }
 
@@ -638,8 +694,16 @@ class ExpressionWalk {
 
 bool compile_expression(CompileContext& c, const std::string& text, std::string& result, const std::string& left_scope,
                         int32_t mode, int32_t show_errors) {
+  // A nested expression (a Bit made of a number) keeps its own trace.
+  std::string outer_trace = std::exchange(c.expression_trace, std::string());
   ExpressionWalk walk(c, text, left_scope, mode);
-  if (walk.run(result)) return true;
+  const bool compiled = walk.run(result);
+  if (c.print_debug_comments == 1) {
+    if (compiled) emit_trace_comments(c);
+    else show_trace_message(c, c.expression_trace);
+  }
+  c.expression_trace = std::move(outer_trace);
+  if (compiled) return true;
   if (show_errors == 1 && !walk.failure.message.empty())
     report_error(c, walk.failure.message + (!walk.failure.with_text       ? ""
                                             : walk.failure.detail.empty() ? "\r\n" + text

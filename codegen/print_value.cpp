@@ -48,7 +48,7 @@ bool emit_print_value(CompileContext& c, const std::string& text) {
     }
     const std::string temp = get_temp(c, t);
     if (temp.empty() || !assign_variable(c, temp, x)) return false;
-    if (c.print_debug_comments == 1) c.out.emit_line(";       " + temp + " = " + x);
+    emit_debug_comment(c, temp + " = " + x);
     release_temp(c, temp);
     x = temp;
   }

@@ -208,10 +208,11 @@ bool emit_string_comparison(CompileContext& c, const std::string& a_text, const 
     if (type == type_string) continue;
     const std::string temp = get_temp(c, type_string, string_length_of(c, *side));
     if (temp.empty()) return false;
-    if (c.print_debug_comments == 1) c.out.emit_line(";       " + temp + " = " + *side);
+    emit_debug_comment(c, temp + " = " + *side);
     if (!assign_string(c, temp, *side)) return false;
     *side = temp;
   }
+  emit_debug_comment(c, "comparison test " + type_cast_text(type_string) + ": " + a + " " + op + " " + b);
   if (op != "==" && op != "!=") return report_error(c, "Comparison operator not allowed for String variables.");
   int32_t limit = c.string_max_length;
   if (const int32_t k = declared_length(c, a); k >= 1) limit = k;

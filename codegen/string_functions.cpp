@@ -6,6 +6,7 @@
 #include "argument_checks.h"
 #include "compile_context.h"
 #include "compile_errors.h"
+#include "expression_trace.h"
 #include "operand_access.h"
 #include "runtime_library.h"
 #include "string_emitters.h"
@@ -320,6 +321,7 @@ std::string compile_string_call(CompileContext& c, const std::string& name, std:
   if (string_first && variable_type(c, arguments[0], 1) != type_string) {
     const std::string temp = get_temp(c, type_string, string_length_of(c, arguments[0]));
     if (temp.empty() || !assign_string(c, temp, arguments[0])) return "";
+    add_trace_line(c, temp + " = " + arguments[0]);
     arguments[0] = temp;
   }
   int32_t result_type = type_string, length = 0;

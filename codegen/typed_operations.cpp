@@ -7,6 +7,7 @@
 #include "compile_context.h"
 #include "compile_errors.h"
 #include "constant_checks.h"
+#include "expression_compiler.h"
 #include "name_rules.h"
 #include "operand_access.h"
 #include "plain_text.h"
@@ -168,6 +169,25 @@ int32_t operands_result_type(CompileContext& c, const std::string& text) {
 
 std::string numeric_type_name(int32_t type) { return is_numeric_type(type) ? type_name(type) : ""; }
 
+std::string type_cast_text(int32_t type) {
+  switch (type) {
+    case type_bit: return "(boolean)";
+    case type_short: return "(short)";
+    case type_integer: return "(integer)";
+    case type_long: return "(long)";
+    case type_single: return "(single)";
+    case type_string: return "(string)";
+    case type_ushort: return "(ushort)";
+    case type_uinteger: return "(uinteger)";
+    case type_ulong: return "(ulong)";
+    default: return "";
+  }
+}
+
+void emit_debug_comment(CompileContext& c, const std::string& text) {
+  if (c.print_debug_comments == 1) c.out.emit_line(";       " + text);
+}
+
 bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a_text, const std::string& op,
                    const std::string& b_text, int32_t work_type) {
   const Operand result = describe_operand(c, r);
@@ -186,6 +206,7 @@ bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a
   if (w != result.type) {
     const std::string temp = get_temp(c, w);
     if (temp.empty()) return false;
+    emit_debug_comment(c, temp + " = " + a_text + " " + op + " " + b_text);
     target = describe_operand(c, temp);
   }
   if (op == "+") {
@@ -207,6 +228,7 @@ bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a
   arith_code(c, w, op, result_reg);
   emit_store(c, w, target.address, w, result_reg);
   if (target.text != r) {
+    emit_debug_comment(c, r + " = " + target.text);
     if (!assign_variable(c, r, target.text)) return false;
     release_temp(c, target.text);
   }
@@ -224,9 +246,20 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
   const int32_t w =
       a.type == type_bit || b.type == type_bit ? type_bit : operands_result_type(c, a_text + " " + b_text);
   if (w == type_none) return report_error(c, "Bad expression: Incorrect argument(s) in the expression.\r\n" + shown);
+  emit_debug_comment(c, "comparison test " + type_cast_text(w) + ": " + shown);
   if (w == type_bit) {
     if (op != "==" && op != "!=") return report_error(c, "Comparison operator not allowed for Bit variables.");
     if (a.type != type_bit) std::swap(a, b);
+    if (is_numeric_type(b.type)) {
+      // A number compared with a Bit counts as True when it is not 0.
+      add_warning(c, warning_prefix(c) + numeric_type_name(b.type) + " data type variable '" + b.text +
+                         "' involved in Bit type comparison: " + a.text + " " + op + " " + b.text +
+                         ". Any non-zero value will be interpreted as True...\r\n");
+      std::string bit;
+      if (!compile_expression(c, b.text + " != 0", bit, "", 0, 1)) return false;
+      emit_debug_comment(c, bit + " = " + b.text + " != 0");
+      b = describe_operand(c, bit);
+    }
     if (b.type != type_bit && b.type != type_none)
       return report_error(c, "Bit data types expected on both sides of comparison operator.");
     if (!emit_load(c, type_bit, reg_a, a) || !emit_load(c, type_bit, reg_l, b)) return false;

@@ -15,6 +15,10 @@ int32_t combined_result_type(int32_t x, int32_t y);
 // The common numeric type of blank-separated operands; 0 when none is numeric.
 int32_t operands_result_type(CompileContext& c, const std::string& text);
 std::string numeric_type_name(int32_t type);
+// The work type's name in the comparison debug comment: "(integer)", "(ushort)" ...
+std::string type_cast_text(int32_t type);
+// A comment line ";       " + text when debug comment lines are on.
+void emit_debug_comment(CompileContext& c, const std::string& text);
 
 // r = a op b, worked out in the common type of the operands (or in work_type when given).
 bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a, const std::string& op,

@@ -82,9 +82,11 @@ bool check_bit(CompileState& state, int32_t type, const std::string& name) {
 
 bool check_variable(CompileState& state, int32_t type, const std::string& name) {
   if (type != type_none) return false;
+  const int32_t shown = state.errors_shown;
   const bool valid_name = check_name(state, name, 1);
-  report_error(
-      state, std::string(valid_name ? "Variable not declared: '" : "Variable argument expected here: '") + name + "'.");
+  report_error_once(
+      state, shown,
+      std::string(valid_name ? "Variable not declared: '" : "Variable argument expected here: '") + name + "'.");
   return true;
 }
 

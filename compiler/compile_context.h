@@ -55,7 +55,8 @@ struct CompileContext : CompileState {
   AsmNameIndex asm_names;
   std::unordered_set<std::string> inline_label_keys;  // scope + "\n" + lower-case label
   TempTable temps;
-  int32_t preserve_de = 0;  // the next element-address computation keeps DE
+  int32_t preserve_de = 0;       // the next element-address computation keeps DE
+  std::string expression_trace;  // of the expression being compiled (codegen/expression_trace.h)
   // The library routines held as BASIC source (HexStr and the others): requested in the first
   // run, their entry labels once compiled, and the RAM block they share.
   std::array<bool, 5> append_requests{};

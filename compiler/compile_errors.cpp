@@ -32,6 +32,14 @@ bool report_plain_error(CompileState& state, const std::string& message) {
   return false;
 }
 
+bool report_error_once(CompileState& state, int32_t shown_before, const std::string& message) {
+  return state.errors_shown != shown_before ? false : report_error(state, message);
+}
+
+void show_trace_message(CompileState& state, const std::string& text) {
+  state.host.show_plain_message(state.compiling_flag ? restore_literals(state, text) : text);
+}
+
 bool report_error(CompileState& state, const std::string& message) {
   return report_plain_error(state, error_header(state) + message);
 }

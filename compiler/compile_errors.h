@@ -13,8 +13,13 @@ namespace corvanta {
 std::string error_header(const CompileState& state);
 // Shows error_header + message; always returns false, so callers can `return report_error(...)`.
 bool report_error(CompileState& state, const std::string& message);
+// report_error unless an error has been shown since errors_shown was shown_before, so that a
+// refusal a check has reported itself gets no second message; returns false.
+bool report_error_once(CompileState& state, int32_t shown_before, const std::string& message);
 // Shows the message without a line heading; returns false.
 bool report_plain_error(CompileState& state, const std::string& message);
+// The message box without icon for a diagnostic text such as an expression's trace.
+void show_trace_message(CompileState& state, const std::string& text);
 void add_warning(CompileState& state, const std::string& text);
 // "Line N: " for warnings about the current line.
 std::string warning_prefix(const CompileState& state);

@@ -33,7 +33,7 @@ class CompilerHost {
   // The message box with the critical icon and the product name as title. The compiler has
   // already put the string literals back into the text.
   virtual void show_error_message(const std::string& text) = 0;
-  // The message box without icon (the execution-time popup).
+  // The message box without icon (the execution-time popup, an expression's trace).
   virtual void show_plain_message(const std::string& text) = 0;
   // The BASIC Compiler window's progress caption ("Compiling in progress...   50%").
   virtual void compilestatus_msg(const std::string& text) = 0;

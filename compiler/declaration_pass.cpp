@@ -108,7 +108,8 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
       for (size_t i = 0; i < routine.arguments.size(); ++i) queue_placeholder(c);
       return true;
     }
-    if (!check_unique_name(c, routine.name)) return report_error(c, "Incorrect procedure name.");
+    if (const int32_t shown = c.errors_shown; !check_unique_name(c, routine.name))
+      return report_error_once(c, shown, "Incorrect procedure name.");
     c.current_scope = routine.name;
     queue_arguments(c, routine);
     return true;
@@ -206,8 +207,8 @@ bool declaration_pass(CompileContext& c) {
   for (c.current_line = 1; c.current_line <= c.source_line_count(); ++c.current_line) {
     SourceLine& line = c.line(c.current_line);
     line.xlinelabelscope = c.current_scope;
-    if (!line.xlinelabel2.empty() && !check_unique_name(c, line.xlinelabel2))
-      return report_error(c, "Incorrect line label name.");
+    if (const int32_t shown = c.errors_shown; !line.xlinelabel2.empty() && !check_unique_name(c, line.xlinelabel2))
+      return report_error_once(c, shown, "Incorrect line label name.");
     if (c.current_scope == "global" && c.main_ended && !line.xlinelabel2.empty()) {
       c.subroutines.push_back({line.xlinelabel2, line.xlinelabel1, 0, {}});
       if (!c.second_run) c.subroutine_used.push_back(false);

@@ -34,7 +34,8 @@ bool read_arguments(CompileContext& c, std::string list, RoutineEntry& routine, 
     const size_t blank = item.find(' ');
     const std::string name = blank == std::string::npos ? item : item.substr(0, blank);
     const std::string clause = blank == std::string::npos ? item : item.substr(blank + 1);
-    if (!check_name(c, name, 0)) return report_error(c, "Incorrect argument name: '" + name + "'.");
+    if (const int32_t shown = c.errors_shown; !check_name(c, name, 0))
+      return report_error_once(c, shown, "Incorrect argument name: '" + name + "'.");
     if (!is_as_type_clause(clause)) return report_error(c, "Incorrect argument declaration: '" + clause + "'.");
     argument.name = name;
     argument.type = type_code(clause.substr(3));
@@ -67,14 +68,16 @@ bool prescan_line(CompileContext& c, SourceLine& line) {
   if (w1.ends_with(":") && !w1.starts_with("ASM:")) {
     if (w1 == ":") return report_error(c, "Label name missing.");
     const std::string label = w1.substr(0, w1.size() - 1);
-    if (!check_name(c, label, 0)) return report_error(c, "Incorrect line label name.");
+    if (const int32_t shown = c.errors_shown; !check_name(c, label, 0))
+      return report_error_once(c, shown, "Incorrect line label name.");
     line.xlinelabel1 = new_label_name(c);
     line.xlinelabel2 = label;
     line.xlinija = label.size() + 2 < line.xlinija.size() ? line.xlinija.substr(label.size() + 2) : "";
     return true;
   }
   if (w1 == "Sub" && !words[2].empty() && words[3].empty()) {
-    if (!check_name(c, words[2], 0)) return report_error(c, "Incorrect subroutine name.");
+    if (const int32_t shown = c.errors_shown; !check_name(c, words[2], 0))
+      return report_error_once(c, shown, "Incorrect subroutine name.");
     add_routine(c, c.subroutines, c.subroutine_used, {words[2], new_label_name(c), 0, {}});
     return true;
   }
@@ -83,7 +86,8 @@ bool prescan_line(CompileContext& c, SourceLine& line) {
     const size_t open = header.find('(');
     if (!header.ends_with(")") || open == std::string::npos) return report_error(c, "Incorrect procedure declaration.");
     const std::string name = header.substr(0, open);
-    if (!check_name(c, name, 0)) return report_error(c, "Incorrect procedure name.");
+    if (const int32_t shown = c.errors_shown; !check_name(c, name, 0))
+      return report_error_once(c, shown, "Incorrect procedure name.");
     add_routine(c, c.procedures, c.procedure_used, {name, new_label_name(c), 0, {}});
     return read_arguments(c, header.substr(open + 1, header.size() - open - 2), c.procedures.back(), "procedure");
   }
@@ -98,7 +102,8 @@ bool prescan_line(CompileContext& c, SourceLine& line) {
     const int32_t result_type = type_code(clause.substr(3));
     if (result_type == type_strptr) c.strptr_in_use = true;
     const std::string name = header.substr(0, open);
-    if (!check_name(c, name, 0)) return report_error(c, "Incorrect function name.");
+    if (const int32_t shown = c.errors_shown; !check_name(c, name, 0))
+      return report_error_once(c, shown, "Incorrect function name.");
     add_routine(c, c.functions, c.function_used, {name, new_label_name(c), result_type, {}});
     return read_arguments(c, header.substr(open + 1, close - open - 1), c.functions.back(), "function");
   }

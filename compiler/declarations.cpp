@@ -18,9 +18,10 @@
 namespace corvanta {
 
 bool declare_const(CompileContext& c, const std::string& name, const std::string& value_word) {
+  const int32_t shown = c.errors_shown;
   const bool name_ok = check_name(c, name, 0);
   const bool unique_ok = check_unique_name(c, name);
-  if (!name_ok || !unique_ok) return report_error(c, "Incorrect constant name.");
+  if (!name_ok || !unique_ok) return report_error_once(c, shown, "Incorrect constant name.");
   std::string value = value_word;
   const bool is_string = resolve_string_argument(c, value) > 0;
   if (!is_string) {

@@ -61,10 +61,11 @@ bool declare_variable(CompileState& state, const std::string& item, const std::s
       return report_error(state, "Incorrect array declaration.\r\n'" + name + "'");
     const std::string array = name.substr(0, open);
     const int32_t count = parse_number(name.substr(open + 1, name.size() - open - 2));
+    const int32_t shown = state.errors_shown;
     const bool name_ok = check_name(state, array, 0);
     const bool unique_ok = check_unique_name(state, array);
     if (!name_ok || !unique_ok || count < 1 || count > 99999)
-      return report_error(state, "Incorrect array declaration.\r\n'" + array + "'");
+      return report_error_once(state, shown, "Incorrect array declaration.\r\n'" + array + "'");
     if (type == type_string || type == type_strptr)
       return report_error(state, "Arrays are not supported for String variables.");
     entry.var_names = array;
@@ -72,9 +73,10 @@ bool declare_variable(CompileState& state, const std::string& item, const std::s
     size = type_size(type, state.string_max_length) * count;
     description = "(array " + std::to_string(count) + ") ";
   } else {
+    const int32_t shown = state.errors_shown;
     const bool name_ok = check_name(state, name, name_mode);
     const bool unique_ok = check_unique_name(state, name);
-    if (!name_ok || !unique_ok) return report_error(state, "Incorrect variable name.\r\n'" + name + "'");
+    if (!name_ok || !unique_ok) return report_error_once(state, shown, "Incorrect variable name.\r\n'" + name + "'");
     entry.var_names = name;
     size = type == type_string && own_length > 0 ? own_length + 1 : type_size(type, state.string_max_length);
     if (type == type_string) {

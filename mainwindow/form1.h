@@ -134,8 +134,6 @@ class Form1 : public QMainWindow, public RunHost {
   // 100 ms after the load, once: builds the keyword tables and hands them to the open editors.
   void asyncloadtimer_Timer();
   QTimer& asyncloadtimer() { return asyncloadtimer_; }
-  // 1 while that tick builds the tables.
-  int32_t keyword_load_busy = 0;
   QTimer& tipstimer() { return tipstimer_; }
   // Appearance and maintenance.
   void menuautostart_Click();

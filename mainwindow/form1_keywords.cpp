@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "asm_keyword_handover.h"
+#include "assembler_window_link.h"
 #include "editor_control.h"
 #include "form1.h"
 #include "form16.h"
@@ -32,7 +33,8 @@ class EditorKeywords : public KeywordSink {
 
 class MainKeywordRebuildHost : public KeywordRebuildHost {
  public:
-  MainKeywordRebuildHost(BasicWindowLink& basic, AsmWindowContext& assembler) : basic_(basic), assembler_(assembler) {}
+  MainKeywordRebuildHost(BasicWindowLink& basic, AssemblerWindowLink& assembler)
+      : basic_(basic), assembler_(assembler) {}
 
   KeywordSink* basic_window_editor() override {
     Form16* window = basic_.basic_window();
@@ -40,9 +42,13 @@ class MainKeywordRebuildHost : public KeywordRebuildHost {
     editor_.emplace(*window->QuillmoorSci1);
     return &*editor_;
   }
+  // An assembler window that exists at the tick loads its auto-start file in its own load,
+  // which has run already or ends after the tick: the tick builds the words and hands them
+  // over without loading the file a second time.
   void rebuild_asm_keywords(int32_t asm_keyword_state) override {
-    assembler_.asm_keyword_state = asm_keyword_state;
-    corvanta::rebuild_asm_keywords(assembler_);
+    AsmWindowContext& context = assembler_.assembler_context();
+    context.asm_keyword_state = assembler_.assembler_window() ? kKeywordsNotBuilt : asm_keyword_state;
+    corvanta::rebuild_asm_keywords(context);
   }
   void enable_compiler_menus() override {
     if (Form16* window = basic_.basic_window()) window->enable_compiler_menus();
@@ -54,11 +60,11 @@ class MainKeywordRebuildHost : public KeywordRebuildHost {
     if (Form16* window = basic_.basic_window()) window->autostartload();
   }
   void process_events() override { QCoreApplication::processEvents(); }
-  int32_t log_mode() override { return assembler_.log_mode; }
+  int32_t log_mode() override { return assembler_.assembler_context().log_mode; }
 
  private:
   BasicWindowLink& basic_;
-  AsmWindowContext& assembler_;
+  AssemblerWindowLink& assembler_;
   std::optional<EditorKeywords> editor_;
 };
 
@@ -66,14 +72,15 @@ class MainKeywordRebuildHost : public KeywordRebuildHost {
 
 void Form1::asyncloadtimer_Timer() {
   asyncloadtimer_.stop();
-  keyword_load_busy = 1;
-  BasicKeywordTable& table = basic_link_->basic_context().basic_keywords;
+  BasicWindowContext& basic = basic_link_->basic_context();
+  basic.keyword_load_busy = 1;
+  BasicKeywordTable& table = basic.basic_keywords;
   if (table.basic_keyword_state != kBasicKeywordsBuilt) {
     table.basic_keyword_state = kBasicKeywordsRebuild;
-    MainKeywordRebuildHost host(*basic_link_, assembler_link_->assembler_context());
+    MainKeywordRebuildHost host(*basic_link_, *assembler_link_);
     table.rebuild_basic_keywords(host);
   }
-  keyword_load_busy = 0;
+  basic.keyword_load_busy = 0;
 }
 
 }  // namespace corvanta

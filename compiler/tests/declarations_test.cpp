@@ -152,6 +152,33 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"line_too_long", "ASM:" + std::string(300, ' ') + "x", "Line too long.", 1}),
     case_name<ErrorCase>);
 
+// A name the name rules refuse with their own message gets no second one from the
+// declaration; a refusal without a message (a variable named after its routine) gets the
+// declaration's.
+class RefusedNames : public BasicProgramTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(RefusedNames, ShowOneMessage) {
+  EXPECT_EQ(compile(GetParam().source), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(error_text(host_.messages[0]), GetParam().first_message);
+  EXPECT_EQ(context_.error_line, GetParam().line);
+}
+
+const std::string kReservedPrint = "Reserved system keyword 'Print' used for user element name.";
+const std::string kReservedPrefix = "You tried to use the reserved name... Shame on you ;-)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, RefusedNames,
+    ::testing::Values(ErrorCase{"variable", "Dim print As Byte", kReservedPrint, 1},
+                      ErrorCase{"array", "Dim PRINT(4) As Byte", kReservedPrint, 1},
+                      ErrorCase{"constant", "Const Print = 5", kReservedPrint, 1},
+                      ErrorCase{"constant_with_prefix", "Const quillmoor_tempc = 5", kReservedPrefix, 1},
+                      ErrorCase{"label", "print: ASM: nop", kReservedPrint, 1},
+                      ErrorCase{"subroutine_with_prefix", "End\r\nSub quillmoor_temps\r\nReturn", kReservedPrefix, 2},
+                      ErrorCase{"variable_named_after_its_routine", "Proc p(a As Byte)\r\nDim p As Byte\r\nEnd Proc",
+                                "Incorrect variable name.\r\n'p'", 2}),
+    case_name<ErrorCase>);
+
 TEST_F(DeclarationTest, VarAddrGivesTheAbsoluteAddressAndWarnsAboutIndexes) {
   host_.number_settings["Show Warnings"] = 0;
   ASSERT_NE(compile("Dim x As Byte\r\nDim a(10) As Integer\r\nASM: ld hl,VarAddr(x)\r\n"

@@ -40,6 +40,11 @@ const RunCase kRuns[] = {
      "\"\n"
      "a = Not a\nPrint 1, a",
      "8 9 -10"},
+    // A number on either side of a Bit comparison counts as True when it is not 0.
+    {"BitComparedWithNumber",
+     "Dim f As Bit\nDim g As Bit\nDim n As Integer\ng = 1\nn = 5\nf = g == n\nPrint 1, f\nn = 0\nf = g == n\nPrint 1, "
+     "f\nf = n != g\nPrint 1, f",
+     "101"},
     {"BitLogic",
      "Dim p As Bit\nDim q As Bit\nDim r As Bit\np = 1\nq = 0\nr = p Or q\nPrint 1, r\nr = p And q\nPrint 1, r", "10"},
     {"Shifts",

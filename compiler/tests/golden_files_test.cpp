@@ -48,6 +48,8 @@ TEST_P(GoldenFiles, ListingMatches) {
   if (golden.assembles) EXPECT_EQ(assemble(), 0) << "the listing must assemble";
 }
 
+const std::string kDebugCommentsOption = "Print Debug Comment Lines in Compiler Listing";
+
 INSTANTIATE_TEST_SUITE_P(
     Programs, GoldenFiles,
     ::testing::Values(GoldenCase{"defaults", "defaults", {}, {}},
@@ -62,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"string_dim", "string_dim", {}, {}},
                       GoldenCase{"initialize_variables", "initialize_variables", {{"Initialize Variables", 1}}, {}},
                       GoldenCase{"routines", "routines", {}, {}},
+                      GoldenCase{"debug_comments", "debug_comments", {{kDebugCommentsOption, 1}}, {}},
                       GoldenCase{"tasm_listing", "tasm_listing", {{"TASM Compatible Listing", 1}}, {}, false}),
     case_name<GoldenCase>);
 

@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "about_texts.h"
 #include "click_label.h"
@@ -168,7 +170,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     QTRY_COMPARE(keywords.basic_keyword_state, kBasicKeywordsBuilt);
     QVERIFY(!w.asyncloadtimer().isActive());
     QCOMPARE(w.assembler_link().assembler_context().asm_keyword_state, int32_t(kKeywordsBuilt));
-    QCOMPARE(w.keyword_load_busy, 0);
+    QCOMPARE(w.basic_link().basic_context().keyword_load_busy, 0);
   }
 
   void theTickHandsTheWordsToAnOpenBasicWindow() {
@@ -184,6 +186,48 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(keywords.basic_keyword_state, kBasicKeywordsBuilt);
     QCOMPARE(window->QuillmoorSci1->keyword_count(), 131);
     window->close();
+  }
+
+  // A close request that comes while the tick lets events run is refused; the window stays
+  // open for the words and its auto-start file, and closes normally afterwards.
+  void theBasicWindowStaysOpenWhileTheTickRuns() {
+    store().save_setting(QStringLiteral("Auto Start Bas"), QStringLiteral("0"));
+    Form1 w;
+    w.asyncloadtimer().stop();
+    w.basic_link().open_basic_window();
+    Form16* window = w.basic_link().basic_window();
+    w.basic_link().basic_context().basic_keywords.basic_keyword_state = kBasicKeywordsNotBuilt;
+    QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+    w.asyncloadtimer_Timer();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->QuillmoorSci1->keyword_count(), 131);
+    QVERIFY(window->close());
+  }
+
+  // An assembler window opened before the tick has loaded its file already: the tick hands
+  // it the words but does not load the file again over what the user sees. (The timer is
+  // stopped, so that the real tick cannot come first on a slow machine.)
+  void theTickLoadsTheAssemblerFileOnlyOnce() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prog.asm"));
+    const auto write = [&path](const QByteArray& text) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(text);
+    };
+    write("\tnop\r\n");
+    store().save_setting(QStringLiteral("Auto Start Asm File"), path);
+    Form1 w;
+    w.asyncloadtimer().stop();
+    w.assembler_link().open_assembler_window();
+    Form17* assembler = w.assembler_link().assembler_window();
+    QCOMPARE(assembler->QuillmoorSci1->text(), QStringLiteral("\tnop\r\n"));
+    write("\thalt\r\n");
+    assembler->QuillmoorSci1->clear_keywords();
+    w.asyncloadtimer_Timer();
+    QCOMPARE(assembler->QuillmoorSci1->text(), QStringLiteral("\tnop\r\n"));
+    QVERIFY(assembler->QuillmoorSci1->keyword_count() > 0);
+    QCOMPARE(w.assembler_link().assembler_context().asm_keyword_state, int32_t(kKeywordsBuilt));
   }
 };
 
