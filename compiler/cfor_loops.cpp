@@ -7,6 +7,7 @@
 #include "expression_compiler.h"
 #include "operator_words.h"
 #include "plain_text.h"
+#include "typed_operations.h"
 
 namespace corvanta {
 

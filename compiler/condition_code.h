@@ -1,6 +1,5 @@
 // The code shared by the If, While, For and CFor compilers: comparison chains and Bit
-// conditions that jump to a label when false, the debug comment lines and the loop variable
-// of an init assignment.
+// conditions that jump to a label when false, and the loop variable of an init assignment.
 #pragma once
 
 #include <string>
@@ -9,8 +8,6 @@
 
 namespace corvanta {
 
-// ";       " + text, when debug comment lines are on.
-void emit_debug_comment(CompileContext& c, const std::string& text);
 // Comparisons joined by " && ", each "left op right" with blanks, after a debug comment line.
 // Kind 1: every one jumps to false_label when it does not hold. Kind 2 (the negated Or chain):
 // every one jumps to a new body label, placed after a jump to false_label, when it does not

@@ -67,6 +67,19 @@ const RunCase kRuns[] = {
     {"GotoSkipsLines", "Goto over\nPrint 1, \"x\"\nover:\nPrint 1, \"y\"", "y"},
     {"GosubToPlainLabel",
      "Dim a As Byte\nGoto start\ntwice:\na = a * 2\nASM: ret\nstart:\na = 3\nGosub twice\nPrint 1, a", "6"},
+    {"GosubToLabelSubroutineAfterEnd", "Dim a As Byte\na = 3\nGosub twice\nPrint 1, a\nEnd\ntwice:\na = a * 2\nReturn",
+     "6"},
+    {"GosubToSubWithExitSub",
+     "Dim a As Byte\na = 5\nGosub bump\nGosub bump\nPrint 1, a\nEnd\nSub bump\na = a + 1\nIf a > 6 Then Exit Sub\n"
+     "a = a + 10\nEnd Sub",
+     "17"},
+    // Loops, decisions and Exit inside routines: the routine's own labels and returns.
+    {"LoopsAndDecisionsInsideRoutines",
+     "Dim s As Integer\ns = total(4)\nPrint 1, s\nshow 3\nEnd\n"
+     "Function total(ByVal n As Integer) As Integer\nDim i As Integer\nDim t As Integer\nFor i = 1 To n\nt = t + i\n"
+     "Next i\nReturnValue t\nEnd Function\n"
+     "Proc show(ByVal k As Integer)\nWhile 1\nIf k = 0 Then Exit\nPrint 1, \" \", k\nk = k - 1\nWend\nEnd Proc",
+     "10 3 2 1"},
     {"EndHaltsBeforeTheRest", "Print 1, \"a\"\nEnd\nPrint 1, \"b\"", "a"},
 };
 
