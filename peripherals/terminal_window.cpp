@@ -235,9 +235,9 @@ void TerminalWindow::outterm_addbyte(uint8_t byte) {
 void TerminalWindow::repaint_marked() {
   if (model_.screen_changed()) {
     if (model_.unchanged_length < model_.shown_length) {
-      tabla->set_text(QString::fromStdU16String(screen_text(model_.outterm_text, 0)));
+      tabla->set_text(QStringView(screen_text(model_.outterm_text, 0)));
     } else {
-      tabla->append(QString::fromStdU16String(screen_text(model_.outterm_text, model_.shown_length)));
+      tabla->append(QStringView(screen_text(model_.outterm_text, model_.shown_length)));
     }
     model_.screen_shown();
     tabla->scroll_to_end();
