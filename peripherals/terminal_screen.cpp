@@ -59,10 +59,7 @@ void TerminalScreen::copy() const {
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
 }
 
-void TerminalScreen::scroll_to_end() {
-  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-  horizontalScrollBar()->setValue(0);
-}
+void TerminalScreen::scroll_to_end() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
 
 qsizetype TerminalScreen::line_end(size_t line) const {
   return line + 1 < line_starts_.size() ? line_starts_[line + 1] - 1 : text_.size();

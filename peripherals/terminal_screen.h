@@ -22,7 +22,7 @@ class TerminalScreen : public QAbstractScrollArea {
   QString selected_text() const;
   void select_all();
   void copy() const;
-  // The last line at the bottom of the box, the view at its left edge.
+  // The last line at the bottom of the box; the horizontal view stays where the user put it.
   void scroll_to_end();
 
  protected:
