@@ -7,9 +7,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <algorithm>
 
 #include "byte_entries.h"
@@ -24,6 +21,7 @@
 #include "screen_schemes.h"
 #include "settings_store.h"
 #include "table_text.h"
+#include "terminal_screen.h"
 #include "theme_colors.h"
 #include "twips_label.h"
 #include "windows_1252.h"
@@ -73,12 +71,8 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   labels_ << twips_label("Control bit:", "Label2", this, 3120, 60, 975);
   laboutbit = twips_label("", "laboutbit", this, 4140, 60, 1155);
   buttons_ << twips_label("Clear", "lab_outclear", this, 5460, 60, 735);
-  tabla = new QPlainTextEdit(this);
+  tabla = new TerminalScreen(this);
   tabla->setObjectName("tabla");
-  tabla->setReadOnly(true);
-  // The program's text only grows or is cleared: no undo history to keep for each insertion.
-  tabla->setUndoRedoEnabled(false);
-  tabla->setLineWrapMode(QPlainTextEdit::NoWrap);
   tabla->setFont(view_font(9));
   tabla->setFocusPolicy(Qt::NoFocus);
   place_in_twips(tabla, 60, 360, 6135, 3975);
@@ -241,14 +235,12 @@ void TerminalWindow::outterm_addbyte(uint8_t byte) {
 void TerminalWindow::repaint_marked() {
   if (model_.screen_changed()) {
     if (model_.unchanged_length < model_.shown_length) {
-      tabla->setPlainText(QString::fromStdU16String(screen_text(model_.outterm_text, 0)));
+      tabla->set_text(QStringView(screen_text(model_.outterm_text, 0)));
     } else {
-      QTextCursor end(tabla->document());
-      end.movePosition(QTextCursor::End);
-      end.insertText(QString::fromStdU16String(screen_text(model_.outterm_text, model_.shown_length)));
+      tabla->append(QStringView(screen_text(model_.outterm_text, model_.shown_length)));
     }
     model_.screen_shown();
-    tabla->verticalScrollBar()->setValue(tabla->verticalScrollBar()->maximum());
+    tabla->scroll_to_end();
   }
   if (model_.queue_changed) redraw_queue();
   if (last_byte_ >= 0) {

@@ -15,12 +15,12 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QFrame;
 
 namespace corvanta {
 
 class ClickLabel;
+class TerminalScreen;
 
 class TerminalWindow : public ToolWindowFrame {
   Q_OBJECT
@@ -51,7 +51,7 @@ class TerminalWindow : public ToolWindowFrame {
   void small_letters_clicked();
   void show_information();
 
-  QPlainTextEdit* tabla;
+  TerminalScreen* tabla;
   QLineEdit* tablain;
   QFrame* Frame1;
   QLabel* lab_outchar;

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "bus.h"
@@ -18,6 +18,7 @@
 #include "interrupts.h"
 #include "modal_driver.h"
 #include "peripheral_windows.h"
+#include "terminal_screen.h"
 #include "test_settings.h"
 #include "window_manager.h"
 #include "z80_step.h"
@@ -169,6 +170,39 @@ class TerminalZxWindowsTest : public QObject {
     QTRY_VERIFY(t->Frame1->isVisible());
     QCOMPARE(t->lab_outchar->text(), QString("59H"));
     QTRY_VERIFY(!t->Frame1->isVisible());  // 750 ms after the last byte
+  }
+
+  // The screen lays out only the lines in view: text appended frame by frame must still read,
+  // scroll and copy as one text.
+  void theScreenScrollsToItsLastLineAndCopiesASelectionAcrossLines() {
+    TerminalScreen screen;
+    screen.resize(200, 100);
+    screen.show();
+    screen.append(u"ab\ncd");
+    screen.append(u"e\nf");
+    QCOMPARE(screen.toPlainText(), QString("ab\ncde\nf"));
+    const int h = screen.fontMetrics().lineSpacing();
+    const int w = screen.fontMetrics().horizontalAdvance(u'0');
+    QTest::mousePress(screen.viewport(), Qt::LeftButton, {}, QPoint(4 + w + 1, 4 + h / 2));
+    QTest::mousePress(screen.viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(4 + 2 * w + 1, 4 + h + h / 2));
+    QCOMPARE(screen.selected_text(), QString("b\ncd"));
+    screen.copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("b\ncd"));
+    // A click past the end of a short line stops at its end.
+    QTest::mousePress(screen.viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(190, 4 + 2 * h + h / 2));
+    QCOMPARE(screen.selected_text(), QString("b\ncde\nf"));
+
+    for (int i = 0; i < 100; ++i) screen.append(u"line\n");
+    screen.append(u"last");
+    screen.scroll_to_end();
+    QVERIFY(screen.verticalScrollBar()->value() > 0);
+    QCOMPARE(screen.verticalScrollBar()->value(), screen.verticalScrollBar()->maximum());
+    const int rows = (screen.viewport()->height() - 8) / h;
+    QCOMPARE(screen.verticalScrollBar()->value() + rows, 103);
+    screen.clear();
+    QCOMPARE(screen.toPlainText(), QString());
+    QCOMPARE(screen.verticalScrollBar()->maximum(), 0);
+    QCOMPARE(screen.selected_text(), QString());
   }
 
   void theZxInterfaceTurnsHaltStopsOffAndPaintsTheBorder() {

@@ -1,0 +1,53 @@
+// The terminal's screen box: the text the program has sent, read-only, of which only the lines
+// in view are laid out and painted. Appending a frame's text costs as much as that text, however
+// long the screen has grown. The mouse selects text; the context menu copies it.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <vector>
+
+namespace corvanta {
+
+class TerminalScreen : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  explicit TerminalScreen(QWidget* parent = nullptr);
+
+  // '\n' ends a line.
+  void append(QStringView text);
+  void set_text(QStringView text);
+  void clear();
+  const QString& toPlainText() const { return text_; }
+  QString selected_text() const;
+  void select_all();
+  void copy() const;
+  // The last line at the bottom of the box; the horizontal view stays where the user put it.
+  void scroll_to_end();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  static constexpr int margin = 4;
+  qsizetype line_end(size_t line) const;
+  int line_height() const;
+  int char_width() const;
+  // The text offset nearest a point of the viewport.
+  qsizetype offset_at(QPoint at) const;
+  void update_scroll_bars();
+
+  QString text_;
+  std::vector<qsizetype> line_starts_{0};
+  qsizetype longest_line_ = 0;  // characters
+  qsizetype anchor_ = 0;        // the selection runs from anchor_ to caret_
+  qsizetype caret_ = 0;
+};
+
+}  // namespace corvanta
