@@ -1,6 +1,7 @@
-// Jumps, decisions and loops: both runs of a compile of generated programs that nest If, Select
-// Case, While, For and CFor with Goto, Gosub and the Exit statements (the argument is the
-// number of source lines), and the T-states of loop and Select Case kernels on the engine.
+// Jumps, decisions, loops and routines: both runs of a compile of generated programs whose
+// procedures nest If, Select Case, While, For and CFor with Goto, Gosub, the Exit statements and
+// a function call (the argument is the number of source lines), and the T-states of loop and
+// Select Case kernels on the engine.
 #include "basic_bench_support.h"
 
 namespace corvanta {
@@ -46,11 +47,16 @@ std::string group(int n) {
          "a++\r\n";
 }
 
+// Each group is the body of a procedure that also calls a function; the main program calls them.
 std::string control_flow_program(int lines) {
+  const int groups = lines / 31;
   std::string text =
       "Dim a, b, c, d, j, k As Byte\r\nDim i As Integer\r\nGoto start\r\nhelper:\r\nASM: ret\r\nstart:\r\n";
-  for (int n = 0; n < lines / 28; ++n) text += group(n);
-  return text + "End\r\n";
+  for (int n = 0; n < groups; ++n) text += "Call p" + std::to_string(n) + "(" + std::to_string(n) + ")\r\n";
+  text += "End\r\nFunction twice(ByVal v As Byte) As Byte\r\nReturnValue v + v\r\nEnd Function\r\n";
+  for (int n = 0; n < groups; ++n)
+    text += "Proc p" + std::to_string(n) + "(ByVal n As Integer)\r\n" + group(n) + "d = twice(d)\r\nEnd Proc\r\n";
+  return text;
 }
 
 void BM_CompileControlFlow(benchmark::State& state) {
