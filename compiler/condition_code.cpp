@@ -14,10 +14,6 @@
 
 namespace corvanta {
 
-void emit_debug_comment(CompileContext& c, const std::string& text) {
-  if (c.print_debug_comments == 1) c.out.emit_line(";       " + text);
-}
-
 namespace {
 
 bool compile_comparison_chain(CompileContext& c, const std::string& condition, const std::string& label) {

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "compile_context.h"
+#include "typed_operations.h"
 
 namespace corvanta {
 
-// ";       " + text, when debug comment lines are on.
-void emit_debug_comment(CompileContext& c, const std::string& text);
 // Comparisons joined by " && ", each "left op right" with blanks, after a debug comment line.
 // Kind 1: every one jumps to false_label when it does not hold. Kind 2 (the negated Or chain):
 // every one jumps to a new body label, placed after a jump to false_label, when it does not
