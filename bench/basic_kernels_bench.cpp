@@ -32,5 +32,16 @@ BENCHMARK(BM_PrintInteger)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_PrintLong(benchmark::State& state) { run_kernel(state, "Dim l As Long\r\nl = -2147483648\r\n", "Print 1, l"); }
 BENCHMARK(BM_PrintLong)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The library routines held as BASIC source.
+void BM_StrValS(benchmark::State& state) {
+  run_kernel(state, "Dim s As String\r\nDim x As Single\r\ns = \"-123.456\"\r\n", "x = StrValS(s)");
+}
+BENCHMARK(BM_StrValS)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_HexStr(benchmark::State& state) {
+  run_kernel(state, "Dim s As String\r\nDim w As Word\r\nw = 48879\r\n", "s = HexStr(w)");
+}
+BENCHMARK(BM_HexStr)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace corvanta

@@ -175,9 +175,6 @@ const LibraryFunction kLibraryFunctions[] = {
     {"StrValL", str_vall, 10, 4, type_ulong},   {"StrValS", str_vals, 9, 4, type_single},
 };
 
-constexpr const char* kEntryLabelTexts[] = {"str_hexstr_input", "str_decfromhex_input", "str_valw_input",
-                                            "str_vall_input", "str_vals_input"};
-
 const StringFunction* find_function(std::string_view name) {
   for (const StringFunction& f : kFunctions)
     if (f.name == name) return &f;
@@ -275,7 +272,7 @@ bool compile_library_function(CompileContext& c, const LibraryFunction& f, const
   c.string_part_flags[1] = 1;
   // Until the library routine has been compiled its entry is known by its source label.
   const std::string& label = c.append_entry_labels[f.routine];
-  const std::string entry = "CALL " + (label.empty() ? std::string(kEntryLabelTexts[f.routine]) : label);
+  const std::string entry = "CALL " + (label.empty() ? std::string(appended_entry_label_text(f.routine)) : label);
   if (f.routine == str_hexstr) {
     if (!emit_copy_value(c, type_uinteger, c.append_work_offset, describe_operand(c, argument))) return false;
     c.out.emit_instruction(entry);
@@ -295,6 +292,12 @@ bool compile_library_function(CompileContext& c, const LibraryFunction& f, const
 }
 
 }  // namespace
+
+std::string_view appended_entry_label_text(AppendedRoutine routine) {
+  static constexpr std::string_view kEntryLabelTexts[] = {"str_hexstr_input", "str_decfromhex_input", "str_valw_input",
+                                                          "str_vall_input", "str_vals_input"};
+  return kEntryLabelTexts[routine];
+}
 
 bool is_string_function(std::string_view name) { return find_function(name) || find_library_function(name); }
 

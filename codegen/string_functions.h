@@ -14,6 +14,9 @@ struct CompileContext;
 
 // The library routines held as BASIC source, in the order they are appended.
 enum AppendedRoutine : int32_t { str_hexstr, str_decfromhex, str_valw, str_vall, str_vals };
+constexpr int32_t kAppendedRoutineCount = 5;
+// The label of a routine's entry in its BASIC source ("str_hexstr_input").
+std::string_view appended_entry_label_text(AppendedRoutine routine);
 
 bool is_string_function(std::string_view name);
 int32_t string_function_argument_count(std::string_view name);

@@ -1,9 +1,11 @@
 // Code generation pass: the compiler's system variables, the prologue, every source line
 // behind its numbered comment (the simulator maps addresses back to BASIC lines through these
 // comments), the structure check, the run-time library and the join into the final text, with
-// the library lines between the markers protected.
+// the library lines between the markers protected. The library routines held as BASIC source
+// are compiled after the user code.
 #include <algorithm>
 
+#include "appended_routines.h"
 #include "block_stack.h"
 #include "compile_errors.h"
 #include "compile_passes.h"
@@ -139,6 +141,12 @@ bool generate_code(CompileContext& c) {
   }
   c.out.emit_line("; End of user code");
   c.out.emit_instruction("HALT");
+  c.compiling_appended_code = true;
+  if (!append_requested_routines(c)) {
+    c.current_line = c.include_line_ends[0];
+    return false;
+  }
+  c.compiling_appended_code = false;
   RuntimeSettings library;
   library.ix_base = c.ix_base;
   library.single_print_decimals = c.single_print_decimals;

@@ -15,6 +15,7 @@
 #include "control_stacks.h"
 #include "line_protection.h"
 #include "statement_callbacks.h"
+#include "string_functions.h"
 #include "temporaries.h"
 
 namespace corvanta {
@@ -59,8 +60,8 @@ struct CompileContext : CompileState {
   std::string expression_trace;  // of the expression being compiled (codegen/expression_trace.h)
   // The library routines held as BASIC source (HexStr and the others): requested in the first
   // run, their entry labels once compiled, and the RAM block they share.
-  std::array<bool, 5> append_requests{};
-  std::array<std::string, 5> append_entry_labels;
+  std::array<bool, kAppendedRoutineCount> append_requests{};
+  std::array<std::string, kAppendedRoutineCount> append_entry_labels;
   int32_t append_work_offset = 0;
   // The calls back into the statement compilers; set while the code generation pass runs.
   StatementCallbacks* statements = nullptr;

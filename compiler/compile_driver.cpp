@@ -67,6 +67,7 @@ void reset_tables(CompileContext& c) {
     c.append_requests.fill(false);
     c.append_entry_labels.fill("");
     c.append_work_offset = 0;
+    c.compiling_appended_code = false;
   }
 }
 

@@ -19,7 +19,9 @@ int32_t line_in_include(const CompileState& state, int32_t n, int32_t include_in
 std::string error_header(const CompileState& state) {
   const int32_t n = state.current_line;
   const std::string text =
-      n >= 1 && n <= state.source_line_count() ? utf8_to_text(state.line(n).xlinijafull) : std::string();
+      n >= 1 && n <= state.source_line_count() ? utf8_to_text(state.line(n).xlinijafull) : state.appended_line_text;
+  if (state.compiling_appended_code)
+    return "The program could not be compiled!\r\nError in internal routine compilation:\r\n" + text + "\r\n";
   if (const int32_t include = include_index_of_line(state, n); include > 0)
     return "Error in included file in line " + std::to_string(line_in_include(state, n, include)) + ":\r\n" + text +
            "\r\n";

@@ -169,6 +169,9 @@ struct CompileState {
   std::string warnings_text;
   std::string last_warning;
   int32_t errors_shown = 0;  // error messages shown so far
+  // While the library routines held as BASIC source are compiled, errors name the library line.
+  bool compiling_appended_code = false;
+  std::string appended_line_text;
   double compile_time_ms = 0;
 
   // Memory and print parameters.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compile_context.h"
+#include "typed_operations.h"
 
 namespace corvanta {
 

@@ -125,7 +125,7 @@ TEST_F(ReportTest, DriverReportsProgressTimeAndOutputName) {
   host_.number_settings["Execution Time Popup - Compiler"] = 1;
   const std::string result = compile("ASM: nop\r\n", "Demo.BAS");
   EXPECT_EQ(result,
-            "The compilation process was successful.\r\nTotal 20 lines of assembler source generated.\r\n"
+            "The compilation process was successful.\r\nTotal 22 lines of assembler source generated.\r\n"
             "Output saved as " +
                 (folder_ / "Demo.asm").string());
   EXPECT_TRUE(exists("Demo.asm"));

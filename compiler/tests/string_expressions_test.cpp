@@ -82,9 +82,9 @@ const GoldenCase kGolden[] = {
     {"LengthIntoAByte", "Dim n As Byte\nDim t As String\nn = Len(t)", "LD B,10H|LD DE,0FEEEH|CALL SG05|LD (IX-01H),C"},
     // A StrPtr passes the address it holds, also where the library routines copy their input.
     {"DecFromHexOfAPointer", "Dim p As StrPtr\nDim w As Word\nw = DecFromHex(p)",
-     "LD B,04H|LD HL,0FEEFH|LD DE,(0FEFEH)|CALL SG10|CALL str_decfromhex_input|LD BC,(0FEEDH)|LD (0FEFCH),BC"},
+     "LD B,04H|LD HL,0FEE1H|LD DE,(0FEFEH)|CALL SG10|CALL _append_lab_0001|LD BC,(0FEDFH)|LD (0FEFCH),BC"},
     {"HexStrOfAWord", "Dim s As String\nDim w As Word\ns = HexStr(w)",
-     "LD BC,(0FEEDH)|LD (0FEDEH),BC|CALL str_hexstr_input|LD B,10H|LD HL,0FEEFH|LD DE,0FEE0H|CALL SG10"},
+     "LD BC,(0FEEDH)|LD (0FED6H),BC|CALL _append_lab_0001|LD B,10H|LD HL,0FEEFH|LD DE,0FED8H|CALL SG10"},
     {"SetStrPtrTakesTheAddress", "Dim p As StrPtr\nDim s As String\nSetStrPtr p = s", "LD BC,0FEEDH|LD (0FEFEH),BC"},
     {"EqualityOfStrings", "Dim f As Bit\nDim s As String\nDim t As String\nf = s == t",
      "XOR A|LD (0FEFFH),A|LD B,10H|LD HL,0FEDDH|LD DE,0FEEEH|CALL SG50|JP NZ,L0001|LD A,0FFH|LD (0FEFFH),A|L0001:"},
