@@ -1,9 +1,11 @@
 #include "tap_file.h"
 
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+#include <string_view>
+
+#include "output_file.h"
 
 namespace corvanta {
 
@@ -50,27 +52,9 @@ std::string oversized_block_message(const ZxTape& tape) {
 
 std::string save_tap_file(const std::string& path, const ZxTape& tape) {
   if (std::string oversized = oversized_block_message(tape); !oversized.empty()) return oversized;
-  const std::string temporary = path + ".tmp~";
-  const std::string failure = "Cannot write " + path + ".";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return failure;
-    if (tape.tape_end >= 0)
-      out.write(reinterpret_cast<const char*>(tape.tape_buffer.data()),
-                static_cast<std::streamsize>(tape.tape_end) + 1);
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return failure;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return failure;
-  }
+  const auto* bytes = reinterpret_cast<const char*>(tape.tape_buffer.data());
+  const std::string_view content(bytes, static_cast<size_t>(std::max(tape.tape_end + 1, 0)));
+  if (!write_file_atomically(path, content).empty()) return "Cannot write " + path + ".";
   return {};
 }
 
