@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "installed_fonts.h"
 #include "test_settings.h"
 #include "window_manager.h"
 
@@ -186,7 +187,7 @@ class WindowManagerTest : public QObject {
   }
 
   void mainFontGoesToOpenWindowsOnly() {
-    settings_.store().save_setting("Main Font", "Courier");
+    settings_.store().save_setting("Main Font", "DejaVu Sans Mono");
     QWidget main;
     ToolWindow* tool = open(20);
     auto* label = new QLabel(tool);
@@ -196,16 +197,21 @@ class WindowManagerTest : public QObject {
     ToolWindow* closed = open(21);
     closed->close();
     apply_main_font_all(&main, registry_);
-    QCOMPARE(main.font().family(), QString("Courier"));
-    QCOMPARE(tool->font().family(), QString("Courier"));
-    QCOMPARE(label->font().family(), QString("Courier"));
+    QCOMPARE(main.font().family(), QString("DejaVu Sans Mono"));
+    QCOMPARE(tool->font().family(), QString("DejaVu Sans Mono"));
+    QCOMPARE(label->font().family(), QString("DejaVu Sans Mono"));
     QCOMPARE(own->font().family(), QString("Arial"));
-    QVERIFY(closed->font().family() != QString("Courier"));
+    QVERIFY(closed->font().family() != QString("DejaVu Sans Mono"));
     // A control that took the main font once follows every later change.
     settings_.store().save_setting("Main Font", "Serif");
     apply_main_font_all(&main, registry_);
     QCOMPARE(label->font().family(), QString("Serif"));
     QCOMPARE(own->font().family(), QString("Arial"));
+    // A main font not installed here is drawn with the desktop's own; the setting keeps its name.
+    settings_.store().save_setting("Main Font", "Tahoma Not Installed");
+    apply_main_font_all(&main, registry_);
+    QCOMPARE(main.font().family(), installed_family(QString(), FontRole::desktop));
+    QCOMPARE(settings_.store().get_setting("Main Font", ""), QString("Tahoma Not Installed"));
   }
 };
 
