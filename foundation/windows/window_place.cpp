@@ -1,8 +1,15 @@
 #include "window_place.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+
 #include "leading_number.h"
 #include "scaling_math.h"
 #include "settings_store.h"
+#include "window_placement.h"
 
 namespace corvanta {
 
@@ -19,6 +26,80 @@ int stored_pixels(window_number n, const char* what, int current) {
   return twips_to_pixels(round_half_even(leading_number(text)));
 }
 
+QList<QRect> screen_areas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+  return areas;
+}
+
+QMargins margins_of(const QWidget* window) {
+  const QRect frame = window->frameGeometry(), inner = window->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// The window's frame, or before the window manager has framed it that of the main window, or
+// else room for a usual title bar, so that no title bar is placed above the screen.
+QMargins frame_margins(const QWidget* window) {
+  if (window->isVisible() && !margins_of(window).isNull()) return margins_of(window);
+  const QWidget* main = window_registry().main_window;
+  if (main && main != window && main->isVisible() && !margins_of(main).isNull()) return margins_of(main);
+  return {4, 30, 4, 4};
+}
+
+// The screen a new window opens on: the main window's.
+QRect first_area() {
+  const QWidget* main = window_registry().main_window;
+  const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// The corners of the open windows, taken with the same frame as the new window's, so that one
+// placed earlier by the same estimate compares equal.
+QList<QPoint> open_corners(const QWidget* except, const QMargins& margins) {
+  QList<QPoint> corners;
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window != except && window->isVisible() && window->windowType() != Qt::Popup &&
+        window->windowType() != Qt::ToolTip)
+      corners << window->geometry().topLeft() - QPoint(margins.left(), margins.top());
+  return corners;
+}
+
+void place_first(QWidget* window, window_number n) {
+  const QMargins margins = frame_margins(window);
+  const QRect frame = first_frame(n, window->size().grownBy(margins), first_area(), open_corners(window, margins));
+  window->setGeometry(frame.marginsRemoved(margins));
+}
+
+bool has_stored_place(window_number n) {
+  SettingsStore& store = SettingsStore::instance();
+  return store.find_setting(place_name(n, "Left")) && store.find_setting(place_name(n, "Top"));
+}
+
+// Shows of top-level windows: each lies wholly on a screen, and one never placed by the program
+// takes the first free cascade step.
+class OnScreenKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = window->windowType();
+    if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return false;
+    // A dialog is centred by its own show handler, which runs after this one and only while it
+    // was not moved: it is kept on the screen once that is done.
+    if (qobject_cast<QDialog*>(window)) {
+      QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
+      return false;
+    }
+    if (!window->testAttribute(Qt::WA_Moved)) place_first(window, 0);
+    keep_on_screen(window);
+    return false;
+  }
+};
+
 }  // namespace
 
 // The place is the inner geometry both ways: a frame position read back as an inner one would
@@ -34,12 +115,31 @@ void save_window_place(const QWidget* window, window_number n, bool with_size) {
 }
 
 void restore_window_place(QWidget* window, window_number n, bool with_size) {
+  if (!has_stored_place(n)) place_first(window, n);
   const QRect inner = window->geometry();
   const int left = stored_pixels(n, "Left", inner.x());
   const int top = stored_pixels(n, "Top", inner.y());
   QSize size = inner.size();
   if (with_size) size = QSize(stored_pixels(n, "Width", inner.width()), stored_pixels(n, "Height", inner.height()));
   window->setGeometry(QRect(QPoint(left, top), size));
+  keep_on_screen(window);
+}
+
+void keep_on_screen(QWidget* window) {
+  const QMargins margins = frame_margins(window);
+  const QRect frame = window->geometry().marginsAdded(margins);
+  const QRect fitted = fit_on_screen(frame, screen_areas());
+  if (fitted == frame) return;
+  // A window that cannot shrink that far keeps its top-left corner, and so its title bar, on the screen.
+  const QRect inner = fitted.marginsRemoved(margins);
+  window->setGeometry(QRect(inner.topLeft(), inner.size().expandedTo(window->minimumSize())));
+}
+
+void keep_windows_on_screen() {
+  static OnScreenKeeper* keeper = nullptr;
+  if (keeper) return;
+  keeper = new OnScreenKeeper(qApp);
+  qApp->installEventFilter(keeper);
 }
 
 bool stored_on_top(window_number n) {

@@ -136,8 +136,9 @@ class WindowManagerTest : public QObject {
     QTest::newRow("off screen is kept") << "Window3 Left"
                                         << "99999"
                                         << "99999";
-    QTest::newRow("missing main left") << "Window1 Left" << QString() << "2000";
-    QTest::newRow("missing tool top") << "Window39 Top" << QString() << "1850";
+    // A missing place stays missing: the window takes its own first place when it opens.
+    QTest::newRow("missing main left") << "Window1 Left" << QString() << "missing";
+    QTest::newRow("missing tool top") << "Window39 Top" << QString() << "missing";
   }
 
   void repairsOnlyNegativeStoredPositions() {
