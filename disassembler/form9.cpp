@@ -72,6 +72,9 @@ Form9::Form9(DisassemblerHost& host, QWidget* parent)
   RichTextBox1->setReadOnly(true);
   RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
   RichTextBox1->setFont(code_font());
+  RichTextBox1->setPlaceholderText(QStringLiteral(
+      "Load a program first (File, Load Program, or Options, Auto Load Program Loaded in the Simulator), then "
+      "choose Disassemble."));
   RichTextBox1->setTabStopDistance(RichTextBox1->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 8);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(menubar);
