@@ -183,6 +183,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     for (int tick = 0; tick < 5; ++tick) w.tipstimer_Timer();
     QCOMPARE(shown_->size(), 6);
     QVERIFY(shown_->at(1).startsWith(QStringLiteral("Tip 1/4")));
+    QVERIFY(shown_->at(1).contains(QStringLiteral("'Getting Started' page of the Help Topics")));
     QVERIFY(shown_->at(4).startsWith(QStringLiteral("Tip 4/4")));
     QVERIFY(!w.tipstimer().isActive());
     QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 0), 1);
