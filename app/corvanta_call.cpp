@@ -61,15 +61,14 @@ class Connection {
     return true;
   }
 
-  bool send_line(const std::string& line) {
+  void send_line(const std::string& line) {
     std::string data = line + '\n';
     for (size_t sent = 0; sent < data.size();) {
       const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
+      if (n <= 0) return;
       sent += static_cast<size_t>(n);
     }
-    return true;
   }
 
   // The next answer line without its newline; nothing when the connection ended first.
@@ -94,13 +93,11 @@ class Connection {
   std::string buffer_;
 };
 
-// One line that goes out and the answer that comes back; an error when the server went away.
+// One line that goes out and the answer that comes back; nothing when the server went away.
+// A server that refuses a line too long answers before it hangs up, so the answer is read
+// even when the line could not be sent whole.
 std::optional<std::string> call(Connection& connection, const std::string& request) {
-  if (!connection.send_line(request)) {
-    // The server may have answered before it closed (a line that was too long).
-    if (std::optional<std::string> answer = connection.read_line()) return answer;
-    return std::nullopt;
-  }
+  connection.send_line(request);
   return connection.read_line();
 }
 
@@ -109,6 +106,11 @@ bool is_error(const std::string& answer) { return answer.rfind("error", 0) == 0;
 int one_call(Connection& connection, int argc, char** argv) {
   std::string request = argv[1];
   for (int i = 2; i < argc; ++i) request += std::string(" ") + argv[i];
+  // One call is one line: a line break would slip in a second request.
+  if (request.find_first_of("\r\n") != std::string::npos) {
+    std::fprintf(stderr, "corvanta-call: the method and its numbers must not hold a line break\n");
+    return exit_error_answer;
+  }
   const std::optional<std::string> answer = call(connection, request);
   if (!answer) {
     std::fprintf(stderr, "corvanta-call: Corvanta closed the connection\n");

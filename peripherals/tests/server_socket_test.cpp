@@ -457,6 +457,9 @@ TEST_F(CallProgram, PrintsResultsAndReasonsAndEndsWithTheirCode) {
   r = run({"getmem", "1.5"});
   EXPECT_EQ(r.err, "corvanta-call: not a whole 32-bit number: 1.5\n");
   EXPECT_EQ(r.exit_code, 1);
+  r = run({"getmem", "16384\ngeta"});
+  EXPECT_EQ(r.err, "corvanta-call: the method and its numbers must not hold a line break\n");
+  EXPECT_EQ(r.exit_code, 1);
   r = run({}, "# a comment\n\n  geta\nbogus\ngetmem 16384\n");
   EXPECT_EQ(r.out, "ok 1\nerror unknown method: bogus\nok 9\n");
   EXPECT_EQ(r.exit_code, 1);
