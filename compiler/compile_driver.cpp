@@ -1,10 +1,9 @@
 #include "compile_driver.h"
 
-#include <cstdio>
-
 #include "compile_errors.h"
 #include "compile_passes.h"
 #include "compile_reports.h"
+#include "decimal_text.h"
 #include "output_file.h"
 #include "ram_map.h"
 #include "source_lines.h"
@@ -166,9 +165,7 @@ std::string compile_basic(CompileContext& c, const std::filesystem::path& source
 
   c.compile_time_ms = stopwatch.perf_elapsed_ms();
   if (c.host.get_setting_num("Execution Time Popup - Compiler", 0) == 1) {
-    char time_text[32];
-    std::snprintf(time_text, sizeof time_text, "%.3f", c.compile_time_ms);
-    c.host.show_plain_message(std::string("Execution time: ") + time_text + " ms");
+    c.host.show_plain_message("Execution time: " + fixed_decimal(c.compile_time_ms, 3) + " ms");
   }
   if (c.error_line > 0) c.warnings_text.clear();
   update_warnings_button(c);
