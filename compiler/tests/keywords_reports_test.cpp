@@ -201,6 +201,19 @@ TEST_F(ReportTest, AnExceptionInsideACompileIsAnInternalErrorOfItsLine) {
   EXPECT_TRUE(compile_basic_guarded(next, folder_, "prog.bas", source).succeeded);
 }
 
+// Messages show the line and its literals as typed (UTF-8); the program's bytes stay single.
+TEST_F(ReportTest, MessagesShowTheSourceAsWritten) {
+  for (const std::string literal : {"\"caf\xC3\xA9\"", "\"5 \xC2\xB5s\""}) {
+    host_.messages.clear();
+    EXPECT_EQ(compile("Dim i As Integer\r\ni = " + literal + "\r\n"), "");
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0], "Error in line 2:\r\ni = " + literal + "\r\nArgument '" + literal +
+                                     "' is not a valid Integer type constant.");
+  }
+  ASSERT_NE(compile("ASM: ld a,\"\xC3\xA9\"\r\n"), "");
+  EXPECT_NE(listing().find("\tLD a,\"\xE9\"\r\n"), std::string::npos) << listing();
+}
+
 TEST_F(ReportTest, MicroSignsAsOneByteBecomeU) {
   ASSERT_NE(compile("' 5 \xB5s and 5 \xC2\xB5s\r\n"), "");
   EXPECT_NE(listing().find("; 1: ' 5 us and 5 \xC2\xB5s\r\n"), std::string::npos);
