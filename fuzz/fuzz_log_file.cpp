@@ -1,22 +1,17 @@
 // The Simulation Log Viewer's .log reader on the input as a file: a file it loads is saved and
 // read again to the same rows; a file it refuses leaves the store empty.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "fuzz_input.h"
+#include "fuzz_work_folder.h"
 #include "log_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("corvanta_fuzz_log_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  const std::filesystem::path& folder = fuzz_work_folder("log");
   const std::string_view text = FuzzInput(data, size).rest();
   std::ofstream(folder / "in.log", std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
 
