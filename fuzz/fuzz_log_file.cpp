@@ -8,6 +8,7 @@
 #include "fuzz_input.h"
 #include "fuzz_work_folder.h"
 #include "log_file.h"
+#include "output_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_check(store.log_row_count() == 0);
     return 0;
   }
-  fuzz_check(write_log_file(folder / "out.log", store).empty());
+  fuzz_check(write_file_atomically(folder / "out.log", log_file_text(store)).empty());
   LogRowStore again;
   fuzz_check(read_log_file(folder / "out.log", again, true) == LogFileRead::loaded);
   fuzz_check(again.log_row_count() == store.log_row_count());
