@@ -31,10 +31,11 @@ NumberPlace split_number_name(const QString& name) {
 }
 
 // The key already stored for `name` in any spelling of its case, or the key for a new value:
-// registry names are not case-sensitive, and callers do not always agree on the case.
+// registry names are not case-sensitive, and callers do not always agree on the case. An empty
+// key, which only a hand-edited file holds, cannot be read or written through QSettings.
 QString stored_key(const QStringList& keys, const QString& name) {
   for (const QString& key : keys) {
-    if (unescape_setting_name(key).compare(name, Qt::CaseInsensitive) == 0) return key;
+    if (!key.isEmpty() && unescape_setting_name(key).compare(name, Qt::CaseInsensitive) == 0) return key;
   }
   return escape_setting_name(name);
 }
