@@ -5,7 +5,6 @@
 
 #include "file_helpers.h"
 #include "log_texts.h"
-#include "setting_ranges.h"
 #include "settings_store.h"
 
 namespace corvanta {
@@ -24,7 +23,7 @@ constexpr int64_t megabyte = 1024 * 1024;
 }  // namespace
 
 int64_t simulation_log_limit(SettingsStore& store) {
-  return megabyte * get_setting_num_in_range(store, QStringLiteral("Simulation Log Limit MB"), 1024, 1, 1024 * 1024);
+  return megabyte * store.get_setting_num(QStringLiteral("Simulation Log Limit MB"), 1024);
 }
 
 QString log_cut_notice(int64_t limit_bytes) {
