@@ -32,14 +32,16 @@ run_target() {
   local target="$1"
   local corpus="$FUZZ_BUILD_DIR/corpus/$target" findings="$FUZZ_BUILD_DIR/findings/$target"
   mkdir -p "$corpus" "$findings" "$FUZZ_BUILD_DIR/logs"
-  local extra=()
+  local options=() more_seeds=()
   case "$target" in
-    fuzz_assembler) extra=("$ROOT/examples") ;;
+    fuzz_assembler) more_seeds=("$ROOT/examples") ;;
     # Whole programs with blocks, includes and long lines, not only the short default inputs.
-    fuzz_basic_compiler) extra=(-max_len=65536) ;;
+    fuzz_basic_compiler) options=(-max_len=65536) ;;
   esac
+  # The corpus comes first: libFuzzer writes what it finds into the first folder.
   "$FUZZ_BUILD_DIR/fuzz/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$findings/" "${extra[@]}" "$corpus" "$ROOT/fuzz/seeds/$target" >"$FUZZ_BUILD_DIR/logs/$target.log" 2>&1
+    -artifact_prefix="$findings/" "${options[@]}" "$corpus" "$ROOT/fuzz/seeds/$target" "${more_seeds[@]}" \
+    >"$FUZZ_BUILD_DIR/logs/$target.log" 2>&1
 }
 
 at_once="${CORVANTA_BUILD_JOBS:-1}"
