@@ -11,6 +11,7 @@ REQUIRED_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   fonts-dejavu-core
+  locales-all
 )
 
 missing_packages() {

@@ -21,9 +21,10 @@ QString place_name(window_number n, const char* what) {
 
 QString twips_text(int pixels) { return QString::number(pixels_to_twips(pixels)); }
 
-int stored_pixels(window_number n, const char* what, int current) {
-  const QString text = SettingsStore::instance().get_setting(place_name(n, what), twips_text(current));
-  return twips_to_pixels(round_half_even(leading_number(text)));
+// The stored number of twips; `current`, in pixels, when none is stored.
+int32_t stored_twips(window_number n, const char* what, int current) {
+  return round_half_even(
+      leading_number(SettingsStore::instance().get_setting(place_name(n, what), twips_text(current))));
 }
 
 QList<QRect> screen_areas() {
@@ -76,6 +77,18 @@ bool has_stored_place(window_number n) {
   return store.find_setting(place_name(n, "Left")) && store.find_setting(place_name(n, "Top"));
 }
 
+// The window's inner geometry moved, and where it is larger shrunk, so that its frame lies wholly
+// on a screen. A window that cannot shrink that far keeps its top-left corner, and so its title
+// bar, on the screen.
+QRect on_screen(const QWidget* window, const QRect& inner) {
+  const QMargins margins = frame_margins(window);
+  const QRect frame = inner.marginsAdded(margins);
+  const QRect fitted = fit_on_screen(frame, screen_areas());
+  if (fitted == frame) return inner;
+  const QRect moved = fitted.marginsRemoved(margins);
+  return QRect(moved.topLeft(), moved.size().expandedTo(window->minimumSize()));
+}
+
 // Shows of top-level windows: each lies wholly on a screen, and one never placed by the program
 // takes the first free cascade step.
 class OnScreenKeeper : public QObject {
@@ -114,25 +127,28 @@ void save_window_place(const QWidget* window, window_number n, bool with_size) {
   store.save_setting(place_name(n, "Height"), twips_text(window->height()));
 }
 
+// A place or size that does not fit the screens (a hand-edited 1e308 would put the window 143
+// million pixels away, 2147483647 twips have it paint an image 27 GB wide) is brought onto them
+// before the window takes it, and stored back so that the next start reads it sane.
 void restore_window_place(QWidget* window, window_number n, bool with_size) {
   if (!has_stored_place(n)) place_first(window, n);
   const QRect inner = window->geometry();
-  const int left = stored_pixels(n, "Left", inner.x());
-  const int top = stored_pixels(n, "Top", inner.y());
-  QSize size = inner.size();
-  if (with_size) size = QSize(stored_pixels(n, "Width", inner.width()), stored_pixels(n, "Height", inner.height()));
-  window->setGeometry(QRect(QPoint(left, top), size));
-  keep_on_screen(window);
+  QRect stored(
+      QPoint(twips_to_pixels(stored_twips(n, "Left", inner.x())), twips_to_pixels(stored_twips(n, "Top", inner.y()))),
+      inner.size());
+  if (with_size) {
+    stored.setSize(QSize(twips_to_pixels(stored_twips(n, "Width", inner.width())),
+                         twips_to_pixels(stored_twips(n, "Height", inner.height())))
+                       .expandedTo(QSize(1, 1)));
+  }
+  const QRect placed = on_screen(window, stored);
+  window->setGeometry(placed);
+  if (placed != stored) save_window_place(window, n, with_size);
 }
 
 void keep_on_screen(QWidget* window) {
-  const QMargins margins = frame_margins(window);
-  const QRect frame = window->geometry().marginsAdded(margins);
-  const QRect fitted = fit_on_screen(frame, screen_areas());
-  if (fitted == frame) return;
-  // A window that cannot shrink that far keeps its top-left corner, and so its title bar, on the screen.
-  const QRect inner = fitted.marginsRemoved(margins);
-  window->setGeometry(QRect(inner.topLeft(), inner.size().expandedTo(window->minimumSize())));
+  const QRect placed = on_screen(window, window->geometry());
+  if (placed != window->geometry()) window->setGeometry(placed);
 }
 
 void keep_windows_on_screen() {
