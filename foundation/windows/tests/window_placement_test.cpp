@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                 QRect(-1500, -50, 300, 200),
                 {full_hd, QRect(-1280, 0, 1280, 720)},
                 QRect(-1280, 0, 300, 200)},
+        FitCase{"a hand-edited 1e308 twips, 143 million pixels each way",
+                QRect(143165576, -143165576, 143165576, 143165576),
+                {full_hd},
+                full_hd},
         FitCase{"no screens: unchanged", QRect(-5, -5, 10, 10), {}, QRect(-5, -5, 10, 10)}));
 
 // The tool windows opened one after another at the first start, with sizes like the real ones.
