@@ -49,8 +49,12 @@ class Form99Test : public QObject {
     QVERIFY(!form->shortframe->isVisibleTo(form.get()));
     QCOMPARE(form->shortframe->height(), 0);
 
+    const int design_height = form->height();
+    const int status_top = form->lab_status->y();
     form->lab_lines[1]->clicked();
     QCOMPARE(form->lab_status->text(), QStringLiteral("Shortcuts panel with 1 line selected..."));
+    QCOMPARE(form->height(), design_height);  // the preview's room was kept from the start
+    QCOMPARE(form->lab_status->y(), status_top);
 
     form->lab_line1shortcut->clicked();
     QCOMPARE(form->config_pending_action, 1);
