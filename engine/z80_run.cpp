@@ -85,12 +85,14 @@ CORVANTA_HOT void execute_cb_group(auto& c, uint8_t opcode) {
 #undef CORVANTA_CB_CASE
 }
 
-// Where a batch must end besides its last step: before an address below `lowest`, or when its
-// check asks.
-template <class Check>
+// Where a batch must end besides its last step: before an address below `lowest`, when there
+// is a stop address, or when its check asks. Without one the test drops out of every step.
+template <class Check, bool StopAddress>
 struct BatchLimits {
   uint16_t lowest;
   Check& check;
+
+  CORVANTA_HOT bool below(uint16_t pc) const { return StopAddress && pc < lowest; }
 };
 
 // One step of a batch: the instruction, its counters and the tests that end the batch after it;
@@ -99,8 +101,8 @@ struct BatchLimits {
 // run on the machine, the locals written back before and taken after.
 template <unsigned OP>
 struct BatchStep {
-  template <class Core, class Check>
-  CORVANTA_HOT static bool run(Core& c, const BatchLimits<Check>& limits) {
+  template <class Core, class Check, bool StopAddress>
+  CORVANTA_HOT static bool run(Core& c, const BatchLimits<Check, StopAddress>& limits) {
     c.step_start_pc = c.reg_pc;
     if constexpr (Check::active) c.halt_state = 0;
     if constexpr (Core::attached) inc_r(c);
@@ -134,7 +136,7 @@ struct BatchStep {
       if (c.machine.stop_request || c.machine.devices.in_prompt_ran) [[unlikely]]
         return false;
     }
-    if (c.steps_left == 0 || c.reg_pc < limits.lowest) [[unlikely]]
+    if (c.steps_left == 0 || limits.below(c.reg_pc)) [[unlikely]]
       return false;
     return true;
   }
@@ -143,17 +145,17 @@ struct BatchStep {
 // Steps on the fast path until a stop condition; returns the step count `n` advanced.
 // Without a check, once HALT ran PC stays on it for the rest of the batch, so `halt_state` is
 // cleared once; a check may move PC, so then it is cleared before every step.
-template <class Core, class Check>
+template <class Core, bool StopAddress, class Check>
 uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
   // Capped so that the count cannot overflow.
   const int64_t steps = static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count));
-  // A, F, BC, DE, HL, SP, PC, the counters and the step's start and T-states live in `c`, in
+  // A, F, BC, DE, HL, SP, PC, WZ, Q, the counters and the step's start and T-states live in `c`, in
   // locals, until the batch ends; memory, ports and everything else in the machine, which `c`
   // reaches through references (batch_core.h).
   Core c(m, steps);
   c.halt_state = 0;
   // The caller saw PC above the stop address, so the lowest address allowed fits in 16 bits.
-  const BatchLimits<Check> limits{static_cast<uint16_t>(std::max(stop_at_or_below + 1, 0)), check};
+  const BatchLimits<Check, StopAddress> limits{static_cast<uint16_t>(std::max(stop_at_or_below + 1, 0)), check};
 
   // One label per first opcode byte: its step, then straight on to the label of the next
   // instruction's first byte. With a jump of its own after every step the host predicts the
@@ -178,15 +180,24 @@ finished:
 #undef CORVANTA_EACH_OPCODE
 #undef CORVANTA_OPCODES_FROM
 
+// The batch for a stop address or none; the ZX Spectrum's batches never have one.
+template <class Core, class Check>
+uint64_t run_batch_with(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+  if constexpr (!Check::active) {
+    if (stop_at_or_below >= 0) return run_batch_steps<Core, true>(m, n, max_instructions, stop_at_or_below, check);
+  }
+  return run_batch_steps<Core, false>(m, n, max_instructions, stop_at_or_below, check);
+}
+
 // The batch whose core suits the machine: bare with nothing attached and undocumented
 // instructions on, general otherwise and whenever a check runs after each step.
 template <class Check>
 uint64_t run_batch(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
   if constexpr (!Check::active) {
     if (!m.peripherals && m.settings.unofficial_instructions)
-      return run_batch_steps<BatchCore<BatchKind::bare>>(m, n, max_instructions, stop_at_or_below, check);
+      return run_batch_with<BatchCore<BatchKind::bare>>(m, n, max_instructions, stop_at_or_below, check);
   }
-  return run_batch_steps<BatchCore<BatchKind::general>>(m, n, max_instructions, stop_at_or_below, check);
+  return run_batch_with<BatchCore<BatchKind::general>>(m, n, max_instructions, stop_at_or_below, check);
 }
 
 // With undocumented behaviour off, whether F' shows flags 5 and 3 forced, as after any step.
