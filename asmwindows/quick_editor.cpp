@@ -376,6 +376,7 @@ void QuickEditor::store_tab(int32_t i) {
   tab.marks = QuillmoorSci1->marks_state();
   tab.modified |= QuillmoorSci1->modified();
   tab.text = QuillmoorSci1->text();
+  tab.format = QuillmoorSci1->file_format();
 }
 
 void QuickEditor::switch_tab(int32_t i) {
@@ -384,9 +385,9 @@ void QuickEditor::switch_tab(int32_t i) {
   store_tab(current_tab);
   current_tab = i;
   draw_tabs();
+  // As a file load puts it: an Undo cannot take the text away, and a visit changes nothing.
   const QuickEditorTab& tab = tabs.tab(i);
-  QuillmoorSci1->clear();
-  QuillmoorSci1->set_text(tab.text);
+  QuillmoorSci1->load_text(tab.text, tab.format);
   QuillmoorSci1->set_selection_positions(tab.selection_anchor, tab.selection_caret);
   QuillmoorSci1->set_first_visible_line(tab.top_line);
   QuillmoorSci1->restore_marks_state(tab.marks);

@@ -133,13 +133,51 @@ class Form16Test : public QObject, public BasicWindowTestBed {
     QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - prog.bas"));
   }
 
-  void opening_leaves_the_file_as_it_was_and_save_writes_crlf() {
+  // Under version control a save changes only the lines the user changed: the file keeps its
+  // own line ends, and a new file gets LF.
+  void opening_leaves_the_file_as_it_was_and_save_keeps_its_line_ends() {
     window_with("Dim a As Byte\nDim b As Byte\n");
     QCOMPARE(read_file(path("prog.bas")), QByteArray("Dim a As Byte\nDim b As Byte\n"));
     QVERIFY(!QFile::exists(path("prog.bas_lf_orig")));
     form_->QuillmoorSci1->insert_text("' x\r\n");
     form_->menusave->trigger();
-    QCOMPARE(read_file(path("prog.bas")), QByteArray("' x\r\nDim a As Byte\r\nDim b As Byte\r\n"));
+    QCOMPARE(read_file(path("prog.bas")), QByteArray("' x\nDim a As Byte\nDim b As Byte\n"));
+
+    write_file(path("crlf.bas"), "Dim c As Byte\r\n");
+    open_answer = path("crlf.bas");
+    form_->menuopen->trigger();
+    form_->QuillmoorSci1->insert_text("' y\r\n");
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("crlf.bas")), QByteArray("' y\r\nDim c As Byte\r\n"));
+
+    form_->menunew->trigger();
+    form_->QuillmoorSci1->insert_text("Dim d As Byte\r\n");
+    save_answer = path("new.bas");
+    script_->answer({"ok"});
+    form_->menusave->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(read_file(path("new.bas")), QByteArray("Dim d As Byte\n"));
+  }
+
+  // A file in the Western code page opens with the one-time notice and its own characters;
+  // the save of every compile writes its bytes back as they were, and an edit keeps the code
+  // page.
+  void an_ansi_file_keeps_its_bytes_through_a_compile() {
+    const QByteArray source = "' caf\xE9 \xA9 \xB5\r\nDim a As Byte\r\n";
+    script_->answer({"ok"});
+    window_with(source);
+    QVERIFY(script_->done());
+    QVERIFY(script_->shown.value(0).startsWith("This file was most likely saved with ANSI encoding."));
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString::fromUtf16(u"' caf\u00E9 \u00A9 \u00B5"));
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(1).startsWith("The compilation process was successful."),
+             qPrintable(script_->shown.join("|")));
+    QCOMPARE(read_file(path("prog.bas")), source);
+    form_->QuillmoorSci1->insert_text(QString::fromUtf16(u"' \u00B5s\r\n"));
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("prog.bas")), "' \xB5s\r\n" + source);
   }
 
   void save_as_that_stops_leaves_the_folders_alone() {
