@@ -256,13 +256,14 @@ bool Form17::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+bool Form17::ask_close_questions() {
+  if (window_loading) return false;
+  return ask_to_save() && (!quick_editor_ || quick_editor_->may_close());
+}
+
 void Form17::closeEvent(QCloseEvent* event) {
-  if (window_loading) {
-    event->ignore();
-    return;
-  }
-  // The Quick Assembler Editor closes first; when it keeps a file, this window stays too.
-  if ((quick_editor_ && !quick_editor_->close()) || !ask_to_save()) {
+  // Every question is answered before anything closes: a Cancel keeps both windows as they are.
+  if (!close_agreed() || (quick_editor_ && !quick_editor_->close())) {
     event->ignore();
     return;
   }

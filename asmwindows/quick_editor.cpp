@@ -406,6 +406,7 @@ std::vector<FileBreakpointLines> QuickEditor::tab_breakpoint_lines() {
 
 bool QuickEditor::close_tab(int32_t i) {
   if (!ask_save_tab(i)) return false;
+  breakpoints().remove_file(tabs.tab(i).path());
   delete tablab_name[i - 1];
   tablab_name.erase(tablab_name.begin() + (i - 1));
   const int32_t next = tabs.remove(i);
@@ -429,16 +430,14 @@ bool QuickEditor::ask_save_tab(int32_t i) {
     if (answer != 6 && answer != 7) return false;
     if (answer == 6 && !menusave_Click()) return false;
   }
-  breakpoints().remove_file(tabs.tab(i).path());
   return true;
 }
 
-bool QuickEditor::ask_save_all_tabs() {
+bool QuickEditor::ask_close_questions() {
   fold_modified_flag();
   for (int32_t i = 1; i <= tabs.count(); ++i) {
     if (tabs.tab(i).modified && !ask_save_tab(i)) return false;
   }
-  breakpoints().clear();
   return true;
 }
 
@@ -460,10 +459,11 @@ bool QuickEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QuickEditor::closeEvent(QCloseEvent* event) {
-  if (!ask_save_all_tabs()) {
+  if (!close_agreed()) {
     event->ignore();
     return;
   }
+  breakpoints().clear();
   window_registry().closed(names_.window);
   if (isMinimized() || isMaximized()) showNormal();
   save_window_place(this, names_.window, true);

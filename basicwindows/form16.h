@@ -16,6 +16,7 @@
 #include "basic_names.h"
 #include "basic_run_rules.h"
 #include "basic_window_context.h"
+#include "close_questions.h"
 #include "compile_context.h"
 #include "recent_files.h"
 #include "window_compiler_host.h"
@@ -37,7 +38,7 @@ class Form66;
 class HelpPanel;
 class SourceExplorerPanel;
 
-class Form16 : public QMainWindow {
+class Form16 : public QMainWindow, public CloseQuestions {
   Q_OBJECT
  public:
   explicit Form16(BasicWindowContext& context, QWidget* parent = nullptr);
@@ -152,6 +153,9 @@ class Form16 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Refused while a command runs or the keywords load; else this window's own save question,
+  // then the Quick Basic Editor's.
+  bool ask_close_questions() override;
 
  private:
   void build_menus();

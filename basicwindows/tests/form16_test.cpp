@@ -12,6 +12,7 @@
 #include "editor_control.h"
 #include "fake_simulator.h"
 #include "form16.h"
+#include "form65.h"
 #include "marker_probe.h"
 #include "settings_store.h"
 #include "test_files.h"
@@ -178,6 +179,33 @@ class Form16Test : public QObject, public BasicWindowTestBed {
     form_->QuillmoorSci1->insert_text(QString::fromUtf16(u"' \u00B5s\r\n"));
     form_->menusave->trigger();
     QCOMPARE(read_file(path("prog.bas")), "' \xB5s\r\n" + source);
+  }
+
+  // Closing asks this window's question before the Quick Basic Editor's; a Cancel at either
+  // keeps both windows open with their text, and the next close asks again.
+  void close_asks_its_own_question_first_and_cancel_keeps_both_windows() {
+    window_with("Dim a As Byte\r\n");
+    form_->QuillmoorSci1->insert_text("' edited\r\n");
+    write_file(path("lib.bas"), "Dim b As Byte\r\n");
+    Form65* quick = form_->quick_basic_editor(true);
+    quick->prikazifajl(path("lib.bas"), 0, 0);
+    quick->QuillmoorSci1->insert_text("' lib\r\n");
+    script_->answer({"no", "cancel"});
+    QVERIFY(!form_->close());
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.size(), 2);
+    QVERIFY(script_->shown[0].startsWith("Basic source has been modified."));
+    QVERIFY(script_->shown[1].startsWith("File: lib.bas"));
+    QVERIFY(window_registry().is_open(16));
+    QVERIFY(window_registry().is_open(65));
+    QVERIFY(quick->QuillmoorSci1->text().startsWith("' lib"));
+    const QPointer<Form65> closed_editor(quick);
+    script_->answer({"no", "no"});
+    QVERIFY(form_->close());
+    QVERIFY(script_->done());
+    QVERIFY(!window_registry().is_open(65));
+    QTRY_VERIFY(!closed_editor);
+    QCOMPARE(read_file(path("lib.bas")), QByteArray("Dim b As Byte\r\n"));
   }
 
   void save_as_that_stops_leaves_the_folders_alone() {
