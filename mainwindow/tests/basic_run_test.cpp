@@ -17,6 +17,7 @@
 #include "form16.h"
 #include "form17.h"
 #include "form65.h"
+#include "form68.h"
 #include "marker_probe.h"
 #include "test_files.h"
 #include "test_settings.h"
@@ -313,6 +314,24 @@ class BasicRunTest : public QObject {
     QVERIFY(quick_editor());
     QCOMPARE(quick_editor()->windowTitle(), QString("Quick Basic Editor - lib.bas"));
     QCOMPARE(quick_editor()->QuillmoorSci1->error_lines(), std::vector<int>{2});
+  }
+
+  // The message names the included assembly file, and the Quick Assembler Editor shows it with
+  // the line marked; the assembler window it belongs to opens for it.
+  void a_compile_error_in_an_included_assembly_file_opens_it_at_its_line() {
+    write_file(path("lib.asm"), " nop\r\nagain:\r\nagain:\r\n");
+    source()->set_text("Dim count As Byte\r\nIncludeASM \"lib.asm\"\r\n");
+    script_->answer({"ok"});
+    window_->menucompile->trigger();
+    QTRY_VERIFY(script_->done());
+    QVERIFY2(script_->shown.value(0).startsWith("Error in included file lib.asm in line 3:"),
+             qPrintable(script_->shown.join("|")));
+    Form17* assembler = main_->assembler_link().assembler_window();
+    QVERIFY(assembler);
+    Form68* quick = assembler->quick_editor(false);
+    QVERIFY(quick);
+    QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
+    QCOMPARE(quick->QuillmoorSci1->error_lines(), std::vector<int>{3});
   }
 
   void closing_the_basic_window_while_the_quick_editor_keeps_a_file_keeps_both() {
