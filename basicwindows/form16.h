@@ -202,6 +202,8 @@ class Form16 : public QMainWindow, public CloseQuestions {
   void read_option_settings();
   void build_option_items();
   void apply_marks_switches();
+  // The marks column and its "B" button show while bookmarks or breakpoints can be set.
+  void show_marks_column();
   void apply_focus_with_mouse_move();
   void navigation_button_click(int button);
   void menuhpanel_Click();

@@ -107,8 +107,13 @@ void Form16::apply_marks_switches() {
     menubookmarks->setEnabled(bookmarks_enabled == 1);
   }
   if (bookmarks_enabled == 0) QuillmoorSci1->clear_bookmarks();
-  QuillmoorSci1->set_navigation_button(bookmarks_enabled == 1);
-  QuillmoorSci1->set_marker_margin(bookmarks_enabled == 1 || breakpoints_enabled == 1);
+  show_marks_column();
+}
+
+void Form16::show_marks_column() {
+  const bool marks = bookmarks_enabled == 1 || breakpoints_enabled == 1;
+  QuillmoorSci1->set_marker_margin(marks);
+  QuillmoorSci1->set_navigation_button(marks);
 }
 
 void Form16::navigation_button_click(int button) { show_marks_list(*hpanelbox, *QuillmoorSci1, button); }
