@@ -300,8 +300,9 @@ void Form5::refreshoneshot() {
 }
 
 void Form5::refresh6() {
-  txt_inqueue->setText(
-      QString::fromStdU16String(queue_text(devices().device_input_queue, devices().device_input_kinds)));
+  const ByteQueue& queue = devices().device_input_queue;
+  txt_inqueue->setText(QString::fromStdU16String(
+      queue_tail_text(queue.bytes(), queue.kinds(), false, shown_characters_limit(txt_inqueue))));
 }
 
 int32_t Form5::ask_device_port() {

@@ -76,6 +76,8 @@ CellGrid measure_grid(const TableText* table, const QString& prefix, const QStri
   return {table->text_advance(prefix), table->text_advance(cell), table->row_height()};
 }
 
+size_t shown_characters_limit(const QWidget* box) { return static_cast<size_t>(std::max(256, box->width() + 1)); }
+
 QWidget* hex_column_header(QWidget* parent) {
   auto* header = new QLineEdit(QStringLiteral(" 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F"), parent);
   header->setObjectName("Text1");

@@ -59,6 +59,10 @@ struct CellGrid {
 
 CellGrid measure_grid(const TableText* table, const QString& prefix, const QString& cell);
 
+// More characters than a one-line box can show, each being at least a pixel wide: what a
+// long queue's rendering needs to fill the box.
+size_t shown_characters_limit(const QWidget* box);
+
 // The read-only column header above a hex table.
 QWidget* hex_column_header(QWidget* parent);
 
