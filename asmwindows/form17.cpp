@@ -22,6 +22,7 @@
 #include "main_font.h"
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
+#include "scaling.h"
 #include "scaling_math.h"
 #include "settings_store.h"
 #include "theme_colors.h"
@@ -89,10 +90,7 @@ Form17::~Form17() {
   if (window_registry().window(17) == this) window_registry().closed(17);
 }
 
-double Form17::dpi_factor() const {
-  const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
-  return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
-}
+double Form17::dpi_factor() const { return dpi_factor_of(this); }
 
 void Form17::notify(const QString& text) { show_info(this, text, context_.dialogs); }
 

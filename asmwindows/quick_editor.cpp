@@ -21,6 +21,7 @@
 #include "marks_text.h"
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
+#include "scaling.h"
 #include "settings_store.h"
 #include "source_edit_commands.h"
 #include "theme_colors.h"
@@ -352,7 +353,7 @@ void QuickEditor::settheme() {
   findbox->apply_theme(dpi_factor());
 }
 
-double QuickEditor::dpi_factor() const { return screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0; }
+double QuickEditor::dpi_factor() const { return dpi_factor_of(this); }
 
 void QuickEditor::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);

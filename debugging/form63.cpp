@@ -6,6 +6,7 @@
 
 #include "log_file.h"
 #include "print_command.h"
+#include "scaling.h"
 #include "settings_store.h"
 #include "theme_colors.h"
 
@@ -30,11 +31,17 @@ Form63::Form63(QWidget* parent) : ToolWindowFrame({.number = 63, .stores_size = 
   resize(640, 480);
 }
 
+double Form63::font_points(SettingsStore& store, double dpi_factor) {
+  const bool scaled = dpi_factor > 1.0;
+  const int32_t stored = store.get_setting_num(QStringLiteral("Viewer Font Size"), scaled ? 8 : 10);
+  return std::max(1.0, scaled ? stored * dpi_factor : stored);
+}
+
 void Form63::load_window() {
   SettingsStore& store = SettingsStore::instance();
   QFont font(store.get_setting(QStringLiteral("Viewer Font Name"), QStringLiteral("Lucida Console")));
   font.setStyleHint(QFont::Monospace);
-  font.setPointSize(std::max(1, store.get_setting_num(QStringLiteral("Viewer Font Size"), 10)));
+  font.setPointSizeF(font_points(store, dpi_factor_of(this)));
   Text1->setFont(font);
   show();
 }

@@ -259,6 +259,18 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     QVERIFY2(printed.contains(QStringLiteral("Page 1")) && printed.contains(QStringLiteral("log.txt")),
              qPrintable(printed));
   }
+
+  // "Viewer Font Size" follows the screen scale: 10 points at 96 dpi; above it the stored value,
+  // first written as 8, times the screen's factor.
+  void theViewersFontSizeFollowsTheScreenScale() {
+    const QString name = QStringLiteral("Viewer Font Size");
+    QCOMPARE(Form63::font_points(store(), 1.0), 10.0);
+    QCOMPARE(store().get_setting_num(name, 0), 10);
+    reset_settings();
+    QCOMPARE(Form63::font_points(store(), 1.25), 10.0);
+    QCOMPARE(store().get_setting_num(name, 0), 8);
+    QCOMPARE(Form63::font_points(store(), 2.0), 16.0);
+  }
 };
 
 }  // namespace corvanta
