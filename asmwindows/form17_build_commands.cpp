@@ -52,7 +52,7 @@ int32_t Form17::build_sequence() {
     Label2->setText(QString::fromStdString(detail));
   };
   int32_t errors = 0;
-  context_.assembler.assemble_file(file_name().toStdString(), errors);
+  context_.assembler.assemble_file_guarded(file_name().toStdString(), errors);
   context_.assembler_host.status_sink = nullptr;
   Frame1->hide();
 

@@ -1,5 +1,7 @@
 #include "assembler.h"
 
+#include <exception>
+
 #include "expression_evaluator.h"
 #include "line_text.h"
 #include "listing_writer.h"
@@ -84,6 +86,7 @@ void Assembler::show_phase(const std::string& phase) {
 
 void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   quiet = mode == kQuietMode;
+  current_line = 0;
   asm_expr_log_shown = false;
   code_tracking_map.clear_code_tracking();
   host.process_events();
@@ -144,6 +147,29 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
     }
   }
   mode = asm_error_count;
+}
+
+void Assembler::assemble_file_guarded(const std::string& name, int32_t& mode) {
+  std::string what;
+  try {
+    assemble_file(name, mode);
+    return;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "unknown exception";
+  }
+  AsmErrorEntry entry;
+  entry.text = "Internal error while assembling: " + what;
+  if (current_line > 0 && current_line <= asm_line_table.count()) {
+    const AsmLine& line = asm_line_table[current_line];
+    entry.line = line.line_no;
+    if (line.file > 0) entry.file = asm_line_table.asm_include_files[line.file].string();
+    entry.text =
+        "Internal error while assembling line " + std::to_string(line.line_no) + ": " + what + "\r\n" + line.text;
+  }
+  asm_error_list.entries.insert(asm_error_list.entries.begin(), std::move(entry));
+  mode = ++asm_error_count;
 }
 
 }  // namespace corvanta

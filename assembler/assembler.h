@@ -44,6 +44,10 @@ class Assembler {
   // Assembles name (a file in the folder "Last Path 2"); mode 1000 is quiet mode. On return
   // mode holds the number of errors.
   void assemble_file(const std::string& name, int32_t& mode);
+  // assemble_file for the windows: an exception that leaves the run (a fault of the assembler,
+  // never of the source) becomes an error of the run, "Internal error while assembling line N:
+  // ...", so that the program keeps running and the run's outputs count as failed.
+  void assemble_file_guarded(const std::string& name, int32_t& mode);
 
   // Evaluates with the current location counter; the first failure of a run that is not
   // silent shows the evaluation log.
@@ -61,12 +65,14 @@ class Assembler {
   void walk_pass(const std::string& phase, Visit visit) {
     for (int32_t index = asm_line_table.first(); index != AsmLineTable::end_marker();
          index = asm_line_table[index].next) {
+      current_line = index;
       if (!quiet) {
         host.show_status(phase, "Line " + std::to_string(index));
         host.process_events();
       }
       visit(*this, index);
     }
+    current_line = 0;
   }
 
   AssemblerHost& host;
@@ -82,6 +88,7 @@ class Assembler {
   int32_t asm_pc = 0;
   int32_t asm_size_state = 0;
   int32_t asm_listing_line = 0;
+  int32_t current_line = 0;  // the index a pass is visiting, 0 outside the passes
   bool asm_expr_log_shown = false;
   CodeTrackingMap code_tracking_map;
   LineProtection line_protection;

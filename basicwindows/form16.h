@@ -269,9 +269,10 @@ class Form16 : public QMainWindow, public CloseQuestions {
   BasicWindowContext& context_;
   WindowCompilerHost compiler_host_;
   std::unique_ptr<CompileContext> compile_;
-  QString compile_result_;    // the compiler's success text
-  AssemblerOutputs outputs_;  // what the last assembly wrote
-  QString source_path_;       // "" while untitled
+  QString compile_result_;          // the compiler's success text
+  bool compile_succeeded_ = false;  // a failure may name no line (a failed write)
+  AssemblerOutputs outputs_;        // what the last assembly wrote
+  QString source_path_;             // "" while untitled
   bool busy_ = false;
   // Run side: whether the loaded program's map belongs to the open source, and the marks.
   bool bas_breakpoint_marked = false;

@@ -60,7 +60,7 @@ void Form16::menucompile_Click() {
   }
   if (!compile_common()) return;
   compilestatus_hide();
-  if (compile_->error_line < 1) {
+  if (compile_succeeded_) {
     const QString base = basic_base_name(file_name());
     if (context_.hand_over_compiled_asm)
       context_.hand_over_compiled_asm(folder() + base + ".asm", auto_select_compiled_asm == 1);
@@ -136,10 +136,13 @@ bool Form16::compile_common() {
   context_.folders.last_path_2 = folder();
   context_.store.save_setting("Last Path 2", folder());
   compile_result_.clear();
+  compile_succeeded_ = false;
   compilestatus_show();
   const QByteArray source = QuillmoorSci1->text().toUtf8();
-  compile_result_ = QString::fromStdString(
-      compile_basic(*compile_, folder().toStdString(), file_name().toStdString(), source.toStdString()));
+  const CompileResult result =
+      compile_basic_guarded(*compile_, folder().toStdString(), file_name().toStdString(), source.toStdString());
+  compile_succeeded_ = result.succeeded;
+  compile_result_ = QString::fromStdString(result.report);
   QCoreApplication::processEvents();
   refresh_source_explorer();
   return true;
@@ -147,7 +150,9 @@ bool Form16::compile_common() {
 
 int32_t Form16::compile_and_assemble() {
   if (!compile_common()) return -1;
-  if (compile_->error_line > 0) {
+  // Not error_line alone: a failed write of <name>.asm names no line, and the earlier file of
+  // that name must not be assembled and loaded as if it were this program.
+  if (!compile_succeeded_) {
     mark_compile_error_line();
     enable_compiler_menus();
     compilestatus_hide();
@@ -185,7 +190,7 @@ int32_t Form16::assemble_compiler_output(const QString& base) {
   };
   delete_outputs();
   int32_t mode = kQuietMode;
-  context_.assembler.assemble_file((base + ".asm").toStdString(), mode);
+  context_.assembler.assemble_file_guarded((base + ".asm").toStdString(), mode);
   if (mode != 0) delete_outputs();
   return mode;
 }

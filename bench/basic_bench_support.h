@@ -27,9 +27,10 @@ inline void compile_repeatedly(benchmark::State& state, const std::filesystem::p
   MemoryCompilerHost host;
   CompileContext context(host);
   for (auto _ : state) {
-    const std::string result = compile_basic(context, folder, "bench.bas", source);
-    if (result.empty()) state.SkipWithError(host.messages.empty() ? "compile failed" : host.messages.front().c_str());
-    benchmark::DoNotOptimize(result);
+    const CompileResult result = compile_basic(context, folder, "bench.bas", source);
+    if (!result.succeeded)
+      state.SkipWithError(host.messages.empty() ? "compile failed" : host.messages.front().c_str());
+    benchmark::DoNotOptimize(result.report);
   }
   state.SetComplexityN(state.range(0));
   std::filesystem::remove_all(folder);
@@ -40,7 +41,7 @@ inline int64_t run_cycles(const std::filesystem::path& folder, const std::string
   MemoryCompilerHost host;
   CompileContext context(host);
   std::ofstream(folder / "kernel.bas", std::ios::binary) << source;
-  if (compile_basic(context, folder, "kernel.bas", source).empty()) return -1;
+  if (!compile_basic(context, folder, "kernel.bas", source).succeeded) return -1;
   return assembled_run_cycles(folder, "kernel");
 }
 

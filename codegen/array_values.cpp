@@ -45,7 +45,7 @@ bool assign_array_values(CompileContext& c, const std::string& target, const std
   for (auto value = values.rbegin(); value != values.rend(); ++value) {
     std::string text = *value;
     if (!check(c, text)) return false;
-    store_bytes(static_cast<uint32_t>(std::stod(text)), bytes);
+    store_bytes(static_cast<uint32_t>(checked_const_value(text)), bytes);
   }
   return true;
 }

@@ -1,7 +1,9 @@
 #include "asm_output.h"
 
 #include <cmath>
+#include <optional>
 
+#include "decimal_text.h"
 #include "number_texts.h"
 #include "plain_text.h"
 
@@ -32,11 +34,11 @@ std::string convert_low_high(const std::string& text) {
   const std::string rest = text.substr(p + 1);
   const std::vector<std::string> words = split_text(rest, " ");
   const std::string& last = words.back();
-  const bool canonical = !last.empty() && last.size() <= 15 &&
-                         last.find_first_not_of("0123456789-") == std::string::npos &&
-                         std::to_string(std::stoll(last)) == last;
-  if (canonical) {
-    int64_t v = std::stoll(last);
+  // Only a canonical decimal is worked out: "-", "--1" or "007" is left to the next step and to
+  // the assembler, which reports the operand. Fifteen digits keep every step exact in a double.
+  const std::optional<int64_t> number = last.size() <= 15 ? whole_decimal(last) : std::nullopt;
+  if (number && std::to_string(*number) == last) {
+    int64_t v = *number;
     const auto floor_div = [](int64_t a, int64_t m) {
       return static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(m)));
     };

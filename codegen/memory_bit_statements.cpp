@@ -32,7 +32,7 @@ bool refuses_bit_or_single(CompileContext& c, const Operand& x) {
 bool uinteger_value(CompileContext& c, const std::string& text, int32_t& value) {
   std::string checked = text;
   if (!check_uinteger_const(c, checked)) return false;
-  value = std::stoi(checked);
+  value = static_cast<int32_t>(checked_const_value(checked));
   return true;
 }
 
@@ -57,7 +57,7 @@ bool take_bit_number(CompileContext& c, const std::string& text, bool reset_mask
   }
   std::string checked = text;
   if (!check_short_const(c, checked)) return false;
-  bit.n = std::stoi(checked);
+  bit.n = static_cast<int32_t>(checked_const_value(checked));
   if (bit.n > 7) return report_error(c, "Incorrect bit number.");
   return true;
 }

@@ -54,7 +54,7 @@ bool constant_value(CompileContext& c, int32_t type, const std::string& text, ui
     default: return false;
   }
   if (!ok) return false;
-  value = static_cast<uint32_t>(std::stoull(checked));
+  value = static_cast<uint32_t>(checked_const_value(checked));
   return true;
 }
 

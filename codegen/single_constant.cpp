@@ -1,7 +1,5 @@
 #include "single_constant.h"
 
-#include <cstdlib>
-
 #include "constant_checks.h"
 #include "number_texts.h"
 #include "real_numbers.h"
@@ -11,7 +9,7 @@ namespace corvanta {
 std::string single_constant_hex(CompileState& state, const std::string& text) {
   std::string checked = text.substr(0, 10);
   if (!check_single_value(state, checked)) return "";
-  const double value = std::strtod(checked.c_str(), nullptr);
+  const double value = checked_const_value(checked);
   return hex2(pb_getbyte3(value)) + hex2(pb_getbyte2(value)) + hex2(pb_getbyte1(value)) + hex2(pb_getbyte0(value));
 }
 

@@ -11,6 +11,7 @@
 #include "name_rules.h"
 #include "operand_access.h"
 #include "plain_text.h"
+#include "real_numbers.h"
 #include "string_emitters.h"
 #include "symbol_lookup.h"
 #include "temporaries.h"
@@ -30,9 +31,15 @@ bool is_unsigned(int32_t type) { return type == type_ushort || type == type_uint
 
 int32_t constant_type(CompileState& c, const std::string& word) {
   const std::string text = resolve_const_text(c, word);
+  // A decimal constant needs the real-number reader: the integer one has no point and fails on
+  // every such word. A string constant holding a point stays a string.
+  if (text.find('.') != std::string::npos) {
+    std::string string_value = word;
+    if (resolve_string_argument(c, string_value) > 0) return type_none;
+    return parse_real_value(text) < invalid_real ? type_single : type_none;
+  }
   const double v = parse_signed_real(text);
   if (v >= 1e10) return type_none;
-  if (text.find('.') != std::string::npos) return type_single;
   if (v != std::floor(v)) return type_none;
   if (v >= 0 && v <= 255) return type_ushort;
   if (v >= -128 && v < 0) return type_short;

@@ -1,10 +1,11 @@
 #include "compile_driver.h"
 
-#include <cstdio>
+#include <exception>
 
 #include "compile_errors.h"
 #include "compile_passes.h"
 #include "compile_reports.h"
+#include "decimal_text.h"
 #include "output_file.h"
 #include "ram_map.h"
 #include "source_lines.h"
@@ -142,8 +143,8 @@ std::string compile_run(CompileContext& c, const std::string& name, const std::s
          " lines of assembler source generated.\r\nOutput saved as " + output_path_text(c, name);
 }
 
-std::string compile_basic(CompileContext& c, const std::filesystem::path& source_folder, const std::string& file_name,
-                          const std::string& source) {
+CompileResult compile_basic(CompileContext& c, const std::filesystem::path& source_folder, const std::string& file_name,
+                            const std::string& source) {
   std::string name = file_name;
   if (name.size() >= 4) {
     std::string extension = name.substr(name.size() - 4);
@@ -158,19 +159,22 @@ std::string compile_basic(CompileContext& c, const std::filesystem::path& source
 
   c.compiling_flag = true;
   c.second_run = false;
-  std::string result = compile_run(c, name, source);
+  CompileResult result;
+  result.report = compile_run(c, name, source);
   c.host.compilestatus_msg("Compiling in progress...   50%");
-  if (c.second_run) result = compile_run(c, name, source);
+  if (c.second_run) {
+    // Every failure of the second run, the write of <name>.asm included, leaves no report.
+    result.report = compile_run(c, name, source);
+    result.succeeded = !result.report.empty();
+  }
   c.host.compilestatus_msg("Compiling in progress...   100%");
   c.compiling_flag = false;
 
   c.compile_time_ms = stopwatch.perf_elapsed_ms();
   if (c.host.get_setting_num("Execution Time Popup - Compiler", 0) == 1) {
-    char time_text[32];
-    std::snprintf(time_text, sizeof time_text, "%.3f", c.compile_time_ms);
-    c.host.show_plain_message(std::string("Execution time: ") + time_text + " ms");
+    c.host.show_plain_message("Execution time: " + fixed_decimal(c.compile_time_ms, 3) + " ms");
   }
-  if (c.error_line > 0) c.warnings_text.clear();
+  if (!result.succeeded) c.warnings_text.clear();
   update_warnings_button(c);
 
   const int32_t include = include_index_of_line(c, c.error_line);
@@ -183,6 +187,26 @@ std::string compile_basic(CompileContext& c, const std::filesystem::path& source
                               extension == ".bas" ? IncludedEditor::quick_basic : IncludedEditor::quick_assembler);
   }
   return result;
+}
+
+CompileResult compile_basic_guarded(CompileContext& c, const std::filesystem::path& source_folder,
+                                    const std::string& file_name, const std::string& source) {
+  std::string what;
+  try {
+    return compile_basic(c, source_folder, file_name, source);
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+    what = "unknown exception";
+  }
+  c.compiling_flag = false;
+  c.error_line = c.current_line >= 1 && c.current_line <= c.source_line_count() ? c.current_line : 0;
+  c.host.show_error_message(c.error_line > 0 ? "Internal error while compiling line " + std::to_string(c.error_line) +
+                                                   ": " + what + "\r\n" + c.line(c.error_line).xlinijafull
+                                             : "Internal error while compiling: " + what);
+  c.warnings_text.clear();
+  update_warnings_button(c);
+  return {};
 }
 
 }  // namespace corvanta

@@ -21,7 +21,7 @@ int32_t line_in_include(const CompileState& state, int32_t n, int32_t include_in
 std::string error_header(const CompileState& state) {
   const int32_t n = state.current_line;
   const std::string text =
-      n >= 1 && n <= state.source_line_count() ? utf8_to_text(state.line(n).xlinijafull) : state.appended_line_text;
+      n >= 1 && n <= state.source_line_count() ? state.line(n).xlinijafull : state.appended_line_text;
   if (state.compiling_appended_code)
     return "The program could not be compiled!\r\nError in internal routine compilation:\r\n" + text + "\r\n";
   if (const int32_t include = include_index_of_line(state, n); include > 0) {
@@ -34,7 +34,7 @@ std::string error_header(const CompileState& state) {
 
 bool report_plain_error(CompileState& state, const std::string& message) {
   ++state.errors_shown;
-  state.host.show_error_message(state.compiling_flag ? restore_literals(state, message) : message);
+  state.host.show_error_message(state.compiling_flag ? restore_literals_as_written(state, message) : message);
   return false;
 }
 
@@ -43,7 +43,7 @@ bool report_error_once(CompileState& state, int32_t shown_before, const std::str
 }
 
 void show_trace_message(CompileState& state, const std::string& text) {
-  state.host.show_plain_message(state.compiling_flag ? restore_literals(state, text) : text);
+  state.host.show_plain_message(state.compiling_flag ? restore_literals_as_written(state, text) : text);
 }
 
 bool report_error(CompileState& state, const std::string& message) {

@@ -1,9 +1,7 @@
 #include "constant_checks.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "compile_errors.h"
+#include "decimal_text.h"
 #include "name_rules.h"
 #include "number_literals.h"
 #include "real_numbers.h"
@@ -91,9 +89,7 @@ bool check_single_kind(CompileState& state, std::string& text, bool as_pattern) 
   if (as_pattern) {
     text = whole_number_text(value);
   } else {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.10f", value);
-    text = buffer;
+    text = fixed_decimal(value, 10);
   }
   tidy_real_text(text);
   return true;
@@ -101,11 +97,9 @@ bool check_single_kind(CompileState& state, std::string& text, bool as_pattern) 
 
 }  // namespace
 
-std::string whole_number_text(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0f", value);
-  return buffer;
-}
+std::string whole_number_text(double value) { return fixed_decimal(value, 0); }
+
+double checked_const_value(const std::string& text) { return decimal_real(text).value_or(0.0); }
 
 std::string resolve_const_text(const CompileState& state, const std::string& text) {
   std::string name = text;
@@ -136,9 +130,7 @@ double parse_signed_real(const std::string& text) {
 
 void tidy_real_text(std::string& text) {
   if (text.find('.') == std::string::npos) return;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.10f", std::strtod(text.c_str(), nullptr));
-  text = buffer;
+  text = fixed_decimal(decimal_real(text).value_or(0.0), 10);
   while (text.ends_with("0")) text.pop_back();
   if (text.ends_with(".")) text.pop_back();
   if (text == "-0") text = "0";

@@ -32,5 +32,8 @@ void tidy_real_text(std::string& text);
 bool is_digits(const std::string& text);
 // The decimal text of a whole number held in a double.
 std::string whole_number_text(double value);
+// The number in a text that a check above rewrote, or in a constant's value text (a plain
+// decimal, "." as the point whatever the locale); 0 for a text that holds none.
+double checked_const_value(const std::string& text);
 
 }  // namespace corvanta

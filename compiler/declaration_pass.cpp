@@ -9,6 +9,7 @@
 #include "compile_reports.h"
 #include "dim_words.h"
 #include "name_rules.h"
+#include "number_literals.h"
 #include "source_lines.h"
 #include "statements.h"
 #include "type_codes.h"
@@ -138,8 +139,10 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
 
 int32_t declaration_size(const CompileContext& c, const PendingDeclaration& d) {
   int32_t size = type_size(type_code(d.declpreparetip), c.string_max_length);
-  if (const size_t open = d.declprepareime.find('('); open != std::string::npos)
-    size *= std::atoi(d.declprepareime.c_str() + open + 1);
+  // The count as declare_variable read it in the first run (any literal form, 1..99999).
+  const std::string& name = d.declprepareime;
+  if (const size_t open = name.find('('); open != std::string::npos && name.ends_with(")"))
+    size *= parse_number(std::string_view(name).substr(open + 1, name.size() - open - 2));
   return size;
 }
 

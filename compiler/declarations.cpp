@@ -30,7 +30,7 @@ bool declare_const(CompileContext& c, const std::string& name, const std::string
       if (!check_single_value(c, value)) return false;
     } else if (value.find('-') != std::string::npos) {
       if (!check_long_const(c, value)) return false;
-      const double raised = std::stod(value);
+      const double raised = checked_const_value(value);
       value = whole_number_text(raised >= 2147483648.0 ? raised - 4294967296.0 : raised);
     } else if (!check_ulong_const(c, value)) {
       return false;

@@ -20,7 +20,7 @@ bool sim_directive(CompileContext& c, const std::string& argument, const std::st
     bit = target.substr(dot + 1);
     target.resize(dot);
     if (!check_ushort_const(c, bit)) return false;
-    if (std::stoi(bit) > 7) return report_error(c, "Bit position out of range (0-7).");
+    if (checked_const_value(bit) > 7) return report_error(c, "Bit position out of range (0-7).");
   }
   if (!(port ? check_ushort_const(c, target) : check_uinteger_const(c, target))) return false;
   std::string value = value_word;
@@ -39,7 +39,7 @@ bool define_directive(CompileContext& c, const std::string& name, const std::str
   std::string value = value_word;
   if (lookup_variable(c, value, 0, 0) != 0) value = std::to_string(c.lookup_address);
   if (!check_long_const(c, value)) return false;
-  const auto v = static_cast<int64_t>(std::llround(std::stod(value)));
+  const auto v = static_cast<int64_t>(std::llround(checked_const_value(value)));
   const auto display = [](int64_t number) {
     return std::to_string(number) + "/" + hex4h(static_cast<uint32_t>(number));
   };

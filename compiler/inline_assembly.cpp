@@ -3,8 +3,10 @@
 // so two routines may use the same label. Names are matched as whole words in any case.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "compile_errors.h"
+#include "constant_checks.h"
 #include "name_rules.h"
 #include "number_texts.h"
 #include "source_lines.h"
@@ -25,13 +27,28 @@ std::string asm_words_lower(const std::string& text) {
   return words;
 }
 
-// Replaces the whole word `name` (any case) at its first occurrence; false when absent.
-bool replace_word(std::string& text, const std::string& name, const std::string& replacement) {
+// Replaces every occurrence of the whole word `name` (any case): a loop label is named twice
+// on its own line ("again: djnz again").
+void replace_word(std::string& text, const std::string& name, const std::string& replacement) {
   const std::string words = asm_words_lower(text);
-  const size_t at = words.find(" " + to_lower(name) + " ");
-  if (at == std::string::npos) return false;
-  text.replace(at, name.size(), replacement);
-  return true;
+  const std::string word = " " + to_lower(name) + " ";
+  std::vector<size_t> starts;
+  // Two occurrences may share the blank between them.
+  for (size_t at = words.find(word); at != std::string::npos; at = words.find(word, at + word.size() - 1))
+    starts.push_back(at);
+  // From the last, so that the positions before it still hold.
+  for (auto at = starts.rbegin(); at != starts.rend(); ++at) text.replace(*at, name.size(), replacement);
+}
+
+// A constant's value, rounded, as an operand: two hex digits below 256, else four, a negative
+// value as its 16-bit two's complement (FFFFh for -1). Nothing outside -32768..65535, the values
+// a 16-bit operand holds; a byte operand then gets the assembler's own range check.
+std::optional<std::string> constant_operand(double value) {
+  const double rounded = std::round(value);
+  if (!(rounded >= -32768 && rounded <= 65535)) return std::nullopt;
+  const auto v = static_cast<int32_t>(rounded);
+  if (v >= 0 && v < 256) return hex2_h_lower(v);
+  return hex4_h_lower(v & 0xFFFF);
 }
 
 bool has_word(const std::string& words, const std::string& name) {
@@ -119,8 +136,10 @@ bool replace_names(CompileContext& c, std::string& text) {
     const ConstEntry& visible = c.constants[k - 1];
     if (visible.const_is_string == 1)
       return report_error(c, "String constant can not be used in inline assembly: '" + name + "'.");
-    const auto value = static_cast<int32_t>(std::llround(std::stod(visible.const_values)));
-    replace_word(text, name, value < 256 ? hex2_h_lower(value) : hex4_h_lower(value));
+    const std::optional<std::string> operand = constant_operand(checked_const_value(visible.const_values));
+    if (!operand)
+      return report_error(c, "Constant value out of range (-32768 to 65535) in inline assembly: '" + name + "'.");
+    replace_word(text, name, *operand);
     words = asm_words_lower(text);
   }
   return true;

@@ -63,7 +63,9 @@ std::string utf8_to_text(std::string_view text) {
 
 std::string literal_placeholder(int32_t n) { return "#[" + std::to_string(n) + "]"; }
 
-std::string restore_literals(const CompileState& state, std::string_view text) {
+namespace {
+
+std::string put_literals_back(const CompileState& state, std::string_view text, bool decode_utf8) {
   std::string result(text);
   if (result.find("#[") == std::string::npos) return result;
   for (int32_t k = static_cast<int32_t>(state.literal_texts.size()); k >= 1; --k) {
@@ -73,13 +75,23 @@ std::string restore_literals(const CompileState& state, std::string_view text) {
     else if (literal == "\r\n") shown = "CrLf";
     else if (literal == "\r") shown = "Cr";
     else if (literal == "\n") shown = "Lf";
-    else shown = "\"" + utf8_to_text(literal) + "\"";
+    else shown = "\"" + (decode_utf8 ? utf8_to_text(literal) : literal) + "\"";
     const std::string placeholder = literal_placeholder(k);
     for (size_t at = result.find(placeholder); at != std::string::npos;
          at = result.find(placeholder, at + shown.size()))
       result.replace(at, placeholder.size(), shown);
   }
   return result;
+}
+
+}  // namespace
+
+std::string restore_literals(const CompileState& state, std::string_view text) {
+  return put_literals_back(state, text, true);
+}
+
+std::string restore_literals_as_written(const CompileState& state, std::string_view text) {
+  return put_literals_back(state, text, false);
 }
 
 }  // namespace corvanta

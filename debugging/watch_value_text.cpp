@@ -1,8 +1,8 @@
 #include "watch_value_text.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "decimal_text.h"
 #include "number_texts.h"
 #include "real_numbers.h"
 #include "windows_1252_table.h"
@@ -40,9 +40,7 @@ std::string string_value_text(WatchMemory memory, int32_t address, int32_t size)
 
 std::string single_value_text(double value) {
   if (std::fabs(value) < 1e-21) value = 0;
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
-  std::string text = buffer;
+  std::string text = general_decimal(value, 15);
   std::string sign;
   if (text.starts_with('-')) {
     sign = "-";

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
+#include "decimal_text.h"
 #include "number_texts.h"
 #include "real_numbers.h"
 
@@ -34,11 +34,7 @@ std::string trimmed(std::string text) {
 
 }  // namespace
 
-std::string ieee754_decimal_text(double value) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
-  return (std::signbit(value) ? "" : " ") + std::string(buffer);
-}
+std::string ieee754_decimal_text(double value) { return (std::signbit(value) ? "" : " ") + general_decimal(value, 15); }
 
 std::optional<double> ieee754_entered_value(std::string_view answer) {
   while (!answer.empty() && (answer.front() == ' ' || answer.front() == '\t')) answer.remove_prefix(1);

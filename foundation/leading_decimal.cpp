@@ -1,8 +1,8 @@
 #include "leading_decimal.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
+
+#include "decimal_text.h"
 
 namespace corvanta {
 
@@ -41,8 +41,10 @@ double leading_decimal(std::string_view text) {
       end = j;
     }
   }
-  const std::string number(text.substr(start, end - start));
-  const double value = std::strtod(number.c_str(), nullptr);
+  std::string_view number = text.substr(start, end - start);
+  if (number.starts_with('+')) number.remove_prefix(1);
+  // Not strtod: under a comma-decimal locale it would stop at the point ("7.5" read as 7).
+  const double value = decimal_real(number).value_or(0.0);
   return std::isfinite(value) ? value : 0.0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <array>
+#include <stdexcept>
 
 #include "simulator_link.h"
 
@@ -43,7 +44,13 @@ class FakeSimulator : public SimulatorLink {
   QString program_file() const override { return loaded_path; }
   bool main_window_closing() const override { return false; }
   int32_t program_size() const override { return loaded_size; }
-  float clock_mhz() const override { return 4.0f; }
+  // Set to make the clock read throw, as a fault inside a compile would (the compiler reads it
+  // for the listing head).
+  bool clock_throws = false;
+  float clock_mhz() const override {
+    if (clock_throws) throw std::runtime_error("clock unreadable");
+    return 4.0f;
+  }
 };
 
 }  // namespace corvanta

@@ -1,4 +1,6 @@
 // Whole runs: labels and EQU, the 64K rule, ORG, END, modes and the error list.
+#include <stdexcept>
+
 #include "assembly_fixture.h"
 
 namespace corvanta {
@@ -178,6 +180,32 @@ TEST_F(AssemblerRunTest, ErrorListTextListsSizeErrorsFirstAndAtMostTen) {
   EXPECT_NE(text.find("Line 0001:     LD A,300          Error: Invalid argument"), std::string::npos);
   EXPECT_NE(text.find("Line 0009:"), std::string::npos);
   EXPECT_EQ(text.find("Line 0010:"), std::string::npos);
+}
+
+// A host that fails on the status text of one line, as a fault inside a pass would.
+class FailingStatusHost : public MemoryAssemblerHost {
+ public:
+  void show_status(const std::string& phase, const std::string& detail) override {
+    if (detail == "Line 2") throw std::runtime_error("status lost");
+    MemoryAssemblerHost::show_status(phase, detail);
+  }
+};
+
+TEST_F(AssemblerRunTest, AnExceptionInsideARunIsAnErrorOfItsLine) {
+  FailingStatusHost host;
+  host.text_settings["Last Path 2"] = folder_.string();
+  Assembler assembler(host);
+  write("test.asm", " NOP\r\n LD A,1\r\n");
+  int32_t mode = 0;
+  EXPECT_THROW(assembler.assemble_file("test.asm", mode), std::runtime_error);
+  mode = 0;
+  assembler.assemble_file_guarded("test.asm", mode);
+  EXPECT_EQ(mode, 1);
+  const std::vector<AsmErrorEntry>& errors = assembler.asm_error_list.entries;
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text, "Internal error while assembling line 2: status lost\r\n LD A,1");
+  EXPECT_EQ(errors[0].line, 2);
+  EXPECT_EQ(errors[0].file, "");
 }
 
 }  // namespace

@@ -79,6 +79,64 @@ class Form16Test : public QObject, public BasicWindowTestBed {
     for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
   }
 
+  // The write of prog.asm fails (its temporary name is taken by a folder): the error is shown
+  // and the old prog.asm, which is still there, is neither assembled nor loaded.
+  void a_failed_write_of_the_asm_file_loads_nothing() {
+    window_with(kCounterProgram);
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    const auto loaded = simulator_.memory;
+    const QByteArray old_asm = read_file(path("prog.asm"));
+    simulator_.loaded_path.clear();
+    QVERIFY(QDir(folder_->path()).mkpath("prog.asm.tmp~/blocked"));
+    form_->QuillmoorSci1->insert_text("ASM: ld a,7\r\nASM: out (1),a\r\n");
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.size(), 2);
+    QVERIFY2(script_->shown.last().contains("could not be written"), qPrintable(script_->shown.last()));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    QVERIFY(simulator_.memory == loaded);
+    QCOMPARE(read_file(path("prog.asm")), old_asm);
+    QVERIFY(!form_->text_warnings->isVisible());
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+  }
+
+  // Once ended the whole program from inside the TASM rewrite; now the assembler reports it.
+  void a_tasm_operand_that_is_no_number_is_an_assembler_error() {
+    settings_.store().save_setting_num("TASM Compatible Listing", 1);
+    window_with("ASM:  ld a,low -\r\n");
+    script_->answer({"ok", "ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    // The assembler's evaluation log, then its error list.
+    QVERIFY2(script_->shown.value(0).startsWith("Error evaluating expression: - & 0FFH"),
+             qPrintable(script_->shown.join("|")));
+    QVERIFY2(script_->shown.value(1).startsWith("Assembly was not successful."), qPrintable(script_->shown.join("|")));
+    QVERIFY(read_file(path("prog.asm")).contains("\tLD a,- & 0FFH\r\n"));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+  }
+
+  void an_exception_inside_a_compile_is_shown_and_the_window_goes_on() {
+    window_with(kCounterProgram);
+    simulator_.clock_throws = true;
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(0).startsWith("Internal error while compiling") &&
+                 script_->shown.value(0).contains("clock unreadable"),
+             qPrintable(script_->shown.value(0)));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    QVERIFY(!form_->busy());
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+    simulator_.clock_throws = false;
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(simulator_.loaded_path, path("prog.obj"));
+  }
+
   void compile_during_a_run_stops_it_and_runs_again() {
     window_with(kCounterProgram);
     simulator_.running = true;

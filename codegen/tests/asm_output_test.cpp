@@ -31,6 +31,10 @@ TEST(ConvertLowHigh, RewritesTheLastOperandOnly) {
       {"LD A,high low label", "LD A,high low label"},
       {"LD A,low 0300", "LD A,0300 & 0FFH"},  // not a canonical number: kept as a name
       {"LD A,low 3 ; note", "LD A,low 3 ; note"},
+      {"LD A,low -", "LD A,- & 0FFH"},  // no number: "-", "--1" and "5-" are left to the assembler
+      {"LD A,low --1", "LD A,--1 & 0FFH"},
+      {"LD A,high 5-", "LD A,(5- >> 8) & 0FFH"},
+      {"LD A,low 99999999999999999999", "LD A,99999999999999999999 & 0FFH"},
       {"LD A,B", "LD A,B"},
   };
   for (const auto& [given, expected] : cases) EXPECT_EQ(convert_low_high(given), expected) << given;

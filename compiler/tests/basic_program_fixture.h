@@ -113,7 +113,9 @@ class BasicProgramTest : public ::testing::Test {
   // Compiles the text as file_name in the temporary folder; the success text or "".
   std::string compile(const std::string& source, const std::string& file_name = "prog.bas") {
     write(file_name, source);
-    return compile_basic(context_, folder_, file_name, source);
+    const CompileResult result = compile_basic(context_, folder_, file_name, source);
+    EXPECT_EQ(result.succeeded, !result.report.empty());
+    return result.report;
   }
   // The compiled program prog.asm.
   std::string listing(const std::string& name = "prog") const { return read(name + ".asm"); }

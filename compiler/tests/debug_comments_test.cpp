@@ -114,7 +114,7 @@ TEST_P(TraceOfAFailure, ShowsTheTraceBeforeTheError) {
   CompileContext context(host);
   const std::string source = crlf_lines("Dim x As Integer\nDim a As Integer\nx = a a");
   write("prog.bas", source);
-  EXPECT_EQ(compile_basic(context, folder_, "prog.bas", source), "");
+  EXPECT_FALSE(compile_basic(context, folder_, "prog.bas", source).succeeded);
   EXPECT_EQ(host.boxes, GetParam().boxes);
 }
 

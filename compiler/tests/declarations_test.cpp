@@ -45,6 +45,15 @@ TEST_F(DeclarationTest, OptimizedPlacementPutsMostUsedAndSmallestNearestTheBase)
   EXPECT_EQ(offset_of(context_, "arr"), -33);
 }
 
+// The size that sets the priority reads the element count in any literal form: 18h is 24.
+TEST_F(DeclarationTest, OptimizedPlacementReadsAHexadecimalElementCount) {
+  const std::string source = "Dim big(18h) As Byte\r\nDim small(20) As Byte\r\n" + uses("big", 4) + uses("small", 4);
+  ASSERT_NE(compile(source), "") << host_.messages[0];
+  // Priorities: small 1 + 5, big 1 + 1.
+  EXPECT_EQ(offset_of(context_, "small"), -20);
+  EXPECT_EQ(offset_of(context_, "big"), -44);
+}
+
 TEST_F(DeclarationTest, UnusedDeclarationsWarnAndMayBeLeftOut) {
   const std::string source = "Dim v1 As Byte\r\nDim v2, v3 As Byte\r\nDim v4 As Byte\r\nASM: ld a,(v4)\r\n";
   ASSERT_NE(compile(source), "");

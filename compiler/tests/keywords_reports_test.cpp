@@ -1,6 +1,8 @@
 // The keyword table and its hand-over to editors, the report texts and the driver's reports.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "basic_keywords.h"
 #include "basic_program_fixture.h"
 #include "compile_reports.h"
@@ -155,6 +157,61 @@ TEST_F(ReportTest, AFailedWriteKeepsTheOldFileAndReportsNoSuccess) {
   ASSERT_FALSE(host_.messages.empty());
   EXPECT_NE(host_.messages[0].find("could not be written"), std::string::npos);
   EXPECT_EQ(listing(), "old listing");
+}
+
+// The failure names no line, so the result itself must say it: a caller that looked at
+// error_line alone went on to assemble and load the old file.
+TEST_F(ReportTest, AFailedWriteIsAFailedResultAndDropsTheWarnings) {
+  const std::string source = "Dim s As Short\r\nDim u As Byte\r\nDim f As Bit\r\nf = s < u\r\n";
+  ASSERT_NE(compile(source), "");
+  ASSERT_FALSE(context_.warnings_text.empty());
+  EXPECT_TRUE(host_.warnings_box_enabled);
+  std::filesystem::create_directories(folder_ / "prog.asm.tmp~" / "blocked");
+  const CompileResult result = compile_basic(context_, folder_, "prog.bas", source);
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_EQ(result.report, "");
+  EXPECT_EQ(context_.error_line, 0);
+  EXPECT_EQ(context_.warnings_text, "");
+  EXPECT_FALSE(host_.warnings_box_enabled);
+}
+
+// A host that fails when line 2's index warning turns Show Warnings on, as a fault of ours
+// inside a compile would.
+class ThrowingStoreHost : public MemoryCompilerHost {
+ public:
+  void save_setting_num(const std::string&, int32_t) override { throw std::runtime_error("store lost"); }
+};
+
+TEST_F(ReportTest, AnExceptionInsideACompileIsAnInternalErrorOfItsLine) {
+  ThrowingStoreHost host;
+  CompileContext context(host);
+  const std::string source = "Dim a(10) As Integer\r\nASM: ld bc,VarAddr(a(12)) ' caf\xC3\xA9\r\n";
+  EXPECT_THROW(compile_basic(context, folder_, "prog.bas", source), std::runtime_error);
+  const CompileResult result = compile_basic_guarded(context, folder_, "prog.bas", source);
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_FALSE(context.compiling_flag);
+  EXPECT_EQ(context.error_line, 2);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0],
+            "Internal error while compiling line 2: store lost\r\nASM: ld bc,VarAddr(a(12)) ' caf\xC3\xA9");
+  EXPECT_FALSE(exists("prog.asm"));
+  // The next compile starts afresh.
+  MemoryCompilerHost fine;
+  CompileContext next(fine);
+  EXPECT_TRUE(compile_basic_guarded(next, folder_, "prog.bas", source).succeeded);
+}
+
+// Messages show the line and its literals as typed (UTF-8); the program's bytes stay single.
+TEST_F(ReportTest, MessagesShowTheSourceAsWritten) {
+  for (const std::string literal : {"\"caf\xC3\xA9\"", "\"5 \xC2\xB5s\""}) {
+    host_.messages.clear();
+    EXPECT_EQ(compile("Dim i As Integer\r\ni = " + literal + "\r\n"), "");
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0], "Error in line 2:\r\ni = " + literal + "\r\nArgument '" + literal +
+                                     "' is not a valid Integer type constant.");
+  }
+  ASSERT_NE(compile("ASM: ld a,\"\xC3\xA9\"\r\n"), "");
+  EXPECT_NE(listing().find("\tLD a,\"\xE9\"\r\n"), std::string::npos) << listing();
 }
 
 TEST_F(ReportTest, MicroSignsAsOneByteBecomeU) {

@@ -30,7 +30,11 @@ struct ErrorCase {
   std::string message;  // the text after the error heading and the line
 };
 
-class ExpressionRuns : public BasicProgramTest, public ::testing::WithParamInterface<RunCase> {};
+class ExpressionRuns : public BasicProgramTest, public ::testing::WithParamInterface<RunCase> {
+ protected:
+  // Compiles and runs the case's program and compares what it writes to port 1.
+  void expect_port1_bytes();
+};
 
 // Variables are placed in declaration order from the IX base (FF00h) down; below them the four
 // bytes of REG_R0..REG_R3, then the temporaries.

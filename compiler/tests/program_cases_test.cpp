@@ -5,7 +5,9 @@
 
 namespace corvanta::testing {
 
-TEST_P(ExpressionRuns, WritesThePortBytes) {
+TEST_P(ExpressionRuns, WritesThePortBytes) { expect_port1_bytes(); }
+
+void ExpressionRuns::expect_port1_bytes() {
   for (const auto& [name, value] : GetParam().settings) host_.number_settings[name] = value;
   const ProgramRun run = compile_and_run(crlf_lines(GetParam().program));
   EXPECT_TRUE(run.halted) << listing();

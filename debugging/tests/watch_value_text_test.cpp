@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "comma_decimal_locale.h"
+
 namespace corvanta {
 namespace {
 
@@ -73,6 +75,12 @@ TEST(WatchValueText, SingleTextRule) {
   EXPECT_EQ(single_value_text(-0.25), "-0.25");
   EXPECT_EQ(single_value_text(1.2345678912e-5), "1.2345678e-05");
   EXPECT_EQ(single_value_text(123456789.0), "123456789");
+}
+
+TEST(WatchValueText, SingleTextKeepsThePointUnderACommaLocale) {
+  const CommaDecimalLocale locale;
+  EXPECT_EQ(single_value_text(-0.25), "-0.25");
+  EXPECT_EQ(single_value_text(1.2345678912e-5), "1.2345678e-05");
 }
 
 }  // namespace

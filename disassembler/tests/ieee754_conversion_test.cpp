@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "comma_decimal_locale.h"
 #include "number_texts.h"
 #include "real_numbers.h"
 
@@ -61,6 +62,12 @@ void expect_agrees_with_the_compiler(double value) {
   EXPECT_EQ(result->hex,
             bytes.substr(0, 2) + ' ' + bytes.substr(2, 2) + ' ' + bytes.substr(4, 2) + ' ' + bytes.substr(6, 2));
   EXPECT_EQ(result->exact, ieee754_decimal_text(ieee754_to_real(pattern)));
+}
+
+TEST(Ieee754Conversion, ExactValueKeepsThePointUnderACommaLocale) {
+  const CommaDecimalLocale locale;
+  EXPECT_EQ(ieee754_decimal_text(-2.5), "-2.5");
+  EXPECT_EQ(ieee754_decimal_text(7.450580596923828e-09), " 7.45058059692383E-09");
 }
 
 TEST(Ieee754Conversion, AgreesWithTheCompilersSinglePatternOverASweep) {

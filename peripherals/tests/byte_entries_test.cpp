@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "byte_entries.h"
+#include "comma_decimal_locale.h"
 
 namespace corvanta {
 namespace {
@@ -37,6 +38,14 @@ TEST(ByteEntries, ByteListsAreAllOrNothing) {
   };
   for (const ListCase& c : cases)
     EXPECT_EQ(c.hex ? hex_byte_list(c.text) : decimal_byte_list(c.text), c.bytes) << c.text;
+}
+
+// Send Dec Bytes under LANG=de_DE: "255.5" is 256 and refused, not 255.
+TEST(ByteEntries, DecimalBytesKeepTheirPointUnderACommaLocale) {
+  const CommaDecimalLocale locale;
+  const std::vector<std::pair<const char*, std::optional<std::string>>> cases = {
+      {"255.5", std::nullopt}, {"65,66.5", std::string("AB")}, {"7.5,40.6", std::string("\x08\x29")}};
+  for (const auto& [text, bytes] : cases) EXPECT_EQ(decimal_byte_list(text), bytes) << text;
 }
 
 TEST(ByteEntries, AddressesOfUpToFourDigitsWithAnOptionalH) {
