@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
   corvanta::load_color_theme();
   corvanta::Form1 main_window;
   corvanta::window_registry().main_window = &main_window;
+  main_window.peripheral_windows().serve_outside_programs();
   if (QCoreApplication::arguments().contains(QStringLiteral("--maker-panel"))) main_window.cmd_quillmoor_panel->show();
   main_window.run_autostart();
   return app.exec();

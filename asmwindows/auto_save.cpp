@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "file_helpers.h"
 
 namespace corvanta {
 
@@ -35,8 +36,7 @@ int32_t AutoSaveRotation::next_copy(const QString& base) {
 
 bool write_autosave_copy(const QString& path, const QString& text) {
   if (!QDir().mkpath(QFileInfo(path).path())) return false;
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit();
+  return write_file_atomically(path, text.toUtf8()).isEmpty();
 }
 
 }  // namespace corvanta

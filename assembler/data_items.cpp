@@ -50,25 +50,32 @@ std::string rewrite_data_list(const std::string& arg1, const std::string& arg2, 
   return out;
 }
 
-std::string next_data_item(std::string& list) {
-  for (;;) {
-    const std::string masked = mask_quoted(list);
-    const size_t comma = masked.find(',');
+// A comma outside quotes ends an item; the quote state is clear after it, so masking the whole
+// list once reads each item as masking the rest of the list from there would.
+DataItems::DataItems(std::string list) : list_(std::move(list)), masked_(mask_quoted(list_)) {}
+
+std::string DataItems::next() {
+  while (position_ < list_.size()) {
+    const size_t comma = masked_.find(',', position_);
     if (comma == std::string::npos) {
-      std::string item = trim(list);
-      list.clear();
+      std::string item = trim(std::string_view(list_).substr(position_));
+      position_ = list_.size();
       return item == "\"\"" ? std::string() : item;
     }
-    std::string item = trim(std::string_view(list).substr(0, comma));
-    list = trim(std::string_view(list).substr(comma + 1));
+    std::string item = trim(std::string_view(list_).substr(position_, comma - position_));
+    position_ = comma + 1;
+    // What is left after the comma: nothing but blanks ends the list.
+    if (list_.find_first_not_of(' ', position_) == std::string::npos) position_ = list_.size();
     if (item == "\"\"") continue;
     return item.empty() ? std::string("0") : item;
   }
+  return {};
 }
 
-int32_t count_data_items(std::string list) {
+int32_t count_data_items(const std::string& list) {
+  DataItems items(list);
   int32_t count = 0;
-  while (!next_data_item(list).empty()) ++count;
+  while (!items.next().empty()) ++count;
   return count;
 }
 

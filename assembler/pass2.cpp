@@ -34,9 +34,10 @@ struct DataKind {
 constexpr DataKind kDb{"DB", -128, 255, 1, "(-80-FFh (-128-255) value expected)"};
 constexpr DataKind kDw{"DW", -32768, 65535, 2, "(-8000-FFFFh (-32768-65535) value expected)"};
 
-std::string encode_data(Assembler& a, std::string list, int32_t index, const DataKind& kind) {
+std::string encode_data(Assembler& a, const std::string& list, int32_t index, const DataKind& kind) {
   std::string text;
-  for (std::string item = next_data_item(list); !item.empty(); item = next_data_item(list)) {
+  DataItems items(list);
+  for (std::string item = items.next(); !item.empty(); item = items.next()) {
     const int32_t v = a.evaluate_expression(item);
     if (v == kUndefinedValue || v < kind.low || v > kind.high) {
       a.set_line_error(index, std::string("Invalid argument of the ") + kind.directive + " directive. '" + item + "' " +

@@ -11,7 +11,6 @@
 #include "statement_callbacks.h"
 #include "string_emitters.h"
 #include "symbol_lookup.h"
-#include "symbol_lookup.h"
 #include "temporaries.h"
 #include "type_codes.h"
 
@@ -42,11 +41,9 @@ std::string bare_name(const std::string& token) {
 
 // The Function's own result variable holds the value unless the Function is called again
 // before the value is used; a next call that takes the value as its argument uses it first.
-bool keeps_own_result(const std::string& function, bool takes_arguments, const std::vector<std::string>& rest) {
-  const auto calls =
-      std::count_if(rest.begin(), rest.end(), [&](const std::string& t) { return bare_name(t) == function; });
-  return calls == 0 || (takes_arguments && bare_name(rest.front()) == function) ||
-         (calls == 1 && bare_name(rest.back()) == function);
+bool keeps_own_result(const std::string& function, bool takes_arguments, const BuiltinCall& call) {
+  return call.later_uses == 0 || (takes_arguments && bare_name(call.rest.front()) == function) ||
+         (call.later_uses == 1 && bare_name(call.rest.back()) == function);
 }
 
 bool call_function(CompileContext& c, const BuiltinCall& call, std::string& result) {
@@ -54,7 +51,7 @@ bool call_function(CompileContext& c, const BuiltinCall& call, std::string& resu
   const int32_t index = last_function(c, function);
   const int32_t result_type = index < 0 ? 0 : c.functions[index].result_type;
   const bool string_result = result_type == type_string;
-  result = keeps_own_result(function, !call.arguments.empty(), call.rest)
+  result = keeps_own_result(function, !call.arguments.empty(), call)
                ? function
                : get_temp(c, result_type, string_result ? string_length_of(c, function) : 0);
   if (result.empty()) return false;

@@ -3,6 +3,8 @@
 // of its result comes back for the walk to push.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,8 @@ struct BuiltinCall {
   std::string name;                    // as in the postfix list: "f()" calls the user Function f
   std::vector<std::string> arguments;  // left first
   std::string destination;             // takes the result when the call is the last operation, else ""
-  std::vector<std::string> rest;       // the postfix tokens after the call
+  std::span<const std::string> rest;   // the postfix tokens after the call (the walk's own list)
+  int32_t later_uses = 0;              // tokens of `rest` that name the same Function again
 };
 
 // result: the name to push ("True" after a statement built-in). On false, failure holds the

@@ -1,6 +1,8 @@
 #include "expression_compiler.h"
 
 #include <algorithm>
+#include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,10 +34,26 @@ std::string join(const std::vector<std::string>& tokens, const std::string& sepa
   return text;
 }
 
-std::string replace_all(std::string text, const std::string& from, const std::string& to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
+// Built front to back into a new text: replacing in place moves the rest of the text at every
+// match, which made a line of thousands of parentheses quadratic.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  size_t start = 0;
+  for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+    out.append(text.substr(start, at - start)).append(to);
+    start = at + from.size();
+  }
+  return out.append(text.substr(start));
+}
+
+// Every run of blanks as one blank.
+std::string single_blanks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
 }
 
 // The failure of one expression: the message (empty when a called operation has shown its
@@ -93,8 +111,7 @@ class ExpressionWalk {
     }
     wrap_statement_arguments(working);
     working = replace_all(replace_all(replace_all(working, "(", " ( "), ")", " ) "), ",", " , ");
-    while (working.find("  ") != std::string::npos) working = replace_all(working, "  ", " ");
-    working = trim(working);
+    working = trim(single_blanks(working));
     if (std::count(working.begin(), working.end(), '(') != std::count(working.begin(), working.end(), ')'))
       return fail(
           "Bad expression: Improper use of parentheses.\r\n"
@@ -326,7 +343,8 @@ class ExpressionWalk {
     BuiltinCall call{name,
                      {stack_.end() - static_cast<ptrdiff_t>(count), stack_.end()},
                      "",
-                     {postfix_.begin() + static_cast<ptrdiff_t>(i) + 1, postfix_.end()}};
+                     std::span<const std::string>(postfix_).subspan(i + 1),
+                     name.ends_with("()") ? later_uses(i) : 0};
     stack_.resize(stack_.size() - count);
     if (is_last(i)) call.destination = stack_.front();
     std::string result, message;
@@ -341,6 +359,18 @@ class ExpressionWalk {
     for (const std::string& argument : call.arguments) release_temp(c_, argument);
     stack_.push_back(result);
     return true;
+  }
+
+  // How many tokens after i name the same thing as postfix_[i], a call "f()" and a bare "f"
+  // alike; counted for the whole list at once, from its end, the first time a call asks.
+  int32_t later_uses(size_t i) {
+    if (later_uses_.empty()) {
+      const auto bare = [](const std::string& t) { return t.ends_with("()") ? t.substr(0, t.size() - 2) : t; };
+      std::unordered_map<std::string, int32_t> seen;
+      later_uses_.resize(postfix_.size());
+      for (size_t k = postfix_.size(); k-- > 0;) later_uses_[k] = seen[bare(postfix_[k])]++;
+    }
+    return later_uses_[i];
   }
 
   // An element name(index), an array as the target of a list, or the list itself.
@@ -685,6 +715,7 @@ class ExpressionWalk {
   };
   std::vector<PostOperation> post_operations_;
   std::vector<std::string> elements_;  // of an array list, the last first
+  std::vector<int32_t> later_uses_;
   int32_t lhs_last_ = 0;
   std::string destination_;
   int32_t destination_type_ = 0;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "file_helpers.h"
 #include "identity.h"
 #include "info_popup.h"
 #include "listing_font.h"
@@ -186,9 +187,9 @@ void Form26::menusave_Click() {
           6)
     return;
   set_file_menu_enabled(false);
-  const std::string failure = write_log_file(target.toStdString(), state_.rows);
+  const QString failure = write_file_atomically(target, QByteArray::fromStdString(log_file_text(state_.rows)));
   set_file_menu_enabled(true);
-  if (!failure.empty()) my_msgbox(QString::fromStdString(failure), 16, product);
+  if (!failure.isEmpty()) my_msgbox(failure, 16, product);
 }
 
 }  // namespace corvanta

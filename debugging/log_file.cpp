@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <fstream>
-#include <system_error>
 
 namespace corvanta {
 
@@ -27,30 +26,14 @@ LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store,
   return LogFileRead::loaded;
 }
 
-std::string write_log_file(const std::filesystem::path& path, const LogRowStore& store) {
-  std::filesystem::path temporary = path;
-  temporary += ".saving";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    for (int32_t n = 1; n <= store.log_row_count() && file; ++n) {
-      file << store.row(n);
-      file << "\r\n";
-    }
-    file.flush();
-    if (!file) {
-      file.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return "Could not write " + path.string() + ".";
-    }
+std::string log_file_text(const LogRowStore& store) {
+  std::string text;
+  text.reserve(static_cast<size_t>(store.log_row_count()) * (log_row_length + 2));
+  for (int32_t n = 1; n <= store.log_row_count(); ++n) {
+    text += store.row(n);
+    text += "\r\n";
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return "Could not write " + path.string() + ".";
-  }
-  return {};
+  return text;
 }
 
 std::string log_file_name(const std::string& chosen) {

@@ -1,6 +1,6 @@
 // Log files (.log) of the Simulation Log Viewer: one 105-character row per line, lines ended by
-// CR LF (LF alone is read too), no header, at most 450,000 rows. Saving writes a temporary
-// file beside the target and renames it over, so a failed save keeps the old file.
+// CR LF (LF alone is read too), no header, at most 450,000 rows. A save writes the text through
+// the one file writer (output_file.h), so a failed save keeps the old file.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,8 @@ enum class LogFileRead { loaded, corrupted, too_large, unreadable };
 // Appends the file's rows to the store (coloured as given); on any failure the store is
 // emptied.
 LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store, bool coloured);
-// Empty text when written, else why not.
-std::string write_log_file(const std::filesystem::path& path, const LogRowStore& store);
+// The rows as the file holds them.
+std::string log_file_text(const LogRowStore& store);
 
 // The save name: a final ".log" in any letter case is dropped, then ".log" appended.
 std::string log_file_name(const std::string& chosen);

@@ -42,7 +42,8 @@ DisassemblerLoad load_binary_image(DisassemblerImage& image, std::string_view by
 DisassemblerLoad load_binary_at_offset(DisassemblerImage& image, std::string_view bytes, int32_t offset) {
   if (auto refused = size_refusal(bytes.size())) return *refused;
   const auto n = static_cast<int32_t>(bytes.size());
-  if (n + offset > image_size) {
+  // The offset may come from the settings file: outside the image it must not reach memory.
+  if (offset < 0 || n > image_size - offset) {
     return {false, "The selected file can not fit in 64K memory with the selected offset.", true};
   }
   std::copy(bytes.begin(), bytes.end(), image.disasm_memory.begin() + offset);

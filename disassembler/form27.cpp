@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMouseEvent>
-#include <QSaveFile>
 
 #include "disassembler_image.h"
 #include "file_helpers.h"
@@ -454,13 +453,10 @@ void Form27::command_save_Click() {
     return;
   command_save->setEnabled(false);
   QApplication::processEvents();
-  // Written beside the old file and renamed over it only when complete.
-  QSaveFile file(path);
-  const QByteArray bytes = QString::fromStdString(*text).toLatin1();
-  const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  const QString failure = write_file_atomically(path, QString::fromStdString(*text).toLatin1());
   command_save->setEnabled(true);
   command_save->setFocus();
-  if (!written) my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" could not be written."), 16, product);
+  if (!failure.isEmpty()) my_msgbox(failure, 16, product);
 }
 
 }  // namespace corvanta

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "disassembly_listing.h"
@@ -369,12 +368,9 @@ void Form9::menusave_Click() {
   if (!safe_dir(path).isEmpty() &&
       !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + path + QStringLiteral("?"), product))
     return;
-  // Written beside the old file and renamed over it only when complete.
-  QSaveFile file(path);
   const QByteArray text = RichTextBox1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toLatin1();
-  const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
-  if (!written) {
-    my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" could not be written."), 16, product);
+  if (const QString failure = write_file_atomically(path, text); !failure.isEmpty()) {
+    my_msgbox(failure, 16, product);
     return;
   }
   show_note(this, QStringLiteral("File ") + path + QStringLiteral(" saved."));

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "output_file.h"
+
 namespace corvanta {
 namespace {
 
@@ -46,5 +48,12 @@ QString safe_dir(const QString& path) {
 }
 
 void delete_file(const QString& path) { QFile::remove(path); }
+
+QString write_file_atomically(const QString& path, const QByteArray& content) {
+  const std::string bytes_path = QFile::encodeName(path).toStdString();
+  const std::string error =
+      write_file_atomically(bytes_path, std::string_view(content.constData(), static_cast<size_t>(content.size())));
+  return QString::fromLocal8Bit(error);
+}
 
 }  // namespace corvanta

@@ -1,6 +1,7 @@
-// The file-exists test used everywhere and the quiet delete.
+// The file-exists test used everywhere, the quiet delete and the one file writer on Qt's types.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace corvanta {
@@ -13,5 +14,9 @@ QString safe_dir(const QString& path);
 
 // Deletes the file; a missing file or a failed delete is ignored.
 void delete_file(const QString& path);
+
+// write_file_atomically (output_file.h) for a window's path and bytes: "" when the file is
+// written, else the message that names it and says why.
+QString write_file_atomically(const QString& path, const QByteArray& content);
 
 }  // namespace corvanta

@@ -2,24 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "file_helpers.h"
 
 namespace corvanta {
-namespace {
-
-bool write_whole_file(const QString& path, const QByteArray& content) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(content) != content.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
-
-}  // namespace
 
 QByteArray crlf_line_endings(const QByteArray& text) {
   QByteArray result;
@@ -53,10 +39,10 @@ LineEndingsResult normalize_line_endings(const QString& path) {
 
   const QByteArray converted = crlf_line_endings(original);
   if (converted == original) return LineEndingsResult::kAlreadyCrLf;
-  if (!write_whole_file(line_endings_backup_path(path), original)) {
+  if (!write_file_atomically(line_endings_backup_path(path), original).isEmpty()) {
     return LineEndingsResult::kBackupFailed;
   }
-  if (!write_whole_file(path, converted)) return LineEndingsResult::kWriteFailed;
+  if (!write_file_atomically(path, converted).isEmpty()) return LineEndingsResult::kWriteFailed;
   return LineEndingsResult::kConverted;
 }
 

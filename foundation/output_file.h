@@ -1,5 +1,7 @@
-// Output files are written beside a temporary name and renamed into place, so that a failed
-// write never leaves a half-written listing, object or HEX file behind.
+// The one way every save replaces a file: the content goes to a temporary file beside it, is
+// flushed to the disk and renamed into place, so a failed or interrupted write never leaves a
+// half-written file over a good one. A symbolic link keeps being a link: the file it names is
+// replaced. The new file keeps the permissions of the old.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +10,7 @@
 
 namespace corvanta {
 
-// Empty on success, else the message that names the file.
+// Empty on success, else the message that names the file and the reason.
 std::string write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace corvanta

@@ -11,6 +11,7 @@
 
 #include "identity.h"
 #include "setting_names.h"
+#include "setting_ranges.h"
 
 namespace corvanta {
 namespace {
@@ -31,10 +32,11 @@ NumberPlace split_number_name(const QString& name) {
 }
 
 // The key already stored for `name` in any spelling of its case, or the key for a new value:
-// registry names are not case-sensitive, and callers do not always agree on the case.
+// registry names are not case-sensitive, and callers do not always agree on the case. An empty
+// key, which only a hand-edited file holds, cannot be read or written through QSettings.
 QString stored_key(const QStringList& keys, const QString& name) {
   for (const QString& key : keys) {
-    if (unescape_setting_name(key).compare(name, Qt::CaseInsensitive) == 0) return key;
+    if (!key.isEmpty() && unescape_setting_name(key).compare(name, Qt::CaseInsensitive) == 0) return key;
   }
   return escape_setting_name(name);
 }
@@ -120,9 +122,10 @@ int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_valu
   QSettings settings(file_path_, QSettings::IniFormat);
   enter_subkey(settings, place.subkey);
   const QString key = stored_key(settings.childKeys(), place.name);
-  if (const auto number = read_as_number(settings.value(key))) return *number;
-  if (can_write(file_path_)) settings.setValue(key, number_value(default_value));
-  return default_value;
+  const std::optional<int32_t> stored = read_as_number(settings.value(key));
+  const int32_t value = setting_in_range(name, stored.value_or(default_value));
+  if (stored != value && can_write(file_path_)) settings.setValue(key, number_value(value));
+  return value;
 }
 
 void SettingsStore::save_setting(const QString& name, const QString& value) {

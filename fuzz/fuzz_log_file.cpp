@@ -1,22 +1,18 @@
 // The Simulation Log Viewer's .log reader on the input as a file: a file it loads is saved and
 // read again to the same rows; a file it refuses leaves the store empty.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "fuzz_input.h"
+#include "fuzz_work_folder.h"
 #include "log_file.h"
+#include "output_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("corvanta_fuzz_log_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
+  const std::filesystem::path& folder = fuzz_work_folder("log");
   const std::string_view text = FuzzInput(data, size).rest();
   std::ofstream(folder / "in.log", std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
 
@@ -26,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_check(store.log_row_count() == 0);
     return 0;
   }
-  fuzz_check(write_log_file(folder / "out.log", store).empty());
+  fuzz_check(write_file_atomically(folder / "out.log", log_file_text(store)).empty());
   LogRowStore again;
   fuzz_check(read_log_file(folder / "out.log", again, true) == LogFileRead::loaded);
   fuzz_check(again.log_row_count() == store.log_row_count());

@@ -18,7 +18,7 @@ void Form1::connect_help_commands() {
   for (const auto& [name, show] : documents) {
     QAction* item = menus_.top[5]->findChild<QAction*>(QString::fromLatin1(name));
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, [show] { (help_viewer()->*show)(); });
+    connect(item, &QAction::triggered, this, [show = show] { (help_viewer()->*show)(); });
   }
 }
 

@@ -279,12 +279,12 @@ void Form1::menusave_Click() {
     return;
   disable_main_menus();
   const std::string bytes = target.hex ? intel_hex_file_text(memory(), top) : object_file_bytes(memory(), top);
-  if (write_file_replacing(path.toStdString(), bytes)) {
+  if (const QString failure = write_file_atomically(path, QByteArray::fromStdString(bytes)); failure.isEmpty()) {
     set_program_label(path);
     loader_.program_size = top + 1;
     notify(QString::fromStdString(bytes_saved_notice(loader_.program_size)), 0);
   } else {
-    my_msgbox(QStringLiteral("The file %1 could not be written.").arg(path), 16, product());
+    my_msgbox(failure, 16, product());
   }
   enable_main_menus();
 }

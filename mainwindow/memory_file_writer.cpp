@@ -1,10 +1,6 @@
 #include "memory_file_writer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 
 #include "intel_hex_checksum.h"
 #include "number_texts.h"
@@ -46,23 +42,6 @@ SaveTarget save_memory_target(std::string_view chosen_name, int32_t filter_index
   std::string_view base = chosen_name;
   if (has_extension(base, extension)) base.remove_suffix(extension.size());
   return SaveTarget{.name = std::string(base) + std::string(extension), .hex = hex};
-}
-
-bool write_file_replacing(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".saving-" + std::to_string(getpid());
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    written = out && out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && out.flush();
-  }
-  std::error_code error;
-  if (written) std::filesystem::rename(temporary, path, error);
-  if (!written || error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace corvanta

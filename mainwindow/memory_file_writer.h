@@ -1,10 +1,9 @@
 // Save Memory's files: the memory from address 0 up to its highest non-zero cell, as raw bytes
-// (.obj) or as Intel HEX data records with the end record (.hex), and the replacing write that
-// never leaves a half-written file under the chosen name.
+// (.obj) or as Intel HEX data records with the end record (.hex), and the name they are saved
+// under.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,10 +36,5 @@ SaveTarget save_memory_target(std::string_view chosen_name, int32_t filter_index
 // The filter index a chosen name selects: 1 for ".obj", 2 for ".hex" (any case), else the
 // index the dialog had.
 int32_t filter_index_of_name(std::string_view name, int32_t dialog_index);
-
-// Writes the bytes to a temporary file beside `path` and renames it over `path`, so the old
-// file stays whole until the new one is complete. False when anything fails; the temporary
-// file is removed then.
-bool write_file_replacing(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace corvanta

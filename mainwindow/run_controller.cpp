@@ -102,7 +102,8 @@ void RunController::menustart_Click() {
   publish_controls();
   start_time_ = std::chrono::steady_clock::now();
   m_.devices.last_path = context_.last_path.toStdString();
-  if (context_.options.logging_enabled == 1 && !log_.open(context_.last_path)) host_.show_notice(log_.error());
+  if (context_.options.logging_enabled == 1 && !log_.open(context_.last_path, simulation_log_limit(store_)))
+    host_.show_notice(log_.error());
   if (tools_) {
     if (tools_->log_viewer_open()) tools_->logclean();
     tools_->run_started(m_.reg_pc);
@@ -153,7 +154,7 @@ void RunController::pass() { z80_step(m_); }
 // external module or the ZX Spectrum frame can file an interrupt, which ZxAndModulesServices
 // hands to the whole chain.
 bool RunController::ultimate_step_without_services() const {
-  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !log_.is_open() && !s_.nmi_pending &&
+  return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !log_.takes_lines() && !s_.nmi_pending &&
          !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
          context_.directives.simdir_count() == 0 && context_.fd_breakpoints.empty();
 }
@@ -317,7 +318,9 @@ void RunController::menustop_Click() {
   const bool logged = log_.is_open();
   if (logged) log_.close(elapsed_text(elapsed), duration_line(m_.clock_cycles, m_.settings.clock_mhz));
   if (m_.devices.io_logged && m_.devices.log_in_out) append_port_log(m_.devices.last_path, "\r\n");
-  host_.show_summary(stop_summary(m_.instruction_count, elapsed, m_.clock_cycles, m_.settings.clock_mhz));
+  QString summary = stop_summary(m_.instruction_count, elapsed, m_.clock_cycles, m_.settings.clock_mhz);
+  if (logged && log_.was_cut()) summary += QStringLiteral("\r\n") + log_cut_notice(log_.limit());
+  host_.show_summary(summary);
   if (logged && tools_) tools_->show_log_file(log_.path());
   ultimate_timer_.stop();
   if (s_.temporary_rate == 1) {

@@ -5,6 +5,7 @@
 
 #include "file_helpers.h"
 #include "log_texts.h"
+#include "settings_store.h"
 
 namespace corvanta {
 
@@ -15,9 +16,29 @@ QString log_time_stamp() {
          locale.toString(now.time(), QLocale::ShortFormat);
 }
 
-bool SimulationLog::open(const QString& folder) {
+namespace {
+
+constexpr int64_t megabyte = 1024 * 1024;
+
+}  // namespace
+
+int64_t simulation_log_limit(SettingsStore& store) {
+  return megabyte * store.get_setting_num(QStringLiteral("Simulation Log Limit MB"), 1024);
+}
+
+QString log_cut_notice(int64_t limit_bytes) {
+  return QStringLiteral(
+             "The simulation log reached its limit of %1 MB and was cut there (setting \"Simulation Log "
+             "Limit MB\").")
+      .arg(limit_bytes / megabyte);
+}
+
+bool SimulationLog::open(const QString& folder, int64_t limit_bytes) {
   file_.close();
   open_ = false;
+  cut_ = false;
+  limit_ = limit_bytes;
+  written_ = 0;
   error_.clear();
   const QString path = folder + QStringLiteral("log.txt");
   if (!safe_dir(path).isEmpty()) delete_file(path);
@@ -33,6 +54,12 @@ bool SimulationLog::open(const QString& folder) {
 
 bool SimulationLog::write_line(const std::string& line) {
   if (!open_) return false;
+  if (cut_) return true;
+  if (written_ + static_cast<int64_t>(line.size()) + 2 > limit_) {
+    cut_ = true;
+    return write_text(QByteArray::fromStdString("The log was cut here: it reached its limit of " +
+                                                std::to_string(limit_ / megabyte) + " MB.\r\n"));
+  }
   return write_text(QByteArray::fromStdString(line + "\r\n"));
 }
 
@@ -47,6 +74,7 @@ void SimulationLog::close(const std::string& elapsed, const QString& duration) {
 }
 
 bool SimulationLog::write_text(const QByteArray& text) {
+  written_ += text.size();
   if (file_.write(text) == text.size()) return true;
   return fail();
 }

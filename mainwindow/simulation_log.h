@@ -1,6 +1,7 @@
 // The file log.txt of one run: opened with its header at Start, one line per row or RESET,
 // the trailer and close at Stop. A file that cannot be written ends the logging of that run
-// with a message; the run itself goes on.
+// with a message; the run itself goes on. A run at Ultimate writes some 200 MB a second, so the
+// rows stop at a size limit with a line saying the log was cut there.
 #pragma once
 
 #include <QFile>
@@ -10,13 +11,21 @@
 
 namespace corvanta {
 
+class SettingsStore;
+
 class SimulationLog {
  public:
   // Replaces folder + "log.txt" and writes the start line, the column header and an empty
-  // line. Returns false, with error() saying why, when the file cannot be written.
-  bool open(const QString& folder);
+  // line; the rows may fill it up to `limit_bytes`. Returns false, with error() saying why, when
+  // the file cannot be written.
+  bool open(const QString& folder, int64_t limit_bytes);
   bool is_open() const { return open_; }
-  // Appends one line; a failed write closes the file and returns false.
+  // Open and not yet cut: the run has rows to build for it.
+  bool takes_lines() const { return open_ && !cut_; }
+  bool was_cut() const { return cut_; }
+  int64_t limit() const { return limit_; }
+  // Appends one line; a line that would pass the limit is replaced by the cut line, and later
+  // lines are dropped. A failed write closes the file and returns false.
   bool write_line(const std::string& line);
   // Writes the trailer and closes the file.
   void close(const std::string& elapsed, const QString& duration);
@@ -28,10 +37,19 @@ class SimulationLog {
   bool fail();
   QFile file_;
   bool open_ = false;  // asked after every instruction, so kept apart from the file
+  bool cut_ = false;
+  int64_t limit_ = 0;
+  int64_t written_ = 0;
   QString error_;
 };
 
 // "<date> <time>" in the user's short formats.
 QString log_time_stamp();
+
+// The stored limit of the log's size, "Simulation Log Limit MB", in bytes: 1 MB to 1 TB
+// (setting_ranges.h), default 1024 MB.
+int64_t simulation_log_limit(SettingsStore& store);
+// The notice at Stop of a run whose log was cut.
+QString log_cut_notice(int64_t limit_bytes);
 
 }  // namespace corvanta

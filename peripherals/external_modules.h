@@ -30,6 +30,7 @@ class ExternalModules final : public ServerHost {
   ExternalModules(PeripheralHost& host, Redraws redraws);
 
   ModuleHost& host() { return modules_; }
+  ServerApi& api() { return api_; }
   const ModuleHost& host() const { return modules_; }
   // Reads the slots from the settings and connects them; each slot that fails shows its
   // message, and the next slot is served after it.

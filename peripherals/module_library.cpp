@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "shared_library_check.h"
+
 namespace corvanta {
 
 namespace {
@@ -27,14 +29,18 @@ std::shared_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std:
     error = "The module library path " + quoted(path) + " is not an absolute path.";
     return nullptr;
   }
+  const auto refused = [&path, &error](const std::string& why) {
+    error = "The file " + quoted(path) + " could not be loaded as a module library: " + why + ".";
+    return nullptr;
+  };
+  // dlopen maps the file into this process; a file cut short would end the program there.
+  if (const std::string fault = shared_library_file_fault(path); !fault.empty()) return refused(fault);
   std::shared_ptr<ModuleLibrary> library(new ModuleLibrary(path));
   dlerror();
   library->handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library->handle_) {
     const char* why = dlerror();
-    error =
-        "The file " + quoted(path) + " could not be loaded as a module library: " + (why ? why : "unknown error") + ".";
-    return nullptr;
+    return refused(why ? why : "unknown error");
   }
   void* handle = library->handle_;
   auto symbol = [handle](const char* name) { return dlsym(handle, name); };

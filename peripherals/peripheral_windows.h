@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #include "bus_peripherals.h"
 #include "external_modules.h"
@@ -21,6 +22,7 @@
 #include "form5_peripheral_devices.h"
 #include "form7_video_memory_screen.h"
 #include "peripheral_host.h"
+#include "server_socket.h"
 #include "terminal_window.h"
 #include "tool_windows.h"
 #include "zx_services.h"
@@ -45,6 +47,9 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   ExternalModules& modules() { return modules_; }
   // Connects the module slots as the settings hold them (the main window's settings load).
   void kreirajobjekte() { modules_.kreirajobjekte(); }
+  // Lets outside programs call `server` through the user's socket (server_socket_path())
+  // while this object lives; when that cannot be, says why on the standard error.
+  void serve_outside_programs();
   // "Show ASCII Characters" changed: the open memory editors load again.
   void reload_memory_editors();
   // Repaints what the run changed since the last frame.
@@ -106,6 +111,9 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   ZxState zx_state_;
   QPointer<Form21> modules_window_;
   ExternalModules modules_;
+  bool in_prompt_ = false;  // the IN prompt lets events run inside an instruction
+  // After the modules, so that it goes before the api it calls.
+  std::unique_ptr<ServerSocket> server_socket_;
   QTimer frame_timer_;
   bool views_due_ = false;
   bool ports_due_ = false;

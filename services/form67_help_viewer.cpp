@@ -247,6 +247,9 @@ void Form67::style_text() {
       cursor.mergeBlockFormat(indent);
     }
   }
+  // Formats merged while the text is still being laid out in steps can leave later paragraphs
+  // without a layout, and those are never shown: lay the whole text out again.
+  Text1->document()->markContentsDirty(0, Text1->document()->characterCount());
   Text1->moveCursor(QTextCursor::Start);
   Text1->setUpdatesEnabled(true);
 }

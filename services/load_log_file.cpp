@@ -1,7 +1,8 @@
 #include "load_log_file.h"
 
 #include <QDir>
-#include <QSaveFile>
+
+#include "file_helpers.h"
 
 namespace corvanta {
 
@@ -14,14 +15,8 @@ LoadLogSave save_load_log(const QString& folder, const QString& suffix, QString 
     return result;
   }
   if (text.endsWith(QStringLiteral("\r\n"))) text.chop(2);
-  QSaveFile file(result.path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    result.error = file.errorString();
-    return result;
-  }
-  file.write((text + QStringLiteral("\r\n")).toUtf8());
-  result.ok = file.commit();
-  if (!result.ok) result.error = file.errorString();
+  result.error = write_file_atomically(result.path, (text + QStringLiteral("\r\n")).toUtf8());
+  result.ok = result.error.isEmpty();
   return result;
 }
 

@@ -115,14 +115,21 @@ TEST(DataItems, RewriteSplitsStringsIntoCharacters) {
 }
 
 TEST(DataItems, NextItemSkipsEmptyStringsAndReadsEmptyItemsAsZero) {
-  std::string list = "1,\"\",2,,3";
-  std::vector<std::string> items;
-  for (std::string item = next_data_item(list); !item.empty(); item = next_data_item(list)) {
-    items.push_back(item);
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"1,\"\",2,,3", {"1", "2", "0", "3"}},
+      {" 'A' , ',' ,af',\"x,y\"", {"'A'", "','", "af'", "\"x,y\""}},
+      {"1,,", {"1", "0"}},
+      {"1,  ", {"1"}},
+      {"\"\",\"\"", {}},
+      {"'a,b", {"'a,b"}},
+  };
+  for (const auto& [list, expected] : cases) {
+    DataItems items(list);
+    std::vector<std::string> got;
+    for (std::string item = items.next(); !item.empty(); item = items.next()) got.push_back(item);
+    EXPECT_EQ(got, expected) << list;
+    EXPECT_EQ(count_data_items(list), static_cast<int32_t>(expected.size())) << list;
   }
-  EXPECT_EQ(items, (std::vector<std::string>{"1", "2", "0", "3"}));
-  EXPECT_EQ(count_data_items("\"\""), 0);
-  EXPECT_EQ(count_data_items("'A',','"), 2);
 }
 
 TEST(LineText, MaskQuotedKeepsTheApostropheOfAF) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "output_file.h"
+
 namespace corvanta {
 namespace {
 
@@ -40,7 +42,7 @@ TEST_F(LogFileTest, SavedRowsReadBack) {
   LogRowStore store;
   for (int32_t n = 1; n <= 3; ++n) store.append(row(n), true);
   const auto path = folder_ / "run.log";
-  EXPECT_EQ(write_log_file(path, store), "");
+  EXPECT_EQ(write_file_atomically(path, log_file_text(store)), "");
   EXPECT_EQ(read(path), row(1) + "\r\n" + row(2) + "\r\n" + row(3) + "\r\n");
   LogRowStore again;
   EXPECT_EQ(read_log_file(path, again, false), LogFileRead::loaded);
@@ -87,10 +89,10 @@ TEST_F(LogFileTest, AtMost450000Rows) {
 TEST_F(LogFileTest, FailedSaveKeepsTheOldFile) {
   const auto path = write("kept.log", "old");
   // A folder where the temporary file would go makes the write fail, for root too.
-  std::filesystem::create_directory(folder_ / "kept.log.saving");
+  std::filesystem::create_directory(folder_ / "kept.log.tmp~");
   LogRowStore store;
   store.append(row(1), true);
-  EXPECT_NE(write_log_file(path, store), "");
+  EXPECT_NE(write_file_atomically(path, log_file_text(store)), "");
   EXPECT_EQ(read(path), "old");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,6 +58,8 @@ TEST(DisassemblerImage, OffsetLoadsKeepEarlierFilesAndMustFit) {
   EXPECT_EQ(too_far.message, "The selected file can not fit in 64K memory with the selected offset.");
   EXPECT_EQ(untouched.disasm_size, 0);
   EXPECT_EQ(untouched.disasm_memory[0xF000], 0);
+  for (const int32_t outside : {-1, INT32_MIN, INT32_MAX})
+    EXPECT_FALSE(load_binary_at_offset(untouched, "\x01", outside).loaded) << outside;
   EXPECT_EQ(load_binary_at_offset(untouched, "", 0).message, "The size of the selected file is zero.");
 }
 

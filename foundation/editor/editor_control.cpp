@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "auto_format.h"
+#include "file_helpers.h"
 #include "keyword_lexer.h"
 #include "line_endings.h"
 #include "mark_contrast.h"
@@ -302,9 +302,9 @@ bool EditorControl::save_file(const QString& path, bool with_marks, QString* err
   const EditorMarks marks{bookmark_list(), breakpoint_list()};
   const bool any_marks = !marks.bookmarks.empty() || !marks.breakpoints.empty();
   const QString content = with_marks && any_marks ? append_marks_line(text(), marks) : text();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(encode_text_file(content, file_format_)) < 0 || !file.commit()) {
-    if (error) *error = file.errorString();
+  if (const QString failure = write_file_atomically(path, encode_text_file(content, file_format_));
+      !failure.isEmpty()) {
+    if (error) *error = failure;
     return false;
   }
   sci_->setModified(false);

@@ -206,6 +206,15 @@ TEST_F(SettingsStoreTest, AwkwardNamesAndValuesRoundTrip) {
   EXPECT_EQ(other.delete_setting_subkeys(), static_cast<int32_t>(std::size(names) - 1));
 }
 
+// A hand-edited file may hold a line "=x": its empty key is neither read nor written through
+// QSettings, so the empty name keeps its own key.
+TEST_F(SettingsStoreTest, AnEmptyKeyOfAHandEditedFileLeavesTheEmptyNameWorking) {
+  write_file("[General]\n=x\n");
+  EXPECT_EQ(store_.get_setting("", "default"), "default");
+  store_.save_setting("", "typed");
+  EXPECT_EQ(fresh_store().get_setting("", "other"), "typed");
+}
+
 TEST_F(SettingsStoreTest, ValuesWithLineBreaksAndLeadingAtRoundTrip) {
   const QString values[] = {"line1\r\nline2", "@@", "@Variant(x)", "  padded  ", "a, b", ";c"};
   for (const QString& value : values) {

@@ -15,6 +15,7 @@
 #include "leading_number.h"
 #include "main_font.h"
 #include "scaling_math.h"
+#include "setting_ranges.h"
 #include "settings_store.h"
 
 namespace corvanta {
@@ -106,11 +107,16 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   auto design = [&](const QString& key, int current_pixels) {
     return store.get_setting_num(key, pixels_to_twips(current_pixels));
   };
-  const int32_t design_height = design(own + "_height", window->height());
-  const int32_t design_width = design(own + "_width", window->width());
+  // The window's own design size stays within twice the screen: the main window is not limited
+  // below, and a hand-written size would ask for a window larger than any image can be.
+  const QRect screen = window->screen()->geometry();
+  auto own_design = [&](const QString& key, int current_pixels, int screen_pixels) {
+    return get_setting_num_in_range(store, key, pixels_to_twips(current_pixels), 1, 2 * pixels_to_twips(screen_pixels));
+  };
+  const int32_t design_height = own_design(own + "_height", window->height(), screen.height());
+  const int32_t design_width = own_design(own + "_width", window->width(), screen.width());
   double factor = s;
   if (window->objectName() != QStringLiteral("Form1")) {
-    const QRect screen = window->screen()->geometry();
     factor = screen_limited_scale(s, design_width, design_height, pixels_to_twips(screen.width()),
                                   pixels_to_twips(screen.height()));
   }

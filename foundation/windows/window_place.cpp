@@ -1,7 +1,10 @@
 #include "window_place.h"
 
+#include <QScreen>
+
 #include "leading_number.h"
 #include "scaling_math.h"
+#include "setting_ranges.h"
 #include "settings_store.h"
 
 namespace corvanta {
@@ -14,9 +17,16 @@ QString place_name(window_number n, const char* what) {
 
 QString twips_text(int pixels) { return QString::number(pixels_to_twips(pixels)); }
 
-int stored_pixels(window_number n, const char* what, int current) {
-  const QString text = SettingsStore::instance().get_setting(place_name(n, what), twips_text(current));
-  return twips_to_pixels(round_half_even(leading_number(text)));
+// A stored place or size brought into the screens' area before the window obeys it: a size
+// of 2147483647 twips would have the window paint an image 27 GB wide, a place of 1e308 put
+// it 143 million pixels away. A value out of range is stored back as brought into it.
+int stored_pixels(window_number n, const char* what, int current, int low_pixels, int high_pixels) {
+  SettingsStore& store = SettingsStore::instance();
+  const QString name = place_name(n, what);
+  const int32_t twips = round_half_even(leading_number(store.get_setting(name, twips_text(current))));
+  const int32_t repaired = clamped(twips, pixels_to_twips(low_pixels), pixels_to_twips(high_pixels));
+  if (repaired != twips) store.save_setting(name, QString::number(repaired));
+  return twips_to_pixels(repaired);
 }
 
 }  // namespace
@@ -35,10 +45,14 @@ void save_window_place(const QWidget* window, window_number n, bool with_size) {
 
 void restore_window_place(QWidget* window, window_number n, bool with_size) {
   const QRect inner = window->geometry();
-  const int left = stored_pixels(n, "Left", inner.x());
-  const int top = stored_pixels(n, "Top", inner.y());
+  const QRect area = window->screen()->availableVirtualGeometry();
+  const int left = stored_pixels(n, "Left", inner.x(), area.left(), area.right());
+  const int top = stored_pixels(n, "Top", inner.y(), area.top(), area.bottom());
   QSize size = inner.size();
-  if (with_size) size = QSize(stored_pixels(n, "Width", inner.width()), stored_pixels(n, "Height", inner.height()));
+  if (with_size) {
+    size = QSize(stored_pixels(n, "Width", inner.width(), 1, area.width()),
+                 stored_pixels(n, "Height", inner.height(), 1, area.height()));
+  }
   window->setGeometry(QRect(QPoint(left, top), size));
 }
 

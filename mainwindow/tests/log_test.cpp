@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "log_texts.h"
 #include "run_fixture.h"
+#include "simulation_log.h"
 #include "z80_step.h"
 
 namespace corvanta {
@@ -167,6 +169,37 @@ TEST(LogFile, ASecondRunReplacesTheFirst) {
   const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
   EXPECT_EQ(lines.size(), 7);
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0000  HALT")));
+}
+
+TEST(LogFile, RowsStopAtTheLimitWithALineSayingSoAndTheStopTellsTheUser) {
+  RunFixture f;
+  f.context.options.logging_enabled = 1;
+  f.store.save_setting_num(QStringLiteral("Simulation Log Limit MB"), 0);  // repaired to the least, 1 MB
+  f.load(0, {0x00, 0x18, 0xFD});                                           // NOP; JR back to it
+  f.run.menuspeed_Click(rate_ultimate);
+  f.run.menustart_Click();
+  EXPECT_EQ(f.store.get_setting_num(QStringLiteral("Simulation Log Limit MB"), 0), 1);
+  while (f.m().instruction_count < 15000) f.run.tick();
+  f.run.menustop_Click();
+  f.ticks_until_loop_ends();
+  ASSERT_FALSE(f.s().sim_running);
+
+  const QString path = f.dir.filePath(QStringLiteral("log.txt"));
+  EXPECT_LE(QFileInfo(path).size(), 1024 * 1024 + 200);
+  const QStringList lines = file_lines(path);
+  ASSERT_GT(lines.size(), 9000);
+  EXPECT_EQ(lines[lines.size() - 4], QStringLiteral("The log was cut here: it reached its limit of 1 MB."));
+  EXPECT_EQ(lines[lines.size() - 5].size(), 105);  // the last row that fitted
+  EXPECT_TRUE(lines[lines.size() - 3].startsWith(QStringLiteral("Simulation stopped at ")));
+  ASSERT_EQ(f.host.summaries.size(), 1u);
+  EXPECT_TRUE(f.host.summaries[0].endsWith(log_cut_notice(1024 * 1024))) << f.host.summaries[0].toStdString();
+  EXPECT_TRUE(f.host.notices.empty());
+
+  f.run.menustart_Click();  // a new run starts a whole log again
+  f.run.menustop_Click();
+  f.ticks_until_loop_ends();
+  EXPECT_LT(QFileInfo(path).size(), 100000);
+  EXPECT_FALSE(f.host.summaries.back().contains(QStringLiteral("limit")));
 }
 
 TEST(LogFile, WithLoggingOffTheViewerGetsTheRowsAndNoFileIsWritten) {

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "hex_records.h"
+#include "output_file.h"
 #include "program_loader.h"
 #include "temp_folder.h"
 
@@ -20,11 +19,6 @@ Memory memory_with(const std::map<int32_t, uint8_t>& cells) {
   Memory memory{};
   for (auto [address, value] : cells) memory[address] = value;
   return memory;
-}
-
-std::string file_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(MemoryTop, IsTheHighestNonZeroCell) {
@@ -98,7 +92,8 @@ TEST(SavedMemory, LoadsBackByteForByte) {
     const int32_t top = memory_top(memory);
     for (const bool hex : {false, true}) {
       const auto path = folder.path() / (hex ? "saved.hex" : "saved.obj");
-      ASSERT_TRUE(write_file_replacing(path, hex ? intel_hex_file_text(memory, top) : object_file_bytes(memory, top)));
+      ASSERT_EQ(write_file_atomically(path, hex ? intel_hex_file_text(memory, top) : object_file_bytes(memory, top)),
+                "");
       Memory loaded;
       loaded.fill(0xEE);
       ProgramLoaderState state;
@@ -109,20 +104,6 @@ TEST(SavedMemory, LoadsBackByteForByte) {
       EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + top + 1, loaded.begin())) << path;
     }
   }
-}
-
-TEST(WriteFileReplacing, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
-  TempFolder folder;
-  const auto path = folder.write("prog.obj", "old contents, longer than the new");
-  ASSERT_TRUE(write_file_replacing(path, "new"));
-  EXPECT_EQ(file_text(path), "new");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
-}
-
-TEST(WriteFileReplacing, FailsInAMissingFolderAndLeavesNothing) {
-  TempFolder folder;
-  EXPECT_FALSE(write_file_replacing(folder.path() / "missing" / "prog.obj", "x"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The machine views and devices as a user meets them in the main window: opened from the
 // Tools menu, following a running program, edited in place, and the IN prompt.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +13,7 @@
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QtTest>
+#include <cstring>
 
 #include "cell_entry_box.h"
 #include "click_label.h"
@@ -271,6 +276,52 @@ class PeripheralWindowsTest : public QObject {
     QCOMPARE(int(m.io_ports[0x10]), 0x0A);
     QCOMPARE(labels, (QStringList{"0000H: IN A,(10H)", "Enter data received on port 10H [00-FF]."}));
     QVERIFY(w.context().run.sim_running);
+    item(w, "menustop")->trigger();
+  }
+
+  // The IN prompt lets events run inside an instruction: a call from outside waits until the
+  // instruction is done.
+  void anOutsideCallWaitsWhileTheInPromptAsks() {
+    QTemporaryDir runtime;
+    const QByteArray kept_runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    Form1 w;
+    w.peripheral_windows().serve_outside_programs();
+    qputenv("XDG_RUNTIME_DIR", kept_runtime);
+    Machine& m = w.context().machine;
+    load(m, {0xDB, 0x10, 0x18, 0xFC});  // IN A,(10H); JR back
+    item(w, "menuspeed3")->trigger();
+
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = runtime.filePath(QStringLiteral("corvanta/server")).toUtf8();
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    QCOMPARE(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    bool waited = false;
+    when_modal_shows([&](QWidget* dialog) {
+      QCOMPARE(::send(client, "setmem 100 5\n", 13, MSG_NOSIGNAL), 13);
+      QTest::qWait(100);
+      waited = m.memory[100] == 0;
+      auto* prompt = qobject_cast<Form10*>(dialog);
+      prompt->Text1->setText("a");
+      prompt->Check1->click();
+      prompt->Command1->click();
+    });
+    item(w, "menustart")->trigger();
+    QTRY_VERIFY(item(w, "menuspeed1")->isChecked());
+    QVERIFY(waited);
+    QByteArray answer;
+    const auto answered = [&] {
+      char bytes[16];
+      const ssize_t got = ::recv(client, bytes, sizeof bytes, 0);
+      if (got > 0) answer.append(bytes, got);
+      return answer.endsWith('\n');
+    };
+    QTRY_VERIFY(answered());
+    QCOMPARE(answer, QByteArray("ok\n"));
+    QCOMPARE(int(m.memory[100]), 5);
+    ::close(client);
     item(w, "menustop")->trigger();
   }
 

@@ -196,6 +196,21 @@ class Form67Test : public QObject {
     QVERIFY(html.contains(QStringLiteral("<title>Corvanta BASIC Compiler Reference Manual</title>")));
   }
 
+  // The last line's style arrives while the long text above it is still being laid out in steps.
+  void everyLineIsLaidOutAndShown() {
+    QTemporaryDir long_folder;
+    QByteArray text = "<topic>Long\r\n";
+    for (int n = 0; n < 200; ++n) text += "Plain line " + QByteArray::number(n) + " about nothing in particular.\r\n";
+    write(long_folder.filePath("externalmodulesmanual.txt"), text + "<style1>code\r\nthe last line");
+    Form67 viewer(settings_.store(), long_folder.path());
+    viewer.resize(700, 500);
+    viewer.show();
+    viewer.showexternalmodulesmanual();
+    QApplication::processEvents();
+    for (QTextBlock block = viewer.Text1->document()->begin(); block.isValid(); block = block.next())
+      QVERIFY2(block.layout()->lineCount() > 0, qPrintable(block.text()));
+  }
+
   void theSplitterKeepsItsPositionInBounds() {
     settings_.store().save_setting_num("Help Line Position", 9000);
     form_->resize(600, 400);

@@ -63,8 +63,10 @@ class InfoPopupTest : public QObject {
     QTest::addColumn<int>("ticks");
     QTest::newRow("three seconds") << 3 << 6;
     QTest::newRow("one second") << 1 << 2;
-    QTest::newRow("zero closes at the first tick") << 0 << 1;
-    QTest::newRow("negative closes at the first tick") << -5 << 1;
+    // A stored duration outside the 1 to 10 seconds a click offers is brought into that range.
+    QTest::newRow("zero stays one second") << 0 << 2;
+    QTest::newRow("negative stays one second") << -5 << 2;
+    QTest::newRow("INT_MAX stays ten seconds") << 2147483647 << 20;
   }
 
   void closesAfterTheStoredDuration() {

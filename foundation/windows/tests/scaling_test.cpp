@@ -56,15 +56,17 @@ class ScalingTest : public QObject {
  private slots:
   void init() { settings_.reset(); }
 
+  // Percentages outside the Resize Windows sliders' 100 to 200 are brought to the nearer end.
   void factorsAreTheStoredPercentages() {
     store().save_setting_num("Scale 1", 150);
+    store().save_setting_num("Scale 2", 100000);
     store().save_setting_num("Scale 3", 50);
     ScaleFactors factors;
     factors.applied_scale = 3.0f;
     init_scaling(factors);
     QCOMPARE(factors.scale_1, 1.5f);
-    QCOMPARE(factors.scale_2, 1.0f);
-    QCOMPARE(factors.scale_3, 0.5f);
+    QCOMPARE(factors.scale_2, 2.0f);
+    QCOMPARE(factors.scale_3, 1.0f);
     QCOMPARE(factors.scale_x, 1.0f);
     QCOMPARE(factors.applied_scale, 1.0f);
     QCOMPARE(store().get_setting_num("Scale X", 0), 100);  // a missing one is created

@@ -1,0 +1,85 @@
+// The one file writer: a save replaces the old file whole or not at all, leaves no temporary
+// file, writes through a symbolic link to the file it names and keeps the old permissions.
+#include "output_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace corvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OutputFile : public ::testing::Test {
+ protected:
+  fs::path folder = fs::temp_directory_path() / ("corvanta_output_" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(folder); }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path make(const std::string& name, const std::string& content) {
+    std::ofstream(folder / name, std::ios::binary) << content;
+    return folder / name;
+  }
+  static std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {})); }
+};
+
+TEST_F(OutputFile, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
+  const fs::path path = make("prog.obj", "old contents, longer than the new");
+  make("prog.obj.tmp~", "left by a save that was cut off");
+  EXPECT_EQ(write_file_atomically(path, "new"), "");
+  EXPECT_EQ(read(path), "new");
+  EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(OutputFile, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
+  const std::string error = write_file_atomically(folder / "missing" / "prog.obj", "x");
+  EXPECT_EQ(error, "The file \"" + (folder / "missing" / "prog.obj").string() +
+                       "\" could not be written. No such file or directory.");
+  EXPECT_EQ(entries(), 0u);
+
+  const fs::path kept = make("kept.asm", "old");
+  fs::create_directory(folder / "kept.asm.tmp~");  // the temporary file cannot be made, for root too
+  EXPECT_NE(write_file_atomically(kept, "new"), "");
+  EXPECT_EQ(read(kept), "old");
+}
+
+TEST_F(OutputFile, ASymbolicLinkStaysALinkAndItsTargetIsReplaced) {
+  fs::create_directory(folder / "real");
+  const fs::path target = make("real/prog.asm", "old");
+  fs::create_symlink("real/prog.asm", folder / "relative.asm");
+  fs::create_symlink(folder / "relative.asm", folder / "chain.asm");
+  EXPECT_EQ(write_file_atomically(folder / "chain.asm", "new"), "");
+  EXPECT_TRUE(fs::is_symlink(folder / "chain.asm"));
+  EXPECT_TRUE(fs::is_symlink(folder / "relative.asm"));
+  EXPECT_EQ(read(target), "new");
+
+  fs::create_symlink(folder / "real" / "later.asm", folder / "dangling.asm");
+  EXPECT_EQ(write_file_atomically(folder / "dangling.asm", "first"), "");
+  EXPECT_TRUE(fs::is_symlink(folder / "dangling.asm"));
+  EXPECT_EQ(read(folder / "real" / "later.asm"), "first");
+}
+
+TEST_F(OutputFile, TheNewFileKeepsTheOldPermissions) {
+  const fs::path path = make("run.sh", "old");
+  fs::permissions(path, fs::perms::owner_all | fs::perms::group_read);
+  EXPECT_EQ(write_file_atomically(path, "new"), "");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all | fs::perms::group_read);
+
+  const mode_t mask = ::umask(022);
+  EXPECT_EQ(write_file_atomically(folder / "fresh.txt", "x"), "");
+  ::umask(mask);
+  EXPECT_EQ(fs::status(folder / "fresh.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,51 @@
+// The settings file as a user may have edited it: the input's first line is a value name, the
+// rest the file. Every reader answers, every number with a range of its own within it, and what
+// is written comes back unchanged, whatever the file held before.
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "fuzz_input.h"
+#include "fuzz_work_folder.h"
+#include "setting_ranges.h"
+#include "settings_store.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace corvanta;
+  // QSettings keeps every file it has read; a new name each time keeps one input from seeing
+  // the last one's values.
+  static uint64_t count = 0;
+  const QString path = QString::fromStdString(
+      (fuzz_work_folder("settings") / ("settings_" + std::to_string(++count) + ".ini")).string());
+  const std::string_view input = FuzzInput(data, size).rest();
+  const size_t line_end = input.find('\n');
+  const QString name = QString::fromUtf8(input.substr(0, line_end));
+  const std::string_view file_text =
+      line_end == std::string_view::npos ? std::string_view() : input.substr(line_end + 1);
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return 0;
+    file.write(file_text.data(), static_cast<qint64>(file_text.size()));
+  }
+
+  SettingsStore store(path);
+  store.dump_settings();
+  store.find_subkey_setting(QString::fromLatin1(module_libraries_subkey), name);
+  const QString text = store.get_setting(name, QStringLiteral("default"));
+  const int32_t number = store.get_setting_num(name + QStringLiteral(" Number"), 7);
+  for (const SettingRange& range : setting_ranges()) {
+    // A design geometry ending ranges a name in a window's subkey only.
+    const bool suffix = range.name[0] == '_';
+    const QString ranged = suffix ? name + QLatin1String(range.name) : QString::fromLatin1(range.name);
+    const int32_t value = store.get_setting_num(ranged, range.low);
+    if (!suffix || ranged.contains(u'\\')) fuzz_check(value >= range.low && value <= range.high);
+  }
+
+  store.save_setting(name, text);
+  fuzz_check(SettingsStore(path).get_setting(name, QStringLiteral("other")) == text);
+  store.save_setting_num(name + QStringLiteral(" Number"), number);
+  fuzz_check(SettingsStore(path).get_setting_num(name + QStringLiteral(" Number"), 8) == number);
+  QFile::remove(path);
+  return 0;
+}
