@@ -22,6 +22,7 @@
 #include "main_font.h"
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
+#include "scaling.h"
 #include "scaling_math.h"
 #include "settings_store.h"
 #include "theme_colors.h"
@@ -89,10 +90,7 @@ Form17::~Form17() {
   if (window_registry().window(17) == this) window_registry().closed(17);
 }
 
-double Form17::dpi_factor() const {
-  const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
-  return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
-}
+double Form17::dpi_factor() const { return dpi_factor_of(this); }
 
 void Form17::notify(const QString& text) { show_info(this, text, context_.dialogs); }
 
@@ -256,13 +254,14 @@ bool Form17::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+bool Form17::ask_close_questions() {
+  if (window_loading) return false;
+  return ask_to_save() && (!quick_editor_ || quick_editor_->may_close());
+}
+
 void Form17::closeEvent(QCloseEvent* event) {
-  if (window_loading) {
-    event->ignore();
-    return;
-  }
-  // The Quick Assembler Editor closes first; when it keeps a file, this window stays too.
-  if ((quick_editor_ && !quick_editor_->close()) || !ask_to_save()) {
+  // Every question is answered before anything closes: a Cancel keeps both windows as they are.
+  if (!close_agreed() || (quick_editor_ && !quick_editor_->close())) {
     event->ignore();
     return;
   }

@@ -14,6 +14,7 @@
 
 #include "asm_window_context.h"
 #include "auto_save.h"
+#include "close_questions.h"
 #include "recent_files.h"
 
 class QAction;
@@ -29,7 +30,7 @@ class FindPanel;
 class Form68;
 class HelpPanel;
 
-class Form17 : public QMainWindow {
+class Form17 : public QMainWindow, public CloseQuestions {
   Q_OBJECT
  public:
   explicit Form17(AsmWindowContext& context, QWidget* parent = nullptr);
@@ -154,6 +155,9 @@ class Form17 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Refused while the window loads; else its own save question, then the Quick Assembler
+  // Editor's.
+  bool ask_close_questions() override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -27,9 +27,7 @@ bool Form17::ask_to_save() {
 }
 
 bool Form17::test_write_folder() {
-  return test_write_last_path2(context_.folders, [this](const QString& text, int32_t style, const QString& title) {
-    my_msgbox(text, style, title, context_.dialogs);
-  });
+  return test_write_last_path2(context_.folders, message_box_callback(context_.dialogs));
 }
 
 void Form17::reset_window(bool untitled_caption) {
@@ -51,11 +49,7 @@ void Form17::take_path(const QString& path) {
 
 void Form17::load_source(const QString& path, int mode) {
   reset_window(false);
-  if (mode == 1) {
-    ansi_file_notice(context_.store, path, [this](const QString& text, int32_t style, const QString& title) {
-      my_msgbox(text, style, title, context_.dialogs);
-    });
-  }
+  if (mode == 1) ansi_file_notice(context_.store, path, message_box_callback(context_.dialogs));
   QString error;
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {

@@ -21,6 +21,7 @@
 #include "marks_text.h"
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
+#include "scaling.h"
 #include "settings_store.h"
 #include "source_edit_commands.h"
 #include "theme_colors.h"
@@ -352,7 +353,7 @@ void QuickEditor::settheme() {
   findbox->apply_theme(dpi_factor());
 }
 
-double QuickEditor::dpi_factor() const { return screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0; }
+double QuickEditor::dpi_factor() const { return dpi_factor_of(this); }
 
 void QuickEditor::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
@@ -376,6 +377,7 @@ void QuickEditor::store_tab(int32_t i) {
   tab.marks = QuillmoorSci1->marks_state();
   tab.modified |= QuillmoorSci1->modified();
   tab.text = QuillmoorSci1->text();
+  tab.format = QuillmoorSci1->file_format();
 }
 
 void QuickEditor::switch_tab(int32_t i) {
@@ -384,9 +386,9 @@ void QuickEditor::switch_tab(int32_t i) {
   store_tab(current_tab);
   current_tab = i;
   draw_tabs();
+  // As a file load puts it: an Undo cannot take the text away, and a visit changes nothing.
   const QuickEditorTab& tab = tabs.tab(i);
-  QuillmoorSci1->clear();
-  QuillmoorSci1->set_text(tab.text);
+  QuillmoorSci1->load_text(tab.text, tab.format);
   QuillmoorSci1->set_selection_positions(tab.selection_anchor, tab.selection_caret);
   QuillmoorSci1->set_first_visible_line(tab.top_line);
   QuillmoorSci1->restore_marks_state(tab.marks);
@@ -405,6 +407,7 @@ std::vector<FileBreakpointLines> QuickEditor::tab_breakpoint_lines() {
 
 bool QuickEditor::close_tab(int32_t i) {
   if (!ask_save_tab(i)) return false;
+  breakpoints().remove_file(tabs.tab(i).path());
   delete tablab_name[i - 1];
   tablab_name.erase(tablab_name.begin() + (i - 1));
   const int32_t next = tabs.remove(i);
@@ -428,16 +431,14 @@ bool QuickEditor::ask_save_tab(int32_t i) {
     if (answer != 6 && answer != 7) return false;
     if (answer == 6 && !menusave_Click()) return false;
   }
-  breakpoints().remove_file(tabs.tab(i).path());
   return true;
 }
 
-bool QuickEditor::ask_save_all_tabs() {
+bool QuickEditor::ask_close_questions() {
   fold_modified_flag();
   for (int32_t i = 1; i <= tabs.count(); ++i) {
     if (tabs.tab(i).modified && !ask_save_tab(i)) return false;
   }
-  breakpoints().clear();
   return true;
 }
 
@@ -459,10 +460,11 @@ bool QuickEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QuickEditor::closeEvent(QCloseEvent* event) {
-  if (!ask_save_all_tabs()) {
+  if (!close_agreed()) {
     event->ignore();
     return;
   }
+  breakpoints().clear();
   window_registry().closed(names_.window);
   if (isMinimized() || isMaximized()) showNormal();
   save_window_place(this, names_.window, true);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "close_questions.h"
 #include "quick_asm_breakpoints.h"
 #include "quick_editor_tabs.h"
 #include "recent_files_menu.h"
@@ -45,7 +46,7 @@ struct QuickEditorNames {
   QString breakpoints_refusal;     // shown when the tab's file is not among the included ones
 };
 
-class QuickEditor : public QMainWindow {
+class QuickEditor : public QMainWindow, public CloseQuestions {
   Q_OBJECT
  public:
   QuickEditor(QuickEditorNames names, SettingsStore& store, DialogContext& dialogs, const QString& default_folder,
@@ -107,6 +108,8 @@ class QuickEditor : public QMainWindow {
 
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The save question of every modified tab.
+  bool ask_close_questions() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -140,8 +143,8 @@ class QuickEditor : public QMainWindow {
   // Closes tab i after its save question; false (the tab kept) when that was cancelled or the
   // save failed.
   bool close_tab(int32_t i);
+  // Shows tab i and, when it is modified, asks to save it; false on Cancel or a failed save.
   bool ask_save_tab(int32_t i);
-  bool ask_save_all_tabs();
   bool load_into_tab(const QString& path, int mode);
   void take_folder(const QString& path, QString& name);
   // File commands

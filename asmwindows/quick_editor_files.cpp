@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "ansi_file_notice.h"
 #include "editor_control.h"
 #include "file_helpers.h"
 #include "info_popup.h"
@@ -20,6 +21,7 @@ void QuickEditor::open_source_file(int mode) {
   QString name;
   take_folder(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()), name);
   if (open_in_tab(last_dir, name) != 0) return;
+  if (mode == 1) ansi_file_notice(store_, last_dir + name, message_box_callback(dialogs_));
   if (load_into_tab(last_dir + name, mode)) add_recent_file(last_dir, name);
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "text_file_format.h"
+
 namespace corvanta {
 
 struct QuickEditorTab {
@@ -19,6 +21,7 @@ struct QuickEditorTab {
   int32_t selection_caret = 0;
   int32_t top_line = 0;
   QString marks;
+  TextFileFormat format;  // how the tab's file is saved
   bool modified = false;
 
   bool untitled() const { return folder.isEmpty(); }

@@ -43,6 +43,9 @@ struct BasicWindowContext {
   // "Open Assembler Editor": shows the assembler window, with asm_path as its file unless that
   // is "" or the window holds unsaved edits. Unset without one.
   std::function<void(const QString& asm_path)> open_assembler_editor;
+  // A compile error in an included assembly file: the Quick Assembler Editor shows the file at
+  // the line. Unset without one.
+  std::function<void(const QString& path, int32_t line)> show_included_asm_error;
   // Shows a report of the last compile in the Viewer under its caption. Unset without one.
   std::function<void(const QString& caption, const QString& text)> show_report;
 };

@@ -181,9 +181,14 @@ void Form16::enable_compiler_menus() {
   for (int i = 0; i < 2; ++i) QCoreApplication::processEvents();
 }
 
+bool Form16::ask_close_questions() {
+  if (busy_ || context_.keyword_load_busy != 0) return false;
+  return ask_to_save() && (!quick_basic_ || quick_basic_->may_close());
+}
+
 void Form16::closeEvent(QCloseEvent* event) {
-  // The Quick Basic Editor closes first; when it keeps a file, this window stays too.
-  if (busy_ || context_.keyword_load_busy != 0 || (quick_basic_ && !quick_basic_->close()) || !ask_to_save()) {
+  // Every question is answered before anything closes: a Cancel keeps both windows as they are.
+  if (!close_agreed() || (quick_basic_ && !quick_basic_->close())) {
     event->ignore();
     return;
   }

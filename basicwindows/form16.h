@@ -16,6 +16,7 @@
 #include "basic_names.h"
 #include "basic_run_rules.h"
 #include "basic_window_context.h"
+#include "close_questions.h"
 #include "compile_context.h"
 #include "recent_files.h"
 #include "window_compiler_host.h"
@@ -37,7 +38,7 @@ class Form66;
 class HelpPanel;
 class SourceExplorerPanel;
 
-class Form16 : public QMainWindow {
+class Form16 : public QMainWindow, public CloseQuestions {
   Q_OBJECT
  public:
   explicit Form16(BasicWindowContext& context, QWidget* parent = nullptr);
@@ -152,6 +153,9 @@ class Form16 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Refused while a command runs or the keywords load; else this window's own save question,
+  // then the Quick Basic Editor's.
+  bool ask_close_questions() override;
 
  private:
   void build_menus();
@@ -198,6 +202,8 @@ class Form16 : public QMainWindow {
   void read_option_settings();
   void build_option_items();
   void apply_marks_switches();
+  // The marks column and its "B" button show while bookmarks or breakpoints can be set.
+  void show_marks_column();
   void apply_focus_with_mouse_move();
   void navigation_button_click(int button);
   void menuhpanel_Click();

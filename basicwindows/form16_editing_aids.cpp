@@ -2,10 +2,8 @@
 // bookmarks with their navigation list, the editor's settings and colours, and the reference
 // manual following the keyword at the caret.
 #include <QAction>
-#include <QApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
 
 #include "editor_control.h"
@@ -17,6 +15,7 @@
 #include "info_popup.h"
 #include "keyword_help.h"
 #include "message_box.h"
+#include "scaling.h"
 #include "settings_store.h"
 #include "source_explorer_panel.h"
 #include "theme_colors.h"
@@ -62,10 +61,7 @@ void Form16::connect_editor_aids() {
   connect(source, &EditorControl::word_completed, this, &Form16::word_completed);
 }
 
-double Form16::dpi_factor() const {
-  const QScreen* screen = this->screen() ? this->screen() : QApplication::primaryScreen();
-  return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
-}
+double Form16::dpi_factor() const { return dpi_factor_of(this); }
 
 void Form16::settheme() {
   paint_background(centralWidget(), 0);
@@ -107,8 +103,13 @@ void Form16::apply_marks_switches() {
     menubookmarks->setEnabled(bookmarks_enabled == 1);
   }
   if (bookmarks_enabled == 0) QuillmoorSci1->clear_bookmarks();
-  QuillmoorSci1->set_navigation_button(bookmarks_enabled == 1);
-  QuillmoorSci1->set_marker_margin(bookmarks_enabled == 1 || breakpoints_enabled == 1);
+  show_marks_column();
+}
+
+void Form16::show_marks_column() {
+  const bool marks = bookmarks_enabled == 1 || breakpoints_enabled == 1;
+  QuillmoorSci1->set_marker_margin(marks);
+  QuillmoorSci1->set_navigation_button(marks);
 }
 
 void Form16::navigation_button_click(int button) { show_marks_list(*hpanelbox, *QuillmoorSci1, button); }

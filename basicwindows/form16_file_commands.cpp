@@ -4,6 +4,7 @@
 // that asked for it.
 #include <QLabel>
 
+#include "ansi_file_notice.h"
 #include "basic_names.h"
 #include "editor_control.h"
 #include "file_dialogs.h"
@@ -70,6 +71,7 @@ void Form16::open_basic_file(int mode) {
 void Form16::load_source(const QString& path, int mode) {
   QString error;
   QuillmoorSci1->clear_error_marks();
+  if (mode == 1) ansi_file_notice(context_.store, path, message_box_callback(context_.dialogs));
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
     my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
@@ -95,12 +97,7 @@ void Form16::autostartload() {
 
 bool Form16::save_source(const QString& path) {
   const QString target_folder = path.left(path.lastIndexOf(u'/') + 1);
-  if (!test_write_last_path2({QString(), target_folder},
-                             [this](const QString& text, int32_t style, const QString& title) {
-                               my_msgbox(text, style, title, context_.dialogs);
-                             })) {
-    return false;
-  }
+  if (!test_write_last_path2({QString(), target_folder}, message_box_callback(context_.dialogs))) return false;
   QuillmoorSci1->clear_error_marks();
   QString error;
   if (!QuillmoorSci1->save_file(path, save_marks_in_file == 1, &error)) {

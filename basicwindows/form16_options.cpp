@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <iterator>
 
@@ -53,6 +54,7 @@ void Form16::text_warnings_Click() {
       QuillmoorSci1->setFocus();
     };
     warnings_viewer_->activate_compiler = [this] { activateWindow(); };
+    warnings_viewer_->closed = [this] { text_warnings->hide(); };
   }
   warnings_viewer_->setWindowTitle("BASIC Compiler Warnings");
   warnings_viewer_->set_text(QString::fromStdString(compile_->warnings_text));

@@ -1,7 +1,7 @@
 // The BASIC Compiler window's side of the Quick Basic Editor: opening it from the File menu,
-// compile errors inside included BASIC files, the program-position mark of statements of
-// included files, and the stops at breakpoints set on their lines. A closed editor stops no
-// run: its breakpoints go with it.
+// compile errors inside included files (assembly files go to the Quick Assembler Editor), the program-position mark of
+// statements of included files, and the stops at breakpoints set on their lines. A closed editor stops no run: its
+// breakpoints go with it.
 #include <QAction>
 
 #include "basic_run_link.h"
@@ -14,6 +14,7 @@ namespace corvanta {
 void Form16::connect_quick_basic_editor() {
   compiler_host_.included_file = [this](const QString& path, int32_t line, IncludedEditor editor) {
     if (editor == IncludedEditor::quick_basic) quick_basic_editor(true)->prikazifajl(path, line, 0);
+    else if (context_.show_included_asm_error) context_.show_included_asm_error(path, line);
   };
 }
 

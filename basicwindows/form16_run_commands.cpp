@@ -126,8 +126,7 @@ void Form16::apply_breakpoints_switch() {
     QuillmoorSci1->clear_breakpoints();
     basic_compiler_breakpoints();
   }
-  const bool bookmarks = context_.store.get_setting_num("Compiler Enable Bookmarks", 1) == 1;
-  QuillmoorSci1->set_marker_margin(bookmarks || breakpoints_enabled == 1);
+  show_marks_column();
 }
 
 void Form16::marks_column_click(int button, int line) {

@@ -28,10 +28,12 @@ std::optional<HelpPanelOffer> autocomplete_offer(const QString& typed, const Sou
         {"ROMEND = ", "RAMSTART = ", "RAMEND = ", "STRING_MAX_LENGTH = ", "SINGLE_DECIMAL_PLACES = "}, 10, kHelpInsert};
   }
   if (word == "Gosub" && options.gosub) {
-    const QStringList& subroutines = index.explorer_subroutines;
-    if (subroutines.isEmpty())
+    // The label alone: an entry's " (included)" would not compile.
+    QStringList names;
+    for (const QString& entry : index.explorer_subroutines) names << explorer_entry_name(entry);
+    if (names.isEmpty())
       return HelpPanelOffer{{"There are no defined subroutines in the code...", kSaveFirst}, 3, kHelpNote};
-    return HelpPanelOffer{subroutines, list_rows(subroutines.size()), kHelpInsert};
+    return HelpPanelOffer{names, list_rows(names.size()), kHelpInsert};
   }
   if (word == "Call" && options.call) {
     QStringList names;

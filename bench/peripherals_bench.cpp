@@ -3,13 +3,17 @@
 // of text lines to the port terminal should keep at least a quarter of the bare engine's rate,
 // and its last 10,000 bytes should come no slower than its first; with the ZX Spectrum
 // interface open, a program halting for its frame interrupts, whose handler writes bitmap and
-// attribute bytes, should keep at least a quarter of the bare rate too.
+// attribute bytes, should keep at least a quarter of the bare rate too. A million bytes pasted
+// into the port terminal's queue, or queued for device 6, should be read by a program in well
+// under a second, the queue box repainted as the run goes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <chrono>
 #include <vector>
 
+#include "device_model.h"
 #include "form1.h"
 #include "qt_bench_main.h"
 #include "settings_store.h"
@@ -140,6 +144,71 @@ void BM_PortTerminalMillionBytes(benchmark::State& state) {
   state.counters["last_10000_bytes_ms"] = last_ms;
 }
 BENCHMARK(BM_PortTerminalMillionBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Runs until the queue is empty; the milliseconds from the start of the run.
+template <class QueueEmpty>
+double run_until_taken(corvanta::Form1& window, QueueEmpty queue_empty) {
+  using clock = std::chrono::steady_clock;
+  window.run().menuspeed_Click(corvanta::rate_ultimate);
+  window.run().menustart_Click();
+  const clock::time_point start = clock::now();
+  while (!queue_empty()) {
+    window.run().tick();
+    window.peripheral_windows().repaint_views();
+    QApplication::processEvents();
+  }
+  const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+  window.run().menustop_Click();
+  return ms;
+}
+
+constexpr size_t pasted_bytes = 1000000;
+
+// Waits for Receive Data Register Full on port FEh and reads port FFh, forever.
+const std::vector<uint8_t> terminal_reader = {
+    0xDB, 0xFE,  // 0000 IN A,(FEH)
+    0xE6, 0x01,  // 0002 AND 01H
+    0x28, 0xFA,  // 0004 JR Z,0000H
+    0xDB, 0xFF,  // 0006 IN A,(FFH)
+    0x18, 0xF6,  // 0008 JR 0000H
+};
+
+void BM_PortTerminalPastedMillionBytes(benchmark::State& state) {
+  corvanta::SettingsStore::instance().save_setting_num(QStringLiteral("Prompt Before IN New"), 0);
+  corvanta::Form1 window;
+  window.show();
+  load(window.context().machine, terminal_reader);
+  window.peripheral_windows().open_window(25);
+  corvanta::TerminalWindow* terminal = window.peripheral_windows().terminal_window(corvanta::Terminal::port_mapped);
+  double ms = 0;
+  for (auto _ : state) {
+    QApplication::clipboard()->setText(QString(pasted_bytes, QLatin1Char('x')));
+    terminal->paste();
+    ms += run_until_taken(window, [terminal] { return terminal->model().interm_queue.empty(); });
+  }
+  state.counters["take_all_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PortTerminalPastedMillionBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Device6QueuedMillionBytes(benchmark::State& state) {
+  corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
+  store.save_setting_num(QStringLiteral("Prompt Before IN New"), 0);
+  store.save_setting(QStringLiteral("Device 6"), QStringLiteral("ON"));
+  store.save_setting(QStringLiteral("Device 6 Port Number"), QStringLiteral("64"));
+  corvanta::Form1 window;
+  window.show();
+  load(window.context().machine, {0xDB, 0x40, 0x18, 0xFC});  // IN A,(40H); JR 0000H
+  window.peripheral_windows().open_window(5);
+  corvanta::PeripheralState& devices = window.context().machine.devices;
+  double ms = 0;
+  for (auto _ : state) {
+    window.peripheral_windows().devices_window()->redraw(
+        corvanta::queue_bytes(devices, std::string(pasted_bytes, 'x'), corvanta::typed_text));
+    ms += run_until_taken(window, [&devices] { return devices.device_input_queue.empty(); });
+  }
+  state.counters["take_all_ms"] = ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Device6QueuedMillionBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ZxInterfaceFrames(benchmark::State& state) {
   corvanta::Form1 window;

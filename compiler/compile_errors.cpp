@@ -1,5 +1,7 @@
 #include "compile_errors.h"
 
+#include <filesystem>
+
 #include "source_lines.h"
 
 namespace corvanta {
@@ -22,9 +24,11 @@ std::string error_header(const CompileState& state) {
       n >= 1 && n <= state.source_line_count() ? state.line(n).xlinijafull : state.appended_line_text;
   if (state.compiling_appended_code)
     return "The program could not be compiled!\r\nError in internal routine compilation:\r\n" + text + "\r\n";
-  if (const int32_t include = include_index_of_line(state, n); include > 0)
-    return "Error in included file in line " + std::to_string(line_in_include(state, n, include)) + ":\r\n" + text +
-           "\r\n";
+  if (const int32_t include = include_index_of_line(state, n); include > 0) {
+    const std::string name = std::filesystem::path(state.include_paths[include - 1]).filename().string();
+    return "Error in included file " + name + " in line " + std::to_string(line_in_include(state, n, include)) +
+           ":\r\n" + text + "\r\n";
+  }
   return "Error in line " + std::to_string(n) + ":\r\n" + text + "\r\n";
 }
 

@@ -9,7 +9,7 @@
 
 namespace corvanta {
 
-// "Error in line N:" (or "Error in included file in line n:") with the line's text.
+// "Error in line N:" (or "Error in included file lib.bas in line n:") with the line's text.
 std::string error_header(const CompileState& state);
 // Shows error_header + message; always returns false, so callers can `return report_error(...)`.
 bool report_error(CompileState& state, const std::string& message);

@@ -29,7 +29,9 @@ class DebugSimulatorLink {
   // Memory from address 0, and the end of the loaded program (its last address + 1).
   virtual std::span<const uint8_t> memory() const = 0;
   virtual int32_t program_end() const = 0;
+  // "Enable Unofficial Instructions" and "Display Relative Branch Hex Argument".
   virtual bool unofficial_instructions() const = 0;
+  virtual bool relative_branch_hex() const = 0;
 };
 
 }  // namespace corvanta

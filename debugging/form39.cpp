@@ -453,15 +453,23 @@ void Form39::menuloadlast_Click() {
     menuload_Click();
     return;
   }
-  lists_.load_watch_file(last.toStdString());
+  load_watch_file(last);
 }
 
 void Form39::menuload_Click() {
   const QString path =
       choose_file_(this, {QStringLiteral("Open File With Saved Variables"), link_.last_path(), false, list_filter});
   if (path.isEmpty()) return;
-  lists_.load_watch_file(path.toStdString());
+  load_watch_file(path);
   store().save_setting(QStringLiteral("Watch Variables Last File"), path);
+}
+
+void Form39::load_watch_file(const QString& path) {
+  const WatchLists::WatchFileRead read = lists_.load_watch_file(path.toStdString());
+  if (read.damaged == 0) return;
+  my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" is damaged: ") + QString::number(read.damaged) +
+                QStringLiteral(" of its entries could not be used and were left out."),
+            16, product());
 }
 
 void Form39::menusave_Click() {

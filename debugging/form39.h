@@ -122,6 +122,8 @@ class Form39 : public ToolWindowFrame {
   void focus_watch_entry(int32_t index);
   void act_on_row(int32_t index);
   void edit_string(const WatchEntry& entry);
+  // Loads a watch-list file; damaged entries left out are reported.
+  void load_watch_file(const QString& path);
   void end_delete_mode();
   void set_delete_controls_enabled(bool enabled);
   void notice(const QString& text);

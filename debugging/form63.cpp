@@ -7,6 +7,7 @@
 #include "installed_fonts.h"
 #include "log_file.h"
 #include "print_command.h"
+#include "scaling.h"
 #include "settings_store.h"
 #include "theme_colors.h"
 
@@ -31,11 +32,16 @@ Form63::Form63(QWidget* parent) : ToolWindowFrame({.number = 63, .stores_size = 
   resize(640, 480);
 }
 
+double Form63::font_points(SettingsStore& store, double dpi_factor) {
+  const bool scaled = dpi_factor > 1.0;
+  const int32_t stored = store.get_setting_num(QStringLiteral("Viewer Font Size"), scaled ? 8 : 10);
+  return std::max(1.0, scaled ? stored * dpi_factor : stored);
+}
+
 void Form63::load_window() {
   SettingsStore& store = SettingsStore::instance();
   const QString name = store.get_setting(QStringLiteral("Viewer Font Name"), QStringLiteral("Lucida Console"));
-  Text1->setFont(installed_font(name, FontRole::monospace,
-                                std::max(1, store.get_setting_num(QStringLiteral("Viewer Font Size"), 10))));
+  Text1->setFont(installed_font(name, FontRole::monospace, font_points(store, dpi_factor_of(this))));
   show();
 }
 

@@ -11,12 +11,18 @@
 
 namespace corvanta {
 
+class SettingsStore;
+
 class Form63 : public ToolWindowFrame {
   Q_OBJECT
  public:
   static constexpr uintmax_t shown_file_limit = 32u * 1024 * 1024;
 
   explicit Form63(QWidget* parent = nullptr);
+
+  // The pane's point size: "Viewer Font Size", whose default is 10, or 8 on a screen scaled
+  // above 96 dpi, where the value read is scaled by the screen's factor.
+  static double font_points(SettingsStore& store, double dpi_factor);
 
   // The caller's caption and text (a report).
   void show_text(const QString& caption, const QString& text);

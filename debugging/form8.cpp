@@ -256,7 +256,8 @@ void Form8::step_by_step_before_disassembly() {
 void Form8::disassemble_memory_listing() {
   const ListingOptions options{
       .skip_empty = store().get_setting_num(QStringLiteral("Disassembler Skip Empty Ranges"), 1),
-      .unofficial_instructions = simulator_.unofficial_instructions() ? 1 : 0};
+      .unofficial_instructions = simulator_.unofficial_instructions() ? 1 : 0,
+      .relative_branch_hex = simulator_.relative_branch_hex() ? 1 : 0};
   const std::string text =
       disassembly_listing(simulator_.memory(), simulator_.program_end(), 0, ListingLayout::listing, options);
   listing_location_ = QStringLiteral("Disassembled memory buffer");

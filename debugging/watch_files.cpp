@@ -29,6 +29,11 @@ WatchEntry entry_from_fields(std::string_view name, std::string_view type, std::
 
 }  // namespace
 
+bool watch_entry_damaged(const WatchEntry& entry) {
+  constexpr int32_t kMemorySize = 0x10000;
+  return entry.type == 6 && (entry.extra < 0 || entry.extra > kMemorySize);
+}
+
 std::string watch_dat_text(const std::string& program_file, const WatchList& user) {
   std::string text = "file1|" + ascii_lower(program_file) + "|";
   for (const WatchEntry& e : user) text += entry_fields(e) + ",";
@@ -52,7 +57,9 @@ std::optional<WatchList> parse_watch_dat(std::string_view first_line, const std:
     const size_t comma = rest.find(',', start);
     fields[k % 4] = rest.substr(start, comma - start);
     start = comma + 1;
-    if (k % 4 == 3) entries.push_back(entry_from_fields(fields[0], fields[1], fields[2], fields[3]));
+    if (k % 4 != 3) continue;
+    WatchEntry entry = entry_from_fields(fields[0], fields[1], fields[2], fields[3]);
+    if (!watch_entry_damaged(entry)) entries.push_back(std::move(entry));
   }
   return entries;
 }
@@ -69,8 +76,9 @@ std::string_view first_text_line(std::string_view text) {
   return line;
 }
 
-WatchList parse_watch_list_file(std::string_view text) {
+WatchList parse_watch_list_file(std::string_view text, int32_t* damaged) {
   WatchList entries;
+  if (damaged) *damaged = 0;
   const size_t first_end = text.find('\n');
   if (first_end == std::string_view::npos) return entries;
   text.remove_prefix(first_end + 1);
@@ -82,8 +90,10 @@ WatchList parse_watch_list_file(std::string_view text) {
     const size_t c1 = line.find(',');
     const size_t c2 = line.find(',', c1 + 1);
     const size_t c3 = line.find(',', c2 + 1);
-    entries.push_back(entry_from_fields(line.substr(0, c1), line.substr(c1 + 1, c2 - c1 - 1),
-                                        line.substr(c2 + 1, c3 - c2 - 1), line.substr(c3 + 1)));
+    WatchEntry entry = entry_from_fields(line.substr(0, c1), line.substr(c1 + 1, c2 - c1 - 1),
+                                         line.substr(c2 + 1, c3 - c2 - 1), line.substr(c3 + 1));
+    if (!watch_entry_damaged(entry)) entries.push_back(std::move(entry));
+    else if (damaged) ++*damaged;
   }
   return entries;
 }

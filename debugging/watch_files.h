@@ -13,16 +13,21 @@ namespace corvanta {
 // "file1|<program path, lower case>|name,type,address,extra,..." and CR LF.
 std::string watch_dat_text(const std::string& program_file, const WatchList& user);
 
+// A String entry that reserves more bytes than the 64K memory holds, or fewer than none: a
+// damaged entry, which no list takes (an editor would allocate and fill its whole size).
+bool watch_entry_damaged(const WatchEntry& entry);
+
 // The entries of watch.dat's first line when it belongs to the program (path compared without
 // letter case) and its fields come in whole groups of four; otherwise nothing, and the caller
-// deletes the file.
+// deletes the file. Damaged entries are left out.
 std::optional<WatchList> parse_watch_dat(std::string_view first_line, const std::string& program_file);
 
 // The program path, then "name,type,address,extra" per entry, each line ended by CR LF.
 std::string watch_list_file_text(const std::string& program_file, const WatchList& entries);
 
-// The entries after the first line, up to the first empty line or line without four fields.
-WatchList parse_watch_list_file(std::string_view text);
+// The entries after the first line, up to the first empty line or line without four fields;
+// damaged entries are left out and counted in `damaged`.
+WatchList parse_watch_list_file(std::string_view text, int32_t* damaged = nullptr);
 
 // The first line of a text, without its line end.
 std::string_view first_text_line(std::string_view text);

@@ -5,6 +5,7 @@
 #include "identity.h"
 #include "number_literals.h"
 #include "type_codes.h"
+#include "watch_files.h"
 #include "watch_numbers.h"
 
 namespace corvanta {
@@ -54,7 +55,9 @@ void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_
   if (count < 0) {
     scan.variables.push_back({name + suffix, type, address, 0});
   } else if (type == type_string) {
-    scan.variables.push_back({name + suffix, type, address, count});
+    const WatchEntry entry{name + suffix, type, address, count};
+    if (watch_entry_damaged(entry)) return;
+    scan.variables.push_back(entry);
     last_string_size = count;
   } else {
     const int32_t width = watch_type_width(type);
@@ -98,7 +101,8 @@ void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_s
                                          : 17;
   }
   if (name == "PRINT_STR") extra = 12;
-  scan.constants.push_back({name + " (system)", type, address, extra});
+  const WatchEntry entry{name + " (system)", type, address, extra};
+  if (!watch_entry_damaged(entry)) scan.constants.push_back(entry);
 }
 
 }  // namespace

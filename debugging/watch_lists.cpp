@@ -172,15 +172,16 @@ bool WatchLists::save_watch_dat() {
   return write_file_atomically(dat, watch_dat_text(host_.program_file(), watch_user)).empty();
 }
 
-std::string WatchLists::load_watch_file(const std::string& path) {
+WatchLists::WatchFileRead WatchLists::load_watch_file(const std::string& path) {
   const auto text = read_whole_file(path);
   if (!text) return {};
   watch_list_file_loaded = true;
   discard_user_watch_list();
-  watch_all = parse_watch_list_file(*text);
+  WatchFileRead read{std::string(first_text_line(*text))};
+  watch_all = parse_watch_list_file(*text, &read.damaged);
   sort_watch_list(0);
   redraw();
-  return std::string(first_text_line(*text));
+  return read;
 }
 
 bool WatchLists::save_watch_file(const std::string& path) {

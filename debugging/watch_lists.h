@@ -49,8 +49,13 @@ class WatchLists {
   void load_watch_dat();
   // false when the file could not be written (the old one is kept).
   bool save_watch_dat();
-  // The file's first line; nothing read when the file cannot be opened.
-  std::string load_watch_file(const std::string& path);
+  // The file's first line and the number of damaged entries left out; nothing read when the
+  // file cannot be opened.
+  struct WatchFileRead {
+    std::string first_line;
+    int32_t damaged = 0;
+  };
+  WatchFileRead load_watch_file(const std::string& path);
   bool save_watch_file(const std::string& path);
   // false when watch.dat had to be written and could not be.
   bool remove_watch_variable(const std::string& name);

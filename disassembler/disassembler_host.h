@@ -1,6 +1,6 @@
 // What the Disassembler window asks of the simulator's main window: the program it has loaded
-// (for auto load) and the program folder its file dialogs share. The main window implements
-// it; tests give a stand-in.
+// (for auto load), the program folder its file dialogs share and the two switches every
+// disassembly follows. The main window implements it; tests give a stand-in.
 #pragma once
 
 #include <QString>
@@ -15,6 +15,9 @@ class DisassemblerHost {
   // The folder of the file dialogs, ending in "/"; setting it saves "Last Path".
   virtual QString last_path() const = 0;
   virtual void set_last_path(const QString& folder) = 0;
+  // "Enable Unofficial Instructions" and "Display Relative Branch Hex Argument".
+  virtual bool unofficial_instructions() const = 0;
+  virtual bool relative_branch_hex() const = 0;
 };
 
 }  // namespace corvanta

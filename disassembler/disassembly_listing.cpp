@@ -35,8 +35,8 @@ struct ListedLine {
 
 class ListingBuilder {
  public:
-  ListingBuilder(std::span<const uint8_t> image, int32_t end, const ListingOptions& options)
-      : image_(image), end_(end), skip_empty_(options.skip_empty != 0) {
+  ListingBuilder(std::span<const uint8_t> image, int32_t end, ListingLayout layout, const ListingOptions& options)
+      : image_(image), end_(end), source_(layout == ListingLayout::source), skip_empty_(options.skip_empty != 0) {
     decoder_.unofficial_instructions = options.unofficial_instructions;
     decoder_.relative_branch_hex = options.relative_branch_hex;
     decoder_.disasm_listing_mode = 1;
@@ -65,15 +65,14 @@ class ListingBuilder {
     } while (address < end_);
   }
 
-  std::string write(ListingLayout layout, int32_t start) const {
-    const bool source = layout == ListingLayout::source;
+  std::string write(int32_t start) const {
     std::string out;
     out.reserve(lines_.size() * 48 + labels_.size() * 48 + 512);
-    write_header(out, source);
+    write_header(out, source_);
     std::vector<bool> placed(address_count, false);
     for (const ListedLine& line : lines_)
       if (label_number_[line.address] != 0) placed[line.address] = true;
-    if (source) {
+    if (source_) {
       bool any_equ = false;
       for (int32_t a = 0; a < address_count; ++a) {
         if (label_number_[a] == 0 || placed[a]) continue;
@@ -84,13 +83,13 @@ class ListingBuilder {
       if (start > 0) out += "        .ORG " + hex4_asm(start) + "H" + eol;
     }
     for (const ListedLine& line : lines_) {
-      if (source && line.after_gap) out += "        .ORG " + hex4_asm(line.address) + "H" + eol;
-      if (!source) append_address_and_bytes(out, line);
+      if (source_ && line.after_gap) out += "        .ORG " + hex4_asm(line.address) + "H" + eol;
+      if (!source_) append_address_and_bytes(out, line);
       append_label_field(out, label_number_[line.address]);
       out.append(texts_, line.text_at, line.text_length);
       out += eol;
     }
-    if (!labels_.empty()) write_label_table(out, source);
+    if (!labels_.empty()) write_label_table(out, source_);
     return out;
   }
 
@@ -108,9 +107,9 @@ class ListingBuilder {
     if (cut_at_end && address + line.length > end_) {
       line.length = end_ - address;
       texts_ += data_bytes_text(b.data(), line.length, text);
-    } else if (reassembles_differently(b)) {
+    } else if (source_ && reassembles_differently(b)) {
       texts_ += data_bytes_text(b.data(), line.length, text);
-    } else if (const BranchTarget target = branch_target(b, address); target.address >= 0) {
+    } else if (const BranchTarget target = branch_target(b, address, !source_); target.address >= 0) {
       texts_ += target.prefix;
       append_label_name(texts_, label_index(target.address));
     } else {
@@ -197,6 +196,7 @@ class ListingBuilder {
 
   std::span<const uint8_t> image_;
   int32_t end_;
+  bool source_;  // the layout the assembler reads back
   bool skip_empty_;
   Disassembler decoder_;
   std::vector<ListedLine> lines_;
@@ -209,9 +209,9 @@ class ListingBuilder {
 
 std::string disassembly_listing(std::span<const uint8_t> image, int32_t end, int32_t start, ListingLayout layout,
                                 const ListingOptions& options, const ListingProgress& progress) {
-  ListingBuilder builder(image, end, options);
+  ListingBuilder builder(image, end, layout, options);
   builder.pass1(start, progress);
-  return builder.write(layout, start);
+  return builder.write(start);
 }
 
 }  // namespace corvanta

@@ -1,9 +1,9 @@
 // A disassembly listing of a 64K memory image, from a start address to the end of the data, in
 // one of two layouts: the listing layout (address, opcode bytes, label, instruction), which the
-// Fast Debugger reads, and the source layout (label and instruction), which the assembler reads
-// back to the same bytes at the same addresses. Every jump and call target gets a label
-// "L" + four digits in order of discovery (L10000 on past L9999); a table of the labels by
-// address and by name closes the text. Lines end in CR LF.
+// Fast Debugger reads and which shows every instruction's own text, and the source layout (label
+// and instruction), which the assembler reads back to the same bytes at the same addresses. Every
+// jump and call target gets a label "L" + four digits in order of discovery (L10000 on past
+// L9999); a table of the labels by address and by name closes the text. Lines end in CR LF.
 #pragma once
 
 #include <cstdint>

@@ -321,8 +321,9 @@ void Form9::disassemble_to_viewer() {
     QApplication::processEvents();
     since_events.restart();
   };
-  ListingOptions options;
-  options.skip_empty = disasm_skip_empty;
+  const ListingOptions options{.skip_empty = disasm_skip_empty,
+                               .unofficial_instructions = host_.unofficial_instructions() ? 1 : 0,
+                               .relative_branch_hex = host_.relative_branch_hex() ? 1 : 0};
   const bool source = listing_without_opcodes == QStringLiteral("ON");
   const std::string text =
       disassembly_listing(image_.disasm_memory, image_.disasm_size, disasm_start_address,

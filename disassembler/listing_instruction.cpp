@@ -13,10 +13,11 @@ bool is_index_prefix(int32_t byte) { return byte == 0xDD || byte == 0xFD; }
 
 }  // namespace
 
-BranchTarget branch_target(const std::array<int32_t, 4>& bytes, int32_t address) {
+BranchTarget branch_target(const std::array<int32_t, 4>& bytes, int32_t address, bool wrap) {
   const int32_t op = bytes[0];
   const int32_t absolute = bytes[2] * 256 + bytes[1];
-  const int32_t relative = address + 2 + (bytes[1] > 127 ? bytes[1] - 256 : bytes[1]);
+  int32_t relative = address + 2 + (bytes[1] > 127 ? bytes[1] - 256 : bytes[1]);
+  if (wrap) relative &= 0xFFFF;
   auto relative_target = [&](std::string prefix) {
     if (relative < 0 || relative > 0xFFFF) return BranchTarget{};
     return BranchTarget{relative, std::move(prefix)};

@@ -1,7 +1,7 @@
 // The text one instruction gets in a disassembly listing: jumps and calls name their target's
-// label, and every form the assembler would encode differently (or an instruction cut off by
-// the end of the data) becomes a .DB of its bytes with the instruction as comment, so that the
-// source layout assembles back to the same bytes.
+// label. For the source layout every form the assembler would encode differently (and in both
+// layouts an instruction cut off by the end of the data) becomes a .DB of its bytes with the
+// instruction as comment, so that the source assembles back to the same bytes.
 #pragma once
 
 #include <array>
@@ -17,8 +17,9 @@ struct BranchTarget {
 };
 
 // The label target of the instruction starting with these bytes at address. A relative jump
-// whose target wraps round the 64K keeps its distance text (an assembler label cannot reach it).
-BranchTarget branch_target(const std::array<int32_t, 4>& bytes, int32_t address);
+// past either end of the 64K wraps round to its target when wrap is true (the listing
+// layout); otherwise it keeps its distance text, since an assembler label cannot reach it.
+BranchTarget branch_target(const std::array<int32_t, 4>& bytes, int32_t address, bool wrap);
 
 // Whether the assembler encodes the disassembler's text for these bytes with other bytes:
 // the four-byte HL loads, the repeated NEG, RETN and IM opcodes and the index BIT forms with a

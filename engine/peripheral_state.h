@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "byte_queue.h"
+
 namespace corvanta {
 
 // Status/data registers of one terminal, memory-mapped (addresses) or port-mapped (ports).
@@ -46,8 +48,7 @@ struct PeripheralState {
   std::string device_output_text;
   bool queue_device_on = false;  // device 6: input queue
   int32_t queue_device_port = 0;
-  std::string device_input_queue;  // one character per queued byte
-  std::string device_input_kinds;  // one marker per queued byte
+  ByteQueue device_input_queue;  // with a marker per queued byte
 
   bool zx_interface_on = false;
   std::string zx_key;  // name of the held key, or empty

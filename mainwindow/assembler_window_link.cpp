@@ -29,6 +29,14 @@ void AssemblerWindowLink::open_assembler_window() {
   window_->activateWindow();
 }
 
+void AssemblerWindowLink::show_included_file_line(const QString& path, int32_t line) {
+  if (!window_) {
+    window_ = new Form17(*context_);
+    window_->Form_Load();
+  }
+  window_->prikazifajl(path, line, 0);
+}
+
 void AssemblerWindowLink::run_started(uint16_t pc) {
   if (window_) window_->run_started(pc);
 }

@@ -24,6 +24,9 @@ class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
   // Shows the one assembler window, opening it first when needed.
   void open_assembler_window();
   Form17* assembler_window() const { return window_; }
+  // A compile error in an included assembly file: the Quick Assembler Editor, which belongs to
+  // the assembler window (opened first when it is closed), shows the file with the line marked.
+  void show_included_file_line(const QString& path, int32_t line);
   AsmWindowContext& assembler_context() { return *context_; }
   // The folders the assembler and BASIC windows share.
   ProgramFolders& folders() { return program_folders_; }

@@ -18,6 +18,9 @@ BasicWindowLink::BasicWindowLink(Form1& main_window, AssemblerWindowLink& assemb
     hand_over_compiled_asm(asm_path, select);
   };
   context_->open_assembler_editor = [this](const QString& asm_path) { open_assembler_editor(asm_path); };
+  context_->show_included_asm_error = [this](const QString& path, int32_t line) {
+    assembler_link_.show_included_file_line(path, line);
+  };
   context_->show_report = [&main_window](const QString& caption, const QString& text) {
     main_window.debug_link().show_report(caption, text);
   };

@@ -146,6 +146,10 @@ bool DebugWindowsLink::unofficial_instructions() const {
   return main_window_.context().machine.settings.unofficial_instructions;
 }
 
+bool DebugWindowsLink::relative_branch_hex() const {
+  return main_window_.context().machine.settings.relative_branch_hex;
+}
+
 std::span<uint8_t> DebugWindowsLink::watch_memory() { return {main_window_.context().machine.memory.data(), 0x10000}; }
 int32_t DebugWindowsLink::last_write_address() const { return main_window_.context().machine.last_write_address; }
 QString DebugWindowsLink::last_path() const { return main_window_.context().last_path; }

@@ -64,6 +64,7 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink, public W
   std::span<const uint8_t> memory() const override;
   int32_t program_end() const override;
   bool unofficial_instructions() const override;
+  bool relative_branch_hex() const override;
 
   // WatchWindowLink
   WatchLists& watch_lists() override { return watch_lists_; }

@@ -51,6 +51,14 @@ QString DisassemblerWindowsLink::program_file() const { return main_window_.prog
 
 QString DisassemblerWindowsLink::last_path() const { return main_window_.context().last_path; }
 
+bool DisassemblerWindowsLink::unofficial_instructions() const {
+  return main_window_.context().machine.settings.unofficial_instructions;
+}
+
+bool DisassemblerWindowsLink::relative_branch_hex() const {
+  return main_window_.context().machine.settings.relative_branch_hex;
+}
+
 void DisassemblerWindowsLink::set_last_path(const QString& folder) {
   main_window_.context().last_path = folder;
   SettingsStore::instance().save_setting(QStringLiteral("Last Path"), folder);

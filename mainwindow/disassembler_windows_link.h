@@ -32,6 +32,8 @@ class DisassemblerWindowsLink : public DisassemblerHost, public ToolWindows {
   QString program_file() const override;
   QString last_path() const override;
   void set_last_path(const QString& folder) override;
+  bool unofficial_instructions() const override;
+  bool relative_branch_hex() const override;
 
   void open_window(int16_t window) override;
   bool idle_between_instructions() const override { return true; }

@@ -279,6 +279,9 @@ void Form1::closeEvent(QCloseEvent* event) {
   // user kept unsaved text) calls the whole exit off before anything is written.
   const std::optional<AutostartFlags> session = settings_cleared ? std::nullopt : autostart_session();
   if (!unload_all_windows()) {
+    // The exit is off: the next one stops a run first again, and waits end as usual meanwhile.
+    main_window_closing = 0;
+    endtimer_.setInterval(0);
     event->ignore();
     return;
   }

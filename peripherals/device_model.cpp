@@ -108,13 +108,11 @@ DeviceRedraws clear_output_text(PeripheralState& s) {
 
 DeviceRedraws clear_input_queue(PeripheralState& s) {
   s.device_input_queue.clear();
-  s.device_input_kinds.clear();
   return device_bit(queue_device);
 }
 
 DeviceRedraws queue_bytes(PeripheralState& s, const std::string& bytes, QueueKind kind) {
-  s.device_input_queue += bytes;
-  s.device_input_kinds.append(bytes.size(), kind);
+  s.device_input_queue.push(bytes, kind);
   return device_bit(queue_device);
 }
 

@@ -44,17 +44,13 @@ void IoPortsEditor::load_window() {
   Text1->setFont(font);
   unosbox->setFont(font);
   grid_ = measure_grid(tabla, QStringLiteral("00h:  "), QStringLiteral("FF "));
-  Text1->move(tabla->x() + TableText::margin + grid_.origin_x - tabla->text_width(QStringLiteral(" ")), Text1->y());
+  Text1->move(grid_.cell_rect(tabla, 0, 0, 0).x() - tabla->text_width(QStringLiteral(" ")), Text1->y());
   Timer1.start();
 }
 
 void IoPortsEditor::theme_window() { paint_with_theme(Text1, 7, 8); }
 
 void IoPortsEditor::ioprint() { tabla->set_text(QString::fromStdString(ports_table_text(host_.machine().io_ports))); }
-
-QPoint IoPortsEditor::cell_point(int32_t row, int32_t column) const {
-  return {grid_.origin_x + column * grid_.pitch + 1, row * grid_.row_height + 1};
-}
 
 void IoPortsEditor::table_released(QPoint at) {
   int row = 0;

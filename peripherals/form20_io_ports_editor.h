@@ -25,7 +25,7 @@ class IoPortsEditor : public ToolWindowFrame {
   void open_cell(int32_t row, int32_t column);
   void enter_cell();
   int32_t edit_port() const { return edit_port_; }
-  QPoint cell_point(int32_t row, int32_t column) const;
+  QPoint cell_point(int32_t row, int32_t column) const { return grid_.cell_point(row, column); }
 
   QWidget* Text1;
   TableText* tabla;

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <cmath>
 
 #include "click_label.h"
@@ -15,6 +14,7 @@
 #include "input_box.h"
 #include "leading_number.h"
 #include "message_box.h"
+#include "scaling.h"
 #include "scaling_math.h"
 #include "settings_store.h"
 #include "tap_file.h"
@@ -197,7 +197,7 @@ Form23::~Form23() {
 void Form23::load_window() {
   start_zx_interface();
   // Layout: the screen, the keys in rows below it, the tape row at the bottom.
-  const double dpi = screen() ? screen()->logicalDotsPerInch() / 96.0 : 1.0;
+  const double dpi = dpi_factor_of(this);
   const double scale = zx_screen_scale(dpi, do_not_stretch_);
   screen_panel->image_size_width = round_half_even(zx_width * scale);
   screen_panel->image_size_height = round_half_even(zx_height * scale);

@@ -145,7 +145,7 @@ void MemoryEditor::fit_table_font() {
                      static_cast<QWidget*>(markers[1]), static_cast<QWidget*>(markers[2])})
     w->setFont(font);
   grid_ = measure_grid(tabla, QStringLiteral("0000: "), QStringLiteral("FF "));
-  Text1->move(tabla->x() + TableText::margin + grid_.origin_x - tabla->text_width(QStringLiteral(" ")), Text1->y());
+  Text1->move(grid_.cell_rect(tabla, 0, 0, 0).x() - tabla->text_width(QStringLiteral(" ")), Text1->y());
 }
 
 void MemoryEditor::theme_window() {
@@ -180,10 +180,6 @@ void MemoryEditor::memorijaprint() {
   place_marker(stack_marker, host_.machine().reg_sp, marker_colors[stack_marker]);
   const Machine& m = host_.machine();
   tabla->set_text(QString::fromStdU16String(memory_table_text(m.memory, first_address_, host_.show_ascii())));
-}
-
-QPoint MemoryEditor::cell_point(int32_t row, int32_t column) const {
-  return {grid_.origin_x + column * grid_.pitch + 1, row * grid_.row_height + 1};
 }
 
 void MemoryEditor::place_marker(Marker marker, int32_t address, QColor back) {

@@ -39,7 +39,7 @@ class MemoryEditor : public ToolWindowFrame {
   int32_t edit_address() const { return edit_address_; }
   const MemoryTracking& tracking() const { return tracking_; }
   // The cell's point inside the table text, for clicks.
-  QPoint cell_point(int32_t row, int32_t column) const;
+  QPoint cell_point(int32_t row, int32_t column) const { return grid_.cell_point(row, column); }
 
   QWidget* Text1;
   TableText* tabla;

@@ -280,9 +280,12 @@ void Form5::refresh5() {
   if (text.size() < shown_text_length_ || shown_text_length_ == 0) {
     RichTextBox1->setPlainText(from_bytes(text));
   } else if (text.size() > shown_text_length_) {
+    // A CR LF that arrives in two repaints is one line end, as the whole text shows it.
+    size_t from = shown_text_length_;
+    if (text[from - 1] == '\r' && text[from] == '\n') ++from;
     QTextCursor end(RichTextBox1->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(from_bytes(text.substr(shown_text_length_)));
+    end.insertText(from_bytes(text.substr(from)));
   }
   shown_text_length_ = text.size();
   RichTextBox1->moveCursor(QTextCursor::End);
@@ -297,8 +300,9 @@ void Form5::refreshoneshot() {
 }
 
 void Form5::refresh6() {
-  txt_inqueue->setText(
-      QString::fromStdU16String(queue_text(devices().device_input_queue, devices().device_input_kinds)));
+  const ByteQueue& queue = devices().device_input_queue;
+  txt_inqueue->setText(QString::fromStdU16String(
+      queue_tail_text(queue.bytes(), queue.kinds(), false, shown_characters_limit(txt_inqueue))));
 }
 
 int32_t Form5::ask_device_port() {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
@@ -71,7 +72,7 @@ void Form7::load_window() {
   labrows->setText(QString::number(video_rows));
   memorijaprint(1);
   grid_ = measure_grid(tabla, QStringLiteral("0000: "), QStringLiteral("0"));
-  const int width = std::max(grid_.pitch * video_cols + grid_.origin_x + twips_to_pixels(105), twips_to_pixels(4095));
+  const int width = std::max(grid_.width(video_cols) + twips_to_pixels(105), twips_to_pixels(4095));
   const int height = grid_.row_height * video_rows + twips_to_pixels(105);
   tabla->resize(width, height);
   setFixedSize(width + twips_to_pixels(105), height + twips_to_pixels(1515));
@@ -128,7 +129,7 @@ void Form7::table_released(QPoint at) {
 void Form7::open_cell(int32_t row, int32_t col) {
   edit_row_ = row;
   edit_col_ = col;
-  unosbox->open_at(grid_.cell_rect(tabla, row, col, grid_.pitch + 4));
+  unosbox->open_at(grid_.cell_rect(tabla, row, col, static_cast<int>(std::ceil(grid_.pitch)) + 4));
   video_cell = video_cell_address(video_addr, video_cols, row, col);
 }
 

@@ -64,13 +64,17 @@ std::unique_ptr<ModuleObject> LibraryModules::create(const std::string& progid, 
             "; register it again.";
     return nullptr;
   }
+  // The object's name counts without regard to case, as the library's name does.
   const std::vector<std::string>& offered = library->object_names();
-  if (std::find(offered.begin(), offered.end(), object_name) == offered.end()) {
+  const auto found = std::find_if(offered.begin(), offered.end(), [&object_name](const std::string& offer) {
+    return strcasecmp(offer.c_str(), object_name.c_str()) == 0;
+  });
+  if (found == offered.end()) {
     error = "The module library " + quoted(name) + " has no object " + quoted(object_name) +
             "; it offers: " + listed(offered) + ".";
     return nullptr;
   }
-  z80mod_object* object = library->create(object_name, server_);
+  z80mod_object* object = library->create(*found, server_);
   if (!object) {
     error = "The module library " + quoted(name) + " could not create the object " + quoted(object_name) + ".";
     return nullptr;

@@ -1,9 +1,11 @@
 #include "table_text.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "installed_fonts.h"
 #include "theme_colors.h"
@@ -32,6 +34,8 @@ void TableText::set_table_font(const QFont& font) {
 
 int TableText::text_width(const QString& sample) const { return fontMetrics().horizontalAdvance(sample); }
 
+double TableText::text_advance(const QString& sample) const { return QFontMetricsF(font()).horizontalAdvance(sample); }
+
 int TableText::row_height() const { return fontMetrics().height(); }
 
 void TableText::paintEvent(QPaintEvent*) {
@@ -48,20 +52,28 @@ void TableText::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool CellGrid::cell_at(QPoint at, int rows, int columns, int& row, int& column) const {
-  if (at.x() <= origin_x || at.y() < 0 || at.y() >= rows * row_height) return false;
-  column = (at.x() - origin_x) / pitch;
+  if (at.x() <= origin_x || at.y() < 0 || at.y() >= rows * row_height || pitch <= 0) return false;
+  column = static_cast<int>((at.x() - origin_x) / pitch);
   row = at.y() / row_height;
   return column < columns;
 }
 
 QRect CellGrid::cell_rect(const TableText* table, int row, int column, int width) const {
-  return {table->x() + TableText::margin + origin_x + column * pitch, table->y() + TableText::margin + row * row_height,
-          width, row_height};
+  return {table->x() + TableText::margin + static_cast<int>(std::lround(origin_x + column * pitch)),
+          table->y() + TableText::margin + row * row_height, width, row_height};
 }
 
-CellGrid measure_grid(const TableText* table, const QString& prefix, const QString& cell) {
-  return {table->text_width(prefix), table->text_width(cell), table->row_height()};
+QPoint CellGrid::cell_point(int row, int column) const {
+  return {static_cast<int>(std::lround(origin_x + column * pitch)) + 1, row * row_height + 1};
 }
+
+int CellGrid::width(int columns) const { return static_cast<int>(std::ceil(origin_x + columns * pitch)); }
+
+CellGrid measure_grid(const TableText* table, const QString& prefix, const QString& cell) {
+  return {table->text_advance(prefix), table->text_advance(cell), table->row_height()};
+}
+
+size_t shown_characters_limit(const QWidget* box) { return static_cast<size_t>(std::max(256, box->width() + 1)); }
 
 QWidget* hex_column_header(QWidget* parent) {
   auto* header = new QLineEdit(QStringLiteral(" 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F"), parent);

@@ -19,9 +19,11 @@ class TableText : public QWidget {
   const QString& text() const { return text_; }
 
   void set_colors(QColor back, QColor fore);
-  // The table font, and the measures taken in it (pixels).
+  // The table font, and the measures taken in it (pixels). The text is drawn at the font's
+  // real advance, which is seldom a whole pixel: text_advance is what places cells.
   void set_table_font(const QFont& font);
   int text_width(const QString& sample) const;
+  double text_advance(const QString& sample) const;
   int row_height() const;
   // The left edge of the text inside the widget.
   static constexpr int margin = 3;
@@ -39,18 +41,27 @@ class TableText : public QWidget {
 };
 
 // The cells of a table laid over its text: the first cell's left edge after the row prefix,
-// the distance between cells and the row height, all in pixels of the text.
+// the distance between cells and the row height, all in pixels of the text. The first two
+// keep their fractions, so that cell 79 lies where the text draws it.
 struct CellGrid {
-  int origin_x = 0;
-  int pitch = 0;
+  double origin_x = 0;
+  double pitch = 0;
   int row_height = 0;
   // The (row, column) under a point of the text, when it lies on one of rows x columns cells.
   bool cell_at(QPoint at, int rows, int columns, int& row, int& column) const;
   // The cell's rectangle in the table's parent, width wide.
   QRect cell_rect(const TableText* table, int row, int column, int width) const;
+  // A point of the text inside the cell, one pixel in from its top left corner.
+  QPoint cell_point(int row, int column) const;
+  // The width of the prefix and the given number of cells, whole pixels.
+  int width(int columns) const;
 };
 
 CellGrid measure_grid(const TableText* table, const QString& prefix, const QString& cell);
+
+// More characters than a one-line box can show, each being at least a pixel wide: what a
+// long queue's rendering needs to fill the box.
+size_t shown_characters_limit(const QWidget* box);
 
 // The read-only column header above a hex table.
 QWidget* hex_column_header(QWidget* parent);

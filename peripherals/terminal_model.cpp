@@ -22,18 +22,15 @@ void TerminalModel::receive(uint8_t byte) {
 
 void TerminalModel::enqueue(std::string_view bytes, QueueKind kind) {
   if (bytes.empty()) return;
-  interm_queue.append(bytes);
-  interm_kinds.append(bytes.size(), kind);
+  interm_queue.push(bytes, kind);
   queue_changed = true;
 }
 
 uint8_t TerminalModel::take() {
-  if (interm_queue.empty()) return 0;
-  const auto byte = static_cast<uint8_t>(interm_queue.front());
-  interm_queue.erase(0, 1);
-  if (!interm_kinds.empty()) interm_kinds.erase(0, 1);
+  const std::optional<uint8_t> byte = interm_queue.take();
+  if (!byte) return 0;
   queue_changed = true;
-  return byte;
+  return *byte;
 }
 
 void TerminalModel::clear_screen() {
@@ -43,7 +40,6 @@ void TerminalModel::clear_screen() {
 
 void TerminalModel::clear_queue() {
   interm_queue.clear();
-  interm_kinds.clear();
   queue_changed = true;
 }
 
@@ -75,8 +71,8 @@ void enqueue_paste(TerminalModel& model, std::u16string_view text) {
   model.enqueue(run, typed_text);
 }
 
-std::u16string terminal_queue_text(const TerminalModel& model) {
-  return queue_text(model.interm_queue, model.interm_kinds, true);
+std::u16string terminal_queue_text(const TerminalModel& model, size_t shown) {
+  return queue_tail_text(model.interm_queue.bytes(), model.interm_queue.kinds(), true, shown);
 }
 
 const std::array<const char*, terminal_key_count> terminal_key_captions = {

@@ -17,8 +17,7 @@ namespace corvanta {
 
 struct TerminalModel {
   std::string outterm_text;  // one character per received byte
-  std::string interm_queue;  // one character per queued byte, oldest first
-  std::string interm_kinds;  // one QueueKind per queued byte
+  ByteQueue interm_queue;    // with a QueueKind per queued byte
   bool queue_changed = false;
   // The screen box holds the first shown_length characters; of those the first
   // unchanged_length still stand as shown (a backspace or form feed takes some back).
@@ -48,8 +47,9 @@ std::u16string screen_text(const std::string& text, size_t from);
 void enqueue_paste(TerminalModel& model, std::u16string_view text);
 
 // The queue box's text: runs of characters in double quotes, hexadecimal bytes as "0DH",
-// decimal bytes in decimal, joined by commas.
-std::u16string terminal_queue_text(const TerminalModel& model);
+// decimal bytes in decimal, joined by commas; for a box that shows at most shown - 1
+// characters at its end, of the newest shown bytes only (queue_tail_text).
+std::u16string terminal_queue_text(const TerminalModel& model, size_t shown = std::string::npos);
 
 // The on-screen keyboard: 72 keys, their rows top first, and the byte each queues (letters in
 // the case they show).

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace corvanta {
 
@@ -67,24 +69,24 @@ qsizetype TerminalScreen::line_end(size_t line) const {
 
 int TerminalScreen::line_height() const { return std::max(1, fontMetrics().lineSpacing()); }
 
-int TerminalScreen::char_width() const { return std::max(1, fontMetrics().horizontalAdvance(u'0')); }
+double TerminalScreen::char_width() const { return std::max(1.0, QFontMetricsF(font()).horizontalAdvance(u'0')); }
 
 void TerminalScreen::update_scroll_bars() {
   const int rows = std::max(1, (viewport()->height() - 2 * margin) / line_height());
   const int lines = static_cast<int>(line_starts_.size());
   verticalScrollBar()->setRange(0, std::max(0, lines - rows));
   verticalScrollBar()->setPageStep(rows);
-  const int width = static_cast<int>(std::min<qsizetype>(longest_line_ * char_width(), 1 << 30)) + 2 * margin;
+  const int width = static_cast<int>(std::min(std::ceil(longest_line_ * char_width()), double(1 << 30))) + 2 * margin;
   horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
-  horizontalScrollBar()->setSingleStep(char_width());
+  horizontalScrollBar()->setSingleStep(static_cast<int>(std::lround(char_width())));
 }
 
 void TerminalScreen::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.setFont(font());
   const int height = line_height();
-  const int width = char_width();
+  const double width = char_width();
   const int ascent = fontMetrics().ascent();
   const int left = margin - horizontalScrollBar()->value();
   const qsizetype selection_from = std::min(anchor_, caret_);
@@ -102,10 +104,10 @@ void TerminalScreen::paintEvent(QPaintEvent*) {
     // A selected line end shows as one selected cell.
     const qsizetype to = std::min(end + (line + 1 < line_starts_.size() ? 1 : 0), selection_to);
     if (from >= to) continue;
-    const QRect cells(left + static_cast<int>(from - start) * width, top, static_cast<int>(to - from) * width, height);
+    const QRectF cells(left + double(from - start) * width, top, double(to - from) * width, height);
     painter.fillRect(cells, colours.color(QPalette::Highlight));
     painter.setPen(colours.color(QPalette::HighlightedText));
-    painter.drawText(cells.left(), top + ascent, text_.mid(from, std::min(to, end) - from));
+    painter.drawText(QPointF(cells.left(), top + ascent), text_.mid(from, std::min(to, end) - from));
   }
 }
 
@@ -124,7 +126,7 @@ qsizetype TerminalScreen::offset_at(QPoint at) const {
   const size_t line =
       std::min(line_starts_.size() - 1, static_cast<size_t>(verticalScrollBar()->value()) + static_cast<size_t>(row));
   const int x = at.x() - margin + horizontalScrollBar()->value();
-  const qsizetype column = std::max(0, (x + char_width() / 2) / char_width());
+  const auto column = static_cast<qsizetype>(std::max(0.0, std::floor(x / char_width() + 0.5)));
   return std::min(line_starts_[line] + column, line_end(line));
 }
 

@@ -38,7 +38,9 @@ class TerminalScreen : public QAbstractScrollArea {
   static constexpr int margin = 4;
   qsizetype line_end(size_t line) const;
   int line_height() const;
-  int char_width() const;
+  // The font's real advance: the text is drawn at it, so a selection in whole pixels would
+  // drift off the characters along a long line.
+  double char_width() const;
   // The text offset nearest a point of the viewport.
   qsizetype offset_at(QPoint at) const;
   void update_scroll_bars();

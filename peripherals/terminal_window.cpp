@@ -255,7 +255,7 @@ void TerminalWindow::repaint_marked() {
 }
 
 void TerminalWindow::redraw_queue() {
-  tablain->setText(QString::fromStdU16String(terminal_queue_text(model_)));
+  tablain->setText(QString::fromStdU16String(terminal_queue_text(model_, shown_characters_limit(tablain))));
   tablain->setCursorPosition(tablain->text().size());
   model_.queue_changed = false;
 }

@@ -1,5 +1,7 @@
 #include "view_texts.h"
 
+#include <algorithm>
+
 #include "number_texts.h"
 #include "windows_1252.h"
 
@@ -11,7 +13,7 @@ void append_ascii(std::u16string& out, const std::string& text) { out.append(tex
 
 }  // namespace
 
-std::u16string queue_text(const std::string& queue, const std::string& kinds, bool with_h) {
+std::u16string queue_text(std::string_view queue, std::string_view kinds, bool with_h) {
   std::u16string out;
   size_t i = 0;
   while (i < queue.size()) {
@@ -32,6 +34,13 @@ std::u16string queue_text(const std::string& queue, const std::string& kinds, bo
     }
   }
   return out;
+}
+
+std::u16string queue_tail_text(std::string_view queue, std::string_view kinds, bool with_h, size_t shown) {
+  // Every byte gives at least one character, so only the first character can differ from the
+  // whole rendering (a run cut in two opens a quote of its own), and that one is out of view.
+  const size_t from = queue.size() > shown ? queue.size() - shown : 0;
+  return queue_text(queue.substr(from), kinds.substr(std::min(from, kinds.size())), with_h);
 }
 
 std::string oneshot_text(int32_t oneshot) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace corvanta {
 
@@ -13,7 +14,11 @@ using Memory64K = std::array<uint8_t, 0x10000>;
 
 // Runs of typed text in double quotes, each hex byte as two digits (with_h: and an "H"), each
 // decimal byte in decimal, joined by commas.
-std::u16string queue_text(const std::string& queue, const std::string& kinds, bool with_h = false);
+std::u16string queue_text(std::string_view queue, std::string_view kinds, bool with_h = false);
+// The same for the newest `shown` bytes only, which a box that shows the end of the queue and at
+// most `shown` - 1 characters shows as it would show the whole rendering: a pasted million
+// bytes cost a repaint no more than a screenful.
+std::u16string queue_tail_text(std::string_view queue, std::string_view kinds, bool with_h, size_t shown);
 
 // "One-shot\r\nIN value:\r\n3CH", or "Set\r\none-shot\r\nIN value" for none (-1).
 std::string oneshot_text(int32_t oneshot);

@@ -1,9 +1,7 @@
 #include "editor_setup_command.h"
 
-#include <QApplication>
-#include <QScreen>
-
 #include "form05_editor_setup.h"
+#include "scaling.h"
 
 namespace corvanta {
 
@@ -18,11 +16,6 @@ void apply_editor_settings_all_windows(const WindowRegistry& registry) {
 void run_editor_setup(QWidget* owner, SettingsStore& store, const EditorSetupDialogs& dialogs) {
   Form05(store, dpi_factor_of(owner), dialogs, owner).exec();
   apply_editor_settings_all_windows();
-}
-
-double dpi_factor_of(const QWidget* window) {
-  const QScreen* screen = window && window->screen() ? window->screen() : QApplication::primaryScreen();
-  return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
 }
 
 }  // namespace corvanta

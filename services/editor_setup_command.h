@@ -24,7 +24,4 @@ void apply_editor_settings_all_windows(const WindowRegistry& registry = window_r
 void run_editor_setup(QWidget* owner, SettingsStore& store,
                       const EditorSetupDialogs& dialogs = platform_editor_setup_dialogs());
 
-// The screen scale of a window's screen (dots per inch / 96).
-double dpi_factor_of(const QWidget* window);
-
 }  // namespace corvanta

@@ -245,6 +245,23 @@ class Form17Test : public QObject, public EditorWindowTestBed<Form17, AsmWindowC
     QVERIFY(text.contains("0000 00"));
   }
 
+  // Assemble saves first; under version control that save changes only the edited line, so
+  // the source keeps its own line ends.
+  void assembling_keeps_the_sources_line_ends() {
+    for (const QByteArray& line_end : {QByteArray("\n"), QByteArray("\r\n")}) {
+      const QByteArray source = "\torg 0" + line_end + "\tld a,5" + line_end + "\thalt" + line_end;
+      write_file(path("counter.asm"), source);
+      settings_.store().save_setting("Auto Start Asm File", path("counter.asm"));
+      open_window();
+      form_->menuassemble->trigger();
+      QCOMPARE(read_file(path("counter.asm")), source);
+      form_->QuillmoorSci1->insert_text("; counts\r\n");
+      form_->menuassemble->trigger();
+      QCOMPARE(read_file(path("counter.asm")), "; counts" + line_end + source);
+      close_window();
+    }
+  }
+
   void opening_refuses_outputs_and_never_rewrites_the_file() {
     write_file(path("lf.asm"), "\tnop\n\tret\n");
     open_window();

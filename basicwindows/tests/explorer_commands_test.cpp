@@ -107,7 +107,7 @@ TEST(HelpAutocomplete, OffersTypesSettingsAndTheIndexsRoutines) {
 
   const std::optional<HelpPanelOffer> gosub = autocomplete_offer("Gosub", index, all);
   ASSERT_TRUE(gosub);
-  EXPECT_EQ(lines_of(gosub), (Texts{"first", "second (included)"}));
+  EXPECT_EQ(lines_of(gosub), (Texts{"first", "second"}));  // names that compile, included ones too
 
   for (const char* word : {"dim", "Print", "@", "Call("}) EXPECT_FALSE(autocomplete_offer(word, index, all)) << word;
   EXPECT_FALSE(autocomplete_offer("Dim", index, {false, true, true, true}));

@@ -117,14 +117,19 @@ class Form16EditingTest : public QObject, public BasicWindowTestBed {
              QStringList({"bookmark line 2:   ' a comment line that is rathe  ...", "bookmark line 3:   End"}));
     form_->hpanelbox->navigate(3);
     QCOMPARE(editor->current_line(), 3);
-    // Switched off, the marks go, the submenu and the navigation button with them.
+    // Switched off, the marks go and the submenu with them; the navigation button stays while
+    // breakpoints are on, so their list can still be reached, and goes when they are off too.
     form_->menubookenable->trigger();
     QCOMPARE(settings_.store().get_setting_num("Compiler Enable Bookmarks", -1), 0);
     QCOMPARE(editor->bookmark_lines(), QString());
     QVERIFY(!form_->menubookmarks->isEnabled());
-    QVERIFY(!editor->navigation_button());
+    QVERIFY(editor->navigation_button());
     emit editor->margin_clicked(1, 1);
     QCOMPARE(editor->bookmark_lines(), QString());
+    form_->menubreakenable->trigger();
+    QVERIFY(!editor->navigation_button());
+    form_->menubreakenable->trigger();
+    QVERIFY(editor->navigation_button());
   }
 
   void bookmarks_travel_in_the_file_only_while_the_switch_says_so() {
@@ -205,6 +210,11 @@ class Form16EditingTest : public QObject, public BasicWindowTestBed {
     QTRY_VERIFY(!form_->warnings_viewer());
     form_->menuwarnings->trigger();
     QVERIFY(!form_->text_warnings->isHidden());
+    // Closing the viewer hides the indicator.
+    QTest::mouseClick(form_->text_warnings, Qt::LeftButton);
+    QVERIFY(form_->warnings_viewer());
+    form_->warnings_viewer()->close();
+    QVERIFY(form_->text_warnings->isHidden());
   }
 
   void reports_and_the_assembler_window_go_through_the_main_window() {

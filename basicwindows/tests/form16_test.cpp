@@ -12,6 +12,7 @@
 #include "editor_control.h"
 #include "fake_simulator.h"
 #include "form16.h"
+#include "form65.h"
 #include "marker_probe.h"
 #include "settings_store.h"
 #include "test_files.h"
@@ -191,13 +192,78 @@ class Form16Test : public QObject, public BasicWindowTestBed {
     QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - prog.bas"));
   }
 
-  void opening_leaves_the_file_as_it_was_and_save_writes_crlf() {
+  // Under version control a save changes only the lines the user changed: the file keeps its
+  // own line ends, and a new file gets LF.
+  void opening_leaves_the_file_as_it_was_and_save_keeps_its_line_ends() {
     window_with("Dim a As Byte\nDim b As Byte\n");
     QCOMPARE(read_file(path("prog.bas")), QByteArray("Dim a As Byte\nDim b As Byte\n"));
     QVERIFY(!QFile::exists(path("prog.bas_lf_orig")));
     form_->QuillmoorSci1->insert_text("' x\r\n");
     form_->menusave->trigger();
-    QCOMPARE(read_file(path("prog.bas")), QByteArray("' x\r\nDim a As Byte\r\nDim b As Byte\r\n"));
+    QCOMPARE(read_file(path("prog.bas")), QByteArray("' x\nDim a As Byte\nDim b As Byte\n"));
+
+    write_file(path("crlf.bas"), "Dim c As Byte\r\n");
+    open_answer = path("crlf.bas");
+    form_->menuopen->trigger();
+    form_->QuillmoorSci1->insert_text("' y\r\n");
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("crlf.bas")), QByteArray("' y\r\nDim c As Byte\r\n"));
+
+    form_->menunew->trigger();
+    form_->QuillmoorSci1->insert_text("Dim d As Byte\r\n");
+    save_answer = path("new.bas");
+    script_->answer({"ok"});
+    form_->menusave->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(read_file(path("new.bas")), QByteArray("Dim d As Byte\n"));
+  }
+
+  // A file in the Western code page opens with the one-time notice and its own characters;
+  // the save of every compile writes its bytes back as they were, and an edit keeps the code
+  // page.
+  void an_ansi_file_keeps_its_bytes_through_a_compile() {
+    const QByteArray source = "' caf\xE9 \xA9 \xB5\r\nDim a As Byte\r\n";
+    script_->answer({"ok"});
+    window_with(source);
+    QVERIFY(script_->done());
+    QVERIFY(script_->shown.value(0).startsWith("This file was most likely saved with ANSI encoding."));
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString::fromUtf16(u"' caf\u00E9 \u00A9 \u00B5"));
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(1).startsWith("The compilation process was successful."),
+             qPrintable(script_->shown.join("|")));
+    QCOMPARE(read_file(path("prog.bas")), source);
+    form_->QuillmoorSci1->insert_text(QString::fromUtf16(u"' \u00B5s\r\n"));
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("prog.bas")), "' \xB5s\r\n" + source);
+  }
+
+  // Closing asks this window's question before the Quick Basic Editor's; a Cancel at either
+  // keeps both windows open with their text, and the next close asks again.
+  void close_asks_its_own_question_first_and_cancel_keeps_both_windows() {
+    window_with("Dim a As Byte\r\n");
+    form_->QuillmoorSci1->insert_text("' edited\r\n");
+    write_file(path("lib.bas"), "Dim b As Byte\r\n");
+    Form65* quick = form_->quick_basic_editor(true);
+    quick->prikazifajl(path("lib.bas"), 0, 0);
+    quick->QuillmoorSci1->insert_text("' lib\r\n");
+    script_->answer({"no", "cancel"});
+    QVERIFY(!form_->close());
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.size(), 2);
+    QVERIFY(script_->shown[0].startsWith("Basic source has been modified."));
+    QVERIFY(script_->shown[1].startsWith("File: lib.bas"));
+    QVERIFY(window_registry().is_open(16));
+    QVERIFY(window_registry().is_open(65));
+    QVERIFY(quick->QuillmoorSci1->text().startsWith("' lib"));
+    const QPointer<Form65> closed_editor(quick);
+    script_->answer({"no", "no"});
+    QVERIFY(form_->close());
+    QVERIFY(script_->done());
+    QVERIFY(!window_registry().is_open(65));
+    QTRY_VERIFY(!closed_editor);
+    QCOMPARE(read_file(path("lib.bas")), QByteArray("Dim b As Byte\r\n"));
   }
 
   void save_as_that_stops_leaves_the_folders_alone() {

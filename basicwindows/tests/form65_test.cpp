@@ -84,6 +84,34 @@ class Form65Test : public QObject, public EditorWindowTestBed<Form65, BasicWindo
     QCOMPARE(form_->tabs.count(), 1);
   }
 
+  // A tab's text comes back as a file load puts it: Undo after a switch cannot empty it, a
+  // visit marks nothing modified, and each tab saves with its own file's line ends.
+  void switching_tabs_keeps_text_modified_state_and_line_ends() {
+    write_file(path("a.bas"), "Dim a As Byte\r\n");
+    write_file(path("b.bas"), "Dim b As Byte\n");
+    form_->prikazifajl(path("a.bas"), 0, 0);
+    form_->prikazifajl(path("b.bas"), 0, 0);
+    QCOMPARE(form_->tabs.count(), 2);
+    for (const int tab : {1, 2, 1}) {
+      QTest::mousePress(form_->tablab_name[tab - 1], Qt::LeftButton);
+      QVERIFY(!form_->QuillmoorSci1->modified());
+      form_->QuillmoorSci1->undo();
+      QCOMPARE(form_->QuillmoorSci1->text(), tab == 1 ? QString("Dim a As Byte\r\n") : QString("Dim b As Byte\r\n"));
+    }
+    QTest::mousePress(form_->tablab_name[1], Qt::LeftButton);
+    QVERIFY(!form_->tabs.tab(1).modified);
+    QVERIFY(!form_->tabs.tab(2).modified);
+    form_->QuillmoorSci1->insert_text("' b\r\n");
+    QTest::mousePress(form_->tablab_name[0], Qt::LeftButton);
+    QTest::mousePress(form_->tablab_name[1], Qt::LeftButton);
+    QVERIFY(form_->tabs.tab(2).modified);  // an edit stays an edit across visits
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("b.bas")), QByteArray("' b\nDim b As Byte\n"));
+    QVERIFY(form_->close());  // nothing left to ask about
+    QVERIFY(script_->shown.isEmpty());
+    QCOMPARE(read_file(path("a.bas")), QByteArray("Dim a As Byte\r\n"));
+  }
+
   void window_close_with_cancel_keeps_the_window_and_a_save_writes_the_file() {
     const QString edited = edited_lib();
     script_->answer({"cancel"});
@@ -107,6 +135,21 @@ class Form65Test : public QObject, public EditorWindowTestBed<Form65, BasicWindo
     QCOMPARE(read_file(path("lf.bas")), QByteArray("Dim a As Byte\nDim b As Byte\n"));
     QCOMPARE(settings_.store().get_setting("Recent Files - Compiler 2 - 1", ""), path("lf.bas"));
     QCOMPARE(settings_.store().get_setting("Recent Files - Compiler - 1", ""), QString());
+  }
+
+  // Open tells once that a file looks like the Western code page, shows its own characters
+  // and saves its bytes back as they were.
+  void open_gives_the_ansi_notice_and_keeps_the_bytes() {
+    const QByteArray source = "' caf\xE9 \xA9 \xB5\r\n";
+    write_file(path("lib.bas"), source);
+    open_answer = path("lib.bas");
+    script_->answer({"ok"});
+    form_->menuopen->trigger();
+    QVERIFY(script_->done());
+    QVERIFY(script_->shown.value(0).startsWith("This file was most likely saved with ANSI encoding."));
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString::fromUtf16(u"' caf\u00E9 \u00A9 \u00B5"));
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("lib.bas")), source);
   }
 
   void typed_text_keeps_its_tab_and_twenty_tabs_refuse_a_file() {

@@ -120,7 +120,7 @@ TEST_F(IncludeTest, AnErrorInAnIncludedFileNamesItsOwnLineAndOpensIt) {
   EXPECT_EQ(compile("Include \"lib.bas\"\r\n"), "");
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(host_.messages[0],
-            "Error in included file in line 3:\r\nDim 2x As Byte\r\nIncorrect variable name.\r\n'2x'");
+            "Error in included file lib.bas in line 3:\r\nDim 2x As Byte\r\nIncorrect variable name.\r\n'2x'");
   EXPECT_EQ(context_.error_line, 7);
   EXPECT_EQ(context_.error_line_include, 3);
   ASSERT_EQ(host_.opened_files.size(), 1u);
@@ -135,6 +135,8 @@ TEST_F(IncludeTest, AnErrorInAnIncludedAssemblyFileOpensTheAssemblerEditor) {
   ASSERT_EQ(host_.opened_files.size(), 1u);
   EXPECT_EQ(host_.opened_files[0].line, 3);
   EXPECT_EQ(host_.opened_files[0].editor, IncludedEditor::quick_assembler);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(host_.messages[0].starts_with("Error in included file lib.asm in line 3:\r\n")) << host_.messages[0];
 }
 
 }  // namespace

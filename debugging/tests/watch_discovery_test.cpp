@@ -174,7 +174,7 @@ TEST_F(WatchDiscoveryTest, WatchListFileSurvivesLoadsAndClearMemory) {
   lists.reset_watch_lists();
   EXPECT_TRUE(lists.watch_all.empty());
 
-  EXPECT_EQ(lists.load_watch_file(path), host.program);
+  EXPECT_EQ(lists.load_watch_file(path).first_line, host.program);
   EXPECT_EQ(lists.watch_all.size(), 6u);
   host.settings["Watch Variables Sort"] = watch_sort_location_down;
   lists.sort_watch_list(0);  // no listing rebuild while a file is loaded

@@ -38,5 +38,16 @@ TEST(WatchListFile, RoundTripStopsAtBadLine) {
   EXPECT_EQ(parse_watch_list_file("p\r\na,1,2,3\r\n\r\nc,1,2,3\r\n"), (WatchList{{"a", 1, 2, 3}}));
 }
 
+// A String whose size cannot fit in the 64K memory is a damaged entry: it is left out (and
+// counted) and the rest of the list is kept.
+TEST(WatchListFile, StringSizesBeyondTheMemoryAreLeftOut) {
+  int32_t damaged = -1;
+  EXPECT_EQ(
+      parse_watch_list_file("p\r\na,6,100,2000000000\r\nb,6,100,65536\r\nc,6,100,-1\r\nd,3,100,99999\r\n", &damaged),
+      (WatchList{{"b", 6, 100, 65536}, {"d", 3, 100, 99999}}));
+  EXPECT_EQ(damaged, 2);
+  EXPECT_EQ(parse_watch_dat("file1|/p.obj|a,6,1,2000000000,b,6,1,17,", "/p.obj"), (WatchList{{"b", 6, 1, 17}}));
+}
+
 }  // namespace
 }  // namespace corvanta

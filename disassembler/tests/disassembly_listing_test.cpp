@@ -1,10 +1,12 @@
 // The two layouts of a small image whose every feature shows: labels on listed lines and as
-// .EQU, .ORG at the start and after a skipped zero range, undefined and re-encoded opcodes as
-// .DB, an instruction cut off by the end of the data, and the label table.
+// .EQU, .ORG at the start and after a skipped zero range, undefined opcodes as .DB, re-encoded
+// ones as .DB in the source layout only, an instruction cut off by the end of the data, and the
+// label table.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "disassembler.h"
 #include "disassembly_listing.h"
 
 namespace corvanta {
@@ -52,7 +54,7 @@ TEST(DisassemblyListing, ListingLayout) {
       "0114   00                  NOP\r\n"
       "0115   00                  NOP\r\n"
       "0118   C9                  RET\r\n"
-      "0119   ED 63 34 12         .DB 0EDH, 63H, 34H, 12H ;LD (1234H),HL\r\n"
+      "0119   ED 63 34 12         LD (1234H),HL\r\n"
       "011D   CD 00               .DB 0CDH, 00H ;CALL 0000H\r\n"
       "\r\n"
       "---------------------------------------------\r\n"
@@ -114,14 +116,39 @@ TEST(DisassemblyListing, SkippingOffListsEveryZero) {
   EXPECT_NE(text.find("0117   00                  NOP\r\n"), std::string::npos);
 }
 
-// A relative jump whose target lies beyond either end of the 64K keeps its distance.
-TEST(DisassemblyListing, WrappedRelativeJumpKeepsItsDistance) {
+// A relative jump whose target lies beyond either end of the 64K: the listing layout names the
+// wrapped target's label, the source layout keeps the distance the assembler can reach.
+TEST(DisassemblyListing, WrappedRelativeJump) {
   std::vector<uint8_t> image(0x10000);
   image[0] = 0x18;
   image[1] = 0x80;
-  const std::string text = disassembly_listing(image, 2, 0, ListingLayout::source, {});
-  EXPECT_NE(text.find("        JR -126\r\n"), std::string::npos) << text;
-  EXPECT_EQ(text.find("LIST OF LABELS"), std::string::npos);
+  const std::string source = disassembly_listing(image, 2, 0, ListingLayout::source, {});
+  EXPECT_NE(source.find("        JR -126\r\n"), std::string::npos) << source;
+  EXPECT_EQ(source.find("LIST OF LABELS"), std::string::npos);
+  const std::string listing = disassembly_listing(image, 2, 0, ListingLayout::listing, {});
+  EXPECT_NE(listing.find("0000   18 80               JR L0001\r\n"), std::string::npos) << listing;
+  EXPECT_TRUE(listing.ends_with("L0001:  FF82            L0001:  FF82\r\n")) << listing;
+}
+
+// The forms the assembler would write with other bytes: the listing layout shows the
+// disassembler's own text for each, the source layout a .DB with that text as its comment.
+TEST(DisassemblyListing, ReencodedFormsShowTheirInstructionInTheListingLayout) {
+  const std::vector<std::vector<uint8_t>> forms = {
+      {0xED, 0x6B, 0x34, 0x12}, {0xED, 0x4C}, {0xED, 0x55}, {0xED, 0x4E}, {0xDD, 0xCB, 0x05, 0x40}};
+  for (const std::vector<uint8_t>& form : forms) {
+    std::vector<uint8_t> image(0x10000);
+    std::copy(form.begin(), form.end(), image.begin());
+    const auto size = static_cast<int32_t>(form.size());
+    const std::string text = disasm_instruction(form[0], form[1], size > 2 ? form[2] : 0, size > 3 ? form[3] : 0, 1, 0);
+    const std::string listing =
+        disassembly_listing(image, size, 0, ListingLayout::listing, {.unofficial_instructions = 1});
+    EXPECT_NE(listing.find("        " + text + "\r\n"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find(".DB"), std::string::npos) << listing;
+    const std::string source =
+        disassembly_listing(image, size, 0, ListingLayout::source, {.unofficial_instructions = 1});
+    EXPECT_NE(source.find(" ;" + text + "\r\n"), std::string::npos) << source;
+    EXPECT_NE(source.find("        .DB 0"), std::string::npos) << source;
+  }
 }
 
 TEST(DisassemblyListing, StartAtTheEndGivesOneLine) {

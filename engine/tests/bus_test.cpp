@@ -255,12 +255,11 @@ TEST_F(Bus, InputQueueGivesOneCharacterPerRead) {
   load({0xDB, 0x40});
   m->devices.queue_device_on = true;
   m->devices.queue_device_port = 0x40;
-  m->devices.device_input_queue = "AB";
-  m->devices.device_input_kinds = "cc";
+  m->devices.device_input_queue.push("AB", 'c');
   z80_step(*m);
   EXPECT_EQ(m->reg_a, 'A');
-  EXPECT_EQ(m->devices.device_input_queue, "B");
-  EXPECT_EQ(m->devices.device_input_kinds, "c");
+  EXPECT_EQ(m->devices.device_input_queue.bytes(), "B");
+  EXPECT_EQ(m->devices.device_input_queue.kinds(), "c");
 }
 
 TEST_F(Bus, PromptShowsAddressInstructionAndPort) {

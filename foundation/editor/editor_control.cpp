@@ -17,7 +17,6 @@
 #include "line_endings.h"
 #include "text_contrast.h"
 #include "text_search.h"
-#include "windows_1252.h"
 
 namespace corvanta {
 
@@ -226,7 +225,12 @@ void EditorControl::add_keywords(const std::vector<std::pair<QString, int32_t>>&
 
 int EditorControl::keyword_count() const { return lexer_->keyword_count(); }
 
-void EditorControl::clear() { put_loaded_text(QString()); }
+void EditorControl::clear() { load_text(QString(), TextFileFormat{}); }
+
+void EditorControl::load_text(const QString& text, const TextFileFormat& format) {
+  put_loaded_text(text);
+  file_format_ = format;
+}
 
 QString EditorControl::text() const { return sci_->text(); }
 
@@ -275,21 +279,20 @@ void EditorControl::put_loaded_text(const QString& text) {
 bool EditorControl::load_file(const QString& path, QString* error) {
   QByteArray bytes;
   if (!read_bytes(path, bytes, error)) return false;
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-  put_source(QString::fromUtf8(bytes));
+  put_source(decode_text_file(bytes));
   return true;
 }
 
 bool EditorControl::load_file_ansi(const QString& path, QString* error) {
   QByteArray bytes;
   if (!read_bytes(path, bytes, error)) return false;
-  put_source(decode_windows_1252(bytes));
+  put_source(decode_ansi_text_file(bytes));
   return true;
 }
 
-void EditorControl::put_source(const QString& file_text) {
-  const SourceWithMarks source = split_marks_line(file_text);
-  put_loaded_text(source.text);
+void EditorControl::put_source(const DecodedText& file) {
+  const SourceWithMarks source = split_marks_line(file.text);
+  load_text(source.text, file.format);
   if (source.marks) {
     set_marker_lines(kBookmark, source.marks->bookmarks);
     set_marker_lines(kBreakpoint, source.marks->breakpoints);
@@ -300,7 +303,8 @@ bool EditorControl::save_file(const QString& path, bool with_marks, QString* err
   const EditorMarks marks{bookmark_list(), breakpoint_list()};
   const bool any_marks = !marks.bookmarks.empty() || !marks.breakpoints.empty();
   const QString content = with_marks && any_marks ? append_marks_line(text(), marks) : text();
-  if (const QString failure = write_file_atomically(path, content.toUtf8()); !failure.isEmpty()) {
+  if (const QString failure = write_file_atomically(path, encode_text_file(content, file_format_));
+      !failure.isEmpty()) {
     if (error) *error = failure;
     return false;
   }

@@ -1,7 +1,8 @@
 // The source editor shared by the assembler and BASIC windows: coloured text with keywords by
 // class, a marks column with bookmarks, breakpoints, error lines and the two tracking marks,
 // find and replace, files with the marks line, and the events the windows react to. Lines
-// count from 1 here, as the assembler counts source and listing lines; texts use CR LF.
+// count from 1 here, as the assembler counts source and listing lines; texts use CR LF in the
+// editor, and a file is saved with the line ends and encoding it was opened with.
 #pragma once
 
 #include <QColor>
@@ -14,6 +15,7 @@
 
 #include "marks_text.h"
 #include "source_tokens.h"
+#include "text_file_format.h"
 
 class QsciScintilla;
 class QToolButton;
@@ -69,7 +71,11 @@ class EditorControl : public QWidget {
   int keyword_count() const;
 
   // Text
+  // An empty new text: no undo history, unmodified, no marks, the format of a new file.
   void clear();
+  // Puts the text as a file load does: no undo history, unmodified, no marks; saving writes it
+  // in the format given.
+  void load_text(const QString& text, const TextFileFormat& format);
   QString text() const;
   // Replaces everything as one undo step; bookmarks and breakpoints stay on their line numbers.
   void set_text(const QString& text);
@@ -83,10 +89,13 @@ class EditorControl : public QWidget {
   // Files. Loading takes a final marks line off the text and restores its marks; saving with
   // marks writes it. Saving goes through a temporary file that replaces the old one only
   // once it is complete; a failure leaves the old file and returns the reason. The marks line
-  // is written only when there are marks.
+  // is written only when there are marks. A file that is no valid UTF-8 loads in the Western
+  // code page; the ANSI load reads the code page and saves UTF-8.
   bool load_file(const QString& path, QString* error = nullptr);
   bool load_file_ansi(const QString& path, QString* error = nullptr);
   bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
+  // How the text is saved: the format of the file it was loaded from.
+  const TextFileFormat& file_format() const { return file_format_; }
 
   // Editing
   void undo();
@@ -200,7 +209,7 @@ class EditorControl : public QWidget {
   void go_to_marker(int marker, bool forward);
   void set_single_marker(int marker, int line);
   void put_loaded_text(const QString& text);
-  void put_source(const QString& file_text);
+  void put_source(const DecodedText& file);
   void place_navigation_button();
   bool typing_aids() const;
   void type_aids_on_line_left();
@@ -217,6 +226,7 @@ class EditorControl : public QWidget {
   bool focus_on_mouse_move_ = false;
   bool wheel_events_ = false;
   EditorAppearance appearance_;
+  TextFileFormat file_format_;
 };
 
 }  // namespace corvanta

@@ -24,4 +24,9 @@ bool ask_yes(const QString& text, const QString& title, DialogContext& context) 
   return my_msgbox(text, 4, title, context) == 6;
 }
 
+ShowMessage message_box_callback(DialogContext& context) {
+  return
+      [&context](const QString& text, int32_t style, const QString& title) { my_msgbox(text, style, title, context); };
+}
+
 }  // namespace corvanta

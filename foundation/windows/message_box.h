@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "dialog_context.h"
+#include "message_callback.h"
 
 namespace corvanta {
 
@@ -17,5 +18,8 @@ int32_t my_msgbox(const QString& text, int32_t style, const QString& title, Dial
 // Asks a Yes/No question; true only for an explicit Yes. A question that could not be shown
 // because another dialog is open counts as No, so nothing is deleted or overwritten unasked.
 bool ask_yes(const QString& text, const QString& title, DialogContext& context = dialog_context());
+
+// The message box as the callback through which foundation code without windows shows a message.
+ShowMessage message_box_callback(DialogContext& context = dialog_context());
 
 }  // namespace corvanta

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -140,6 +141,11 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
     auto* label = qobject_cast<QLabel*>(control);
     if (label && label->property("auto_size").toBool()) label->adjustSize();
   }
+}
+
+double dpi_factor_of(const QWidget* window) {
+  const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
 }
 
 void place_in_twips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height) {

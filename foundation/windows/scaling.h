@@ -39,6 +39,9 @@ void rewrite_design_geometry(QWidget* window);
 // Scales the window from its design geometry; the screen limit spares the main window "Form1".
 void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors = scale_factors());
 
+// The screen scale of a window's screen, or of the primary screen (dots per inch / 96).
+double dpi_factor_of(const QWidget* window);
+
 // Places a control by its design geometry in twips.
 void place_in_twips(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t height);
 // Widens a control placed by design geometry until its caption reads whole in the font in use

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "close_questions.h"
 #include "leading_number.h"
 #include "main_font.h"
 #include "settings_store.h"
@@ -81,6 +82,14 @@ void check_window_positions() {
 }
 
 bool unload_all_windows(const WindowRegistry& registry) {
+  // Every question first: a Cancel leaves every window open, none half closed.
+  for (window_number n : standard_window_order) {
+    auto* asking = dynamic_cast<CloseQuestions*>(registry.window(n));
+    if (!asking || asking->may_close()) continue;
+    for (window_number m : standard_window_order)
+      if (auto* asked = dynamic_cast<CloseQuestions*>(registry.window(m))) asked->close_called_off();
+    return false;
+  }
   bool all_closed = true;
   for (window_number n : standard_window_order)
     if (QWidget* tool = registry.window(n)) all_closed = tool->close() && all_closed;

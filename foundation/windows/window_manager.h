@@ -53,8 +53,9 @@ void clear_topmost(QWidget* window, const WindowRegistry& registry = window_regi
 // Writes the default back for every stored "Window<n> Left"/"Top" that reads as negative;
 // missing values stay missing.
 void check_window_positions();
-// Closes every open tool window; false when one refused (an editor whose user kept the text)
-// and so is still open.
+// Closes every open tool window. The windows with questions about unsaved work are all asked
+// first; when one is cancelled nothing closes and the result is false. False too when a window
+// refused its close anyway.
 bool unload_all_windows(const WindowRegistry& registry = window_registry());
 // Open tool windows follow the main window's minimise and restore; maximise leaves them alone.
 void minimize_all_windows(const QWidget* main_window, const WindowRegistry& registry = window_registry());

@@ -11,15 +11,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "autostart_options.h"
 #include "dialog_script.h"
 #include "editor_control.h"
 #include "form1.h"
 #include "form16.h"
 #include "form17.h"
 #include "form65.h"
+#include "form68.h"
 #include "marker_probe.h"
 #include "test_files.h"
 #include "test_settings.h"
+#include "window_manager.h"
 
 namespace corvanta {
 
@@ -315,6 +318,24 @@ class BasicRunTest : public QObject {
     QCOMPARE(quick_editor()->QuillmoorSci1->error_lines(), std::vector<int>{2});
   }
 
+  // The message names the included assembly file, and the Quick Assembler Editor shows it with
+  // the line marked; the assembler window it belongs to opens for it.
+  void a_compile_error_in_an_included_assembly_file_opens_it_at_its_line() {
+    write_file(path("lib.asm"), " nop\r\nagain:\r\nagain:\r\n");
+    source()->set_text("Dim count As Byte\r\nIncludeASM \"lib.asm\"\r\n");
+    script_->answer({"ok"});
+    window_->menucompile->trigger();
+    QTRY_VERIFY(script_->done());
+    QVERIFY2(script_->shown.value(0).startsWith("Error in included file lib.asm in line 3:"),
+             qPrintable(script_->shown.join("|")));
+    Form17* assembler = main_->assembler_link().assembler_window();
+    QVERIFY(assembler);
+    Form68* quick = assembler->quick_editor(false);
+    QVERIFY(quick);
+    QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
+    QCOMPARE(quick->QuillmoorSci1->error_lines(), std::vector<int>{3});
+  }
+
   void closing_the_basic_window_while_the_quick_editor_keeps_a_file_keeps_both() {
     window_->menuanothereditor->trigger();
     Form65* quick = quick_editor();
@@ -330,6 +351,33 @@ class BasicRunTest : public QObject {
     QVERIFY(window_->close());
     window_ = nullptr;
     QTRY_VERIFY(!closed_editor);
+  }
+
+  // The exit asks every window's question before any window closes: a Cancel at the BASIC
+  // window's, asked after the assembler window's, leaves every window open, and the next exit
+  // remembers them all for the next start.
+  void an_exit_cancelled_at_the_basic_question_closes_no_window() {
+    main_->assembler_link().open_assembler_window();
+    Form17* assembler = main_->assembler_link().assembler_window();
+    assembler->QuillmoorSci1->insert_text(" nop\r\n");
+    main_->peripheral_windows().open_window(7);
+    source()->insert_text("' edited\r\n");
+    script_->answer({"no", "cancel"});
+    main_->close();
+    QTRY_VERIFY(script_->done());
+    QVERIFY(script_->shown[1].startsWith("Basic source has been modified."));
+    QTest::qWait(100);  // the exit's second try has come and gone
+    for (const window_number n : {7, 16, 17}) QVERIFY2(window_registry().is_open(n), qPrintable(QString::number(n)));
+    QCOMPARE(assembler->QuillmoorSci1->text(), QString(" nop\r\n"));
+
+    const QPointer<Form16> basic(window_);
+    script_->answer({"no", "no"});
+    main_->close();
+    QTRY_VERIFY(script_->done());
+    QTRY_VERIFY(!basic);
+    window_ = nullptr;
+    const AutostartFlags flags = load_autostart_options(settings_.store());
+    for (const int32_t remembered : {8, 9, 10}) QCOMPARE(flags[remembered], 1);
   }
 
   void a_compile_leaves_an_edited_assembler_window_alone() {

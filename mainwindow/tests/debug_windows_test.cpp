@@ -99,6 +99,31 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     QVERIFY(manager.view().listing.clickable(manager.view().listing.line_of_address(0x102)));
   }
 
+  // The Disassembler and the Breakpoints Manager list one memory with the same lines, both
+  // following "Enable Unofficial Instructions" and "Display Relative Branch Hex Argument".
+  void theDisassemblerAndTheManagerListMemoryAlike() {
+    store().save_setting_num(QStringLiteral("Enable Unofficial Instructions"), 1);
+    store().save_setting_num(QStringLiteral("Display Relative Branch Hex Argument"), 1);
+    Form1 w;
+    // INC IXh, a JR back, LD A,05H and a JR cut off by the end of the data.
+    load(w, QStringLiteral("alike.obj"), QByteArray("\xDD\x24\x18\xFC\x3E\x05\x18", 7));
+    Form8& manager = open_manager(w, {"ok"});
+    QStringList listed;
+    for (int32_t n = 1; n <= manager.view().listing.listing_line_count(); ++n)
+      listed << QString::fromStdString(manager.view().listing.line(n));
+    expect_dialogs({"ok"});  // the auto load's notice
+    item(w, "menudisassembler")->trigger();
+    Form9* disassembler = w.disassembler_link().disassembler();
+    disassembler->menudisassemble_Click();
+    QStringList viewer = disassembler->RichTextBox1->toPlainText().split(QLatin1Char('\n'));
+    while (!listed.isEmpty() && listed.last().isEmpty()) listed.removeLast();
+    while (!viewer.isEmpty() && viewer.last().isEmpty()) viewer.removeLast();
+    QCOMPARE(viewer, listed);
+    QVERIFY2(listed.contains(QStringLiteral("0000   DD 24       L0001:  INC IXh")), qPrintable(listed.join('|')));
+    QVERIFY2(listed.contains(QStringLiteral("0006   18                  .DB 18H ;JR +02H")),
+             qPrintable(listed.join('|')));
+  }
+
   void breakpointStopsARunAtUltimateWithThePcMarkerOnIt() {
     Form1 w;
     load(w, QStringLiteral("loop.obj"), long_loop());
@@ -233,6 +258,18 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     const QString printed = pdf_text(pdf);
     QVERIFY2(printed.contains(QStringLiteral("Page 1")) && printed.contains(QStringLiteral("log.txt")),
              qPrintable(printed));
+  }
+
+  // "Viewer Font Size" follows the screen scale: 10 points at 96 dpi; above it the stored value,
+  // first written as 8, times the screen's factor.
+  void theViewersFontSizeFollowsTheScreenScale() {
+    const QString name = QStringLiteral("Viewer Font Size");
+    QCOMPARE(Form63::font_points(store(), 1.0), 10.0);
+    QCOMPARE(store().get_setting_num(name, 0), 10);
+    reset_settings();
+    QCOMPARE(Form63::font_points(store(), 1.25), 10.0);
+    QCOMPARE(store().get_setting_num(name, 0), 8);
+    QCOMPARE(Form63::font_points(store(), 2.0), 16.0);
   }
 };
 

@@ -329,6 +329,20 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(shown_->last(), QStringLiteral("Bad filename."));
   }
 
+  // A String entry whose size cannot fit in the memory is refused as damage, with a message;
+  // the rest of the list loads.
+  void aWatchListWithAStringBeyondTheMemoryLoadsTheRest() {
+    Form1 w;
+    load_compiled(w);
+    Form39& window = open_watch(w);
+    write(QStringLiteral("big.txt"), "x\r\nhuge,6,100,2000000000\r\nnum,3,104,0\r\n");
+    window.set_file_chooser([this](QWidget*, const LogFileDialog&) { return folder() + QStringLiteral("big.txt"); });
+    expect_dialogs({"ok"});
+    window.menuload_Click();
+    QVERIFY2(shown_->last().contains(QStringLiteral("is damaged: 1 of its entries")), qPrintable(shown_->last()));
+    QCOMPARE(window.shown_lines(), QStringList({QStringLiteral("num (0068) = \t0")}));
+  }
+
   void commandsWithoutAProgram() {
     Form1 w;
     Form39& window = open_watch(w);

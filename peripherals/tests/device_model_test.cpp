@@ -46,7 +46,7 @@ TEST_P(WhoAnswers, ReadsOfPort10h) {
   for (size_t i = 0; i < c.reads.size(); ++i) reads.push_back(bus.in(0x10));
   EXPECT_EQ(reads, c.reads);
   EXPECT_EQ(bus.bus.prompts, c.prompts);
-  EXPECT_EQ(bus.devices().device_input_kinds.size(), bus.devices().device_input_queue.size());
+  EXPECT_EQ(bus.devices().device_input_queue.kinds().size(), bus.devices().device_input_queue.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +125,7 @@ TEST(DeviceSwitching, OffResetsADeviceAndOnKeepsItsDirection) {
   queue_bytes(s, "xy", typed_text);
   switch_device_off(s, queue_device);
   EXPECT_TRUE(s.device_input_queue.empty());
-  EXPECT_TRUE(s.device_input_kinds.empty());
+  EXPECT_TRUE(s.device_input_queue.kinds().empty());
 }
 
 TEST(DeviceLatches, BitCellsAndTheRedrawRule) {

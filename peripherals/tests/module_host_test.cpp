@@ -79,6 +79,13 @@ TEST_F(Modules, FetchesAndStackTransfersAreNotReported) {
   EXPECT_EQ(take_log(), "Recorder.writemem 8000 90;");
 }
 
+// "board.panel" names the same object as "Board.Panel": both parts count without regard to case.
+TEST_F(Modules, NamesMatchWithoutRegardToCase) {
+  connect({"testmodule.recorder", "TESTMODULE.RECORDER"});
+  EXPECT_TRUE(failures.empty()) << failures[0].second;
+  EXPECT_EQ(take_log(), "Recorder.create;Recorder.create;");
+}
+
 TEST_F(Modules, AReleasedObjectIsDestroyedWithoutObjectterm) {
   connect({"TestModule.Recorder", "TestModule.Recorder"});
   EXPECT_EQ(take_log(), "Recorder.create;Recorder.create;");  // one object per slot
@@ -177,7 +184,7 @@ TEST_F(Modules, RegisteringRecordsOnlyACheckedLibraryUnderItsOwnName) {
   EXPECT_EQ(libraries.register_library("/nonexistent/libnothing.so", error), "");
   EXPECT_TRUE(registry.paths.empty());
   EXPECT_EQ(libraries.register_library(TEST_MODULE_PATH, error), "TestModule");
-  EXPECT_EQ(registry.paths, (std::map<std::string, std::string>{{"TestModule", TEST_MODULE_PATH}}));
+  EXPECT_EQ(registry.paths, (decltype(registry.paths){{"TestModule", TEST_MODULE_PATH}}));
 }
 
 TEST_F(Modules, ExampleBoardAnswersInWithItsSwitchesAndShowsOutOnItsLeds) {

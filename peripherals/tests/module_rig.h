@@ -4,6 +4,7 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <strings.h>
 
 #include <map>
 #include <memory>
@@ -18,9 +19,14 @@
 
 namespace corvanta {
 
+// Names without regard to case, as the settings store finds them.
+struct CaselessLess {
+  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+};
+
 class MapRegistry : public ModuleRegistry {
  public:
-  std::map<std::string, std::string> paths;
+  std::map<std::string, std::string, CaselessLess> paths;
   std::string library_path(const std::string& name) override {
     auto found = paths.find(name);
     return found == paths.end() ? std::string() : found->second;

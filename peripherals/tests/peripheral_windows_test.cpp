@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QtTest>
 #include <cstring>
 
@@ -23,6 +24,21 @@
 #include "value_dialogs.h"
 
 namespace corvanta {
+
+namespace {
+
+// Where the text draws the character at index i of a line (its left edge), for the font given.
+std::vector<double> character_edges(const QString& line, const QFont& font) {
+  QTextLayout layout(line, font);
+  layout.beginLayout();
+  QTextLine text_line = layout.createLine();
+  layout.endLayout();
+  std::vector<double> edges;
+  for (int i = 0; i <= line.size(); ++i) edges.push_back(text_line.cursorToX(i));
+  return edges;
+}
+
+}  // namespace
 
 class PeripheralWindowsTest : public QObject {
   Q_OBJECT
@@ -220,6 +236,26 @@ class PeripheralWindowsTest : public QObject {
     QCOMPARE(m.devices.device[3].device_value, 0x00);
   }
 
+  // Text that reaches the output device over many repaints (every line at Step By Step) reads
+  // as the same text shown at once: a CR and its LF in two repaints make one line end.
+  void outputTextShownPieceByPieceReadsAsTheWholeText() {
+    store().save_setting("Device 5", "ON");
+    store().save_setting("Device 5 Port Number", "1");
+    Form1 w;
+    Machine& m = w.context().machine;
+    item(w, "menuperipheral")->trigger();
+    Form5* devices = w.peripheral_windows().devices_window();
+    for (const char* piece : {"one\r", "\ntwo", "\r", "\n", "\rthree\n", "\r\nfour"}) {
+      m.devices.device_output_text += piece;
+      devices->redraw(device_bit(output_device));
+    }
+    QCOMPARE(devices->RichTextBox1->toPlainText(), QString("one\ntwo\n\nthree\n\nfour"));
+    const QString piecewise = devices->RichTextBox1->toPlainText();
+    devices->RichTextBox1->clear();
+    devices->RichTextBox1->setPlainText(QString::fromLatin1(m.devices.device_output_text));
+    QCOMPARE(piecewise, devices->RichTextBox1->toPlainText());
+  }
+
   void theInPromptAnswersAndCanSwitchToStepByStep() {
     Form1 w;
     Machine& m = w.context().machine;
@@ -307,6 +343,69 @@ class PeripheralWindowsTest : public QObject {
     QCOMPARE(int(m.memory[0x000F]), 0x41);
     QCOMPARE(video->video_cell, 0xFFF0);  // the last cell goes on to the first
     QVERIFY(video->tabla->text().endsWith(QString(u'\u00B7').repeated(15) + "A"));
+  }
+
+  // The cells lie where the text draws them, however far along the row and at any font size:
+  // a click on the middle of a character or byte opens that cell, and the edit box and markers
+  // sit on it. The rows of the Video Memory Screen, the Memory Editors and the I/O Ports
+  // Editor.
+  void cellsLieWhereTheTextDrawsThem_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<double>("points");
+    for (const double points : {9.0, 11.0}) {
+      const QByteArray size = QByteArray::number(points);
+      QTest::newRow("video " + size) << "4000: "
+                                     << "0" << 80 << points;
+      QTest::newRow("memory " + size) << "0000: "
+                                      << "FF " << 16 << points;
+      QTest::newRow("ports " + size) << "00h:  "
+                                     << "FF " << 16 << points;
+    }
+  }
+
+  void cellsLieWhereTheTextDrawsThem() {
+    QFETCH(QString, prefix);
+    QFETCH(QString, cell);
+    QFETCH(int, columns);
+    QFETCH(double, points);
+    QWidget parent;
+    auto* table = new TableText(&parent);
+    table->move(10, 20);
+    table->set_table_font(view_font(points));
+    const CellGrid grid = measure_grid(table, prefix, cell);
+    const std::vector<double> edges = character_edges(prefix + cell.repeated(columns), table->font());
+    for (int column = 0; column < columns; ++column) {
+      const double left = edges[prefix.size() + column * cell.size()];
+      const double middle = (left + edges[prefix.size() + column * cell.size() + 1]) / 2;
+      int row = -1, at = -1;
+      QVERIFY(grid.cell_at(QPoint(qRound(middle), grid.row_height + 2), 3, columns, row, at));
+      QCOMPARE(row, 1);
+      QCOMPARE(at, column);
+      const int box_left = grid.cell_rect(table, 1, column, 10).left();
+      QVERIFY2(qAbs(box_left - (table->x() + TableText::margin + left)) <= 1.0,
+               qPrintable(QString("column %1: box at %2, text at %3").arg(column).arg(box_left).arg(left)));
+    }
+  }
+
+  // At 80 columns the last characters of a row open their own cells too.
+  void aVideoCellClickedFarAlongTheRowOpensThatCell() {
+    store().save_setting_num("Video Cols", 80);
+    store().save_setting_num("Video Rows", 4);
+    Form1 w;
+    item(w, "menuvideo")->trigger();
+    Form7* video = w.peripheral_windows().video_window();
+    const QString row = video->tabla->text().split("\r\n")[1];
+    const std::vector<double> edges = character_edges(row, video->tabla->font());
+    for (const int column : {20, 60, 79}) {
+      const double middle = (edges[6 + column] + edges[7 + column]) / 2;
+      const int y = video->tabla->row_height() + video->tabla->row_height() / 2;
+      QTest::mouseRelease(video->tabla, Qt::LeftButton, {},
+                          QPoint(TableText::margin + qRound(middle), TableText::margin + y));
+      QVERIFY(video->unosbox->isVisible());
+      QCOMPARE(video->video_cell, 0x4000 + 80 + column);
+    }
   }
 
   void theHexValueDialogGivesAByteOrKeepsTheValue_data() {

@@ -51,7 +51,7 @@ TEST(TerminalModel, QueueGivesOldestFirstAndZeroWhenEmpty) {
   EXPECT_EQ(model.take(), 'B');
   EXPECT_FALSE(model.input_waiting());
   EXPECT_EQ(model.take(), 0);
-  EXPECT_TRUE(model.interm_kinds.empty());
+  EXPECT_TRUE(model.interm_queue.kinds().empty());
 }
 
 TEST(TerminalModel, PasteQueuesOneCarriageReturnPerLineEnd) {
@@ -65,7 +65,7 @@ TEST(TerminalModel, PasteQueuesOneCarriageReturnPerLineEnd) {
     TerminalModel model;
     enqueue_paste(model, clipboard);
     EXPECT_EQ(terminal_queue_text(model), shown);
-    EXPECT_EQ(model.interm_queue.size(), model.interm_kinds.size());
+    EXPECT_EQ(model.interm_queue.size(), model.interm_queue.kinds().size());
   }
 }
 

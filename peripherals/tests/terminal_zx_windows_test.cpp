@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "bus.h"
@@ -204,6 +205,33 @@ class TerminalZxWindowsTest : public QObject {
     QCOMPARE(screen.toPlainText(), QString());
     QCOMPARE(screen.verticalScrollBar()->maximum(), 0);
     QCOMPARE(screen.selected_text(), QString());
+  }
+
+  // A press just inside a character puts the caret before it, however far along the line and
+  // at any font size: the selection covers what the user sees.
+  void aSelectionFollowsTheCharactersAlongALongLine() {
+    for (const int pixels : {12, 15}) {
+      TerminalScreen screen;
+      QFont font(QStringLiteral("Monospace"));
+      font.setStyleHint(QFont::TypeWriter);
+      font.setPixelSize(pixels);
+      screen.setFont(font);
+      screen.resize(900, 100);
+      screen.show();
+      const QString line = QString("0123456789").repeated(8);
+      screen.set_text(line);
+      QTextLayout layout(line, screen.font());
+      layout.beginLayout();
+      const QTextLine drawn = layout.createLine();
+      layout.endLayout();
+      const int y = 4 + screen.fontMetrics().lineSpacing() / 2;
+      QTest::mousePress(screen.viewport(), Qt::LeftButton, {}, QPoint(4, y));
+      for (int column = 1; column < 80; ++column) {
+        const double quarter = drawn.cursorToX(column) + (drawn.cursorToX(column + 1) - drawn.cursorToX(column)) / 4;
+        QTest::mousePress(screen.viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(4 + qRound(quarter), y));
+        QCOMPARE(screen.selected_text(), line.left(column));
+      }
+    }
   }
 
   void theZxInterfaceTurnsHaltStopsOffAndPaintsTheBorder() {

@@ -21,6 +21,23 @@ TEST(QueueText, RunsOfTextQuotedAndBytesByTheirKind) {
   for (const auto& [queue, kinds, text] : cases) EXPECT_EQ(queue_text(queue, kinds), text);
 }
 
+// A box that shows the end of the queue shows the same from the newest bytes as from the whole
+// queue, whatever run the cut falls into.
+TEST(QueueText, TheTailEndsAsTheWholeRenderingEnds) {
+  std::string queue, kinds;
+  for (int i = 0; i < 3000; ++i) {
+    queue += static_cast<char>('A' + i % 26);
+    kinds += static_cast<char>(i % 7 == 0 ? 1 : i % 11 == 0 ? 2 : 0);
+  }
+  const std::u16string whole = queue_text(queue, kinds, true);
+  for (const size_t shown : {2u, 5u, 300u, 2999u}) {
+    const std::u16string tail = queue_tail_text(queue, kinds, true, shown);
+    ASSERT_GE(tail.size(), shown - 1);
+    EXPECT_EQ(tail.substr(tail.size() - (shown - 1)), whole.substr(whole.size() - (shown - 1))) << shown;
+  }
+  EXPECT_EQ(queue_tail_text(queue, kinds, true, 5000), whole);
+}
+
 TEST(OneShotText, PendingValueOrTheInvitation) {
   EXPECT_EQ(oneshot_text(0x3C), "One-shot\r\nIN value:\r\n3CH");
   EXPECT_EQ(oneshot_text(-1), "Set\r\none-shot\r\nIN value");

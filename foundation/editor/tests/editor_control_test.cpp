@@ -121,8 +121,8 @@ class EditorControlTest : public QObject {
     editor.toggle_breakpoint(3);
     QVERIFY(editor.save_file(path, true));
     QVERIFY(!editor.modified());
-    const QByteArray saved = read(path);
-    QVERIFY(saved.startsWith("start: ld a,1\r\nnop\r\nret\r\n\r\n'quillmoor_bookmarks_and_breakpoints_info:"));
+    const QByteArray saved = read(path);  // a new file: LF line ends
+    QVERIFY(saved.startsWith("start: ld a,1\nnop\nret\n\n'quillmoor_bookmarks_and_breakpoints_info:"));
 
     EditorControl other;
     QVERIFY(other.load_file(path));
@@ -133,7 +133,30 @@ class EditorControlTest : public QObject {
     QCOMPARE(read(path), saved);  // loading never rewrites the file
 
     QVERIFY(other.save_file(path, false));
-    QCOMPARE(read(path), QByteArray("start: ld a,1\r\nnop\r\nret\r\n"));
+    QCOMPARE(read(path), QByteArray("start: ld a,1\nnop\nret\n"));
+  }
+
+  // A save writes the text the way the loaded file stood: its line ends, its byte order mark,
+  // and a file that is no UTF-8 in the Western code page, so no byte turns into U+FFFD.
+  void save_keeps_the_loaded_files_format() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prog.asm");
+    for (const QByteArray& file : {QByteArray("nop\nret\n"), QByteArray("nop\r\nret\r\n"), QByteArray("nop\rret\r"),
+                                   QByteArray("\xEF\xBB\xBFnop\nret\n"), QByteArray("db \"caf\xE9 \xA9 \xB5\"\r\n")}) {
+      write(path, file);
+      EditorControl editor;
+      QVERIFY(editor.load_file(path));
+      QVERIFY(!editor.text().contains(QChar::ReplacementCharacter));
+      QVERIFY(editor.save_file(path, false));
+      QCOMPARE(read(path), file);
+    }
+    EditorControl editor;
+    QVERIFY(editor.load_file(path));
+    QCOMPARE(editor.line_text(1), QString::fromUtf16(u"db \"caf\u00E9 \u00A9 \u00B5\""));
+    editor.clear();  // a new text saves as a new file
+    editor.set_text("nop\r\n");
+    QVERIFY(editor.save_file(path, false));
+    QCOMPARE(read(path), QByteArray("nop\n"));
   }
 
   void loading_lf_text_converts_in_memory_only() {

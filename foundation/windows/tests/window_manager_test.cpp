@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "close_questions.h"
 #include "installed_fonts.h"
 #include "test_settings.h"
 #include "window_manager.h"
@@ -35,6 +36,26 @@ class ToolWindow : public QWidget {
   WindowRegistry& registry_;
   window_number number_;
   std::vector<int>* themed_;
+};
+
+// An editor window with unsaved work: its question is answered by `answer` (true goes on,
+// false is Cancel) and counted.
+class EditorStandIn : public ToolWindow, public CloseQuestions {
+ public:
+  EditorStandIn(WindowRegistry& registry, window_number n, std::vector<int>* themed)
+      : ToolWindow(registry, n, false, themed) {}
+  bool answer = true;
+  int asked = 0;
+
+ protected:
+  bool ask_close_questions() override {
+    ++asked;
+    return answer;
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!close_agreed()) return event->ignore();
+    ToolWindow::closeEvent(event);
+  }
 };
 
 class MainWindowStandIn : public QWidget {
@@ -157,6 +178,24 @@ class WindowManagerTest : public QObject {
     unload_all_windows(registry_);
     for (window_number n : {2, 17, 68}) QVERIFY(!registry_.is_open(n));
     QVERIFY(unregistered_number->isVisible());
+  }
+
+  // A Cancel at any window's question calls the whole unload off before anything closes; the
+  // windows asked before it ask again next time, and each window is asked only once.
+  void aCancelledQuestionClosesNothing() {
+    open(2)->show();
+    std::vector<std::unique_ptr<EditorStandIn>> editors;
+    for (window_number n : {17, 16}) editors.push_back(std::make_unique<EditorStandIn>(registry_, n, &themed_));
+    editors[1]->answer = false;
+    QVERIFY(!unload_all_windows(registry_));
+    for (window_number n : {2, 16, 17}) QVERIFY(registry_.is_open(n));
+    QCOMPARE(editors[0]->asked, 1);
+    QCOMPARE(editors[1]->asked, 1);
+    editors[1]->answer = true;
+    QVERIFY(unload_all_windows(registry_));
+    for (window_number n : {2, 16, 17}) QVERIFY(!registry_.is_open(n));
+    QCOMPARE(editors[0]->asked, 2);
+    QCOMPARE(editors[1]->asked, 2);
   }
 
   void toolWindowsFollowTheMainWindow_data() {

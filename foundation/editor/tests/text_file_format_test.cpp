@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "text_file_format.h"
+
+namespace corvanta {
+namespace {
+
+TEST(TextFileFormatTest, TheFirstLineEndNamesTheFilesStyle) {
+  struct Case {
+    QByteArray bytes;
+    LineEnd expected;
+  };
+  const Case cases[] = {{"a\r\nb\n", LineEnd::kCrLf}, {"a\nb\r\n", LineEnd::kLf}, {"a\rb", LineEnd::kCr},
+                        {"a\r", LineEnd::kCr},        {"one line", LineEnd::kLf}, {"", LineEnd::kLf}};
+  for (const Case& c : cases) EXPECT_EQ(first_line_end(c.bytes), c.expected) << c.bytes.toStdString();
+}
+
+TEST(TextFileFormatTest, DecodingAndEncodingGiveTheFileBack) {
+  const QByteArray files[] = {"nop\nret\n",
+                              "nop\r\nret\r\n",
+                              "nop\rret",
+                              "\xEF\xBB\xBFld a,\"\xC3\xA9\"\r\n",
+                              "db \"caf\xE9 \xA9 \xB5\"\n",
+                              "\xEF\xBB\xBF\xE9\n"};
+  for (const QByteArray& file : files) {
+    const DecodedText decoded = decode_text_file(file);
+    EXPECT_FALSE(decoded.text.contains(QChar::ReplacementCharacter)) << file.toStdString();
+    EXPECT_EQ(encode_text_file(decoded.text, decoded.format), file) << file.toStdString();
+  }
+  QByteArray every_byte;  // CR aside, which would make a second kind of line end
+  for (int byte = 0; byte < 256; ++byte)
+    if (byte != '\r') every_byte += static_cast<char>(byte);
+  const DecodedText decoded = decode_text_file(every_byte);
+  EXPECT_EQ(decoded.format.encoding, TextEncoding::kWindows1252);
+  EXPECT_EQ(encode_text_file(decoded.text, decoded.format), every_byte);
+  // Mixed line ends come back as the first one.
+  const DecodedText mixed = decode_text_file("a\r\nb\nc\r");
+  EXPECT_EQ(encode_text_file(mixed.text, mixed.format), QByteArray("a\r\nb\r\nc\r\n"));
+}
+
+TEST(TextFileFormatTest, EncodingTakesTheFormatsLineEndAndCodePage) {
+  const QString text = QString::fromUtf16(u"caf\u00E9\r\nnop\nret\r");
+  const TextFileFormat ansi_crlf{LineEnd::kCrLf, TextEncoding::kWindows1252, false};
+  EXPECT_EQ(encode_text_file(text, ansi_crlf), QByteArray("caf\xE9\r\nnop\r\nret\r\n"));
+  EXPECT_EQ(encode_text_file(text, TextFileFormat{}), QByteArray("caf\xC3\xA9\nnop\nret\n"));
+  // A character the code page lacks keeps the text whole: the file becomes UTF-8.
+  EXPECT_EQ(encode_text_file(QString::fromUtf16(u"\u00E9\u4E00"), ansi_crlf), QByteArray("\xC3\xA9\xE4\xB8\x80"));
+}
+
+TEST(TextFileFormatTest, TheAnsiLoadReadsTheCodePageAndSavesUtf8) {
+  const DecodedText decoded = decode_ansi_text_file("caf\xE9\r\n");
+  EXPECT_EQ(decoded.text, QString::fromUtf16(u"caf\u00E9\r\n"));
+  EXPECT_EQ(decoded.format, (TextFileFormat{LineEnd::kCrLf, TextEncoding::kUtf8, false}));
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,83 @@
+#include "text_file_format.h"
+
+#include <QStringDecoder>
+#include <optional>
+
+#include "windows_1252.h"
+#include "windows_1252_table.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+QString with_line_ends(const QString& text, LineEnd line_end) {
+  const QString end = line_end == LineEnd::kCrLf ? QStringLiteral("\r\n")
+                      : line_end == LineEnd::kCr ? QStringLiteral("\r")
+                                                 : QStringLiteral("\n");
+  QString out;
+  out.reserve(text.size() + text.size() / 16);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      out += c;
+      continue;
+    }
+    out += end;
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+  }
+  return out;
+}
+
+std::optional<QByteArray> in_code_page(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const QChar c : text) {
+    const int32_t byte = windows_1252_byte(c.unicode());
+    if (byte < 0) return std::nullopt;
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+LineEnd first_line_end(const QByteArray& bytes) {
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n') return LineEnd::kLf;
+    if (bytes[i] == '\r') return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? LineEnd::kCrLf : LineEnd::kCr;
+  }
+  return LineEnd::kLf;
+}
+
+DecodedText decode_text_file(const QByteArray& bytes) {
+  DecodedText decoded;
+  decoded.format.line_end = first_line_end(bytes);
+  decoded.format.byte_order_mark = bytes.startsWith(kByteOrderMark);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  decoded.text = utf8.decode(decoded.format.byte_order_mark ? bytes.mid(3) : bytes);
+  if (utf8.hasError()) {
+    // Every byte, a leading EF BB BF too, is a character of the code page and goes back as it was.
+    decoded.text = decode_windows_1252(bytes);
+    decoded.format.encoding = TextEncoding::kWindows1252;
+    decoded.format.byte_order_mark = false;
+  }
+  return decoded;
+}
+
+DecodedText decode_ansi_text_file(const QByteArray& bytes) {
+  DecodedText decoded{decode_windows_1252(bytes), {}};
+  decoded.format.line_end = first_line_end(bytes);
+  return decoded;
+}
+
+QByteArray encode_text_file(const QString& text, const TextFileFormat& format) {
+  const QString lines = with_line_ends(text, format.line_end);
+  if (format.encoding == TextEncoding::kWindows1252) {
+    if (std::optional<QByteArray> bytes = in_code_page(lines)) return *bytes;
+  }
+  return (format.byte_order_mark ? QByteArray(kByteOrderMark) : QByteArray()) + lines.toUtf8();
+}
+
+}  // namespace corvanta

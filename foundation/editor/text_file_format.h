@@ -1,0 +1,44 @@
+// How a source file stands on disk, so that saving writes the text back the way the file had
+// it: its line end, its character encoding and a UTF-8 byte order mark. Under version control
+// a save then changes only the lines the user changed, and a byte the file held is never
+// written back as a replacement character.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace corvanta {
+
+enum class LineEnd { kLf, kCrLf, kCr };
+enum class TextEncoding { kUtf8, kWindows1252 };
+
+// A new file: LF line ends, UTF-8 without byte order mark.
+struct TextFileFormat {
+  LineEnd line_end = LineEnd::kLf;
+  TextEncoding encoding = TextEncoding::kUtf8;
+  bool byte_order_mark = false;
+
+  bool operator==(const TextFileFormat&) const = default;
+};
+
+struct DecodedText {
+  QString text;  // the file's own line ends, without the byte order mark
+  TextFileFormat format;
+};
+
+// The first line end of the bytes; LF when there is none.
+LineEnd first_line_end(const QByteArray& bytes);
+
+// UTF-8 when the bytes are valid UTF-8, else the Western Windows code page, one character per
+// byte.
+DecodedText decode_text_file(const QByteArray& bytes);
+
+// Open ANSI File: the bytes in the Western Windows code page, to be saved as UTF-8 (the
+// conversion the user asked for).
+DecodedText decode_ansi_text_file(const QByteArray& bytes);
+
+// The text with every line end (CR LF, LF or a lone CR) as the format's; in the code page
+// when every character has a byte there, else in UTF-8.
+QByteArray encode_text_file(const QString& text, const TextFileFormat& format);
+
+}  // namespace corvanta
