@@ -299,7 +299,8 @@ int as_nobody(const std::string& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const sockaddr_un address = address_of(path);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ::_exit(2);
-    (void)!::write(fd, "geta\n", 5);
+    // The server may already have closed on us: no SIGPIPE for the write, the read tells.
+    (void)!::send(fd, "geta\n", 5, MSG_NOSIGNAL);
     char answer[16];
     ::_exit(::read(fd, answer, sizeof answer) > 0 ? 1 : 0);
   }
