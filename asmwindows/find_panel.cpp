@@ -15,6 +15,7 @@
 #include "message_box.h"
 #include "settings_store.h"
 #include "text_search.h"
+#include "theme_colors.h"
 
 namespace corvanta {
 
@@ -136,13 +137,8 @@ void FindPanel::close_panel() {
 
 void FindPanel::apply_colors(QRgb editor_back) {
   const FindPanelColors colors = find_panel_colors(theme_colors(), editor_back);
-  for (QWidget* part : {static_cast<QWidget*>(this), static_cast<QWidget*>(findtitle)}) {
-    QPalette palette = part->palette();
-    palette.setColor(QPalette::Window, QColor(colors.back));
-    palette.setColor(QPalette::WindowText, QColor(colors.fore));
-    part->setPalette(palette);
-    part->setAutoFillBackground(true);
-  }
+  for (QWidget* part : {static_cast<QWidget*>(this), static_cast<QWidget*>(findtitle)})
+    paint_fixed_colors(part, QColor(colors.back), QColor(colors.fore));
   for (QWidget* label : {static_cast<QWidget*>(findlab1), static_cast<QWidget*>(findlab2),
                          static_cast<QWidget*>(findchk1), static_cast<QWidget*>(findchk2)}) {
     paint_with_theme(label, 5, 6);

@@ -56,8 +56,10 @@ int32_t Form17::build_sequence() {
   context_.assembler_host.status_sink = nullptr;
   Frame1->hide();
 
+  // The listing opens at its first lines, the code just assembled; the error count of its last
+  // line is told by the message that follows a failed assembly.
   QuillmoorSci2->load_file(context_.folders.last_path_2 + base + ".lst");
-  QuillmoorSci2->set_first_visible_line(1000000);
+  QuillmoorSci2->set_first_visible_line(1);
   QCoreApplication::processEvents();
   mark_error_lines();
   enable_assembler_menus();

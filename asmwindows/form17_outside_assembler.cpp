@@ -104,7 +104,7 @@ int32_t Form17::tasm_build(const QString& program) {
   int32_t errors = -1;
   if (exists(base + ".obj") && exists(base + ".lst")) {
     QuillmoorSci2->load_file(base + ".lst");
-    QuillmoorSci2->set_first_visible_line(1000000);
+    QuillmoorSci2->set_first_visible_line(1);
     const QString listing = QuillmoorSci2->text();
     const std::optional<int32_t> count = outside_listing_error_count(listing);
     errors = count.value_or(-1);

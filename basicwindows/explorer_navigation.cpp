@@ -69,6 +69,19 @@ std::vector<DefinitionStep> definition_search(const QString& entry, int32_t cate
   }
 }
 
+qsizetype name_in_match(const QString& match, const QString& entry) {
+  QString name = explorer_entry_name(entry);
+  name = name.left(name.indexOf(u'('));
+  if (name.isEmpty()) return -1;
+  const auto word_char = [&](qsizetype i) {
+    return i >= 0 && i < match.size() && (match[i].isLetterOrNumber() || match[i] == u'_');
+  };
+  for (qsizetype at = match.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+       at = match.indexOf(name, at + 1, Qt::CaseInsensitive))
+    if (!word_char(at - 1) && !word_char(at + name.size())) return at;
+  return -1;
+}
+
 QString explorer_keyword(const QString& entry) {
   const QString name = explorer_entry_name(entry);
   const qsizetype open = name.indexOf(u'(');

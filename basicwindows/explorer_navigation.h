@@ -29,6 +29,10 @@ std::vector<DefinitionStep> definition_search(const QString& entry, int32_t cate
 // The text before the entry's first blank; the whole entry when it has none.
 QString explorer_entry_name(const QString& entry);
 
+// Where the entry's bare name (an array's without its bounds) stands as a whole word in the text a
+// definition search found: its offset, or -1. "Dim buf(32)" holds "buf" at 4.
+qsizetype name_in_match(const QString& match, const QString& entry);
+
 // The entry's name, an array cut after its "(": "buf(32)   (ushort) (global)" gives "buf(".
 QString explorer_keyword(const QString& entry);
 

@@ -10,6 +10,7 @@
 
 #include "checked_number.h"
 #include "editor_control.h"
+#include "editor_settings.h"
 #include "form01_select_options.h"
 #include "form16.h"
 #include "help_autocomplete.h"
@@ -61,7 +62,10 @@ void Form16::layout_source_explorer() {
   const double factor = dpi_factor();
   explorer_visible = store.get_setting_num("Source Explorer Visible", 1);
   const int width = static_cast<int>(std::lround(store.get_setting_num("Source Explorer Width Pixels", 150) * factor));
-  const int font_size = round_half_even(store.get_setting_num("Source Explorer Font Size", 7) * factor);
+  // Sized as the editor is, in points the screen scales: the lowest setting, 7, draws at the BASIC
+  // editor's size, and each step above it one point larger.
+  const int font_size = load_editor_settings(store, factor).ec_settings.font_size +
+                        store.get_setting_num("Source Explorer Font Size", 7) - 7;
   if (explorer_visible == 0 || explorer_visible == 1) menushowexplorer->setChecked(explorer_visible == 1);
   explorer->set_explorer_size(width, font_size, factor);
   explorer->setVisible(explorer_visible != 0);
@@ -100,8 +104,9 @@ void Form16::menuchangewidth_Click() {
 }
 
 void Form16::menuchangefontsize_Click() {
-  ask_explorer_number("Enter new Source Explorer Font Size [7-10].", explorer->Grid1->font().pointSize(),
-                      "Source Explorer Font Size", 7, 10);
+  ask_explorer_number("Enter new Source Explorer Font Size [7-10].",
+                      context_.store.get_setting_num("Source Explorer Font Size", 7), "Source Explorer Font Size", 7,
+                      10);
 }
 
 void Form16::menuhpaneloptions_Click() {

@@ -113,7 +113,6 @@ void SourceExplorerPanel::set_explorer_size(int width, int font_size, double dpi
   font.setPointSize(std::max(font_size, 1));
   Grid1->setFont(font);
   Grid1->horizontalHeader()->setFont(font);
-  for (QLabel* label : category_labels) label->setFont(font);
   const int row_height = QFontMetrics(font).height() + static_cast<int>(std::lround(4 * dpi_factor));
   Grid1->verticalHeader()->setMinimumSectionSize(1);
   Grid1->verticalHeader()->setDefaultSectionSize(row_height);
@@ -124,9 +123,20 @@ void SourceExplorerPanel::set_explorer_size(int width, int font_size, double dpi
 void SourceExplorerPanel::resizeEvent(QResizeEvent*) { place_children(); }
 
 void SourceExplorerPanel::place_children() {
-  const int strip = static_cast<int>(std::lround(17 * dpi_factor_));
   const int label_width = width() / 5 - 1;
-  for (int i = 0; i < 5; ++i) category_labels[i]->setGeometry(i * (label_width + 1), 0, label_width, strip);
+  // The labels take the grid's size, or less where a caption would not fit a fifth of the width.
+  QFont font = Grid1->font();
+  const auto fits = [&] {
+    return std::all_of(category_labels.begin(), category_labels.end(), [&](const QLabel* label) {
+      return QFontMetrics(font).horizontalAdvance(label->text()) + 2 <= label_width;
+    });
+  };
+  while (font.pointSize() > 6 && !fits()) font.setPointSize(font.pointSize() - 1);
+  const int strip = std::max(static_cast<int>(std::lround(17 * dpi_factor_)), QFontMetrics(font).height() + 2);
+  for (int i = 0; i < 5; ++i) {
+    category_labels[i]->setFont(font);
+    category_labels[i]->setGeometry(i * (label_width + 1), 0, label_width, strip);
+  }
   Grid1->setGeometry(0, strip, width(), std::max(height() - strip, 0));
   update_visible_rows();
 }
@@ -187,6 +197,12 @@ void SourceExplorerPanel::go_to_definition() {
       case DefinitionStep::kLineBack: editor_.goto_line(std::max(editor_.current_line() - 1, 1)); break;
     }
   }
+  // The search selects the whole declaration text; the name itself is what the user looks for.
+  const QString name = explorer_entry_name(current_entry());
+  const qsizetype at = name_in_match(editor_.selected_text(), current_entry());
+  if (at < 0) return;
+  const int start = std::min(editor_.selection_anchor(), editor_.caret_position()) + static_cast<int>(at);
+  editor_.set_selection_positions(start, start + static_cast<int>(name.left(name.indexOf(u'(')).size()));
 }
 
 void SourceExplorerPanel::insert_keyword() {

@@ -10,6 +10,7 @@
 #include "log_file.h"
 #include "message_box.h"
 #include "settings_store.h"
+#include "theme_colors.h"
 
 namespace corvanta {
 namespace {
@@ -44,11 +45,7 @@ void Form26::build_controls() {
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(listing_font());
-  Label1->setAutoFillBackground(true);
-  QPalette palette = Label1->palette();
-  palette.setColor(QPalette::Window, QColor(43, 43, 43));
-  palette.setColor(QPalette::WindowText, Qt::white);
-  Label1->setPalette(palette);
+  paint_fixed_colors(Label1, QColor(43, 43, 43), Qt::white);
   Label1->setGeometry(rows_left, rows_top - 20, rows_width, 18);
   Label1->setIndent(2);
 

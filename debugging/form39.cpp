@@ -15,6 +15,7 @@
 #include "message_box.h"
 #include "scaling_math.h"
 #include "settings_store.h"
+#include "theme_colors.h"
 #include "watch_rows.h"
 #include "watch_value_text.h"
 #include "windows_1252_table.h"
@@ -83,11 +84,7 @@ void Form39::build_controls() {
     Label[i] = new QLabel(QString::fromLatin1(texts[i]), this);
     Label[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     Label[i]->setAlignment(Qt::AlignCenter);
-    Label[i]->setAutoFillBackground(true);
-    QPalette palette = Label[i]->palette();
-    palette.setColor(QPalette::Window, i == 5 ? QColor(255, 128, 128) : QColor(255, 192, 192));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    Label[i]->setPalette(palette);
+    paint_fixed_colors(Label[i], i == 5 ? QColor(255, 128, 128) : QColor(255, 192, 192));
   }
   Label[5]->setCursor(Qt::PointingHandCursor);
   Label[5]->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "installed_fonts.h"
 #include "log_file.h"
 #include "print_command.h"
 #include "settings_store.h"
@@ -32,19 +33,13 @@ Form63::Form63(QWidget* parent) : ToolWindowFrame({.number = 63, .stores_size = 
 
 void Form63::load_window() {
   SettingsStore& store = SettingsStore::instance();
-  QFont font(store.get_setting(QStringLiteral("Viewer Font Name"), QStringLiteral("Lucida Console")));
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSize(std::max(1, store.get_setting_num(QStringLiteral("Viewer Font Size"), 10)));
-  Text1->setFont(font);
+  const QString name = store.get_setting(QStringLiteral("Viewer Font Name"), QStringLiteral("Lucida Console"));
+  Text1->setFont(installed_font(name, FontRole::monospace,
+                                std::max(1, store.get_setting_num(QStringLiteral("Viewer Font Size"), 10))));
   show();
 }
 
-void Form63::theme_window() {
-  QPalette palette = Text1->palette();
-  palette.setColor(QPalette::Base, QColor::fromRgb(theme_colors()[7]));
-  palette.setColor(QPalette::Text, QColor::fromRgb(theme_colors()[8]));
-  Text1->setPalette(palette);
-}
+void Form63::theme_window() { paint_with_theme(Text1, 7, 8); }
 
 void Form63::show_text(const QString& caption, const QString& text) {
   setWindowTitle(caption);

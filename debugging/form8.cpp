@@ -205,11 +205,7 @@ void Form8::apply_colours() {
   linija->background = scheme.background;
   linija->text = scheme.text;
   linija->borders = borders_on == 1;
-  Label1->setAutoFillBackground(true);
-  QPalette palette = Label1->palette();
-  palette.setColor(QPalette::Window, scheme.background);
-  palette.setColor(QPalette::WindowText, scheme.text);
-  Label1->setPalette(palette);
+  paint_fixed_colors(Label1, scheme.background, scheme.text);
   Label1->setFrameShape(borders_on == 1 ? QFrame::Box : QFrame::NoFrame);
   linija->update();
 }

@@ -3,13 +3,10 @@
 
 #include <QFont>
 
+#include "installed_fonts.h"
+
 namespace corvanta {
 
-inline QFont listing_font() {
-  QFont font(QStringLiteral("Lucida Console"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSize(9);
-  return font;
-}
+inline QFont listing_font() { return installed_font(QStringLiteral("Lucida Console"), FontRole::monospace, 9); }
 
 }  // namespace corvanta

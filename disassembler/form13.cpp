@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -10,6 +9,7 @@
 #include "ieee754_conversion.h"
 #include "info_popup.h"
 #include "input_box.h"
+#include "installed_fonts.h"
 #include "message_box.h"
 #include "theme_colors.h"
 
@@ -51,7 +51,7 @@ Form13::Form13(QWidget* parent) : ToolWindowFrame({.number = 13, .on_top_box = f
   Text3 = result_box<QLineEdit>("Text3");
   Text4 = result_box<QLineEdit>("Text4");
   Text5 = result_box<QLineEdit>("Text5");
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  const QFont fixed = code_font();
   Text2->setFont(fixed);
   Text3->setFont(fixed);
   Text2->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 #include "identity.h"
 #include "info_popup.h"
 #include "input_box.h"
+#include "installed_fonts.h"
 #include "message_box.h"
 #include "number_texts.h"
 #include "print_command.h"
@@ -70,7 +70,10 @@ Form9::Form9(DisassemblerHost& host, QWidget* parent)
   RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
   RichTextBox1->setReadOnly(true);
   RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  RichTextBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  RichTextBox1->setFont(code_font());
+  RichTextBox1->setPlaceholderText(QStringLiteral(
+      "Load a program first (File, Load Program, or Options, Auto Load Program Loaded in the Simulator), then "
+      "choose Disassemble."));
   RichTextBox1->setTabStopDistance(RichTextBox1->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 8);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(menubar);

@@ -142,6 +142,11 @@ void SettingsStore::save_setting_num(const QString& name, int32_t value) {
   settings.setValue(stored_key(settings.childKeys(), place.name), number_value(value));
 }
 
+std::optional<QString> SettingsStore::find_setting(const QString& name) {
+  QSettings settings(file_path_, QSettings::IniFormat);
+  return read_as_text(settings.value(stored_key(settings.childKeys(), name)));
+}
+
 QString SettingsStore::find_subkey_setting(const QString& subkey, const QString& name) {
   QSettings settings(file_path_, QSettings::IniFormat);
   if (!settings.childGroups().contains(stored_key(settings.childGroups(), subkey))) return {};

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace corvanta {
 
@@ -37,6 +38,8 @@ class SettingsStore {
   void save_setting(const QString& name, const QString& value);
   void save_setting_num(const QString& name, int32_t value);
 
+  // A value of the product key read as text without writing a default: nothing when missing.
+  std::optional<QString> find_setting(const QString& name);
   // A text value of a subkey, read without writing a default: "" when it is missing.
   QString find_subkey_setting(const QString& subkey, const QString& name);
   void save_subkey_setting(const QString& subkey, const QString& name, const QString& value);

@@ -11,6 +11,7 @@
 #include "form34_change_color_theme.h"
 #include "form44_auto_start.h"
 #include "identity.h"
+#include "installed_fonts.h"
 #include "main_font.h"
 #include "message_box.h"
 #include "misc_options.h"
@@ -84,15 +85,15 @@ void Form1::menumiscoptions_Click() {
 }
 
 void Form1::menumainfont_Click() {
-  my_msgbox(QStringLiteral("Please be careful with this command.\r\nThe default font is Tahoma.\r\nPreviously, the "
-                           "default font was Microsoft Sans Serif..."),
-            0, product());
-  const QString preset = store().get_setting(QStringLiteral("Main Font"), QStringLiteral("Tahoma"));
+  my_msgbox(main_font_warning(), 0, product());
+  // The dialog starts on the family drawn now; handed back unchanged, the stored name stays.
+  const QString stored = store().get_setting(QStringLiteral("Main Font"), QStringLiteral("Tahoma"));
+  const QString drawn = installed_family(stored, FontRole::desktop);
   bool chosen = false;
-  const QFont font = QFontDialog::getFont(&chosen, QFont(preset, 8), this, QStringLiteral("Change Main Font"));
-  const QString family = (chosen ? font.family() : preset).trimmed();
+  const QFont font = QFontDialog::getFont(&chosen, QFont(drawn, 8), this, QStringLiteral("Change Main Font"));
+  const QString family = (chosen ? font.family() : drawn).trimmed();
   if (family.isEmpty()) return;
-  store().save_setting(QStringLiteral("Main Font"), family);
+  store().save_setting(QStringLiteral("Main Font"), family == drawn ? stored : family);
   apply_main_font_all(this);
 }
 

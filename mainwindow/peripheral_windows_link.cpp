@@ -60,11 +60,13 @@ void PeripheralWindowsLink::switch_to_step_by_step() {
   main_window_.switch_to_step_by_step();
 }
 
-void PeripheralWindowsLink::halt_stops_off() {
-  SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), 0);
-  main_window_.context().machine.settings.halt_stops = false;
+bool PeripheralWindowsLink::halt_stops() const { return main_window_.context().machine.settings.halt_stops; }
+
+void PeripheralWindowsLink::set_halt_stops(bool on) {
+  SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), on ? 1 : 0);
+  main_window_.context().machine.settings.halt_stops = on;
   if (auto* item = main_window_.menuBar()->findChild<QAction*>(QStringLiteral("menuhaltstopssimulation")))
-    item->setChecked(false);
+    item->setChecked(on);
 }
 
 }  // namespace corvanta

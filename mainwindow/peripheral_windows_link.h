@@ -40,7 +40,8 @@ class PeripheralWindowsLink : public PeripheralHost {
   bool step_by_step_rate() const override;
   void raise_int() override;
   void switch_to_step_by_step() override;
-  void halt_stops_off() override;
+  bool halt_stops() const override;
+  void set_halt_stops(bool on) override;
 
  private:
   Form1& main_window_;

@@ -11,8 +11,8 @@ const char* const tips_farewell =
 const std::array<Tip, 4>& tips() {
   static const std::array<Tip, 4> all = {{
       {QStringLiteral("Tip 1/4\r\n\r\nThe easiest way to explore the features of the application is to follow the "
-                      "'Getting Started' presentation available from the application program group. Please be sure "
-                      "to take a look at least.\r\n"),
+                      "'Getting Started' page of the Help Topics, in the Help menu. Please be sure to take a look "
+                      "at least.\r\n"),
        nullptr},
       {QStringLiteral("Tip 2/4\r\n\r\nBy using the Change Color Theme command from the Options menu, a dialog with "
                       "the rich list of available fancy color themes will be opened, and you will be able to "

@@ -87,7 +87,11 @@ ZxScreenPanel::ZxScreenPanel(const QImage& image, QWidget* parent) : QWidget(par
 void ZxScreenPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(20, 21, 22));
-  painter.drawImage(QRect(10, 10, image_size_width, image_size_height), image_);
+  const QRect image(10, 10, image_size_width, image_size_height);
+  painter.drawImage(image, image_);
+  if (notice.isEmpty()) return;
+  painter.setPen(QColor(228, 248, 250));
+  painter.drawText(image.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, notice);
 }
 
 Form23::Form23(PeripheralHost& host, ZxState& zx)
@@ -145,6 +149,15 @@ Form23::Form23(PeripheralHost& host, ZxState& zx)
   lab_tape = new ZxKeyLabel(tape_idle_caption, this);
   lab_tape->setObjectName("lab_tape");
   for (ZxKeyLabel* l : {lab_info, lab_flash, lab_tape}) paint_fixed_colors(l, control_back, light_text);
+  lab_halt = new QLabel(
+      "\"HALT Stops Simulation\" is off while this window is open, so that the ROM's HALT waits for the next "
+      "frame instead of ending the run. Closing the window turns it back on.",
+      this);
+  lab_halt->setObjectName("lab_halt");
+  lab_halt->setWordWrap(true);
+  lab_halt->setMargin(4);
+  paint_fixed_colors(lab_halt, control_back, light_text);
+  lab_halt->hide();
   connect(lab_info, &ZxKeyLabel::clicked, this, &Form23::show_information);
   connect(lab_flash, &ZxKeyLabel::clicked, this, &Form23::flash_clicked);
   connect(lab_tape, &ZxKeyLabel::clicked, this, &Form23::tape_clicked);
@@ -171,6 +184,7 @@ Form23::Form23(PeripheralHost& host, ZxState& zx)
     if (s.zx_screen_dirty) redraw_zx_screen();
     s.zx_screen_dirty = false;
     update_letter_captions();
+    check_rom();
   });
 }
 
@@ -237,13 +251,21 @@ void Form23::load_window() {
     token_top += pitch;
   }
   command_panel->setGeometry(4, 4 + twips_to_pixels(1380) / 4, std::max(token_width, panel_width - 8), token_top + 1);
-  setFixedSize(widest, top + key_height + 8);
+  int bottom = top + key_height + 8;
+  if (halt_was_on_) {
+    const int height = lab_halt->heightForWidth(widest - 12);
+    lab_halt->setGeometry(6, bottom - 2, widest - 12, height);
+    lab_halt->show();
+    bottom += height + 6;
+  }
+  setFixedSize(widest, bottom);
 }
 
 void Form23::theme_window() { paint_fixed_colors(this, window_back, light_text); }
 
 void Form23::start_zx_interface() {
-  host_.halt_stops_off();
+  halt_was_on_ = halt_was_on_ || host_.halt_stops();
+  host_.set_halt_stops(false);
   PeripheralState& s = host_.machine().devices;
   s.zx_interface_on = true;
   s.zx_screen_dirty = false;
@@ -257,9 +279,17 @@ void Form23::start_zx_interface() {
   show_tape(TapeCaption::idle);
   do_not_stretch_ = store().get_setting_num("ZX Spectrum ROM Interface - Do Not Stretch At Higher DPI", 0) == 1;
   redraw_zx_screen();
+  check_rom();
   last_caps_state = 1;
   update_letter_captions();
   Timer1.start(250);
+}
+
+void Form23::check_rom() {
+  const QString notice = zx_rom_missing(host_.machine().memory) ? QString::fromLatin1(zx_no_rom_notice) : QString();
+  if (notice == screen_panel->notice) return;
+  screen_panel->notice = notice;
+  screen_panel->update();
 }
 
 void Form23::closeEvent(QCloseEvent* event) {
@@ -268,6 +298,9 @@ void Form23::closeEvent(QCloseEvent* event) {
   s.zx_interface_on = false;
   s.zx_key.clear();
   Timer1.stop();
+  // The user's own setting comes back, unless they turned it on again meanwhile.
+  if (halt_was_on_ && !host_.halt_stops()) host_.set_halt_stops(true);
+  halt_was_on_ = false;
 }
 
 void Form23::redraw_zx_screen() {

@@ -41,6 +41,8 @@ class ZxScreenPanel : public QWidget {
   ZxScreenPanel(const QImage& image, QWidget* parent);
   int image_size_width = 512;
   int image_size_height = 384;
+  // Said over the image while it has nothing to show.
+  QString notice;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -80,6 +82,8 @@ class Form23 : public ToolWindowFrame {
   ZxKeyLabel* lab_info;
   ZxKeyLabel* lab_flash;
   ZxKeyLabel* lab_tape;
+  // Says that "HALT Stops Simulation" is off while the window is open; hidden when it was off.
+  QLabel* lab_halt;
   QTimer Timer1;
   QMenu* menu1;
   QAction* menuinterrupts;
@@ -100,7 +104,9 @@ class Form23 : public ToolWindowFrame {
   void start_zx_interface();
   void paint_key(int i, bool down);
   void show_menu();
-  int held_ = -1;  // the key held down, or -1
+  void check_rom();
+  int held_ = -1;             // the key held down, or -1
+  bool halt_was_on_ = false;  // the user's "HALT Stops Simulation", put back at close
 
   PeripheralHost& host_;
   ZxState& zx_;

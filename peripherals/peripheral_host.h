@@ -27,12 +27,14 @@ class PeripheralHost {
   virtual void press(RunButton button, bool during_instruction) = 0;
 
   // For the ZX Spectrum ROM Interface: the main window's INT command, the switch to Step By
-  // Step with the register panel redrawn, and "HALT Stops Simulation" turned off (setting,
-  // engine option and check mark), so that the ROM's HALT waiting for a frame does not end the run.
+  // Step with the register panel redrawn, and "HALT Stops Simulation" (setting, engine option
+  // and check mark), which the window turns off so that the ROM's HALT waiting for a frame does
+  // not end the run, and back on when it closes.
   virtual bool step_by_step_rate() const = 0;
   virtual void raise_int() = 0;
   virtual void switch_to_step_by_step() = 0;
-  virtual void halt_stops_off() = 0;
+  virtual bool halt_stops() const = 0;
+  virtual void set_halt_stops(bool on) = 0;
 };
 
 }  // namespace corvanta

@@ -1,10 +1,12 @@
 #include "table_text.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "installed_fonts.h"
+#include "theme_colors.h"
 
 namespace corvanta {
 
@@ -21,12 +23,7 @@ void TableText::set_text(const QString& text) {
   update();
 }
 
-void TableText::set_colors(QColor back, QColor fore) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, back);
-  p.setColor(QPalette::WindowText, fore);
-  setPalette(p);
-}
+void TableText::set_colors(QColor back, QColor fore) { paint_fixed_colors(this, back, fore); }
 
 void TableText::set_table_font(const QFont& font) {
   setFont(font);
@@ -75,12 +72,7 @@ QWidget* hex_column_header(QWidget* parent) {
   return header;
 }
 
-QFont view_font(double points) {
-  QFont font(QStringLiteral("Lucida Console"));
-  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSizeF(points);
-  return font;
-}
+QFont view_font(double points) { return installed_font(QStringLiteral("Lucida Console"), FontRole::monospace, points); }
 
 QFont fitted_font(QFont font, const QString& sample, QSize room, int rows) {
   double size = font.pointSizeF();

@@ -55,7 +55,7 @@ CellGrid measure_grid(const TableText* table, const QString& prefix, const QStri
 // The read-only column header above a hex table.
 QWidget* hex_column_header(QWidget* parent);
 
-// The font of the views: Lucida Console where there is one, else the system's fixed font.
+// The font of the views: Lucida Console where installed, else the monospace family drawn here.
 QFont view_font(double points);
 
 // Lowers the font by quarter points, from its present size, until the sample fits the width

@@ -13,6 +13,7 @@
 #include "identity.h"
 #include "info_popup.h"
 #include "input_box.h"
+#include "installed_fonts.h"
 #include "leading_number.h"
 #include "message_box.h"
 #include "number_texts.h"
@@ -116,7 +117,7 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
     for (int index : rows[r]) {
       auto* k = new ClickLabel("", this);
       k->setObjectName(QStringLiteral("key%1").arg(index));
-      k->setFont(QFont(QStringLiteral("Tahoma"), font().pointSizeF()));
+      k->setFont(installed_font(QStringLiteral("Tahoma"), FontRole::desktop, font().pointSizeF()));
       paint_fixed_colors(k, key_colour(index));
       place_in_twips(k, left, 5460 + static_cast<int>(r) * 360, key_width(index), 315);
       // A quick second press of a key types it again.

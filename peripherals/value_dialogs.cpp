@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "byte_entries.h"
+#include "installed_fonts.h"
 #include "leading_number.h"
 #include "main_font.h"
 #include "message_box.h"
@@ -93,7 +94,8 @@ int32_t key_code(const QString& caption) {
 Form18::Form18(int32_t preset, QWidget* parent) : QDialog(parent), entry_value(preset) {
   load_dialog(this, "Form18", 6480, 3000);
   setWindowTitle("ASCII Keyboard");
-  QFont key_font(QStringLiteral("Arial"), 12, QFont::Bold);
+  QFont key_font = installed_font(QStringLiteral("Arial"), FontRole::desktop, 12);
+  key_font.setBold(true);
   const auto make_key = [&](int index, int left, int top, int width) {
     auto* label = new QLabel(QString::fromLatin1(key_captions[index]).replace("&&", "&"), this);
     label->setObjectName("key");
@@ -101,11 +103,7 @@ Form18::Form18(int32_t preset, QWidget* parent) : QDialog(parent), entry_value(p
     label->setProperty("caption", QString::fromLatin1(key_captions[index]));
     label->setAlignment(Qt::AlignCenter);
     label->setFont(key_font);
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, key_color(index));
-    p.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(p);
+    paint_fixed_colors(label, key_color(index));
     label->installEventFilter(this);
     place_in_twips(label, left, top, width, 375);
     key[index] = label;
@@ -116,7 +114,8 @@ Form18::Form18(int32_t preset, QWidget* parent) : QDialog(parent), entry_value(p
   make_key(70, 540, 2160, 915);
   make_key(36, 1500, 2160, 1815);
   make_key(69, 3360, 2160, 1335);
-  for (int index : {36, 69, 70}) key[index]->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+  key_font.setPointSize(9);
+  for (int index : {36, 69, 70}) key[index]->setFont(key_font);
   Check1 = new QCheckBox("Small Letters", this);
   Check1->setObjectName("Check1");
   place_in_twips(Check1, 120, 2700, 1335, 255);

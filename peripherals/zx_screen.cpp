@@ -1,6 +1,13 @@
 #include "zx_screen.h"
 
+#include <algorithm>
+
 namespace corvanta {
+
+bool zx_rom_missing(const ZxMemory& memory) {
+  const auto rom_end = memory.begin() + 0x4000;
+  return std::all_of(memory.begin(), rom_end, [&](uint8_t byte) { return byte == memory.front(); });
+}
 
 ZxBytePlace zx_byte_place(int i) {
   const int column = i % 32;

@@ -36,6 +36,13 @@ void draw_screen_byte(const ZxMemory& memory, int i, uint32_t* pixels);
 // Draws every marked byte and cell and clears their marks; true when anything was drawn.
 bool draw_dirty_screen(PeripheralState& state, const ZxMemory& memory, uint32_t* pixels);
 
+// True while 0000h-3FFFh holds one byte value throughout (cleared memory): no ROM is loaded, and
+// nothing will ever draw the screen.
+bool zx_rom_missing(const ZxMemory& memory);
+inline constexpr const char* zx_no_rom_notice =
+    "No ROM in memory, so the screen stays black. Load a 16 KiB ZX Spectrum ROM image at 0000h with File, "
+    "Load Program in the main window (none is supplied), then Start at the Ultimate rate.";
+
 // The screen's magnification: 2, or twice the display's DPI factor when that is above 1 and
 // stretching is allowed.
 double zx_screen_scale(double dpi_factor, bool do_not_stretch);

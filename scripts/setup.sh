@@ -10,6 +10,7 @@ REQUIRED_PACKAGES=(
   qt6-base-dev libqscintilla2-qt6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  fonts-dejavu-core
   locales-all
 )
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "input_box.h"
+#include "installed_fonts.h"
 #include "message_box.h"
 #include "scaling.h"
 #include "scaling_math.h"
@@ -166,7 +167,8 @@ void Form004::fill_font_list() {
   dlg_font_names = printing_font_names(QFontDatabase::families());
   combo_font->clear();
   combo_font->addItems(dlg_font_names);
-  combo_font->setCurrentIndex(dlg_font_names.indexOf(dlg_font_name));
+  // A stored name that is not installed here selects the family it is printed with.
+  combo_font->setCurrentIndex(dlg_font_names.indexOf(installed_family(dlg_font_name, FontRole::monospace)));
 }
 
 void Form004::show_error(const QString& text) { my_msgbox(text, 16, QStringLiteral("Print"), dialogs_); }
@@ -181,7 +183,9 @@ void Form004::Command1_Click() {
     return;
   }
   dlg_printer_device = combo_printer->currentText();
-  dlg_font_name = combo_font->currentText();
+  // The stored name stays while the user keeps the family it is printed with.
+  if (combo_font->currentText() != installed_family(dlg_font_name, FontRole::monospace))
+    dlg_font_name = combo_font->currentText();
   QString pdf_path;
   if (dlg_printer_device == QLatin1String(kPdfFileEntry)) {
     pdf_path = choose_pdf_path(this);

@@ -8,9 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "installed_fonts.h"
 #include "leading_number.h"
 #include "main_font.h"
 #include "settings_store.h"
+#include "theme_colors.h"
 
 namespace corvanta {
 
@@ -148,16 +150,16 @@ void Form05::show_editor_settings() {
   for (const Field& field : fields_) {
     switch (field.kind) {
       case Kind::font_name:
-        field.value->setText(field.basic ? settings_.ec_settings.font_name : settings_.ea_settings.font_name);
+        field.value->setText(installed_family(
+            field.basic ? settings_.ec_settings.font_name : settings_.ea_settings.font_name, FontRole::monospace));
         break;
       case Kind::font_size:
         field.value->setText(
             QString::number(field.basic ? settings_.ec_settings.font_size : settings_.ea_settings.font_size));
         break;
       case Kind::color: {
-        QPalette palette = field.value->palette();
-        palette.setColor(QPalette::Window, QColor(rgb_of(*field.color)));
-        field.value->setPalette(palette);
+        const QColor swatch(rgb_of(*field.color));
+        paint_fixed_colors(field.value, swatch, black_or_white(swatch));
         break;
       }
       case Kind::on_off: field.value->setText(*field.flag ? QStringLiteral("True") : QStringLiteral("False")); break;
@@ -194,9 +196,12 @@ void Form05::click(const Field& field) {
 void Form05::choose_font(bool basic) {
   QString& name = basic ? settings_.ec_settings.font_name : settings_.ea_settings.font_name;
   int32_t& size = basic ? settings_.ec_settings.font_size : settings_.ea_settings.font_size;
-  const auto chosen = dialogs_.choose_font(this, FontChoice{name, static_cast<double>(size)});
+  // The dialog starts on the family the editors draw with; handed back unchanged, the stored name
+  // stays, so that changing only the size keeps the family.
+  const QString drawn = installed_family(name, FontRole::monospace);
+  const auto chosen = dialogs_.choose_font(this, FontChoice{drawn, static_cast<double>(size)});
   if (!chosen) return;
-  if (!chosen->name.trimmed().isEmpty()) name = chosen->name.trimmed();
+  if (!chosen->name.trimmed().isEmpty() && chosen->name.trimmed() != drawn) name = chosen->name.trimmed();
   size = round_half_even(chosen->size);
   show_editor_settings();
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 
@@ -10,6 +9,7 @@
 #include "click_label.h"
 #include "compiler_host.h"
 #include "identity.h"
+#include "installed_fonts.h"
 #include "keyword_table.h"
 #include "load_log_file.h"
 #include "main_font.h"
@@ -73,7 +73,7 @@ Form09::Form09(SettingsStore& store, MakerPanelSwitches switches, QWidget* paren
   grid->addWidget(tabla, row, 0, 1, 4);
   grid->setRowStretch(row, 1);
   resize(560, 460);
-  tabla->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  tabla->setFont(code_font());
   for (QCheckBox* box : {check_print_debug, check_print_append, check_disable_crypt, check_debug_files}) {
     connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
       const int32_t value = checked ? 1 : 0;
@@ -102,7 +102,7 @@ int32_t* Form09::compiler_switch(const QCheckBox* box) const {
 
 void Form09::Form_Load() {
   apply_main_font(this);
-  tabla->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  tabla->setFont(code_font());
   check_print_debug->setChecked(store_.get_setting_num(kPrintDebugSetting, 0) == 1);
   for (QCheckBox* box : {check_print_append, check_disable_crypt, check_debug_files}) {
     const int32_t* variable = compiler_switch(box);

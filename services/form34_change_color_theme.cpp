@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "color_operations.h"
 #include "color_theme.h"
 #include "main_font.h"
 #include "settings_store.h"
@@ -19,13 +18,6 @@ namespace {
 
 // The design geometry in twips; 15 twips make a pixel at 100 %.
 constexpr int px(int twips) { return twips / 15; }
-
-// Black or white, whichever stands out more from the background: the check box sits on the
-// window background, which some themes make dark.
-QColor readable_text(QRgb background) {
-  const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
-  return color_distance(background, black) >= color_distance(background, white) ? QColor(black) : QColor(white);
-}
 
 }  // namespace
 
@@ -71,12 +63,7 @@ void Form34::form_load() {
   mark_current_theme();
 }
 
-void Form34::settheme() {
-  paint_background(this, 0);
-  QPalette palette = Check1->palette();
-  palette.setColor(QPalette::WindowText, readable_text(theme_colors()[0]));
-  Check1->setPalette(palette);
-}
+void Form34::settheme() { paint_background(this, 0); }
 
 void Form34::mark_current_theme() {
   for (QLabel* label : opcija) {

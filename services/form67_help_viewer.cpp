@@ -21,12 +21,14 @@
 
 #include "help_html_export.h"
 #include "identity.h"
+#include "installed_fonts.h"
 #include "main_font.h"
 #include "message_box.h"
 #include "mouse_wheel_hook.h"
 #include "print_command.h"
 #include "rich_text_rtf.h"
 #include "settings_store.h"
+#include "text_contrast.h"
 #include "theme_colors.h"
 #include "window_manager.h"
 #include "window_place.h"
@@ -55,23 +57,25 @@ int term_length(const QString& line) {
   return int(at < 0 ? line.size() : at);
 }
 
+// The styles' colours, darkened where needed to read on the pane's white.
+QColor on_white(QRgb colour) { return QColor::fromRgb(readable_on(colour & 0xFFFFFF, 0xFFFFFF)); }
+
 QTextCharFormat style_format(int32_t style) {
   QTextCharFormat format;
   switch (style) {
     case kStyleTopic:
-      format.setForeground(QColor(0x00, 0x00, 0xC8));
+      format.setForeground(on_white(0x0000C8));
       format.setFontWeight(QFont::Bold);
       format.setFontUnderline(true);
       break;
-    case kStyleSubtopic: format.setForeground(QColor(0x00, 0x00, 0xE6)); break;
+    case kStyleSubtopic: format.setForeground(on_white(0x0000E6)); break;
     case kStyleCode:
-      format.setForeground(QColor(0x00, 0x96, 0xC8));
-      format.setFontFamilies(
-          {QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
+      format.setForeground(on_white(0x0096C8));
+      format.setFontFamilies({installed_family(QStringLiteral("Lucida Console"), FontRole::monospace)});
       break;
-    case kStyleNote: format.setForeground(QColor(0x00, 0x96, 0x00)); break;
+    case kStyleNote: format.setForeground(on_white(0x009600)); break;
     case kStyleTerm:
-      format.setForeground(QColor(0x64, 0x00, 0xC8));
+      format.setForeground(on_white(0x6400C8));
       format.setFontUnderline(true);
       break;
     default: break;
@@ -171,9 +175,12 @@ void Form67::build_menus() {
   menuhideall = menu2->addAction(QStringLiteral("Hide All Subtopics"), this, &Form67::menuhideall_Click);
 }
 
+// The list and the text keep their own white: the text styles' colours are drawn on it.
 void Form67::settheme() {
   paint_background(this, 0);
   paint_background(Label1, 1);
+  for (QWidget* pane : {static_cast<QWidget*>(Grid1), static_cast<QWidget*>(Text1)})
+    paint_fixed_colors(pane, Qt::white, Qt::black);
 }
 
 void Form67::Check1_Click() {

@@ -20,6 +20,30 @@ namespace {
 
 constexpr int design_width = 6615;
 constexpr int design_height = 3420;
+// The preview keeps the room of three lines, so that choosing the line count moves no control
+// away from under the pointer.
+constexpr int preview_band = 795;
+
+// The texts of the status line.
+QString line_count_text(int lines) {
+  if (lines == 0) return QStringLiteral("Shortcuts panel turned off...");
+  return QStringLiteral("Shortcuts panel with %1 line%2 selected...").arg(lines).arg(lines == 1 ? "" : "s");
+}
+QString add_prompt(int line) {
+  return QStringLiteral("Select menu item shortcut from the list for line %1! Or click here to cancel action...")
+      .arg(line);
+}
+QString too_long_text(int line) { return QStringLiteral("Shortcuts panel line %1 too long...").arg(line); }
+const QString not_available_text = QStringLiteral("Shortcuts panel line not available...");
+const QString delete_prompt =
+    QStringLiteral("Select shortcut from the panel to delete! Or click here to cancel action...");
+
+// Every text the status line shows; its box is as high as the longest needs.
+QStringList status_texts() {
+  QStringList all{line_count_text(0), not_available_text, delete_prompt};
+  for (int n = 1; n <= 3; ++n) all << line_count_text(n) << add_prompt(n) << too_long_text(n);
+  return all;
+}
 
 ClickLabel* label_button(QWidget* parent, const QString& name, const QString& caption, QRgb background,
                          QRgb text = 0x000000) {
@@ -97,6 +121,7 @@ Form99::Form99(ShortcutPanelState& state, SettingsStore& store, std::function<vo
 
   apply_main_font(this);
   widen_to_captions();
+  fit_status_texts();
   state_.commands = shortcut_command_list();
   state_.shortcut_config_frame_height = 0;
   layout_config_shortcut_frame();
@@ -121,6 +146,20 @@ void Form99::widen_to_captions() {
   setFixedSize(wider(width()), height());
 }
 
+// The status line wraps, and grows (with the window) to the lines its longest text needs.
+void Form99::fit_status_texts() {
+  lab_status->setWordWrap(true);
+  int needed = lab_status->height();
+  for (const QString& text : status_texts()) {
+    lab_status->setText(text);
+    needed = std::max(needed, lab_status->heightForWidth(lab_status->width()));
+  }
+  lab_status->clear();
+  const int grown = needed - lab_status->height();
+  lab_status->resize(lab_status->width(), needed);
+  setFixedSize(width(), height() + grown);
+}
+
 void Form99::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
   int v = delta < 0 ? skrol_sel->value() + 2 : skrol_sel->value() - 2;
   v = std::max(std::min(v, skrol_sel->maximum()), skrol_sel->minimum());
@@ -143,19 +182,27 @@ void Form99::item_add(const QString& text) {
 
 void Form99::item_print() {
   const int v = skrol_sel->value();
-  for (int k = 0; k < 12; ++k) lab_sel[k]->setText(v + k <= config_item_count ? config_items.value(v + k) : QString());
+  for (int k = 0; k < 12; ++k) {
+    lab_sel[k]->setText(v + k <= config_item_count ? config_items.value(v + k) : QString());
+    const bool chosen = chosen_command_ != 0 && v + k == chosen_command_;
+    paint_fixed_colors(lab_sel[k], chosen ? QColor(0x3875D7) : QColor(Qt::white), chosen ? Qt::white : Qt::black);
+  }
 }
 
 void Form99::cancel() {
   config_pending_action = 0;
   lab_status->clear();
+  if (chosen_command_ == 0) return;
+  chosen_command_ = 0;
+  item_print();
 }
 
 void Form99::layout_config_shortcut_frame() {
   state_.panel_slots = load_shortcut_frame(store_, state_.commands.shortcut_command_count);
   const int height = shortframe->layout_panel(state_.panel_slots, state_.commands, 1.0, true);
-  shift_controls(height - state_.shortcut_config_frame_height);
-  state_.shortcut_config_frame_height = height;
+  const int band = std::max(height, twips_to_pixels(preview_band));
+  shift_controls(band - state_.shortcut_config_frame_height);
+  state_.shortcut_config_frame_height = band;
   state_.shortcut_frame_width = shortframe->width();
   state_.shortcut_line_extent = shortframe->line_extents();
 }
@@ -178,26 +225,21 @@ void Form99::line_count_click(int lines) {
   cancel();
   state_.panel_slots.shortcut_lines = lines;
   save_and_layout();
-  static const char* const texts[] = {"Shortcuts panel turned off...", "Shortcuts panel with 1 line selected...",
-                                      "Shortcuts panel with 2 lines selected...",
-                                      "Shortcuts panel with 3 lines selected..."};
-  lab_status->setText(QString::fromLatin1(texts[lines]));
+  lab_status->setText(line_count_text(lines));
 }
 
 void Form99::add_line_click(int line) {
   cancel();
   if (state_.panel_slots.shortcut_lines < line) {
-    lab_status->setText(QStringLiteral("Shortcuts panel line not available..."));
+    lab_status->setText(not_available_text);
     return;
   }
   const double used = static_cast<double>(state_.shortcut_line_extent[line - 1]) / state_.shortcut_frame_width;
   if (used <= 0.95) {
     config_pending_action = line;
-    lab_status->setText(
-        QStringLiteral("Select menu item shortcut from the list for line %1! Or click here to cancel action...")
-            .arg(line));
+    lab_status->setText(add_prompt(line));
   } else {
-    lab_status->setText(QStringLiteral("Shortcuts panel line %1 too long...").arg(line));
+    lab_status->setText(too_long_text(line));
   }
 }
 
@@ -211,11 +253,13 @@ void Form99::pick_click(int row) {
   *free = command;
   save_and_layout();
   add_line_click(line);
+  chosen_command_ = command;
+  item_print();
 }
 
 void Form99::delete_click() {
   config_pending_action = 4;
-  lab_status->setText(QStringLiteral("Select shortcut from the panel to delete! Or click here to cancel action..."));
+  lab_status->setText(delete_prompt);
 }
 
 void Form99::preview_click(int line, int slot) {

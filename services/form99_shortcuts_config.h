@@ -69,6 +69,7 @@ class Form99 : public QDialog {
 
  private:
   void widen_to_captions();
+  void fit_status_texts();
   void layout_config_shortcut_frame();
   void shift_controls(int delta);
   void save_and_layout();
@@ -77,6 +78,7 @@ class Form99 : public QDialog {
   SettingsStore& store_;
   std::function<void()> update_main_window_;
   ClickLabel* add_labels_[3];
+  int32_t chosen_command_ = 0;  // the command just put on the panel, shown selected in the list
 };
 
 }  // namespace corvanta

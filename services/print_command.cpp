@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "form004_print_dialog.h"
+#include "installed_fonts.h"
 #include "message_box.h"
 #include "print_text.h"
 #include "qt_printer_surface.h"
@@ -39,8 +40,7 @@ void print_command(QWidget* owner, const QString& title, const QString& text, Se
   }
   printer.setDocName(title);
   printer.setCopyCount(choice.copies);
-  QFont font(choice.font_name);
-  font.setPointSize(choice.font_size);
+  const QFont font = installed_font(choice.font_name, FontRole::monospace, choice.font_size);
   QtPrinterSurface surface(printer, font);
   const PrintOutcome outcome = print_text(surface, read_print_run_settings(store), title, text);
   choice.copies = 1;

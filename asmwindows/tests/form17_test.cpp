@@ -131,6 +131,19 @@ class Form17Test : public QObject, public EditorWindowTestBed<Form17, AsmWindowC
     QVERIFY(!form_->QuillmoorSci1->modified());
   }
 
+  // A listing longer than its pane opens at its first lines, not at its end.
+  void the_listing_shows_its_first_lines() {
+    QString source = "\torg 0\r\n";
+    for (int i = 0; i < 300; ++i) source += "\tnop\r\n";
+    write_file(path("long.asm"), source.toLatin1());
+    settings_.store().save_setting("Auto Start Asm File", path("long.asm"));
+    open_window();
+    form_->show();
+    form_->menuassembleload->trigger();
+    QVERIFY(form_->QuillmoorSci2->line_count() > 300);
+    QCOMPARE(form_->QuillmoorSci2->first_visible_line(), 1);
+  }
+
   void assembling_with_errors_marks_lines_and_leaves_no_outputs() {
     write_file(path("bad.asm"), "\tnop\r\n\tld q,1\r\n\tnop\r\n\tjp nowhere\r\n");
     settings_.store().save_setting("Auto Start Asm File", path("bad.asm"));

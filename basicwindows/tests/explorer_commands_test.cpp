@@ -53,6 +53,16 @@ TEST(ExplorerDefinition, SearchesFollowTheEntrysCategoryAndScope) {
   for (const auto& c : cases) EXPECT_EQ(steps_of(c.entry, c.category), c.steps) << c.entry;
 }
 
+// The bare name within what a definition search selected, as a whole word.
+TEST(NameInMatch, FindsTheBareNameAsAWord) {
+  EXPECT_EQ(name_in_match("Dim count As ", "count   (ushort) (global)"), 4);
+  EXPECT_EQ(name_in_match("Dim buf(32)", "buf(32)   (ushort) (global)"), 4);
+  EXPECT_EQ(name_in_match("Dim i As ", "i   (byte) (main)"), 4);  // not the i of "Dim"
+  EXPECT_EQ(name_in_match("Proc Total(", "total   (n ushort)"), 5);
+  EXPECT_EQ(name_in_match("Const LIMITS =", "LIMIT   (const 10) (global)"), -1);
+  EXPECT_EQ(name_in_match("anything", ""), -1);
+}
+
 TEST(ExplorerKeyword, IsTheNameWithAnArrayCutAfterItsBracket) {
   EXPECT_EQ(explorer_keyword("buf(32)   (ushort) (global)"), "buf(");
   EXPECT_EQ(explorer_keyword("count   (ushort) (global)"), "count");

@@ -12,6 +12,7 @@
 
 #include "basic_window_test_bed.h"
 #include "editor_control.h"
+#include "editor_settings.h"
 #include "form16.h"
 #include "help_panel.h"
 #include "settings_store.h"
@@ -135,8 +136,10 @@ class Form16ExplorerTest : public QObject, public BasicWindowTestBed {
     EditorControl* editor = form_->QuillmoorSci1;
     QVERIFY(double_click_entry("buf(8)   (ushort) (global)"));
     QCOMPARE(editor->current_line(), 3);
+    QCOMPARE(editor->selected_text(), QStringLiteral("buf"));  // the name, not its declaration
     QVERIFY(double_click_entry("n   (ushort) (clear)"));
     QCOMPARE(editor->current_line(), 7);
+    QCOMPARE(editor->selected_text(), QStringLiteral("n"));
     editor->goto_line(5);
     QVERIFY(double_click_entry("total   (uinteger) (show) (included)"));
     QCOMPARE(editor->current_line(), 5);
@@ -147,6 +150,7 @@ class Form16ExplorerTest : public QObject, public BasicWindowTestBed {
     editor->goto_line(1);
     QVERIFY(double_click_entry("LIMIT   (const 10) (global)"));
     QCOMPARE(editor->current_line(), 4);
+    QCOMPARE(editor->selected_text(), QStringLiteral("LIMIT"));
     form_->explorer->menudefinition->trigger();
     QCOMPARE(editor->current_line(), 4);
   }
@@ -248,10 +252,13 @@ class Form16ExplorerTest : public QObject, public BasicWindowTestBed {
     QCOMPARE(settings_.store().get_setting_num("Source Explorer Width Pixels", 0), 220);  // halves to even
     QCOMPARE(form_->explorer->width(), 220);
 
+    // The lowest size draws at the editor's size; each step above adds a point.
+    const int editor_size = load_editor_settings(settings_.store(), 1.0).ec_settings.font_size;
+    QCOMPARE(form_->explorer->Grid1->font().pointSize(), editor_size);
     script_->answer({"9.5"});
     form_->menuchangefontsize->trigger();
     QCOMPARE(settings_.store().get_setting_num("Source Explorer Font Size", 0), 10);
-    QCOMPARE(form_->explorer->Grid1->font().pointSize(), 10);
+    QCOMPARE(form_->explorer->Grid1->font().pointSize(), editor_size + 3);
   }
 };
 

@@ -219,6 +219,15 @@ class Form9Test : public QObject {
     QCOMPARE(window->image().disasm_size, 16);
   }
 
+  // The empty listing says what to do first, naming the window's own commands as its menus show them.
+  void anEmptyListingSaysWhatToDoFirst() {
+    std::unique_ptr<Form9> window(open_window());
+    QVERIFY(window->RichTextBox1->toPlainText().isEmpty());
+    const QString hint = window->RichTextBox1->placeholderText();
+    for (QAction* command : {window->menuopen, window->menuautoload, window->menudisassemble})
+      QVERIFY2(hint.contains(command->text().remove(u'&')), qPrintable(command->text()));
+  }
+
   void openingStartsFromAnEmptyBufferAndAutoLoadsTheSimulatorsProgram() {
     {
       std::unique_ptr<Form9> first(open_window());

@@ -12,9 +12,10 @@
 
 #include "auto_format.h"
 #include "file_helpers.h"
+#include "installed_fonts.h"
 #include "keyword_lexer.h"
 #include "line_endings.h"
-#include "mark_contrast.h"
+#include "text_contrast.h"
 #include "text_search.h"
 #include "windows_1252.h"
 
@@ -169,7 +170,7 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   appearance_ = appearance;
   // A new font or wrapping changes the display lines; the same text line stays on top.
   const int top_line = first_visible_line();
-  const QFont font(appearance.font_name, appearance.font_size);
+  const QFont font = installed_font(appearance.font_name, FontRole::monospace, appearance.font_size);
   const QColor colors[] = {appearance.text,    appearance.comment,  appearance.string,
                            appearance.keyword, appearance.keyword2, appearance.keyword3};
   for (int style = kStyleDefault; style <= kStyleKeyword3; ++style) {
@@ -203,7 +204,7 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
     if (!color.isValid()) continue;
     const bool tracking = marker == kPcMark || marker == kNextMark;
     const bool behind_text = marker == kError || marker == kBreakMark || (tracking && tracking_style_ != 2);
-    const QColor shown = behind_text ? readable_mark(color, text) : color;
+    const QColor shown = behind_text ? QColor(readable_on(color.rgb(), text.rgb())) : color;
     sci_->setMarkerBackgroundColor(shown, marker);
     sci_->setMarkerForegroundColor(shown, marker);
   }

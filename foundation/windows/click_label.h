@@ -3,13 +3,11 @@
 // both runs it twice. The text is centred and the label paints its own background.
 #pragma once
 
-#include <QColor>
 #include <QLabel>
 
-namespace corvanta {
+#include "theme_colors.h"
 
-// Fixed design colours (not the theme's) for a control's background and text.
-void paint_fixed_colors(QWidget* widget, QColor background, QColor text = Qt::black);
+namespace corvanta {
 
 class ClickLabel : public QLabel {
   Q_OBJECT

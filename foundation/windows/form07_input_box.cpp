@@ -49,9 +49,11 @@ Form07::Form07(DialogContext& context, QWidget* parent) : QDialog(parent), conte
 void Form07::prepare_display() {
   const float s = scale_factors().scale_3;
   const int bottom = height() - Command1->y();
+  // The question wraps within the window's width; the box grows in height instead.
   lab_title->setText(display_text(context_.dialog_text));
-  lab_title->adjustSize();
-  lab_title->resize(lab_title->width(), lab_title->height() + qRound(4 * s));
+  lab_title->setWordWrap(true);
+  const int room = txt_input->width();
+  lab_title->resize(room, lab_title->heightForWidth(room) + qRound(4 * s));
   const int label_bottom = lab_title->y() + lab_title->height();
   txt_input->move(txt_input->x(), label_bottom + qRound(7 * s));
   const int button_top = label_bottom + qRound(35 * s);

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include "dialog_text.h"
@@ -36,6 +38,8 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
 }
 
 }  // namespace
+
+int message_wrap_width(int screen_width) { return screen_width * 2 / 3; }
 
 Form08::Form08(DialogContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("Form08"));
@@ -91,15 +95,29 @@ void Form08::prepare_display() {
   const int d3 = width() - Command3->x();
 
   const QString wrapped = wrap_long_words(context_.dialog_text);
+  lab_title->setWordWrap(false);
   lab_title->setText(display_text(wrapped));
   lab_title->adjustSize();
-  lab_title->resize(lab_title->width(), lab_title->height() + qRound(4 * s));
   if (!context_.dialog_text.contains(QStringLiteral("\r\n"))) lab_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  txt_title->setGeometry(lab_title->geometry());
   txt_title->setPlainText(display_text(wrapped));
   QTextOption option = txt_title->document()->defaultTextOption();
   option.setAlignment(lab_title->alignment());
   txt_title->document()->setDefaultTextOption(option);
+  // A line longer than the screen allows is wrapped; the box grows in height instead.
+  const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int room = message_wrap_width(on->availableGeometry().width()) - lab_title->x() - right;
+  if (lab_title->width() > room) {
+    // Measured as the text box on top breaks its lines: at blanks, and a word too long for a
+    // line anywhere.
+    lab_title->setWordWrap(true);
+    const QRect needed = lab_title->fontMetrics().boundingRect(
+        QRect(0, 0, room, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, lab_title->text());
+    lab_title->resize(room, needed.height());
+  }
+  lab_title->resize(lab_title->width(), lab_title->height() + qRound(4 * s));
+  // The text box lies over the label; a hair wider, it never breaks a line earlier than the
+  // measure did (its layout leaves room for the caret).
+  txt_title->setGeometry(lab_title->geometry().adjusted(0, 0, 2, 0));
 
   const int button_top = lab_title->y() + lab_title->height() + qRound(7 * s);
   Command1->move(Command1->x(), button_top);

@@ -12,6 +12,9 @@ class QPushButton;
 
 namespace corvanta {
 
+// A message wider than this wraps: two thirds of the screen's width.
+int message_wrap_width(int screen_width);
+
 class Form08 : public QDialog {
   Q_OBJECT
  public:

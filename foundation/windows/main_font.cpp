@@ -1,5 +1,6 @@
 #include "main_font.h"
 
+#include "installed_fonts.h"
 #include "settings_store.h"
 
 namespace corvanta {
@@ -15,7 +16,8 @@ bool follows_main_font(const QWidget* control) {
 }  // namespace
 
 void apply_main_font(QWidget* window) {
-  const QString family = SettingsStore::instance().get_setting("Main Font", "Tahoma");
+  const QString family =
+      installed_family(SettingsStore::instance().get_setting("Main Font", "Tahoma"), FontRole::desktop);
   QFont font = window->font();
   font.setFamily(family);
   window->setFont(font);
@@ -26,6 +28,14 @@ void apply_main_font(QWidget* window) {
     control->setFont(own);
     control->setProperty("tag", 1);
   }
+}
+
+QString main_font_warning() {
+  const QString standard = installed_family(QStringLiteral("Tahoma"), FontRole::desktop);
+  const QString now = installed_family(SettingsStore::instance().get_setting("Main Font", "Tahoma"), FontRole::desktop);
+  QString text = QStringLiteral("Please be careful with this command.\r\nThe default font is %1.").arg(standard);
+  if (now != standard) text += QStringLiteral("\r\nThe font in use now is %1.").arg(now);
+  return text;
 }
 
 }  // namespace corvanta

@@ -46,6 +46,8 @@ void ToolWindowFrame::Form_Load() {
     Check1_Click();
   }
   load_window();
+  // A window loaded again while shown may have grown past the screen's edge.
+  if (isVisible()) keep_on_screen(this);
 }
 
 void ToolWindowFrame::take_place() {

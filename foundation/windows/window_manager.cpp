@@ -63,6 +63,8 @@ void clear_topmost(QWidget* window, const WindowRegistry& registry) {
   }
 }
 
+// A missing place is left missing: the window takes its own first place when it opens, where a
+// created default would put every tool window on the same spot.
 void check_window_positions() {
   SettingsStore& store = SettingsStore::instance();
   auto repair = [&](window_number n, const QString& left, const QString& top) {
@@ -70,7 +72,8 @@ void check_window_positions() {
     for (const auto& [edge, fallback] :
          {std::pair{QStringLiteral("Left"), left}, std::pair{QStringLiteral("Top"), top}}) {
       const QString name = prefix + edge;
-      if (round_half_even(leading_number(store.get_setting(name, fallback))) < 0) store.save_setting(name, fallback);
+      const std::optional<QString> stored = store.find_setting(name);
+      if (stored && round_half_even(leading_number(*stored)) < 0) store.save_setting(name, fallback);
     }
   };
   repair(1, QStringLiteral("2000"), QStringLiteral("1230"));

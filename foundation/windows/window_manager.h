@@ -50,7 +50,8 @@ void set_topmost(QWidget* window);
 // Takes the window off the top band, then puts back every open window whose box is checked.
 void clear_topmost(QWidget* window, const WindowRegistry& registry = window_registry());
 
-// Writes the default back for every stored "Window<n> Left"/"Top" that reads as negative.
+// Writes the default back for every stored "Window<n> Left"/"Top" that reads as negative;
+// missing values stay missing.
 void check_window_positions();
 // Closes every open tool window; false when one refused (an editor whose user kept the text)
 // and so is still open.

@@ -1,11 +1,15 @@
 #include "window_place.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "leading_number.h"
 #include "scaling_math.h"
-#include "setting_ranges.h"
 #include "settings_store.h"
+#include "window_placement.h"
 
 namespace corvanta {
 
@@ -17,17 +21,97 @@ QString place_name(window_number n, const char* what) {
 
 QString twips_text(int pixels) { return QString::number(pixels_to_twips(pixels)); }
 
-// A stored place or size brought into the screens' area before the window obeys it: a size
-// of 2147483647 twips would have the window paint an image 27 GB wide, a place of 1e308 put
-// it 143 million pixels away. A value out of range is stored back as brought into it.
-int stored_pixels(window_number n, const char* what, int current, int low_pixels, int high_pixels) {
-  SettingsStore& store = SettingsStore::instance();
-  const QString name = place_name(n, what);
-  const int32_t twips = round_half_even(leading_number(store.get_setting(name, twips_text(current))));
-  const int32_t repaired = clamped(twips, pixels_to_twips(low_pixels), pixels_to_twips(high_pixels));
-  if (repaired != twips) store.save_setting(name, QString::number(repaired));
-  return twips_to_pixels(repaired);
+// The stored number of twips; `current`, in pixels, when none is stored.
+int32_t stored_twips(window_number n, const char* what, int current) {
+  return round_half_even(
+      leading_number(SettingsStore::instance().get_setting(place_name(n, what), twips_text(current))));
 }
+
+QList<QRect> screen_areas() {
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
+  return areas;
+}
+
+QMargins margins_of(const QWidget* window) {
+  const QRect frame = window->frameGeometry(), inner = window->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// The window's frame, or before the window manager has framed it that of the main window, or
+// else room for a usual title bar, so that no title bar is placed above the screen.
+QMargins frame_margins(const QWidget* window) {
+  if (window->isVisible() && !margins_of(window).isNull()) return margins_of(window);
+  const QWidget* main = window_registry().main_window;
+  if (main && main != window && main->isVisible() && !margins_of(main).isNull()) return margins_of(main);
+  return {4, 30, 4, 4};
+}
+
+// The screen a new window opens on: the main window's.
+QRect first_area() {
+  const QWidget* main = window_registry().main_window;
+  const QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// The corners of the open windows, taken with the same frame as the new window's, so that one
+// placed earlier by the same estimate compares equal.
+QList<QPoint> open_corners(const QWidget* except, const QMargins& margins) {
+  QList<QPoint> corners;
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window != except && window->isVisible() && window->windowType() != Qt::Popup &&
+        window->windowType() != Qt::ToolTip)
+      corners << window->geometry().topLeft() - QPoint(margins.left(), margins.top());
+  return corners;
+}
+
+void place_first(QWidget* window, window_number n) {
+  const QMargins margins = frame_margins(window);
+  const QRect frame = first_frame(n, window->size().grownBy(margins), first_area(), open_corners(window, margins));
+  window->setGeometry(frame.marginsRemoved(margins));
+}
+
+bool has_stored_place(window_number n) {
+  SettingsStore& store = SettingsStore::instance();
+  return store.find_setting(place_name(n, "Left")) && store.find_setting(place_name(n, "Top"));
+}
+
+// The window's inner geometry moved, and where it is larger shrunk, so that its frame lies wholly
+// on a screen. A window that cannot shrink that far keeps its top-left corner, and so its title
+// bar, on the screen.
+QRect on_screen(const QWidget* window, const QRect& inner) {
+  const QMargins margins = frame_margins(window);
+  const QRect frame = inner.marginsAdded(margins);
+  const QRect fitted = fit_on_screen(frame, screen_areas());
+  if (fitted == frame) return inner;
+  const QRect moved = fitted.marginsRemoved(margins);
+  return QRect(moved.topLeft(), moved.size().expandedTo(window->minimumSize()));
+}
+
+// Shows of top-level windows: each lies wholly on a screen, and one never placed by the program
+// takes the first free cascade step.
+class OnScreenKeeper : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = window->windowType();
+    if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return false;
+    // A dialog is centred by its own show handler, which runs after this one and only while it
+    // was not moved: it is kept on the screen once that is done.
+    if (qobject_cast<QDialog*>(window)) {
+      QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
+      return false;
+    }
+    if (!window->testAttribute(Qt::WA_Moved)) place_first(window, 0);
+    keep_on_screen(window);
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -43,17 +127,35 @@ void save_window_place(const QWidget* window, window_number n, bool with_size) {
   store.save_setting(place_name(n, "Height"), twips_text(window->height()));
 }
 
+// A place or size that does not fit the screens (a hand-edited 1e308 would put the window 143
+// million pixels away, 2147483647 twips have it paint an image 27 GB wide) is brought onto them
+// before the window takes it, and stored back so that the next start reads it sane.
 void restore_window_place(QWidget* window, window_number n, bool with_size) {
+  if (!has_stored_place(n)) place_first(window, n);
   const QRect inner = window->geometry();
-  const QRect area = window->screen()->availableVirtualGeometry();
-  const int left = stored_pixels(n, "Left", inner.x(), area.left(), area.right());
-  const int top = stored_pixels(n, "Top", inner.y(), area.top(), area.bottom());
-  QSize size = inner.size();
+  QRect stored(
+      QPoint(twips_to_pixels(stored_twips(n, "Left", inner.x())), twips_to_pixels(stored_twips(n, "Top", inner.y()))),
+      inner.size());
   if (with_size) {
-    size = QSize(stored_pixels(n, "Width", inner.width(), 1, area.width()),
-                 stored_pixels(n, "Height", inner.height(), 1, area.height()));
+    stored.setSize(QSize(twips_to_pixels(stored_twips(n, "Width", inner.width())),
+                         twips_to_pixels(stored_twips(n, "Height", inner.height())))
+                       .expandedTo(QSize(1, 1)));
   }
-  window->setGeometry(QRect(QPoint(left, top), size));
+  const QRect placed = on_screen(window, stored);
+  window->setGeometry(placed);
+  if (placed != stored) save_window_place(window, n, with_size);
+}
+
+void keep_on_screen(QWidget* window) {
+  const QRect placed = on_screen(window, window->geometry());
+  if (placed != window->geometry()) window->setGeometry(placed);
+}
+
+void keep_windows_on_screen() {
+  static OnScreenKeeper* keeper = nullptr;
+  if (keeper) return;
+  keeper = new OnScreenKeeper(qApp);
+  qApp->installEventFilter(keeper);
 }
 
 bool stored_on_top(window_number n) {

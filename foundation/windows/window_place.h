@@ -1,6 +1,7 @@
 // A tool window's place and its "Always On Top" box, kept in the settings store under its
 // window number: "Window<n> Left", "Top", "Width", "Height" (twips, as decimal text) and
-// "On Top <n>" ("0" or "1").
+// "On Top <n>" ("0" or "1"). Where no place is stored yet, the window takes its first place
+// (window_placement.h); wherever it comes from, a window lies wholly on a screen.
 #pragma once
 
 #include <QWidget>
@@ -12,9 +13,16 @@ namespace corvanta {
 // Stores the position of the window's inside (its frame left out), and its size when it keeps one.
 void save_window_place(const QWidget* window, window_number n, bool with_size);
 
-// Moves (and with_size: resizes) the window to its stored place; a missing value is created
-// from the window's present geometry.
+// Moves (and with_size: resizes) the window to its stored place, kept on a screen; missing
+// values are created from the window's first place.
 void restore_window_place(QWidget* window, window_number n, bool with_size);
+
+// Moves the window, and shrinks it as far as its minimum size allows, to lie wholly on the
+// screen it overlaps most, or on the nearest one.
+void keep_on_screen(QWidget* window);
+// Every window, whenever it is shown, lies wholly on a screen; one that keeps no place of its
+// own opens at the first free step of the cascade on the main window's screen.
+void keep_windows_on_screen();
 
 // The stored "On Top <n>" ("1" by default for the help viewer 67, else "0").
 bool stored_on_top(window_number n);

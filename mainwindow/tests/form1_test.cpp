@@ -102,10 +102,10 @@ class Form1Test : public QObject {
   }
 
   void takesItsStoredPlaceInTwips() {
-    store().save_setting(QStringLiteral("Window1 Left"), QStringLiteral("1500"));
+    store().save_setting(QStringLiteral("Window1 Left"), QStringLiteral("600"));
     store().save_setting(QStringLiteral("Window1 Top"), QStringLiteral("3000 twips"));
     Form1 window;
-    QCOMPARE(window.pos(), QPoint(100, 200));
+    QCOMPARE(window.pos(), QPoint(40, 200));
   }
 
   void menusHoldEveryItemAndOnlyTheRunCommandsAreLive() {

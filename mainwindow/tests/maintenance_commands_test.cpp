@@ -10,6 +10,7 @@
 #include "form1.h"
 #include "form17.h"
 #include "form44_auto_start.h"
+#include "installed_fonts.h"
 #include "main_window_fixture.h"
 #include "startup.h"
 #include "theme_colors.h"
@@ -182,6 +183,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     for (int tick = 0; tick < 5; ++tick) w.tipstimer_Timer();
     QCOMPARE(shown_->size(), 6);
     QVERIFY(shown_->at(1).startsWith(QStringLiteral("Tip 1/4")));
+    QVERIFY(shown_->at(1).contains(QStringLiteral("'Getting Started' page of the Help Topics")));
     QVERIFY(shown_->at(4).startsWith(QStringLiteral("Tip 4/4")));
     QVERIFY(!w.tipstimer().isActive());
     QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 0), 1);
@@ -212,13 +214,22 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     });
     item(w, "menumainfont")->trigger();
     QVERIFY(warning.startsWith(QStringLiteral("Please be careful with this command.")));
+    // It names the fonts drawn here, not ones this machine does not have.
+    QVERIFY(warning.contains(
+        QStringLiteral("The default font is %1.").arg(installed_family(QStringLiteral("Tahoma"), FontRole::desktop))));
+    QVERIFY(!warning.contains(QStringLiteral("Microsoft Sans Serif")));
     QCOMPARE(store().get_setting(QStringLiteral("Main Font"), QString()), QStringLiteral("DejaVu Sans"));
   }
 
   void themeSetsTheUndocumentedFlagsApartAndTheBorderSwitchesFrames() {
     Form1 w;
     const ThemeColors saved = theme_colors();
-    for (int slot = 0; slot < 17; ++slot) theme_colors()[slot] = qRgb(slot, 0, 0);
+    // Red tells the slot; text slots are dark and the others light, so that no text colour needs
+    // making readable.
+    for (int slot = 0; slot < 17; ++slot) {
+      const bool text_slot = slot % 2 == 0 && slot != 0;
+      theme_colors()[slot] = text_slot ? qRgb(slot, 0, 0) : qRgb(slot, 255, 255);
+    }
     color_theme_border() = 0;
     w.settheme();
     const auto background = [](QWidget* widget) { return qRed(widget->palette().color(QPalette::Window).rgb()); };

@@ -46,9 +46,10 @@ struct Host : PeripheralHost {
     accept_int(*m, [] { return uint8_t{0xFF}; });
   }
   void switch_to_step_by_step() override { ++switches; }
-  void halt_stops_off() override {
-    halt_stops_turned_off = true;
-    m->settings.halt_stops = false;
+  bool halt_stops() const override { return m->settings.halt_stops; }
+  void set_halt_stops(bool on) override {
+    if (!on) halt_stops_turned_off = true;
+    m->settings.halt_stops = on;
   }
 };
 
@@ -218,6 +219,36 @@ class TerminalZxWindowsTest : public QObject {
     QCOMPARE(zx->lab_tape->text(), QString("Tape Buffer Control"));
     zx->close();
     QVERIFY(!m.devices.zx_interface_on);
+  }
+
+  // The window says that it turned "HALT Stops Simulation" off, and closing it puts the user's
+  // own value back; an option that was off stays off and nothing is said.
+  void theZxInterfaceGivesHaltStopsBackWhenItCloses() {
+    for (const bool was_on : {true, false}) {
+      Rig rig;
+      Machine& m = rig.m();
+      m.settings.halt_stops = was_on;
+      rig.windows.open_window(23);
+      Form23* zx = rig.windows.zx_window();
+      QVERIFY(!m.settings.halt_stops);
+      QCOMPARE(zx->lab_halt->isVisibleTo(zx), was_on);
+      QVERIFY(zx->lab_halt->geometry().bottom() < zx->height());
+      zx->close();
+      QCOMPARE(m.settings.halt_stops, was_on);
+    }
+  }
+
+  // With no ROM at 0000h the black screen says why and how to load one; a loaded ROM clears it.
+  void theScreenSaysWhenNoRomIsLoaded() {
+    Rig rig;
+    Machine& m = rig.m();
+    rig.windows.open_window(23);
+    Form23* zx = rig.windows.zx_window();
+    QVERIFY(zx->screen_panel->notice.contains(QStringLiteral("No ROM in memory")));
+    QVERIFY(zx->screen_panel->notice.contains(QStringLiteral("Load Program")));
+    load(m, {0xF3, 0xAF, 0x11, 0xFF, 0xFF});
+    QTRY_VERIFY(zx->screen_panel->notice.isEmpty());
+    zx->close();
   }
 
   void zxKeysPressOnceAndClickOnTheirRealRelease() {

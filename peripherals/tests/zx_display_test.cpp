@@ -75,6 +75,19 @@ TEST(ZxScreen, AnAttributeMarkRedrawsExactlyItsCell) {
   EXPECT_FALSE(draw_dirty_screen(s.state, *s.memory, s.pixels.data()));
 }
 
+// Cleared memory (all 00h, or all FFh after "FF Power On Defaults") holds no ROM; one byte
+// anywhere in 0000h-3FFFh does, and the RAM above does not count.
+TEST(ZxScreen, NoRomWhileTheRomAreaHoldsOneValue) {
+  ZxMemory memory{};
+  EXPECT_TRUE(zx_rom_missing(memory));
+  memory.fill(0xFF);
+  EXPECT_TRUE(zx_rom_missing(memory));
+  memory[0x4000] = 0x00;
+  EXPECT_TRUE(zx_rom_missing(memory));
+  memory[0x3FFF] = 0xC9;
+  EXPECT_FALSE(zx_rom_missing(memory));
+}
+
 TEST(ZxScreen, ScaleFollowsTheDisplayUnlessStretchingIsOff) {
   EXPECT_DOUBLE_EQ(zx_screen_scale(1.0, false), 2.0);
   EXPECT_DOUBLE_EQ(zx_screen_scale(1.5, false), 3.0);

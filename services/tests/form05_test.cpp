@@ -1,4 +1,5 @@
 // Editor Setup with its font, colour and scheme dialogs answered by the test.
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -6,14 +7,18 @@
 #include <memory>
 
 #include "form05_editor_setup.h"
+#include "installed_fonts.h"
 #include "test_settings.h"
+#include "text_contrast.h"
 
 namespace corvanta {
 
 class Form05Test : public QObject {
   Q_OBJECT
   TestSettings settings_;
-  std::optional<FontChoice> font_answer;
+  std::optional<FontChoice> font_answer;  // a name of kPresetFamily hands the preset's family back
+  std::optional<FontChoice> font_preset;
+  static constexpr const char* kPresetFamily = "(the preset family)";
   std::optional<QRgb> color_answer;
   std::optional<int32_t> option_answer;
   QString option_prompt;
@@ -22,7 +27,12 @@ class Form05Test : public QObject {
   SettingsStore& store() { return settings_.store(); }
   std::unique_ptr<Form05> open() {
     EditorSetupDialogs dialogs;
-    dialogs.choose_font = [this](QWidget*, const FontChoice&) { return font_answer; };
+    dialogs.choose_font = [this](QWidget*, const FontChoice& preset) {
+      font_preset = preset;
+      if (font_answer && font_answer->name == QLatin1String(kPresetFamily))
+        return std::optional<FontChoice>(FontChoice{preset.name, font_answer->size});
+      return font_answer;
+    };
     dialogs.choose_color = [this](QWidget*, QRgb) { return color_answer; };
     dialogs.choose_option = [this](const QString& prompt, const QStringList& items) {
       option_prompt = prompt;
@@ -102,6 +112,34 @@ class Form05Test : public QObject {
     font_answer.reset();  // cancelled
     click(*form, "cfontname");
     QCOMPARE(form->settings(), load_editor_settings(store(), 1.0));
+  }
+
+  // "Lucida Console" is not installed here: the dialog starts on the fixed-pitch family the
+  // editors draw with, the label names that family, and a change of the size alone keeps the
+  // stored name and so a fixed-pitch editor font.
+  void changing_only_the_size_keeps_a_fixed_pitch_family() {
+    auto form = open();
+    font_answer = FontChoice{kPresetFamily, 12};
+    click(*form, "cfontsize");
+    QVERIFY(font_preset);
+    QVERIFY(QFontInfo(QFont(font_preset->name)).fixedPitch());
+    QCOMPARE(form->value_label("cfontname")->text(), font_preset->name);
+    const BasicEditorSettings& b = form->settings().ec_settings;
+    QCOMPARE(b.font_name, QStringLiteral("Lucida Console"));
+    QCOMPARE(b.font_size, 12);
+    QVERIFY(QFontInfo(installed_font(b.font_name, FontRole::monospace, b.font_size)).fixedPitch());
+  }
+
+  // "Click to change!" reads on every swatch, dark or light.
+  void swatch_captions_read_on_their_colour() {
+    auto form = open();
+    for (QRgb colour : {qRgb(0, 0, 0), qRgb(0x4C, 0x14, 0x70), qRgb(0x80, 0x80, 0x80), qRgb(0xFF, 0xFF, 0xC0)}) {
+      color_answer = colour;
+      click(*form, "cback");
+      const QPalette palette = form->value_label("cback")->palette();
+      QVERIFY(contrast_ratio(palette.color(QPalette::WindowText).rgb(), palette.color(QPalette::Window).rgb()) >=
+              readable_contrast);
+    }
   }
 
   void a_colour_click_takes_the_chosen_colour() {

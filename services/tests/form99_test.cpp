@@ -5,6 +5,7 @@
 
 #include "click_label.h"
 #include "form99_shortcuts_config.h"
+#include "scaling_math.h"
 #include "settings_store.h"
 #include "shortcut_panel.h"
 #include "test_settings.h"
@@ -49,10 +50,11 @@ class Form99Test : public QObject {
     QCOMPARE(form->shortframe->height(), 0);
 
     const int design_height = form->height();
+    const int status_top = form->lab_status->y();
     form->lab_lines[1]->clicked();
     QCOMPARE(form->lab_status->text(), QStringLiteral("Shortcuts panel with 1 line selected..."));
-    QCOMPARE(form->height(), design_height + form->shortframe->height());
-    QCOMPARE(form->lab_status->y(), 208 + form->shortframe->height());
+    QCOMPARE(form->height(), design_height);  // the preview's room was kept from the start
+    QCOMPARE(form->lab_status->y(), status_top);
 
     form->lab_line1shortcut->clicked();
     QCOMPARE(form->config_pending_action, 1);
@@ -86,6 +88,33 @@ class Form99Test : public QObject {
     form->lab_deleteall->clicked();
     QCOMPARE(stored(1, 0), 0);
     QCOMPARE(store().get_setting_num(QStringLiteral("Shortcut Frame Lines"), -1), 1);
+  }
+
+  // The preview keeps the room of three lines: choosing the line count leaves every control
+  // under the pointer. The status line shows its texts whole, and a command just put on the
+  // panel shows selected in the list until the action ends.
+  void controlsStayPutTheStatusFitsAndTheChoiceShows() {
+    auto form = open();
+    const QRect two_lines = form->lab_lines[2]->geometry();
+    const int height = form->height();
+    QVERIFY(two_lines.top() >= form->shortframe->y() + twips_to_pixels(795));
+    const auto status_fits = [&form] {
+      return form->lab_status->heightForWidth(form->lab_status->width()) <= form->lab_status->height();
+    };
+    for (int lines : {1, 3, 0, 2}) {
+      form->lab_lines[lines]->clicked();
+      QCOMPARE(form->lab_lines[2]->geometry(), two_lines);
+      QCOMPARE(form->height(), height);
+      QVERIFY(status_fits());
+    }
+    form->lab_line1shortcut->clicked();
+    QVERIFY(status_fits());
+    form->lab_sel[3]->clicked();  // command 4
+    const QColor plain(Qt::white);
+    QVERIFY(form->lab_sel[3]->palette().color(QPalette::Window) != plain);
+    QCOMPARE(form->lab_sel[4]->palette().color(QPalette::Window), plain);
+    form->lab_status->clicked();  // the action ends
+    QCOMPARE(form->lab_sel[3]->palette().color(QPalette::Window), plain);
   }
 
   void theNinetyFivePercentRule() {

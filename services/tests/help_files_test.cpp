@@ -47,6 +47,12 @@ TEST_P(HelpFileTest, IsUtf8InCrLfLinesAndKeepsEveryRow) {
   EXPECT_EQ(QStringList(document.row_titles).removeDuplicates(), 0);
 }
 
+// The first tip sends a new user to this page.
+TEST(HelpFiles, HelpTopicsHaveAGettingStartedPage) {
+  const HelpDocument topics = load_help_text(QString::fromUtf8(help_file("helptopics.txt")));
+  EXPECT_TRUE(topics.row_titles.contains(QStringLiteral("Getting Started")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, HelpFileTest,
                          testing::Values("helptopics.txt", "basiccompilerreferencemanual.txt",
                                          "externalmodulesmanual.txt"));

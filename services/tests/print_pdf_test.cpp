@@ -1,9 +1,12 @@
 // Printing through the Qt printer layer into a PDF file, read back with poppler's tools.
+#include <QComboBox>
+#include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "dialog_context.h"
+#include "form004_print_dialog.h"
 #include "pdf_probe.h"
 #include "print_command.h"
 #include "print_text.h"
@@ -83,6 +86,26 @@ class PrintPdfTest : public QObject {
     QCOMPARE(pdf_pages(pdf()), 2 * (pages - 1));
     QVERIFY(!pdf_text(pdf()).contains(QStringLiteral("Page 1 ")));
     QCOMPARE(print_context().printer.copies, 1);
+  }
+
+  // A fresh machine has no "Lucida Console": the dialog opens on the fixed-pitch family that
+  // stands for it, keeps the stored name, and the PDF is printed with the family it showed.
+  void theDefaultFontPrintsWithTheFixedPitchFamilyShown() {
+    PrintContext print;
+    QString shown;
+    print.show_print_dialog = [&](QWidget*) {
+      Form004 dialog(settings_.store(), print, dialogs_);
+      shown = dialog.combo_font->currentText();
+      dialog.combo_printer->setCurrentText(QString::fromLatin1(kPdfFileEntry));
+      dialog.choose_pdf_path = [this](QWidget*) { return pdf(); };
+      dialog.Command1_Click();
+    };
+    print_command(nullptr, QStringLiteral("Report"), QStringLiteral("LD A,(HL)"), settings_.store(), print, dialogs_);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(QFontInfo(QFont(shown)).fixedPitch());
+    QCOMPARE(settings_.store().get_setting("Printer Font Name", ""), QStringLiteral("Lucida Console"));
+    const QString fonts = run_tool(QStringLiteral("pdffonts"), {pdf()});
+    QVERIFY2(fonts.contains(QString(shown).remove(' ')), qPrintable(fonts));
   }
 
   void aRangePastTheEndWritesNothing() {

@@ -109,6 +109,22 @@ class InputBoxTest : public QObject {
     QVERIFY(three.txt_input->geometry().bottom() < three.Command1->y());
   }
 
+  // A question wider than the box wraps; the box grows in height, not in width.
+  void aLongQuestionWrapsAndTheBoxGrowsInHeight() {
+    context_.dialog_text = "One line";
+    Form07 one(context_);
+    one.prepare_display();
+    context_.dialog_text =
+        "Please enter the I/O port address for the output terminal data register (allowed range 0-255):";
+    Form07 wrapped(context_);
+    wrapped.prepare_display();
+    QCOMPARE(wrapped.width(), one.width());
+    QVERIFY(wrapped.lab_title->width() <= wrapped.width());
+    QVERIFY(wrapped.lab_title->height() > one.lab_title->height());
+    QVERIFY(wrapped.lab_title->heightForWidth(wrapped.lab_title->width()) <= wrapped.lab_title->height());
+    QCOMPARE(wrapped.height() - one.height(), wrapped.lab_title->height() - one.lab_title->height());
+  }
+
   void refusedWhileAnotherDialogIsOpen() {
     context_.dialog_busy = 1;
     context_.input_cancelled = true;

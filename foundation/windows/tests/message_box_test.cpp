@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "form08_message_box.h"
@@ -155,6 +157,29 @@ class MessageBoxTest : public QObject {
     QVERIFY(grown > 0);
     QCOMPARE(three.height() - one.height(), grown);
     QCOMPARE(three.Command1->y() - one.Command1->y(), grown);
+  }
+
+  // A line wider than two thirds of the screen wraps there and the box grows in height; every
+  // line stays in view, also a word that has no blank to break at.
+  void wrapsAtTwoThirdsOfTheScreen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("long sentence")
+        << QString("The ROM welcome message shows after about 650000 instructions. ").repeated(8);
+    QTest::newRow("one long word") << QString(300, 'w');
+  }
+
+  void wrapsAtTwoThirdsOfTheScreen() {
+    QFETCH(QString, text);
+    context_.dialog_text = text;
+    Form08 box(context_);
+    box.prepare_display();
+    const int limit = message_wrap_width(box.screen()->availableGeometry().width());
+    QVERIFY2(box.width() <= limit, qPrintable(QString("%1 > %2").arg(box.width()).arg(limit)));
+    QVERIFY(box.lab_title->height() > 2 * box.lab_title->fontMetrics().height());
+    QVERIFY(box.lab_title->geometry().bottom() < box.Command1->y());
+    box.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(box.txt_title->verticalScrollBar()->maximum(), 0);
   }
 
   void defaultTitleIsTheProductName() {

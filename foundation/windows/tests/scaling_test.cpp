@@ -147,13 +147,13 @@ class ScalingTest : public QObject {
 
   void theLoadSequenceScalesByTheWindowsGroup() {
     store().save_setting_num("Scale 2", 150);
-    store().save_setting("Main Font", "Courier");
+    store().save_setting("Main Font", "DejaVu Sans Mono");
     SampleWindow sample;
     ScaleFactors factors;
     scale_on_load(&sample.window, &ScaleFactors::scale_2, caption_window, factors);
     QCOMPARE(factors.scale_2, 1.5f);
     QCOMPARE(sample.window.size(), QSize(450, 300));
-    QCOMPARE(sample.window.font().family(), QString("Courier"));
+    QCOMPARE(sample.window.font().family(), QString("DejaVu Sans Mono"));
     SampleWindow plain("Form21");
     scale_on_load(&plain.window, &ScaleFactors::scale_3, caption_window, factors);
     QCOMPARE(plain.window.size(), QSize(300, 200));

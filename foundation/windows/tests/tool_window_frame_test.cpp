@@ -75,12 +75,14 @@ class ToolWindowFrameTest : public QObject {
     QCOMPARE(again.pos(), QPoint(150, 90));
   }
 
-  void aStoredLeftThatIsNoNumberPlacesAtZero() {
+  // "abc" reads as 0: the screen's left edge, with room left for the window's border.
+  void aStoredLeftThatIsNoNumberPlacesAtTheLeftEdge() {
     store().save_setting("Window5 Left", "abc");
     store().save_setting("Window5 Top", "600");
     SampleTool tool({.number = 5});
     tool.Form_Load();
-    QCOMPARE(tool.pos(), QPoint(0, 40));
+    QVERIFY(tool.x() >= 0 && tool.x() < 10);
+    QCOMPARE(tool.y(), 40);
   }
 
   void withoutSavedPositionsTheWindowOpensCentredAndStillStoresItsPlace() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "installed_fonts.h"
 #include "test_settings.h"
 #include "window_manager.h"
 
@@ -135,8 +136,9 @@ class WindowManagerTest : public QObject {
     QTest::newRow("off screen is kept") << "Window3 Left"
                                         << "99999"
                                         << "99999";
-    QTest::newRow("missing main left") << "Window1 Left" << QString() << "2000";
-    QTest::newRow("missing tool top") << "Window39 Top" << QString() << "1850";
+    // A missing place stays missing: the window takes its own first place when it opens.
+    QTest::newRow("missing main left") << "Window1 Left" << QString() << "missing";
+    QTest::newRow("missing tool top") << "Window39 Top" << QString() << "missing";
   }
 
   void repairsOnlyNegativeStoredPositions() {
@@ -186,7 +188,7 @@ class WindowManagerTest : public QObject {
   }
 
   void mainFontGoesToOpenWindowsOnly() {
-    settings_.store().save_setting("Main Font", "Courier");
+    settings_.store().save_setting("Main Font", "DejaVu Sans Mono");
     QWidget main;
     ToolWindow* tool = open(20);
     auto* label = new QLabel(tool);
@@ -196,16 +198,21 @@ class WindowManagerTest : public QObject {
     ToolWindow* closed = open(21);
     closed->close();
     apply_main_font_all(&main, registry_);
-    QCOMPARE(main.font().family(), QString("Courier"));
-    QCOMPARE(tool->font().family(), QString("Courier"));
-    QCOMPARE(label->font().family(), QString("Courier"));
+    QCOMPARE(main.font().family(), QString("DejaVu Sans Mono"));
+    QCOMPARE(tool->font().family(), QString("DejaVu Sans Mono"));
+    QCOMPARE(label->font().family(), QString("DejaVu Sans Mono"));
     QCOMPARE(own->font().family(), QString("Arial"));
-    QVERIFY(closed->font().family() != QString("Courier"));
+    QVERIFY(closed->font().family() != QString("DejaVu Sans Mono"));
     // A control that took the main font once follows every later change.
     settings_.store().save_setting("Main Font", "Serif");
     apply_main_font_all(&main, registry_);
     QCOMPARE(label->font().family(), QString("Serif"));
     QCOMPARE(own->font().family(), QString("Arial"));
+    // A main font not installed here is drawn with the desktop's own; the setting keeps its name.
+    settings_.store().save_setting("Main Font", "Tahoma Not Installed");
+    apply_main_font_all(&main, registry_);
+    QCOMPARE(main.font().family(), installed_family(QString(), FontRole::desktop));
+    QCOMPARE(settings_.store().get_setting("Main Font", ""), QString("Tahoma Not Installed"));
   }
 };
 

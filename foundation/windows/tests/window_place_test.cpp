@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QDialog>
+#include <QScreen>
 #include <QtTest>
 
 #include "test_settings.h"
@@ -45,18 +47,55 @@ class WindowPlaceTest : public QObject {
 
   void storedTextReadsByItsLeadingNumber() {
     store().save_setting("Window2 Left", "1500abc");
-    store().save_setting("Window2 Top", "rubbish");
+    store().save_setting("Window2 Top", "4500 rubbish");
     QWidget window;
     restore_window_place(&window, 2, false);
-    QCOMPARE(window.pos(), QPoint(100, 0));
+    QCOMPARE(window.pos(), QPoint(100, 300));
   }
 
-  void aMissingPlaceIsCreatedFromThePresentOne() {
+  // A window without a stored place takes its first place, on the screen, and stores it.
+  void aMissingPlaceIsCreatedFromTheFirstPlace() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window;
-    window.move(45, 15);
+    window.resize(300, 200);
     restore_window_place(&window, 26, false);
-    QCOMPARE(window.pos(), QPoint(45, 15));
-    QCOMPARE(store().get_setting("Window26 Left", ""), QString("675"));
+    QVERIFY(screen.contains(window.geometry()));
+    QCOMPARE(store().get_setting("Window26 Left", ""), QString::number(window.x() * 15));
+    QCOMPARE(store().get_setting("Window26 Top", ""), QString::number(window.y() * 15));
+    QWidget other;
+    other.resize(300, 200);
+    restore_window_place(&other, 2, false);
+    QVERIFY(other.pos() != window.pos());
+  }
+
+  // Whenever a window shows: a dialog still opens centred by Qt, and a window the program never
+  // placed takes a free step of the cascade instead of the screen's corner.
+  void shownWindowsAreKeptOnTheScreenAndDialogsCentred() {
+    keep_windows_on_screen();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog dialog;
+    dialog.resize(300, 100);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QVERIFY(qAbs(dialog.geometry().center().x() - screen.center().x()) <= 2);
+    QWidget plain;
+    plain.resize(200, 100);
+    plain.show();
+    QCoreApplication::processEvents();
+    QVERIFY(screen.contains(plain.frameGeometry()));
+    QVERIFY(plain.frameGeometry().topLeft() != screen.topLeft());
+  }
+
+  // A stored place off every screen, or reaching past its edge, comes back wholly onto it.
+  void aPlaceOffTheScreenComesBack() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    store().save_setting("Window20 Left", "150000");
+    store().save_setting("Window20 Top", "-9000");
+    QWidget window;
+    window.resize(300, 200);
+    restore_window_place(&window, 20, false);
+    QVERIFY(screen.contains(window.geometry()));
+    QVERIFY(window.geometry().right() > screen.right() - 20);
   }
 
   void onTopBoxesAreRestoredBySetting_data() {

@@ -1,0 +1,42 @@
+#include "text_contrast.h"
+
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+struct ContrastCase {
+  const char* what;
+  uint32_t colour, against;
+};
+
+class ReadableOn : public ::testing::TestWithParam<ContrastCase> {};
+
+// Whatever the colours, the result reads against the other at 4.5:1 or better; a colour that
+// already reads well is kept.
+TEST_P(ReadableOn, ReachesTheMinimum) {
+  const ContrastCase& c = GetParam();
+  const uint32_t shown = readable_on(c.colour, c.against);
+  EXPECT_GE(contrast_ratio(shown, c.against), readable_contrast) << c.what;
+  if (contrast_ratio(c.colour, c.against) >= readable_contrast) EXPECT_EQ(shown, c.colour) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ReadableOn,
+                         ::testing::Values(ContrastCase{"dark maroon mark under black text", 0x4C1470, 0x000000},
+                                           ContrastCase{"dark red mark under black text", 0x800000, 0x000000},
+                                           ContrastCase{"light pink mark under black text", 0xFFC0C0, 0x000000},
+                                           ContrastCase{"light yellow mark under white text", 0xFFFFC0, 0xFFFFFF},
+                                           ContrastCase{"mid grey on mid grey", 0x808080, 0x777777},
+                                           ContrastCase{"near-black caption on dark grey", 0x000000, 0x3A3A3A},
+                                           ContrastCase{"the worst grey for both ends", 0x767676, 0x767676}));
+
+TEST(ContrastRatio, RunsFromOneToTwentyOneWhateverTheOrder) {
+  EXPECT_DOUBLE_EQ(contrast_ratio(0x000000, 0x000000), 1.0);
+  EXPECT_NEAR(contrast_ratio(0x000000, 0xFFFFFF), 21.0, 1e-9);
+  EXPECT_DOUBLE_EQ(contrast_ratio(0x3A3A3A, 0x000000), contrast_ratio(0x000000, 0x3A3A3A));
+  // Black on the "Mono Dark" window background: the unreadable check box captions.
+  EXPECT_NEAR(contrast_ratio(0x000000, 0x3A3A3A), 1.85, 0.01);
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,53 @@
+#include "text_contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvanta {
+
+namespace {
+
+constexpr uint32_t white = 0xFFFFFF;
+constexpr uint32_t black = 0x000000;
+
+int channel_of(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+
+double linear(int value) {
+  const double c = value / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(uint32_t rgb) {
+  return 0.2126 * linear(channel_of(rgb, 16)) + 0.7152 * linear(channel_of(rgb, 8)) +
+         0.0722 * linear(channel_of(rgb, 0));
+}
+
+uint32_t blend(uint32_t from, uint32_t to, double t) {
+  uint32_t mixed = 0;
+  for (int shift : {16, 8, 0}) {
+    const int a = channel_of(from, shift), b = channel_of(to, shift);
+    mixed |= static_cast<uint32_t>(std::lround(a + (b - a) * t)) << shift;
+  }
+  return mixed;
+}
+
+}  // namespace
+
+double contrast_ratio(uint32_t a, uint32_t b) {
+  const double la = luminance(a & white), lb = luminance(b & white);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Pure black or pure white reads at 4.58 or more against any colour, so the walk always ends
+// readable for the usual minimum.
+uint32_t readable_on(uint32_t colour, uint32_t against, double minimum) {
+  colour &= white;
+  const uint32_t target = contrast_ratio(white, against) >= contrast_ratio(black, against) ? white : black;
+  for (int step = 0; step <= 20; ++step) {
+    const uint32_t candidate = blend(colour, target, step / 20.0);
+    if (contrast_ratio(candidate, against) >= minimum) return candidate;
+  }
+  return target;
+}
+
+}  // namespace corvanta

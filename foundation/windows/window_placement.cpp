@@ -1,0 +1,124 @@
+#include "window_placement.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+namespace corvanta {
+
+namespace {
+
+// The squared distance between a rectangle and a point outside it (0 inside).
+long long distance_squared(const QRect& area, const QPoint& point) {
+  const long long dx = std::max({area.left() - point.x(), 0, point.x() - area.right()});
+  const long long dy = std::max({area.top() - point.y(), 0, point.y() - area.bottom()});
+  return dx * dx + dy * dy;
+}
+
+long long overlap(const QRect& a, const QRect& b) {
+  const QRect both = a.intersected(b);
+  return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
+}
+
+// One coordinate of the frame: shrunk to the room, then pushed inside it.
+std::pair<int, int> fit_span(int start, int length, int room_start, int room_length) {
+  length = std::min(length, room_length);
+  start = std::clamp(start, room_start, room_start + room_length - length);
+  return {start, length};
+}
+
+// Design places, in design pixels from the area's top-left corner (a negative coordinate from
+// the right or bottom edge). The main window stands at its stored default; the views used beside
+// a run stand in two columns to its right, the source editors below it, the disassembly tools and
+// viewers over the views' column, the help viewer in the bottom right corner. The windows not
+// listed cascade.
+struct DesignPlace {
+  window_number n;
+  QPoint offset;
+};
+constexpr std::array<DesignPlace, 23> design_places = {{
+    {1, {133, 82}},     // main window ("Window1 Left" 2000, "Top" 1230 twips)
+    {2, {860, 82}},     // Memory Editor
+    {3, {888, 110}},    // Memory Editor 2
+    {4, {916, 138}},    // Memory Editor 3
+    {20, {860, 372}},   // I/O Ports Editor
+    {8, {860, 662}},    // Fast Debugger - Breakpoints Manager
+    {5, {1410, 82}},    // Peripheral Devices
+    {39, {1410, 480}},  // Watch Variables
+    {22, {1430, 110}},  // Input/Output Terminal (Memory Mapped)
+    {25, {1450, 140}},  // Input/Output Terminal
+    {7, {1470, 170}},   // Video Memory Screen
+    {23, {1390, 60}},   // ZX Spectrum ROM Interface
+    {17, {133, 630}},   // Assembler
+    {16, {160, 600}},   // BASIC Compiler
+    {68, {200, 650}},   // Quick Assembler Editor
+    {65, {240, 680}},   // Quick Basic Editor
+    {9, {880, 60}},     // Disassembler
+    {27, {900, 90}},    // Interactive Assembler Editor
+    {13, {940, 400}},   // IEEE 754 Conversion Tool
+    {26, {960, 560}},   // Simulation Log Viewer
+    {63, {990, 590}},   // Viewer of log.txt
+    {21, {300, 300}},   // External Modules
+    {67, {-16, -40}},   // Help Topics
+}};
+
+// Where the cascade starts, and its step: enough to show each window's title bar.
+constexpr QPoint cascade_origin(200, 123);  // the tool windows' default place, 3000 and 1850 twips
+constexpr int cascade_step = 28;
+constexpr int cascade_column = 140;
+constexpr int cascade_tries = 100;
+
+bool taken(const QPoint& corner, const QList<QPoint>& open_corners) {
+  return std::any_of(open_corners.begin(), open_corners.end(), [&](const QPoint& other) {
+    return std::abs(other.x() - corner.x()) < cascade_step / 2 && std::abs(other.y() - corner.y()) < cascade_step / 2;
+  });
+}
+
+}  // namespace
+
+QRect fit_on_screen(const QRect& frame, const QList<QRect>& areas) {
+  if (areas.isEmpty()) return frame;
+  const QRect* best = &areas.front();
+  long long best_overlap = -1;
+  long long best_distance = 0;
+  for (const QRect& area : areas) {
+    const long long shared = overlap(frame, area);
+    const long long distance = distance_squared(area, frame.center());
+    if (shared > best_overlap || (shared == best_overlap && shared == 0 && distance < best_distance)) {
+      best = &area;
+      best_overlap = shared;
+      best_distance = distance;
+    }
+  }
+  const auto [left, width] = fit_span(frame.left(), frame.width(), best->left(), best->width());
+  const auto [top, height] = fit_span(frame.top(), frame.height(), best->top(), best->height());
+  return QRect(left, top, width, height);
+}
+
+std::optional<QPoint> design_offset(window_number n) {
+  for (const DesignPlace& place : design_places)
+    if (place.n == n) return place.offset;
+  return std::nullopt;
+}
+
+QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QPoint>& open_corners) {
+  const QList<QRect> areas{area};
+  if (const auto offset = design_offset(n)) {
+    const int left = offset->x() >= 0 ? area.left() + offset->x() : area.right() + 1 + offset->x() - frame_size.width();
+    const int top = offset->y() >= 0 ? area.top() + offset->y() : area.bottom() + 1 + offset->y() - frame_size.height();
+    const QRect placed = fit_on_screen(QRect(QPoint(left, top), frame_size), areas);
+    if (!taken(placed.topLeft(), open_corners)) return placed;
+  }
+  const int rows = std::max(1, (area.height() - cascade_origin.y() - frame_size.height()) / cascade_step + 1);
+  QRect first;
+  for (int k = 0; k < cascade_tries; ++k) {
+    const QPoint step((k % rows) * cascade_step + (k / rows) * cascade_column, (k % rows) * cascade_step);
+    const QRect placed = fit_on_screen(QRect(area.topLeft() + cascade_origin + step, frame_size), areas);
+    if (k == 0) first = placed;
+    if (!taken(placed.topLeft(), open_corners)) return placed;
+  }
+  return first;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,65 @@
+// The first start on a screen of the size ctest gives (1920x1080 or 1280x720, offscreen): the
+// main window and every tool window open wholly on the screen, each at a place of its own, the
+// windows with a design place at it, the help viewer in the screen's bottom right corner.
+#include <QScreen>
+#include <QSet>
+#include <QtTest>
+
+#include "form1.h"
+#include "test_settings.h"
+#include "tool_window_menus.h"
+#include "window_manager.h"
+#include "window_place.h"
+#include "window_placement.h"
+
+namespace corvanta {
+
+class FirstStartPlacesTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+
+ private slots:
+  void initTestCase() {
+    settings_.reset();
+    keep_windows_on_screen();
+  }
+
+  void everyWindowOnTheScreenAtAPlaceOfItsOwn() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    qInfo() << "screen" << area;
+    Form1 main_window;
+    window_registry().main_window = &main_window;
+    main_window.show();
+    for (const char* item : tool_window_items) main_window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    QCoreApplication::processEvents();
+
+    QSet<std::pair<int, int>> corners;
+    int windows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) continue;
+      ++windows;
+      const QRect frame = window->frameGeometry();
+      QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                                    .arg(window->objectName())
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
+      corners.insert({frame.x(), frame.y()});
+    }
+    QVERIFY(windows >= 20);
+    QCOMPARE(corners.size(), windows);
+    // At the design places, give or take the frame the window manager adds after placing.
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 40; };
+    QVERIFY(near(main_window.frameGeometry().topLeft(), area.topLeft() + *design_offset(1)));
+    QWidget* help = window_registry().window(67);
+    QVERIFY(help);
+    QVERIFY(near(help->frameGeometry().bottomRight(), area.bottomRight() + *design_offset(67)));
+    unload_all_windows();
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::FirstStartPlacesTest)
+#include "first_start_places_test.moc"

@@ -1,0 +1,181 @@
+// Every text the program draws reads at 4.5:1 or better on its background, in every theme:
+// the main window, every tool window and the dialogs, walked control by control with the
+// colours actually set on them, enabled and disabled.
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QtTest>
+#include <optional>
+
+#include "color_theme.h"
+#include "form001_resize_windows.h"
+#include "form004_print_dialog.h"
+#include "form01_select_options.h"
+#include "form05_editor_setup.h"
+#include "form06_select_option.h"
+#include "form07_input_box.h"
+#include "form08_message_box.h"
+#include "form1.h"
+#include "form34_change_color_theme.h"
+#include "form44_auto_start.h"
+#include "form99_shortcuts_config.h"
+#include "option_pickers.h"
+#include "settings_store.h"
+#include "test_settings.h"
+#include "text_contrast.h"
+#include "theme_colors.h"
+#include "theme_table.h"
+#include "tool_window_menus.h"
+#include "window_manager.h"
+
+namespace corvanta {
+
+namespace {
+
+struct Colours {
+  QColor text, background;
+};
+
+// The colour behind a control that does not fill its own background: the nearest container
+// that does (or the window).
+QColor background_behind(const QWidget* widget, QPalette::ColorGroup group) {
+  for (const QWidget* at = widget; at; at = at->parentWidget()) {
+    if (at->autoFillBackground() || at->isWindow() || at->styleSheet().contains(QLatin1String("background")))
+      return at->palette().color(group, at->backgroundRole());
+  }
+  return widget->palette().color(group, QPalette::Window);
+}
+
+// The text and background colours a control of this kind is drawn with.
+std::optional<Colours> drawn_colours(const QWidget* w, QPalette::ColorGroup g) {
+  const QPalette& p = w->palette();
+  if (w->inherits("QsciScintillaBase")) return std::nullopt;  // the editor settings colour it
+  if (const auto* label = qobject_cast<const QLabel*>(w))
+    return label->text().isEmpty()
+               ? std::nullopt
+               : std::optional<Colours>({p.color(g, QPalette::WindowText), background_behind(w, g)});
+  if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) || qobject_cast<const QGroupBox*>(w) ||
+      qobject_cast<const QTabBar*>(w))
+    return Colours{p.color(g, QPalette::WindowText), background_behind(w, g)};
+  if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+    if (combo->isEditable()) return Colours{p.color(g, QPalette::Text), p.color(g, QPalette::Base)};
+    return Colours{p.color(g, QPalette::ButtonText), p.color(g, QPalette::Button)};
+  }
+  if (qobject_cast<const QMenuBar*>(w)) return Colours{p.color(g, QPalette::ButtonText), background_behind(w, g)};
+  if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+    return button->text().isEmpty()
+               ? std::nullopt
+               : std::optional<Colours>({p.color(g, QPalette::ButtonText), p.color(g, QPalette::Button)});
+  if (qobject_cast<const QHeaderView*>(w))
+    return Colours{p.color(g, QPalette::ButtonText), p.color(g, QPalette::Button)};
+  if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+      qobject_cast<const QAbstractScrollArea*>(w))
+    return Colours{p.color(g, QPalette::Text), p.color(g, QPalette::Base)};
+  return std::nullopt;
+}
+
+// "Form2/lab_range (enabled): 1.9" for each text below the minimum.
+QStringList unreadable_texts(QWidget* window) {
+  QStringList found;
+  QList<QWidget*> controls = window->findChildren<QWidget*>();
+  controls.prepend(window);
+  for (QWidget* w : controls) {
+    if (!w->isVisibleTo(window) && w != window) continue;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
+      const std::optional<Colours> colours = drawn_colours(w, group);
+      if (!colours) continue;
+      const double ratio = contrast_ratio(colours->text.rgb(), colours->background.rgb());
+      if (ratio >= readable_contrast) continue;
+      found << QStringLiteral("%1/%2 %3 (%4): %5 on %6, %7")
+                   .arg(window->objectName(), w->objectName(), QString::fromLatin1(w->metaObject()->className()),
+                        group == QPalette::Disabled ? QStringLiteral("disabled") : QStringLiteral("enabled"),
+                        colours->text.name(), colours->background.name())
+                   .arg(ratio, 0, 'f', 2);
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
+class ThemeContrastTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+
+ private slots:
+  void initTestCase() {
+    settings_.reset();
+    use_readable_application_palette();
+  }
+
+  void everyTextReadsInEveryTheme() {
+    Form1 main_window;
+    window_registry().main_window = &main_window;
+    main_window.show();
+    for (const char* item : tool_window_items) main_window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+
+    OptionPickerContext pickers;
+    pickers.select_options_title = QStringLiteral("Options");
+    pickers.select_options_last = 1;
+    for (int i = 0; i <= 1; ++i) {
+      pickers.select_options_captions[i] = QStringLiteral("Option %1").arg(i);
+      pickers.select_options_keys[i] = QStringLiteral("Contrast Test Option %1").arg(i);
+    }
+    pickers.select_option_prompt = QStringLiteral("Pick one:");
+    pickers.select_option_last = 1;
+    pickers.select_option_items[0] = QStringLiteral("First");
+    pickers.select_option_items[1] = QStringLiteral("Second");
+    pickers.select_option_index = 0;
+    DialogContext message;
+    message.dialog_text = QStringLiteral("A message\r\nof two lines");
+    message.msgbox_style = 4;
+    ShortcutPanelState shortcuts;
+    std::vector<std::unique_ptr<QWidget>> dialogs;
+    dialogs.push_back(std::make_unique<Form08>(message));
+    dialogs.push_back(std::make_unique<Form07>(message));
+    dialogs.push_back(std::make_unique<Form01>(pickers));
+    dialogs.push_back(std::make_unique<Form06>(pickers));
+    dialogs.push_back(std::make_unique<Form004>(settings_.store()));
+    dialogs.push_back(std::make_unique<Form05>(settings_.store(), 1.0));
+    dialogs.push_back(std::make_unique<Form34>(settings_.store()));
+    dialogs.push_back(std::make_unique<Form99>(shortcuts, settings_.store(), std::function<void()>()));
+    dialogs.push_back(std::make_unique<Form44>());
+    dialogs.push_back(std::make_unique<Form001>(window_registry()));
+    static_cast<Form08*>(dialogs[0].get())->prepare_display();
+    static_cast<Form07*>(dialogs[1].get())->prepare_display();
+    for (const auto& dialog : dialogs) dialog->show();
+
+    QStringList found;
+    for (const ThemeRow& theme : theme_table()) {
+      settings_.store().save_setting(QStringLiteral("Color Theme"), QString::fromLatin1(theme.name));
+      load_color_theme(settings_.store());
+      apply_theme_all_windows(&main_window);
+      for (const auto& dialog : dialogs) call_settheme(dialog.get());
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        for (const QString& text : unreadable_texts(window))
+          found << QString::fromLatin1(theme.name) + QStringLiteral(": ") + text;
+      }
+    }
+    found.removeDuplicates();
+    for (const QString& text : found.mid(0, 60)) qWarning().noquote() << text;
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts below %2:1").arg(found.size()).arg(readable_contrast)));
+    unload_all_windows();
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::ThemeContrastTest)
+#include "theme_contrast_test.moc"
