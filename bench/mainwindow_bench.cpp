@@ -1,6 +1,7 @@
 // The main window at the Ultimate rate against the bare engine on the same long loop: the
 // run controller's batches with the window's bus and services attached, in instructions per
-// second. The window should reach at least half the bare engine's rate; with every machine
+// second. The window should reach at least 0.85 of the engine's own batches on the loop
+// (BM_BareEngineBatches; BM_BareEngineLoop steps them one by one); with every machine
 // view open and the loop writing to two devices, at least a quarter. The variants with a
 // tool window that follows every step: a busy one doing nothing, the Breakpoints Manager
 // following the PC (at least half the busy rate), and the Simulation Log Viewer against the
@@ -85,6 +86,19 @@ void BM_BareEngineLoop(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(m->instruction_count), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BareEngineLoop)->Unit(benchmark::kMillisecond);
+
+// The same steps in the engine's batches of 256, as the window's run loop asks for them.
+void BM_BareEngineBatches(benchmark::State& state) {
+  auto m = std::make_unique<corvanta::Machine>();
+  m->settings.make_mnemonic = false;
+  load(*m);
+  for (auto _ : state) {
+    for (uint64_t ran = 0; ran < 100000;) ran += corvanta::z80_run(*m, 256);
+  }
+  state.counters["instructions/s"] =
+      benchmark::Counter(static_cast<double>(m->instruction_count), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareEngineBatches)->Unit(benchmark::kMillisecond);
 
 // Runs the long loop in the window at the rate, one run-loop tick and the events after it per
 // iteration, and reports the instructions executed per second.

@@ -20,6 +20,10 @@ class BusPeripherals {
   // a module may also change the address or port, and the read goes on with the changed one.
   virtual int32_t module_readmem(int32_t& address, int32_t value) = 0;
   virtual void module_writemem(int32_t address, int32_t value) = 0;
+  // Whether a module takes part in memory reads and writes; while none does, a batch of steps
+  // lets them pass the modules by. Asked once per batch; an implementation that cannot tell
+  // answers true.
+  virtual bool modules_see_memory() const { return true; }
   virtual int32_t module_readio(int32_t& port, int32_t value) = 0;
   virtual void module_writeio(int32_t port, int32_t value) = 0;
 

@@ -9,7 +9,7 @@ namespace corvanta::decode {
 
 // Result of a rotation, shift, RES or SET (every CB opcode but BIT) on the byte v.
 template <unsigned OP>
-CORVANTA_HOT uint8_t cb_result(Machine& m, uint8_t v) {
+CORVANTA_HOT uint8_t cb_result(auto& m, uint8_t v) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7;
   if constexpr (x == 0) return rotate_shift(m, y, v);
   else if constexpr (x == 2) return static_cast<uint8_t>(v & ~(1u << y));
@@ -17,7 +17,7 @@ CORVANTA_HOT uint8_t cb_result(Machine& m, uint8_t v) {
 }
 
 template <unsigned OP>
-CORVANTA_HOT bool exec_cb(Machine& m) {
+CORVANTA_HOT bool exec_cb(auto& m) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
   if constexpr (x == 0 && y == 6) {
     if (!m.settings.unofficial_instructions) return false;  // SLL
@@ -45,7 +45,7 @@ CORVANTA_HOT bool exec_cb(Machine& m) {
 // DD CB d op / FD CB d op. Only register field 6 (and not SLL) is documented; the other forms
 // also copy the result into a register.
 template <unsigned OP, Index I>
-CORVANTA_HOT bool exec_index_cb(Machine& m) {
+CORVANTA_HOT bool exec_index_cb(auto& m) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
   constexpr bool documented = z == 6 && !(x == 0 && y == 6);
   if constexpr (!documented) {
@@ -65,6 +65,15 @@ CORVANTA_HOT bool exec_index_cb(Machine& m) {
   }
   m.reg_pc += 4;
   return true;
+}
+
+// The instruction after the CB prefix and its Q: the rotations, shifts and BIT compute flags,
+// RES and SET do not; an opcode not executed leaves the prefix consumed.
+template <unsigned OP>
+CORVANTA_HOT void execute_cb(auto& m) {
+  if (exec_cb<OP>(m)) return latch_q<(OP < 0x80)>(m);
+  consume_prefix<0xCB>(m);
+  latch_q<false>(m);
 }
 
 }  // namespace corvanta::decode

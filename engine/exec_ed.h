@@ -9,14 +9,14 @@ namespace corvanta::decode {
 
 // A repeating block instruction that runs again shows bits 13 and 11 of its own address
 // (PC stays on it) in flags 5 and 3.
-CORVANTA_HOT uint8_t repeat_xy(const Machine& m, unsigned f) {
+CORVANTA_HOT uint8_t repeat_xy(const auto& m, unsigned f) {
   return static_cast<uint8_t>((f & ~(FY | FX)) | (m.reg_pc >> 8 & (FY | FX)));
 }
 
 // Flags of INI/IND/OUTI/OUTD, B already decremented, v the byte moved, k = v plus C+1 or C-1
 // (input) or plus the new L (output). With undocumented behaviour off H, P/V and C are kept;
 // on, they follow the silicon, including the adjustment of a repeating form that runs again.
-CORVANTA_HOT uint8_t block_io_flags(const Machine& m, uint8_t v, unsigned k, bool runs_again) {
+CORVANTA_HOT uint8_t block_io_flags(const auto& m, uint8_t v, unsigned k, bool runs_again) {
   const uint8_t b = m.reg_b;
   if (!m.settings.unofficial_instructions)
     return static_cast<uint8_t>((m.reg_f & (FH | FP | FC)) | sz53(b) | (v >> 6 & FN));
@@ -38,7 +38,7 @@ CORVANTA_HOT uint8_t block_io_flags(const Machine& m, uint8_t v, unsigned k, boo
 
 // LDI/LDD/CPI/CPD/INI/IND/OUTI/OUTD, once; true when a repeating form goes on.
 template <unsigned OP>
-CORVANTA_HOT bool block_once(Machine& m) {
+CORVANTA_HOT bool block_once(auto& m) {
   constexpr bool down = (OP & 0x08) != 0;
   constexpr bool repeating = OP >= 0xB0;
   constexpr unsigned kind = OP & 3;  // 0 load, 1 compare, 2 input, 3 output
@@ -99,7 +99,7 @@ constexpr bool ed_writes_flags(unsigned op) {
 }
 
 template <unsigned OP>
-CORVANTA_HOT bool exec_ed(Machine& m) {
+CORVANTA_HOT bool exec_ed(auto& m) {
   constexpr unsigned y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
   if constexpr (OP >= 0xA0 && OP <= 0xBF && z < 4 && y >= 4) {
     bool more = block_once<OP>(m);
@@ -167,10 +167,7 @@ CORVANTA_HOT bool exec_ed(Machine& m) {
     } else if constexpr (z == 5) {  // RETN, RETI
       m.reg_pc = m.wz = pop_word(m);
       m.iff1 = m.iff2;
-      if (OP != 0x4D && m.peripherals) {
-        m.peripherals->nmi_gate_changed(true);
-        if (m.iff1) m.peripherals->int_gate_changed(true);
-      }
+      if constexpr (OP != 0x4D) open_gates_after_retn(m);
       m.instruction_tstates = 14;
       return true;
     } else if constexpr (z == 6) {

@@ -8,7 +8,7 @@
 namespace corvanta::decode {
 
 template <unsigned OP, Index I>
-CORVANTA_HOT bool exec_index(Machine& m) {
+CORVANTA_HOT bool exec_index(auto& m) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7, p = y >> 1;
   uint16_t& ir = index_reg<I>(m);
   auto indexed = [&m, &ir] {

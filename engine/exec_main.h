@@ -16,12 +16,10 @@ constexpr bool main_writes_flags(unsigned op) {
 
 // SCF and CCF: flags 5 and 3 from A, or-ed with those of F unless the previous instruction
 // computed F (Q = F then).
-CORVANTA_HOT uint8_t scf_ccf_xy(const Machine& m) {
-  return static_cast<uint8_t>((m.reg_a | (m.q ^ m.reg_f)) & (FY | FX));
-}
+CORVANTA_HOT uint8_t scf_ccf_xy(const auto& m) { return static_cast<uint8_t>((m.reg_a | (m.q ^ m.reg_f)) & (FY | FX)); }
 
 template <unsigned OP>
-CORVANTA_HOT void exec_main(Machine& m) {
+CORVANTA_HOT void exec_main(auto& m) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
   if constexpr (x == 1) {
     if constexpr (OP == 0x76) {  // HALT: PC stays on it
@@ -62,7 +60,9 @@ CORVANTA_HOT void exec_main(Machine& m) {
         m.reg_pc += 1;
       } else if constexpr (y == 2) {  // DJNZ
         uint16_t target = static_cast<uint16_t>(m.reg_pc + 2 + static_cast<int8_t>(fetch(m, 1)));
-        if (--m.reg_b) {
+        const uint8_t b = static_cast<uint8_t>(get8<0>(m) - 1);
+        set8<0>(m, b);
+        if (b) {
           m.instruction_tstates = 13;
           m.wz = target;
           m.reg_pc = target;
@@ -110,12 +110,12 @@ CORVANTA_HOT void exec_main(Machine& m) {
         uint16_t nn = fetch16(m, 1);
         uint16_t next = static_cast<uint16_t>(nn + 1);
         if constexpr (OP == 0x22) {
-          writemem(m, nn, m.reg_l);
-          writemem(m, next, m.reg_h);
+          writemem(m, nn, get8<5>(m));
+          writemem(m, next, get8<4>(m));
           m.instruction_tstates = 16;
         } else if constexpr (OP == 0x2A) {
-          m.reg_l = readmem(m, nn);
-          m.reg_h = readmem(m, next);
+          set8<5>(m, readmem(m, nn));
+          set8<4>(m, readmem(m, next));
           m.instruction_tstates = 16;
         } else if constexpr (OP == 0x32) {
           writemem(m, nn, m.reg_a);
@@ -201,12 +201,7 @@ CORVANTA_HOT void exec_main(Machine& m) {
         m.reg_pc = m.wz = pop_word(m);
         m.instruction_tstates = 10;
       } else if constexpr (p == 1) {  // EXX
-        std::swap(m.reg_b, m.reg_b_alt);
-        std::swap(m.reg_c, m.reg_c_alt);
-        std::swap(m.reg_d, m.reg_d_alt);
-        std::swap(m.reg_e, m.reg_e_alt);
-        std::swap(m.reg_h, m.reg_h_alt);
-        std::swap(m.reg_l, m.reg_l_alt);
+        exchange_alternates(m);
         m.instruction_tstates = 4;
         m.reg_pc += 1;
       } else if constexpr (p == 2) {  // JP (HL)
@@ -245,16 +240,16 @@ CORVANTA_HOT void exec_main(Machine& m) {
       } else if constexpr (y == 4) {  // EX (SP),HL
         uint16_t sp1 = static_cast<uint16_t>(m.reg_sp + 1);
         uint8_t low = m.memory[m.reg_sp], high = m.memory[sp1];
-        writemem(m, sp1, m.reg_h);
-        writemem(m, m.reg_sp, m.reg_l);
-        m.reg_h = high;
-        m.reg_l = low;
+        writemem(m, sp1, get8<4>(m));
+        writemem(m, m.reg_sp, get8<5>(m));
+        m.set_hl(high << 8 | low);
         m.wz = m.hl();
         m.instruction_tstates = 19;
         m.reg_pc += 1;
       } else if constexpr (y == 5) {  // EX DE,HL
-        std::swap(m.reg_d, m.reg_h);
-        std::swap(m.reg_e, m.reg_l);
+        const uint16_t de = m.de();
+        m.set_de(m.hl());
+        m.set_hl(de);
         m.instruction_tstates = 4;
         m.reg_pc += 1;
       } else if constexpr (y == 6) {  // DI
@@ -301,6 +296,13 @@ CORVANTA_HOT void exec_main(Machine& m) {
       m.instruction_tstates = 11;
     }
   }
+}
+
+// The instruction and its Q.
+template <unsigned OP>
+CORVANTA_HOT void execute_main(auto& m) {
+  exec_main<OP>(m);
+  latch_q<main_writes_flags(OP)>(m);
 }
 
 }  // namespace corvanta::decode

@@ -42,7 +42,28 @@ struct EngineSettings {
   uint16_t start_address = 0;
 };
 
-struct Machine {
+// BC, DE and HL as words, for the machine and for the copy of its registers a batch of steps
+// keeps in locals (batch_core.h): both name the byte registers alike.
+template <class Registers>
+struct RegisterPairs {
+  uint16_t bc() const { return pair(self().reg_b, self().reg_c); }
+  uint16_t de() const { return pair(self().reg_d, self().reg_e); }
+  uint16_t hl() const { return pair(self().reg_h, self().reg_l); }
+  void set_bc(unsigned v) { split(v, self().reg_b, self().reg_c); }
+  void set_de(unsigned v) { split(v, self().reg_d, self().reg_e); }
+  void set_hl(unsigned v) { split(v, self().reg_h, self().reg_l); }
+
+ private:
+  const Registers& self() const { return static_cast<const Registers&>(*this); }
+  Registers& self() { return static_cast<Registers&>(*this); }
+  static uint16_t pair(uint8_t high, uint8_t low) { return static_cast<uint16_t>(high << 8 | low); }
+  static void split(unsigned v, uint8_t& high, uint8_t& low) {
+    high = static_cast<uint8_t>(v >> 8);
+    low = static_cast<uint8_t>(v);
+  }
+};
+
+struct Machine : RegisterPairs<Machine> {
   // Low half before high half, so that a pair reads as one little-endian word.
   uint8_t reg_a = 0, reg_f = 0, reg_c = 0, reg_b = 0, reg_e = 0, reg_d = 0, reg_l = 0, reg_h = 0;
   uint8_t reg_a_alt = 0, reg_f_alt = 0, reg_c_alt = 0, reg_b_alt = 0;
@@ -72,11 +93,8 @@ struct Machine {
   std::array<uint8_t, 0x10000> memory{};
   std::array<uint8_t, 256> io_ports{};
 
-  // Working cells of the step. In a batch with nothing attached R is brought up to date only
-  // when an instruction or the batch's end needs it; `r_current_at` is the instruction count
-  // at which it last was.
+  // Working cell of the step: the address of the instruction running or last run.
   uint16_t step_start_pc = 0;
-  int64_t r_current_at = 0;
 
   EngineSettings settings;
   bool stop_request = false;
@@ -88,22 +106,6 @@ struct Machine {
   StepServices* services = nullptr;
   // Builds the instruction texts; kept here so that its text buffer is reused.
   Disassembler texts;
-
-  uint16_t bc() const { return static_cast<uint16_t>(reg_b << 8 | reg_c); }
-  uint16_t de() const { return static_cast<uint16_t>(reg_d << 8 | reg_e); }
-  uint16_t hl() const { return static_cast<uint16_t>(reg_h << 8 | reg_l); }
-  void set_bc(unsigned v) {
-    reg_b = static_cast<uint8_t>(v >> 8);
-    reg_c = static_cast<uint8_t>(v);
-  }
-  void set_de(unsigned v) {
-    reg_d = static_cast<uint8_t>(v >> 8);
-    reg_e = static_cast<uint8_t>(v);
-  }
-  void set_hl(unsigned v) {
-    reg_h = static_cast<uint8_t>(v >> 8);
-    reg_l = static_cast<uint8_t>(v);
-  }
 
   int flag_s() const { return reg_f >> 7 & 1; }
   int flag_z() const { return reg_f >> 6 & 1; }
@@ -126,6 +128,6 @@ struct Machine {
 };
 
 // Adds one to bits 0..6 of R and leaves bit 7 (the count of an opcode fetch).
-CORVANTA_HOT void inc_r(Machine& m) { m.reg_r = static_cast<uint8_t>((m.reg_r & 0x80) | ((m.reg_r + 1) & 0x7F)); }
+CORVANTA_HOT void inc_r(auto& m) { m.reg_r = static_cast<uint8_t>((m.reg_r & 0x80) | ((m.reg_r + 1) & 0x7F)); }
 
 }  // namespace corvanta

@@ -30,6 +30,9 @@ struct PortDevice {
 struct PeripheralState {
   // Bus options.
   bool prompt_before_in = true;
+  // Set when the IN prompt ran, during which window events may have run; z80_run clears it
+  // first and ends its batch after such a step.
+  bool in_prompt_ran = false;
   bool log_in_out = false;
   std::string last_path;  // folder of io.txt, ending in a separator
   bool io_logged = false;

@@ -1,5 +1,6 @@
 // The instruction step: z80_step runs one Z80 instruction per call (fetch, decode, execute,
-// count, then the services that run between instructions); z80_run runs a batch of them.
+// count, then the services that run between instructions); z80_run (z80_run.cpp) runs a batch
+// of them.
 #pragma once
 
 #include <array>
@@ -26,6 +27,10 @@ CORVANTA_HOT void start_instruction(Machine& m) {
 // EI taking effect and the text of the instruction about to run, then the instruction.
 [[gnu::cold]] void start_step_slow_path(Machine& m);
 
+// The instruction at PC, which starts with a prefix byte (CB, DD, ED or FD), R and Q included;
+// the counters are left to the caller.
+void execute_prefixed(Machine& m);
+
 }  // namespace step_detail
 
 // Executes one instruction (or consumes one prefix byte), advances the counters, builds the
@@ -39,12 +44,13 @@ inline void z80_step(Machine& m) {
 
 // Runs up to `max_instructions` steps with the same effect as that many z80_step calls and
 // returns how many ran. Stops early before an instruction at an address up to
-// `stop_at_or_below` (none when negative), and after a step that leaves `stop_request` set.
+// `stop_at_or_below` (none when negative), after a step that leaves `stop_request` set, and
+// after a step in which the IN prompt ran (`devices.in_prompt_ran`, cleared first).
 // The fastest run rate and the exerciser harness use it; single steps and the rates that
-// refresh the windows after every instruction call z80_step. With undocumented instructions
-// on, no texts and no services, the options are checked once per batch instead of once per
-// step, so they must not change during it. With nothing attached either, the counters and R
-// are written back when the batch ends (no one can look at them before).
+// refresh the windows after every instruction call z80_step. With no texts and no services the
+// options are checked once per batch instead of once per step, so they must not change during
+// it; the registers and counters then live in locals, written back when the batch ends and
+// before any hook of attached peripherals runs.
 uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below = -1);
 
 // Sets IFF1 = IFF2 = 1 and opens the INT gate (EI taking effect).

@@ -59,7 +59,7 @@ struct ZxActions {
 ZxActions zx_step_services(Machine& m, ZxState& zx);
 
 // The clock cycles of the step towards the next frame, the last part of the frame interrupt.
-inline void count_frame_cycles(const Machine& m, ZxState& zx) {
+inline void count_frame_cycles(const auto& m, ZxState& zx) {
   zx.zx_int_tstates += m.instruction_tstates;
   if (zx.zx_int_tstates >= zx.zx_int_period) {
     zx.zx_int_tstates = 0;
@@ -69,18 +69,6 @@ inline void count_frame_cycles(const Machine& m, ZxState& zx) {
 
 // The ROM's tape routines, which hold every trap address.
 inline bool in_tape_routines(uint16_t pc) { return pc >= 0x04C2 && pc <= 0x0984; }
-
-// zx_step_services for a step inside a batch of steps (z80_run_zx): with no frame due and PC
-// outside the tape routines only the cycles are counted. True when the step leaves work for the
-// window side, in `actions`.
-CORVANTA_HOT bool zx_batch_step_services(Machine& m, ZxState& zx, ZxActions& actions) {
-  if (!zx.zx_int_due && !in_tape_routines(m.reg_pc)) [[likely]] {
-    count_frame_cycles(m, zx);
-    return false;
-  }
-  actions = zx_step_services(m, zx);
-  return actions.any();
-}
 
 // z80_run (z80_step.h) with the ZX Spectrum services after every step, for a machine with no
 // services attached: as many steps, the same machine, frame count and tape as z80_step with

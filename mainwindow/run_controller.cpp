@@ -212,8 +212,6 @@ void RunController::run_batch() {
     const bool bare = ultimate_step_without_services();
     const bool quiet = bare && (!tools_ || tools_->idle_between_instructions());
     const bool basic_lines = bare && !quiet && tools_->idle_apart_from_basic_lines();
-    // Without the IN prompt no window event can run during the steps.
-    const bool batched = !m_.devices.prompt_before_in;
     // The ZX Spectrum keyboard answers every IN while its interface is on, so no prompt runs then.
     ZxState* zx = bare && !quiet && !basic_lines ? tools_->zx_only_between_instructions() : nullptr;
     const bool zx_and_modules =
@@ -224,10 +222,12 @@ void RunController::run_batch() {
                                              : static_cast<StepServices*>(this);
     if (basic_lines) {
       ended = run_basic_line_steps();
-    } else if (quiet && batched) {
+    } else if (quiet) {
       // Only the step itself can end the run (a stop request), and the engine's batch stops
-      // right after it.
+      // right after it; it stops too after a step whose IN prompt let window events run, which
+      // then gets the services they may have asked for.
       z80_run(m_, steps_between_clock_reads);
+      if (m_.devices.in_prompt_ran && !ultimate_step_without_services()) after_instruction();
       ended = loop_should_end();
     } else if (zx) {
       // The frame interrupt and the traps inside the engine's batch, which stops after a step
@@ -239,7 +239,6 @@ void RunController::run_batch() {
     } else {
       for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
         z80_step(m_);
-        if (quiet && !ultimate_step_without_services()) after_instruction();
         ended = loop_should_end();
         if (!bare && ultimate_step_without_services()) break;
       }

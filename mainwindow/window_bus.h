@@ -21,6 +21,7 @@ class WindowBus final : public BusPeripherals {
   void module_writemem(int32_t address, int32_t value) override {
     if (devices_) devices_->module_writemem(address, value);
   }
+  bool modules_see_memory() const override { return devices_ && devices_->modules_see_memory(); }
   int32_t module_readio(int32_t& port, int32_t value) override {
     return devices_ ? devices_->module_readio(port, value) : value;
   }

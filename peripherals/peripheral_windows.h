@@ -62,6 +62,7 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   void module_writemem(int32_t address, int32_t value) override {
     if (modules_.host().any_on()) modules_.host().writemem(address, value);
   }
+  bool modules_see_memory() const override { return modules_.host().any_on(); }
   int32_t module_readio(int32_t& port, int32_t value) override {
     return modules_.host().any_on() ? modules_.host().readio(port) : value;
   }

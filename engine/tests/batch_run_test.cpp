@@ -76,12 +76,91 @@ const BatchCase cases[] = {
      -1,
      7},
     {"prefixes not executed count as instructions", {0xDD, 0xDD, 0xED, 0x00, 0x00, 0xFD, 0x00, 0x76}, 6, -1, 6},
+    // LD HL,3000h / LD (HL),B / LD A,(HL) / ADD A,(HL) / BIT 0,(HL) / HALT: the T-states are set
+    // before the bus access, whose hooks see the machine in the middle of the step
+    {"memory through (HL) with the T-states set before the access",
+     {0x21, 0x00, 0x30, 0x70, 0x7E, 0x86, 0xCB, 0x46, 0x76},
+     100,
+     -1,
+     6},
+    // LD A,FFh / EX AF,AF' / OR A / EX AF,AF' / SCF / EX AF,AF' / BIT 7,A / RES 0,B / HALT
+    {"EX AF,AF' and the CB group between flag-computing instructions",
+     {0x3E, 0xFF, 0x08, 0xB7, 0x08, 0x37, 0x08, 0xCB, 0x7F, 0xCB, 0x80, 0x76},
+     100,
+     -1,
+     9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, BatchRun,
                          ::testing::Combine(::testing::ValuesIn(cases),
                                             ::testing::Values(Path::detached, Path::attached, Path::texts,
                                                               Path::documented_only)));
+
+// Answers that no module takes part in memory accesses, as the window's bus does while none
+// is in use; its module calls do nothing then.
+struct NoMemoryModules : RecordingPeripherals {
+  bool modules_see_memory() const override { return false; }
+};
+
+// Calls other than the modules' memory calls, in order.
+std::vector<std::string> without_module_memory_calls(const std::vector<std::string>& calls) {
+  std::vector<std::string> kept;
+  for (const std::string& call : calls)
+    if (call.rfind("module readmem", 0) != 0 && call.rfind("module writemem", 0) != 0) kept.push_back(call);
+  return kept;
+}
+
+// LD A,(HL) / OUT (20H),A / LD (HL),A / IN A,(21H) / INC HL / DJNZ back / HALT, over 3000h.
+const std::vector<uint8_t> memory_and_ports = {0x21, 0x00, 0x30, 0x06, 0x03, 0x7E, 0xD3, 0x20,
+                                               0x77, 0xDB, 0x21, 0x23, 0x10, 0xF7, 0x76};
+
+TEST(BatchRunHooks, MemoryPassesTheModulesByWhileNoneSeesIt) {
+  NoMemoryModules batch_bus, stepped_bus;
+  auto batch = machine_with_code(memory_and_ports);
+  auto stepped = machine_with_code(memory_and_ports);
+  batch->peripherals = &batch_bus;
+  stepped->peripherals = &stepped_bus;
+  for (Machine* m : {batch.get(), stepped.get()}) {
+    m->devices.prompt_before_in = false;
+    m->settings.halt_stops = true;
+  }
+  const uint64_t ran = z80_run(*batch, 100);
+  for (uint64_t i = 0; i < ran; ++i) z80_step(*stepped);
+  EXPECT_EQ(ran, 21u);
+  EXPECT_TRUE(observable(*batch) == observable(*stepped));
+  EXPECT_EQ(batch->last_read_address, stepped->last_read_address);
+  EXPECT_EQ(batch->last_write_address, stepped->last_write_address);
+  EXPECT_EQ(batch_bus.calls, without_module_memory_calls(stepped_bus.calls));
+  EXPECT_NE(batch_bus.calls, stepped_bus.calls);
+}
+
+// The memory-mapped terminal's status register at 3001h answers inside a batch too.
+TEST(BatchRunHooks, TheMemoryMappedTerminalAnswersWhenNoModuleSeesMemory) {
+  NoMemoryModules bus;
+  auto m = machine_with_code({0x3A, 0x01, 0x30, 0x76});  // LD A,(3001H) / HALT
+  m->peripherals = &bus;
+  TerminalConfig& t = m->devices.mmterm;
+  t = TerminalConfig{true, 0x3000, 0x3001, 1, 0, 0, 0x3002, 0x3001, 0};
+  bus.terminal_queue[0].push_back('x');
+  z80_run(*m, 1);
+  EXPECT_EQ(m->reg_a & 1, 1) << "input waiting";
+}
+
+// An IN that nothing answers asks the user; window events may run meanwhile, so the batch ends
+// right after it and says so. The next batch starts afresh.
+TEST(BatchRunHooks, TheInPromptEndsTheBatchAfterItsStep) {
+  RecordingPeripherals bus;
+  bus.in_answer = 0x42;
+  auto m = machine_with_code({0x00, 0xDB, 0x20, 0x00, 0x00, 0x76});  // NOP / IN A,(20H) / NOP / NOP / HALT
+  m->peripherals = &bus;
+  m->devices.prompt_before_in = true;
+  m->settings.halt_stops = true;
+  EXPECT_EQ(z80_run(*m, 100), 2u);
+  EXPECT_TRUE(m->devices.in_prompt_ran);
+  EXPECT_EQ(m->reg_a, 0x42);
+  EXPECT_EQ(z80_run(*m, 100), 3u);
+  EXPECT_FALSE(m->devices.in_prompt_ran);
+}
 
 TEST(BatchRunStop, AStopRequestedBeforehandEndsTheBatchAfterOneStep) {
   auto m = machine_with_code({0x00, 0x00, 0x00});

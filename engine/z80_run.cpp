@@ -1,0 +1,240 @@
+// Batches of steps (z80_run, z80_run_zx): every handler of a first opcode byte inlined into one
+// function, which holds the registers in locals (batch_core.h) and jumps from each step straight
+// to the label of the next instruction's first byte. The option checks z80_step makes per step
+// are made once per batch; prefixed instructions, rare enough, run on the machine through their
+// group's table.
+#include <algorithm>
+
+#include "batch_core.h"
+#include "exec_cb.h"
+#include "exec_main.h"
+#include "z80_step.h"
+#include "zx_services.h"
+
+namespace corvanta {
+
+using namespace decode;
+
+namespace {
+
+// Whether an instruction without a prefix can set `stop_request` or `ei_pending`: HALT, EI and
+// the jumps that test for a jump to themselves.
+constexpr bool may_request_stop(unsigned op) {
+  bool relative_jump = op == 0x18 || op == 0x20 || op == 0x28 || op == 0x30 || op == 0x38;
+  bool absolute_jump = op == 0xC3 || op == 0xE9 || (op >> 6 == 3 && (op & 7) == 2);
+  return op == 0x76 || op == 0xFB || relative_jump || absolute_jump;
+}
+
+// What a batch runs after each of its steps instead of attached services: nothing, or the
+// ZX Spectrum services. done() is true once a check has asked the batch to end.
+struct NoStepCheck {
+  static constexpr bool active = false;
+  bool operator()(auto&) { return false; }
+  bool done() const { return false; }
+};
+// The ZX Spectrum services after each step. With no frame due and PC outside the tape routines
+// only the cycles are counted; otherwise the services run on the machine, and the step ends the
+// batch when they leave work for the window side, in `actions`.
+struct ZxStepCheck {
+  static constexpr bool active = true;
+  ZxState& zx;
+  ZxActions& actions;
+  bool ended = false;
+
+  CORVANTA_HOT bool operator()(Machine& m) { return !counted_only(m) && serve(m); }
+  template <BatchKind Kind>
+  CORVANTA_HOT bool operator()(BatchCore<Kind>& c) {
+    if (counted_only(c)) [[likely]]
+      return false;
+    c.store();
+    serve(c.machine);
+    c.load();
+    return ended;
+  }
+  bool done() const { return ended; }
+
+ private:
+  CORVANTA_HOT bool counted_only(const auto& m) {
+    if (zx.zx_int_due || in_tape_routines(m.reg_pc)) return false;
+    count_frame_cycles(m, zx);
+    return true;
+  }
+  bool serve(Machine& m) {
+    actions = zx_step_services(m, zx);
+    return ended = actions.any();
+  }
+};
+
+// clang-format off
+// Applies X to every opcode, given as its two hexadecimal digits.
+#define CORVANTA_OPCODES_FROM(X, high) \
+  X(high, 0) X(high, 1) X(high, 2) X(high, 3) X(high, 4) X(high, 5) X(high, 6) X(high, 7) \
+  X(high, 8) X(high, 9) X(high, A) X(high, B) X(high, C) X(high, D) X(high, E) X(high, F)
+#define CORVANTA_EACH_OPCODE(X) \
+  CORVANTA_OPCODES_FROM(X, 0) CORVANTA_OPCODES_FROM(X, 1) CORVANTA_OPCODES_FROM(X, 2) CORVANTA_OPCODES_FROM(X, 3) \
+  CORVANTA_OPCODES_FROM(X, 4) CORVANTA_OPCODES_FROM(X, 5) CORVANTA_OPCODES_FROM(X, 6) CORVANTA_OPCODES_FROM(X, 7) \
+  CORVANTA_OPCODES_FROM(X, 8) CORVANTA_OPCODES_FROM(X, 9) CORVANTA_OPCODES_FROM(X, A) CORVANTA_OPCODES_FROM(X, B) \
+  CORVANTA_OPCODES_FROM(X, C) CORVANTA_OPCODES_FROM(X, D) CORVANTA_OPCODES_FROM(X, E) CORVANTA_OPCODES_FROM(X, F)
+// clang-format on
+
+// The instruction after a CB prefix, its handler inlined.
+CORVANTA_HOT void execute_cb_group(auto& c, uint8_t opcode) {
+#define CORVANTA_CB_CASE(high, low) \
+  case 0x##high##low: return execute_cb<0x##high##low>(c);
+  switch (opcode) { CORVANTA_EACH_OPCODE(CORVANTA_CB_CASE) }
+#undef CORVANTA_CB_CASE
+}
+
+// Where a batch must end besides its last step: before an address below `lowest`, when there
+// is a stop address, or when its check asks. Without one the test drops out of every step.
+template <class Check, bool StopAddress>
+struct BatchLimits {
+  uint16_t lowest;
+  Check& check;
+
+  CORVANTA_HOT bool below(uint16_t pc) const { return StopAddress && pc < lowest; }
+};
+
+// One step of a batch: the instruction, its counters and the tests that end the batch after it;
+// true when the batch goes on. Each opcode has its own copy of the tests, so that those it
+// cannot meet drop out. The CB group, common in programs, runs inline too; the other prefixes
+// run on the machine, the locals written back before and taken after.
+template <unsigned OP>
+struct BatchStep {
+  template <class Core, class Check, bool StopAddress>
+  CORVANTA_HOT static bool run(Core& c, const BatchLimits<Check, StopAddress>& limits) {
+    c.step_start_pc = c.reg_pc;
+    if constexpr (Check::active) c.halt_state = 0;
+    if constexpr (Core::attached) inc_r(c);
+    if constexpr (OP == 0xCB) {
+      inc_r(c);
+      execute_cb_group(c, fetch(c, 1));
+    } else if constexpr (is_prefix(OP)) {
+      c.template store<Core::Moment::in_step>();
+      step_detail::execute_prefixed(c.machine);
+      c.template load<Core::Moment::in_step>();
+    } else {
+      execute_main<OP>(c);
+    }
+    --c.steps_left;
+    c.clock_cycles += c.instruction_tstates;
+    // F' is forced already (run_checked) and stays so: only EX AF,AF' changes it, to a forced F.
+    if (!c.settings.unofficial_instructions) c.reg_f = documented_flags(c, c.reg_f);
+    if constexpr (Check::active) {
+      if (limits.check(c)) [[unlikely]]
+        return false;
+    }
+    if constexpr (may_request_stop(OP)) {
+      if (c.stop_request || c.ei_pending) [[unlikely]] {
+        c.pass_requests_on();
+        return false;
+      }
+    }
+    // A prefixed instruction may ask for the stop. Only the IN prompt lets window events run in
+    // a step, which may ask for it too; the caller has more to do after such a step.
+    if constexpr (is_prefix(OP) || (Core::attached && OP == 0xDB)) {
+      if (c.machine.stop_request || c.machine.devices.in_prompt_ran) [[unlikely]]
+        return false;
+    }
+    if (c.steps_left == 0 || limits.below(c.reg_pc)) [[unlikely]]
+      return false;
+    return true;
+  }
+};
+
+// Steps on the fast path until a stop condition; returns the step count `n` advanced.
+// Without a check, once HALT ran PC stays on it for the rest of the batch, so `halt_state` is
+// cleared once; a check may move PC, so then it is cleared before every step.
+template <class Core, bool StopAddress, class Check>
+uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+  // Capped so that the count cannot overflow.
+  const int64_t steps = static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count));
+  // A, F, BC, DE, HL, SP, PC, WZ, Q, the counters and the step's start and T-states live in `c`, in
+  // locals, until the batch ends; memory, ports and everything else in the machine, which `c`
+  // reaches through references (batch_core.h).
+  Core c(m, steps);
+  c.halt_state = 0;
+  // The caller saw PC above the stop address, so the lowest address allowed fits in 16 bits.
+  const BatchLimits<Check, StopAddress> limits{static_cast<uint16_t>(std::max(stop_at_or_below + 1, 0)), check};
+
+  // One label per first opcode byte: its step, then straight on to the label of the next
+  // instruction's first byte. With a jump of its own after every step the host predicts the
+  // next far better than through one jump that all steps share.
+  // clang-format off
+#define CORVANTA_LABEL_ADDRESS(high, low) &&opcode_##high##low,
+#define CORVANTA_STEP(high, low)                                \
+  opcode_##high##low:                                           \
+  if (!BatchStep<0x##high##low>::run(c, limits)) goto finished; \
+  goto *label_of[c.memory[c.reg_pc]];
+  // clang-format on
+  static const void* const label_of[256] = {CORVANTA_EACH_OPCODE(CORVANTA_LABEL_ADDRESS)};
+  goto* label_of[c.memory[c.reg_pc]];
+  CORVANTA_EACH_OPCODE(CORVANTA_STEP)
+#undef CORVANTA_STEP
+#undef CORVANTA_LABEL_ADDRESS
+finished:
+  c.store();
+  return n + static_cast<uint64_t>(steps - c.steps_left);
+}
+
+#undef CORVANTA_EACH_OPCODE
+#undef CORVANTA_OPCODES_FROM
+
+// The batch for a stop address or none; the ZX Spectrum's batches never have one.
+template <class Core, class Check>
+uint64_t run_batch_with(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+  if constexpr (!Check::active) {
+    if (stop_at_or_below >= 0) return run_batch_steps<Core, true>(m, n, max_instructions, stop_at_or_below, check);
+  }
+  return run_batch_steps<Core, false>(m, n, max_instructions, stop_at_or_below, check);
+}
+
+// The batch whose core suits the machine: bare with nothing attached and undocumented
+// instructions on, general otherwise and whenever a check runs after each step.
+template <class Check>
+uint64_t run_batch(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+  if constexpr (!Check::active) {
+    if (!m.peripherals && m.settings.unofficial_instructions)
+      return run_batch_with<BatchCore<BatchKind::bare>>(m, n, max_instructions, stop_at_or_below, check);
+  }
+  return run_batch_with<BatchCore<BatchKind::general>>(m, n, max_instructions, stop_at_or_below, check);
+}
+
+// With undocumented behaviour off, whether F' shows flags 5 and 3 forced, as after any step.
+bool alternate_flags_forced(const Machine& m) {
+  return m.settings.unofficial_instructions || m.reg_f_alt == documented_flags(m, m.reg_f_alt);
+}
+
+template <class Check>
+uint64_t run_checked(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+  uint64_t n = 0;
+  m.devices.in_prompt_ran = false;
+  while (n < max_instructions && m.reg_pc > stop_at_or_below) {
+    // The step after EI, a step with a stop already requested, every step when texts or
+    // services are wanted, and a first step that still has to force F', go the ordinary way;
+    // the options cannot change while a batch runs.
+    if (m.ei_pending || m.stop_request || m.settings.make_mnemonic || m.services || !alternate_flags_forced(m)) {
+      z80_step(m);
+      ++n;
+      if (check(m) || m.stop_request || m.devices.in_prompt_ran) break;
+      continue;
+    }
+    n = run_batch(m, n, max_instructions, stop_at_or_below, check);
+    if (m.stop_request || check.done() || m.devices.in_prompt_ran) break;
+  }
+  return n;
+}
+
+}  // namespace
+
+uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below) {
+  NoStepCheck none;
+  return run_checked(m, max_instructions, stop_at_or_below, none);
+}
+
+uint64_t z80_run_zx(Machine& m, ZxState& zx, uint64_t max_instructions, ZxActions& actions) {
+  ZxStepCheck check{zx, actions};
+  return run_checked(m, max_instructions, -1, check);
+}
+
+}  // namespace corvanta
