@@ -1,9 +1,10 @@
 // The settings file as a user may have edited it: the input's first line is a value name, the
-// rest the file. Every reader answers, every number with a range of its own within it, and what
+// rest the file. Every reader answers, a number with a range of its own comes within it, and what
 // is written comes back unchanged, whatever the file held before.
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "fuzz_input.h"
@@ -34,13 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   store.find_subkey_setting(QString::fromLatin1(module_libraries_subkey), name);
   const QString text = store.get_setting(name, QStringLiteral("default"));
   const int32_t number = store.get_setting_num(name + QStringLiteral(" Number"), 7);
-  for (const SettingRange& range : setting_ranges()) {
-    // A design geometry ending ranges a name in a window's subkey only.
-    const bool suffix = range.name[0] == '_';
-    const QString ranged = suffix ? name + QLatin1String(range.name) : QString::fromLatin1(range.name);
-    const int32_t value = store.get_setting_num(ranged, range.low);
-    if (!suffix || ranged.contains(u'\\')) fuzz_check(value >= range.low && value <= range.high);
-  }
+  // One ranged number an input: every read writes the file, and the whole table a run left the
+  // target at a few runs a second. Which one follows the input's length, which mutations change.
+  const std::span<const SettingRange> ranges = setting_ranges();
+  const SettingRange& range = ranges[size % ranges.size()];
+  // A design geometry ending ranges a name in a window's subkey only.
+  const bool suffix = range.name[0] == '_';
+  const QString ranged = suffix ? name + QLatin1String(range.name) : QString::fromLatin1(range.name);
+  const int32_t value = store.get_setting_num(ranged, range.low);
+  if (!suffix || ranged.contains(u'\\')) fuzz_check(value >= range.low && value <= range.high);
 
   store.save_setting(name, text);
   fuzz_check(SettingsStore(path).get_setting(name, QStringLiteral("other")) == text);

@@ -353,12 +353,13 @@ void Form67::resizeEvent(QResizeEvent* event) {
 bool Form67::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == Label1) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only the press and the move are mouse events; the bar also gets font and paint events.
+    const auto pointer_x = [event] { return static_cast<QMouseEvent*>(event)->position().x(); };
     if (type == QEvent::MouseButtonPress) {
       splitter_dragging_ = true;
-      splitter_grab_x_ = int(mouse->position().x());
+      splitter_grab_x_ = int(pointer_x());
     } else if (type == QEvent::MouseMove && splitter_dragging_ && !resizing_) {
-      const double x = Label1->x() + mouse->position().x() - splitter_grab_x_;
+      const double x = Label1->x() + pointer_x() - splitter_grab_x_;
       const int32_t p = std::clamp(int32_t(std::nearbyint(x * 10000.0 / width())), 2000, 8000);
       store_.save_setting_num("Help Line Position", p);
       layout_window();

@@ -2,6 +2,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -216,6 +217,29 @@ class Form67Test : public QObject {
     form_->resize(600, 400);
     form_->resize(640, 400);
     QCOMPARE(settings_.store().get_setting_num("Help Line Position", 0), 8000);
+  }
+
+  // The bar follows the pointer while it is dragged, within the same bounds; the bar also gets
+  // events that are not mouse events (fonts, painting) while it is shown.
+  void draggingTheBarMovesTheLine() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    const auto drag = [this](double dx) {
+      const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, form_->Label1->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(form_->Label1, &event);
+      };
+      send(QEvent::MouseButtonPress, {1, 10}, Qt::LeftButton);
+      send(QEvent::MouseMove, {1 + dx, 10}, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, {1 + dx, 10}, Qt::NoButton);
+    };
+    const int list_width = form_->Grid1->width();
+    drag(70);
+    QVERIFY2(qAbs(form_->Grid1->width() - (list_width + 70)) <= 4, qPrintable(QString::number(form_->Grid1->width())));
+    drag(10000);
+    QCOMPARE(settings_.store().get_setting_num("Help Line Position", 0), 8000);
+    drag(-10000);
+    QCOMPARE(settings_.store().get_setting_num("Help Line Position", 0), 2000);
   }
 };
 
