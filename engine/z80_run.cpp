@@ -200,9 +200,12 @@ uint64_t run_batch(Machine& m, uint64_t n, uint64_t max_instructions, int32_t st
   return run_batch_with<BatchCore<BatchKind::general>>(m, n, max_instructions, stop_at_or_below, check);
 }
 
-// With undocumented behaviour off, whether F' shows flags 5 and 3 forced, as after any step.
-bool alternate_flags_forced(const Machine& m) {
-  return m.settings.unofficial_instructions || m.reg_f_alt == documented_flags(m, m.reg_f_alt);
+// With undocumented behaviour off, whether F and F' show flags 5 and 3 forced, as after any
+// step. A batch forces only F after its steps, so both must be forced when it starts: an EX
+// AF,AF' would otherwise carry an F set from outside (a register edit) into F' unforced.
+bool flags_forced(const Machine& m) {
+  return m.settings.unofficial_instructions ||
+         (m.reg_f == documented_flags(m, m.reg_f) && m.reg_f_alt == documented_flags(m, m.reg_f_alt));
 }
 
 template <class Check>
@@ -211,9 +214,9 @@ uint64_t run_checked(Machine& m, uint64_t max_instructions, int32_t stop_at_or_b
   m.devices.in_prompt_ran = false;
   while (n < max_instructions && m.reg_pc > stop_at_or_below) {
     // The step after EI, a step with a stop already requested, every step when texts or
-    // services are wanted, and a first step that still has to force F', go the ordinary way;
+    // services are wanted, and a first step that still has to force F or F', go the ordinary way;
     // the options cannot change while a batch runs.
-    if (m.ei_pending || m.stop_request || m.settings.make_mnemonic || m.services || !alternate_flags_forced(m)) {
+    if (m.ei_pending || m.stop_request || m.settings.make_mnemonic || m.services || !flags_forced(m)) {
       z80_step(m);
       ++n;
       if (check(m) || m.stop_request || m.devices.in_prompt_ran) break;

@@ -24,9 +24,10 @@ void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.what; }
 
 // Everything a step changes, in one comparable value.
 auto observable(const Machine& m) {
-  return std::tuple(m.reg_a, m.reg_f, m.bc(), m.de(), m.hl(), m.reg_ix, m.reg_iy, m.reg_sp, m.reg_pc, m.reg_i, m.reg_r,
-                    m.wz, m.q, m.iff1, m.iff2, m.ei_pending, m.halt_state, m.instruction_count, m.instruction_tstates,
-                    m.clock_cycles, m.step_start_pc, m.stop_request, m.last_instruction, m.next_instruction, m.memory);
+  return std::tuple(m.reg_a, m.reg_f, m.bc(), m.de(), m.hl(), m.reg_a_alt, m.reg_f_alt, m.reg_ix, m.reg_iy, m.reg_sp,
+                    m.reg_pc, m.reg_i, m.reg_r, m.wz, m.q, m.iff1, m.iff2, m.ei_pending, m.halt_state,
+                    m.instruction_count, m.instruction_tstates, m.clock_cycles, m.step_start_pc, m.stop_request,
+                    m.last_instruction, m.next_instruction, m.memory);
 }
 
 class BatchRun : public ::testing::TestWithParam<std::tuple<BatchCase, Path>> {
@@ -37,6 +38,9 @@ class BatchRun : public ::testing::TestWithParam<std::tuple<BatchCase, Path>> {
     auto m = machine_with_code(c.code);
     m->reg_r = 0xF0;  // bit 7 set and the low bits about to wrap
     m->reg_ix = m->reg_iy = 0x2000;
+    // As register edits may leave them: F with flags 5 and 3 apart, F' with both set.
+    m->reg_f = 0x21;
+    m->reg_f_alt = 0x28;
     m->settings.halt_stops = true;
     m->settings.infinite_loop_stops = true;
     if (path == Path::attached) m->peripherals = &peripherals;
@@ -83,6 +87,7 @@ const BatchCase cases[] = {
      100,
      -1,
      6},
+    {"EX AF,AF' first carries F as it was set into F'", {0x08, 0x00, 0x76}, 100, -1, 3},
     // LD A,FFh / EX AF,AF' / OR A / EX AF,AF' / SCF / EX AF,AF' / BIT 7,A / RES 0,B / HALT
     {"EX AF,AF' and the CB group between flag-computing instructions",
      {0x3E, 0xFF, 0x08, 0xB7, 0x08, 0x37, 0x08, 0xCB, 0x7F, 0xCB, 0x80, 0x76},
