@@ -4,6 +4,7 @@
 // are made once per batch; prefixed instructions, rare enough, run on the machine through their
 // group's table.
 #include <algorithm>
+#include <utility>
 
 #include "batch_core.h"
 #include "exec_cb.h"
@@ -65,24 +66,14 @@ struct ZxStepCheck {
   }
 };
 
-// clang-format off
-// Applies X to every opcode, given as its two hexadecimal digits.
-#define CORVANTA_OPCODES_FROM(X, high) \
-  X(high, 0) X(high, 1) X(high, 2) X(high, 3) X(high, 4) X(high, 5) X(high, 6) X(high, 7) \
-  X(high, 8) X(high, 9) X(high, A) X(high, B) X(high, C) X(high, D) X(high, E) X(high, F)
-#define CORVANTA_EACH_OPCODE(X) \
-  CORVANTA_OPCODES_FROM(X, 0) CORVANTA_OPCODES_FROM(X, 1) CORVANTA_OPCODES_FROM(X, 2) CORVANTA_OPCODES_FROM(X, 3) \
-  CORVANTA_OPCODES_FROM(X, 4) CORVANTA_OPCODES_FROM(X, 5) CORVANTA_OPCODES_FROM(X, 6) CORVANTA_OPCODES_FROM(X, 7) \
-  CORVANTA_OPCODES_FROM(X, 8) CORVANTA_OPCODES_FROM(X, 9) CORVANTA_OPCODES_FROM(X, A) CORVANTA_OPCODES_FROM(X, B) \
-  CORVANTA_OPCODES_FROM(X, C) CORVANTA_OPCODES_FROM(X, D) CORVANTA_OPCODES_FROM(X, E) CORVANTA_OPCODES_FROM(X, F)
-// clang-format on
-
-// The instruction after a CB prefix, its handler inlined.
+// The instruction after a CB prefix, its handler inlined. The fold is a chain of comparisons
+// with the opcode, which the compiler turns into one jump table.
+template <size_t... OP>
+CORVANTA_HOT void execute_cb_of(auto& c, uint8_t opcode, std::index_sequence<OP...>) {
+  (void)((opcode == OP && (execute_cb<OP>(c), true)) || ...);
+}
 CORVANTA_HOT void execute_cb_group(auto& c, uint8_t opcode) {
-#define CORVANTA_CB_CASE(high, low) \
-  case 0x##high##low: return execute_cb<0x##high##low>(c);
-  switch (opcode) { CORVANTA_EACH_OPCODE(CORVANTA_CB_CASE) }
-#undef CORVANTA_CB_CASE
+  execute_cb_of(c, opcode, std::make_index_sequence<256>{});
 }
 
 // Where a batch must end besides its last step: before an address below `lowest`, when there
@@ -160,25 +151,11 @@ uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int3
   // One label per first opcode byte: its step, then straight on to the label of the next
   // instruction's first byte. With a jump of its own after every step the host predicts the
   // next far better than through one jump that all steps share.
-  // clang-format off
-#define CORVANTA_LABEL_ADDRESS(high, low) &&opcode_##high##low,
-#define CORVANTA_STEP(high, low)                                \
-  opcode_##high##low:                                           \
-  if (!BatchStep<0x##high##low>::run(c, limits)) goto finished; \
-  goto *label_of[c.memory[c.reg_pc]];
-  // clang-format on
-  static const void* const label_of[256] = {CORVANTA_EACH_OPCODE(CORVANTA_LABEL_ADDRESS)};
-  goto* label_of[c.memory[c.reg_pc]];
-  CORVANTA_EACH_OPCODE(CORVANTA_STEP)
-#undef CORVANTA_STEP
-#undef CORVANTA_LABEL_ADDRESS
+#include "batch_labels.inc"
 finished:
   c.store();
   return n + static_cast<uint64_t>(steps - c.steps_left);
 }
-
-#undef CORVANTA_EACH_OPCODE
-#undef CORVANTA_OPCODES_FROM
 
 // The batch for a stop address or none; the ZX Spectrum's batches never have one.
 template <class Core, class Check>
