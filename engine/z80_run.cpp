@@ -26,6 +26,26 @@ constexpr bool may_request_stop(unsigned op) {
   return op == 0x76 || op == 0xFB || relative_jump || absolute_jump;
 }
 
+// Whether an instruction may move PC anywhere but on past its own bytes: the jumps, calls,
+// returns and restarts without a prefix, and every prefix but CB (JP (IX), RETN, the repeating
+// block instructions).
+constexpr bool may_jump(unsigned op) {
+  const unsigned x = op >> 6, z = op & 7;
+  const bool relative_jump = op == 0x10 || op == 0x18 || op == 0x20 || op == 0x28 || op == 0x30 || op == 0x38;
+  const bool absolute_jump = x == 3 && (z == 0 || z == 2 || z == 4 || z == 7);  // RET, JP, CALL cc; RST
+  return relative_jump || absolute_jump || op == 0xC3 || op == 0xC9 || op == 0xCD || op == 0xE9 ||
+         (is_prefix(op) && op != 0xCB);
+}
+
+// How far any other instruction moves PC on: its length, but none for HALT, which stays.
+constexpr uint16_t moves_pc_on_by(unsigned op) {
+  const unsigned x = op >> 6, z = op & 7;
+  if (op == 0x76) return 0;
+  if (x == 0 && ((z == 1 && !(op & 8)) || (z == 2 && op >= 0x20))) return 3;  // LD rr,nn; LD (nn) and from it
+  if (((x == 0 || x == 3) && z == 6) || op == 0xD3 || op == 0xDB || op == 0xCB) return 2;  // n; OUT, IN (n); CB
+  return 1;
+}
+
 // What a batch runs after each of its steps instead of attached services: nothing, or the
 // ZX Spectrum services. done() is true once a check has asked the batch to end.
 struct NoStepCheck {
@@ -76,14 +96,21 @@ CORVANTA_HOT void execute_cb_group(auto& c, uint8_t opcode) {
   execute_cb_of(c, opcode, std::make_index_sequence<256>{});
 }
 
-// Where a batch must end besides its last step: before an address below `lowest`, when there
-// is a stop address, or when its check asks. Without one the test drops out of every step.
+// Where a batch must end besides its last step: at or below `stop`, when there is a stop
+// address, or when its check asks. Without one the test drops out of every step.
 template <class Check, bool StopAddress>
 struct BatchLimits {
-  uint16_t lowest;
+  uint16_t stop;
   Check& check;
 
-  CORVANTA_HOT bool below(uint16_t pc) const { return StopAddress && pc < lowest; }
+  CORVANTA_HOT bool reached(uint16_t pc) const { return StopAddress && pc <= stop; }
+  // After a step that moved PC on by `moved_on` from above the stop address: only by running
+  // past FFFFh can it have reached it, so that the stop address is seldom looked at.
+  CORVANTA_HOT bool reached_after_moving_on(uint16_t pc, uint16_t moved_on) const {
+    if (StopAddress && pc < moved_on) [[unlikely]]
+      return pc <= stop;
+    return false;
+  }
 };
 
 // One step of a batch: the instruction, its counters and the tests that end the batch after it;
@@ -92,9 +119,24 @@ struct BatchLimits {
 // run on the machine, the locals written back before and taken after.
 template <unsigned OP>
 struct BatchStep {
+  // In a bare batch, where nothing in the middle of a step looks, the start of a step that moves
+  // PC on is worked out only when the batch ends after it; the others note it first.
   template <class Core, class Check, bool StopAddress>
   CORVANTA_HOT static bool run(Core& c, const BatchLimits<Check, StopAddress>& limits) {
-    c.step_start_pc = c.reg_pc;
+    if constexpr (Core::attached || may_jump(OP)) {
+      c.step_start_pc = c.reg_pc;
+      return step(c, limits);
+    } else {
+      if (step(c, limits)) [[likely]]
+        return true;
+      c.step_start_pc = static_cast<uint16_t>(c.reg_pc - moves_pc_on_by(OP));
+      return false;
+    }
+  }
+
+ private:
+  template <class Core, class Check, bool StopAddress>
+  CORVANTA_HOT static bool step(Core& c, const BatchLimits<Check, StopAddress>& limits) {
     if constexpr (Check::active) c.halt_state = 0;
     if constexpr (Core::attached) inc_r(c);
     if constexpr (OP == 0xCB) {
@@ -107,8 +149,7 @@ struct BatchStep {
     } else {
       execute_main<OP>(c);
     }
-    --c.steps_left;
-    c.clock_cycles += c.instruction_tstates;
+    c.count_step();
     // F' is forced already (run_checked) and stays so: only EX AF,AF' changes it, to a forced F.
     if (!c.settings.unofficial_instructions) c.reg_f = documented_flags(c, c.reg_f);
     if constexpr (Check::active) {
@@ -127,9 +168,11 @@ struct BatchStep {
       if (c.machine.stop_request || c.machine.devices.in_prompt_ran) [[unlikely]]
         return false;
     }
-    if (c.steps_left == 0 || limits.below(c.reg_pc)) [[unlikely]]
+    if (c.out_of_steps()) [[unlikely]]
       return false;
-    return true;
+    // A hook may have moved PC too.
+    if constexpr (Core::attached || may_jump(OP)) return !limits.reached(c.reg_pc);
+    else return !limits.reached_after_moving_on(c.reg_pc, moves_pc_on_by(OP));
   }
 };
 
@@ -138,15 +181,16 @@ struct BatchStep {
 // cleared once; a check may move PC, so then it is cleared before every step.
 template <class Core, bool StopAddress, class Check>
 uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
-  // Capped so that the count cannot overflow.
-  const int64_t steps = static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count));
+  // Capped so that the count cannot overflow and the step tally holds the T-states.
+  const int64_t steps = std::min(
+      Core::max_steps, static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count)));
   // A, F, BC, DE, HL, SP, PC, WZ, Q, the counters and the step's start and T-states live in `c`, in
   // locals, until the batch ends; memory, ports and everything else in the machine, which `c`
   // reaches through references (batch_core.h).
   Core c(m, steps);
   c.halt_state = 0;
-  // The caller saw PC above the stop address, so the lowest address allowed fits in 16 bits.
-  const BatchLimits<Check, StopAddress> limits{static_cast<uint16_t>(std::max(stop_at_or_below + 1, 0)), check};
+  // The caller saw PC above the stop address, which so fits in 16 bits.
+  const BatchLimits<Check, StopAddress> limits{static_cast<uint16_t>(std::max(stop_at_or_below, 0)), check};
 
   // One label per first opcode byte: its step, then straight on to the label of the next
   // instruction's first byte. With a jump of its own after every step the host predicts the
@@ -154,7 +198,7 @@ uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int3
 #include "batch_labels.inc"
 finished:
   c.store();
-  return n + static_cast<uint64_t>(steps - c.steps_left);
+  return n + static_cast<uint64_t>(steps - c.steps_left());
 }
 
 // The batch for a stop address or none; the ZX Spectrum's batches never have one.

@@ -19,6 +19,7 @@ struct BatchCase {
   uint64_t max_instructions;
   int32_t stop_at_or_below;
   uint64_t expected_steps;
+  uint16_t origin = code_origin;
 };
 void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.what; }
 
@@ -35,7 +36,7 @@ class BatchRun : public ::testing::TestWithParam<std::tuple<BatchCase, Path>> {
   RecordingPeripherals batch_peripherals, stepped_peripherals;
 
   std::unique_ptr<Machine> prepared(const BatchCase& c, Path path, RecordingPeripherals& peripherals) {
-    auto m = machine_with_code(c.code);
+    auto m = machine_with_code(c.code, c.origin);
     m->reg_r = 0xF0;  // bit 7 set and the low bits about to wrap
     m->reg_ix = m->reg_iy = 0x2000;
     // As register edits may leave them: F with flags 5 and 3 apart, F' with both set.
@@ -73,12 +74,22 @@ const BatchCase cases[] = {
     {"EI takes effect one step later inside the batch", {0xFB, 0x00, 0xF3, 0xFB, 0xED, 0x5F, 0x76}, 100, -1, 6},
     {"a jump to itself requests the stop", {0x00, 0x18, 0xFE}, 100, -1, 2},
     {"stops before the stop address", {0x00, 0xC3, 0x05, 0x00}, 100, 0x0005, 2},
+    {"RST 0 reaches the stop address", {0x00, 0xC7}, 100, 0x0005, 2},
+    {"RET reaches the stop address", {0x00, 0xC9}, 100, 0x0005, 2},
+    {"RETN reaches the stop address", {0x00, 0xED, 0x45}, 100, 0x0005, 2},
+    {"DJNZ back to the stop address", {0x10, 0xFB}, 100, 0x0005, 1, 0x0008},
+    // NOP / LD HL,1234h with its last byte at 0000h
+    {"a step past FFFFh reaches the stop address", {0x00, 0x21, 0x34, 0x12, 0x76}, 100, 0x0005, 2, 0xFFFD},
+    {"a CB instruction past FFFFh reaches the stop address", {0xCB, 0x07, 0x76}, 100, 0x0005, 1, 0xFFFF},
+    {"a step past FFFFh to above the stop address goes on", {0x3E, 0x42, 0x76}, 100, 0x0000, 2, 0xFFFF},
     {"starting at the stop address runs nothing", {0x00}, 100, 0x1000, 0},
     {"SCF after a flag-computing instruction and after one that computes none",
      {0xB8, 0x37, 0x00, 0x37, 0xCB, 0xC0, 0x3F, 0x76},
      100,
      -1,
      7},
+    // NOP / JR back to it, for more steps than one batch counts
+    {"a long run keeps the counters exact", {0x00, 0x18, 0xFD}, 800'000, -1, 800'000},
     {"prefixes not executed count as instructions", {0xDD, 0xDD, 0xED, 0x00, 0x00, 0xFD, 0x00, 0x76}, 6, -1, 6},
     // LD HL,3000h / LD (HL),B / LD A,(HL) / ADD A,(HL) / BIT 0,(HL) / HALT: the T-states are set
     // before the bus access, whose hooks see the machine in the middle of the step
