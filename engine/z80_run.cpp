@@ -113,6 +113,15 @@ struct BatchLimits {
   }
 };
 
+// Where Q stands after a step, which picks the table of labels for the next: a general batch and
+// the prefixed instructions put it in the machine at once; a bare batch leaves it to the next
+// step, which needs it only for SCF and CCF, and to the batch's end.
+enum QAfterStep { q_in_machine, q_zero, q_from_f };
+template <class Core, unsigned OP>
+constexpr QAfterStep q_after = Core::attached || is_prefix(OP) ? q_in_machine
+                               : main_writes_flags(OP)         ? q_from_f
+                                                               : q_zero;
+
 // One step of a batch: the instruction, its counters and the tests that end the batch after it;
 // true when the batch goes on. Each opcode has its own copy of the tests, so that those it
 // cannot meet drop out. The CB group, common in programs, runs inline too; the other prefixes
@@ -120,18 +129,16 @@ struct BatchLimits {
 template <unsigned OP>
 struct BatchStep {
   // In a bare batch, where nothing in the middle of a step looks, the start of a step that moves
-  // PC on is worked out only when the batch ends after it; the others note it first.
+  // PC on is worked out only when the batch ends after it, and so is Q.
   template <class Core, class Check, bool StopAddress>
   CORVANTA_HOT static bool run(Core& c, const BatchLimits<Check, StopAddress>& limits) {
-    if constexpr (Core::attached || may_jump(OP)) {
-      c.step_start_pc = c.reg_pc;
-      return step(c, limits);
-    } else {
-      if (step(c, limits)) [[likely]]
-        return true;
-      c.step_start_pc = static_cast<uint16_t>(c.reg_pc - moves_pc_on_by(OP));
-      return false;
-    }
+    constexpr bool start_known_late = !Core::attached && !may_jump(OP);
+    if constexpr (!start_known_late) c.step_start_pc = c.reg_pc;
+    if (step(c, limits)) [[likely]]
+      return true;
+    if constexpr (start_known_late) c.step_start_pc = static_cast<uint16_t>(c.reg_pc - moves_pc_on_by(OP));
+    if constexpr (q_after<Core, OP> != q_in_machine) latch_q<q_after<Core, OP> == q_from_f>(c);
+    return false;
   }
 
  private:
@@ -146,8 +153,10 @@ struct BatchStep {
       c.template store<Core::Moment::in_step>();
       step_detail::execute_prefixed(c.machine);
       c.template load<Core::Moment::in_step>();
-    } else {
+    } else if constexpr (q_after<Core, OP> == q_in_machine) {
       execute_main<OP>(c);
+    } else {
+      exec_main<OP>(c);
     }
     c.count_step();
     // F' is forced already (run_checked) and stays so: only EX AF,AF' changes it, to a forced F.
@@ -184,17 +193,18 @@ uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int3
   // Capped so that the count cannot overflow and the step tally holds the T-states.
   const int64_t steps = std::min(
       Core::max_steps, static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count)));
-  // A, F, BC, DE, HL, SP, PC, WZ, Q, the counters and the step's start and T-states live in `c`, in
-  // locals, until the batch ends; memory, ports and everything else in the machine, which `c`
-  // reaches through references (batch_core.h).
+  // A, F, BC, DE, HL, SP, PC, the counters (steps left and clock in one word) and the step's
+  // start and T-states live in `c`, in locals, until the batch ends; WZ, Q, memory, ports and
+  // everything else in the machine, which `c` reaches through references (batch_core.h). A bare
+  // batch puts Q there only before a step that reads it and when it ends (batch_labels.inc).
   Core c(m, steps);
   c.halt_state = 0;
   // The caller saw PC above the stop address, which so fits in 16 bits.
   const BatchLimits<Check, StopAddress> limits{static_cast<uint16_t>(std::max(stop_at_or_below, 0)), check};
 
-  // One label per first opcode byte: its step, then straight on to the label of the next
-  // instruction's first byte. With a jump of its own after every step the host predicts the
-  // next far better than through one jump that all steps share.
+  // Each step jumps straight on to the label of the next instruction's first byte: with a jump of
+  // its own after every step the host predicts the next far better than through one jump that
+  // all steps share.
 #include "batch_labels.inc"
 finished:
   c.store();

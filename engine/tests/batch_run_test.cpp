@@ -42,6 +42,7 @@ class BatchRun : public ::testing::TestWithParam<std::tuple<BatchCase, Path>> {
     // As register edits may leave them: F with flags 5 and 3 apart, F' with both set.
     m->reg_f = 0x21;
     m->reg_f_alt = 0x28;
+    m->q = m->reg_f;  // as after an instruction that computed F
     m->settings.halt_stops = true;
     m->settings.infinite_loop_stops = true;
     if (path == Path::attached) m->peripherals = &peripherals;
@@ -88,6 +89,19 @@ const BatchCase cases[] = {
      100,
      -1,
      7},
+    // XOR A / LD B,28h / CP B / NOP: the batch ends on a step that computes flags (5 and 3 set),
+    // or on one that computes none
+    {"Q after a last step that computes flags", {0xAF, 0x06, 0x28, 0xB8, 0x00}, 3, -1, 3},
+    {"Q after a last step that computes none", {0xAF, 0x06, 0x28, 0xB8, 0x00}, 4, -1, 4},
+    // XOR A / LD B,28h, then each with CP B before it (flags 5 and 3 set, those of A clear) and
+    // PUSH AF after it: DD / SCF, SCF, NOP / SCF, NOP / FD / CCF, CCF, NOP / CCF, FD / FD / CCF,
+    // NOP / DD / SCF; HALT. Each prefix runs alone and leaves Q to the SCF or CCF after it.
+    {"SCF and CCF after flags computed or not, alone and behind DD and FD",
+     {0xAF, 0x06, 0x28, 0xB8, 0xDD, 0x37, 0xF5, 0xB8, 0x37, 0xF5, 0xB8, 0x00, 0x37, 0xF5, 0xB8, 0x00, 0xFD, 0x3F, 0xF5,
+      0xB8, 0x3F, 0xF5, 0xB8, 0x00, 0x3F, 0xF5, 0xB8, 0xFD, 0xFD, 0x3F, 0xF5, 0xB8, 0x00, 0xDD, 0x37, 0xF5, 0x76},
+     100,
+     -1,
+     36},
     // NOP / JR back to it, for more steps than one batch counts
     {"a long run keeps the counters exact", {0x00, 0x18, 0xFD}, 800'000, -1, 800'000},
     {"prefixes not executed count as instructions", {0xDD, 0xDD, 0xED, 0x00, 0x00, 0xFD, 0x00, 0x76}, 6, -1, 6},
