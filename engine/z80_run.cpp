@@ -104,13 +104,9 @@ struct BatchLimits {
   Check& check;
 
   CORVANTA_HOT bool reached(uint16_t pc) const { return StopAddress && pc <= stop; }
-  // After a step that moved PC on by `moved_on` from above the stop address: only by running
-  // past FFFFh can it have reached it, so that the stop address is seldom looked at.
-  CORVANTA_HOT bool reached_after_moving_on(uint16_t pc, uint16_t moved_on) const {
-    if (StopAddress && pc < moved_on) [[unlikely]]
-      return pc <= stop;
-    return false;
-  }
+  // After a step that moved PC on by `moved_on` from above the stop address, only by running
+  // past FFFFh can it have reached it. The batch then ends, and the caller looks.
+  CORVANTA_HOT bool ran_past_ffff(uint16_t pc, uint16_t moved_on) const { return StopAddress && pc < moved_on; }
 };
 
 // Where Q stands after a step, which picks the table of labels for the next: a general batch and
@@ -181,7 +177,7 @@ struct BatchStep {
       return false;
     // A hook may have moved PC too.
     if constexpr (Core::attached || may_jump(OP)) return !limits.reached(c.reg_pc);
-    else return !limits.reached_after_moving_on(c.reg_pc, moves_pc_on_by(OP));
+    else return !limits.ran_past_ffff(c.reg_pc, moves_pc_on_by(OP));
   }
 };
 
