@@ -4,4 +4,6 @@
 
 #include "exerciser_check.h"
 
-TEST(InstructionExerciser, ZexdocReportsNoError) { corvanta::testing::expect_exerciser_passes("zexdoc.com", true); }
+TEST(InstructionExerciser, ZexdocReportsNoError) {
+  corvanta::testing::expect_exerciser_run({"zexdoc.com", true, "", 5'764'172'224, 46'734'975'782});
+}
