@@ -109,14 +109,15 @@ struct BatchLimits {
   CORVANTA_HOT bool ran_past_ffff(uint16_t pc, uint16_t moved_on) const { return StopAddress && pc < moved_on; }
 };
 
-// Where Q stands after a step, which picks the table of labels for the next: a general batch and
-// the prefixed instructions put it in the machine at once; a bare batch leaves it to the next
-// step, which needs it only for SCF and CCF, and to the batch's end.
+// Where Q stands after a step, which picks the table of labels for the next: the prefixed
+// instructions, and every step of a batch that forces flags 5 and 3 (Q keeps them unforced), put
+// it in the machine at once; the others leave it to the next step, which needs it only for SCF
+// and CCF, and to the batch's end. Nothing outside the steps reads it in between.
 enum QAfterStep { q_in_machine, q_zero, q_from_f };
 template <class Core, unsigned OP>
-constexpr QAfterStep q_after = Core::attached || is_prefix(OP) ? q_in_machine
-                               : main_writes_flags(OP)         ? q_from_f
-                                                               : q_zero;
+constexpr QAfterStep q_after = Core::forces_flags || is_prefix(OP) ? q_in_machine
+                               : main_writes_flags(OP)             ? q_from_f
+                                                                   : q_zero;
 
 // One step of a batch: the instruction, its counters and the tests that end the batch after it;
 // true when the batch goes on. Each opcode has its own copy of the tests, so that those it
@@ -125,7 +126,8 @@ constexpr QAfterStep q_after = Core::attached || is_prefix(OP) ? q_in_machine
 template <unsigned OP>
 struct BatchStep {
   // In a bare batch, where nothing in the middle of a step looks, the start of a step that moves
-  // PC on is worked out only when the batch ends after it, and so is Q.
+  // PC on is worked out only when the batch ends after it. Q left to the next step is put in the
+  // machine then too.
   template <class Core, class Check, bool StopAddress>
   CORVANTA_HOT static bool run(Core& c, const BatchLimits<Check, StopAddress>& limits) {
     constexpr bool start_known_late = !Core::attached && !may_jump(OP);
@@ -191,8 +193,9 @@ uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int3
       Core::max_steps, static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count)));
   // A, F, BC, DE, HL, SP, PC, the counters (steps left and clock in one word) and the step's
   // start and T-states live in `c`, in locals, until the batch ends; WZ, Q, memory, ports and
-  // everything else in the machine, which `c` reaches through references (batch_core.h). A bare
-  // batch puts Q there only before a step that reads it and when it ends (batch_labels.inc).
+  // everything else in the machine, which `c` reaches through references (batch_core.h). Unless
+  // flags are forced, a batch puts Q there only before a step that reads it and when it ends
+  // (batch_labels.inc).
   Core c(m, steps);
   c.halt_state = 0;
   // The caller saw PC above the stop address, which so fits in 16 bits.
@@ -217,11 +220,14 @@ uint64_t run_batch_with(Machine& m, uint64_t n, uint64_t max_instructions, int32
 }
 
 // The batch whose core suits the machine: bare with nothing attached and undocumented
-// instructions on, general otherwise and whenever a check runs after each step.
+// instructions on, general otherwise and whenever a check runs after each step, documented with
+// undocumented instructions off.
 template <class Check>
 uint64_t run_batch(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+  if (!m.settings.unofficial_instructions)
+    return run_batch_with<BatchCore<BatchKind::documented>>(m, n, max_instructions, stop_at_or_below, check);
   if constexpr (!Check::active) {
-    if (!m.peripherals && m.settings.unofficial_instructions)
+    if (!m.peripherals)
       return run_batch_with<BatchCore<BatchKind::bare>>(m, n, max_instructions, stop_at_or_below, check);
   }
   return run_batch_with<BatchCore<BatchKind::general>>(m, n, max_instructions, stop_at_or_below, check);
