@@ -93,6 +93,16 @@ class BasicRunTest : public QObject {
     QTRY_VERIFY(!run_state().sim_running);
   }
 
+  // F7 on `program`, which includes the file `name` holding `included`; its error message is
+  // answered.
+  void compile_with_included_file(const QString& name, const char* included, const char* program) {
+    write_file(path(name), included);
+    source()->set_text(program);
+    script_->answer({"ok"});
+    window_->menucompile->trigger();
+    QTRY_VERIFY(script_->done());
+  }
+
   // The BASIC window's source becomes the program that includes lib.bas.
   void use_including_program() {
     write_file(path("lib.bas"), kLibrary);
@@ -308,11 +318,8 @@ class BasicRunTest : public QObject {
   }
 
   void a_compile_error_in_the_included_file_opens_it_at_its_line() {
-    write_file(path("lib.bas"), "' broken\r\ncount = = 2\r\n");
-    source()->set_text("Dim count As Byte\r\nInclude \"lib.bas\"\r\n");
-    script_->answer({"ok"});
-    window_->menucompile->trigger();
-    QTRY_VERIFY(script_->done());
+    compile_with_included_file("lib.bas", "' broken\r\ncount = = 2\r\n",
+                               "Dim count As Byte\r\nInclude \"lib.bas\"\r\n");
     QVERIFY(quick_editor());
     QCOMPARE(quick_editor()->windowTitle(), QString("Quick Basic Editor - lib.bas"));
     QCOMPARE(quick_editor()->QuillmoorSci1->error_lines(), std::vector<int>{2});
@@ -321,11 +328,8 @@ class BasicRunTest : public QObject {
   // The message names the included assembly file, and the Quick Assembler Editor shows it with
   // the line marked; the assembler window it belongs to opens for it.
   void a_compile_error_in_an_included_assembly_file_opens_it_at_its_line() {
-    write_file(path("lib.asm"), " nop\r\nagain:\r\nagain:\r\n");
-    source()->set_text("Dim count As Byte\r\nIncludeASM \"lib.asm\"\r\n");
-    script_->answer({"ok"});
-    window_->menucompile->trigger();
-    QTRY_VERIFY(script_->done());
+    compile_with_included_file("lib.asm", " nop\r\nagain:\r\nagain:\r\n",
+                               "Dim count As Byte\r\nIncludeASM \"lib.asm\"\r\n");
     QVERIFY2(script_->shown.value(0).startsWith("Error in included file lib.asm in line 3:"),
              qPrintable(script_->shown.join("|")));
     Form17* assembler = main_->assembler_link().assembler_window();
