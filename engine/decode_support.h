@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -18,12 +19,12 @@ namespace corvanta::decode {
 static_assert(std::endian::native == std::endian::little, "a Z80 word is read from memory as a host word");
 
 // The word at `address` and the byte after it, which must not wrap past FFFFh.
-CORVANTA_HOT uint16_t memory_word(const std::array<uint8_t, 0x10000>& memory, unsigned address) {
+CORVANTA_HOT uint16_t memory_word(const std::array<uint8_t, 0x10000>& memory, size_t address) {
   uint16_t w;
   std::memcpy(&w, &memory[address], 2);
   return w;
 }
-CORVANTA_HOT void set_memory_word(std::array<uint8_t, 0x10000>& memory, unsigned address, uint16_t w) {
+CORVANTA_HOT void set_memory_word(std::array<uint8_t, 0x10000>& memory, size_t address, uint16_t w) {
   std::memcpy(&memory[address], &w, 2);
 }
 
@@ -33,7 +34,7 @@ CORVANTA_HOT uint8_t fetch(const auto& m, unsigned offset) {
 }
 CORVANTA_HOT uint16_t fetch16(const auto& m, unsigned offset) {
   if (m.reg_pc < 0xFFFF - offset) [[likely]]
-    return memory_word(m.memory, m.reg_pc + offset);
+    return memory_word(m.memory, size_t{m.reg_pc} + offset);
   return static_cast<uint16_t>(fetch(m, offset) | fetch(m, offset + 1) << 8);
 }
 
