@@ -191,7 +191,13 @@ struct BatchStep {
       return false;
     // A hook may have moved PC too.
     if constexpr (Core::attached || may_jump(OP)) return !limits.reached(c.reg_pc);
-    else return !limits.ran_past_ffff(c.reg_pc);
+    else if (limits.ran_past_ffff(c.reg_pc)) [[unlikely]] {
+      // Wrapped here, though the write-back would: on a path of its own the compiler keeps this
+      // test apart from the count's, which it would otherwise test twice.
+      c.reg_pc &= 0xFFFF;
+      return false;
+    }
+    return true;
   }
 };
 
