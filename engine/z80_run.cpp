@@ -134,16 +134,19 @@ constexpr QAfterStep q_after = Core::forces_flags || is_prefix(OP) ? q_in_machin
 // run on the machine, the locals written back before and taken after.
 template <unsigned OP>
 struct BatchStep {
-  // In a bare batch, where nothing in the middle of a step looks, the start of a step that moves
-  // PC on is worked out only when the batch ends after it. Q left to the next step is put in the
-  // machine then too.
+  // In a bare batch, where nothing in the middle of a step looks, a step's start is put in place
+  // only when the batch ends after it: for a step that moves PC on worked out from PC, for one
+  // that may jump kept from before. Q left to the next step is put in the machine then too.
   template <class Core, class Check, bool StopAddress>
   CORVANTA_HOT static bool run(Core& c, const BatchLimits<Check, StopAddress>& limits) {
-    constexpr bool start_known_late = !Core::attached && !may_jump(OP);
-    if constexpr (!start_known_late) c.step_start_pc = static_cast<uint16_t>(c.reg_pc);
+    constexpr bool start_known_late = !Core::attached;
+    [[maybe_unused]] const uint64_t start = c.reg_pc;
+    if constexpr (!start_known_late) c.step_start_pc = static_cast<uint16_t>(start);
     if (step(c, limits)) [[likely]]
       return true;
-    if constexpr (start_known_late) c.step_start_pc = static_cast<uint16_t>(opaque(c.reg_pc) - moves_pc_on_by(OP));
+    if constexpr (start_known_late && may_jump(OP)) c.step_start_pc = static_cast<uint16_t>(start);
+    else if constexpr (start_known_late)
+      c.step_start_pc = static_cast<uint16_t>(opaque(c.reg_pc) - moves_pc_on_by(OP));
     if constexpr (q_after<Core, OP> != q_in_machine) latch_q<q_after<Core, OP> == q_from_f>(c);
     return false;
   }

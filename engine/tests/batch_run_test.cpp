@@ -83,6 +83,15 @@ const BatchCase cases[] = {
     {"a step past FFFFh reaches the stop address", {0x00, 0x21, 0x34, 0x12, 0x76}, 100, 0x0005, 2, 0xFFFD},
     {"a CB instruction past FFFFh reaches the stop address", {0xCB, 0x07, 0x76}, 100, 0x0005, 1, 0xFFFF},
     {"a step past FFFFh to above the stop address goes on", {0x3E, 0x42, 0x76}, 100, 0x0000, 2, 0xFFFF},
+    {"a step past FFFFh with no stop address goes on at 0000h", {0x3E, 0x42, 0x76}, 100, -1, 2, 0xFFFF},
+    // JP NC,1234h not taken (C set) with its last byte at FFFFh, then HALT at 0000h
+    {"a jump not taken past FFFFh reaches the stop address", {0xD2, 0x34, 0x12, 0x76}, 100, 0x0005, 1, 0xFFFD},
+    {"a jump not taken past FFFFh with no stop address goes on", {0xD2, 0x34, 0x12, 0x76}, 100, -1, 2, 0xFFFD},
+    // NOP, then the step the limit ends the batch on: JR to HALT, JP NC not taken, CALL, LD IX,nn
+    {"the step limit ends the batch on a jump", {0x00, 0x18, 0x01, 0x00, 0x76}, 2, -1, 2},
+    {"the step limit ends the batch on a jump not taken", {0x00, 0xD2, 0x00, 0x20, 0x76}, 2, -1, 2},
+    {"the step limit ends the batch on a call", {0x00, 0xCD, 0x05, 0x10, 0x00, 0x76}, 2, -1, 2},
+    {"the step limit ends the batch on a prefixed instruction", {0x00, 0xDD, 0x21, 0x00, 0x00, 0x76}, 2, -1, 2},
     {"starting at the stop address runs nothing", {0x00}, 100, 0x1000, 0},
     {"SCF after a flag-computing instruction and after one that computes none",
      {0xB8, 0x37, 0x00, 0x37, 0xCB, 0xC0, 0x3F, 0x76},
