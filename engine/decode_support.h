@@ -99,6 +99,20 @@ CORVANTA_HOT void set8(auto& m, uint8_t v) {
   else m.reg_l = v;
 }
 
+// INC or DEC of an 8-bit register by its 3-bit field (never 6): the flags, then the register.
+// The high byte of a batch's word pair moves as the word by 100h, which leaves the low byte.
+template <unsigned R, bool Increment>
+CORVANTA_HOT void inc_dec8(auto& m) {
+  const uint8_t v = get8<R>(m);
+  const uint8_t result = Increment ? alu_inc8(m, v) : alu_dec8(m, v);
+  if constexpr (WordPairs<decltype(m)> && R % 2 == 0 && R < 6) {
+    uint16_t& pair = pair_of<R>(m);
+    pair = static_cast<uint16_t>(Increment ? pair + 0x100 : pair - 0x100);
+  } else {
+    set8<R>(m, result);
+  }
+}
+
 // Register pair by its 2-bit field: BC, DE, HL (or the index register), SP.
 template <unsigned P, Index I = Index::hl>
 CORVANTA_HOT uint16_t get16(auto& m) {

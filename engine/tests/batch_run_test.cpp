@@ -122,6 +122,13 @@ const BatchCase cases[] = {
      -1,
      6},
     {"EX AF,AF' first carries F as it was set into F'", {0x08, 0x00, 0x76}, 100, -1, 3},
+    // LD BC,00FFh / INC C / DEC B / INC B / LD DE,7F80h / INC D / DEC E / LD HL,FF00h / INC H /
+    // DEC L / DEC H / HALT: each byte of a pair across 00h, 7Fh/80h and FFh, the other left alone
+    {"INC and DEC of each byte of a pair at its edges",
+     {0x01, 0xFF, 0x00, 0x0C, 0x05, 0x04, 0x11, 0x80, 0x7F, 0x14, 0x1D, 0x21, 0x00, 0xFF, 0x24, 0x2D, 0x25, 0x76},
+     100,
+     -1,
+     12},
     // LD A,FFh / EX AF,AF' / OR A / EX AF,AF' / SCF / EX AF,AF' / BIT 7,A / RES 0,B / HALT
     {"EX AF,AF' and the CB group between flag-computing instructions",
      {0x3E, 0xFF, 0x08, 0xB7, 0x08, 0x37, 0x08, 0xCB, 0x7F, 0xCB, 0x80, 0x76},
