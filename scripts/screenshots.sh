@@ -77,9 +77,14 @@ shoot() {
   echo "Saved docs/$1 ($(($(stat -c %s "$docs/$1") / 1024)) KB)"
 }
 
+# Another X server on the display would get our keys.
+if xdotool getdisplaygeometry > /dev/null 2>&1; then
+  echo "screenshots: the display $display is taken; set CORVANTA_SCREENSHOT_DISPLAY to a free one" >&2
+  exit 1
+fi
 Xvfb "$display" -screen 0 1160x976x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 pids+=($!)
-wait_until 10 "Xvfb did not start on $display (is the display taken?)" xdotool getdisplaygeometry
+wait_until 10 "Xvfb did not start on $display" xdotool getdisplaygeometry
 openbox > "$work/openbox.log" 2>&1 &
 pids+=($!)
 "$BUILD_DIR/app/corvanta" > "$work/corvanta.log" 2>&1 &
