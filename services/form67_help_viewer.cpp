@@ -50,13 +50,6 @@ int32_t line_position(SettingsStore& store) {
   return p;
 }
 
-// The part of a style-5 line that is underlined: before " - ", else before ": ", else all.
-int term_length(const QString& line) {
-  qsizetype at = line.indexOf(QStringLiteral(" - "));
-  if (at < 0) at = line.indexOf(QStringLiteral(": "));
-  return int(at < 0 ? line.size() : at);
-}
-
 // The styles' colours, darkened where needed to read on the pane's white.
 QColor on_white(QRgb colour) { return QColor::fromRgb(readable_on(colour & 0xFFFFFF, 0xFFFFFF)); }
 
@@ -245,7 +238,7 @@ void Form67::style_text() {
     if (style == kStylePlain) continue;
     const QTextBlock block = Text1->document()->findBlockByNumber(i);
     cursor.setPosition(block.position());
-    const int length = style == kStyleTerm ? term_length(help_document_.lines[i]) : block.length() - 1;
+    const int length = style == kStyleTerm ? int(term_length(help_document_.lines[i])) : block.length() - 1;
     cursor.setPosition(block.position() + length, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(style_format(style));
     if (style == kStyleCode) {

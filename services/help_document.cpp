@@ -129,6 +129,12 @@ HelpDocument load_help_text(const QString& file_text) {
   return d;
 }
 
+qsizetype term_length(const QString& line) {
+  qsizetype at = line.indexOf(QStringLiteral(" - "));
+  if (at < 0) at = line.indexOf(QStringLiteral(": "));
+  return at < 0 ? line.size() : at;
+}
+
 QString clean_row_title(const QString& title) {
   QString t = title.trimmed();
   if (t.startsWith('-')) t.remove(0, 1);

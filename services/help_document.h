@@ -48,6 +48,10 @@ struct HelpDocument {
 // remain); an empty file gives an empty document.
 HelpDocument load_help_text(const QString& file_text);
 
+// The underlined term of a style-5 line: the characters before the first " - ", else before
+// the first ": ", else the whole line.
+qsizetype term_length(const QString& line);
+
 // A row title for tool tips and the HTML contents: trimmed, one leading "-" removed, trimmed.
 QString clean_row_title(const QString& title);
 

@@ -12,13 +12,6 @@ QString escaped(const QString& text) {
   return s;
 }
 
-// Characters before the first " - ", else before the first ": ", else the whole line.
-qsizetype term_length(const QString& line) {
-  qsizetype at = line.indexOf(QStringLiteral(" - "));
-  if (at < 0) at = line.indexOf(QStringLiteral(": "));
-  return at < 0 ? line.size() : at;
-}
-
 QString body_line(const QString& line, int32_t style) {
   QString s = escaped(line);
   if (s.isEmpty()) s = QStringLiteral("&nbsp;");

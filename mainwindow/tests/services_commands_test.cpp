@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include "about_texts.h"
@@ -14,6 +16,7 @@
 #include "form16.h"
 #include "form17.h"
 #include "form99_shortcuts_config.h"
+#include "help_document.h"
 #include "identity.h"
 #include "main_window_fixture.h"
 #include "modal_driver.h"
@@ -124,6 +127,32 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     int updates = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) updates += top->objectName() == u"Form60";
     QCOMPARE(updates, 1);
+  }
+
+  // Help Topics explain every item of the Tools, Options and Help menus by the caption the
+  // menu shows: each Tools window with a contents row of its own, the other items with a row or
+  // an underlined term. The captions come from the menus, so a new item cannot go unexplained.
+  void everyToolsOptionsAndHelpItemIsExplainedInHelpTopics() {
+    QFile file(QStringLiteral(CORVANTA_HELP_DIR "/helptopics.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const HelpDocument topics = load_help_text(QString::fromUtf8(file.readAll()));
+    QStringList rows;
+    for (const QString& title : topics.row_titles) rows << title.trimmed();
+    QStringList terms;
+    for (int32_t line = 0; line <= topics.last_line(); ++line)
+      if (topics.line_styles[line] == kStyleTerm) terms << topics.lines[line].left(term_length(topics.lines[line]));
+    Form1 w;
+    const std::pair<const char*, bool> menus[] = {{"menu4", true}, {"menu5", false}, {"menu6", false}};
+    for (const auto& [name, own_row] : menus) {
+      const auto* menu = w.menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
+      QVERIFY2(menu != nullptr && !menu->actions().isEmpty(), name);
+      for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        QString caption = action->text();
+        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+        QVERIFY2(rows.contains(caption) || (!own_row && terms.contains(caption)), qPrintable(caption));
+      }
+    }
   }
 
   void aboutWithTheSplashOff() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "basic_keywords.h"
 #include "help_document.h"
@@ -45,6 +46,22 @@ TEST_P(HelpFileTest, IsUtf8InCrLfLinesAndKeepsEveryRow) {
   for (int a = 0; a < document.alias_count(); ++a)
     EXPECT_GT(document.alias_rows[a], 0) << document.alias_names[a].toStdString();
   EXPECT_EQ(QStringList(document.row_titles).removeDuplicates(), 0);
+}
+
+// A reference is the word see and a row title in double quotes, which the reader then finds
+// in the contents list; each must name a row of its own document. Menu captions are written
+// as the user sees them, so a doubled ampersand of a menu definition is never shown.
+TEST_P(HelpFileTest, EveryReferenceNamesARowAndNoCaptionShowsADoubledAmpersand) {
+  const QString text = QString::fromUtf8(help_file(GetParam()));
+  const HelpDocument document = load_help_text(text);
+  QStringList titles;
+  for (const QString& title : document.row_titles) titles << title.trimmed();
+  static const QRegularExpression reference(QStringLiteral("\\bsee \"([^\"]*)\""),
+                                            QRegularExpression::CaseInsensitiveOption);
+  for (const QString& line : document.lines)
+    for (const QRegularExpressionMatch& match : reference.globalMatch(line))
+      EXPECT_TRUE(titles.contains(match.captured(1))) << match.captured(0).toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("&&")));
 }
 
 // The first tip sends a new user to this page.
