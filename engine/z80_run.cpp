@@ -145,7 +145,8 @@ struct BatchStep {
     if (step(c, limits)) [[likely]]
       return true;
     if constexpr (start_known_late && may_jump(OP)) c.step_start_pc = static_cast<uint16_t>(start);
-    else if constexpr (start_known_late) c.step_start_pc = static_cast<uint16_t>(opaque(c.reg_pc) - moves_pc_on_by(OP));
+    else if constexpr (start_known_late)
+      c.step_start_pc = static_cast<uint16_t>(opaque(c.reg_pc) - moves_pc_on_by(OP));
     if constexpr (q_after<Core, OP> != q_in_machine) latch_q<q_after<Core, OP> == q_from_f>(c);
     return false;
   }
@@ -156,6 +157,7 @@ struct BatchStep {
     // Where PC is tested for a run past FFFFh only, the test comes before the wrap.
     constexpr bool wraps_late = StopAddress && !Core::attached && !may_jump(OP);
     if constexpr (Check::active) c.halt_state = 0;
+    if constexpr (Core::attached) inc_r(c);
     if constexpr (OP == 0xCB) {
       inc_r(c);
       execute_cb_group(c, fetch(c, 1));

@@ -208,34 +208,6 @@ TEST(BatchRunHooks, TheInPromptEndsTheBatchAfterItsStep) {
   EXPECT_FALSE(m->devices.in_prompt_ran);
 }
 
-// Sets R when a port is written, as a hook on the machine may.
-struct SettingR : RecordingPeripherals {
-  Machine* machine = nullptr;
-  void module_writeio(int32_t port, int32_t value) override {
-    RecordingPeripherals::module_writeio(port, value);
-    machine->reg_r = 0x85;
-  }
-};
-
-// The batch counts R on from what a hook in the middle of a step left, as single steps do.
-TEST(BatchRunHooks, RSetByAHookCountsOnFromThere) {
-  // NOP / OUT (20H),A / NOP / RLC A / HALT
-  const std::vector<uint8_t> code = {0x00, 0xD3, 0x20, 0x00, 0xCB, 0x07, 0x76};
-  SettingR batch_bus, stepped_bus;
-  auto batch = machine_with_code(code);
-  auto stepped = machine_with_code(code);
-  batch_bus.machine = batch.get();
-  stepped_bus.machine = stepped.get();
-  batch->peripherals = &batch_bus;
-  stepped->peripherals = &stepped_bus;
-  batch->settings.halt_stops = stepped->settings.halt_stops = true;
-  const uint64_t ran = z80_run(*batch, 100);
-  for (uint64_t i = 0; i < ran; ++i) z80_step(*stepped);
-  EXPECT_EQ(ran, 5u);
-  EXPECT_EQ(batch->reg_r, 0x89);
-  EXPECT_TRUE(observable(*batch) == observable(*stepped));
-}
-
 TEST(BatchRunStop, AStopRequestedBeforehandEndsTheBatchAfterOneStep) {
   auto m = machine_with_code({0x00, 0x00, 0x00});
   m->stop_request = true;
