@@ -20,11 +20,16 @@ bool on_top_window_showing(const QWidget* except) {
 }
 
 // setWindowFlag would re-create a shown window and hide it; the widget's flags and its native
-// window's are both set in place instead.
+// window's are both set in place instead. A dialog that blocks the whole program is made
+// transient for none of its windows, which the window system reads as transient for all of
+// them: clicking a blocked window kept on top then no longer raises it over the dialog. A
+// dialog that blocks only its owner keeps it, as that is what it blocks.
 void keep_above_while_shown(QWidget* window) {
-  if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
   window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
-  if (QWindow* handle = window->windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, true);
+  QWindow* handle = window->windowHandle();
+  if (!handle) return;
+  handle->setFlag(Qt::WindowStaysOnTopHint, true);
+  if (window->windowModality() == Qt::ApplicationModal) handle->setTransientParent(nullptr);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class ModalAboveTest : public QObject {
     QTest::addColumn<OpenDialog>("open");
     QTest::addColumn<bool>("viewer_on_top");
     QTest::addColumn<bool>("dialog_on_top");
+    QTest::addColumn<bool>("owned");
     const OpenDialog exec = [](QWidget* owner) { QDialog(owner).exec(); };
     const OpenDialog window_modal = [](QWidget* owner) {
       QDialog dialog(owner);
@@ -46,18 +47,21 @@ class ModalAboveTest : public QObject {
     const OpenDialog file = [](QWidget* owner) {
       QFileDialog::getOpenFileName(owner, "Open", QDir::tempPath(), {}, nullptr, QFileDialog::DontUseNativeDialog);
     };
-    QTest::newRow("exec, viewer on top") << exec << true << true;
-    QTest::newRow("open, viewer on top") << window_modal << true << true;
-    QTest::newRow("message box, viewer on top") << question << true << true;
-    QTest::newRow("file dialog, viewer on top") << file << true << true;
-    QTest::newRow("exec, no window on top") << exec << false << false;
-    QTest::newRow("message box, no window on top") << question << false << false;
+    // A dialog that blocks the whole program stands above all its windows, owned by none;
+    // one that blocks only its owner stays owned by it.
+    QTest::newRow("exec, viewer on top") << exec << true << true << false;
+    QTest::newRow("open, viewer on top") << window_modal << true << true << true;
+    QTest::newRow("message box, viewer on top") << question << true << true << false;
+    QTest::newRow("file dialog, viewer on top") << file << true << true << false;
+    QTest::newRow("exec, no window on top") << exec << false << false << true;
+    QTest::newRow("message box, no window on top") << question << false << false << true;
   }
 
   void modalDialogsComeUpAboveOnTopWindows() {
     QFETCH(OpenDialog, open);
     QFETCH(bool, viewer_on_top);
     QFETCH(bool, dialog_on_top);
+    QFETCH(bool, owned);
     QWidget main_window;
     main_window.show();
     QWidget viewer(nullptr, Qt::Window);
@@ -67,9 +71,11 @@ class ModalAboveTest : public QObject {
 
     bool seen = false;
     bool was_on_top = false;
+    bool was_owned = false;
     when_modal_shows([&](QWidget* dialog) {
       seen = true;
       was_on_top = on_top(dialog);
+      was_owned = dialog->windowHandle()->transientParent() == main_window.windowHandle();
       // Still a dialog of its owner, where Qt centres it, and the window the user types into.
       QCOMPARE(dialog->parentWidget(), &main_window);
       QCOMPARE(QApplication::activeModalWidget(), dialog);
@@ -79,6 +85,7 @@ class ModalAboveTest : public QObject {
     open(&main_window);
     QVERIFY(seen);
     QCOMPARE(was_on_top, dialog_on_top);
+    QCOMPARE(was_owned, owned);
   }
 
   void aModelessWindowKeepsItsPlaceInTheStack() {
