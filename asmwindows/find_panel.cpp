@@ -57,6 +57,8 @@ FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext&
   connect(findchk1, &QCheckBox::clicked, this, &FindPanel::apply_find_options);
   connect(findchk2, &QCheckBox::clicked, this, &FindPanel::apply_find_options);
   connect(findcmd1, &QPushButton::clicked, this, &FindPanel::find_next);
+  // Enter in the search field finds, as in any find box.
+  connect(findtext1, &QLineEdit::returnPressed, this, &FindPanel::find_next);
   connect(findcmd2, &QPushButton::clicked, this, &FindPanel::replace);
   connect(findcmd3, &QPushButton::clicked, this, &FindPanel::replace_all);
   connect(findcmd4, &QPushButton::clicked, this, &FindPanel::close_panel);

@@ -35,7 +35,10 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 }
 
+# Configures, then builds everything, or only the targets given.
 configure_and_build() {
+  local targets=()
+  [ "$#" -gt 0 ] && targets=(--target "$@")
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$BUILD_DIR" --parallel
+  cmake --build "$BUILD_DIR" --parallel "${targets[@]}"
 }

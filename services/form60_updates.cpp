@@ -58,6 +58,8 @@ Form60::Form60(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Wind
   mystatus = new QLabel(this);
   mystatus->setObjectName(QStringLiteral("mystatus"));
   mystatus->setAutoFillBackground(true);
+  mystatus->setWordWrap(true);
+  mystatus->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the settings file's path can be copied
   tabla = new QPlainTextEdit(this);
   tabla->setObjectName(QStringLiteral("tabla"));
   tabla->setReadOnly(true);
@@ -76,15 +78,17 @@ Form60::Form60(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Wind
   connect(Command2, &QPushButton::clicked, this, &Form60::Command2_Click);
   connect(Check1, &QCheckBox::clicked, this, [this](bool on) { store_.save_setting_num(auto_setting, on ? 1 : 0); });
   connect(&http, &HttpClient::request_sent, this,
-          [this] { mystatus->setText(QStringLiteral("Sending request to Quillmoor...")); });
+          [this] { show_status(QStringLiteral("Sending request to Quillmoor...")); });
   connect(&http, &HttpClient::bytes_received, this, [this](qint64 total) {
     update_bytes_received = total;
-    mystatus->setText(QStringLiteral("Receiving response from Quillmoor (%1 bytes received).").arg(total));
+    show_status(QStringLiteral("Receiving response from Quillmoor (%1 bytes received).").arg(total));
   });
   connect(&http, &HttpClient::finished, this, &Form60::finish_update_response);
 
   scale_on_load(this, &ScaleFactors::scale_3, 1);
   fit_captions();
+  status_line = mystatus->geometry();
+  text_box = tabla->geometry();
   hide_results();
   settheme();
   Check1->setChecked(store_.get_setting_num(auto_setting, 0) == 1);
@@ -104,6 +108,15 @@ void Form60::fit_captions() {
   }
   const int room = Command2->x() - Check1->x() - 4;
   Check1->resize(std::max(Check1->width(), std::min(Check1->sizeHint().width(), room)), Check1->height());
+}
+
+// A text longer than the status line grows it upwards over the text box, which is empty then;
+// the next text gives the box its room back.
+void Form60::show_status(const QString& text) {
+  mystatus->setText(text);
+  const int grown = std::max(0, mystatus->heightForWidth(status_line.width()) - status_line.height());
+  mystatus->setGeometry(status_line.adjusted(0, -grown, 0, 0));
+  tabla->setGeometry(text_box.adjusted(0, 0, 0, -grown));
 }
 
 void Form60::settheme() {
@@ -129,11 +142,11 @@ void Form60::start_update_request() {
   update_path = version_history_path(QString::fromStdString(product_full_name()));
   const std::optional<QUrl> url = maker_page_url(store_, update_path);
   if (!url) {
-    mystatus->setText(server_not_configured);
+    show_status(server_not_configured_text(store_.file_path()));
     Command1->setEnabled(true);
     return;
   }
-  mystatus->setText(QStringLiteral("Connecting to Quillmoor..."));
+  show_status(QStringLiteral("Connecting to Quillmoor..."));
   update_bytes_received = 0;
   http.get(*url);
 }
@@ -145,13 +158,13 @@ void Form60::finish_update_response(const HttpResult& result) {
     return;
   }
   update_bytes_received = result.body.size();
-  mystatus->setText(
+  show_status(
       QStringLiteral("Response from Quillmoor completed (%1 bytes received total).").arg(update_bytes_received));
   const VersionHistory history =
       parse_version_history(QString::fromUtf8(result.body), product(), QString::fromStdString(app_version));
   update_new_version.clear();
   if (!history.has_history) {
-    mystatus->setText(QStringLiteral("The answer held no version history."));
+    show_status(QStringLiteral("The answer held no version history."));
     return;
   }
   if (history.is_new) {
@@ -166,7 +179,7 @@ void Form60::finish_update_response(const HttpResult& result) {
 
 void Form60::show_failure() {
   hide_results();
-  mystatus->setText(failure_text);
+  show_status(failure_text);
 }
 
 void Form60::Command2_Click() { open_downloads_page(); }

@@ -4,6 +4,7 @@
 // once and closes the window after ten seconds.
 #pragma once
 
+#include <QRect>
 #include <QUrl>
 #include <QWidget>
 #include <cstdint>
@@ -56,6 +57,7 @@ class Form60 : public QWidget {
 
  private:
   void fit_captions();
+  void show_status(const QString& text);
   void start_update_request();
   void finish_update_response(const HttpResult& result);
   void show_failure();
@@ -63,6 +65,9 @@ class Form60 : public QWidget {
   void hide_results();
 
   SettingsStore& store_;
+  // mystatus's and tabla's places as laid out, the status one line high.
+  QRect status_line;
+  QRect text_box;
 };
 
 }  // namespace corvanta

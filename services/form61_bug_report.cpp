@@ -94,6 +94,8 @@ Form61::Form61(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Wind
   Command1 = named(new QPushButton(QStringLiteral("Close")), "Command1");
   Command2 = named(new QPushButton(QStringLiteral("Info")), "Command2");
   for (QLabel* label : {Label1, Label2, Label3, Label4, qstatus}) label->setAutoFillBackground(true);
+  qstatus->setWordWrap(true);
+  qstatus->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the settings file's path can be copied
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(Label1, 0, 0);
@@ -148,7 +150,7 @@ void Form61::Command3_Click() {
   }
   const std::optional<QUrl> url = maker_page_url(store_, bug_report_page);
   if (!url) {
-    qstatus->setText(server_not_configured);
+    qstatus->setText(server_not_configured_text(store_.file_path()));
     return;
   }
   const QString message = full_report_message(qusrreport->toPlainText(), system_report_text);

@@ -21,6 +21,15 @@ std::optional<QUrl> maker_page_url(SettingsStore& store, const QString& page) {
   return maker_page_url(store.get_setting(maker_server_setting, QString()), page);
 }
 
+QString server_not_configured_text(const QString& settings_file) {
+  // The file escapes the blanks of a name, so a search for the name as shown finds nothing.
+  const QString line_in_file = QString(maker_server_setting).replace(u' ', QStringLiteral("%20")) + u'=';
+  return QStringLiteral(
+             "The maker's server address is not configured. Set \"%1\" to the server's address in the "
+             "settings file %2 (the line %3 in its [General] section).")
+      .arg(maker_server_setting, settings_file, line_in_file);
+}
+
 QString version_history_path(const QString& product_full_name) {
   const qsizetype blank = product_full_name.indexOf(u' ');
   QString word = blank < 0 ? QString() : product_full_name.mid(blank + 1);

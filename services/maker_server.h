@@ -12,7 +12,10 @@ namespace corvanta {
 class SettingsStore;
 
 inline const QString maker_server_setting = QStringLiteral("Maker Server Address");
-inline const QString server_not_configured = QStringLiteral("The maker's server address is not configured.");
+
+// "The maker's server address is not configured." and where to set it: the setting's name and
+// its line in the settings file at `settings_file`.
+QString server_not_configured_text(const QString& settings_file);
 
 // The page's address on the server at `address`, or nullopt when the address is empty or does
 // not name an http(s) host.

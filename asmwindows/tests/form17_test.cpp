@@ -435,6 +435,17 @@ class Form17Test : public QObject, public EditorWindowTestBed<Form17, AsmWindowC
     QCOMPARE(panel->last_find_field, 0);
   }
 
+  void enter_in_the_search_field_finds_the_next_match() {
+    open_window();
+    form_->QuillmoorSci1->set_text("nop\r\nld a,1\r\nnop\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    panel->findtext1->setText("ld");
+    QTest::keyClick(panel->findtext1, Qt::Key_Return);
+    QCOMPARE(form_->QuillmoorSci1->selected_text(), QString("ld"));
+  }
+
   void find_panel_is_kept_inside_the_window() {
     open_window();
     settings_.store().save_setting_num("Find Replace X - Assembler", 100000);

@@ -2,14 +2,21 @@
  * board.c - an example external module: a board with eight switches and eight LEDs.
  *
  *   IN A,(01h)   reads the switches (bit 0 = switch 0).
- *   OUT (02h),A  sets the LEDs; the module prints them to standard error as a row of eight
- *                characters, '*' for a LED that is on, '.' for one that is off, bit 7 first.
+ *   OUT (02h),A  sets the LEDs; the module prints them as a row of eight characters, '*' for a
+ *                LED that is on, '.' for one that is off, bit 7 first.
+ *
+ * Where the rows appear: on Corvanta's standard error, that is in the terminal Corvanta was
+ * started from (./scripts/run.sh, or build/app/corvanta), one line when a run starts and one
+ * whenever the LEDs change. Started from a desktop menu, Corvanta's standard error goes where
+ * the desktop sends it (often the user journal: journalctl --user -f). The example blink.asm
+ * lights the LEDs one after another.
  *
  * The switches start as the hexadecimal byte in the environment variable BOARD_SWITCHES (none:
  * all off). A program that embeds the board can change them with board_set_switches.
  *
- * Build it with the CMakeLists.txt beside it, register libboard.so in Tools - External Modules
- * - Register Module, and enter Board.Panel into a slot.
+ * The Corvanta build makes it as build/examples/modules/libboard.so; on its own, build it with
+ * the CMakeLists.txt beside it. Then, in Corvanta's Tools - External Modules: Register Module
+ * and choose libboard.so, SET on a free slot and enter Board.Panel, and Close, which connects it.
  */
 #include <stdio.h>
 #include <stdlib.h>

@@ -99,7 +99,11 @@ class BugReportTest : public QObject {
   void unconfiguredServerSaysSo() {
     auto form = filled_window(QString());
     form->Command3->click();
-    QCOMPARE(form->qstatus->text(), QStringLiteral("The maker's server address is not configured."));
+    QCOMPARE(form->qstatus->text(),
+             QStringLiteral("The maker's server address is not configured. Set \"Maker Server Address\" to the "
+                            "server's address in the settings file ") +
+                 store().file_path() +
+                 QStringLiteral(" (the line Maker%20Server%20Address= in its [General] section)."));
     QVERIFY(consented_payload.isEmpty());
   }
 

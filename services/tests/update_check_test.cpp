@@ -1,6 +1,7 @@
 // Check For Updates against a loopback server: every kind of answer, the unconfigured server
 // and the automatic check that announces a release once.
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QNetworkProxy>
 #include <QPlainTextEdit>
@@ -103,12 +104,29 @@ class UpdateCheckTest : public QObject {
     QCOMPARE(opened, QList<QUrl>{QUrl(server.address() + "/downloads.php")});
   }
 
-  void unconfiguredServerConnectsNowhere() {
+  // The message names the line to fill in as the file holds it, and shows all of its lines.
+  void unconfiguredServerConnectsNowhereAndSaysWhereToSetIt() {
     ScriptedHttpServer server;
     server.answer(200, newer_page);
     Form60 form(store());
+    const QRect one_line = form.mystatus->geometry();
     form.Command1->click();
-    QCOMPARE(form.mystatus->text(), QStringLiteral("The maker's server address is not configured."));
+    QCOMPARE(form.mystatus->text(),
+             QStringLiteral("The maker's server address is not configured. Set \"Maker Server Address\" to the "
+                            "server's address in the settings file ") +
+                 store().file_path() +
+                 QStringLiteral(" (the line Maker%20Server%20Address= in its [General] section)."));
+    QFile file(store().file_path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.contains("[General]"));
+    QVERIFY(lines.contains("Maker%20Server%20Address="));
+    const QRect text_room = form.mystatus->fontMetrics().boundingRect(QRect(0, 0, form.mystatus->width(), 0),
+                                                                      Qt::TextWordWrap, form.mystatus->text());
+    QVERIFY(text_room.height() > one_line.height());
+    QVERIFY(form.mystatus->height() >= text_room.height());
+    QCOMPARE(form.mystatus->geometry().bottom(), one_line.bottom());
+    QVERIFY(form.tabla->geometry().bottom() < form.mystatus->y());
     QVERIFY(form.Command1->isEnabled());
     QTest::qWait(50);
     QCOMPARE(server.connections, 0);
@@ -116,6 +134,12 @@ class UpdateCheckTest : public QObject {
     automatic->check_for_updates();
     QTRY_VERIFY(automatic.isNull());
     QCOMPARE(server.connections, 0);
+    // Once the address is set, in the open window, the status is one line again.
+    store().save_setting(QStringLiteral("Maker Server Address"), server.address());
+    form.Command1->click();
+    QTRY_VERIFY(form.Command1->isEnabled());
+    QCOMPARE(form.mystatus->geometry(), one_line);
+    QVERIFY(form.tabla->toPlainText().contains(QStringLiteral("15.00")));
   }
 
   void checkBoxStoresTheAutomaticCheck() {
