@@ -3,6 +3,7 @@
 
 #include "color_theme.h"
 #include "form1.h"
+#include "modal_above.h"
 #include "startup.h"
 #include "theme_colors.h"
 #include "window_manager.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   corvanta::use_readable_application_palette();
   corvanta::keep_windows_on_screen();
+  corvanta::keep_modal_dialogs_above();
   corvanta::Startup startup;
   switch (startup.start_program(corvanta::StartupOptions::for_this_program())) {
     case corvanta::Startup::Outcome::already_running: return 0;

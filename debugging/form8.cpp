@@ -15,6 +15,7 @@
 #include "message_box.h"
 #include "settings_store.h"
 #include "theme_colors.h"
+#include "window_place.h"
 
 namespace corvanta {
 namespace {
@@ -393,8 +394,8 @@ void Form8::lab_lines_Click() {
   Form06(picker).exec();
   if (picker.select_option_index < 0) return;
   store().save_setting_num(rows_setting, 20 + 5 * picker.select_option_index);
-  store().save_setting(QStringLiteral("Window8 Left"), QString::number(x()));
-  store().save_setting(QStringLiteral("Window8 Top"), QString::number(y()));
+  // The load below takes the window back to its stored place, kept in twips like every place.
+  save_window_place(this, 8, false);
   store().save_setting(QStringLiteral("Window8 Width"), QString::number(width()));
   Form_Load();
 }

@@ -4,6 +4,7 @@
 #include <QFontDialog>
 
 #include "form06_select_option.h"
+#include "installed_fonts.h"
 #include "option_pickers.h"
 
 namespace corvanta {
@@ -12,9 +13,8 @@ EditorSetupDialogs platform_editor_setup_dialogs() {
   EditorSetupDialogs dialogs;
   dialogs.choose_font = [](QWidget* owner, const FontChoice& preset) -> std::optional<FontChoice> {
     bool chosen = false;
-    QFont initial(preset.name);
-    initial.setPointSizeF(preset.size);
-    const QFont font = QFontDialog::getFont(&chosen, initial, owner, QStringLiteral("Font"));
+    const QFont font =
+        QFontDialog::getFont(&chosen, font_dialog_start(preset.name, preset.size), owner, QStringLiteral("Font"));
     if (!chosen) return std::nullopt;
     return FontChoice{font.family(), font.pointSizeF()};
   };

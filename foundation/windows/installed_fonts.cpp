@@ -63,6 +63,15 @@ QFont installed_font(const QString& name, FontRole role, double point_size) {
   return font;
 }
 
+QFont font_dialog_start(const QString& family, double point_size) {
+  QFont font(family);
+  if (point_size > 0) font.setPointSizeF(point_size);
+  const QString face = QFontInfo(font).styleName();
+  const QFont named = QFontDatabase::font(family, face, font.pointSize());
+  if (!face.isEmpty() && named.weight() == font.weight() && named.style() == font.style()) font.setStyleName(face);
+  return font;
+}
+
 QFont code_font() {
   return installed_font(QString(), FontRole::monospace,
                         QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF());

@@ -32,6 +32,11 @@ QString installed_family(const QString& name, FontRole role, const InstalledFont
 const InstalledFonts& installed_fonts();
 QString installed_family(const QString& name, FontRole role);
 QFont installed_font(const QString& name, FontRole role, double point_size);
+// The font a font dialog starts on for a family. Qt's dialog finds the style by its name; a font
+// that names none falls on the first style the family lists, for DejaVu "Oblique", and the dialog
+// shows slanted text. So the font carries the name of the face it is drawn with, when that face
+// is the upright, normal-weight one it asks for.
+QFont font_dialog_start(const QString& family, double point_size);
 // Code and tables that no setting gives a font: the monospace family at the desktop's size for
 // fixed-pitch text.
 QFont code_font();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -10,6 +9,7 @@
 #include "scaling_math.h"
 #include "settings_store.h"
 #include "window_placement.h"
+#include "window_shows.h"
 
 namespace corvanta {
 
@@ -60,15 +60,22 @@ QRect first_area() {
 QList<QPoint> open_corners(const QWidget* except, const QMargins& margins) {
   QList<QPoint> corners;
   for (const QWidget* window : QApplication::topLevelWidgets())
-    if (window != except && window->isVisible() && window->windowType() != Qt::Popup &&
-        window->windowType() != Qt::ToolTip)
+    if (window != except && window->isVisible() && is_user_window(window))
       corners << window->geometry().topLeft() - QPoint(margins.left(), margins.top());
   return corners;
 }
 
+// The main window's frame, which the other windows' first places keep clear of.
+QRect main_frame_beside(const QWidget* window) {
+  const QWidget* main = window_registry().main_window;
+  if (!main || main == window || !main->isVisible()) return {};
+  return main->geometry().marginsAdded(frame_margins(main));
+}
+
 void place_first(QWidget* window, window_number n) {
   const QMargins margins = frame_margins(window);
-  const QRect frame = first_frame(n, window->size().grownBy(margins), first_area(), open_corners(window, margins));
+  const QRect frame = first_frame(n, window->size().grownBy(margins), first_area(), open_corners(window, margins),
+                                  main_frame_beside(window));
   window->setGeometry(frame.marginsRemoved(margins));
 }
 
@@ -88,30 +95,6 @@ QRect on_screen(const QWidget* window, const QRect& inner) {
   const QRect moved = fitted.marginsRemoved(margins);
   return QRect(moved.topLeft(), moved.size().expandedTo(window->minimumSize()));
 }
-
-// Shows of top-level windows: each lies wholly on a screen, and one never placed by the program
-// takes the first free cascade step.
-class OnScreenKeeper : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
-    auto* window = static_cast<QWidget*>(watched);
-    const Qt::WindowType type = window->windowType();
-    if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) return false;
-    // A dialog is centred by its own show handler, which runs after this one and only while it
-    // was not moved: it is kept on the screen once that is done.
-    if (qobject_cast<QDialog*>(window)) {
-      QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
-      return false;
-    }
-    if (!window->testAttribute(Qt::WA_Moved)) place_first(window, 0);
-    keep_on_screen(window);
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -152,10 +135,20 @@ void keep_on_screen(QWidget* window) {
 }
 
 void keep_windows_on_screen() {
-  static OnScreenKeeper* keeper = nullptr;
-  if (keeper) return;
-  keeper = new OnScreenKeeper(qApp);
-  qApp->installEventFilter(keeper);
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  watch_window_shows([](QWidget* window) {
+    // A dialog is centred by its own show handler, which runs after this one and only while it
+    // was not moved: it is kept on the screen once that is done.
+    if (qobject_cast<QDialog*>(window)) {
+      QTimer::singleShot(0, window, [window] { keep_on_screen(window); });
+      return;
+    }
+    // One never placed by the program takes the first free cascade step.
+    if (!window->testAttribute(Qt::WA_Moved)) place_first(window, 0);
+    keep_on_screen(window);
+  });
 }
 
 bool stored_on_top(window_number n) {

@@ -75,6 +75,18 @@ bool taken(const QPoint& corner, const QList<QPoint>& open_corners) {
   });
 }
 
+// A design place below or beside the main window that the screen is too small for would be pushed
+// onto the main window, which comes forward at every program load and hides it: the window goes
+// just below the main window or just right of it instead, the first that fits whole.
+QRect clear_of_main(const QRect& pushed, const QRect& main_frame, const QRect& area) {
+  if (main_frame.isEmpty() || !pushed.intersects(main_frame)) return pushed;
+  const QRect beside[] = {QRect(QPoint(pushed.left(), main_frame.bottom() + 1), pushed.size()),
+                          QRect(QPoint(main_frame.right() + 1, pushed.top()), pushed.size())};
+  for (const QRect& frame : beside)
+    if (area.contains(frame)) return frame;
+  return pushed;
+}
+
 }  // namespace
 
 QRect fit_on_screen(const QRect& frame, const QList<QRect>& areas) {
@@ -102,12 +114,15 @@ std::optional<QPoint> design_offset(window_number n) {
   return std::nullopt;
 }
 
-QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QPoint>& open_corners) {
+QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QPoint>& open_corners,
+                  const QRect& main_frame) {
   const QList<QRect> areas{area};
   if (const auto offset = design_offset(n)) {
     const int left = offset->x() >= 0 ? area.left() + offset->x() : area.right() + 1 + offset->x() - frame_size.width();
     const int top = offset->y() >= 0 ? area.top() + offset->y() : area.bottom() + 1 + offset->y() - frame_size.height();
-    const QRect placed = fit_on_screen(QRect(QPoint(left, top), frame_size), areas);
+    const QRect design(QPoint(left, top), frame_size);
+    QRect placed = fit_on_screen(design, areas);
+    if (placed != design) placed = clear_of_main(placed, main_frame, area);
     if (!taken(placed.topLeft(), open_corners)) return placed;
   }
   const int rows = std::max(1, (area.height() - cascade_origin.y() - frame_size.height()) / cascade_step + 1);

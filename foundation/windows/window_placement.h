@@ -25,7 +25,10 @@ QRect fit_on_screen(const QRect& frame, const QList<QRect>& areas);
 std::optional<QPoint> design_offset(window_number n);
 
 // The first frame of a window that has no stored place, fitted on the area. open_corners are the
-// frames' top-left corners of the windows already open.
-QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QPoint>& open_corners);
+// frames' top-left corners of the windows already open; main_frame is the main window's frame
+// (empty when it is not up), which a window pushed off its design place by the screen's edge
+// keeps clear of where the area has room beside it.
+QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QPoint>& open_corners,
+                  const QRect& main_frame = {});
 
 }  // namespace corvanta

@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QtTest>
 
+#include "form06_select_option.h"
 #include "form1.h"
 #include "main_window_fixture.h"
 #include "pdf_probe.h"
@@ -160,6 +162,29 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(manager.view().first_line, first);
     expect_dialogs({"ok"});
     w.run().menustop_Click();
+  }
+
+  // More listing lines make the window taller where it stands, still wholly on the screen.
+  void moreListingLinesKeepTheWindowInItsPlace() {
+    Form1 w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    Form8& manager = open_manager(w, {"ok"});
+    const QRect area = manager.screen()->availableGeometry();
+    manager.move(area.topLeft() + QPoint(40, 30));
+    const QPoint place = manager.geometry().topLeft();
+    const int height = manager.height();
+    when_modal_shows([this](QWidget* dialog) {
+      auto* picker = qobject_cast<Form06*>(dialog);
+      QVERIFY(picker);
+      expect_dialogs({"ok"});  // the notice that the memory is disassembled, shown again by the reload
+      QTest::mouseClick(picker->selectopt[1], Qt::LeftButton);
+      QTest::mouseClick(picker->Command1, Qt::LeftButton);
+    });
+    manager.lab_lines_Click();
+    QCOMPARE(manager.view().listing_rows, 25);
+    QCOMPARE(manager.height(), height + 5 * 16);
+    QCOMPARE(manager.geometry().topLeft(), place);
+    QVERIFY(area.contains(manager.frameGeometry()));
   }
 
   void savedBreakpointsComeBackAfterALoad() {

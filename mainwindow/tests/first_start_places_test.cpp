@@ -1,6 +1,7 @@
-// The first start on a screen of the size ctest gives (1920x1080 or 1280x720, offscreen): the
-// main window and every tool window open wholly on the screen, each at a place of its own, the
-// windows with a design place at it, the help viewer in the screen's bottom right corner.
+// The first start on a screen of the size ctest gives (1920x1080, 1600x1000, 1366x768 or 1280x720,
+// offscreen): the main window and every tool window open wholly on the screen, each at a place of
+// its own, the windows with a design place at it, the help viewer in the screen's bottom right
+// corner, the Assembler clear of the main window.
 #include <QScreen>
 #include <QSet>
 #include <QtTest>
@@ -55,6 +56,10 @@ class FirstStartPlacesTest : public QObject {
     QWidget* help = window_registry().window(67);
     QVERIFY(help);
     QVERIFY(near(help->frameGeometry().bottomRight(), area.bottomRight() + *design_offset(67)));
+    // The main window comes forward at every program load: the Assembler is not under it.
+    QWidget* assembler = window_registry().window(17);
+    QVERIFY(assembler);
+    QVERIFY(!assembler->frameGeometry().intersects(main_window.frameGeometry()));
     unload_all_windows();
   }
 };

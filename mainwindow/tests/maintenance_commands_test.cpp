@@ -9,11 +9,14 @@
 #include "autostart_options.h"
 #include "form1.h"
 #include "form17.h"
+#include "form34_change_color_theme.h"
 #include "form44_auto_start.h"
 #include "installed_fonts.h"
 #include "main_window_fixture.h"
+#include "modal_above.h"
 #include "startup.h"
 #include "theme_colors.h"
+#include "tool_window_frame.h"
 #include "window_manager.h"
 
 namespace corvanta {
@@ -192,6 +195,28 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(shown_->size(), 6);
     QVERIFY(!again.tipstimer().isActive());
     app_state().app_start_count = starts;
+  }
+
+  // Tip 2's Yes opens Change Color Theme; with a window kept on top it must come up above it, or
+  // the program waits on a dialog nobody can see.
+  void changeColorThemeComesUpAboveAWindowKeptOnTop() {
+    keep_modal_dialogs_above();
+    Form1 w;
+    w.show();
+    item(w, "menueditor")->trigger();
+    auto* editor = qobject_cast<ToolWindowFrame*>(window_registry().window(2));
+    QVERIFY(editor);
+    editor->Check1->click();
+    QVERIFY(editor->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    bool above = false;
+    when_modal_shows([&above](QWidget* dialog) {
+      above = qobject_cast<Form34*>(dialog) && dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      dialog->close();
+    });
+    item(w, "menucolors")->trigger();
+    QVERIFY(above);
+    editor->Check1->click();
+    unload_all_windows();
   }
 
   void firstStartShowsNoTips() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <string>
 
 namespace corvanta {
 namespace {
@@ -49,32 +50,60 @@ INSTANTIATE_TEST_SUITE_P(
                 full_hd},
         FitCase{"no screens: unchanged", QRect(-5, -5, 10, 10), {}, QRect(-5, -5, 10, 10)}));
 
-// The tool windows opened one after another at the first start, with sizes like the real ones.
+// The frames of a first start: the main window, then the tool windows opened one after another,
+// with sizes like the real ones (frames included).
 QList<QRect> first_start(const QRect& area) {
   const std::pair<window_number, QSize> windows[] = {
-      {2, {420, 330}},  {20, {410, 300}}, {5, {430, 360}},  {8, {420, 420}},  {17, {900, 680}}, {16, {980, 700}},
+      {2, {420, 330}},  {20, {410, 300}}, {5, {430, 360}},  {8, {722, 447}},  {17, {407, 438}}, {16, {980, 700}},
       {9, {720, 520}},  {13, {560, 300}}, {27, {640, 560}}, {7, {620, 480}},  {23, {560, 700}}, {22, {520, 560}},
       {25, {520, 560}}, {21, {500, 300}}, {26, {620, 520}}, {39, {560, 460}}, {63, {640, 480}}, {65, {800, 600}},
       {68, {800, 600}}, {67, {650, 500}}, {0, {368, 240}},  {0, {560, 560}}};
-  QList<QRect> frames{first_frame(1, {420, 560}, area, {})};
+  const QRect main_frame = first_frame(1, {706, 531}, area, {});
+  QList<QRect> frames{main_frame};
   for (const auto& [n, size] : windows) {
     QList<QPoint> corners;
     for (const QRect& frame : frames) corners << frame.topLeft();
-    frames << first_frame(n, size, area, corners);
+    frames << first_frame(n, size, area, corners, main_frame);
   }
   return frames;
 }
 
-TEST(FirstFrame, EveryWindowOnTheScreenAndNoTwoAtOnePlace) {
-  for (const QRect& area : {full_hd, hd}) {
-    const QList<QRect> frames = first_start(area);
-    QSet<std::pair<int, int>> corners;
-    for (const QRect& frame : frames) {
-      EXPECT_TRUE(area.contains(frame)) << area.width() << ": " << frame.x() << "," << frame.y();
-      corners.insert({frame.x(), frame.y()});
-    }
-    EXPECT_EQ(corners.size(), frames.size()) << "windows piled up on a " << area.width() << " screen";
+class FirstStart : public testing::TestWithParam<QRect> {};
+
+TEST_P(FirstStart, EveryWindowOnTheScreenAndNoTwoAtOnePlace) {
+  const QRect area = GetParam();
+  const QList<QRect> frames = first_start(area);
+  QSet<std::pair<int, int>> corners;
+  for (const QRect& frame : frames) {
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    corners.insert({frame.x(), frame.y()});
   }
+  EXPECT_EQ(corners.size(), frames.size()) << "windows piled up";
+}
+
+// The Assembler's design place is below the main window; where the screen is too short for that,
+// it opens beside the main window rather than over it.
+TEST_P(FirstStart, TheAssemblerOpensClearOfTheMainWindow) {
+  const QList<QRect> frames = first_start(GetParam());
+  const QRect assembler = frames[5];
+  EXPECT_FALSE(assembler.intersects(frames[0])) << assembler.x() << "," << assembler.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
+                         testing::Values(full_hd, QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768), hd,
+                                         QRect(1920, 0, 1600, 1000)),
+                         [](const testing::TestParamInfo<QRect>& info) {
+                           return "at_" + std::to_string(info.param.x()) + "_" + std::to_string(info.param.width()) +
+                                  "x" + std::to_string(info.param.height());
+                         });
+
+TEST(FirstFrame, AWindowThatFitsItsDesignPlaceKeepsItOverTheMainWindow) {
+  // External Modules is designed to stand over the main window; with room for it there it does.
+  const QRect main_frame = first_frame(1, {706, 531}, full_hd, {});
+  EXPECT_EQ(first_frame(21, {500, 300}, full_hd, {}, main_frame).topLeft(), QPoint(300, 300));
+  // With no room beside the main window either, the pushed place stays on the screen.
+  const QRect tiny(0, 0, 800, 600);
+  EXPECT_TRUE(tiny.contains(first_frame(17, {407, 438}, tiny, {}, first_frame(1, {706, 531}, tiny, {}))));
 }
 
 TEST(FirstFrame, DesignPlacesAndTheHelpViewerInTheBottomRightCorner) {
