@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -18,12 +19,12 @@ namespace corvanta::decode {
 static_assert(std::endian::native == std::endian::little, "a Z80 word is read from memory as a host word");
 
 // The word at `address` and the byte after it, which must not wrap past FFFFh.
-CORVANTA_HOT uint16_t memory_word(const std::array<uint8_t, 0x10000>& memory, unsigned address) {
+CORVANTA_HOT uint16_t memory_word(const std::array<uint8_t, 0x10000>& memory, size_t address) {
   uint16_t w;
   std::memcpy(&w, &memory[address], 2);
   return w;
 }
-CORVANTA_HOT void set_memory_word(std::array<uint8_t, 0x10000>& memory, unsigned address, uint16_t w) {
+CORVANTA_HOT void set_memory_word(std::array<uint8_t, 0x10000>& memory, size_t address, uint16_t w) {
   std::memcpy(&memory[address], &w, 2);
 }
 
@@ -33,7 +34,7 @@ CORVANTA_HOT uint8_t fetch(const auto& m, unsigned offset) {
 }
 CORVANTA_HOT uint16_t fetch16(const auto& m, unsigned offset) {
   if (m.reg_pc < 0xFFFF - offset) [[likely]]
-    return memory_word(m.memory, m.reg_pc + offset);
+    return memory_word(m.memory, size_t{m.reg_pc} + offset);
   return static_cast<uint16_t>(fetch(m, offset) | fetch(m, offset + 1) << 8);
 }
 
@@ -96,6 +97,20 @@ CORVANTA_HOT void set8(auto& m, uint8_t v) {
   else if constexpr (R == 3) m.reg_e = v;
   else if constexpr (R == 4) m.reg_h = v;
   else m.reg_l = v;
+}
+
+// INC or DEC of an 8-bit register by its 3-bit field (never 6): the flags, then the register.
+// The high byte of a batch's word pair moves as the word by 100h, which leaves the low byte.
+template <unsigned R, bool Increment>
+CORVANTA_HOT void inc_dec8(auto& m) {
+  const uint8_t v = get8<R>(m);
+  const uint8_t result = Increment ? alu_inc8(m, v) : alu_dec8(m, v);
+  if constexpr (WordPairs<decltype(m)> && R % 2 == 0 && R < 6) {
+    uint16_t& pair = pair_of<R>(m);
+    pair = static_cast<uint16_t>(Increment ? pair + 0x100 : pair - 0x100);
+  } else {
+    set8<R>(m, result);
+  }
 }
 
 // Register pair by its 2-bit field: BC, DE, HL (or the index register), SP.

@@ -138,7 +138,7 @@ CORVANTA_HOT void exec_main(auto& m) {
         writemem(m, address, z == 4 ? alu_inc8(m, v) : alu_dec8(m, v));
         m.instruction_tstates = 11;
       } else {
-        set8<y>(m, z == 4 ? alu_inc8(m, get8<y>(m)) : alu_dec8(m, get8<y>(m)));
+        inc_dec8<y, z == 4>(m);
         m.instruction_tstates = 4;
       }
       m.reg_pc += 1;

@@ -96,17 +96,26 @@ CORVANTA_HOT void execute_cb_group(auto& c, uint8_t opcode) {
   execute_cb_of(c, opcode, std::make_index_sequence<256>{});
 }
 
+// `value` unchanged, but with where it came from hidden from the compiler: seeing a step's start
+// as PC less the step's length, it would keep PC from before the step alive in a second host
+// register through every step, only for the batch's end.
+template <class T>
+CORVANTA_HOT T opaque(T value) {
+  asm("" : "+r"(value));
+  return value;
+}
+
 // Where a batch must end besides its last step: at or below `stop`, when there is a stop
 // address, or when its check asks. Without one the test drops out of every step.
 template <class Check, bool StopAddress>
 struct BatchLimits {
-  uint16_t stop;
+  uint64_t stop;
   Check& check;
 
-  CORVANTA_HOT bool reached(uint16_t pc) const { return StopAddress && pc <= stop; }
-  // After a step that moved PC on by `moved_on` from above the stop address, only by running
-  // past FFFFh can it have reached it. The batch then ends, and the caller looks.
-  CORVANTA_HOT bool ran_past_ffff(uint16_t pc, uint16_t moved_on) const { return StopAddress && pc < moved_on; }
+  CORVANTA_HOT bool reached(uint64_t pc) const { return StopAddress && pc <= stop; }
+  // After a step that moved PC on from above the stop address, only by running past FFFFh
+  // (`pc` not yet wrapped) can it have reached it. The batch then ends, and the caller looks.
+  CORVANTA_HOT bool ran_past_ffff(uint64_t pc) const { return StopAddress && pc > 0xFFFF; }
 };
 
 // Where Q stands after a step, which picks the table of labels for the next: the prefixed
@@ -125,16 +134,19 @@ constexpr QAfterStep q_after = Core::forces_flags || is_prefix(OP) ? q_in_machin
 // run on the machine, the locals written back before and taken after.
 template <unsigned OP>
 struct BatchStep {
-  // In a bare batch, where nothing in the middle of a step looks, the start of a step that moves
-  // PC on is worked out only when the batch ends after it. Q left to the next step is put in the
-  // machine then too.
+  // In a bare batch, where nothing in the middle of a step looks, a step's start is put in place
+  // only when the batch ends after it: for a step that moves PC on worked out from PC, for one
+  // that may jump kept from before. Q left to the next step is put in the machine then too.
   template <class Core, class Check, bool StopAddress>
   CORVANTA_HOT static bool run(Core& c, const BatchLimits<Check, StopAddress>& limits) {
-    constexpr bool start_known_late = !Core::attached && !may_jump(OP);
-    if constexpr (!start_known_late) c.step_start_pc = c.reg_pc;
+    constexpr bool start_known_late = !Core::attached;
+    [[maybe_unused]] const uint64_t start = c.reg_pc;
+    if constexpr (!start_known_late) c.step_start_pc = static_cast<uint16_t>(start);
     if (step(c, limits)) [[likely]]
       return true;
-    if constexpr (start_known_late) c.step_start_pc = static_cast<uint16_t>(c.reg_pc - moves_pc_on_by(OP));
+    if constexpr (start_known_late && may_jump(OP)) c.step_start_pc = static_cast<uint16_t>(start);
+    else if constexpr (start_known_late)
+      c.step_start_pc = static_cast<uint16_t>(opaque(c.reg_pc) - moves_pc_on_by(OP));
     if constexpr (q_after<Core, OP> != q_in_machine) latch_q<q_after<Core, OP> == q_from_f>(c);
     return false;
   }
@@ -142,6 +154,8 @@ struct BatchStep {
  private:
   template <class Core, class Check, bool StopAddress>
   CORVANTA_HOT static bool step(Core& c, const BatchLimits<Check, StopAddress>& limits) {
+    // Where PC is tested for a run past FFFFh only, the test comes before the wrap.
+    constexpr bool wraps_late = StopAddress && !Core::attached && !may_jump(OP);
     if constexpr (Check::active) c.halt_state = 0;
     if constexpr (Core::attached) inc_r(c);
     if constexpr (OP == 0xCB) {
@@ -156,6 +170,7 @@ struct BatchStep {
     } else {
       exec_main<OP>(c);
     }
+    if constexpr (!wraps_late) c.reg_pc &= 0xFFFF;
     c.count_step();
     // F' is forced already (run_checked) and stays so: only EX AF,AF' changes it, to a forced F.
     if (!c.settings.unofficial_instructions) c.reg_f = documented_flags(c, c.reg_f);
@@ -179,18 +194,26 @@ struct BatchStep {
       return false;
     // A hook may have moved PC too.
     if constexpr (Core::attached || may_jump(OP)) return !limits.reached(c.reg_pc);
-    else return !limits.ran_past_ffff(c.reg_pc, moves_pc_on_by(OP));
+    else if (limits.ran_past_ffff(c.reg_pc)) [[unlikely]] {
+      // Wrapped here, though the write-back would: on a path of its own the compiler keeps this
+      // test apart from the count's, which it would otherwise test twice.
+      c.reg_pc &= 0xFFFF;
+      return false;
+    }
+    return true;
   }
 };
 
-// Steps on the fast path until a stop condition; returns the step count `n` advanced.
+// Steps on the fast path until a stop condition, at most `max_steps` (the machine's instruction
+// count tells how many ran: the batch keeps no count of its own alive to its end, so that the
+// host registers go to the registers and counters of the steps).
 // Without a check, once HALT ran PC stays on it for the rest of the batch, so `halt_state` is
 // cleared once; a check may move PC, so then it is cleared before every step.
 template <class Core, bool StopAddress, class Check>
-uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+void run_batch_steps(Machine& m, uint64_t max_steps, int32_t stop_at_or_below, Check& check) {
   // Capped so that the count cannot overflow and the step tally holds the T-states.
-  const int64_t steps = std::min(
-      Core::max_steps, static_cast<int64_t>(std::min<uint64_t>(max_instructions - n, INT64_MAX - m.instruction_count)));
+  const int64_t steps =
+      std::min(Core::max_steps, static_cast<int64_t>(std::min<uint64_t>(max_steps, INT64_MAX - m.instruction_count)));
   // A, F, BC, DE, HL, SP, PC, the counters (steps left and clock in one word) and the step's
   // start and T-states live in `c`, in locals, until the batch ends; WZ, Q, memory, ports and
   // everything else in the machine, which `c` reaches through references (batch_core.h). Unless
@@ -199,7 +222,7 @@ uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int3
   Core c(m, steps);
   c.halt_state = 0;
   // The caller saw PC above the stop address, which so fits in 16 bits.
-  const BatchLimits<Check, StopAddress> limits{static_cast<uint16_t>(std::max(stop_at_or_below, 0)), check};
+  const BatchLimits<Check, StopAddress> limits{static_cast<uint64_t>(std::max(stop_at_or_below, 0)), check};
 
   // Each step jumps straight on to the label of the next instruction's first byte: with a jump of
   // its own after every step the host predicts the next far better than through one jump that
@@ -207,30 +230,28 @@ uint64_t run_batch_steps(Machine& m, uint64_t n, uint64_t max_instructions, int3
 #include "batch_labels.inc"
 finished:
   c.store();
-  return n + static_cast<uint64_t>(steps - c.steps_left());
 }
 
 // The batch for a stop address or none; the ZX Spectrum's batches never have one.
 template <class Core, class Check>
-uint64_t run_batch_with(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+void run_batch_with(Machine& m, uint64_t max_steps, int32_t stop_at_or_below, Check& check) {
   if constexpr (!Check::active) {
-    if (stop_at_or_below >= 0) return run_batch_steps<Core, true>(m, n, max_instructions, stop_at_or_below, check);
+    if (stop_at_or_below >= 0) return run_batch_steps<Core, true>(m, max_steps, stop_at_or_below, check);
   }
-  return run_batch_steps<Core, false>(m, n, max_instructions, stop_at_or_below, check);
+  return run_batch_steps<Core, false>(m, max_steps, stop_at_or_below, check);
 }
 
 // The batch whose core suits the machine: bare with nothing attached and undocumented
 // instructions on, general otherwise and whenever a check runs after each step, documented with
 // undocumented instructions off.
 template <class Check>
-uint64_t run_batch(Machine& m, uint64_t n, uint64_t max_instructions, int32_t stop_at_or_below, Check& check) {
+void run_batch(Machine& m, uint64_t max_steps, int32_t stop_at_or_below, Check& check) {
   if (!m.settings.unofficial_instructions)
-    return run_batch_with<BatchCore<BatchKind::documented>>(m, n, max_instructions, stop_at_or_below, check);
+    return run_batch_with<BatchCore<BatchKind::documented>>(m, max_steps, stop_at_or_below, check);
   if constexpr (!Check::active) {
-    if (!m.peripherals)
-      return run_batch_with<BatchCore<BatchKind::bare>>(m, n, max_instructions, stop_at_or_below, check);
+    if (!m.peripherals) return run_batch_with<BatchCore<BatchKind::bare>>(m, max_steps, stop_at_or_below, check);
   }
-  return run_batch_with<BatchCore<BatchKind::general>>(m, n, max_instructions, stop_at_or_below, check);
+  return run_batch_with<BatchCore<BatchKind::general>>(m, max_steps, stop_at_or_below, check);
 }
 
 // With undocumented behaviour off, whether F and F' show flags 5 and 3 forced, as after any
@@ -255,7 +276,9 @@ uint64_t run_checked(Machine& m, uint64_t max_instructions, int32_t stop_at_or_b
       if (check(m) || m.stop_request || m.devices.in_prompt_ran) break;
       continue;
     }
-    n = run_batch(m, n, max_instructions, stop_at_or_below, check);
+    const uint64_t count_before = m.instruction_count;
+    run_batch(m, max_instructions - n, stop_at_or_below, check);
+    n += m.instruction_count - count_before;
     if (m.stop_request || check.done() || m.devices.in_prompt_ran) break;
   }
   return n;
