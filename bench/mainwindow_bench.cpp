@@ -87,13 +87,13 @@ void BM_BareEngineLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareEngineLoop)->Unit(benchmark::kMillisecond);
 
-// The same steps in the engine's batches of 256, as the window's run loop asks for them.
+// The same steps in the engine's batches of 1024, as the window's run loop asks for them.
 void BM_BareEngineBatches(benchmark::State& state) {
   auto m = std::make_unique<corvanta::Machine>();
   m->settings.make_mnemonic = false;
   load(*m);
   for (auto _ : state) {
-    for (uint64_t ran = 0; ran < 100000;) ran += corvanta::z80_run(*m, 256);
+    for (uint64_t ran = 0; ran < 100000;) ran += corvanta::z80_run(*m, 1024);
   }
   state.counters["instructions/s"] =
       benchmark::Counter(static_cast<double>(m->instruction_count), benchmark::Counter::kIsRate);

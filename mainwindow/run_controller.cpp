@@ -14,11 +14,13 @@ namespace corvanta {
 
 namespace {
 
-// Work per Ultimate tick, and how many steps run between two looks at the clock.
+// Work per Ultimate tick, and how many steps run between two looks at the clock. A look and
+// the choice of the next batch cost about as much as fifty steps of a batch; after 1024 steps
+// that is a few hundredths, and a tick still ends a few microseconds after its budget.
 constexpr auto ultimate_budget = std::chrono::milliseconds(10);
 // Work per Extremely Fast tick: about one screen frame, so that Qt paints once per frame.
 constexpr auto frame_budget = std::chrono::milliseconds(16);
-constexpr int steps_between_clock_reads = 256;
+constexpr int steps_between_clock_reads = 1024;
 constexpr int wait_unit_ms = 5;
 
 }  // namespace
