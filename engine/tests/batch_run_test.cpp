@@ -129,6 +129,15 @@ const BatchCase cases[] = {
      100,
      -1,
      12},
+    // LD SP,0001h / PUSH BC / POP DE / LD SP,FFFFh / POP HL / PUSH HL / LD SP,FFFEh / POP BC /
+    // PUSH BC / INC SP / DEC SP / PUSH AF / LD SP,FFFFh / EX (SP),HL / ADD HL,SP / HALT: the
+    // stack across FFFFh and 0000h
+    {"PUSH, POP and EX (SP),HL with SP at the ends of memory",
+     {0x31, 0x01, 0x00, 0xC5, 0xD1, 0x31, 0xFF, 0xFF, 0xE1, 0xE5, 0x31, 0xFE, 0xFF, 0xC1,
+      0xC5, 0x33, 0x3B, 0xF5, 0x31, 0xFF, 0xFF, 0xE3, 0x39, 0x76},
+     100,
+     -1,
+     16},
     // LD A,FFh / EX AF,AF' / OR A / EX AF,AF' / SCF / EX AF,AF' / BIT 7,A / RES 0,B / HALT
     {"EX AF,AF' and the CB group between flag-computing instructions",
      {0x3E, 0xFF, 0x08, 0xB7, 0x08, 0x37, 0x08, 0xCB, 0x7F, 0xCB, 0x80, 0x76},
