@@ -19,12 +19,12 @@ CORVANTA_HOT uint8_t repeat_xy(const auto& m, unsigned f) {
 CORVANTA_HOT uint8_t block_io_flags(const auto& m, uint8_t v, unsigned k, bool runs_again) {
   const uint8_t b = m.reg_b;
   if (!m.settings.unofficial_instructions)
-    return static_cast<uint8_t>((m.reg_f & (FH | FP | FC)) | sz53(b) | (v >> 6 & FN));
+    return static_cast<uint8_t>((m.reg_f & (FH | FP | FC)) | sz53(m, b) | (v >> 6 & FN));
   const unsigned carry = k > 0xFF ? (FH | FC) : 0;
-  unsigned f = sz53(b) | (v >> 6 & FN) | carry | (sz53p((k & 7) ^ b) & FP);
+  unsigned f = sz53(m, b) | (v >> 6 & FN) | carry | (sz53p(m, (k & 7) ^ b) & FP);
   if (!runs_again) return static_cast<uint8_t>(f);
   // P/V is flipped by the odd parity of the low bits of B as the repeat moves it.
-  auto flip_by_odd_parity = [&f](unsigned x) { f ^= (sz53p(x & 7) & FP) ^ FP; };
+  auto flip_by_odd_parity = [&f, &m](unsigned x) { f ^= (sz53p(m, x & 7) & FP) ^ FP; };
   if (carry) {
     const bool down = (v & 0x80) != 0;
     f &= ~FH;
@@ -63,8 +63,8 @@ CORVANTA_HOT bool block_once(auto& m) {
     m.set_hl(hl + step);
     m.set_bc(m.bc() - 1);
     m.wz = static_cast<uint16_t>(m.wz + step);
-    m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | FN | half | (sz53(r) & (FS | FZ)) | (m.bc() ? FP : 0) | (n & FX) |
-                                   ((n & 0x02) << 4));
+    m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | FN | half | (sz53(m, r) & (FS | FZ)) | (m.bc() ? FP : 0) |
+                                   (n & FX) | ((n & 0x02) << 4));
     const bool more = repeating && m.bc() != 0 && !(m.reg_f & FZ);
     if (more) m.reg_f = repeat_xy(m, m.reg_f);
     return more;
@@ -126,7 +126,7 @@ CORVANTA_HOT bool exec_ed(auto& m) {
       m.wz = static_cast<uint16_t>(m.bc() + 1);
       uint8_t v = readio(m, m.reg_c);
       if constexpr (y != 6) set8<y>(m, v);
-      m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | sz53p(v));
+      m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | sz53p(m, v));
       m.instruction_tstates = 12;
     } else if constexpr (z == 1) {  // OUT (C),r; OUT (C),0
       m.wz = static_cast<uint16_t>(m.bc() + 1);
@@ -179,7 +179,7 @@ CORVANTA_HOT bool exec_ed(auto& m) {
       m.instruction_tstates = 9;
     } else if constexpr (y < 4) {  // LD A,I; LD A,R
       m.reg_a = y == 2 ? m.reg_i : m.reg_r;
-      m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | sz53(m.reg_a) | (m.iff2 ? FP : 0));
+      m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | sz53(m, m.reg_a) | (m.iff2 ? FP : 0));
       m.instruction_tstates = 9;
     } else {  // RRD, RLD
       uint16_t hl = m.hl();
@@ -194,7 +194,7 @@ CORVANTA_HOT bool exec_ed(auto& m) {
       }
       writemem(m, hl, written);
       m.wz = static_cast<uint16_t>(hl + 1);
-      m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | sz53p(m.reg_a));
+      m.reg_f = static_cast<uint8_t>((m.reg_f & FC) | sz53p(m, m.reg_a));
       m.instruction_tstates = 18;
     }
     m.reg_pc += 2;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "disassembler.h"
+#include "flag_tables.h"
 #include "peripheral_state.h"
 
 // The decoder's helpers run several times per simulated instruction: always inline them.
@@ -17,18 +18,6 @@ namespace corvanta {
 
 class BusPeripherals;
 class StepServices;
-
-// Bits of F. F is kept packed; the flag cells are read through the accessors of Machine.
-enum FlagBit : uint8_t {
-  flag_bit_c = 0x01,
-  flag_bit_n = 0x02,
-  flag_bit_p = 0x04,
-  flag_bit_x = 0x08,
-  flag_bit_h = 0x10,
-  flag_bit_y = 0x20,
-  flag_bit_z = 0x40,
-  flag_bit_s = 0x80,
-};
 
 // Simulator options that the step and the bus read (loaded from the settings by the main window).
 struct EngineSettings {
@@ -92,6 +81,8 @@ struct Machine : RegisterPairs<Machine> {
 
   std::array<uint8_t, 0x10000> memory{};
   std::array<uint8_t, 256> io_ports{};
+  // A copy of the flag tables, reached from the register that holds the machine.
+  FlagTables flags = flag_tables;
 
   // Working cell of the step: the address of the instruction running or last run.
   uint16_t step_start_pc = 0;
