@@ -145,8 +145,7 @@ struct BatchStep {
     if (step(c, limits)) [[likely]]
       return true;
     if constexpr (start_known_late && may_jump(OP)) c.step_start_pc = static_cast<uint16_t>(start);
-    else if constexpr (start_known_late)
-      c.step_start_pc = static_cast<uint16_t>(opaque(c.reg_pc) - moves_pc_on_by(OP));
+    else if constexpr (start_known_late) c.step_start_pc = static_cast<uint16_t>(opaque(c.reg_pc) - moves_pc_on_by(OP));
     if constexpr (q_after<Core, OP> != q_in_machine) latch_q<q_after<Core, OP> == q_from_f>(c);
     return false;
   }

@@ -90,7 +90,8 @@ void Form1::menumainfont_Click() {
   const QString stored = store().get_setting(QStringLiteral("Main Font"), QStringLiteral("Tahoma"));
   const QString drawn = installed_family(stored, FontRole::desktop);
   bool chosen = false;
-  const QFont font = QFontDialog::getFont(&chosen, font_dialog_start(drawn, 8), this, QStringLiteral("Change Main Font"));
+  const QFont font =
+      QFontDialog::getFont(&chosen, font_dialog_start(drawn, 8), this, QStringLiteral("Change Main Font"));
   const QString family = (chosen ? font.family() : drawn).trimmed();
   if (family.isEmpty()) return;
   store().save_setting(QStringLiteral("Main Font"), family == drawn ? stored : family);
