@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test (the long exerciser runs included).
+# Installs what is missing, checks the sources' format, builds and runs every test (the long
+# exerciser runs included).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing_packages
+"$ROOT/scripts/format.sh" --check
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
