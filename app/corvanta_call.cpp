@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "server_protocol.h"
+#include "peripherals/server_protocol.h"
 
 namespace {
 

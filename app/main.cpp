@@ -1,13 +1,13 @@
 // Corvanta: an integrated development environment for the Z80.
 #include <QApplication>
 
-#include "color_theme.h"
-#include "form1.h"
-#include "modal_above.h"
-#include "startup.h"
-#include "theme_colors.h"
-#include "window_manager.h"
-#include "window_place.h"
+#include "foundation/windows/modal_above.h"
+#include "foundation/windows/startup.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/windows/window_place.h"
+#include "mainwindow/form1.h"
+#include "services/color_theme.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

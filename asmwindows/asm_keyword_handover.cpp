@@ -1,9 +1,9 @@
 #include "asm_keyword_handover.h"
 
-#include "editor_control.h"
 #include "form17.h"
-#include "settings_store.h"
-#include "window_manager.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 

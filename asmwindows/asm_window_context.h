@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "assembler.h"
-#include "dialog_context.h"
-#include "keyword_table.h"
+#include "assembler/assembler.h"
+#include "assembler/keyword_table.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/write_permission.h"
 #include "quick_asm_breakpoints.h"
 #include "store_assembler_host.h"
-#include "write_permission.h"
 
 namespace corvanta {
 

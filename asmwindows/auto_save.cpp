@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "file_helpers.h"
+#include "foundation/file_helpers.h"
 
 namespace corvanta {
 

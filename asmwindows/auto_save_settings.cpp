@@ -1,8 +1,8 @@
 #include "auto_save_settings.h"
 
-#include "input_box.h"
-#include "leading_number.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/leading_number.h"
 
 namespace corvanta {
 

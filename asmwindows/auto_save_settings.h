@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "auto_save.h"
-#include "dialog_context.h"
+#include "foundation/windows/dialog_context.h"
 
 namespace corvanta {
 

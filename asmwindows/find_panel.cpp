@@ -8,14 +8,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "editor_control.h"
-#include "editor_settings.h"
 #include "find_panel_colors.h"
-#include "leading_number.h"
-#include "message_box.h"
-#include "settings_store.h"
-#include "text_search.h"
-#include "theme_colors.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/editor/text_search.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 

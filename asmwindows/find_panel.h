@@ -8,8 +8,8 @@
 #include <QPoint>
 #include <cstdint>
 
-#include "dialog_context.h"
-#include "theme_colors.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/theme_colors.h"
 
 class QCheckBox;
 class QLabel;

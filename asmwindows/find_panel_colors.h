@@ -5,7 +5,7 @@
 #include <QRgb>
 #include <array>
 
-#include "color_operations.h"
+#include "services/color_operations.h"
 
 namespace corvanta {
 

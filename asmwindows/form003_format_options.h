@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "dialog_context.h"
 #include "format_code.h"
+#include "foundation/windows/dialog_context.h"
 
 class QLabel;
 class QPushButton;

@@ -14,8 +14,8 @@
 
 #include "asm_window_context.h"
 #include "auto_save.h"
-#include "close_questions.h"
-#include "recent_files.h"
+#include "foundation/recent_files.h"
+#include "foundation/windows/close_questions.h"
 
 class QAction;
 class QGroupBox;

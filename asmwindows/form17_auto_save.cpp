@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "auto_save_settings.h"
-#include "editor_control.h"
 #include "form17.h"
-#include "settings_store.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
 #include "source_names.h"
 
 namespace corvanta {

@@ -5,14 +5,14 @@
 #include <QFile>
 #include <algorithm>
 
-#include "editor_control.h"
-#include "file_helpers.h"
 #include "form17.h"
 #include "form68.h"
-#include "identity.h"
-#include "input_box.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/input_box.h"
 #include "listing_tracking.h"
-#include "settings_store.h"
 #include "simulator_link.h"
 #include "tracking_rules.h"
 

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "editor_control.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
 #include "form17.h"
 #include "format_code.h"
-#include "info_popup.h"
-#include "settings_store.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
 #include "simulator_link.h"
 #include "source_edit_commands.h"
 

@@ -3,15 +3,15 @@
 // only once the new text is completely written.
 #include <QFileInfo>
 
-#include "ansi_file_notice.h"
-#include "editor_control.h"
-#include "file_helpers.h"
 #include "form17.h"
+#include "foundation/ansi_file_notice.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
 #include "help_panel.h"
-#include "info_popup.h"
-#include "message_box.h"
-#include "print_command.h"
-#include "settings_store.h"
+#include "services/print_command.h"
 #include "source_names.h"
 
 namespace corvanta {

@@ -2,12 +2,12 @@
 // the help panel's option, and the note on how bookmarks and breakpoints work.
 #include <QAction>
 
-#include "editor_control.h"
 #include "form17.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
 #include "help_panel.h"
-#include "info_popup.h"
-#include "message_box.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include "editor_control.h"
-#include "editor_setup_command.h"
 #include "find_panel.h"
 #include "form17.h"
 #include "form68.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
 #include "menu_items.h"
-#include "settings_store.h"
+#include "services/editor_setup_command.h"
 #include "simulator_link.h"
 #include "source_edit_commands.h"
 

@@ -8,17 +8,17 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "editor_control.h"
-#include "file_helpers.h"
 #include "form17.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/message_box.h"
 #include "help_panel.h"
-#include "identity.h"
-#include "info_popup.h"
-#include "input_box.h"
-#include "message_box.h"
 #include "outside_assembler.h"
 #include "outside_assembler_run.h"
-#include "settings_store.h"
 #include "simulator_link.h"
 #include "source_names.h"
 

@@ -1,11 +1,11 @@
 // The recent-files entries at the end of the assembler window's File menu.
 #include <QAction>
 
-#include "file_helpers.h"
 #include "form17.h"
-#include "message_box.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
 #include "recent_files_menu.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

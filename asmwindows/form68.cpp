@@ -6,10 +6,10 @@
 #include <QMenu>
 
 #include "asm_keyword_handover.h"
-#include "editor_control.h"
-#include "editor_settings.h"
 #include "find_panel.h"
 #include "form003_format_options.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
 #include "source_edit_commands.h"
 #include "source_names.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "line_text.h"
-#include "settings_store.h"
+#include "assembler/line_text.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

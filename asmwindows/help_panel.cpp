@@ -7,11 +7,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "editor_control.h"
-#include "identity.h"
-#include "input_box.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/input_box.h"
 #include "mark_navigation.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "dialog_context.h"
+#include "foundation/windows/dialog_context.h"
 #include "help_panel_model.h"
 
 class QLabel;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text_number.h"
+#include "foundation/text_number.h"
 
 namespace corvanta {
 

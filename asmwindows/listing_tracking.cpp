@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "checked_number.h"
-#include "number_texts.h"
+#include "foundation/checked_number.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "code_tracking.h"
+#include "assembler/code_tracking.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "mark_navigation.h"
 
-#include "line_text.h"
-#include "text_number.h"
+#include "assembler/line_text.h"
+#include "foundation/text_number.h"
 
 namespace corvanta {
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "checked_number.h"
-#include "text_number.h"
+#include "foundation/checked_number.h"
+#include "foundation/text_number.h"
 
 namespace corvanta {
 

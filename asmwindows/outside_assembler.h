@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "error_list.h"
+#include "assembler/error_list.h"
 
 namespace corvanta {
 

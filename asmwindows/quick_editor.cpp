@@ -13,20 +13,20 @@
 #include <QScreen>
 #include <cmath>
 
-#include "editor_control.h"
-#include "file_dialogs.h"
-#include "file_helpers.h"
 #include "find_panel.h"
-#include "info_popup.h"
-#include "marks_text.h"
-#include "message_box.h"
-#include "mouse_wheel_hook.h"
-#include "scaling.h"
-#include "settings_store.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/marks_text.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/file_dialogs.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/windows/window_place.h"
 #include "source_edit_commands.h"
-#include "theme_colors.h"
-#include "window_manager.h"
-#include "window_place.h"
 
 namespace corvanta {
 

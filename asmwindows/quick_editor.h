@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "close_questions.h"
+#include "foundation/windows/close_questions.h"
 #include "quick_asm_breakpoints.h"
 #include "quick_editor_tabs.h"
 #include "recent_files_menu.h"

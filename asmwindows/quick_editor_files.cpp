@@ -4,14 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "ansi_file_notice.h"
-#include "editor_control.h"
-#include "file_helpers.h"
-#include "info_popup.h"
-#include "message_box.h"
-#include "print_command.h"
+#include "foundation/ansi_file_notice.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
 #include "quick_editor.h"
-#include "settings_store.h"
+#include "services/print_command.h"
 
 namespace corvanta {
 

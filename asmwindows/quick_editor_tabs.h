@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "text_file_format.h"
+#include "foundation/editor/text_file_format.h"
 
 namespace corvanta {
 

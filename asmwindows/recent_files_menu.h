@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "recent_files.h"
+#include "foundation/recent_files.h"
 
 class QAction;
 

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 
 #include "comment_toggle.h"
-#include "editor_control.h"
 #include "find_panel.h"
 #include "format_code.h"
+#include "foundation/editor/editor_control.h"
 #include "menu_items.h"
 
 namespace corvanta {

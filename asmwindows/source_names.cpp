@@ -1,6 +1,6 @@
 #include "source_names.h"
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

@@ -4,8 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "message_box.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
 
 namespace corvanta {
 

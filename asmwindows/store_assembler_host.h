@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "assembler_host.h"
-#include "dialog_context.h"
+#include "assembler/assembler_host.h"
+#include "foundation/windows/dialog_context.h"
 
 namespace corvanta {
 

@@ -1,6 +1,6 @@
 #include "tracking_rules.h"
 
-#include "text_number.h"
+#include "foundation/text_number.h"
 
 namespace corvanta {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "code_tracking.h"
+#include "assembler/code_tracking.h"
 
 namespace corvanta {
 

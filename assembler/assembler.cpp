@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "expression_evaluator.h"
+#include "foundation/output_file.h"
 #include "line_text.h"
 #include "listing_writer.h"
-#include "output_file.h"
 #include "pass1.h"
 #include "pass2.h"
 #include "preprocessor.h"

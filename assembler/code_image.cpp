@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "assembler.h"
-#include "intel_hex_checksum.h"
-#include "number_texts.h"
+#include "foundation/intel_hex_checksum.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

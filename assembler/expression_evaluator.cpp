@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "checked_number.h"
+#include "foundation/checked_number.h"
+#include "foundation/number_literals.h"
 #include "line_text.h"
-#include "number_literals.h"
 
 namespace corvanta {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "line_cleaning.h"
+#include "foundation/line_cleaning.h"
 
 namespace corvanta {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "plain_text.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "listing_writer.h"
 
 #include "assembler.h"
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

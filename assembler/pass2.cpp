@@ -5,8 +5,8 @@
 
 #include "assembler.h"
 #include "data_items.h"
+#include "foundation/number_texts.h"
 #include "instruction_patterns.h"
-#include "number_texts.h"
 #include "operand_checks.h"
 
 namespace corvanta {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor_control.h"
+#include "foundation/editor/editor_control.h"
 
 namespace corvanta {
 

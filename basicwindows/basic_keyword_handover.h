@@ -1,7 +1,7 @@
 // Handing the BASIC keyword table to an editor that colours BASIC source.
 #pragma once
 
-#include "basic_keywords.h"
+#include "compiler_core/basic_keywords.h"
 
 namespace corvanta {
 

@@ -7,12 +7,12 @@
 #include <QString>
 #include <functional>
 
-#include "assembler.h"
-#include "basic_keywords.h"
-#include "compiler_host.h"
-#include "dialog_context.h"
-#include "store_assembler_host.h"
-#include "write_permission.h"
+#include "asmwindows/store_assembler_host.h"
+#include "assembler/assembler.h"
+#include "compiler_core/basic_keywords.h"
+#include "compiler_core/compiler_host.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/write_permission.h"
 
 namespace corvanta {
 

@@ -13,20 +13,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "asmwindows/simulator_link.h"
 #include "basic_keyword_handover.h"
 #include "basic_run_link.h"
-#include "click_label.h"
-#include "editor_control.h"
-#include "editor_settings.h"
 #include "form65.h"
-#include "form66_text_viewer.h"
-#include "info_popup.h"
-#include "main_font.h"
-#include "settings_store.h"
-#include "simulator_link.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/windows/window_place.h"
+#include "services/form66_text_viewer.h"
 #include "source_explorer_panel.h"
-#include "window_manager.h"
-#include "window_place.h"
 
 namespace corvanta {
 

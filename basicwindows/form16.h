@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "auto_save.h"
+#include "asmwindows/auto_save.h"
 #include "basic_names.h"
 #include "basic_run_rules.h"
 #include "basic_window_context.h"
-#include "close_questions.h"
-#include "compile_context.h"
-#include "recent_files.h"
+#include "codegen/compile_context.h"
+#include "foundation/recent_files.h"
+#include "foundation/windows/close_questions.h"
 #include "window_compiler_host.h"
 
 class QAction;

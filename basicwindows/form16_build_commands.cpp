@@ -12,16 +12,16 @@
 #include <QThread>
 #include <QTimer>
 
+#include "asmwindows/simulator_link.h"
+#include "asmwindows/source_names.h"
+#include "assembler/error_list.h"
 #include "basic_names.h"
-#include "compile_driver.h"
-#include "editor_control.h"
-#include "error_list.h"
-#include "file_helpers.h"
+#include "compiler/compile_driver.h"
 #include "form16.h"
-#include "message_box.h"
-#include "settings_store.h"
-#include "simulator_link.h"
-#include "source_names.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
 
 namespace corvanta {
 

@@ -6,20 +6,20 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "editor_control.h"
-#include "editor_settings.h"
-#include "find_panel.h"
+#include "asmwindows/find_panel.h"
+#include "asmwindows/help_panel.h"
 #include "form16.h"
-#include "form67_help_viewer.h"
-#include "help_panel.h"
-#include "info_popup.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
 #include "keyword_help.h"
-#include "message_box.h"
-#include "scaling.h"
-#include "settings_store.h"
+#include "services/form67_help_viewer.h"
 #include "source_explorer_panel.h"
-#include "theme_colors.h"
-#include "window_manager.h"
 
 namespace corvanta {
 

@@ -4,16 +4,16 @@
 // that asked for it.
 #include <QLabel>
 
-#include "ansi_file_notice.h"
+#include "asmwindows/help_panel.h"
 #include "basic_names.h"
-#include "editor_control.h"
-#include "file_dialogs.h"
-#include "file_helpers.h"
 #include "form16.h"
-#include "help_panel.h"
-#include "info_popup.h"
-#include "message_box.h"
-#include "settings_store.h"
+#include "foundation/ansi_file_notice.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/file_dialogs.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
 
 namespace corvanta {
 

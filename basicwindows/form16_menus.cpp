@@ -4,13 +4,13 @@
 #include <QMenuBar>
 #include <functional>
 
-#include "compile_reports.h"
-#include "editor_control.h"
-#include "find_panel.h"
+#include "asmwindows/find_panel.h"
+#include "asmwindows/menu_items.h"
+#include "asmwindows/source_edit_commands.h"
+#include "compiler_core/compile_reports.h"
 #include "form16.h"
-#include "menu_items.h"
-#include "settings_store.h"
-#include "source_edit_commands.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

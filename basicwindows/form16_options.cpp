@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <iterator>
 
-#include "editor_control.h"
-#include "editor_setup_command.h"
-#include "form01_select_options.h"
 #include "form16.h"
-#include "form66_text_viewer.h"
-#include "form67_help_viewer.h"
-#include "option_pickers.h"
-#include "print_command.h"
-#include "settings_store.h"
-#include "window_manager.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/form01_select_options.h"
+#include "foundation/windows/option_pickers.h"
+#include "foundation/windows/window_manager.h"
+#include "services/editor_setup_command.h"
+#include "services/form66_text_viewer.h"
+#include "services/form67_help_viewer.h"
+#include "services/print_command.h"
 
 namespace corvanta {
 

@@ -5,9 +5,9 @@
 #include <QAction>
 
 #include "basic_run_link.h"
-#include "editor_control.h"
 #include "form16.h"
 #include "form65.h"
+#include "foundation/editor/editor_control.h"
 
 namespace corvanta {
 

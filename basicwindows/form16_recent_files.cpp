@@ -4,13 +4,13 @@
 #include <QAction>
 #include <QTimer>
 
-#include "auto_save_settings.h"
-#include "editor_control.h"
-#include "file_helpers.h"
+#include "asmwindows/auto_save_settings.h"
+#include "asmwindows/recent_files_menu.h"
 #include "form16.h"
-#include "message_box.h"
-#include "recent_files_menu.h"
-#include "settings_store.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
 
 namespace corvanta {
 

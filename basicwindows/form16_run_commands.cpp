@@ -8,16 +8,16 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "asmwindows/menu_items.h"
+#include "asmwindows/simulator_link.h"
 #include "basic_run_link.h"
 #include "basic_run_rules.h"
-#include "editor_control.h"
-#include "form06_select_option.h"
 #include "form16.h"
 #include "form65.h"
-#include "info_popup.h"
-#include "menu_items.h"
-#include "settings_store.h"
-#include "simulator_link.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/form06_select_option.h"
+#include "foundation/windows/info_popup.h"
 
 namespace corvanta {
 

@@ -8,18 +8,18 @@
 #include <array>
 #include <cmath>
 
-#include "checked_number.h"
-#include "editor_control.h"
-#include "editor_settings.h"
-#include "form01_select_options.h"
+#include "asmwindows/help_panel.h"
 #include "form16.h"
+#include "foundation/checked_number.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/form01_select_options.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/option_pickers.h"
 #include "help_autocomplete.h"
-#include "help_panel.h"
-#include "identity.h"
-#include "input_box.h"
-#include "leading_number.h"
-#include "option_pickers.h"
-#include "settings_store.h"
 #include "source_explorer_panel.h"
 
 namespace corvanta {

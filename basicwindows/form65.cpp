@@ -5,14 +5,14 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "asmwindows/find_panel.h"
+#include "asmwindows/source_edit_commands.h"
 #include "basic_keyword_handover.h"
 #include "basic_names.h"
 #include "basic_run_link.h"
 #include "definition_search.h"
-#include "editor_control.h"
-#include "editor_settings.h"
-#include "find_panel.h"
-#include "source_edit_commands.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
 
 namespace corvanta {
 

@@ -4,8 +4,8 @@
 // set on lines of included files stop the run.
 #pragma once
 
+#include "asmwindows/quick_editor.h"
 #include "basic_window_context.h"
-#include "quick_editor.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "help_autocomplete.h"
 
 #include "explorer_navigation.h"
-#include "line_cleaning.h"
+#include "foundation/line_cleaning.h"
 #include "source_index.h"
 
 namespace corvanta {

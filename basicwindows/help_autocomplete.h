@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "help_panel_model.h"
+#include "asmwindows/help_panel_model.h"
 
 namespace corvanta {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <array>
 
-#include "line_cleaning.h"
+#include "foundation/line_cleaning.h"
 
 namespace corvanta {
 

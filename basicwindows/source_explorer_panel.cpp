@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor_control.h"
-#include "editor_settings.h"
 #include "explorer_navigation.h"
-#include "settings_store.h"
-#include "theme_colors.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "about_texts.h"
-#include "message_box.h"
-#include "settings_store.h"
+#include "foundation/about_texts.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
 
 namespace corvanta {
 

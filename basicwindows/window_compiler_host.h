@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "compiler_host.h"
-#include "dialog_context.h"
+#include "compiler_core/compiler_host.h"
+#include "foundation/windows/dialog_context.h"
 
 namespace corvanta {
 

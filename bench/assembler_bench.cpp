@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "assembler.h"
+#include "assembler/assembler.h"
 
 namespace corvanta {
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "compile_driver.h"
+#include "compiler/compile_driver.h"
 #include "object_cycles.h"
 
 namespace corvanta {

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "editor_control.h"
-#include "form1.h"
-#include "form16.h"
+#include "basicwindows/form16.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "mainwindow/form1.h"
 #include "qt_bench_main.h"
-#include "settings_store.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "basic_window_context.h"
-#include "editor_control.h"
-#include "form16.h"
+#include "basicwindows/basic_window_context.h"
+#include "basicwindows/form16.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
 #include "qt_bench_main.h"
-#include "settings_store.h"
 
 namespace {
 

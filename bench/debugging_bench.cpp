@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "form26.h"
-#include "log_file.h"
+#include "debugging/form26.h"
+#include "debugging/log_file.h"
 #include "qt_bench_main.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "disassembler.h"
-#include "disassembly_listing.h"
-#include "listing_images.h"
+#include "disassembler/disassembler.h"
+#include "disassembler/disassembly_listing.h"
+#include "disassembler/tests/listing_images.h"
 
 namespace corvanta {
 namespace {

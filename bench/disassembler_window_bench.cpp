@@ -8,7 +8,7 @@
 #include <fstream>
 #include <random>
 
-#include "form9.h"
+#include "disassembler/form9.h"
 #include "qt_bench_main.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "cpm_runner.h"
-#include "z80_step.h"
+#include "engine/tests/cpm_runner.h"
+#include "engine/z80_step.h"
 
 namespace {
 

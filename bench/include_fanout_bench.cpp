@@ -12,7 +12,7 @@
 #include <new>
 #include <string>
 
-#include "assembler.h"
+#include "assembler/assembler.h"
 
 namespace {
 

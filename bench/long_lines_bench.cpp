@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "assembler.h"
+#include "assembler/assembler.h"
 #include "basic_bench_support.h"
 
 namespace corvanta {

@@ -17,10 +17,10 @@
 #include <QTemporaryDir>
 #include <array>
 
-#include "form1.h"
+#include "engine/z80_step.h"
+#include "foundation/settings_store.h"
+#include "mainwindow/form1.h"
 #include "qt_bench_main.h"
-#include "settings_store.h"
-#include "z80_step.h"
 
 namespace {
 

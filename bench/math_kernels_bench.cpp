@@ -13,9 +13,9 @@
 #include <fstream>
 #include <string>
 
-#include "asm_output.h"
+#include "codegen/asm_output.h"
+#include "codegen/runtime_math.h"
 #include "object_cycles.h"
-#include "runtime_math.h"
 
 namespace corvanta {
 namespace {

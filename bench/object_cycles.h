@@ -11,9 +11,9 @@
 #include <iterator>
 #include <string>
 
-#include "assembler.h"
-#include "machine_state.h"
-#include "z80_step.h"
+#include "assembler/assembler.h"
+#include "engine/machine_state.h"
+#include "engine/z80_step.h"
 
 namespace corvanta {
 

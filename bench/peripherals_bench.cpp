@@ -13,11 +13,11 @@
 #include <chrono>
 #include <vector>
 
-#include "device_model.h"
-#include "form1.h"
+#include "engine/z80_step.h"
+#include "foundation/settings_store.h"
+#include "mainwindow/form1.h"
+#include "peripherals/device_model.h"
 #include "qt_bench_main.h"
-#include "settings_store.h"
-#include "z80_step.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include "bare_server_host.h"
-#include "server_socket.h"
+#include "peripherals/server_socket.h"
+#include "peripherals/tests/bare_server_host.h"
 
 namespace {
 

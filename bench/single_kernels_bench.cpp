@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "asm_output.h"
+#include "codegen/asm_output.h"
+#include "codegen/runtime_library.h"
 #include "object_cycles.h"
-#include "runtime_library.h"
 
 namespace corvanta {
 namespace {

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "source_index.h"
+#include "basicwindows/source_index.h"
 
 namespace {
 

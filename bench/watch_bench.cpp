@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "watch_value_text.h"
-#include "watch_write_history.h"
-#include "z80_step.h"
+#include "debugging/watch_value_text.h"
+#include "debugging/watch_write_history.h"
+#include "engine/z80_step.h"
 
 namespace {
 

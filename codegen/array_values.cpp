@@ -1,13 +1,13 @@
 #include "array_values.h"
 
-#include "argument_checks.h"
 #include "compile_context.h"
-#include "compile_errors.h"
-#include "constant_checks.h"
-#include "number_texts.h"
-#include "symbol_lookup.h"
-#include "type_codes.h"
-#include "variables.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
+#include "compiler_core/variables.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

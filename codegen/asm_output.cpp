@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "decimal_text.h"
-#include "number_texts.h"
-#include "plain_text.h"
+#include "foundation/decimal_text.h"
+#include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 

@@ -5,14 +5,14 @@
 
 #include "builtin_names.h"
 #include "compile_context.h"
-#include "compile_errors.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
 #include "memory_bit_statements.h"
 #include "operand_access.h"
 #include "statement_callbacks.h"
 #include "string_emitters.h"
-#include "symbol_lookup.h"
 #include "temporaries.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "compile_context.h"
+#include "compiler_core/symbol_lookup.h"
 #include "operator_words.h"
-#include "symbol_lookup.h"
 
 namespace corvanta {
 

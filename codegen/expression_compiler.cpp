@@ -6,22 +6,22 @@
 #include <utility>
 #include <vector>
 
-#include "argument_checks.h"
 #include "array_values.h"
 #include "builtin_calls.h"
 #include "builtin_names.h"
 #include "compile_context.h"
-#include "compile_errors.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
 #include "expression_trace.h"
-#include "name_rules.h"
+#include "foundation/plain_text.h"
 #include "operand_access.h"
 #include "operator_words.h"
-#include "plain_text.h"
 #include "string_emitters.h"
 #include "string_functions.h"
-#include "symbol_lookup.h"
 #include "temporaries.h"
-#include "type_codes.h"
 #include "typed_operations.h"
 
 namespace corvanta {

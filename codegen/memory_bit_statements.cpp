@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "argument_checks.h"
 #include "compile_context.h"
-#include "compile_errors.h"
-#include "constant_checks.h"
-#include "number_texts.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
+#include "compiler_core/type_codes.h"
+#include "foundation/number_texts.h"
 #include "operand_access.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

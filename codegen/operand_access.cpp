@@ -1,12 +1,12 @@
 #include "operand_access.h"
 
-#include "argument_checks.h"
 #include "compile_context.h"
-#include "compile_errors.h"
-#include "constant_checks.h"
-#include "number_texts.h"
-#include "symbol_lookup.h"
-#include "type_codes.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

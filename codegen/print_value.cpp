@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
-#include "argument_checks.h"
 #include "compile_context.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
 #include "operand_access.h"
 #include "runtime_library.h"
-#include "symbol_lookup.h"
 #include "temporaries.h"
-#include "type_codes.h"
 #include "typed_operations.h"
 
 namespace corvanta {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 #include "runtime_listing.h"
 #include "single_blocks.h"
 

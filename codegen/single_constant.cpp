@@ -1,8 +1,8 @@
 #include "single_constant.h"
 
-#include "constant_checks.h"
-#include "number_texts.h"
-#include "real_numbers.h"
+#include "compiler_core/constant_checks.h"
+#include "foundation/number_texts.h"
+#include "foundation/real_numbers.h"
 
 namespace corvanta {
 

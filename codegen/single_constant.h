@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "compile_state.h"
+#include "compiler_core/compile_state.h"
 
 namespace corvanta {
 

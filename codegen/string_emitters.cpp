@@ -1,16 +1,16 @@
 #include "string_emitters.h"
 
-#include "argument_checks.h"
 #include "compile_context.h"
-#include "compile_errors.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
 #include "expression_compiler.h"
-#include "name_rules.h"
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 #include "operand_access.h"
 #include "print_value.h"
-#include "symbol_lookup.h"
 #include "temporaries.h"
-#include "type_codes.h"
 #include "typed_operations.h"
 
 namespace corvanta {

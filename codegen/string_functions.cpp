@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "argument_checks.h"
 #include "compile_context.h"
-#include "compile_errors.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
 #include "expression_trace.h"
 #include "operand_access.h"
 #include "runtime_library.h"
 #include "string_emitters.h"
-#include "symbol_lookup.h"
 #include "temporaries.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

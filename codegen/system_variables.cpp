@@ -1,11 +1,11 @@
 #include "system_variables.h"
 
 #include "compile_context.h"
-#include "compile_errors.h"
-#include "name_rules.h"
-#include "ram_map.h"
-#include "type_codes.h"
-#include "variables.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/ram_map.h"
+#include "compiler_core/type_codes.h"
+#include "compiler_core/variables.h"
 
 namespace corvanta {
 

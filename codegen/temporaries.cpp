@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "compile_context.h"
-#include "plain_text.h"
-#include "ram_map.h"
+#include "compiler_core/ram_map.h"
+#include "compiler_core/type_codes.h"
+#include "foundation/plain_text.h"
 #include "system_variables.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

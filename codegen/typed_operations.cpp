@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "argument_checks.h"
 #include "compile_context.h"
-#include "compile_errors.h"
-#include "constant_checks.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
 #include "expression_compiler.h"
-#include "name_rules.h"
+#include "foundation/plain_text.h"
+#include "foundation/real_numbers.h"
 #include "operand_access.h"
-#include "plain_text.h"
-#include "real_numbers.h"
 #include "string_emitters.h"
-#include "symbol_lookup.h"
 #include "temporaries.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "compile_context.h"
-#include "compile_errors.h"
-#include "line_cleaning.h"
-#include "number_texts.h"
-#include "plain_text.h"
-#include "source_lines.h"
-#include "type_codes.h"
-#include "variables.h"
+#include "codegen/compile_context.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/source_lines.h"
+#include "compiler_core/type_codes.h"
+#include "compiler_core/variables.h"
+#include "foundation/line_cleaning.h"
+#include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 

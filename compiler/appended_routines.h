@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "string_functions.h"
+#include "codegen/string_functions.h"
 
 namespace corvanta {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compile_errors.h"
+#include "compiler_core/compile_errors.h"
 
 namespace corvanta {
 

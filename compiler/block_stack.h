@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "compile_context.h"
+#include "codegen/compile_context.h"
 
 namespace corvanta {
 

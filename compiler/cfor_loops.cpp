@@ -1,13 +1,13 @@
 // CFor(init; condition; loop) ... CNext: the init assignments (separated by ", "), a While
 // loop on the Bit value of the condition, and at CNext the loop expressions, then the jump back.
 #include "block_stack.h"
-#include "compile_errors.h"
+#include "codegen/expression_compiler.h"
+#include "codegen/operator_words.h"
+#include "codegen/typed_operations.h"
+#include "compiler_core/compile_errors.h"
 #include "condition_code.h"
 #include "control_flow.h"
-#include "expression_compiler.h"
-#include "operator_words.h"
-#include "plain_text.h"
-#include "typed_operations.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 

@@ -7,14 +7,14 @@
 
 #include "appended_routines.h"
 #include "block_stack.h"
-#include "compile_errors.h"
+#include "codegen/runtime_library.h"
+#include "codegen/single_constant.h"
 #include "compile_passes.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
 #include "debug_logs.h"
-#include "name_rules.h"
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 #include "routine_statements.h"
-#include "runtime_library.h"
-#include "single_constant.h"
 #include "statements.h"
 
 namespace corvanta {

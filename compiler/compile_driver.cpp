@@ -2,14 +2,14 @@
 
 #include <exception>
 
-#include "compile_errors.h"
 #include "compile_passes.h"
-#include "compile_reports.h"
-#include "decimal_text.h"
-#include "output_file.h"
-#include "ram_map.h"
-#include "source_lines.h"
-#include "stopwatch.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/compile_reports.h"
+#include "compiler_core/ram_map.h"
+#include "compiler_core/source_lines.h"
+#include "foundation/decimal_text.h"
+#include "foundation/output_file.h"
+#include "foundation/stopwatch.h"
 
 namespace corvanta {
 

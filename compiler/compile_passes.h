@@ -2,7 +2,7 @@
 // error it met; current_line then names the failing line.
 #pragma once
 
-#include "compile_context.h"
+#include "codegen/compile_context.h"
 
 namespace corvanta {
 

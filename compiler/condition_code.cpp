@@ -1,16 +1,16 @@
 #include "condition_code.h"
 
-#include "argument_checks.h"
-#include "compile_errors.h"
-#include "expression_compiler.h"
-#include "name_rules.h"
-#include "operand_access.h"
-#include "operator_words.h"
-#include "plain_text.h"
-#include "symbol_lookup.h"
-#include "temporaries.h"
-#include "type_codes.h"
-#include "typed_operations.h"
+#include "codegen/expression_compiler.h"
+#include "codegen/operand_access.h"
+#include "codegen/operator_words.h"
+#include "codegen/temporaries.h"
+#include "codegen/typed_operations.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "compile_context.h"
-#include "typed_operations.h"
+#include "codegen/compile_context.h"
+#include "codegen/typed_operations.h"
 
 namespace corvanta {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <utility>
 
-#include "compile_reports.h"
+#include "codegen/operator_words.h"
+#include "compiler_core/compile_reports.h"
 #include "control_flow.h"
-#include "operator_words.h"
-#include "plain_text.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "compile_context.h"
+#include "codegen/compile_context.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "debug_logs.h"
 
-#include "asm_output.h"
-#include "output_file.h"
+#include "codegen/asm_output.h"
+#include "foundation/output_file.h"
 
 namespace corvanta {
 

@@ -3,7 +3,7 @@
 // declarations.
 #pragma once
 
-#include "compile_context.h"
+#include "codegen/compile_context.h"
 
 namespace corvanta {
 

@@ -4,19 +4,19 @@
 // places the most used and smallest variables nearest the IX base.
 #include <cmath>
 
-#include "compile_errors.h"
 #include "compile_passes.h"
-#include "compile_reports.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/compile_reports.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/source_lines.h"
+#include "compiler_core/type_codes.h"
+#include "compiler_core/variables.h"
 #include "dim_words.h"
-#include "name_rules.h"
-#include "number_literals.h"
-#include "source_lines.h"
+#include "foundation/number_literals.h"
 #include "statements.h"
-#include "type_codes.h"
-#include "variables.h"
 
-#include "checked_number.h"
-#include "identity.h"
+#include "foundation/checked_number.h"
+#include "foundation/identity.h"
 
 namespace corvanta {
 

@@ -1,12 +1,12 @@
 // Prescan: line labels are taken off their lines and given internal labels, and the
 // subroutine, procedure and function tables are filled, so that a call may come before the
 // routine. Runs in both runs and builds everything afresh, so labels match between them.
-#include "compile_errors.h"
 #include "compile_passes.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/ram_map.h"
+#include "compiler_core/type_codes.h"
 #include "dim_words.h"
-#include "name_rules.h"
-#include "ram_map.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

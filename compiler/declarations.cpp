@@ -3,17 +3,17 @@
 // line before it is compiled.
 #include <algorithm>
 
-#include "argument_checks.h"
-#include "compile_errors.h"
-#include "constant_checks.h"
-#include "name_rules.h"
-#include "number_literals.h"
-#include "number_texts.h"
-#include "ram_map.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/ram_map.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
+#include "compiler_core/variables.h"
+#include "foundation/number_literals.h"
+#include "foundation/number_texts.h"
 #include "statements.h"
-#include "symbol_lookup.h"
-#include "type_codes.h"
-#include "variables.h"
 
 namespace corvanta {
 

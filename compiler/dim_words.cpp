@@ -1,7 +1,7 @@
 #include "dim_words.h"
 
-#include "name_rules.h"
-#include "type_codes.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/type_codes.h"
 
 namespace corvanta {
 

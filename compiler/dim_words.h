@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "compile_state.h"
+#include "compiler_core/compile_state.h"
 
 namespace corvanta {
 

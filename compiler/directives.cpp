@@ -2,12 +2,12 @@
 // simulator's loader turns into memory and port settings, #define sets a compiler parameter.
 #include <cmath>
 
-#include "compile_errors.h"
-#include "constant_checks.h"
-#include "number_texts.h"
-#include "ram_map.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
+#include "compiler_core/ram_map.h"
+#include "compiler_core/symbol_lookup.h"
+#include "foundation/number_texts.h"
 #include "statements.h"
-#include "symbol_lookup.h"
 
 namespace corvanta {
 

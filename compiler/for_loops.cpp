@@ -3,16 +3,16 @@
 // Next the step, an exit jump when the variable would wrap past its type's range, the jump back
 // and the end label. Also the literal bounds recorded for the array index warnings.
 #include "block_stack.h"
-#include "compile_errors.h"
+#include "codegen/expression_compiler.h"
+#include "codegen/operand_access.h"
+#include "codegen/temporaries.h"
+#include "codegen/typed_operations.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
 #include "condition_code.h"
 #include "control_flow.h"
-#include "expression_compiler.h"
-#include "number_literals.h"
-#include "operand_access.h"
-#include "symbol_lookup.h"
-#include "temporaries.h"
-#include "type_codes.h"
-#include "typed_operations.h"
+#include "foundation/number_literals.h"
 
 namespace corvanta {
 

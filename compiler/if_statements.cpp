@@ -2,10 +2,10 @@
 // form (If ... Then statement [Else statement]), which compiles to the same code as the
 // multi-line form written out. The dialect has no ElseIf.
 #include "block_stack.h"
-#include "compile_errors.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
 #include "condition_code.h"
 #include "control_flow.h"
-#include "name_rules.h"
 #include "statements.h"
 
 namespace corvanta {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "compile_errors.h"
 #include "compile_passes.h"
-#include "name_rules.h"
-#include "source_lines.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/source_lines.h"
 
 namespace corvanta {
 

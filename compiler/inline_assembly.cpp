@@ -5,14 +5,14 @@
 #include <cmath>
 #include <optional>
 
-#include "compile_errors.h"
-#include "constant_checks.h"
-#include "name_rules.h"
-#include "number_texts.h"
-#include "source_lines.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/source_lines.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/variables.h"
+#include "foundation/number_texts.h"
 #include "statements.h"
-#include "symbol_lookup.h"
-#include "variables.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 // Goto, Gosub and End. Goto and Gosub find their label in the source line table through an
 // index that gives, like a scan from the first line, the first line carrying a label.
 #include "block_stack.h"
-#include "compile_errors.h"
+#include "compiler_core/compile_errors.h"
 #include "control_flow.h"
 
 namespace corvanta {

@@ -1,19 +1,19 @@
 // Print port, item, item ...: literal text goes out character by character, a String through
 // P002 and every other value as decimal text through P001.
-#include "argument_checks.h"
-#include "compile_errors.h"
-#include "constant_checks.h"
-#include "expression_compiler.h"
-#include "name_rules.h"
-#include "number_literals.h"
-#include "number_texts.h"
-#include "operand_access.h"
-#include "print_value.h"
-#include "runtime_library.h"
+#include "codegen/expression_compiler.h"
+#include "codegen/operand_access.h"
+#include "codegen/print_value.h"
+#include "codegen/runtime_library.h"
+#include "codegen/string_emitters.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
+#include "foundation/number_literals.h"
+#include "foundation/number_texts.h"
 #include "statements.h"
-#include "string_emitters.h"
-#include "symbol_lookup.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "compile_errors.h"
-#include "expression_compiler.h"
-#include "name_rules.h"
-#include "operand_access.h"
-#include "plain_text.h"
+#include "codegen/expression_compiler.h"
+#include "codegen/operand_access.h"
+#include "codegen/string_emitters.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
+#include "foundation/plain_text.h"
 #include "routine_statements.h"
-#include "string_emitters.h"
-#include "symbol_lookup.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

@@ -4,9 +4,9 @@
 #include "routine_statements.h"
 
 #include "block_stack.h"
-#include "compile_errors.h"
-#include "expression_compiler.h"
-#include "name_rules.h"
+#include "codegen/expression_compiler.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
 
 namespace corvanta {
 

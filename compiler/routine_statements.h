@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "compile_context.h"
+#include "codegen/compile_context.h"
 
 namespace corvanta {
 

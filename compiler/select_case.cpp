@@ -3,11 +3,11 @@
 // jumping to the end. The Case If entries stay open on the If stack until EndSelect, while the
 // block stack shows the Select Case again after each Case line.
 #include "block_stack.h"
-#include "compile_errors.h"
+#include "codegen/operator_words.h"
+#include "compiler_core/compile_errors.h"
 #include "control_flow.h"
-#include "number_literals.h"
-#include "operator_words.h"
-#include "plain_text.h"
+#include "foundation/number_literals.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 

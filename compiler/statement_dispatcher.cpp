@@ -2,17 +2,17 @@
 // to that statement's compiler. Every form of the dialect is recognised here; the forms whose
 // compilers are not built yet are refused with "Syntax error." and emit nothing. The
 // temporaries of a statement are free again after it.
-#include "compile_errors.h"
+#include "codegen/expression_compiler.h"
+#include "codegen/operator_words.h"
+#include "codegen/string_emitters.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/symbol_lookup.h"
+#include "compiler_core/type_codes.h"
 #include "control_flow.h"
 #include "dim_words.h"
-#include "expression_compiler.h"
-#include "name_rules.h"
-#include "operator_words.h"
 #include "routine_statements.h"
 #include "statements.h"
-#include "string_emitters.h"
-#include "symbol_lookup.h"
-#include "type_codes.h"
 
 namespace corvanta {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "compile_context.h"
+#include "codegen/compile_context.h"
 
 namespace corvanta {
 

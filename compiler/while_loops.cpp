@@ -2,9 +2,9 @@
 // test jumping to the end label when the condition is false, the body, the jump back and the
 // end label.
 #include "block_stack.h"
+#include "compiler_core/name_rules.h"
 #include "condition_code.h"
 #include "control_flow.h"
-#include "name_rules.h"
 
 namespace corvanta {
 

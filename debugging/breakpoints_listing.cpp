@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

@@ -3,14 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "file_helpers.h"
-#include "identity.h"
-#include "info_popup.h"
+#include "foundation/file_helpers.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/theme_colors.h"
 #include "listing_font.h"
 #include "log_file.h"
-#include "message_box.h"
-#include "settings_store.h"
-#include "theme_colors.h"
 
 namespace corvanta {
 namespace {

@@ -10,10 +10,10 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include "foundation/windows/tool_window_frame.h"
 #include "log_file_dialog.h"
 #include "log_rows_widget.h"
 #include "log_viewer_state.h"
-#include "tool_window_frame.h"
 
 namespace corvanta {
 

@@ -9,16 +9,16 @@
 
 #include "form40.h"
 #include "form41.h"
-#include "identity.h"
-#include "info_popup.h"
-#include "input_box.h"
-#include "message_box.h"
-#include "scaling_math.h"
-#include "settings_store.h"
-#include "theme_colors.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/scaling_math.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows_1252_table.h"
 #include "watch_rows.h"
 #include "watch_value_text.h"
-#include "windows_1252_table.h"
 
 namespace corvanta {
 namespace {

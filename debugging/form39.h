@@ -15,8 +15,8 @@
 
 #include "form40.h"
 #include "form41.h"
+#include "foundation/windows/tool_window_frame.h"
 #include "log_file_dialog.h"
-#include "tool_window_frame.h"
 #include "watch_rows_widget.h"
 #include "watch_window_link.h"
 

@@ -1,6 +1,6 @@
 #include "form40.h"
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 #include "watch_dialog_checks.h"
 
 namespace corvanta {

@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
-#include "installed_fonts.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/theme_colors.h"
 #include "log_file.h"
-#include "print_command.h"
-#include "scaling.h"
-#include "settings_store.h"
-#include "theme_colors.h"
+#include "services/print_command.h"
 
 namespace corvanta {
 

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include "tool_window_frame.h"
+#include "foundation/windows/tool_window_frame.h"
 
 namespace corvanta {
 

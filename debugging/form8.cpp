@@ -6,16 +6,16 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include "disassembly_listing.h"
-#include "file_helpers.h"
-#include "form06_select_option.h"
-#include "identity.h"
-#include "info_popup.h"
+#include "disassembler/disassembly_listing.h"
+#include "foundation/file_helpers.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/form06_select_option.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_place.h"
 #include "listing_font.h"
-#include "message_box.h"
-#include "settings_store.h"
-#include "theme_colors.h"
-#include "window_place.h"
 
 namespace corvanta {
 namespace {

@@ -11,9 +11,9 @@
 #include <array>
 
 #include "debug_simulator_link.h"
+#include "foundation/windows/tool_window_frame.h"
 #include "listing_rows_widget.h"
 #include "listing_view.h"
-#include "tool_window_frame.h"
 
 namespace corvanta {
 

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "installed_fonts.h"
+#include "foundation/windows/installed_fonts.h"
 
 namespace corvanta {
 

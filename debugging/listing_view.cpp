@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

@@ -2,7 +2,7 @@
 
 #include <QFileDialog>
 
-#include "file_dialogs.h"
+#include "foundation/windows/file_dialogs.h"
 
 namespace corvanta {
 

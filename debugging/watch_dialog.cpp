@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "identity.h"
-#include "leading_number.h"
-#include "main_font.h"
-#include "message_box.h"
-#include "scaling_math.h"
-#include "settings_store.h"
-#include "theme_colors.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/scaling_math.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 

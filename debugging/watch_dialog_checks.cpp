@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "leading_decimal.h"
-#include "number_texts.h"
-#include "real_numbers.h"
-#include "type_codes.h"
+#include "compiler_core/type_codes.h"
+#include "foundation/leading_decimal.h"
+#include "foundation/number_texts.h"
+#include "foundation/real_numbers.h"
 #include "watch_files.h"
 #include "watch_numbers.h"
 

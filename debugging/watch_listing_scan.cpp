@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "identity.h"
-#include "number_literals.h"
-#include "type_codes.h"
+#include "compiler_core/type_codes.h"
+#include "foundation/identity.h"
+#include "foundation/number_literals.h"
 #include "watch_files.h"
 #include "watch_numbers.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <filesystem>
 
-#include "output_file.h"
+#include "foundation/output_file.h"
 #include "watch_files.h"
 #include "watch_listing_scan.h"
 

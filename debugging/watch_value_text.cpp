@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "decimal_text.h"
-#include "number_texts.h"
-#include "real_numbers.h"
-#include "windows_1252_table.h"
+#include "foundation/decimal_text.h"
+#include "foundation/number_texts.h"
+#include "foundation/real_numbers.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "disassembler.h"
 
 #include "decode_groups.h"
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 #include "operand_appenders.h"
 
 namespace corvanta {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "intel_hex_reader.h"
-#include "number_texts.h"
-#include "size_notice.h"
+#include "foundation/number_texts.h"
+#include "mainwindow/intel_hex_reader.h"
+#include "mainwindow/size_notice.h"
 
 namespace corvanta {
 namespace {

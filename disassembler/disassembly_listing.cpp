@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "disassembler.h"
+#include "foundation/number_texts.h"
 #include "listing_instruction.h"
-#include "number_texts.h"
 
 namespace corvanta {
 namespace {

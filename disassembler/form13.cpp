@@ -5,13 +5,13 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "identity.h"
+#include "foundation/identity.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/theme_colors.h"
 #include "ieee754_conversion.h"
-#include "info_popup.h"
-#include "input_box.h"
-#include "installed_fonts.h"
-#include "message_box.h"
-#include "theme_colors.h"
 
 namespace corvanta {
 namespace {

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "tool_window_frame.h"
+#include "foundation/windows/tool_window_frame.h"
 
 namespace corvanta {
 

@@ -8,12 +8,12 @@
 #include <QMouseEvent>
 
 #include "disassembler_image.h"
-#include "file_helpers.h"
-#include "identity.h"
-#include "info_popup.h"
+#include "foundation/file_helpers.h"
+#include "foundation/identity.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/theme_colors.h"
 #include "instruction_templates.h"
-#include "message_box.h"
-#include "theme_colors.h"
 
 namespace corvanta {
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "disassembler_host.h"
+#include "foundation/windows/tool_window_frame.h"
 #include "interactive_listing.h"
 #include "operand_keypad.h"
-#include "tool_window_frame.h"
 
 namespace corvanta {
 

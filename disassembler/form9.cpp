@@ -7,18 +7,18 @@
 #include <QVBoxLayout>
 
 #include "disassembly_listing.h"
-#include "file_bytes.h"
-#include "file_dialogs.h"
-#include "file_helpers.h"
-#include "identity.h"
-#include "info_popup.h"
-#include "input_box.h"
-#include "installed_fonts.h"
-#include "message_box.h"
-#include "number_texts.h"
-#include "print_command.h"
-#include "settings_store.h"
-#include "theme_colors.h"
+#include "foundation/file_helpers.h"
+#include "foundation/identity.h"
+#include "foundation/number_texts.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/file_dialogs.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/theme_colors.h"
+#include "mainwindow/file_bytes.h"
+#include "services/print_command.h"
 
 namespace corvanta {
 namespace {

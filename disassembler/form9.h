@@ -13,7 +13,7 @@
 
 #include "disassembler_host.h"
 #include "disassembler_image.h"
-#include "tool_window_frame.h"
+#include "foundation/windows/tool_window_frame.h"
 
 namespace corvanta {
 

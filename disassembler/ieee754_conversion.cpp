@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "decimal_text.h"
-#include "number_texts.h"
-#include "real_numbers.h"
+#include "foundation/decimal_text.h"
+#include "foundation/number_texts.h"
+#include "foundation/real_numbers.h"
 
 namespace corvanta {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 #include "operand_texts.h"
 
 namespace corvanta {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

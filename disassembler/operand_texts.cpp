@@ -1,6 +1,6 @@
 #include "operand_texts.h"
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "disassembler.h"
+#include "disassembler/disassembler.h"
 #include "flag_tables.h"
 #include "peripheral_state.h"
 

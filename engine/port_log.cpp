@@ -3,7 +3,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

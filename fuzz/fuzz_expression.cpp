@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "expression_evaluator.h"
+#include "assembler/expression_evaluator.h"
+#include "assembler/line_pattern.h"
+#include "assembler/symbol_table.h"
 #include "fuzz_input.h"
-#include "line_pattern.h"
-#include "symbol_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;

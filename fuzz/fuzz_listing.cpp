@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "code_tracking.h"
+#include "asmwindows/listing_tracking.h"
+#include "asmwindows/outside_assembler.h"
+#include "assembler/code_tracking.h"
 #include "fuzz_input.h"
-#include "listing_tracking.h"
-#include "outside_assembler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;

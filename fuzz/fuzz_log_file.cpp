@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "debugging/log_file.h"
+#include "foundation/output_file.h"
 #include "fuzz_input.h"
 #include "fuzz_work_folder.h"
-#include "log_file.h"
-#include "output_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "checked_number.h"
+#include "foundation/checked_number.h"
+#include "foundation/number_literals.h"
+#include "foundation/number_texts.h"
+#include "foundation/real_numbers.h"
 #include "fuzz_input.h"
-#include "number_literals.h"
-#include "number_texts.h"
-#include "real_numbers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "bare_server_host.h"
 #include "fuzz_input.h"
-#include "server_protocol.h"
+#include "peripherals/server_protocol.h"
+#include "peripherals/tests/bare_server_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;

@@ -7,10 +7,10 @@
 #include <span>
 #include <string>
 
+#include "foundation/setting_ranges.h"
+#include "foundation/settings_store.h"
 #include "fuzz_input.h"
 #include "fuzz_work_folder.h"
-#include "setting_ranges.h"
-#include "settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;

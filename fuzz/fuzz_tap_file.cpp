@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/machine_state.h"
 #include "fuzz_input.h"
 #include "fuzz_work_folder.h"
-#include "machine_state.h"
-#include "tap_file.h"
+#include "peripherals/tap_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "debugging/watch_files.h"
 #include "fuzz_input.h"
-#include "watch_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;

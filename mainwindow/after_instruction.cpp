@@ -2,7 +2,7 @@
 // log row, pending interrupts, breaks, source tracking, directives, editor breakpoints, the
 // ZX Spectrum services and the external modules. A break never ends the step early: it
 // selects Step By Step and the loop ends once the step has returned.
-#include "instruction_text.h"
+#include "engine/instruction_text.h"
 #include "run_controller.h"
 
 namespace corvanta {

@@ -1,9 +1,9 @@
 #include "assembler_window_link.h"
 
+#include "asmwindows/form17.h"
 #include "form1.h"
-#include "form17.h"
-#include "settings_store.h"
-#include "startup.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/startup.h"
 
 namespace corvanta {
 

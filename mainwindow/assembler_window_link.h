@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <memory>
 
-#include "asm_window_context.h"
-#include "form17.h"
+#include "asmwindows/asm_window_context.h"
+#include "asmwindows/form17.h"
+#include "foundation/write_permission.h"
 #include "main_window_simulator.h"
 #include "tool_windows.h"
-#include "write_permission.h"
 
 namespace corvanta {
 

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "file_helpers.h"
-#include "number_texts.h"
+#include "foundation/file_helpers.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

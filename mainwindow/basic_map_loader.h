@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "basic_line_map.h"
+#include "basicwindows/basic_line_map.h"
 #include "simulation_directives.h"
 
 namespace corvanta {

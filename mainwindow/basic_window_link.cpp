@@ -1,10 +1,10 @@
 #include "basic_window_link.h"
 
+#include "asmwindows/form17.h"
 #include "assembler_window_link.h"
-#include "editor_control.h"
 #include "form1.h"
-#include "form17.h"
-#include "settings_store.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "basic_run_link.h"
-#include "basic_window_context.h"
-#include "form16.h"
+#include "basicwindows/basic_run_link.h"
+#include "basicwindows/basic_window_context.h"
+#include "basicwindows/form16.h"
 #include "main_window_simulator.h"
 #include "tool_windows.h"
 

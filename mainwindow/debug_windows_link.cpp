@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 
 #include "form1.h"
-#include "info_popup.h"
-#include "settings_store.h"
-#include "window_manager.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 namespace {

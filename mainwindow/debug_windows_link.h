@@ -7,15 +7,15 @@
 
 #include <QPointer>
 
-#include "debug_simulator_link.h"
-#include "form26.h"
-#include "form39.h"
-#include "form63.h"
-#include "form8.h"
-#include "log_viewer_state.h"
+#include "debugging/debug_simulator_link.h"
+#include "debugging/form26.h"
+#include "debugging/form39.h"
+#include "debugging/form63.h"
+#include "debugging/form8.h"
+#include "debugging/log_viewer_state.h"
+#include "debugging/watch_host.h"
+#include "debugging/watch_window_link.h"
 #include "tool_windows.h"
-#include "watch_host.h"
-#include "watch_window_link.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "disassembler_windows_link.h"
 
 #include "form1.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

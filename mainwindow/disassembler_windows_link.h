@@ -6,10 +6,10 @@
 
 #include <QPointer>
 
-#include "disassembler_host.h"
-#include "form13.h"
-#include "form27.h"
-#include "form9.h"
+#include "disassembler/disassembler_host.h"
+#include "disassembler/form13.h"
+#include "disassembler/form27.h"
+#include "disassembler/form9.h"
 #include "tool_windows.h"
 
 namespace corvanta {

@@ -1,8 +1,8 @@
 #include "file_chooser.h"
 
-#include "file_dialogs.h"
+#include "foundation/windows/file_dialogs.h"
 
-#include "file_dialogs.h"
+#include "foundation/windows/file_dialogs.h"
 
 namespace corvanta {
 

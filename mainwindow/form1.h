@@ -25,9 +25,9 @@
 #include "register_panel.h"
 #include "run_controller.h"
 #include "run_host.h"
+#include "services/shortcut_panel.h"
+#include "services/shortcut_panel_state.h"
 #include "services_link.h"
-#include "shortcut_panel.h"
-#include "shortcut_panel_state.h"
 #include "simulator_context.h"
 #include "tool_windows_fanout.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "form1.h"
-#include "form67_help_viewer.h"
+#include "services/form67_help_viewer.h"
 
 namespace corvanta {
 

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <optional>
 
-#include "asm_keyword_handover.h"
+#include "asmwindows/asm_keyword_handover.h"
 #include "assembler_window_link.h"
-#include "editor_control.h"
+#include "basicwindows/form16.h"
 #include "form1.h"
-#include "form16.h"
-#include "settings_store.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

@@ -5,19 +5,19 @@
 #include <QFontDialog>
 
 #include "autostart_options.h"
-#include "editor_setup_command.h"
-#include "form01_select_options.h"
 #include "form1.h"
-#include "form34_change_color_theme.h"
 #include "form44_auto_start.h"
-#include "identity.h"
-#include "installed_fonts.h"
-#include "main_font.h"
-#include "message_box.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/form01_select_options.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/option_pickers.h"
+#include "foundation/windows/window_manager.h"
 #include "misc_options.h"
-#include "option_pickers.h"
-#include "settings_store.h"
-#include "window_manager.h"
+#include "services/editor_setup_command.h"
+#include "services/form34_change_color_theme.h"
 
 namespace corvanta {
 namespace {

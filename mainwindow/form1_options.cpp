@@ -1,16 +1,16 @@
 // The Options menu's simulator options: the on/off items, the number entries and the rate of
 // Run To Next BASIC Statement. Every change is stored at once.
-#include "about_texts.h"
-#include "dialog_context.h"
-#include "form06_select_option.h"
 #include "form1.h"
-#include "identity.h"
-#include "input_box.h"
-#include "number_texts.h"
+#include "foundation/about_texts.h"
+#include "foundation/identity.h"
+#include "foundation/number_texts.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/form06_select_option.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/option_pickers.h"
 #include "option_entries.h"
-#include "option_pickers.h"
 #include "option_toggles.h"
-#include "settings_store.h"
 
 namespace corvanta {
 namespace {

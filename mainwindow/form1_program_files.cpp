@@ -4,20 +4,20 @@
 #include <QFileInfo>
 
 #include "debug_windows_link.h"
-#include "dialog_context.h"
 #include "file_bytes.h"
-#include "file_helpers.h"
 #include "form1.h"
-#include "identity.h"
-#include "info_popup.h"
-#include "input_box.h"
+#include "foundation/file_helpers.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/write_permission.h"
 #include "memory_file_writer.h"
-#include "message_box.h"
 #include "option_entries.h"
-#include "settings_store.h"
 #include "size_notice.h"
-#include "window_manager.h"
-#include "write_permission.h"
 
 namespace corvanta {
 namespace {

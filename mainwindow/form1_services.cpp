@@ -1,12 +1,12 @@
 // The Tools menu's window commands, and the Help menu's update check, bug report and About box.
 #include <functional>
 
-#include "about_texts.h"
 #include "form1.h"
-#include "identity.h"
-#include "message_box.h"
-#include "settings_store.h"
-#include "startup.h"
+#include "foundation/about_texts.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/startup.h"
 #include "tool_commands.h"
 
 namespace corvanta {

@@ -3,9 +3,9 @@
 #include <QLayout>
 
 #include "form1.h"
-#include "form99_shortcuts_config.h"
-#include "scaling.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/scaling.h"
+#include "services/form99_shortcuts_config.h"
 
 namespace corvanta {
 

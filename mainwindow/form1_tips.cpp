@@ -1,10 +1,10 @@
 // The shortcuts panel's commands and the tips.
 #include "form1.h"
-#include "identity.h"
-#include "message_box.h"
-#include "settings_store.h"
-#include "shortcut_command_list.h"
-#include "startup.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/startup.h"
+#include "services/shortcut_command_list.h"
 #include "tips.h"
 
 namespace corvanta {

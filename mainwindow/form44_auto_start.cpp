@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
-#include "main_font.h"
-#include "settings_store.h"
-#include "theme_colors.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "file_bytes.h"
-#include "intel_hex_checksum.h"
-#include "number_texts.h"
+#include "foundation/intel_hex_checksum.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

@@ -1,11 +1,11 @@
 // The NMI, INT and RESET commands of the run controller.
 #include <QTimer>
 
-#include "instruction_text.h"
+#include "engine/instruction_text.h"
+#include "engine/interrupts.h"
+#include "engine/port_log.h"
 #include "interrupt_prompts.h"
-#include "interrupts.h"
 #include "log_texts.h"
-#include "port_log.h"
 #include "run_controller.h"
 
 namespace corvanta {

@@ -1,7 +1,7 @@
 #include "interrupt_prompts.h"
 
-#include "leading_number.h"
-#include "number_texts.h"
+#include "foundation/number_texts.h"
+#include "foundation/windows/leading_number.h"
 
 namespace corvanta {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "about_texts.h"
-#include "cycle_time_text.h"
-#include "number_texts.h"
-#include "z80_step.h"
+#include "engine/z80_step.h"
+#include "foundation/about_texts.h"
+#include "foundation/cycle_time_text.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "machine_state.h"
+#include "engine/machine_state.h"
 
 namespace corvanta {
 

@@ -2,8 +2,8 @@
 // rate, run commands, loading a built program and the size and clock of what is loaded.
 #pragma once
 
-#include "simulator_link.h"
-#include "write_permission.h"
+#include "asmwindows/simulator_link.h"
+#include "foundation/write_permission.h"
 
 namespace corvanta {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "intel_hex_checksum.h"
-#include "number_texts.h"
+#include "foundation/intel_hex_checksum.h"
+#include "foundation/number_texts.h"
 #include "program_loader.h"
 
 namespace corvanta {

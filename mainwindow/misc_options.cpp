@@ -1,6 +1,6 @@
 #include "misc_options.h"
 
-#include "option_pickers.h"
+#include "foundation/windows/option_pickers.h"
 
 namespace corvanta {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "leading_number.h"
-#include "number_texts.h"
+#include "foundation/number_texts.h"
+#include "foundation/windows/leading_number.h"
 
 namespace corvanta {
 

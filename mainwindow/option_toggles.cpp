@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

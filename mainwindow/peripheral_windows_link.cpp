@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "form1.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

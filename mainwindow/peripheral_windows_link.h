@@ -6,8 +6,8 @@
 #include <array>
 #include <utility>
 
-#include "peripheral_host.h"
-#include "peripheral_windows.h"
+#include "peripherals/peripheral_host.h"
+#include "peripherals/peripheral_windows.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "recent_programs.h"
 
-#include "file_helpers.h"
-#include "settings_store.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "recent_files.h"
+#include "foundation/recent_files.h"
 
 namespace corvanta {
 

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <functional>
 
-#include "machine_state.h"
+#include "engine/machine_state.h"
 #include "register_panel.h"
 
 namespace corvanta {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "machine_state.h"
+#include "engine/machine_state.h"
 
 namespace corvanta {
 

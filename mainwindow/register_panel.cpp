@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "number_texts.h"
-#include "theme_colors.h"
+#include "foundation/number_texts.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "machine_state.h"
+#include "engine/machine_state.h"
 
 namespace corvanta {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "instruction_text.h"
+#include "engine/instruction_text.h"
+#include "engine/port_log.h"
+#include "engine/power_on_reset.h"
+#include "engine/z80_step.h"
+#include "engine/zx_services.h"
+#include "foundation/settings_store.h"
 #include "log_texts.h"
-#include "port_log.h"
-#include "power_on_reset.h"
-#include "settings_store.h"
-#include "z80_step.h"
-#include "zx_services.h"
 
 namespace corvanta {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "bus_peripherals.h"
+#include "engine/bus_peripherals.h"
 #include "run_host.h"
 #include "simulation_log.h"
 #include "simulator_context.h"

@@ -1,7 +1,7 @@
 #include "services_link.h"
 
 #include "form1.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <QPointer>
 
-#include "form09_maker_panel.h"
-#include "form60_updates.h"
-#include "form61_bug_report.h"
+#include "services/form09_maker_panel.h"
+#include "services/form60_updates.h"
+#include "services/form61_bug_report.h"
 
 namespace corvanta {
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "bus.h"
-#include "leading_number.h"
+#include "engine/bus.h"
+#include "foundation/windows/leading_number.h"
 
 namespace corvanta {
 

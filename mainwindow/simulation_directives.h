@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "machine_state.h"
+#include "engine/machine_state.h"
 
 namespace corvanta {
 

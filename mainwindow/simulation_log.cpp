@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "file_helpers.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
 #include "log_texts.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

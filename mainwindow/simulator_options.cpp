@@ -1,7 +1,7 @@
 #include "simulator_options.h"
 
-#include "leading_number.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/leading_number.h"
 
 namespace corvanta {
 

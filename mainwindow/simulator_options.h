@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "machine_state.h"
+#include "engine/machine_state.h"
 
 namespace corvanta {
 

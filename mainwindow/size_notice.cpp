@@ -1,6 +1,6 @@
 #include "size_notice.h"
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

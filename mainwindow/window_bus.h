@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "bus_peripherals.h"
+#include "engine/bus_peripherals.h"
 
 namespace corvanta {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "checked_number.h"
-#include "leading_decimal.h"
-#include "number_texts.h"
+#include "foundation/checked_number.h"
+#include "foundation/leading_decimal.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "device_settings.h"
 
-#include "checked_number.h"
-#include "leading_decimal.h"
+#include "foundation/checked_number.h"
+#include "foundation/leading_decimal.h"
 
 namespace corvanta {
 

@@ -1,9 +1,9 @@
 #include "external_modules.h"
 
-#include "about_texts.h"
-#include "identity.h"
-#include "message_box.h"
-#include "settings_store.h"
+#include "foundation/about_texts.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
 #include "store_text_settings.h"
 
 namespace corvanta {

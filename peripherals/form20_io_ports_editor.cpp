@@ -5,10 +5,10 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
-#include "scaling.h"
-#include "scaling_math.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
+#include "foundation/windows/theme_colors.h"
 #include "table_text.h"
-#include "theme_colors.h"
 #include "view_texts.h"
 
 namespace corvanta {

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "foundation/windows/tool_window_frame.h"
 #include "peripheral_host.h"
 #include "table_text.h"
-#include "tool_window_frame.h"
 
 class QLineEdit;
 

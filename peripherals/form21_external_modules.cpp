@@ -6,14 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "file_dialogs.h"
-#include "identity.h"
-#include "info_popup.h"
-#include "input_box.h"
-#include "message_box.h"
-#include "settings_store.h"
-#include "startup.h"
-#include "theme_colors.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/file_dialogs.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/startup.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 

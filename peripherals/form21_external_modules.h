@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "external_modules.h"
-#include "tool_window_frame.h"
+#include "foundation/windows/tool_window_frame.h"
 
 class QLabel;
 class QPushButton;

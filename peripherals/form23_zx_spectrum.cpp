@@ -8,15 +8,15 @@
 #include <QPainter>
 #include <cmath>
 
-#include "click_label.h"
-#include "file_dialogs.h"
-#include "info_popup.h"
-#include "input_box.h"
-#include "leading_number.h"
-#include "message_box.h"
-#include "scaling.h"
-#include "scaling_math.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/file_dialogs.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
 #include "tap_file.h"
 #include "zx_screen.h"
 

@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <array>
 
+#include "engine/zx_services.h"
+#include "foundation/windows/tool_window_frame.h"
 #include "peripheral_host.h"
-#include "tool_window_frame.h"
 #include "zx_keys.h"
-#include "zx_services.h"
 
 class QMenu;
 class QAction;

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <array>
 
+#include "foundation/windows/tool_window_frame.h"
 #include "memory_view.h"
 #include "peripheral_host.h"
 #include "table_text.h"
-#include "tool_window_frame.h"
 
 class QLineEdit;
 class QScrollBar;

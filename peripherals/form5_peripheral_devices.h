@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "device_model.h"
+#include "foundation/windows/tool_window_frame.h"
 #include "peripheral_host.h"
-#include "tool_window_frame.h"
 
 class QGroupBox;
 class QPlainTextEdit;

@@ -5,9 +5,9 @@
 
 #include <QTimer>
 
+#include "foundation/windows/tool_window_frame.h"
 #include "peripheral_host.h"
 #include "table_text.h"
-#include "tool_window_frame.h"
 
 namespace corvanta {
 

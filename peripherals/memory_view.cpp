@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "checked_number.h"
-#include "leading_decimal.h"
+#include "foundation/checked_number.h"
+#include "foundation/leading_decimal.h"
 
 namespace corvanta {
 

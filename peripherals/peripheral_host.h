@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "machine_state.h"
+#include "engine/machine_state.h"
 #include "server_api.h"
 
 namespace corvanta {

@@ -2,9 +2,9 @@
 
 #include <QThread>
 
-#include "identity.h"
-#include "info_popup.h"
-#include "message_box.h"
+#include "foundation/identity.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
 #include "server_protocol.h"
 #include "value_dialogs.h"
 

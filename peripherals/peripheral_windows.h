@@ -13,7 +13,8 @@
 #include <array>
 #include <memory>
 
-#include "bus_peripherals.h"
+#include "engine/bus_peripherals.h"
+#include "engine/zx_services.h"
 #include "external_modules.h"
 #include "form20_io_ports_editor.h"
 #include "form21_external_modules.h"
@@ -21,11 +22,10 @@
 #include "form2_memory_editor.h"
 #include "form5_peripheral_devices.h"
 #include "form7_video_memory_screen.h"
+#include "mainwindow/tool_windows.h"
 #include "peripheral_host.h"
 #include "server_socket.h"
 #include "terminal_window.h"
-#include "tool_windows.h"
-#include "zx_services.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "screen_schemes.h"
 
-#include "form06_select_option.h"
-#include "option_pickers.h"
+#include "foundation/windows/form06_select_option.h"
+#include "foundation/windows/option_pickers.h"
 
 namespace corvanta {
 

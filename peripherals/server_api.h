@@ -8,7 +8,7 @@
 #include <string>
 
 #include "device_model.h"
-#include "machine_state.h"
+#include "engine/machine_state.h"
 
 namespace corvanta {
 

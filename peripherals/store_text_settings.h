@@ -2,7 +2,7 @@
 #pragma once
 
 #include "device_settings.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

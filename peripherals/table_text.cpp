@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "installed_fonts.h"
-#include "theme_colors.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "output_file.h"
+#include "foundation/output_file.h"
 
 namespace corvanta {
 

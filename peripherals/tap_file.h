@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zx_services.h"
+#include "engine/zx_services.h"
 
 namespace corvanta {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "bus_peripherals.h"
 #include "device_model.h"
-#include "peripheral_state.h"
+#include "engine/bus_peripherals.h"
+#include "engine/peripheral_state.h"
 
 namespace corvanta {
 

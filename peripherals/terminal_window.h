@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <array>
 
+#include "foundation/windows/tool_window_frame.h"
 #include "peripheral_host.h"
 #include "terminal_model.h"
-#include "tool_window_frame.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,8 +1,8 @@
 // A label button placed by its design geometry in twips, one text row high.
 #pragma once
 
-#include "click_label.h"
-#include "scaling.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/scaling.h"
 
 namespace corvanta {
 

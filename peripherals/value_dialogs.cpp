@@ -7,16 +7,16 @@
 #include <QPushButton>
 
 #include "byte_entries.h"
-#include "installed_fonts.h"
-#include "leading_number.h"
-#include "main_font.h"
-#include "message_box.h"
-#include "number_texts.h"
-#include "scaling.h"
-#include "scaling_math.h"
-#include "settings_store.h"
-#include "theme_colors.h"
-#include "window_manager.h"
+#include "foundation/number_texts.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 

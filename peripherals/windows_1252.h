@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "windows_1252_table.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "peripheral_state.h"
+#include "engine/peripheral_state.h"
 
 namespace corvanta {
 

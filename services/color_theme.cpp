@@ -1,7 +1,7 @@
 #include "color_theme.h"
 
-#include "leading_number.h"
-#include "theme_colors.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/theme_colors.h"
 #include "theme_table.h"
 
 namespace corvanta {

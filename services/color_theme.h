@@ -2,7 +2,7 @@
 // repainted by their own settheme afterwards; this only fills the record.
 #pragma once
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

@@ -1,7 +1,7 @@
 #include "editor_setup_command.h"
 
 #include "form05_editor_setup.h"
-#include "scaling.h"
+#include "foundation/windows/scaling.h"
 
 namespace corvanta {
 

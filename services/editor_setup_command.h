@@ -5,7 +5,7 @@
 #include <array>
 
 #include "editor_setup_dialogs.h"
-#include "window_manager.h"
+#include "foundation/windows/window_manager.h"
 
 class QWidget;
 

@@ -3,9 +3,9 @@
 #include <QColorDialog>
 #include <QFontDialog>
 
-#include "form06_select_option.h"
-#include "installed_fonts.h"
-#include "option_pickers.h"
+#include "foundation/windows/form06_select_option.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/option_pickers.h"
 
 namespace corvanta {
 

@@ -9,14 +9,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include "input_box.h"
-#include "installed_fonts.h"
-#include "message_box.h"
-#include "scaling.h"
-#include "scaling_math.h"
-#include "settings_store.h"
-#include "theme_colors.h"
-#include "window_manager.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 

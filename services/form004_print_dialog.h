@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "dialog_context.h"
+#include "foundation/windows/dialog_context.h"
 #include "print_context.h"
 #include "print_dialog_entries.h"
 

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "installed_fonts.h"
-#include "leading_number.h"
-#include "main_font.h"
-#include "settings_store.h"
-#include "theme_colors.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 

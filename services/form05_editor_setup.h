@@ -8,8 +8,8 @@
 #include <QString>
 #include <vector>
 
-#include "editor_settings.h"
 #include "editor_setup_dialogs.h"
+#include "foundation/editor/editor_settings.h"
 
 class QGroupBox;
 class QLabel;

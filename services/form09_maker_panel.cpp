@@ -5,16 +5,16 @@
 #include <QGridLayout>
 #include <QPlainTextEdit>
 
-#include "basic_keywords.h"
-#include "click_label.h"
-#include "compiler_host.h"
-#include "identity.h"
-#include "installed_fonts.h"
-#include "keyword_table.h"
+#include "assembler/keyword_table.h"
+#include "compiler_core/basic_keywords.h"
+#include "compiler_core/compiler_host.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
 #include "load_log_file.h"
-#include "main_font.h"
-#include "message_box.h"
-#include "settings_store.h"
 
 namespace corvanta {
 namespace {

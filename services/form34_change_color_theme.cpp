@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "color_theme.h"
-#include "main_font.h"
-#include "settings_store.h"
-#include "theme_colors.h"
-#include "window_manager.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 

@@ -10,14 +10,14 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "click_label.h"
-#include "identity.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
+#include "foundation/windows/theme_colors.h"
 #include "maker_server.h"
-#include "message_box.h"
-#include "scaling.h"
-#include "scaling_math.h"
-#include "settings_store.h"
-#include "theme_colors.h"
 #include "version_history.h"
 
 namespace corvanta {

@@ -15,14 +15,14 @@
 
 #include "bug_report_message.h"
 #include "form62_bug_report_info.h"
-#include "identity.h"
-#include "info_popup.h"
-#include "main_font.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/theme_colors.h"
 #include "maker_server.h"
-#include "message_box.h"
-#include "settings_store.h"
 #include "system_report.h"
-#include "theme_colors.h"
 
 namespace corvanta {
 namespace {

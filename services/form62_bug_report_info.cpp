@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "identity.h"
-#include "main_font.h"
-#include "theme_colors.h"
+#include "foundation/identity.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
 namespace {

@@ -8,12 +8,12 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "main_font.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/windows/window_place.h"
 #include "print_command.h"
-#include "theme_colors.h"
 #include "warning_line.h"
-#include "window_manager.h"
-#include "window_place.h"
 
 namespace corvanta {
 

@@ -19,19 +19,19 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
+#include "foundation/text_contrast.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/windows/window_place.h"
 #include "help_html_export.h"
-#include "identity.h"
-#include "installed_fonts.h"
-#include "main_font.h"
-#include "message_box.h"
-#include "mouse_wheel_hook.h"
 #include "print_command.h"
 #include "rich_text_rtf.h"
-#include "settings_store.h"
-#include "text_contrast.h"
-#include "theme_colors.h"
-#include "window_manager.h"
-#include "window_place.h"
 
 namespace corvanta {
 

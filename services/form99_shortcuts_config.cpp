@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "click_label.h"
-#include "main_font.h"
-#include "mouse_wheel_hook.h"
-#include "scaling.h"
-#include "scaling_math.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
 #include "shortcut_panel.h"
 
 namespace corvanta {

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "file_helpers.h"
+#include "foundation/file_helpers.h"
 
 namespace corvanta {
 

@@ -1,6 +1,6 @@
 #include "maker_server.h"
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

@@ -4,8 +4,8 @@
 #include <QPrinter>
 
 #include "form004_print_dialog.h"
-#include "installed_fonts.h"
-#include "message_box.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/message_box.h"
 #include "print_text.h"
 #include "qt_printer_surface.h"
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "dialog_context.h"
+#include "foundation/windows/dialog_context.h"
 #include "print_context.h"
 
 class QWidget;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "click_label.h"
+#include "foundation/windows/click_label.h"
 
 namespace corvanta {
 namespace {

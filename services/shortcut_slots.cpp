@@ -3,7 +3,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include "file_helpers.h"
-#include "windows_1252.h"
+#include "foundation/editor/windows_1252.h"
+#include "foundation/file_helpers.h"
 
 namespace corvanta {
 namespace {

@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "asm_window_context.h"
+#include "asmwindows/asm_window_context.h"
 #include "fake_simulator.h"
-#include "form08_message_box.h"
-#include "modal_driver.h"
-#include "test_settings.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
 
 namespace corvanta {
 

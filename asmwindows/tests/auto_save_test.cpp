@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "auto_save.h"
-#include "source_names.h"
+#include "asmwindows/auto_save.h"
+#include "asmwindows/source_names.h"
 
 namespace corvanta {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "comment_toggle.h"
+#include "asmwindows/comment_toggle.h"
 
 namespace corvanta {
 namespace {

@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "dialog_context.h"
-#include "form07_input_box.h"
-#include "form08_message_box.h"
-#include "modal_driver.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/tests/modal_driver.h"
 
 namespace corvanta {
 

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "dialog_script.h"
-#include "editor_control.h"
 #include "fake_simulator.h"
-#include "test_settings.h"
-#include "write_permission.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/write_permission.h"
 
 namespace corvanta {
 

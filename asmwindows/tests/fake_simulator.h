@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "simulator_link.h"
+#include "asmwindows/simulator_link.h"
 
 namespace corvanta {
 

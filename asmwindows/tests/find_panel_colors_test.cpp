@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "find_panel_colors.h"
+#include "asmwindows/find_panel_colors.h"
 
 namespace corvanta {
 namespace {

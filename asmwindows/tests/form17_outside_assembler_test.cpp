@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "asm_window_test_bed.h"
-#include "editor_control.h"
-#include "form17.h"
-#include "settings_store.h"
+#include "asmwindows/form17.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

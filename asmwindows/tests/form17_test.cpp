@@ -10,24 +10,24 @@
 #include <QtTest>
 #include <cmath>
 
-#include "ansi_file_notice.h"
-#include "asm_keyword_handover.h"
+#include "asmwindows/asm_keyword_handover.h"
+#include "asmwindows/find_panel.h"
+#include "asmwindows/form003_format_options.h"
+#include "asmwindows/form17.h"
 #include "dialog_script.h"
-#include "editor_control.h"
 #include "editor_window_test_bed.h"
 #include "fake_simulator.h"
-#include "find_panel.h"
-#include "form003_format_options.h"
-#include "form07_input_box.h"
-#include "form08_message_box.h"
-#include "form17.h"
-#include "message_box.h"
-#include "modal_driver.h"
-#include "pdf_probe.h"
-#include "settings_store.h"
+#include "foundation/ansi_file_notice.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "services/tests/pdf_probe.h"
 #include "test_files.h"
-#include "test_settings.h"
-#include "window_manager.h"
 
 namespace corvanta {
 

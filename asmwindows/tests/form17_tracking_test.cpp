@@ -5,14 +5,14 @@
 #include <QtTest>
 
 #include "asm_window_test_bed.h"
-#include "editor_control.h"
-#include "form07_input_box.h"
-#include "form17.h"
-#include "form68.h"
-#include "help_panel.h"
+#include "asmwindows/form17.h"
+#include "asmwindows/form68.h"
+#include "asmwindows/help_panel.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/tests/modal_driver.h"
 #include "marker_probe.h"
-#include "modal_driver.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

@@ -8,14 +8,14 @@
 #include <QtTest>
 
 #include "asm_window_test_bed.h"
-#include "editor_control.h"
-#include "find_panel.h"
-#include "form68.h"
+#include "asmwindows/find_panel.h"
+#include "asmwindows/form68.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/window_manager.h"
 #include "marker_probe.h"
-#include "mouse_wheel_hook.h"
-#include "pdf_probe.h"
-#include "settings_store.h"
-#include "window_manager.h"
+#include "services/tests/pdf_probe.h"
 
 namespace corvanta {
 

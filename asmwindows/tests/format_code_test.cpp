@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "format_code.h"
-#include "settings_store.h"
+#include "asmwindows/format_code.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "help_panel_model.h"
+#include "asmwindows/help_panel_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "listing_tracking.h"
+#include "asmwindows/listing_tracking.h"
 
 #include <gtest/gtest.h>
 

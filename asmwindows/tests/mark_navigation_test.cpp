@@ -1,4 +1,4 @@
-#include "mark_navigation.h"
+#include "asmwindows/mark_navigation.h"
 
 #include <gtest/gtest.h>
 

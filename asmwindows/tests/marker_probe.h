@@ -3,7 +3,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "editor_control.h"
+#include "foundation/editor/editor_control.h"
 
 namespace corvanta {
 

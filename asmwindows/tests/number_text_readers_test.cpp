@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 
-#include "help_panel_model.h"
-#include "listing_tracking.h"
-#include "mark_navigation.h"
-#include "outside_assembler.h"
-#include "tracking_rules.h"
+#include "asmwindows/help_panel_model.h"
+#include "asmwindows/listing_tracking.h"
+#include "asmwindows/mark_navigation.h"
+#include "asmwindows/outside_assembler.h"
+#include "asmwindows/tracking_rules.h"
 
 namespace corvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "outside_assembler.h"
+#include "asmwindows/outside_assembler.h"
 
 #include <gtest/gtest.h>
 

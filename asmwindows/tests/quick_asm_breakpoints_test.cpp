@@ -1,8 +1,8 @@
-#include "quick_asm_breakpoints.h"
+#include "asmwindows/quick_asm_breakpoints.h"
 
 #include <gtest/gtest.h>
 
-#include "code_tracking.h"
+#include "assembler/code_tracking.h"
 
 namespace corvanta {
 namespace {

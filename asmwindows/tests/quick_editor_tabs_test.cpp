@@ -1,4 +1,4 @@
-#include "quick_editor_tabs.h"
+#include "asmwindows/quick_editor_tabs.h"
 
 #include <gtest/gtest.h>
 

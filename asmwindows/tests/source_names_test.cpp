@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "source_names.h"
+#include "asmwindows/source_names.h"
 
 namespace corvanta {
 namespace {

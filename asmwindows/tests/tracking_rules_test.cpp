@@ -1,4 +1,4 @@
-#include "tracking_rules.h"
+#include "asmwindows/tracking_rules.h"
 
 #include <gtest/gtest.h>
 

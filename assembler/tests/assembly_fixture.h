@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "assembler.h"
+#include "assembler/assembler.h"
 
 namespace corvanta {
 

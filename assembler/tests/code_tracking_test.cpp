@@ -1,4 +1,4 @@
-#include "code_tracking.h"
+#include "assembler/code_tracking.h"
 
 #include "assembly_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "expression_evaluator.h"
+#include "assembler/expression_evaluator.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "assembler/instruction_patterns.h"
 #include "assembly_fixture.h"
-#include "instruction_patterns.h"
 
 namespace corvanta {
 namespace {

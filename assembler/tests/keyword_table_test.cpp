@@ -1,4 +1,4 @@
-#include "keyword_table.h"
+#include "assembler/keyword_table.h"
 
 #include <gtest/gtest.h>
 

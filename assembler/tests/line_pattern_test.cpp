@@ -1,10 +1,10 @@
-#include "line_pattern.h"
+#include "assembler/line_pattern.h"
 
 #include <gtest/gtest.h>
 
-#include "data_items.h"
-#include "line_text.h"
-#include "symbol_table.h"
+#include "assembler/data_items.h"
+#include "assembler/line_text.h"
+#include "assembler/symbol_table.h"
 
 namespace corvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "line_protection.h"
+#include "assembler/line_protection.h"
 
 #include <gtest/gtest.h>
 

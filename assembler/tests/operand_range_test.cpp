@@ -1,6 +1,6 @@
 // Single-line assemblies: operand ranges, relative jumps, data directives and their messages.
+#include "assembler/operand_checks.h"
 #include "assembly_fixture.h"
-#include "operand_checks.h"
 
 namespace corvanta {
 namespace {

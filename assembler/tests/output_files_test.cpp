@@ -1,9 +1,9 @@
 // The listing, object, HEX and copy files, and how failures to write them are reported.
 #include <fstream>
 
+#include "assembler/code_image.h"
+#include "assembler/listing_writer.h"
 #include "assembly_fixture.h"
-#include "code_image.h"
-#include "listing_writer.h"
 
 namespace corvanta {
 namespace {

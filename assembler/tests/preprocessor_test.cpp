@@ -1,7 +1,7 @@
 // Directive corrections and INCLUDE splicing.
-#include "preprocessor.h"
+#include "assembler/preprocessor.h"
 
-#include "line_text.h"
+#include "assembler/line_text.h"
 
 #include "assembly_fixture.h"
 

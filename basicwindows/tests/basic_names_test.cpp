@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "basic_names.h"
+#include "basicwindows/basic_names.h"
 
 namespace corvanta {
 namespace {

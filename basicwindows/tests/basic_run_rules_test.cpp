@@ -3,9 +3,9 @@
 // and where the program-position mark goes.
 #include <gtest/gtest.h>
 
-#include "basic_breakpoint_list.h"
-#include "basic_line_map.h"
-#include "basic_run_rules.h"
+#include "basicwindows/basic_breakpoint_list.h"
+#include "basicwindows/basic_line_map.h"
+#include "basicwindows/basic_run_rules.h"
 
 namespace corvanta {
 namespace {

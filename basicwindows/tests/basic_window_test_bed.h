@@ -2,11 +2,11 @@
 // pauses, no HEX file) and windows opened on a source written to the temporary folder.
 #pragma once
 
-#include "basic_window_context.h"
-#include "editor_window_test_bed.h"
-#include "form16.h"
-#include "settings_store.h"
-#include "test_files.h"
+#include "asmwindows/tests/editor_window_test_bed.h"
+#include "asmwindows/tests/test_files.h"
+#include "basicwindows/basic_window_context.h"
+#include "basicwindows/form16.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

@@ -1,4 +1,4 @@
-#include "definition_search.h"
+#include "basicwindows/definition_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "explorer_navigation.h"
-#include "help_autocomplete.h"
-#include "source_index.h"
+#include "basicwindows/explorer_navigation.h"
+#include "basicwindows/help_autocomplete.h"
+#include "basicwindows/source_index.h"
 
 namespace corvanta {
 namespace {

@@ -11,19 +11,19 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "basic_window_context.h"
+#include "asmwindows/find_panel.h"
+#include "asmwindows/help_panel.h"
+#include "asmwindows/tests/test_files.h"
 #include "basic_window_test_bed.h"
-#include "click_label.h"
-#include "editor_control.h"
-#include "editor_setup_command.h"
-#include "find_panel.h"
-#include "form16.h"
-#include "form66_text_viewer.h"
-#include "help_panel.h"
-#include "pdf_probe.h"
-#include "settings_store.h"
-#include "test_files.h"
-#include "window_manager.h"
+#include "basicwindows/basic_window_context.h"
+#include "basicwindows/form16.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/window_manager.h"
+#include "services/editor_setup_command.h"
+#include "services/form66_text_viewer.h"
+#include "services/tests/pdf_probe.h"
 
 namespace corvanta {
 

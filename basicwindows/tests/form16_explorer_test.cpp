@@ -10,13 +10,13 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "asmwindows/help_panel.h"
 #include "basic_window_test_bed.h"
-#include "editor_control.h"
-#include "editor_settings.h"
-#include "form16.h"
-#include "help_panel.h"
-#include "settings_store.h"
-#include "source_explorer_panel.h"
+#include "basicwindows/form16.h"
+#include "basicwindows/source_explorer_panel.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

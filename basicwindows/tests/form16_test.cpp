@@ -5,19 +5,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "basic_names.h"
-#include "basic_window_context.h"
+#include "asmwindows/tests/dialog_script.h"
+#include "asmwindows/tests/fake_simulator.h"
+#include "asmwindows/tests/marker_probe.h"
+#include "asmwindows/tests/test_files.h"
 #include "basic_window_test_bed.h"
-#include "dialog_script.h"
-#include "editor_control.h"
-#include "fake_simulator.h"
-#include "form16.h"
-#include "form65.h"
-#include "marker_probe.h"
-#include "settings_store.h"
-#include "test_files.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "basicwindows/basic_names.h"
+#include "basicwindows/basic_window_context.h"
+#include "basicwindows/form16.h"
+#include "basicwindows/form65.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 

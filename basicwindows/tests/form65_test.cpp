@@ -8,14 +8,14 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "basic_window_context.h"
-#include "editor_control.h"
-#include "editor_window_test_bed.h"
-#include "find_panel.h"
-#include "form65.h"
-#include "settings_store.h"
-#include "test_files.h"
-#include "window_manager.h"
+#include "asmwindows/find_panel.h"
+#include "asmwindows/tests/editor_window_test_bed.h"
+#include "asmwindows/tests/test_files.h"
+#include "basicwindows/basic_window_context.h"
+#include "basicwindows/form65.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "keyword_help.h"
+#include "basicwindows/keyword_help.h"
 
 namespace corvanta {
 namespace {

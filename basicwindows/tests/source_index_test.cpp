@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "source_index.h"
+#include "basicwindows/source_index.h"
 
 namespace corvanta {
 namespace {

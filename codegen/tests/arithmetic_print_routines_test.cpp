@@ -1,8 +1,8 @@
 // The arithmetic and print groups of the run-time library, assembled by our assembler and run
 // on the engine through a small caller that computes a value and formats it with a print
 // routine; the text is read back from the print buffer.
+#include "codegen/runtime_library.h"
 #include "routine_runner.h"
-#include "runtime_library.h"
 
 namespace corvanta::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Output line forms, the TASM rewrite of low/high operands and the debug log cells.
 #include <gtest/gtest.h>
 
-#include "asm_output.h"
-#include "operator_words.h"
+#include "codegen/asm_output.h"
+#include "codegen/operator_words.h"
 
 namespace corvanta::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "codegen/runtime_math.h"
 #include "routine_runner.h"
-#include "runtime_math.h"
 
 namespace corvanta::testing {
 namespace {

@@ -12,10 +12,10 @@
 #include <iterator>
 #include <string>
 
-#include "asm_output.h"
-#include "assembler.h"
-#include "machine_state.h"
-#include "z80_step.h"
+#include "assembler/assembler.h"
+#include "codegen/asm_output.h"
+#include "engine/machine_state.h"
+#include "engine/z80_step.h"
 
 namespace corvanta::testing {
 

@@ -2,8 +2,8 @@
 // that is no Single constant.
 #include <gtest/gtest.h>
 
-#include "compiler_host.h"
-#include "single_constant.h"
+#include "codegen/single_constant.h"
+#include "compiler_core/compiler_host.h"
 
 namespace corvanta::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The Single print routine run on the engine for each setting of decimals: the text left in
 // the print buffer, and the byte after the buffer (sized 8 + decimals, at least 12) untouched.
+#include "codegen/runtime_library.h"
 #include "routine_runner.h"
-#include "runtime_library.h"
 
 namespace corvanta::testing {
 namespace {

@@ -1,9 +1,9 @@
 // The single precision groups and the math functions' copies of their blocks, run on the
 // engine through a small caller: the first operand pushed, the second in BCDE, the result
 // read back from BCDE and the error word at FF00h (cleared before each run).
+#include "codegen/runtime_library.h"
+#include "codegen/single_blocks.h"
 #include "routine_runner.h"
-#include "runtime_library.h"
-#include "single_blocks.h"
 
 namespace corvanta::testing {
 namespace {

@@ -1,8 +1,8 @@
 // The string routines of the run-time library, assembled by our assembler and run on the
 // engine through a small caller: the source string is placed at 8000h, the caller sets the
 // registers and work bytes, calls the routine and halts; the result is read at 9000h.
+#include "codegen/runtime_library.h"
 #include "routine_runner.h"
-#include "runtime_library.h"
 
 namespace corvanta::testing {
 namespace {

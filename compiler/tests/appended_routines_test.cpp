@@ -5,8 +5,8 @@
 #include <regex>
 
 #include "basic_program_fixture.h"
-#include "compile_errors.h"
-#include "number_texts.h"
+#include "compiler_core/compile_errors.h"
+#include "foundation/number_texts.h"
 #include "program_cases.h"
 
 namespace corvanta::testing {

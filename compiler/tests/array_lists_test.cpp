@@ -1,8 +1,8 @@
 // List assignments that fill an array with constants, and the debug logs of a compile.
 #include <gtest/gtest.h>
 
-#include "array_values.h"
 #include "basic_program_fixture.h"
+#include "codegen/array_values.h"
 
 namespace corvanta::testing {
 namespace {

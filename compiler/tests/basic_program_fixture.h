@@ -19,11 +19,11 @@
 #include <utility>
 #include <vector>
 
-#include "assembler.h"
-#include "bus_peripherals.h"
-#include "compile_driver.h"
-#include "machine_state.h"
-#include "z80_step.h"
+#include "assembler/assembler.h"
+#include "compiler/compile_driver.h"
+#include "engine/bus_peripherals.h"
+#include "engine/machine_state.h"
+#include "engine/z80_step.h"
 
 namespace corvanta::testing {
 

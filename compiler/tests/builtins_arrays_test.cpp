@@ -1,10 +1,10 @@
 // The built-ins of expressions and statements (memory, ports, bits, conversions, math), array
 // elements, byte selectors and user Function calls: programs run on the engine, the
 // instruction lines of single statements, and the messages of what is refused.
-#include "expression_compiler.h"
+#include "codegen/expression_compiler.h"
+#include "codegen/statement_callbacks.h"
+#include "compiler_core/type_codes.h"
 #include "program_cases.h"
-#include "statement_callbacks.h"
-#include "type_codes.h"
 
 namespace corvanta::testing {
 namespace {

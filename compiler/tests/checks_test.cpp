@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "argument_checks.h"
-#include "compile_errors.h"
-#include "constant_checks.h"
+#include "compiler_core/argument_checks.h"
+#include "compiler_core/compile_errors.h"
+#include "compiler_core/constant_checks.h"
 
 namespace corvanta::testing {
 namespace {

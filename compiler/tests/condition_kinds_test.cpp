@@ -3,7 +3,7 @@
 // &&, and anything else (also two calls of user Functions) is left exactly as written.
 #include <gtest/gtest.h>
 
-#include "control_flow.h"
+#include "compiler/control_flow.h"
 
 namespace corvanta {
 namespace {

@@ -2,7 +2,7 @@
 // number and text, then the message. Structure errors name the kind that is missing and the
 // innermost open structure; open structures at the end of the program have no heading. Also the
 // warnings these statements add while the compile goes on, and the label search of Goto.
-#include "control_flow.h"
+#include "compiler/control_flow.h"
 #include "program_cases.h"
 
 namespace corvanta::testing {

@@ -1,6 +1,6 @@
 // The code of decisions and loops, instruction by instruction with its internal labels: the
 // order in which labels are taken and placed is part of the output.
-#include "plain_text.h"
+#include "foundation/plain_text.h"
 #include "program_cases.h"
 
 namespace corvanta::testing {

@@ -2,7 +2,7 @@
 // values wherever a constant is typed: Print items, arithmetic, comparisons, For limits and
 // steps. Each program runs on the engine; the same table runs again under a locale with a
 // decimal comma, which must change nothing in the compiled program.
-#include "comma_decimal_locale.h"
+#include "foundation/tests/comma_decimal_locale.h"
 #include "program_cases.h"
 
 namespace corvanta::testing {

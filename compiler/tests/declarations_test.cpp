@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "basic_program_fixture.h"
-#include "name_rules.h"
-#include "ram_map.h"
-#include "symbol_lookup.h"
+#include "compiler_core/name_rules.h"
+#include "compiler_core/ram_map.h"
+#include "compiler_core/symbol_lookup.h"
 
 namespace corvanta::testing {
 namespace {

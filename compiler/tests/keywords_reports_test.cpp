@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "basic_keywords.h"
 #include "basic_program_fixture.h"
-#include "compile_reports.h"
-#include "type_codes.h"
+#include "compiler_core/basic_keywords.h"
+#include "compiler_core/compile_reports.h"
+#include "compiler_core/type_codes.h"
 
 namespace corvanta::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "basic_map_loader.h"
 #include "basic_program_fixture.h"
+#include "mainwindow/basic_map_loader.h"
 
 namespace corvanta::testing {
 namespace {

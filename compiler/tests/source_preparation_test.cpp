@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "basic_program_fixture.h"
-#include "source_lines.h"
+#include "compiler_core/source_lines.h"
 
 namespace corvanta::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The listing model over a listing the assembler really wrote and over the disassembler's.
-#include "breakpoints_listing.h"
+#include "debugging/breakpoints_listing.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <iterator>
 #include <vector>
 
-#include "assembler.h"
-#include "disassembly_listing.h"
+#include "assembler/assembler.h"
+#include "disassembler/disassembly_listing.h"
 
 namespace corvanta {
 namespace {

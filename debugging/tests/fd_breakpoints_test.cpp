@@ -1,4 +1,4 @@
-#include "fd_breakpoints.h"
+#include "debugging/fd_breakpoints.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The Breakpoints Manager's view rules on a listing whose line n shows address 0x1000 + n.
-#include "listing_view.h"
+#include "debugging/listing_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "log_file.h"
+#include "debugging/log_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "output_file.h"
+#include "foundation/output_file.h"
 
 namespace corvanta {
 namespace {

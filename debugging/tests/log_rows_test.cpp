@@ -1,4 +1,4 @@
-#include "log_rows.h"
+#include "debugging/log_rows.h"
 
 #include <gtest/gtest.h>
 

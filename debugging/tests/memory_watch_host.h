@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "watch_host.h"
+#include "debugging/watch_host.h"
 
 namespace corvanta::testing {
 

@@ -1,4 +1,4 @@
-#include "watch_dialog_checks.h"
+#include "debugging/watch_dialog_checks.h"
 
 #include <gtest/gtest.h>
 

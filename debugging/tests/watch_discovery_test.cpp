@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "basic_program_fixture.h"
+#include "compiler/tests/basic_program_fixture.h"
+#include "debugging/watch_files.h"
+#include "debugging/watch_lists.h"
 #include "memory_watch_host.h"
-#include "watch_files.h"
-#include "watch_lists.h"
 
 namespace corvanta {
 namespace {

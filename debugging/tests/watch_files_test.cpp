@@ -1,4 +1,4 @@
-#include "watch_files.h"
+#include "debugging/watch_files.h"
 
 #include <gtest/gtest.h>
 

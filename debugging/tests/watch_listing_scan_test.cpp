@@ -1,4 +1,4 @@
-#include "watch_listing_scan.h"
+#include "debugging/watch_listing_scan.h"
 
 #include <gtest/gtest.h>
 

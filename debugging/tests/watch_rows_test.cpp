@@ -1,4 +1,4 @@
-#include "watch_rows.h"
+#include "debugging/watch_rows.h"
 
 #include <gtest/gtest.h>
 

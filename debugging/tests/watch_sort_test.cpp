@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "watch_lists.h"
+#include "debugging/watch_lists.h"
 
 namespace corvanta {
 namespace {

@@ -1,11 +1,11 @@
-#include "watch_value_text.h"
+#include "debugging/watch_value_text.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "comma_decimal_locale.h"
+#include "foundation/tests/comma_decimal_locale.h"
 
 namespace corvanta {
 namespace {

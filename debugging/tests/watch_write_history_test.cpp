@@ -1,13 +1,13 @@
-#include "watch_write_history.h"
+#include "debugging/watch_write_history.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "machine_state.h"
-#include "watch_rows.h"
-#include "watch_value_text.h"
-#include "z80_step.h"
+#include "debugging/watch_rows.h"
+#include "debugging/watch_value_text.h"
+#include "engine/machine_state.h"
+#include "engine/z80_step.h"
 
 namespace corvanta {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "disassembler.h"
+#include "disassembler/disassembler.h"
 
 namespace corvanta {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "disassembler.h"
+#include "disassembler/disassembler.h"
 
 namespace corvanta {
 

@@ -1,4 +1,4 @@
-#include "disassembler_image.h"
+#include "disassembler/disassembler_image.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "assembler.h"
-#include "disassembly_listing.h"
+#include "assembler/assembler.h"
+#include "disassembler/disassembly_listing.h"
 #include "listing_images.h"
 
 namespace corvanta {

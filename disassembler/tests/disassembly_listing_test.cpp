@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "disassembler.h"
-#include "disassembly_listing.h"
+#include "disassembler/disassembler.h"
+#include "disassembler/disassembly_listing.h"
 
 namespace corvanta {
 namespace {

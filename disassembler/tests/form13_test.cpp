@@ -5,10 +5,10 @@
 #include <QClipboard>
 #include <QtTest>
 
-#include "dialog_answers.h"
-#include "form13.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "disassembler/form13.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/tests/dialog_answers.h"
 
 namespace corvanta {
 

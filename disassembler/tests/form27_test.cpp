@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include "disassembler/form27.h"
 #include "fake_disassembler_host.h"
-#include "form27.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 

@@ -6,15 +6,15 @@
 #include <fstream>
 #include <random>
 
-#include "assembler.h"
-#include "dialog_answers.h"
+#include "assembler/assembler.h"
+#include "disassembler/form9.h"
 #include "fake_disassembler_host.h"
-#include "form9.h"
-#include "intel_hex_checksum.h"
-#include "number_texts.h"
-#include "pdf_probe.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "foundation/intel_hex_checksum.h"
+#include "foundation/number_texts.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/tests/dialog_answers.h"
+#include "services/tests/pdf_probe.h"
 
 namespace corvanta {
 

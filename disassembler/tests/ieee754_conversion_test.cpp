@@ -1,4 +1,4 @@
-#include "ieee754_conversion.h"
+#include "disassembler/ieee754_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "comma_decimal_locale.h"
-#include "number_texts.h"
-#include "real_numbers.h"
+#include "foundation/number_texts.h"
+#include "foundation/real_numbers.h"
+#include "foundation/tests/comma_decimal_locale.h"
 
 namespace corvanta {
 namespace {

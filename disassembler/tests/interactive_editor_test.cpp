@@ -9,10 +9,10 @@
 #include <fstream>
 #include <set>
 
-#include "assembler.h"
-#include "instruction_templates.h"
-#include "interactive_listing.h"
-#include "operand_keypad.h"
+#include "assembler/assembler.h"
+#include "disassembler/instruction_templates.h"
+#include "disassembler/interactive_listing.h"
+#include "disassembler/operand_keypad.h"
 
 namespace corvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "operand_texts.h"
+#include "disassembler/operand_texts.h"
 
 #include <gtest/gtest.h>
 

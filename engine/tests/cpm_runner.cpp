@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "z80_step.h"
+#include "engine/z80_step.h"
 
 namespace corvanta::testing {
 

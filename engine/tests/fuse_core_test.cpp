@@ -11,11 +11,11 @@
 #include <memory>
 #include <set>
 
+#include "engine/z80_step.h"
+#include "foundation/number_texts.h"
 #include "fuse_cases.h"
-#include "number_texts.h"
 #include "recording_peripherals.h"
 #include "testdata_folder.h"
-#include "z80_step.h"
 
 namespace corvanta::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 #include "test_machine.h"
 
 namespace corvanta::testing {

@@ -2,8 +2,8 @@
 // HALT), the jump target, IFF1/IFF2, R, the counters, and the INT gate that IFF1 keeps closed.
 #include <gtest/gtest.h>
 
-#include "interrupts.h"
-#include "number_texts.h"
+#include "engine/interrupts.h"
+#include "foundation/number_texts.h"
 #include "recording_peripherals.h"
 #include "test_machine.h"
 

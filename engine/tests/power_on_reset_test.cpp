@@ -1,7 +1,7 @@
 // The power-on reset by "FF Power On Defaults", and what it leaves alone.
 #include <gtest/gtest.h>
 
-#include "power_on_reset.h"
+#include "engine/power_on_reset.h"
 #include "test_machine.h"
 
 namespace corvanta::testing {

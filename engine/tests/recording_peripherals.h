@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bus_peripherals.h"
-#include "number_texts.h"
+#include "engine/bus_peripherals.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta::testing {
 

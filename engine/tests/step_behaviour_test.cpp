@@ -3,8 +3,8 @@
 // latch seen through BIT, and the instruction texts.
 #include <gtest/gtest.h>
 
-#include "bus_peripherals.h"
-#include "number_texts.h"
+#include "engine/bus_peripherals.h"
+#include "foundation/number_texts.h"
 #include "test_machine.h"
 
 namespace corvanta::testing {

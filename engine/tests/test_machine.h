@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "machine_state.h"
-#include "z80_step.h"
+#include "engine/machine_state.h"
+#include "engine/z80_step.h"
 
 namespace corvanta::testing {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "interrupts.h"
-#include "number_texts.h"
+#include "engine/interrupts.h"
+#include "foundation/number_texts.h"
 #include "test_machine.h"
 
 namespace corvanta::testing {

@@ -4,9 +4,9 @@
 
 #include <tuple>
 
+#include "engine/zx_services.h"
 #include "recording_peripherals.h"
 #include "test_machine.h"
-#include "zx_services.h"
 
 namespace corvanta::testing {
 namespace {

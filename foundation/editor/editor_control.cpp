@@ -11,11 +11,11 @@
 #include <QWheelEvent>
 
 #include "auto_format.h"
-#include "file_helpers.h"
-#include "installed_fonts.h"
+#include "foundation/file_helpers.h"
+#include "foundation/line_endings.h"
+#include "foundation/text_contrast.h"
+#include "foundation/windows/installed_fonts.h"
 #include "keyword_lexer.h"
-#include "line_endings.h"
-#include "text_contrast.h"
 #include "text_search.h"
 
 namespace corvanta {

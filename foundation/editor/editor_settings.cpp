@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "editor_control.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

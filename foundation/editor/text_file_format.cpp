@@ -3,8 +3,8 @@
 #include <QStringDecoder>
 #include <optional>
 
+#include "foundation/windows_1252_table.h"
 #include "windows_1252.h"
-#include "windows_1252_table.h"
 
 namespace corvanta {
 

@@ -1,6 +1,6 @@
 #include "windows_1252.h"
 
-#include "windows_1252_table.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 

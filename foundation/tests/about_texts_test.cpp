@@ -1,4 +1,4 @@
-#include "about_texts.h"
+#include "foundation/about_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ansi_detection.h"
+#include "foundation/ansi_detection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "ansi_file_notice.h"
+#include "foundation/ansi_file_notice.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 #include "temp_folder.h"
 
 namespace corvanta {

@@ -1,4 +1,4 @@
-#include "checked_number.h"
+#include "foundation/checked_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cycle_time_text.h"
+#include "foundation/cycle_time_text.h"
 
 #include <gtest/gtest.h>
 

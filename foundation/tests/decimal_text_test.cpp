@@ -1,12 +1,12 @@
-#include "decimal_text.h"
+#include "foundation/decimal_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "checked_number.h"
 #include "comma_decimal_locale.h"
-#include "leading_decimal.h"
+#include "foundation/checked_number.h"
+#include "foundation/leading_decimal.h"
 
 namespace corvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "file_helpers.h"
+#include "foundation/file_helpers.h"
 
 #include <gtest/gtest.h>
 

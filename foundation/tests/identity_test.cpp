@@ -1,4 +1,4 @@
-#include "identity.h"
+#include "foundation/identity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "intel_hex_checksum.h"
+#include "foundation/intel_hex_checksum.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {

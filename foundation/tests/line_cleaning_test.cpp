@@ -1,4 +1,4 @@
-#include "line_cleaning.h"
+#include "foundation/line_cleaning.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "line_endings.h"
+#include "foundation/line_endings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "number_literals.h"
+#include "foundation/number_literals.h"
 
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 #include <gtest/gtest.h>
 

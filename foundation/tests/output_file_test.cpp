@@ -1,6 +1,6 @@
 // The one file writer: a save replaces the old file whole or not at all, leaves no temporary
 // file, writes through a symbolic link to the file it names and keeps the old permissions.
-#include "output_file.h"
+#include "foundation/output_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

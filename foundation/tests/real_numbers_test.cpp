@@ -1,4 +1,4 @@
-#include "real_numbers.h"
+#include "foundation/real_numbers.h"
 
 #include <gtest/gtest.h>
 

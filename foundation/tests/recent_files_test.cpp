@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "recent_files.h"
-#include "settings_store.h"
+#include "foundation/recent_files.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

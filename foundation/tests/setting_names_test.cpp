@@ -1,4 +1,4 @@
-#include "setting_names.h"
+#include "foundation/setting_names.h"
 
 #include <gtest/gtest.h>
 

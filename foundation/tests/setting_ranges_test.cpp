@@ -1,6 +1,6 @@
 // Every number with a range of its own, stored as garbage, NaN, +-1e308, INT_MIN or INT_MAX:
 // the store answers a number within the range and keeps that repaired number in the file.
-#include "setting_ranges.h"
+#include "foundation/setting_ranges.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <limits>
 
-#include "setting_names.h"
-#include "settings_store.h"
+#include "foundation/setting_names.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

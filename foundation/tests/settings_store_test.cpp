@@ -1,4 +1,4 @@
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

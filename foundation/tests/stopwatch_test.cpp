@@ -1,4 +1,4 @@
-#include "stopwatch.h"
+#include "foundation/stopwatch.h"
 
 #include <gtest/gtest.h>
 

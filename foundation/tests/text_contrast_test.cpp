@@ -1,4 +1,4 @@
-#include "text_contrast.h"
+#include "foundation/text_contrast.h"
 
 #include <gtest/gtest.h>
 

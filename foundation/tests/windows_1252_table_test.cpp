@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "windows_1252_table.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 namespace {

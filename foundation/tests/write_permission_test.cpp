@@ -1,4 +1,4 @@
-#include "write_permission.h"
+#include "foundation/write_permission.h"
 
 #include <gtest/gtest.h>
 

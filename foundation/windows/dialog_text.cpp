@@ -1,6 +1,6 @@
 #include "dialog_text.h"
 
-#include "identity.h"
+#include "foundation/identity.h"
 
 namespace corvanta {
 

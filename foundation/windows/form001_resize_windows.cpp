@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "foundation/settings_store.h"
 #include "leading_number.h"
 #include "main_font.h"
 #include "scaling.h"
 #include "scaling_math.h"
-#include "settings_store.h"
 #include "theme_colors.h"
 #include "window_manager.h"
 

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "identity.h"
+#include "foundation/identity.h"
+#include "foundation/number_texts.h"
+#include "foundation/settings_store.h"
 #include "input_box.h"
 #include "leading_number.h"
-#include "number_texts.h"
 #include "scaling.h"
 #include "scaling_math.h"
-#include "settings_store.h"
 #include "theme_colors.h"
 #include "window_manager.h"
 

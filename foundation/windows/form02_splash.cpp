@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "identity.h"
+#include "foundation/identity.h"
 
 namespace corvanta {
 

@@ -9,14 +9,14 @@
 #include <QTimer>
 
 #include "dialog_text.h"
-#include "identity.h"
+#include "foundation/identity.h"
+#include "foundation/settings_store.h"
 #include "info_popup_layout.h"
 #include "input_box.h"
 #include "leading_number.h"
 #include "main_font.h"
 #include "scaling.h"
 #include "scaling_math.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "form03_info_popup.h"
-#include "identity.h"
+#include "foundation/identity.h"
 #include "message_box.h"
 
 namespace corvanta {

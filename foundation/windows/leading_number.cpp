@@ -1,6 +1,6 @@
 #include "leading_number.h"
 
-#include "leading_decimal.h"
+#include "foundation/leading_decimal.h"
 
 namespace corvanta {
 

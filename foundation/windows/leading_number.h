@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "checked_number.h"
+#include "foundation/checked_number.h"
 
 namespace corvanta {
 

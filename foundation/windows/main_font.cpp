@@ -1,7 +1,7 @@
 #include "main_font.h"
 
+#include "foundation/settings_store.h"
 #include "installed_fonts.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

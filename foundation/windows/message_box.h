@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "dialog_context.h"
-#include "message_callback.h"
+#include "foundation/message_callback.h"
 
 namespace corvanta {
 

@@ -3,7 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QWheelEvent>
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

@@ -12,11 +12,11 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "foundation/setting_ranges.h"
+#include "foundation/settings_store.h"
 #include "leading_number.h"
 #include "main_font.h"
 #include "scaling_math.h"
-#include "setting_ranges.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

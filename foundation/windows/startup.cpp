@@ -7,8 +7,8 @@
 
 #include "editor_control_check.h"
 #include "form02_splash.h"
+#include "foundation/settings_store.h"
 #include "message_box.h"
-#include "settings_store.h"
 #include "startup_folders.h"
 #include "theme_colors.h"
 #include "window_manager.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "identity.h"
+#include "foundation/identity.h"
 
 namespace corvanta {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMenuBar>
 
-#include "text_contrast.h"
+#include "foundation/text_contrast.h"
 
 namespace corvanta {
 

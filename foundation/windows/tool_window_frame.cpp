@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include "foundation/settings_store.h"
 #include "leading_number.h"
 #include "main_font.h"
 #include "scaling.h"
-#include "settings_store.h"
 #include "theme_colors.h"
 #include "window_place.h"
 

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 
 #include "close_questions.h"
+#include "foundation/settings_store.h"
 #include "leading_number.h"
 #include "main_font.h"
-#include "settings_store.h"
 
 namespace corvanta {
 

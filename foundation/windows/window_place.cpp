@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "foundation/settings_store.h"
 #include "leading_number.h"
 #include "scaling_math.h"
-#include "settings_store.h"
 #include "window_placement.h"
 #include "window_shows.h"
 

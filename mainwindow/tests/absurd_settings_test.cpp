@@ -10,13 +10,13 @@
 #include <QtTest>
 #include <limits>
 
-#include "form1.h"
-#include "info_popup.h"
-#include "leading_number.h"
-#include "modal_driver.h"
-#include "setting_ranges.h"
-#include "settings_store.h"
-#include "window_manager.h"
+#include "foundation/setting_ranges.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/form1.h"
 
 namespace corvanta {
 

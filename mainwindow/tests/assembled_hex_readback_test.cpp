@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "assembler.h"
-#include "error_list.h"
-#include "intel_hex_reader.h"
+#include "assembler/assembler.h"
+#include "assembler/error_list.h"
+#include "mainwindow/intel_hex_reader.h"
 
 namespace corvanta {
 namespace {

@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "editor_control.h"
-#include "form08_message_box.h"
-#include "form1.h"
-#include "form17.h"
-#include "modal_driver.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "asmwindows/form17.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/form1.h"
 
 namespace corvanta {
 

@@ -1,11 +1,11 @@
-#include "autostart_options.h"
+#include "mainwindow/autostart_options.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <set>
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

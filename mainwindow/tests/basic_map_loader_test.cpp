@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "basic_map_loader.h"
+#include "mainwindow/basic_map_loader.h"
 
 namespace corvanta {
 namespace {

@@ -11,18 +11,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "autostart_options.h"
-#include "dialog_script.h"
-#include "editor_control.h"
-#include "form1.h"
-#include "form16.h"
-#include "form17.h"
-#include "form65.h"
-#include "form68.h"
-#include "marker_probe.h"
-#include "test_files.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "asmwindows/form17.h"
+#include "asmwindows/form68.h"
+#include "asmwindows/tests/dialog_script.h"
+#include "asmwindows/tests/marker_probe.h"
+#include "asmwindows/tests/test_files.h"
+#include "basicwindows/form16.h"
+#include "basicwindows/form65.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/autostart_options.h"
+#include "mainwindow/form1.h"
 
 namespace corvanta {
 

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "form06_select_option.h"
-#include "form1.h"
+#include "foundation/windows/form06_select_option.h"
 #include "main_window_fixture.h"
-#include "pdf_probe.h"
+#include "mainwindow/form1.h"
 #include "program_folder.h"
+#include "services/tests/pdf_probe.h"
 
 namespace corvanta {
 

@@ -1,8 +1,8 @@
 // Simulation directives: reading their texts and applying them when execution arrives.
 #include <gtest/gtest.h>
 
+#include "mainwindow/simulation_directives.h"
 #include "run_fixture.h"
-#include "simulation_directives.h"
 
 namespace corvanta {
 namespace {

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "form1.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/form1.h"
 
 namespace corvanta {
 

@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "editor_control.h"
-#include "form05_editor_setup.h"
-#include "form1.h"
-#include "form17.h"
-#include "form68.h"
-#include "modal_driver.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "asmwindows/form17.h"
+#include "asmwindows/form68.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/form1.h"
+#include "services/form05_editor_setup.h"
 
 namespace corvanta {
 

@@ -6,12 +6,12 @@
 #include <QSet>
 #include <QtTest>
 
-#include "form1.h"
-#include "test_settings.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/windows/window_place.h"
+#include "foundation/windows/window_placement.h"
+#include "mainwindow/form1.h"
 #include "tool_window_menus.h"
-#include "window_manager.h"
-#include "window_place.h"
-#include "window_placement.h"
 
 namespace corvanta {
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow/form1.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -6,15 +6,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dialog_context.h"
-#include "form001_resize_windows.h"
-#include "form07_input_box.h"
-#include "form08_message_box.h"
-#include "modal_driver.h"
-#include "scaling.h"
-#include "settings_store.h"
-#include "theme_colors.h"
-#include "window_manager.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/form001_resize_windows.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 

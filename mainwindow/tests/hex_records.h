@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "intel_hex_checksum.h"
+#include "foundation/intel_hex_checksum.h"
 
 namespace corvanta {
 

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "log_texts.h"
+#include "engine/z80_step.h"
+#include "mainwindow/log_texts.h"
+#include "mainwindow/simulation_log.h"
 #include "run_fixture.h"
-#include "simulation_log.h"
-#include "z80_step.h"
 
 namespace corvanta {
 namespace {

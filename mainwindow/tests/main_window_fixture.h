@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "dialog_answers.h"
-#include "form1.h"
-#include "settings_store.h"
-#include "test_settings.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "mainwindow/form1.h"
 
 namespace corvanta {
 

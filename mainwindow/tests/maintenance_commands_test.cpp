@@ -6,18 +6,18 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "autostart_options.h"
-#include "form1.h"
-#include "form17.h"
-#include "form34_change_color_theme.h"
-#include "form44_auto_start.h"
-#include "installed_fonts.h"
+#include "asmwindows/form17.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/modal_above.h"
+#include "foundation/windows/startup.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/tool_window_frame.h"
+#include "foundation/windows/window_manager.h"
 #include "main_window_fixture.h"
-#include "modal_above.h"
-#include "startup.h"
-#include "theme_colors.h"
-#include "tool_window_frame.h"
-#include "window_manager.h"
+#include "mainwindow/autostart_options.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/form44_auto_start.h"
+#include "services/form34_change_color_theme.h"
 
 namespace corvanta {
 namespace {

@@ -1,13 +1,13 @@
-#include "memory_file_writer.h"
+#include "mainwindow/memory_file_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 
+#include "foundation/output_file.h"
 #include "hex_records.h"
-#include "output_file.h"
-#include "program_loader.h"
+#include "mainwindow/program_loader.h"
 #include "temp_folder.h"
 
 namespace corvanta {

@@ -2,10 +2,10 @@
 // during a run, and the number entries with their notices.
 #include <QtTest>
 
-#include "bus.h"
-#include "form1.h"
+#include "engine/bus.h"
+#include "foundation/windows/startup.h"
 #include "main_window_fixture.h"
-#include "startup.h"
+#include "mainwindow/form1.h"
 
 namespace corvanta {
 

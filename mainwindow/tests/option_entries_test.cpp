@@ -1,11 +1,11 @@
-#include "option_entries.h"
+#include "mainwindow/option_entries.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "option_toggles.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "mainwindow/option_toggles.h"
 
 namespace corvanta {
 namespace {

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QtTest>
 
-#include "form1.h"
 #include "hex_records.h"
 #include "main_window_fixture.h"
+#include "mainwindow/form1.h"
 #include "program_folder.h"
 
 namespace corvanta {

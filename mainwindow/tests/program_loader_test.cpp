@@ -1,4 +1,4 @@
-#include "program_loader.h"
+#include "mainwindow/program_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "recent_programs.h"
+#include "mainwindow/recent_programs.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "path_ellipsis.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "mainwindow/path_ellipsis.h"
 
 namespace corvanta {
 namespace {

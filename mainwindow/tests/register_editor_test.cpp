@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "form1.h"
 #include "main_window_fixture.h"
+#include "mainwindow/form1.h"
 
 namespace corvanta {
 

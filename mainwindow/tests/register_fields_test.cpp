@@ -1,4 +1,4 @@
-#include "register_fields.h"
+#include "mainwindow/register_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "instruction_text.h"
+#include "engine/instruction_text.h"
+#include "engine/zx_services.h"
 #include "run_fixture.h"
-#include "zx_services.h"
 
 namespace corvanta {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "run_controller.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "mainwindow/run_controller.h"
 
 namespace corvanta {
 

@@ -9,18 +9,18 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
-#include "about_texts.h"
-#include "click_label.h"
-#include "editor_control.h"
-#include "form1.h"
-#include "form16.h"
-#include "form17.h"
-#include "form99_shortcuts_config.h"
-#include "help_document.h"
-#include "identity.h"
+#include "asmwindows/form17.h"
+#include "basicwindows/form16.h"
+#include "foundation/about_texts.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/identity.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/startup.h"
+#include "foundation/windows/tests/modal_driver.h"
 #include "main_window_fixture.h"
-#include "modal_driver.h"
-#include "startup.h"
+#include "mainwindow/form1.h"
+#include "services/form99_shortcuts_config.h"
+#include "services/help_document.h"
 
 namespace corvanta {
 namespace {

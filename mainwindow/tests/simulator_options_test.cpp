@@ -4,8 +4,8 @@
 
 #include <QTemporaryDir>
 
-#include "settings_store.h"
-#include "simulator_options.h"
+#include "foundation/settings_store.h"
+#include "mainwindow/simulator_options.h"
 
 namespace corvanta {
 namespace {

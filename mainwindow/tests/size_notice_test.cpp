@@ -1,4 +1,4 @@
-#include "size_notice.h"
+#include "mainwindow/size_notice.h"
 
 #include <gtest/gtest.h>
 

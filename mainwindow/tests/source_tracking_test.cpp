@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "editor_control.h"
-#include "form1.h"
-#include "form17.h"
-#include "form68.h"
-#include "marker_probe.h"
-#include "test_settings.h"
+#include "asmwindows/form17.h"
+#include "asmwindows/form68.h"
+#include "asmwindows/tests/marker_probe.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "mainwindow/form1.h"
 
 namespace corvanta {
 

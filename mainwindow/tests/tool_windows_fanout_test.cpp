@@ -1,11 +1,11 @@
-#include "tool_windows_fanout.h"
+#include "mainwindow/tool_windows_fanout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "zx_services.h"
+#include "engine/zx_services.h"
 
 namespace corvanta {
 namespace {

@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QtTest>
 
-#include "assembler.h"
-#include "assembler_host.h"
-#include "form1.h"
-#include "form40.h"
-#include "form41.h"
+#include "assembler/assembler.h"
+#include "assembler/assembler_host.h"
+#include "debugging/form40.h"
+#include "debugging/form41.h"
 #include "main_window_fixture.h"
+#include "mainwindow/form1.h"
 #include "program_folder.h"
 
 namespace corvanta {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "server_api.h"
+#include "peripherals/server_api.h"
 
 namespace corvanta {
 

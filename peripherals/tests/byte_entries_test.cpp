@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "byte_entries.h"
-#include "comma_decimal_locale.h"
+#include "foundation/tests/comma_decimal_locale.h"
+#include "peripherals/byte_entries.h"
 
 namespace corvanta {
 namespace {

@@ -2,7 +2,7 @@
 // and the user's switching, latches and queue.
 #include <gtest/gtest.h>
 
-#include "device_model.h"
+#include "peripherals/device_model.h"
 #include "quiet_bus.h"
 
 namespace corvanta {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "device_settings.h"
 #include "map_settings.h"
+#include "peripherals/device_settings.h"
 
 namespace corvanta {
 namespace {

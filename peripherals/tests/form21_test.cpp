@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "form03_info_popup.h"
-#include "form07_input_box.h"
-#include "form08_message_box.h"
-#include "form1.h"
-#include "form21_external_modules.h"
-#include "info_popup.h"
-#include "modal_driver.h"
-#include "startup.h"
-#include "test_settings.h"
+#include "foundation/windows/form03_info_popup.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/startup.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "mainwindow/form1.h"
+#include "peripherals/form21_external_modules.h"
 
 namespace corvanta {
 

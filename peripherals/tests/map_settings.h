@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "device_settings.h"
+#include "peripherals/device_settings.h"
 
 namespace corvanta {
 

@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
-#include "library_modules.h"
+#include "engine/z80_step.h"
 #include "map_settings.h"
-#include "module_host.h"
+#include "peripherals/library_modules.h"
+#include "peripherals/module_host.h"
+#include "peripherals/server_table.h"
 #include "quiet_bus.h"
-#include "server_table.h"
-#include "z80_step.h"
 
 namespace corvanta {
 

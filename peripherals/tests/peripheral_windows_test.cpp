@@ -15,13 +15,13 @@
 #include <QtTest>
 #include <cstring>
 
-#include "cell_entry_box.h"
-#include "click_label.h"
-#include "form1.h"
-#include "modal_driver.h"
-#include "table_text.h"
-#include "test_settings.h"
-#include "value_dialogs.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "mainwindow/form1.h"
+#include "peripherals/cell_entry_box.h"
+#include "peripherals/table_text.h"
+#include "peripherals/value_dialogs.h"
 
 namespace corvanta {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "bus.h"
-#include "bus_peripherals.h"
+#include "engine/bus.h"
+#include "engine/bus_peripherals.h"
 
 namespace corvanta {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "device_model.h"
 #include "module_rig.h"
+#include "peripherals/device_model.h"
 
 namespace corvanta {
 namespace {

@@ -2,7 +2,7 @@
 // blanks, whole 32-bit numbers, argument counts), what each kind of answer looks like, the
 // arrays' edges and where the socket is. Every method through a real socket is in
 // server_socket_test.cpp.
-#include "server_protocol.h"
+#include "peripherals/server_protocol.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 // clients at once, calls held while an instruction executes or another call runs, a client
 // that takes its answers late, a second server and a stale socket file, and the command-line
 // client corvanta-call.
-#include "server_socket.h"
+#include "peripherals/server_socket.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include <set>
 
 #include "bare_server_host.h"
-#include "server_protocol.h"
+#include "peripherals/server_protocol.h"
 
 namespace corvanta {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "module_rig.h"
-#include "shared_library_check.h"
+#include "peripherals/shared_library_check.h"
 
 namespace corvanta {
 namespace {

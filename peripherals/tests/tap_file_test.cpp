@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "machine_state.h"
-#include "tap_file.h"
+#include "engine/machine_state.h"
+#include "peripherals/tap_file.h"
 
 namespace corvanta {
 namespace {

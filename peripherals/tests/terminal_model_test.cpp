@@ -2,8 +2,8 @@
 // byte lists) and how the queue box shows it.
 #include <gtest/gtest.h>
 
-#include "byte_entries.h"
-#include "terminal_model.h"
+#include "peripherals/byte_entries.h"
+#include "peripherals/terminal_model.h"
 
 namespace corvanta {
 namespace {

@@ -13,17 +13,17 @@
 #include <QTextLayout>
 #include <QtTest>
 
-#include "bus.h"
-#include "click_label.h"
-#include "form07_input_box.h"
-#include "interrupts.h"
-#include "modal_driver.h"
-#include "peripheral_windows.h"
-#include "terminal_screen.h"
-#include "test_settings.h"
-#include "window_manager.h"
-#include "z80_step.h"
-#include "zx_keys.h"
+#include "engine/bus.h"
+#include "engine/interrupts.h"
+#include "engine/z80_step.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "peripherals/peripheral_windows.h"
+#include "peripherals/terminal_screen.h"
+#include "peripherals/zx_keys.h"
 
 namespace corvanta {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "memory_view.h"
-#include "view_texts.h"
-#include "windows_1252.h"
+#include "peripherals/memory_view.h"
+#include "peripherals/view_texts.h"
+#include "peripherals/windows_1252.h"
 
 namespace corvanta {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "zx_keys.h"
-#include "zx_screen.h"
+#include "peripherals/zx_keys.h"
+#include "peripherals/zx_screen.h"
 
 namespace corvanta {
 namespace {

@@ -8,10 +8,10 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-#include "dialog_context.h"
-#include "form61_bug_report.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/tests/test_settings.h"
 #include "scripted_http_server.h"
-#include "test_settings.h"
+#include "services/form61_bug_report.h"
 
 namespace corvanta {
 

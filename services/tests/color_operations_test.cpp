@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "color_operations.h"
+#include "services/color_operations.h"
 
 namespace corvanta {
 namespace {

@@ -3,9 +3,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "color_theme.h"
-#include "theme_colors.h"
-#include "theme_table.h"
+#include "foundation/windows/theme_colors.h"
+#include "services/color_theme.h"
+#include "services/theme_table.h"
 
 namespace corvanta {
 namespace {

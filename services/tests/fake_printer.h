@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "printer_surface.h"
+#include "services/printer_surface.h"
 
 namespace corvanta {
 

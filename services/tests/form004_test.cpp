@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "form004_print_dialog.h"
-#include "form07_input_box.h"
-#include "form08_message_box.h"
-#include "modal_driver.h"
-#include "settings_store.h"
-#include "test_settings.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "services/form004_print_dialog.h"
 
 namespace corvanta {
 

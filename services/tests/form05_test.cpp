@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "form05_editor_setup.h"
-#include "installed_fonts.h"
-#include "test_settings.h"
-#include "text_contrast.h"
+#include "foundation/text_contrast.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "services/form05_editor_setup.h"
 
 namespace corvanta {
 

@@ -4,13 +4,13 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "basic_keywords.h"
-#include "click_label.h"
-#include "compiler_host.h"
-#include "dialog_answers.h"
-#include "form09_maker_panel.h"
-#include "keyword_table.h"
-#include "test_settings.h"
+#include "assembler/keyword_table.h"
+#include "compiler_core/basic_keywords.h"
+#include "compiler_core/compiler_host.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "mainwindow/tests/dialog_answers.h"
+#include "services/form09_maker_panel.h"
 
 namespace corvanta {
 

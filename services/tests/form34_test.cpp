@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "asm_window_test_bed.h"
-#include "color_theme.h"
-#include "form17.h"
-#include "form34_change_color_theme.h"
-#include "form68.h"
-#include "theme_colors.h"
-#include "window_manager.h"
+#include "asmwindows/form17.h"
+#include "asmwindows/form68.h"
+#include "asmwindows/tests/asm_window_test_bed.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "services/color_theme.h"
+#include "services/form34_change_color_theme.h"
 
 namespace corvanta {
 

@@ -5,9 +5,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "form66_text_viewer.h"
-#include "test_settings.h"
-#include "window_manager.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "services/form66_text_viewer.h"
 
 namespace corvanta {
 

@@ -12,10 +12,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "form08_message_box.h"
-#include "form67_help_viewer.h"
-#include "modal_driver.h"
-#include "test_settings.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "services/form67_help_viewer.h"
 
 namespace corvanta {
 

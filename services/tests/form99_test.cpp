@@ -3,12 +3,12 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "click_label.h"
-#include "form99_shortcuts_config.h"
-#include "scaling_math.h"
-#include "settings_store.h"
-#include "shortcut_panel.h"
-#include "test_settings.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/click_label.h"
+#include "foundation/windows/scaling_math.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "services/form99_shortcuts_config.h"
+#include "services/shortcut_panel.h"
 
 namespace corvanta {
 

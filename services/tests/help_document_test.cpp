@@ -2,7 +2,7 @@
 // malformed files the parser must survive.
 #include <gtest/gtest.h>
 
-#include "help_document.h"
+#include "services/help_document.h"
 
 namespace corvanta {
 namespace {

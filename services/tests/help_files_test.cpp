@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "basic_keywords.h"
-#include "help_document.h"
+#include "compiler_core/basic_keywords.h"
+#include "services/help_document.h"
 
 namespace corvanta {
 namespace {

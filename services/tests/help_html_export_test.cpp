@@ -1,7 +1,7 @@
 // The HTML export of a small help document, whole page and body only.
 #include <gtest/gtest.h>
 
-#include "help_html_export.h"
+#include "services/help_html_export.h"
 
 namespace corvanta {
 namespace {

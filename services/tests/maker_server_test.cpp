@@ -1,9 +1,9 @@
 // The maker's server addresses: nothing without a setting, https unless http is written out.
 #include <gtest/gtest.h>
 
-#include "qstring_printer.h"
+#include "foundation/tests/qstring_printer.h"
 
-#include "maker_server.h"
+#include "services/maker_server.h"
 
 namespace corvanta {
 namespace {

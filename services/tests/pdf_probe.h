@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QString>
 
-#include "print_context.h"
+#include "services/print_context.h"
 
 namespace corvanta {
 

@@ -1,8 +1,8 @@
 // How the Print dialog reads a typed answer, and which fonts it offers.
 #include <gtest/gtest.h>
 
-#include "print_dialog_entries.h"
-#include "warning_line.h"
+#include "services/print_dialog_entries.h"
+#include "services/warning_line.h"
 
 namespace corvanta {
 namespace {

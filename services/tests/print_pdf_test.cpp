@@ -5,14 +5,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "dialog_context.h"
-#include "form004_print_dialog.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/tests/test_settings.h"
 #include "pdf_probe.h"
-#include "print_command.h"
-#include "print_text.h"
-#include "qt_printer_surface.h"
-#include "settings_store.h"
-#include "test_settings.h"
+#include "services/form004_print_dialog.h"
+#include "services/print_command.h"
+#include "services/print_text.h"
+#include "services/qt_printer_surface.h"
 
 namespace corvanta {
 

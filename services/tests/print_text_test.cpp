@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "fake_printer.h"
-#include "print_text.h"
-#include "settings_store.h"
+#include "foundation/settings_store.h"
+#include "services/print_text.h"
 
 namespace corvanta {
 namespace {

@@ -1,12 +1,12 @@
 // The shortcut slots: validation and compaction on load, line compaction, and the command list.
 #include <gtest/gtest.h>
 
-#include "qstring_printer.h"
+#include "foundation/tests/qstring_printer.h"
 
-#include "settings_store.h"
-#include "shortcut_command_list.h"
-#include "shortcut_slots.h"
-#include "temp_folder.h"
+#include "foundation/settings_store.h"
+#include "foundation/tests/temp_folder.h"
+#include "services/shortcut_command_list.h"
+#include "services/shortcut_slots.h"
 
 namespace corvanta {
 namespace {

@@ -1,12 +1,12 @@
 // The system report over temporary files, the bug report's message and the load log's file.
 #include <gtest/gtest.h>
 
-#include "qstring_printer.h"
+#include "foundation/tests/qstring_printer.h"
 
-#include "bug_report_message.h"
-#include "load_log_file.h"
-#include "system_report.h"
-#include "temp_folder.h"
+#include "foundation/tests/temp_folder.h"
+#include "services/bug_report_message.h"
+#include "services/load_log_file.h"
+#include "services/system_report.h"
 
 namespace corvanta {
 namespace {

@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "dialog_answers.h"
-#include "form60_updates.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "mainwindow/tests/dialog_answers.h"
 #include "scripted_http_server.h"
-#include "test_settings.h"
+#include "services/form60_updates.h"
 
 namespace corvanta {
 

@@ -1,9 +1,9 @@
 // The version history page's clean-up and the latest release it names.
 #include <gtest/gtest.h>
 
-#include "qstring_printer.h"
+#include "foundation/tests/qstring_printer.h"
 
-#include "version_history.h"
+#include "services/version_history.h"
 
 namespace corvanta {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "auto_format.h"
+#include "foundation/editor/auto_format.h"
 
 namespace corvanta {
 namespace {

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor_control.h"
-#include "editor_settings.h"
-#include "settings_store.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

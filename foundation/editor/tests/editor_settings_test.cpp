@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "editor_settings.h"
-#include "settings_store.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "marks_text.h"
+#include "foundation/editor/marks_text.h"
 
 namespace corvanta {
 namespace {

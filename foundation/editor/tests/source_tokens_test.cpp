@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "source_tokens.h"
+#include "foundation/editor/source_tokens.h"
 
 namespace corvanta {
 namespace {

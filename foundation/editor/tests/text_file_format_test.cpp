@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text_file_format.h"
+#include "foundation/editor/text_file_format.h"
 
 namespace corvanta {
 namespace {

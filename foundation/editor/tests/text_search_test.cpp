@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text_search.h"
+#include "foundation/editor/text_search.h"
 
 namespace corvanta {
 namespace {

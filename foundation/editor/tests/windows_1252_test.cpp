@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "windows_1252.h"
+#include "foundation/editor/windows_1252.h"
 
 namespace corvanta {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "file_dialogs.h"
+#include "foundation/windows/file_dialogs.h"
 #include "modal_driver.h"
 
 namespace corvanta {

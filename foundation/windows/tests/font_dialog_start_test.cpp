@@ -2,7 +2,7 @@
 #include <QFontDialog>
 #include <QtTest>
 
-#include "installed_fonts.h"
+#include "foundation/windows/installed_fonts.h"
 
 namespace corvanta {
 

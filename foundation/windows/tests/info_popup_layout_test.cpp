@@ -1,4 +1,4 @@
-#include "info_popup_layout.h"
+#include "foundation/windows/info_popup_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "form03_info_popup.h"
-#include "form07_input_box.h"
-#include "form08_message_box.h"
-#include "info_popup.h"
+#include "foundation/windows/form03_info_popup.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/info_popup.h"
 #include "modal_driver.h"
 #include "test_settings.h"
 

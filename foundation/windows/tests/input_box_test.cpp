@@ -4,10 +4,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "form03_info_popup.h"
-#include "form07_input_box.h"
-#include "info_popup.h"
-#include "input_box.h"
+#include "foundation/windows/form03_info_popup.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/input_box.h"
 #include "modal_driver.h"
 #include "test_settings.h"
 

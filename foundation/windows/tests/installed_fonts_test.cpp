@@ -1,4 +1,4 @@
-#include "installed_fonts.h"
+#include "foundation/windows/installed_fonts.h"
 
 #include <gtest/gtest.h>
 

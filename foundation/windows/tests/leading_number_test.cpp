@@ -1,4 +1,4 @@
-#include "leading_number.h"
+#include "foundation/windows/leading_number.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "form08_message_box.h"
-#include "message_box.h"
+#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/message_box.h"
 #include "modal_driver.h"
 #include "test_settings.h"
 

@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "modal_above.h"
+#include "foundation/windows/modal_above.h"
+#include "foundation/windows/window_manager.h"
 #include "modal_driver.h"
-#include "window_manager.h"
 
 namespace corvanta {
 

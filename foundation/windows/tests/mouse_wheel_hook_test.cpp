@@ -2,7 +2,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "mouse_wheel_hook.h"
+#include "foundation/windows/mouse_wheel_hook.h"
 #include "test_settings.h"
 
 namespace corvanta {

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "form01_select_options.h"
-#include "form06_select_option.h"
-#include "form07_input_box.h"
+#include "foundation/windows/form01_select_options.h"
+#include "foundation/windows/form06_select_option.h"
+#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/theme_colors.h"
 #include "modal_driver.h"
 #include "test_settings.h"
-#include "theme_colors.h"
 
 namespace corvanta {
 

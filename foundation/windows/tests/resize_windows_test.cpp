@@ -3,10 +3,10 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "form001_resize_windows.h"
-#include "scaling.h"
+#include "foundation/windows/form001_resize_windows.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/window_manager.h"
 #include "test_settings.h"
-#include "window_manager.h"
 
 namespace corvanta {
 

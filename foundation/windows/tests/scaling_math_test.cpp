@@ -1,4 +1,4 @@
-#include "scaling_math.h"
+#include "foundation/windows/scaling_math.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "scaling.h"
-#include "scaling_math.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
 #include "test_settings.h"
 
 namespace corvanta {

@@ -4,14 +4,14 @@
 #include <QLockFile>
 #include <QtTest>
 
-#include "editor_control_check.h"
-#include "form02_splash.h"
-#include "message_box.h"
+#include "foundation/windows/editor_control_check.h"
+#include "foundation/windows/form02_splash.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/startup.h"
+#include "foundation/windows/startup_folders.h"
+#include "foundation/windows/window_manager.h"
 #include "modal_driver.h"
-#include "startup.h"
-#include "startup_folders.h"
 #include "test_settings.h"
-#include "window_manager.h"
 
 namespace corvanta {
 

@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "settings_store.h"
+#include "foundation/settings_store.h"
 
 namespace corvanta {
 

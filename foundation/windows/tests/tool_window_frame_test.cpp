@@ -3,9 +3,9 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/tool_window_frame.h"
 #include "test_settings.h"
-#include "theme_colors.h"
-#include "tool_window_frame.h"
 
 namespace corvanta {
 

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "close_questions.h"
-#include "installed_fonts.h"
+#include "foundation/windows/close_questions.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/window_manager.h"
 #include "test_settings.h"
-#include "window_manager.h"
 
 namespace corvanta {
 

@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "foundation/windows/window_place.h"
 #include "test_settings.h"
-#include "window_place.h"
 
 namespace corvanta {
 

@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "foundation/windows/window_placement.h"
 
 #include <gtest/gtest.h>
 

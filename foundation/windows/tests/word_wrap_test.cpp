@@ -1,4 +1,4 @@
-#include "word_wrap.h"
+#include "foundation/windows/word_wrap.h"
 
 #include <gtest/gtest.h>
 

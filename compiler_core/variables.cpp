@@ -2,9 +2,9 @@
 
 #include "compile_errors.h"
 #include "compile_reports.h"
+#include "foundation/number_literals.h"
+#include "foundation/number_texts.h"
 #include "name_rules.h"
-#include "number_literals.h"
-#include "number_texts.h"
 #include "ram_map.h"
 #include "type_codes.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "compile_errors.h"
-#include "number_texts.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta {
 

@@ -1,6 +1,6 @@
 #include "source_lines.h"
 
-#include "line_cleaning.h"
+#include "foundation/line_cleaning.h"
 
 namespace corvanta {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "compile_errors.h"
+#include "foundation/number_literals.h"
+#include "foundation/plain_text.h"
 #include "name_rules.h"
-#include "number_literals.h"
-#include "plain_text.h"
 #include "source_lines.h"
 #include "type_codes.h"
 

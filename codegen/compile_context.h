@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "asm_output.h"
-#include "compile_state.h"
-#include "control_stacks.h"
-#include "line_protection.h"
+#include "assembler/line_protection.h"
+#include "compiler_core/compile_state.h"
+#include "compiler_core/control_stacks.h"
 #include "statement_callbacks.h"
 #include "string_functions.h"
 #include "temporaries.h"

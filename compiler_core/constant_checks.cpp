@@ -1,10 +1,10 @@
 #include "constant_checks.h"
 
 #include "compile_errors.h"
-#include "decimal_text.h"
+#include "foundation/decimal_text.h"
+#include "foundation/number_literals.h"
+#include "foundation/real_numbers.h"
 #include "name_rules.h"
-#include "number_literals.h"
-#include "real_numbers.h"
 #include "symbol_lookup.h"
 
 namespace corvanta {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "compile_state.h"
-#include "plain_text.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 
