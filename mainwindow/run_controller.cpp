@@ -172,9 +172,64 @@ void RunController::basic_line_service(bool tracking) {
   }
 }
 
+void RunController::run_batch() {
+  const auto deadline = std::chrono::steady_clock::now() + ultimate_budget;
+  bool ended = false;
+  do {
+    const Batch batch = choose_batch();
+    switch (batch.kind) {
+      case BatchKind::services_due: ended = run_serviced_steps(this, true); break;
+      case BatchKind::quiet: ended = run_quiet_batch(); break;
+      case BatchKind::basic_lines: ended = run_basic_line_steps(); break;
+      case BatchKind::zx: ended = run_zx_batch(*batch.zx); break;
+      case BatchKind::zx_and_modules:
+        zx_and_modules_.link = batch.zx_and_modules_link;
+        ended = run_serviced_steps(&zx_and_modules_, false);
+        break;
+      case BatchKind::every_step: ended = run_serviced_steps(this, false); break;
+    }
+  } while (!ended && std::chrono::steady_clock::now() < deadline);
+  m_.services = this;
+}
+
+RunController::Batch RunController::choose_batch() {
+  if (!ultimate_step_without_services()) return {BatchKind::services_due};
+  if (!tools_ || tools_->idle_between_instructions()) return {BatchKind::quiet};
+  if (tools_->idle_apart_from_basic_lines()) return {BatchKind::basic_lines};
+  // The ZX Spectrum keyboard answers every IN while its interface is on, so no prompt runs then.
+  if (ZxState* zx = tools_->zx_only_between_instructions()) return {BatchKind::zx, zx};
+  if (tools_->zx_and_modules_only_between_instructions())
+    return {BatchKind::zx_and_modules, nullptr, tools_->zx_and_modules_link()};
+  return {BatchKind::every_step};
+}
+
+// Single steps, each followed by the given services. With until_nothing_due the batch stops as
+// soon as the run's own work between steps is done, so that the next one may choose a lighter kind.
+bool RunController::run_serviced_steps(StepServices* services, bool until_nothing_due) {
+  m_.services = services;
+  bool ended = false;
+  for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
+    z80_step(m_);
+    ended = loop_should_end();
+    if (until_nothing_due && ultimate_step_without_services()) break;
+  }
+  return ended;
+}
+
+// Only the step itself can end the run (a stop request), and the engine's batch stops right
+// after it; it stops too after a step whose IN prompt let window events run, which then gets
+// the services they may have asked for.
+bool RunController::run_quiet_batch() {
+  m_.services = nullptr;
+  z80_run(m_, steps_between_clock_reads);
+  if (m_.devices.in_prompt_ran && !ultimate_step_without_services()) after_instruction();
+  return loop_should_end();
+}
+
 // Steps that serve only the BASIC Compiler window: its breakpoint list, and its mark, which
 // moves once after the steps to the last new statement reached (before a stop, at once).
 bool RunController::run_basic_line_steps() {
+  m_.services = nullptr;
   const bool tracking = tools_->basic_window_open() && s_.basic_step_available();
   if (!tracking) s_.basic_tracked_pc = 0;
   int32_t reached = -1;
@@ -203,50 +258,14 @@ bool RunController::run_basic_line_steps() {
   return ended;
 }
 
-// The services of a batch are chosen for its first step. Only the IN prompt lets window events
-// run during the steps; when one of them (a Stop, an NMI or INT press, the Step By Step answer,
-// the refresh timer) or an interrupt a step filed asks for more, that step gets the whole
-// chain; once the chain has nothing extra left to do, the next batch chooses again.
-void RunController::run_batch() {
-  const auto deadline = std::chrono::steady_clock::now() + ultimate_budget;
-  bool ended = false;
-  do {
-    const bool bare = ultimate_step_without_services();
-    const bool quiet = bare && (!tools_ || tools_->idle_between_instructions());
-    const bool basic_lines = bare && !quiet && tools_->idle_apart_from_basic_lines();
-    // The ZX Spectrum keyboard answers every IN while its interface is on, so no prompt runs then.
-    ZxState* zx = bare && !quiet && !basic_lines ? tools_->zx_only_between_instructions() : nullptr;
-    const bool zx_and_modules =
-        bare && !quiet && !basic_lines && !zx && tools_->zx_and_modules_only_between_instructions();
-    zx_and_modules_.link = zx_and_modules ? tools_->zx_and_modules_link() : nullptr;
-    m_.services = quiet || basic_lines || zx ? nullptr
-                  : zx_and_modules_.link     ? &zx_and_modules_
-                                             : static_cast<StepServices*>(this);
-    if (basic_lines) {
-      ended = run_basic_line_steps();
-    } else if (quiet) {
-      // Only the step itself can end the run (a stop request), and the engine's batch stops
-      // right after it; it stops too after a step whose IN prompt let window events run, which
-      // then gets the services they may have asked for.
-      z80_run(m_, steps_between_clock_reads);
-      if (m_.devices.in_prompt_ran && !ultimate_step_without_services()) after_instruction();
-      ended = loop_should_end();
-    } else if (zx) {
-      // The frame interrupt and the traps inside the engine's batch, which stops after a step
-      // that leaves work for the windows.
-      ZxActions actions;
-      z80_run_zx(m_, *zx, steps_between_clock_reads, actions);
-      if (actions.any()) tools_->zx_actions(actions);
-      ended = loop_should_end();
-    } else {
-      for (int i = 0; i < steps_between_clock_reads && !ended; ++i) {
-        z80_step(m_);
-        ended = loop_should_end();
-        if (!bare && ultimate_step_without_services()) break;
-      }
-    }
-  } while (!ended && std::chrono::steady_clock::now() < deadline);
-  m_.services = this;
+// The frame interrupt and the traps run inside the engine's batch, which stops after a step
+// that leaves work for the windows.
+bool RunController::run_zx_batch(ZxState& zx) {
+  m_.services = nullptr;
+  ZxActions actions;
+  z80_run_zx(m_, zx, steps_between_clock_reads, actions);
+  if (actions.any()) tools_->zx_actions(actions);
+  return loop_should_end();
 }
 
 // Extremely Fast: every step runs its services and sets the panel's texts, but the window is

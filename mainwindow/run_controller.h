@@ -81,6 +81,30 @@ class RunController final : public QObject, public StepServices {
     RunController& run_;
   };
 
+  // The ways an Ultimate batch of steps runs, chosen before its first step (choose_batch). Only
+  // the IN prompt lets window events run during a batch; a batch stops early when a step leaves
+  // work that its kind does not serve, and the next batch chooses again.
+  //
+  //   kind             chosen while                                  after each step
+  //   services_due     the run has work of its own between steps:    the whole chain, until that
+  //                    the refresh tick, the log, an NMI, INT or      work is done
+  //                    rate request, Run To Next BASIC Statement,
+  //                    a #sim directive, a Fast Debugger breakpoint
+  //   quiet            no tool window wants anything between steps   nothing: the engine's batch
+  //   basic_lines      only the BASIC Compiler window wants steps    its statement mark and the
+  //                                                                  BASIC breakpoints
+  //   zx               only the ZX Spectrum interface wants steps    its frame interrupt and
+  //                                                                  traps, inside the engine's batch
+  //   zx_and_modules   only the ZX Spectrum interface and the        their own service alone
+  //                    external modules want steps
+  //   every_step       another tool window wants every step          the whole chain
+  enum class BatchKind { services_due, quiet, basic_lines, zx, zx_and_modules, every_step };
+  struct Batch {
+    BatchKind kind;
+    ZxState* zx = nullptr;                       // zx: the interface's state
+    ToolWindows* zx_and_modules_link = nullptr;  // zx_and_modules: the link that serves them
+  };
+
   void start_loop();
   void schedule(int interval_ms);
   void finish_loop();
@@ -88,9 +112,13 @@ class RunController final : public QObject, public StepServices {
   bool ultimate_step_without_services() const;
   // The mark of a new BASIC statement; tracking: the BASIC window is open and follows a ready map.
   void basic_line_service(bool tracking);
-  // True when the loop is to end.
-  bool run_basic_line_steps();
   void run_batch();
+  Batch choose_batch();
+  // Each runs one batch of its kind; true when the loop is to end.
+  bool run_serviced_steps(StepServices* services, bool until_nothing_due);
+  bool run_quiet_batch();
+  bool run_basic_line_steps();
+  bool run_zx_batch(ZxState& zx);
   void run_frame();
   void pass();
   void set_rate(int32_t rate);
