@@ -2,8 +2,6 @@
 
 #include "foundation/windows/file_dialogs.h"
 
-#include "foundation/windows/file_dialogs.h"
-
 namespace corvanta {
 
 FileChoice choose_program_file(QWidget* owner, const FileDialogRequest& request) {

@@ -13,7 +13,6 @@
 #include "foundation/windows/form001_resize_windows.h"
 #include "foundation/windows/form03_info_popup.h"
 #include "foundation/windows/info_popup.h"
-#include "foundation/windows/input_box.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"

@@ -11,7 +11,6 @@
 #include "foundation/windows/form001_resize_windows.h"
 #include "foundation/windows/form07_input_box.h"
 #include "foundation/windows/form08_message_box.h"
-#include "foundation/windows/scaling.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"

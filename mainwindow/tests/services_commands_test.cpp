@@ -13,7 +13,6 @@
 #include "basicwindows/form16.h"
 #include "foundation/about_texts.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/identity.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/tests/modal_driver.h"
