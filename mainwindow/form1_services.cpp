@@ -11,8 +11,8 @@
 
 namespace corvanta {
 
-// Every tool item opens its window through the tool-window links; an item stays disabled
-// until the window behind it is part of the program.
+// Every tool item opens its window through the tool-window links; connect_menus enables the
+// items as it adds the link that opens their windows.
 void Form1::connect_tool_and_help_commands() {
   for (const ToolCommand& command : tool_commands) {
     QAction* item = menus_.top[3]->findChild<QAction*>(QString::fromLatin1(command.item));

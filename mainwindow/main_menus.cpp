@@ -22,7 +22,7 @@ QAction* add_item(QMenu* menu, const Item& item, bool enabled) {
   return action;
 }
 
-// Items of commands that belong to windows and dialogs not yet in the program.
+// Items whose commands the main window connects, and enables, after the menus are built.
 void add_disabled(QMenu* menu, std::initializer_list<Item> items) {
   for (const Item& item : items) add_item(menu, item, false);
 }

@@ -1,6 +1,6 @@
 // The menu bar of the main window: File, Simulation, Rate, Tools, Options and Help, and the
-// two menu-bar commands of step mode. Every item of the simulator is present; the items whose
-// windows or commands are not part of the program yet stay disabled.
+// two menu-bar commands of step mode. The Tools, Options and Help items are built disabled;
+// the main window enables each one where it connects the item's command.
 #pragma once
 
 #include <QAction>
