@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/startup.h"
+#include "show_raised.h"
 
 namespace corvanta {
 
@@ -19,22 +20,18 @@ AssemblerWindowLink::AssemblerWindowLink(Form1& main_window) : MainWindowSimulat
 
 AssemblerWindowLink::~AssemblerWindowLink() { delete window_; }
 
-void AssemblerWindowLink::open_assembler_window() {
+Form17& AssemblerWindowLink::created_window() {
   if (!window_) {
     window_ = new Form17(*context_);
     window_->Form_Load();
   }
-  window_->show();
-  window_->raise();
-  window_->activateWindow();
+  return *window_;
 }
 
+void AssemblerWindowLink::open_assembler_window() { show_raised(&created_window()); }
+
 void AssemblerWindowLink::show_included_file_line(const QString& path, int32_t line) {
-  if (!window_) {
-    window_ = new Form17(*context_);
-    window_->Form_Load();
-  }
-  window_->prikazifajl(path, line, 0);
+  created_window().prikazifajl(path, line, 0);
 }
 
 void AssemblerWindowLink::run_started(uint16_t pc) {

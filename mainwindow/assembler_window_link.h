@@ -43,6 +43,9 @@ class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
   void open_window(int16_t window) override;
 
  private:
+  // The one assembler window, created and loaded when there is none.
+  Form17& created_window();
+
   ProgramFolders program_folders_;
   std::unique_ptr<AsmWindowContext> context_;
   QPointer<Form17> window_;

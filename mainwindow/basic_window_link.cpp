@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
+#include "show_raised.h"
 
 namespace corvanta {
 
@@ -33,9 +34,7 @@ void BasicWindowLink::open_basic_window() {
     window_ = new Form16(*context_);
     window_->Form_Load();
   }
-  window_->show();
-  window_->raise();
-  window_->activateWindow();
+  show_raised(window_);
 }
 
 const BasicLineMap& BasicWindowLink::basic_map() const { return main_window_.context().basic_map; }

@@ -6,6 +6,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/window_manager.h"
+#include "show_raised.h"
 
 namespace corvanta {
 namespace {
@@ -41,9 +42,7 @@ void DebugWindowsLink::menubreak_Click() {
     form8_ = new Form8(*this);
     form8_->Form_Load();
   }
-  form8_->show();
-  form8_->raise();
-  form8_->activateWindow();
+  show_raised(form8_);
 }
 
 void DebugWindowsLink::menulogviewer_Click() {
@@ -51,9 +50,7 @@ void DebugWindowsLink::menulogviewer_Click() {
     form26_ = new Form26(log_state_, main_window_.context().last_path);
     form26_->Form_Load();
   }
-  form26_->show();
-  form26_->raise();
-  form26_->activateWindow();
+  show_raised(form26_);
 }
 
 void DebugWindowsLink::menuwatch_Click() {
@@ -61,9 +58,7 @@ void DebugWindowsLink::menuwatch_Click() {
     form39_ = new Form39(*this);
     form39_->Form_Load();
   }
-  form39_->show();
-  form39_->raise();
-  form39_->activateWindow();
+  show_raised(form39_);
 }
 
 Form63& DebugWindowsLink::open_viewer() {

@@ -2,18 +2,9 @@
 
 #include "form1.h"
 #include "foundation/settings_store.h"
+#include "show_raised.h"
 
 namespace corvanta {
-namespace {
-
-template <typename Window>
-void bring_up(Window* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
-
-}  // namespace
 
 DisassemblerWindowsLink::DisassemblerWindowsLink(Form1& main_window) : main_window_(main_window) {}
 
@@ -28,7 +19,7 @@ void DisassemblerWindowsLink::open_disassembler() {
     disassembler_ = new Form9(*this);
     disassembler_->Form_Load();
   }
-  bring_up(disassembler_.data());
+  show_raised(disassembler_);
 }
 
 void DisassemblerWindowsLink::open_ieee754_tool() {
@@ -36,7 +27,7 @@ void DisassemblerWindowsLink::open_ieee754_tool() {
     ieee754_tool_ = new Form13;
     ieee754_tool_->Form_Load();
   }
-  bring_up(ieee754_tool_.data());
+  show_raised(ieee754_tool_);
 }
 
 void DisassemblerWindowsLink::open_interactive_editor() {
@@ -44,7 +35,7 @@ void DisassemblerWindowsLink::open_interactive_editor() {
     interactive_editor_ = new Form27(*this);
     interactive_editor_->Form_Load();
   }
-  bring_up(interactive_editor_.data());
+  show_raised(interactive_editor_);
 }
 
 QString DisassemblerWindowsLink::program_file() const { return main_window_.program_file; }

@@ -2,17 +2,9 @@
 
 #include "form1.h"
 #include "foundation/settings_store.h"
+#include "show_raised.h"
 
 namespace corvanta {
-namespace {
-
-void show_raised(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
-}
-
-}  // namespace
 
 ServicesLink::ServicesLink(Form1& main_window, SettingsStore& store) : main_window_(main_window), store_(store) {}
 

@@ -1,0 +1,15 @@
+// How the window links bring up a modeless window: shown, raised above the others and made
+// the active one, whether it was just created or already open.
+#pragma once
+
+#include <QWidget>
+
+namespace corvanta {
+
+inline void show_raised(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace corvanta
