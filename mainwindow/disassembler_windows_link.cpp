@@ -1,7 +1,6 @@
 #include "disassembler_windows_link.h"
 
 #include "form1.h"
-#include "foundation/settings_store.h"
 #include "show_raised.h"
 
 namespace corvanta {
@@ -50,10 +49,7 @@ bool DisassemblerWindowsLink::relative_branch_hex() const {
   return main_window_.context().machine.settings.relative_branch_hex;
 }
 
-void DisassemblerWindowsLink::set_last_path(const QString& folder) {
-  main_window_.context().last_path = folder;
-  SettingsStore::instance().save_setting(QStringLiteral("Last Path"), folder);
-}
+void DisassemblerWindowsLink::set_last_path(const QString& folder) { main_window_.set_last_path(folder); }
 
 void DisassemblerWindowsLink::open_window(int16_t window) {
   if (window == 9) open_disassembler();

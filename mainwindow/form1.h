@@ -94,6 +94,8 @@ class Form1 : public QMainWindow, public RunHost {
   // and the program loaded, with the menus off around it.
   void load_built_program(const QString& path);
   void msg_stop_sim();
+  // The folder the program commands and the tool windows start in, kept as "Last Path".
+  void set_last_path(const QString& folder);
   // The dialogs the program commands open; tests answer them.
   void set_file_chooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
   // Options menu.
@@ -209,6 +211,8 @@ class Form1 : public QMainWindow, public RunHost {
   void connect_file_commands();
   // Loads last_path + name after clear_memory, with the menus off around it.
   void load_cleared(const QString& name);
+  // The memory views redrawn after a load, when "Refresh Memory Editor New" is 1.
+  void refresh_views_after_load();
   bool refused_during_run();
   MemorySpan memory() { return MemorySpan(context_.machine.memory.data(), address_space_size); }
 

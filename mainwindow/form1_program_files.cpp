@@ -71,6 +71,15 @@ void Form1::notify(const QString& text, int32_t style) {
 
 void Form1::msg_stop_sim() { notify(QStringLiteral("Please stop the simulation first."), 64); }
 
+void Form1::set_last_path(const QString& folder) {
+  context_.last_path = folder;
+  store().save_setting(QStringLiteral("Last Path"), folder);
+}
+
+void Form1::refresh_views_after_load() {
+  if (tools_ && store().get_setting_num(QStringLiteral("Refresh Memory Editor New"), 1) == 1) tools_->refresh_views();
+}
+
 bool Form1::refused_during_run() {
   if (!context_.run.sim_running) return false;
   msg_stop_sim();
@@ -111,7 +120,7 @@ void Form1::load_program_file(const QString& name) {
   }
   set_program_label(path);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (tools_ && store().get_setting_num(QStringLiteral("Refresh Memory Editor New"), 1) == 1) tools_->refresh_views();
+  refresh_views_after_load();
   run_->show_machine();
   notify(message, 0);
   loadbasicstepbystep(path);
@@ -119,8 +128,7 @@ void Form1::load_program_file(const QString& name) {
 }
 
 void Form1::load_built_program(const QString& path) {
-  context_.last_path = folder_of(path);
-  store().save_setting(QStringLiteral("Last Path"), context_.last_path);
+  set_last_path(folder_of(path));
   load_cleared(name_of(path));
 }
 
@@ -143,8 +151,7 @@ void Form1::menuload_Click() {
   const FileChoice choice = choose_file_(this, {QStringLiteral("Select Program File"), context_.last_path,
                                                 store().get_setting_num(filter_setting, 1), false});
   if (choice.path.isEmpty()) return;
-  context_.last_path = folder_of(choice.path);
-  store().save_setting(QStringLiteral("Last Path"), context_.last_path);
+  set_last_path(folder_of(choice.path));
   const QString name = name_of(choice.path);
   store().save_setting_num(filter_setting, filter_index_of_name(name.toStdString(), choice.filter_index));
   load_cleared(name);
@@ -162,8 +169,7 @@ void Form1::reload_program() {
     notify(QStringLiteral("The file does not exist any more."), 64);
     return;
   }
-  context_.last_path = folder_of(path);
-  store().save_setting(QStringLiteral("Last Path"), context_.last_path);
+  set_last_path(folder_of(path));
   load_cleared(name_of(path));
 }
 
@@ -179,8 +185,7 @@ void Form1::autostartload() {
     store().save_setting(auto_start_setting, QString());
     return;
   }
-  context_.last_path = folder_of(path);
-  store().save_setting(QStringLiteral("Last Path"), context_.last_path);
+  set_last_path(folder_of(path));
   clear_memory();
   load_program_file(name_of(path));
 }
@@ -244,7 +249,7 @@ void Form1::menuload2_Click() {
   auto& cells = context_.machine.memory;
   if (hex) std::copy(hex_.hex_image.begin() + first, hex_.hex_image.begin() + size, cells.begin() + offset + first);
   else std::copy(bytes.begin(), bytes.end(), cells.begin() + offset);
-  if (tools_ && store().get_setting_num(QStringLiteral("Refresh Memory Editor New"), 1) == 1) tools_->refresh_views();
+  refresh_views_after_load();
   notify(QString::fromStdString(bytes_loaded_notice(size)), 0);
 }
 
