@@ -6,6 +6,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/scaling.h"
 #include "services/form99_shortcuts_config.h"
+#include "services/shortcut_command_list.h"
 
 namespace corvanta {
 
@@ -18,6 +19,13 @@ void Form1::connect_shortcut_panel() {
     const int32_t command = shortcuts_.panel_slots.shortcut_slots[line][slot];
     run_shortcut_command(shortcuts_.commands.shortcut_command_captions.at(command));
   });
+}
+
+// A disabled item does not run, so a command that is not available now does nothing.
+void Form1::run_shortcut_command(const QString& caption) {
+  const QString name = shortcut_menu_item(caption);
+  if (name.isEmpty()) return;
+  if (auto* item = menuBar()->findChild<QAction*>(name)) item->trigger();
 }
 
 // A window that has its size already grows or shrinks by the change of the panel's height;

@@ -1,10 +1,9 @@
-// The shortcuts panel's commands and the tips.
+// The tips: once at the second start by the tips timer, and from Help - Show Tips.
 #include "form1.h"
 #include "foundation/identity.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/startup.h"
-#include "services/shortcut_command_list.h"
 #include "tips.h"
 
 namespace corvanta {
@@ -13,13 +12,6 @@ namespace {
 QString product() { return QString::fromStdString(product_name); }
 
 }  // namespace
-
-// A disabled item does not run, so a command that is not available now does nothing.
-void Form1::run_shortcut_command(const QString& caption) {
-  const QString name = shortcut_menu_item(caption);
-  if (name.isEmpty()) return;
-  if (auto* item = menuBar()->findChild<QAction*>(name)) item->trigger();
-}
 
 void Form1::show_tips() {
   for (const Tip& tip : tips()) {
