@@ -20,6 +20,21 @@ uint8_t with_bit(uint8_t x, int32_t bit, int32_t value) {
   return x;
 }
 
+// Targets, bits and values outside their ranges are stored as written; applying one uses the
+// low 16 bits of a memory address, the low 8 bits of a port, byte and bit position, so no
+// directive can reach outside the machine.
+void simdir_apply(Machine& m, const SimDirective& d) {
+  const uint8_t value = static_cast<uint8_t>(d.value);
+  const int32_t bit = d.bit & 7;
+  if (d.kind == 1) {
+    const uint16_t address = static_cast<uint16_t>(d.target);
+    writemem(m, address, d.bit < 0 ? value : with_bit(readmem(m, address), bit, d.value));
+  } else {
+    const uint8_t port = static_cast<uint8_t>(d.target);
+    writeio(m, port, d.bit < 0 ? value : with_bit(readio(m, port), bit, d.value));
+  }
+}
+
 }  // namespace
 
 void SimDirectives::simdir_add(std::string_view text, int32_t code_address, int32_t port_flag) {
@@ -38,21 +53,6 @@ void SimDirectives::simdir_add(std::string_view text, int32_t code_address, int3
   d.target = number_at_start(inner);
   d.value = number_at_start(text.substr(equals + 1));
   entries_.push_back(d);
-}
-
-// Targets, bits and values outside their ranges are stored as written; applying one uses the
-// low 16 bits of a memory address, the low 8 bits of a port, byte and bit position, so no
-// directive can reach outside the machine.
-void simdir_apply(Machine& m, const SimDirective& d) {
-  const uint8_t value = static_cast<uint8_t>(d.value);
-  const int32_t bit = d.bit & 7;
-  if (d.kind == 1) {
-    const uint16_t address = static_cast<uint16_t>(d.target);
-    writemem(m, address, d.bit < 0 ? value : with_bit(readmem(m, address), bit, d.value));
-  } else {
-    const uint8_t port = static_cast<uint8_t>(d.target);
-    writeio(m, port, d.bit < 0 ? value : with_bit(readio(m, port), bit, d.value));
-  }
 }
 
 void SimDirectives::apply_at(Machine& m, uint16_t pc) const {

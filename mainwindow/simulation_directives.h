@@ -34,6 +34,4 @@ class SimDirectives {
   std::vector<SimDirective> entries_;
 };
 
-void simdir_apply(Machine& m, const SimDirective& d);
-
 }  // namespace corvanta
