@@ -210,7 +210,6 @@ void Form1::settheme() {
 void Form1::load_settings() {
   SettingsStore& store = SettingsStore::instance();
   context_.last_path = store.get_setting(QStringLiteral("Last Path"), app_state().data_folder);
-  store.get_setting(QStringLiteral("Last Path 2"), app_state().data_folder);
   show_option_marks();
   dialog_context().show_confirmations = store.get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
   SimulatorOptions& o = context_.options;
