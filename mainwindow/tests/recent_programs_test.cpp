@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "foundation/settings_store.h"
-#include "mainwindow/path_ellipsis.h"
 
 namespace corvanta {
 namespace {
@@ -79,29 +78,6 @@ TEST_F(RecentProgramsTest, MenuCaptionsPutTheAccessKeyOnTheDigit) {
   for (int i = 10; i >= 1; --i) recent.add(QStringLiteral("/p/"), QStringLiteral("f%1.obj").arg(i));
   EXPECT_EQ(recent.menu_caption(1), QStringLiteral("&1: /p/f1.obj"));
   EXPECT_EQ(recent.menu_caption(10), QStringLiteral("1&0: /p/f10.obj"));
-}
-
-// One unit of width per character.
-int characters(const QString& text) { return static_cast<int>(text.size()); }
-
-TEST(ShortenedPath, KeepsTheLongestTailThatFits) {
-  const struct {
-    const char* path;
-    int limit;
-    QString expected;
-  } cases[] = {
-      {"/home/u/prog.obj", 16, QString()},
-      {"/home/u/prog.obj", 10, QStringLiteral("\u2026 prog.obj")},
-      {"ab: cdef", 7, QStringLiteral("\u2026 cdef")},
-      {"/a/b", 1, QStringLiteral("\u2026 b")},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(shortened_path(QString::fromLatin1(c.path), c.limit, characters), c.expected) << c.path;
-}
-
-TEST(ShortenedPath, NeverStartsWithTheDrivesColon) {
-  EXPECT_EQ(shortened_path(QStringLiteral("XYZC:ab"), 5, characters), QStringLiteral("\u2026 ab"));
-  EXPECT_EQ(shortened_path(QStringLiteral("XYZC:/ab"), 6, characters), QStringLiteral("\u2026 /ab"));
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "mainwindow/option_toggles.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "foundation/settings_store.h"
+
+namespace corvanta {
+namespace {
+
+TEST(OptionToggles, AnEmptyStoreGetsEveryDefaultWrittenBack) {
+  QTemporaryDir dir;
+  SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
+  for (const OptionToggle& toggle : option_toggles) {
+    EXPECT_EQ(stored_toggle(store, toggle), toggle.default_on) << toggle.item;
+    const QString stored = store.get_setting(QString::fromLatin1(toggle.setting), QStringLiteral("missing"));
+    EXPECT_NE(stored, QStringLiteral("missing")) << toggle.item;
+  }
+  EXPECT_EQ(store.get_setting(QStringLiteral("Save Always On Top"), QString()), QStringLiteral("1"));
+  EXPECT_EQ(store.get_setting(QStringLiteral("Show Confirmations"), QString()), QStringLiteral("OFF"));
+}
+
+TEST(OptionToggles, SavedStatesReadBackAndOtherValuesLeaveTheMark) {
+  QTemporaryDir dir;
+  SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
+  for (const OptionToggle& toggle : option_toggles) {
+    for (const bool on : {true, false}) {
+      save_toggle(store, toggle, on);
+      EXPECT_EQ(stored_toggle(store, toggle), on) << toggle.item;
+    }
+  }
+  store.save_setting_num(QStringLiteral("Enable Logging New"), 7);
+  store.save_setting(QStringLiteral("FF Power On Defaults"), QStringLiteral("on"));
+  EXPECT_EQ(stored_toggle(store, *find_option_toggle(QStringLiteral("menuenablelogging"))), std::nullopt);
+  EXPECT_EQ(stored_toggle(store, *find_option_toggle(QStringLiteral("menuffpowerondefaults"))), std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvanta
