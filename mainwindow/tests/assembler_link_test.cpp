@@ -1,3 +1,6 @@
+// The main window's side of the assembler window: Tools - Assembler opens one window that
+// assembles and loads into memory, its "stop the simulation first" follows Show Confirmations,
+// and an editor that keeps unsaved text calls the exit off.
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>

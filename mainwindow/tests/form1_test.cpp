@@ -1,3 +1,5 @@
+// The main window itself: caption, scale, place, menus, the register panel, the run commands
+// from the menus and the NMI, INT and RESET buttons, and closing.
 #include "mainwindow/form1.h"
 
 #include <QLineEdit>
