@@ -21,7 +21,7 @@ class RegisterPanel : public QWidget {
   explicit RegisterPanel(QWidget* parent = nullptr);
   // ekran: writes every label from the machine as it stands.
   void show_machine(const Machine& m);
-  // The label of that control name (qa, qfs, qpc, ...), for tests and the panel's editor.
+  // The label of that control name (qa, qfs, qpc, ...), for tests.
   QLabel* label(const QString& name) const;
   // The main and alternate registers one per row (0) or with the pairs B C, D E and H L side
   // by side, each name above its value (1); any other mode leaves them as they are.

@@ -1,4 +1,5 @@
-// The simulator options the run reads, loaded from the settings when the main window opens.
+// The simulator options the run reads, loaded from the settings when the main window opens
+// and again after each change from the Options menu.
 // Every number is range-checked: a value the run could not work with (a clock of 0, a
 // negative delay or timer interval) falls back to its default.
 #pragma once
