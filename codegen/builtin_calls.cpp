@@ -5,7 +5,6 @@
 
 #include "builtin_names.h"
 #include "compile_context.h"
-#include "compiler_core/compile_errors.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "memory_bit_statements.h"

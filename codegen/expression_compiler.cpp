@@ -236,7 +236,6 @@ class ExpressionWalk {
         }
       } else {
         postfix_.push_back(t);
-        operands_.push_back(t);
       }
       if (is_assignment_op(t) && !marked) {
         marked = true;
@@ -704,7 +703,6 @@ class ExpressionWalk {
   const std::string left_scope_;
   const int32_t mode_;
   std::vector<std::string> postfix_;
-  std::vector<std::string> operands_;
   std::vector<std::string> stack_;
   // Run after the result is known, the last registered first: an increment (value "+" or "-")
   // or the write-back of a byte selector's temporary (value the temporary).

@@ -282,11 +282,7 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
     else if (w == type_integer || w == type_uinteger) loaded = load_word_pair(c, w, a, b);
     else loaded = load_quad_pair(c, w, a, b);
     if (!loaded) return false;
-    // Per work type: the test lines of ==, !=, <, >=, <=, > and the routine flag of the ordering tests.
-    struct Test {
-      std::vector<std::string> lines;
-      std::vector<std::string> jumps;
-    };
+    // Per work type: the test lines of ==, !=, <, >=, <=, > and the routine flags they need.
     const std::string ops[] = {"==", "!=", "<", ">=", "<=", ">"};
     const auto index = std::find(std::begin(ops), std::end(ops), op) - std::begin(ops);
     if (index == 6) return true;

@@ -2,21 +2,19 @@
 // subroutines, declares constants at once and queues every variable (Dim items, arguments,
 // function results). The second run may leave unused items out and, with Optimize Variables,
 // places the most used and smallest variables nearest the IX base.
-#include <cmath>
+#include <algorithm>
 
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/compile_reports.h"
 #include "compiler_core/name_rules.h"
-#include "compiler_core/source_lines.h"
 #include "compiler_core/type_codes.h"
 #include "compiler_core/variables.h"
 #include "dim_words.h"
-#include "foundation/number_literals.h"
-#include "statements.h"
-
 #include "foundation/checked_number.h"
 #include "foundation/identity.h"
+#include "foundation/number_literals.h"
+#include "statements.h"
 
 namespace corvanta {
 

@@ -4,7 +4,6 @@
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/name_rules.h"
-#include "compiler_core/ram_map.h"
 #include "compiler_core/type_codes.h"
 #include "dim_words.h"
 

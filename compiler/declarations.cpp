@@ -3,7 +3,6 @@
 // line before it is compiled.
 #include <algorithm>
 
-#include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
 #include "compiler_core/name_rules.h"

@@ -10,7 +10,6 @@
 #include "compiler_core/name_rules.h"
 #include "compiler_core/source_lines.h"
 #include "compiler_core/symbol_lookup.h"
-#include "compiler_core/variables.h"
 #include "foundation/number_texts.h"
 #include "statements.h"
 
