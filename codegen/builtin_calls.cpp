@@ -58,7 +58,7 @@ bool call_function(CompileContext& c, const BuiltinCall& call, std::string& resu
   for (size_t k = 0; k < call.arguments.size(); ++k) text += (k == 0 ? "" : ", ") + call.arguments[k];
   text += ")";
   // Routine calls compile only while the code generation pass runs.
-  if (c.statements == nullptr || !c.statements->compile_routine_call("Call", text)) return false;
+  if (c.statements == nullptr || !c.statements->compile_routine_call(text)) return false;
   if (result == function) return true;
   return string_result ? assign_string(c, result, function) : assign_variable(c, result, function);
 }

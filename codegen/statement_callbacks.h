@@ -11,8 +11,8 @@ namespace corvanta {
 class StatementCallbacks {
  public:
   virtual ~StatementCallbacks() = default;
-  // keyword "Call" and text name(arguments); false after the routine compiler's report.
-  virtual bool compile_routine_call(const std::string& keyword, const std::string& text) = 0;
+  // text is name(arguments), as after Call; false after the routine compiler's report.
+  virtual bool compile_routine_call(const std::string& text) = 0;
   // One statement line, as the code generation pass hands its own lines to the dispatcher.
   virtual bool compile_line(const std::string& line) = 0;
 };

@@ -78,9 +78,7 @@ class PassCallbacks : public StatementCallbacks {
   PassCallbacks(const PassCallbacks&) = delete;
   PassCallbacks& operator=(const PassCallbacks&) = delete;
 
-  bool compile_routine_call(const std::string&, const std::string& text) override {
-    return corvanta::compile_routine_call(c_, text);
-  }
+  bool compile_routine_call(const std::string& text) override { return corvanta::compile_routine_call(c_, text); }
   bool compile_line(const std::string& line) override { return compile_statement_text(c_, line); }
 
  private:

@@ -171,8 +171,8 @@ TEST_F(BasicProgramTest, StandaloneExpressions) {
 class RecordingCalls : public StatementCallbacks {
  public:
   explicit RecordingCalls(CompileContext& c) : c_(c) {}
-  bool compile_routine_call(const std::string& keyword, const std::string& text) override {
-    calls.push_back(keyword + " " + text);
+  bool compile_routine_call(const std::string& text) override {
+    calls.push_back("Call " + text);
     c_.out.emit_instruction("CALL LF");
     return true;
   }
