@@ -15,18 +15,6 @@ namespace corvanta {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kInternalForms = {{
-    {"=", "=="},
-    {"<>", "!="},
-    {"Mod", "%"},
-    {"ShiftLeft", "<<"},
-    {"ShiftRight", ">>"},
-    {"Not", "!"},
-    {"And", "&&"},
-    {"Or", "||"},
-    {"Xor", "^"},
-}};
-
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNegations = {{
     {"||", "&&"},
     {"==", "!="},
@@ -37,10 +25,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNegation
     {">=", "<"},
 }};
 
-std::string_view mapped(std::string_view word, const auto& table) {
-  for (const auto& [from, to] : table)
+std::string_view negated(std::string_view word) {
+  for (const auto& [from, to] : kNegations)
     if (word == from) return to;
   return word;
+}
+
+// A word of a condition in its internal form; "=" there is the comparison.
+void to_internal_form(std::string& word) {
+  if (word == "=") word = "==";
+  else map_basic_operator(word, 0);
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ int32_t classify_condition(const CompileContext& c, std::string& condition) {
   while (then < words.size() && words[then] != "Then") ++then;
   int32_t comparisons = 0, ands = 0, ors = 0, bitwise = 0;
   for (size_t i = 0; i < then; ++i) {
-    words[i] = std::string(mapped(words[i], kInternalForms));
+    to_internal_form(words[i]);
     const std::string& w = words[i];
     if (is_comparison_operator(w)) ++comparisons;
     else if (w == "&&") ++ands;
@@ -71,7 +65,7 @@ int32_t classify_condition(const CompileContext& c, std::string& condition) {
   else if (bitwise == 0 && ands == 0 && comparisons > 1 && ors == comparisons - 1) kind = 2;
   if (kind == 0) return 0;
   if (kind == 2)
-    for (size_t i = 0; i < then; ++i) words[i] = std::string(mapped(words[i], kNegations));
+    for (size_t i = 0; i < then; ++i) words[i] = std::string(negated(words[i]));
   condition.clear();
   for (size_t i = 0; i < words.size(); ++i) condition += (i ? " " : "") + words[i];
   return kind;
