@@ -9,6 +9,7 @@
 #include "compiler_core/source_lines.h"
 #include "foundation/decimal_text.h"
 #include "foundation/output_file.h"
+#include "foundation/plain_text.h"
 #include "foundation/stopwatch.h"
 
 namespace corvanta {
@@ -146,11 +147,7 @@ std::string compile_run(CompileContext& c, const std::string& name, const std::s
 CompileResult compile_basic(CompileContext& c, const std::filesystem::path& source_folder, const std::string& file_name,
                             const std::string& source) {
   std::string name = file_name;
-  if (name.size() >= 4) {
-    std::string extension = name.substr(name.size() - 4);
-    for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    if (extension == ".bas") name.resize(name.size() - 4);
-  }
+  if (name.size() >= 4 && to_lower(name.substr(name.size() - 4)) == ".bas") name.resize(name.size() - 4);
   c.last_path_2 = source_folder;
   c.print_debug_comments = c.host.get_setting_num("Print Debug Comment Lines in Compiler Listing", 0);
   c.diagnostics = c.host.diagnostics();
@@ -181,8 +178,7 @@ CompileResult compile_basic(CompileContext& c, const std::filesystem::path& sour
   if (c.error_line > 0 && include > 0) {
     c.error_line_include = line_in_include(c, c.error_line, include);
     const std::string& path = c.include_paths[include - 1];
-    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-    for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string extension = to_lower(path.size() >= 4 ? path.substr(path.size() - 4) : path);
     c.host.open_included_file(path, c.error_line_include,
                               extension == ".bas" ? IncludedEditor::quick_basic : IncludedEditor::quick_assembler);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/plain_text.h"
+
 namespace corvanta {
 
 namespace {
@@ -144,13 +146,6 @@ bool is_value_word(std::string_view word) {
   return word == "True" || word == "False" || word == "CrLf" || word == "Cr" || word == "Lf" || word == "Qt";
 }
 
-std::string lower(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return result;
-}
-
 }  // namespace
 
 void BasicKeywordTable::reset_basic_keywords() {
@@ -164,7 +159,7 @@ void BasicKeywordTable::reset_basic_keywords() {
 }
 
 int32_t BasicKeywordTable::find_basic_keyword(std::string_view word) const {
-  const auto it = std::find(lower_words_.begin(), lower_words_.end(), lower(word));
+  const auto it = std::find(lower_words_.begin(), lower_words_.end(), to_lower(word));
   return it == lower_words_.end() ? 0 : static_cast<int32_t>(it - lower_words_.begin()) + 1;
 }
 
@@ -176,7 +171,7 @@ void BasicKeywordTable::add_basic_keyword(const std::string& word, bool reserved
   basic_keyword_words.push_back(word);
   basic_keyword_classes.push_back(keyword_class);
   basic_keyword_reserved.push_back(reserved);
-  lower_words_.push_back(lower(word));
+  lower_words_.push_back(to_lower(word));
   if (basic_keyword_mark == 0) keyword_accepted_log += "keyword (main): " + word + "\r\n";
 }
 

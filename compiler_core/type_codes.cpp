@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "foundation/plain_text.h"
+
 namespace corvanta {
 
 namespace {
@@ -23,22 +25,6 @@ constexpr std::array<std::pair<std::string_view, int32_t>, 13> kTypeNames{{
     {"StrPtr", type_strptr},
 }};
 
-constexpr std::array<std::pair<std::string_view, int32_t>, 13> kLowerTypeNames{{
-    {"bit", type_bit},
-    {"boolean", type_bit},
-    {"short", type_short},
-    {"integer", type_integer},
-    {"long", type_long},
-    {"single", type_single},
-    {"byte", type_ushort},
-    {"word", type_uinteger},
-    {"ushort", type_ushort},
-    {"uinteger", type_uinteger},
-    {"ulong", type_ulong},
-    {"string", type_string},
-    {"strptr", type_strptr},
-}};
-
 }  // namespace
 
 int32_t type_code(std::string_view name) {
@@ -48,8 +34,8 @@ int32_t type_code(std::string_view name) {
 }
 
 int32_t type_code_lower(std::string_view name) {
-  for (const auto& [word, code] : kLowerTypeNames)
-    if (word == name) return code;
+  for (const auto& [word, code] : kTypeNames)
+    if (to_lower(word) == name) return code;
   return type_none;
 }
 
