@@ -25,8 +25,8 @@ std::string plain_mnemonic(std::string_view pattern) {
   return result;
 }
 
-bool warn_unused_routine(CompileState& state, bool used, int32_t line, const char* kind) {
-  if (!state.second_run || used) return true;
+// The second run's warning about an unused item on the line; false when the item is left out.
+bool warn_unused(CompileState& state, int32_t line, const char* kind) {
   const std::string head = "Line " + std::to_string(line) + ": Unused " + kind;
   const std::string& text = state.line(line).xlinijafull;
   if (state.options.do_not_compile_unused == 1) {
@@ -35,6 +35,11 @@ bool warn_unused_routine(CompileState& state, bool used, int32_t line, const cha
   }
   add_warning(state, head + ": " + text + "\r\n");
   return true;
+}
+
+bool warn_unused_routine(CompileState& state, bool used, int32_t line, const char* kind) {
+  if (!state.second_run || used) return true;
+  return warn_unused(state, line, kind);
 }
 
 }  // namespace
@@ -67,14 +72,7 @@ bool warn_unused_declaration(CompileState& state, int32_t index, int32_t line, i
   if (!state.second_run || further > 0) return true;
   if (index >= 1 && index <= static_cast<int32_t>(state.xpromused.size()) && state.xpromused[index - 1] > 0)
     return true;
-  const std::string& text = state.line(line).xlinijafull;
-  const std::string head = "Line " + std::to_string(line) + ": Unused declaration";
-  if (state.options.do_not_compile_unused == 1) {
-    add_warning(state, head + ". Not compiled: " + text + "\r\n");
-    return false;
-  }
-  add_warning(state, head + ": " + text + "\r\n");
-  return true;
+  return warn_unused(state, line, "declaration");
 }
 
 bool warn_unused_subroutine(CompileState& s, bool used, int32_t line) {
