@@ -1,5 +1,6 @@
 #include "array_values.h"
 
+#include "builtin_names.h"
 #include "compile_context.h"
 #include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
@@ -12,7 +13,7 @@
 namespace corvanta {
 
 bool assign_array_values(CompileContext& c, const std::string& target, const std::vector<std::string>& values) {
-  const std::string name = target.ends_with("()") ? target.substr(0, target.size() - 2) : target;
+  const std::string name = without_call_mark(target);
   const auto count = static_cast<int32_t>(values.size());
   const int32_t type = lookup_variable(c, name, 1, 0);
   const int64_t address = c.lookup_address;

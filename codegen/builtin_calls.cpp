@@ -34,19 +34,15 @@ bool is_math_function(const std::string& name) {
          name == "Log";
 }
 
-std::string bare_name(const std::string& token) {
-  return token.ends_with("()") ? token.substr(0, token.size() - 2) : token;
-}
-
 // The Function's own result variable holds the value unless the Function is called again
 // before the value is used; a next call that takes the value as its argument uses it first.
 bool keeps_own_result(const std::string& function, bool takes_arguments, const BuiltinCall& call) {
-  return call.later_uses == 0 || (takes_arguments && bare_name(call.rest.front()) == function) ||
-         (call.later_uses == 1 && bare_name(call.rest.back()) == function);
+  return call.later_uses == 0 || (takes_arguments && without_call_mark(call.rest.front()) == function) ||
+         (call.later_uses == 1 && without_call_mark(call.rest.back()) == function);
 }
 
 bool call_function(CompileContext& c, const BuiltinCall& call, std::string& result) {
-  const std::string function = bare_name(call.name);
+  const std::string function = without_call_mark(call.name);
   const int32_t index = last_function(c, function);
   const int32_t result_type = index < 0 ? 0 : c.functions[index].result_type;
   const bool string_result = result_type == type_string;

@@ -26,10 +26,6 @@ const std::unordered_map<std::string_view, int32_t>& builtin_arguments() {
   return kArguments;
 }
 
-std::string without_call_mark(const std::string& name) {
-  return name.ends_with("()") ? name.substr(0, name.size() - 2) : name;
-}
-
 // The last Function table entry of the name counts.
 const RoutineEntry* function_entry(const CompileContext& c, const std::string& name) {
   const int32_t index = last_function(c, name);
@@ -74,6 +70,10 @@ int32_t expression_precedence(const CompileContext& c, const std::string& token)
 
 bool is_expression_operator(const CompileContext& c, const std::string& token) {
   return expression_precedence(c, token) > 0;
+}
+
+std::string without_call_mark(const std::string& name) {
+  return name.ends_with("()") ? name.substr(0, name.size() - 2) : name;
 }
 
 bool is_statement_builtin(const std::string& name) {

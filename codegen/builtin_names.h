@@ -25,6 +25,8 @@ int32_t builtin_argument_count(const CompileContext& c, const std::string& name)
 // The operator precedence of a token where built-in names bind as prefix operators (60).
 int32_t expression_precedence(const CompileContext& c, const std::string& token);
 bool is_expression_operator(const CompileContext& c, const std::string& token);
+// The name without one trailing "()": a user Function's name from the token of its call.
+std::string without_call_mark(const std::string& name);
 // Poke, Put, SetBit, ResetBit, InvertBit and MakeBit, which stand alone as statements.
 bool is_statement_builtin(const std::string& name);
 // "Poke a, b" becomes "Poke(a, b)"; other texts stay as they are.

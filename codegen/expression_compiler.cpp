@@ -268,7 +268,7 @@ class ExpressionWalk {
       destination_ = name;
       destination_type_ = variable_type(c_, name, 1);
     } else {
-      std::string bare = name.ends_with("()") ? name.substr(0, name.size() - 2) : name;
+      const std::string bare = without_call_mark(name);
       if (bare.find_first_of(".(") == std::string::npos)
         declared = !check_variable(c_, lookup_variable(c_, bare, 0, 0), bare);
     }
@@ -364,10 +364,9 @@ class ExpressionWalk {
   // alike; counted for the whole list at once, from its end, the first time a call asks.
   int32_t later_uses(size_t i) {
     if (later_uses_.empty()) {
-      const auto bare = [](const std::string& t) { return t.ends_with("()") ? t.substr(0, t.size() - 2) : t; };
       std::unordered_map<std::string, int32_t> seen;
       later_uses_.resize(postfix_.size());
-      for (size_t k = postfix_.size(); k-- > 0;) later_uses_[k] = seen[bare(postfix_[k])]++;
+      for (size_t k = postfix_.size(); k-- > 0;) later_uses_[k] = seen[without_call_mark(postfix_[k])]++;
     }
     return later_uses_[i];
   }
