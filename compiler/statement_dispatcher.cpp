@@ -1,7 +1,6 @@
 // The statement dispatcher: decides by a line's first words which statement it is and hands it
-// to that statement's compiler. Every form of the dialect is recognised here; the forms whose
-// compilers are not built yet are refused with "Syntax error." and emit nothing. The
-// temporaries of a statement are free again after it.
+// to that statement's compiler. Every form of the dialect is recognised here. The temporaries
+// of a statement are free again after it.
 #include "codegen/expression_compiler.h"
 #include "codegen/operator_words.h"
 #include "codegen/string_emitters.h"

@@ -1,7 +1,7 @@
 // The statement compilers of the front end, one file per family: Dim and Const
-// (declarations.cpp), the directives #sim, #simio and #define (directives.cpp), inline
-// assembly (inline_assembly.cpp) and the dispatcher that picks among them
-// (statement_dispatcher.cpp). Each returns false after reporting the first error.
+// (declarations.cpp), Print (print_statement.cpp), the directives #sim, #simio and #define
+// (directives.cpp), inline assembly (inline_assembly.cpp) and the dispatcher that picks among
+// them (statement_dispatcher.cpp). Each returns false after reporting the first error.
 #pragma once
 
 #include <cstdint>

@@ -160,7 +160,7 @@ TEST_F(ReportTest, AFailedWriteKeepsTheOldFileAndReportsNoSuccess) {
 }
 
 // The failure names no line, so the result itself must say it: a caller that looked at
-// error_line alone went on to assemble and load the old file.
+// error_line alone would assemble and load the old file.
 TEST_F(ReportTest, AFailedWriteIsAFailedResultAndDropsTheWarnings) {
   const std::string source = "Dim s As Short\r\nDim u As Byte\r\nDim f As Bit\r\nf = s < u\r\n";
   ASSERT_NE(compile(source), "");

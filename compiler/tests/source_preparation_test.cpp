@@ -53,7 +53,7 @@ using LiteralTest = BasicProgramTest;
 // The literal table after the first pass, and the texts a message shows.
 TEST_F(LiteralTest, StringsAndSpecialWordsBecomePlaceholders) {
   compile("x = Qt + \"a'b\" + CrLf + Crc + Lf\r\n");
-  ASSERT_EQ(host_.messages.size(), 1u);  // the assignment itself is refused for now
+  ASSERT_EQ(host_.messages.size(), 1u);  // x is not declared: the assignment itself is refused
   const std::vector<std::string> expected{"\"", "a'b", "\r\n", "\n"};
   EXPECT_EQ(context_.literal_texts, expected);
   EXPECT_EQ(context_.line(1).xlinija, "x = #[1] + #[2] + #[3] + Crc + #[4]");
