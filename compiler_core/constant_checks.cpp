@@ -139,8 +139,6 @@ void tidy_real_text(std::string& text) {
   if (text.size() > 10) text.resize(10);
 }
 
-bool is_digits(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
-
 bool check_bit_const(CompileState& s, std::string& t) { return check_integer_kind(s, t, IntegerKind::bit); }
 bool check_short_const(CompileState& s, std::string& t) { return check_integer_kind(s, t, IntegerKind::short_type); }
 bool check_integer_const(CompileState& s, std::string& t) { return check_integer_kind(s, t, IntegerKind::integer); }

@@ -29,7 +29,6 @@ int32_t parse_signed_long(const std::string& text);
 double parse_signed_real(const std::string& text);
 // At most 10 fraction digits, no trailing zeros, "0" before a leading point, 10 characters.
 void tidy_real_text(std::string& text);
-bool is_digits(const std::string& text);
 // The decimal text of a whole number held in a double.
 std::string whole_number_text(double value);
 // The number in a text that a check above rewrote, or in a constant's value text (a plain

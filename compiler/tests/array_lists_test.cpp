@@ -25,8 +25,8 @@ TEST_F(ArrayListTest, IntegerElementsAreWrittenLowByteFirstInSourceOrder) {
   ASSERT_TRUE(assign_array_values(context_, "w()", {"3", "2", "1"}));
   std::vector<std::string> expected{"\tLD HL,0FEF4H"};
   for (int value : {1, 2, 3})
-    for (const std::string byte : {"0" + std::to_string(value), std::string("00")})
-      for (const std::string line : {"\tLD A," + byte + "H", std::string("\tLD (HL),A"), std::string("\tINC HL")})
+    for (const std::string& byte : {"0" + std::to_string(value), std::string("00")})
+      for (const std::string& line : {"\tLD A," + byte + "H", std::string("\tLD (HL),A"), std::string("\tINC HL")})
         expected.push_back(line);
   EXPECT_EQ(emitted(), expected);
 }

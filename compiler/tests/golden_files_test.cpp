@@ -45,7 +45,9 @@ TEST_P(GoldenFiles, ListingMatches) {
     GTEST_SKIP() << "golden file written";
   }
   EXPECT_EQ(text, read_golden(expected_file));
-  if (golden.assembles) EXPECT_EQ(assemble(), 0) << "the listing must assemble";
+  if (golden.assembles) {
+    EXPECT_EQ(assemble(), 0) << "the listing must assemble";
+  }
 }
 
 const std::string kDebugCommentsOption = "Print Debug Comment Lines in Compiler Listing";
