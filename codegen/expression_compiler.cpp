@@ -1,6 +1,5 @@
 #include "expression_compiler.h"
 
-#include <algorithm>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -15,8 +14,8 @@
 #include "compiler_core/name_rules.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
+#include "expression_postfix.h"
 #include "expression_trace.h"
-#include "foundation/plain_text.h"
 #include "operand_access.h"
 #include "operator_words.h"
 #include "string_emitters.h"
@@ -28,54 +27,20 @@ namespace corvanta {
 
 namespace {
 
-std::string join(const std::vector<std::string>& tokens, const std::string& separator) {
-  std::string text;
-  for (size_t k = 0; k < tokens.size(); ++k) text += (k == 0 ? "" : separator) + tokens[k];
-  return text;
-}
-
-// Built front to back into a new text: replacing in place moves the rest of the text at every
-// match, which made a line of thousands of parentheses quadratic.
-std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  out.reserve(text.size());
-  size_t start = 0;
-  for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
-    out.append(text.substr(start, at - start)).append(to);
-    start = at + from.size();
-  }
-  return out.append(text.substr(start));
-}
-
-// Every run of blanks as one blank.
-std::string single_blanks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  return out;
-}
-
-// The failure of one expression: the message (empty when a called operation has shown its
-// own) and whether it carries the caller's text as its last line.
-struct Failure {
-  std::string message;
-  bool with_text = true;
-  std::string detail;  // the last line when it is not the caller's text
-};
-
 class ExpressionWalk {
  public:
   ExpressionWalk(CompileContext& c, const std::string& text, const std::string& left_scope, int32_t mode)
       : c_(c), text_(text), left_scope_(left_scope), mode_(mode) {}
 
   bool run(std::string& result) {
-    std::string working;
-    if (!prepare(working) || !to_postfix(working)) return false;
+    PostfixExpression postfix;
+    if (!expression_to_postfix(c_, text_, left_scope_, mode_, postfix, failure)) return false;
+    postfix_ = std::move(postfix.tokens);
+    lhs_last_ = postfix.lhs_last;
     return find_destination() && walk(result);
   }
 
-  Failure failure;
+  ExpressionFailure failure;
 
  private:
   bool fail(const std::string& message, bool with_text = true) {
@@ -86,174 +51,6 @@ class ExpressionWalk {
   bool fail_with_detail(const std::string& message, const std::string& detail) {
     failure = {message, true, detail};
     return false;
-  }
-
-  // Stages 1 to 4: assignment operator, blanks and parentheses, tokens.
-  bool prepare(std::string& working) {
-    add_trace_line(c_, "Original: " + text_ + (left_scope_.empty() ? "" : "     xscopeleft = " + left_scope_));
-    working = text_;
-    if (c_.options.opt_multiple_assignment == 1) {
-      if (mode_ == 1 && assignment_op_position(text_) == 0 && !is_incdec_only(text_))
-        return fail("Bad expression: Assignment operator missing (=, +=, -=, *=, /=).");
-    } else if (mode_ == 1) {
-      const size_t p = assignment_op_position(text_);
-      if (p > 0) {
-        working = text_.substr(0, p + 1) + replace_all(text_.substr(p + 1), " = ", " == ");
-        if (working != text_)
-          add_warning(c_, warning_prefix(c_) +
-                              "Only one assignment operator recognized. The expression will be evaluated as: " +
-                              working + "\r\n");
-      } else if (!is_incdec_only(text_)) {
-        return fail("Bad expression: Assignment operator missing (=, +=, -=, *=, /=).");
-      }
-    } else {
-      working = replace_all(working, " = ", " == ");
-    }
-    wrap_statement_arguments(working);
-    working = replace_all(replace_all(replace_all(working, "(", " ( "), ")", " ) "), ",", " , ");
-    working = trim(single_blanks(working));
-    if (std::count(working.begin(), working.end(), '(') != std::count(working.begin(), working.end(), ')'))
-      return fail(
-          "Bad expression: Improper use of parentheses.\r\n"
-          "Numbers of occurrences for '(' and ')' symbols must be equal.");
-    std::string infix;
-    const auto emit = [&infix](const std::string& token) { infix += token + " "; };
-    const std::vector<std::string> tokens = split_text(working, " ");
-    for (size_t k = 0; k < tokens.size(); ++k) {
-      std::string token = tokens[k];
-      map_basic_operator(token, mode_);
-      if (token.starts_with("#") && !token.ends_with("]") && token.size() > 1) {
-        emit("#");
-        token = token.substr(1);
-      }
-      const bool after_bracket = k > 0 && tokens[k - 1] == ")";
-      std::string suffix;
-      if (token.size() > 2 || after_bracket) {
-        if (token.ends_with("++")) suffix = "post++";
-        if (token.ends_with("--")) suffix = "post--";
-        if (!suffix.empty()) token.resize(token.size() - 2);
-      }
-      if (!(token.size() < 3 && after_bracket)) {
-        if (token.starts_with("++")) emit("pre++"), token = token.substr(2);
-        else if (token.starts_with("--")) emit("pre--"), token = token.substr(2);
-      }
-      while (token.size() >= 2 && !token.ends_with("=") && std::string("~!-+").find(token[0]) != std::string::npos) {
-        emit(token[0] == '+' ? "u+" : token[0] == '-' ? "u-" : std::string(1, token[0]));
-        token = token.substr(1);
-      }
-      while (token.find('.') != std::string::npos) {
-        const size_t dot = token.find('.');
-        if (dot == 0) {
-          emit(".");
-          token = token.substr(1);
-          continue;
-        }
-        const std::string before = token.substr(0, dot);
-        if (before.find_first_not_of("0123456789") == std::string::npos) break;
-        emit(before);
-        emit(".");
-        token = token.substr(dot + 1);
-      }
-      if (!token.empty()) emit(token);
-      if (!suffix.empty()) emit(suffix);
-    }
-    working = trim(infix);
-    add_trace_line(c_, "Infix: " + working);
-    return true;
-  }
-
-  // A name followed by "(" must be something that can be called or indexed.
-  bool check_tokens(const std::vector<std::string>& tokens) {
-    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
-      const std::string& t = tokens[k];
-      if (tokens[k + 1] != "(") continue;
-      if (c_.options.opt_arbitrary_function_name != 1 && t == c_.current_scope && is_function_name(c_, t))
-        return fail(
-            "Bad expression: Improper function call.\r\nFunction name can be used as a variable only in its own "
-            "scope.\r\nFunction: " +
-                t,
-            false);
-      if (is_variable_name(c_, t) && !is_builtin_function(c_, t) && !is_array_name(c_, t))
-        return fail("Bad expression: Improper variable use.\r\nVariable '" + t + "' not declared as array.", false);
-    }
-    return true;
-  }
-
-  // table = (1, 2, 3) reads as table ( ) = array_definition ( 1 , 2 , 3 ).
-  void mark_array_definition(std::vector<std::string>& tokens) const {
-    const auto is_list_after = [&](size_t open) {
-      return tokens.size() > open + 1 && is_array_name(c_, tokens[0]) && tokens[open] == "(" && tokens.back() == ")";
-    };
-    if (tokens.size() >= 4 && tokens[1] == "=" && is_list_after(2)) tokens.insert(tokens.begin() + 1, {"(", ")"});
-    if (tokens.size() >= 6 && tokens[1] == "(" && tokens[2] == ")" && tokens[3] == "=" && is_list_after(4))
-      tokens.insert(tokens.begin() + 4, "array_definition");
-  }
-
-  // Stage 7: shunting-yard conversion; the marker "#LHS#" ends the left side.
-  bool to_postfix(const std::string& infix) {
-    std::vector<std::string> tokens = split_text(infix, " ");
-    if (!check_tokens(tokens)) return false;
-    mark_array_definition(tokens);
-    std::vector<std::string> stack;
-    bool marked = false;
-    for (size_t k = 0; k < tokens.size(); ++k) {
-      const std::string& t = tokens[k];
-      const std::string next = k + 1 < tokens.size() ? tokens[k + 1] : "";
-      const int32_t p = expression_precedence(c_, t);
-      if (t == "(" || (t == "array_definition" && next == "(")) {
-        stack.push_back(t);
-      } else if (next == "(" && is_builtin_function(c_, t)) {
-        stack.push_back(is_function_name(c_, t) ? t + "()" : t);
-      } else if (next == "(" && is_array_name(c_, t)) {
-        stack.push_back(t + "()");
-      } else if (p == 60) {
-        stack.push_back(t);
-      } else if (p > 0) {
-        while (!stack.empty() && is_expression_operator(c_, stack.back())) {
-          const int32_t top = expression_precedence(c_, stack.back());
-          if (!(is_right_associative(t) ? top > p : top >= p)) break;
-          postfix_.push_back(stack.back());
-          stack.pop_back();
-        }
-        stack.push_back(t);
-      } else if (t == ",") {
-        while (!stack.empty() && stack.back() != "(") {
-          postfix_.push_back(stack.back());
-          stack.pop_back();
-        }
-        if (stack.empty()) return fail("Bad expression: Improper use of parentheses or commas.");
-      } else if (t == ")") {
-        for (;;) {
-          if (stack.empty()) return fail("Bad expression: Improper use of parentheses.");
-          const std::string top = stack.back();
-          stack.pop_back();
-          if (top == "(") break;
-          postfix_.push_back(top);
-        }
-        if (!stack.empty() && (is_builtin_function(c_, stack.back()) || is_array_name(c_, stack.back()))) {
-          postfix_.push_back(stack.back());
-          stack.pop_back();
-        }
-      } else {
-        postfix_.push_back(t);
-      }
-      if (is_assignment_op(t) && !marked) {
-        marked = true;
-        lhs_last_ = static_cast<int32_t>(postfix_.size()) - 1;
-      }
-    }
-    while (!stack.empty()) {
-      if (stack.back() == "(") return fail("Bad expression: Improper use of parentheses.");
-      postfix_.push_back(stack.back());
-      stack.pop_back();
-    }
-    if (!marked) lhs_last_ = static_cast<int32_t>(postfix_.size()) - 1;
-    std::vector<std::string> shown = postfix_;
-    if (marked) shown.insert(shown.begin() + lhs_last_ + 1, "#LHS#");
-    add_trace_line(c_, "Postfix: " + join(shown, " "));
-    add_trace_line(c_, "Postfix: " + join(postfix_, " "));
-    add_trace_line(c_, "Execution:");
-    return true;
   }
 
   bool find_destination() {
@@ -347,7 +144,7 @@ class ExpressionWalk {
     stack_.resize(stack_.size() - count);
     if (is_last(i)) call.destination = stack_.front();
     std::string result, message;
-    const std::string arguments = join(call.arguments, ", ");
+    const std::string arguments = join_tokens(call.arguments, ", ");
     if (name.ends_with("()")) add_trace_line(c_, "Call " + name.substr(0, name.size() - 2) + "(" + arguments + ")");
     if (!compile_builtin_call(c_, call, result, message)) return message.empty() ? fail_quietly() : fail(message);
     if (!name.ends_with("()")) {
@@ -442,7 +239,7 @@ class ExpressionWalk {
     stack_.resize(stack_.size() - count);
     const std::string result = compile_string_call(c_, name, arguments, is_last(i) ? stack_.front() : "");
     if (result.empty()) return fail_quietly();
-    add_trace_line(c_, result + " = " + name + "(" + join(arguments, ", ") + ")");
+    add_trace_line(c_, result + " = " + name + "(" + join_tokens(arguments, ", ") + ")");
     stack_.push_back(result);
     return true;
   }

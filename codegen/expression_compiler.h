@@ -1,6 +1,7 @@
 // compile_expression: one BASIC expression or assignment into Z80 code. The text is
-// tokenised, converted to postfix order by operator precedence and walked once with a stack
-// of operand names; every operator emits its code into the destination or a temporary.
+// tokenised and converted to postfix order by operator precedence (expression_postfix.h), then
+// walked once with a stack of operand names; every operator emits its code into the
+// destination or a temporary.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,12 @@ constexpr size_t kLeastGap = 10;
 
 void add_trace_line(CompileContext& c, const std::string& line) { c.expression_trace += line + kLineEnd; }
 
+std::string join_tokens(const std::vector<std::string>& tokens, const std::string& separator) {
+  std::string text;
+  for (size_t k = 0; k < tokens.size(); ++k) text += (k == 0 ? "" : separator) + tokens[k];
+  return text;
+}
+
 void add_trace_stack(CompileContext& c, const std::vector<std::string>& stack) {
   std::string& trace = c.expression_trace;
   if (trace.ends_with(kLineEnd)) trace.resize(trace.size() - 2);

@@ -12,6 +12,8 @@ namespace corvanta {
 struct CompileContext;
 
 void add_trace_line(CompileContext& c, const std::string& line);
+// The tokens with the separator between them, as a trace line lists them.
+std::string join_tokens(const std::vector<std::string>& tokens, const std::string& separator);
 // Pads the last line to 79 characters (at least 10 blanks) and appends "stack:" with the
 // entries from the bottom up.
 void add_trace_stack(CompileContext& c, const std::vector<std::string>& stack);
