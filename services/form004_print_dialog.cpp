@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <array>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/input_box.h"
@@ -164,11 +165,11 @@ void Form004::fill_printer_list() {
 }
 
 void Form004::fill_font_list() {
-  dlg_font_names = printing_font_names(QFontDatabase::families());
+  const QStringList font_names = printing_font_names(QFontDatabase::families());
   combo_font->clear();
-  combo_font->addItems(dlg_font_names);
+  combo_font->addItems(font_names);
   // A stored name that is not installed here selects the family it is printed with.
-  combo_font->setCurrentIndex(dlg_font_names.indexOf(installed_family(dlg_font_name, FontRole::monospace)));
+  combo_font->setCurrentIndex(font_names.indexOf(installed_family(dlg_font_name, FontRole::monospace)));
 }
 
 void Form004::show_error(const QString& text) { my_msgbox(text, 16, QStringLiteral("Print"), dialogs_); }

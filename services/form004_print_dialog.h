@@ -5,8 +5,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -41,7 +39,6 @@ class Form004 : public QDialog {
   int32_t dlg_last_page = 0;
   int32_t dlg_margin_h = 10;
   int32_t dlg_margin_v = 10;
-  QStringList dlg_font_names;
 
   QLabel *lab_printer, *lab_font, *lab_copies, *lab_pages, *lab_from, *lab_to, *lab_margins, *lab_hor, *lab_ver;
   QComboBox *combo_printer, *combo_font;

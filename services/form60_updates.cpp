@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,7 +11,6 @@
 
 #include "foundation/identity.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/click_label.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
@@ -80,7 +78,6 @@ Form60::Form60(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Wind
   connect(&http, &HttpClient::request_sent, this,
           [this] { show_status(QStringLiteral("Sending request to Quillmoor...")); });
   connect(&http, &HttpClient::bytes_received, this, [this](qint64 total) {
-    update_bytes_received = total;
     show_status(QStringLiteral("Receiving response from Quillmoor (%1 bytes received).").arg(total));
   });
   connect(&http, &HttpClient::finished, this, &Form60::finish_update_response);
@@ -139,15 +136,14 @@ void Form60::Command1_Click() {
 }
 
 void Form60::start_update_request() {
-  update_path = version_history_path(QString::fromStdString(product_full_name()));
-  const std::optional<QUrl> url = maker_page_url(store_, update_path);
+  const std::optional<QUrl> url =
+      maker_page_url(store_, version_history_path(QString::fromStdString(product_full_name())));
   if (!url) {
     show_status(server_not_configured_text(store_.file_path()));
     Command1->setEnabled(true);
     return;
   }
   show_status(QStringLiteral("Connecting to Quillmoor..."));
-  update_bytes_received = 0;
   http.get(*url);
 }
 
@@ -157,9 +153,7 @@ void Form60::finish_update_response(const HttpResult& result) {
     show_failure();
     return;
   }
-  update_bytes_received = result.body.size();
-  show_status(
-      QStringLiteral("Response from Quillmoor completed (%1 bytes received total).").arg(update_bytes_received));
+  show_status(QStringLiteral("Response from Quillmoor completed (%1 bytes received total).").arg(result.body.size()));
   const VersionHistory history =
       parse_version_history(QString::fromUtf8(result.body), product(), QString::fromStdString(app_version));
   update_new_version.clear();

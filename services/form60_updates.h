@@ -37,8 +37,6 @@ class Form60 : public QWidget {
 
   int32_t update_tick_count = 0;
   QString update_new_version;
-  QString update_path;
-  int64_t update_bytes_received = 0;
 
   QPushButton* Command1;
   QPushButton* Command2;

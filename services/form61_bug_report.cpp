@@ -164,7 +164,6 @@ void Form61::Command3_Click() {
 void Form61::start_bug_report(const QUrl& url, const QString& message) {
   put_on_clipboard(message);
   Command3->setEnabled(false);
-  sending = true;
   qstatus->setText(QStringLiteral("Connecting to Quillmoor..."));
   http.post_form(url, {{QStringLiteral("xpackage"), product()},
                        {QStringLiteral("xname"), qname->text()},
@@ -173,7 +172,6 @@ void Form61::start_bug_report(const QUrl& url, const QString& message) {
 }
 
 void Form61::report_finished(const HttpResult& result) {
-  sending = false;
   Command3->setEnabled(true);
   if (!result.ok) {
     qstatus->setText(failure_text);

@@ -28,7 +28,6 @@ class Form61 : public QWidget {
   bool report_sent = false;
   // The system report as built (CR LF line ends), sent as shown in qsysreport.
   QString system_report_text;
-  bool sending = false;
 
   QLabel* Label1;
   QLabel* Label2;

@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTextBlock>
 #include <QTextEdit>
 
 #include "foundation/windows/main_font.h"

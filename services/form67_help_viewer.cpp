@@ -295,8 +295,6 @@ void Form67::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
   Grid1->scrollTo(Grid1->model()->index(target, 0), QAbstractItemView::PositionAtTop);
 }
 
-QString Form67::whole_text() const { return help_document_.shown_text(); }
-
 void Form67::menucopy_Click() {
   const QTextCursor cursor = Text1->textCursor();
   QApplication::clipboard()->setText(cursor.hasSelection() ? cursor.selection().toPlainText() : Text1->toPlainText());
@@ -318,7 +316,7 @@ void Form67::exporthtml(bool body_only) {
       help_document_html(help_document_, windowTitle(), QString::fromStdString(product_name), body_only));
 }
 
-void Form67::menuprint_Click() { print_command(this, windowTitle(), whole_text(), store_); }
+void Form67::menuprint_Click() { print_command(this, windowTitle(), help_document_.shown_text(), store_); }
 
 void Form67::change_font_size(int32_t step) {
   const int32_t size = store_.get_setting_num("Help Font Size", kDefaultFontSize);

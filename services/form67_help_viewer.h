@@ -73,7 +73,6 @@ class Form67 : public QWidget {
   void layout_window();
   void update_tool_tip();
   void Check1_Click();
-  QString whole_text() const;
 
   SettingsStore& store_;
   QString help_folder_;

@@ -1,7 +1,5 @@
 #include "form99_shortcuts_config.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>

@@ -59,7 +59,6 @@ class Form99 : public QDialog {
   void update_click();
   void cancel();
 
- public:
   // Closing, by any means: cancel, close up empty lines, store and lay out.
   void done(int result) override;
 

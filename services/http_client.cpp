@@ -5,12 +5,16 @@
 #include <QUrlQuery>
 
 namespace corvanta {
+namespace {
 
+// A request for url that keeps https from falling back to http on a redirect.
 QNetworkRequest safe_request(const QUrl& url) {
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   return request;
 }
+
+}  // namespace
 
 HttpClient::HttpClient(QObject* parent) : QObject(parent) {
   deadline_.setSingleShot(true);

@@ -38,7 +38,6 @@ class HttpClient : public QObject {
   void post_form(const QUrl& url, const QList<QPair<QString, QString>>& fields);
   // Drops the request in flight without a finished signal.
   void cancel();
-  bool busy() const { return !reply_.isNull(); }
 
  signals:
   void request_sent();
@@ -58,8 +57,5 @@ class HttpClient : public QObject {
   QByteArray body_;
   int timeout_ms_ = 10000;
 };
-
-// A request for url that keeps https from falling back to http on a redirect.
-QNetworkRequest safe_request(const QUrl& url);
 
 }  // namespace corvanta

@@ -12,11 +12,11 @@ QString slot_setting(int line, int slot) { return QStringLiteral("Shortcut Frame
 
 const QString lines_setting = QStringLiteral("Shortcut Frame Lines");
 
-}  // namespace
-
 bool line_is_empty(const ShortcutLine& line) {
   return std::all_of(line.begin(), line.end(), [](int32_t command) { return command == 0; });
 }
+
+}  // namespace
 
 void ShortcutSlots::compact_shortcut_slots() {
   for (ShortcutLine& line : shortcut_slots) {

@@ -25,8 +25,6 @@ struct ShortcutSlots {
   void compact_shortcut_lines();
 };
 
-bool line_is_empty(const ShortcutLine& line);
-
 // Reads the 28 values (missing ones written as 0), empties slots outside 0..command_count,
 // turns a line count outside 0..3 into 0, then saves.
 ShortcutSlots load_shortcut_frame(SettingsStore& store, int32_t command_count);

@@ -28,13 +28,6 @@ QString file_section(const QString& title, const QString& path, QString* text_ou
   return report_separator() + crlf + title + path + crlf + text;
 }
 
-QString section_with_includes(const QString& title, const QString& path) {
-  if (path.isEmpty()) return QString();
-  QString text;
-  const QString section = file_section(title, path, &text);
-  return section + included_file_sections(path, text);
-}
-
 // The quoted name of an include line, or "" when the line includes nothing.
 QString included_name(const QString& line) {
   if (!line.contains(QStringLiteral("include"), Qt::CaseInsensitive)) return QString();
@@ -43,6 +36,28 @@ QString included_name(const QString& line) {
   const qsizetype close = line.indexOf(u'"', open + 1);
   if (close < open + 2) return QString();
   return line.mid(open + 1, close - open - 1);
+}
+
+// The sections of the files that `text` (of the file at `path`) includes by a quoted name; a
+// relative name is taken in that file's folder.
+QString included_file_sections(const QString& path, const QString& text) {
+  const QDir folder = QFileInfo(path).absoluteDir();
+  QString sections;
+  for (QString line : text.split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    const QString name = included_name(line);
+    if (name.isEmpty()) continue;
+    const QString candidate = QDir::isRelativePath(name) ? folder.filePath(name) : name;
+    if (exists(candidate)) sections += file_section(QStringLiteral("Referenced (included) file: "), candidate);
+  }
+  return sections;
+}
+
+QString section_with_includes(const QString& title, const QString& path) {
+  if (path.isEmpty()) return QString();
+  QString text;
+  const QString section = file_section(title, path, &text);
+  return section + included_file_sections(path, text);
 }
 
 }  // namespace
@@ -56,19 +71,6 @@ QString read_report_file(const QString& path) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8.decode(bytes);
   return utf8.hasError() ? decode_windows_1252(bytes) : text;
-}
-
-QString included_file_sections(const QString& path, const QString& text) {
-  const QDir folder = QFileInfo(path).absoluteDir();
-  QString sections;
-  for (QString line : text.split(u'\n')) {
-    if (line.endsWith(u'\r')) line.chop(1);
-    const QString name = included_name(line);
-    if (name.isEmpty()) continue;
-    const QString candidate = QDir::isRelativePath(name) ? folder.filePath(name) : name;
-    if (exists(candidate)) sections += file_section(QStringLiteral("Referenced (included) file: "), candidate);
-  }
-  return sections;
 }
 
 QString build_system_report(const SystemReportInputs& in) {

@@ -25,8 +25,4 @@ struct SystemReportInputs {
 // and the .bas beside the program is added unless it is the BASIC file used last.
 QString build_system_report(const SystemReportInputs& inputs);
 
-// The sections of the files that `text` (of the file at `path`) includes by a quoted name; a
-// relative name is taken in that file's folder.
-QString included_file_sections(const QString& path, const QString& text);
-
 }  // namespace corvanta
