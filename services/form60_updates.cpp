@@ -23,7 +23,6 @@ namespace {
 
 const QString auto_setting = QStringLiteral("Check For Updates Automatically");
 const QString announced_setting = QStringLiteral("Check For Updates Last New Version");
-const QString failure_text = QStringLiteral("An error occured. Your Internet connection might be down.");
 
 QLabel* status_label(QWidget* parent, const char* name, const QString& text, QRgb background) {
   auto* label = new QLabel(text, parent);
@@ -173,7 +172,7 @@ void Form60::finish_update_response(const HttpResult& result) {
 
 void Form60::show_failure() {
   hide_results();
-  show_status(failure_text);
+  show_status(server_request_failed_text);
 }
 
 void Form60::Command2_Click() { open_downloads_page(); }

@@ -27,7 +27,6 @@
 namespace corvanta {
 namespace {
 
-const QString failure_text = QStringLiteral("An error occured. Your Internet connection might be down.");
 const QString sent_text = QStringLiteral("Bug report sent successfully.");
 
 QString product() { return QString::fromStdString(product_name); }
@@ -174,7 +173,7 @@ void Form61::start_bug_report(const QUrl& url, const QString& message) {
 void Form61::report_finished(const HttpResult& result) {
   Command3->setEnabled(true);
   if (!result.ok) {
-    qstatus->setText(failure_text);
+    qstatus->setText(server_request_failed_text);
     return;
   }
   report_sent = true;

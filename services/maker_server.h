@@ -26,6 +26,10 @@ std::optional<QUrl> maker_page_url(SettingsStore& store, const QString& page);
 // edition) + ".php".
 QString version_history_path(const QString& product_full_name);
 
+// The status both windows show when a request to the server fails.
+inline const QString server_request_failed_text =
+    QStringLiteral("An error occured. Your Internet connection might be down.");
+
 inline const QString downloads_page = QStringLiteral("/downloads.php");
 inline const QString bug_report_page = QStringLiteral("/bugreport.php");
 
