@@ -20,18 +20,18 @@ struct NoRoom {};
 class PageLayout {
  public:
   PageLayout(const PrinterSurface& printer, const PrintRunSettings& settings, const QString& title)
-      : printer_(printer), s_(settings), print_title(title) {
-    print_line_width = to_mm(printer.printable_width_mm() - 2.0 * s_.print_margin_h);
-    print_page_bottom = to_mm(printer.printable_height_mm() - s_.print_margin_v);
+      : printer_(printer), settings_(settings), title_(title) {
+    line_width_ = to_mm(printer.printable_width_mm() - 2.0 * settings_.print_margin_h);
+    page_bottom_ = to_mm(printer.printable_height_mm() - settings_.print_margin_v);
   }
 
   std::vector<LaidOutPage> run(const QStringList& lines) {
-    if (print_line_width < 1) return {};
+    if (line_width_ < 1) return {};
     try {
-      print_start_first_page();
+      start_first_page();
       for (const QString& line : lines) {
         if (finished_) break;
-        print_wrapped_line(line, true);
+        put_wrapped_line(line, true);
       }
     } catch (const NoRoom&) {
       return {};
@@ -40,35 +40,35 @@ class PageLayout {
   }
 
  private:
-  void print_start_first_page() {
-    print_page_number = 1;
-    pages_.push_back({print_page_number, {}});
-    print_page_header();
+  void start_first_page() {
+    page_number_ = 1;
+    pages_.push_back({page_number_, {}});
+    put_page_header();
   }
 
-  void print_page_header() {
-    y_ = s_.print_margin_v;
+  void put_page_header() {
+    y_ = settings_.print_margin_v;
     page_has_body_ = false;
-    print_wrapped_line("Page " + QString::number(print_page_number) + QString(10, ' ') + print_title, false);
-    print_output_line(QString(), false);
-    print_output_line(QString(), false);
+    put_wrapped_line("Page " + QString::number(page_number_) + QString(10, ' ') + title_, false);
+    put_line(QString(), false);
+    put_line(QString(), false);
   }
 
-  void print_next_page() {
+  void next_page() {
     if (!page_has_body_) throw NoRoom{};
-    if (print_page_number >= s_.print_last_page) {
+    if (page_number_ >= settings_.print_last_page) {
       finished_ = true;  // past the range nothing more reaches paper
       return;
     }
-    ++print_page_number;
-    pages_.push_back({print_page_number, {}});
-    print_page_header();
+    ++page_number_;
+    pages_.push_back({page_number_, {}});
+    put_page_header();
   }
 
-  void print_output_line(const QString& line, bool body) {
+  void put_line(const QString& line, bool body) {
     if (finished_) return;
-    if (y_ > print_page_bottom) {
-      print_next_page();
+    if (y_ > page_bottom_) {
+      next_page();
       if (finished_) return;
     }
     pages_.back().lines.push_back({y_, line});
@@ -84,9 +84,9 @@ class PageLayout {
     return line;
   }
 
-  void print_wrapped_line(const QString& text, bool body) {
+  void put_wrapped_line(const QString& text, bool body) {
     if (text.isEmpty()) {
-      print_output_line(QString(), body);
+      put_line(QString(), body);
       return;
     }
     QString current;
@@ -95,34 +95,33 @@ class PageLayout {
         if (finished_) return;
         const int32_t current_width = to_mm(printer_.text_width_mm(current));
         const int32_t word_width = to_mm(printer_.text_width_mm(word));
-        if (current.isEmpty() && word_width >= print_line_width) {
-          // A word wider than the line is cut in proportion; every piece takes at least one
+        if (current.isEmpty() && word_width >= line_width_) {
+          // A word wider than the line is cut in proportion; every cut takes at least one
           // character, so even a glyph wider than the line ends.
-          const auto k =
-              std::max<qsizetype>(1, static_cast<qsizetype>(double(word.size()) / word_width * print_line_width));
-          print_output_line(word.left(k), body);
+          const auto k = std::max<qsizetype>(1, static_cast<qsizetype>(double(word.size()) / word_width * line_width_));
+          put_line(word.left(k), body);
           word = word.mid(k);
           if (word.isEmpty()) break;
           continue;
         }
-        if (current_width + word_width < print_line_width) {
+        if (current_width + word_width < line_width_) {
           if (!current.isEmpty()) current += ' ';
           current += word;
           break;
         }
-        if (!current.isEmpty()) print_output_line(current, body);
+        if (!current.isEmpty()) put_line(current, body);
         current.clear();
       }
     }
-    if (!current.isEmpty()) print_output_line(current, body);
+    if (!current.isEmpty()) put_line(current, body);
   }
 
   const PrinterSurface& printer_;
-  const PrintRunSettings& s_;
-  QString print_title;
-  int32_t print_page_number = 0;
-  int32_t print_line_width = 0;
-  int32_t print_page_bottom = 0;
+  const PrintRunSettings& settings_;
+  QString title_;
+  int32_t page_number_ = 0;
+  int32_t line_width_ = 0;
+  int32_t page_bottom_ = 0;
   double y_ = 0;
   bool page_has_body_ = false;
   bool finished_ = false;
