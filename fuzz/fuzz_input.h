@@ -1,5 +1,5 @@
-// The fuzzer's bytes read as a few typed pieces: option bytes from the front, then the rest as
-// texts cut at a separator. Used up bytes read as 0, so every input is a valid one.
+// The fuzzer's bytes read as typed values: option bytes from the front, then the rest as texts
+// cut at a separator. Used up bytes read as 0, so every input is a valid one.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +22,8 @@ class FuzzInput {
 
   uint16_t word() { return static_cast<uint16_t>(byte() | byte() << 8); }
 
-  // What is left, cut at each separator into at most `most` pieces (the last keeps the rest).
-  std::vector<std::string_view> pieces(char separator, size_t most) const {
+  // What is left, cut at each separator into at most `most` texts (the last keeps the rest).
+  std::vector<std::string_view> texts(char separator, size_t most) const {
     std::vector<std::string_view> out;
     std::string_view rest = text_;
     while (out.size() + 1 < most) {

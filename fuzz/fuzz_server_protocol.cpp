@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
   static BareServerHost host;
   FuzzInput input(data, size);
-  for (std::string_view request : input.pieces('\n', 64)) {
+  for (std::string_view request : input.texts('\n', 64)) {
     const std::string answer = answer_request(host.api, request);
     fuzz_check(answer.size() < server_line_limit);
     fuzz_check(answer == "ok" || answer.starts_with("ok ") || answer.starts_with("error "));

@@ -37,26 +37,25 @@ QString body_line(const QString& line, int32_t style) {
 
 QString help_document_html(const HelpDocument& d, const QString& caption, const QString& product_name, bool body_only) {
   QString h;
-  auto put = [&h](const QString& piece) { h += piece + QStringLiteral("\r\n"); };
+  auto put = [&h](const QString& line) { h += line + QStringLiteral("\r\n"); };
   const QString p = escaped(product_name);
   const QString c = escaped(caption);
   if (!body_only) {
-    for (const char* piece :
-         {"<html>", "<head>", "<meta http-equiv='Content-Type' content='text/html; charset=utf-8'>"})
-      put(QString::fromLatin1(piece));
+    for (const char* line : {"<html>", "<head>", "<meta http-equiv='Content-Type' content='text/html; charset=utf-8'>"})
+      put(QString::fromLatin1(line));
     put("<title>" + p + " " + c + "</title>");
-    for (const char* piece :
+    for (const char* line :
          {"</head>", "<body>", "<center>", "<table width='600' border='0' cellpadding='5' cellspacing='0' cols='1'>",
           "<tr><td valign='top'>", ""})
-      put(QString::fromLatin1(piece));
+      put(QString::fromLatin1(line));
   }
   put(QStringLiteral("<p align='center'>"));
   put(QStringLiteral("<font face='Microsoft Sans Serif' size=+2><b>"));
   put("<br>" + p);
   put("<br>" + c);
-  for (const char* piece : {"</b></font>", "</p>", "", "<p align='left'>", "<font face='Microsoft Sans Serif' size=-1>",
-                            "<br><b>Table Of Contents:</b>"})
-    put(QString::fromLatin1(piece));
+  for (const char* line : {"</b></font>", "</p>", "", "<p align='left'>", "<font face='Microsoft Sans Serif' size=-1>",
+                           "<br><b>Table Of Contents:</b>"})
+    put(QString::fromLatin1(line));
 
   bool subtopic_run = false;
   for (int32_t r = 0; r < d.row_count(); ++r) {
@@ -71,8 +70,8 @@ QString help_document_html(const HelpDocument& d, const QString& caption, const 
       subtopic_run = true;
     }
   }
-  for (const char* piece : {"</font>", "</p>", "", "<p align='left'>", "<font face='Microsoft Sans Serif' size=-1>"})
-    put(QString::fromLatin1(piece));
+  for (const char* line : {"</font>", "</p>", "", "<p align='left'>", "<font face='Microsoft Sans Serif' size=-1>"})
+    put(QString::fromLatin1(line));
 
   for (int32_t j = 0; j <= d.last_line(); ++j) {
     if (d.is_row_target_line(j)) put("<a name='" + QString::number(j) + "'></a>");
@@ -81,8 +80,8 @@ QString help_document_html(const HelpDocument& d, const QString& caption, const 
   put(QStringLiteral("</font>"));
   put(QStringLiteral("</p>"));
   if (!body_only) {
-    for (const char* piece : {"", "</td></tr>", "</table>", "</center>", "</body>", "</html>"})
-      put(QString::fromLatin1(piece));
+    for (const char* line : {"", "</td></tr>", "</table>", "</center>", "</body>", "</html>"})
+      put(QString::fromLatin1(line));
   }
   return h;
 }
