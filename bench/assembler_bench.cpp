@@ -13,7 +13,7 @@
 namespace corvanta {
 namespace {
 
-constexpr int kParts = 5;
+constexpr int kFiles = 5;  // main.asm and four include files
 
 std::string block(int i, int blocks) {
   const std::string label = "L" + std::to_string(i);
@@ -33,16 +33,16 @@ std::filesystem::path write_program(int blocks) {
   std::filesystem::create_directories(folder);
   std::ofstream main(folder / "main.asm", std::ios::binary);
   main << " ORG 0\r\n";
-  const int per_part = blocks / kParts;
-  for (int part = 0; part < kParts; ++part) {
-    const int first = part * per_part;
-    const int last = part == kParts - 1 ? blocks : first + per_part;
+  const int per_file = blocks / kFiles;
+  for (int file = 0; file < kFiles; ++file) {
+    const int first = file * per_file;
+    const int last = file == kFiles - 1 ? blocks : first + per_file;
     std::string text;
     for (int i = first; i < last; ++i) text += block(i, blocks);
-    if (part == 0) {
+    if (file == 0) {
       main << text;
     } else {
-      const std::string name = "part" + std::to_string(part) + ".inc";
+      const std::string name = "part" + std::to_string(file) + ".inc";
       std::ofstream(folder / name, std::ios::binary) << text;
       main << " INCLUDE \"" << name << "\"\r\n";
     }

@@ -2,7 +2,6 @@
 // redraw must cost the same for any number of rows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>

@@ -3,7 +3,6 @@
 // view about 0.1 s for 50,000 lines); progress texts and events run at most every 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <fstream>
 #include <random>
