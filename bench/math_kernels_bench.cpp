@@ -10,7 +10,6 @@
 #include <bit>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "codegen/asm_output.h"
@@ -35,10 +34,7 @@ RunCost run_call(const std::filesystem::path& folder, const std::string& entry, 
   for (const char* line : {"POP HL", "POP HL", "HALT"}) out.emit_instruction(line);
   emit_single_math_functions(out, 0xFF00);
   out.emit_instruction(".END");
-  std::string text;
-  for (const std::string& line : out.asm_lines) text += line + "\r\n";
-  std::ofstream(folder / "math.asm", std::ios::binary) << text;
-  return assembled_run_cost(folder, "math");
+  return run_asm_lines(folder, "math", out.asm_lines);
 }
 
 void run_math_kernel(benchmark::State& state, const std::string& entry, float argument) {

@@ -1,6 +1,6 @@
-// The kernel benchmarks' common steps: assemble <name>.asm in a folder with our assembler, load
-// the object at 0, run it on the engine to HALT, and report the cycles of a run with the
-// measured code less those of a run without it as the counter t_states.
+// The kernel benchmarks' common steps: assemble <name>.asm (or lines written as it) in a folder
+// with our assembler, load the object at 0, run it on the engine to HALT, and report the cycles
+// of a run with the measured code less those of a run without it as the counter t_states.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "assembler/assembler.h"
 #include "engine/machine_state.h"
@@ -38,6 +39,15 @@ inline RunCost assembled_run_cost(const std::filesystem::path& folder, const std
   m.settings.halt_stops = true;
   z80_run(m, 10'000'000);
   return {m.clock_cycles, m.instruction_count};
+}
+
+// The lines written as <name>.asm (CR LF line ends) in the folder, then run as above.
+inline RunCost run_asm_lines(const std::filesystem::path& folder, const std::string& name,
+                             const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  std::ofstream(folder / (name + ".asm"), std::ios::binary) << text;
+  return assembled_run_cost(folder, name);
 }
 
 // Clock cycles up to HALT; -1 when the text does not assemble.

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "codegen/asm_output.h"
@@ -39,10 +38,7 @@ int64_t run_cycles(const std::filesystem::path& folder, const std::string& calle
   settings.single_print_scale_hex = scale_hex;
   emit_runtime_routines(flags, StringPartFlags{}, out, settings);
   out.emit_instruction(".END");
-  std::string text;
-  for (const std::string& line : out.asm_lines) text += line + "\r\n";
-  std::ofstream(folder / "kernel.asm", std::ios::binary) << text;
-  return assembled_run_cycles(folder, "kernel");
+  return run_asm_lines(folder, "kernel", out.asm_lines).cycles;
 }
 
 // setup loads the operands; call is the measured line.
