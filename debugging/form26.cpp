@@ -180,8 +180,7 @@ void Form26::menusave_Click() {
   const QString target = last_path_ + QString::fromStdString(log_file_name(chosen.fileName().toStdString()));
   const QString product = QString::fromStdString(product_name);
   if (QFileInfo::exists(target) &&
-      my_msgbox(QStringLiteral("Do you want to overwrite existing file ") + target + QStringLiteral("?"), 4, product) !=
-          6)
+      !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + target + QStringLiteral("?"), product))
     return;
   set_file_menu_enabled(false);
   const QString failure = write_file_atomically(target, QByteArray::fromStdString(log_file_text(state_.rows)));

@@ -288,7 +288,7 @@ void Form39::act_on_row(int32_t index) {
   if (delete_mode) {
     const QString name = QString::fromStdString(entry.name);
     if (watch_confirm_delete == QStringLiteral("ON") &&
-        my_msgbox(QStringLiteral("Do you want to delete variable '") + name + QStringLiteral("'?"), 4, product()) != 6)
+        !ask_yes(QStringLiteral("Do you want to delete variable '") + name + QStringLiteral("'?"), product()))
       return;
     if (!lists_.remove_watch_variable(entry.name))
       my_msgbox(QStringLiteral("The file ") + QString::fromStdString(lists_.watch_dat_path()) +
@@ -484,8 +484,7 @@ void Form39::menusave_Click() {
   }
   const QString path = QString::fromStdString(*target);
   if (QFileInfo::exists(path) &&
-      my_msgbox(QStringLiteral("Do you want to overwrite existing file ") + path + QStringLiteral("?"), 4, product()) !=
-          6)
+      !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + path + QStringLiteral("?"), product()))
     return;
   // The old file stays until the new one is complete.
   if (!lists_.save_watch_file(*target)) {
