@@ -38,8 +38,7 @@ class Form39 : public ToolWindowFrame {
   // The row texts as shown, and each row's colour.
   QStringList shown_lines();
   QColor row_colour(int row);
-  // The list index of the first row, which the scroll bar shows.
-  int32_t first_shown() const { return first_; }
+  // Shows the rows from list index `first` on; the scroll bar follows.
   void scroll_to(int32_t first);
   int32_t visible_rows = 0;
 

@@ -232,7 +232,6 @@ void Form8::open_listing() {
   if (!safe_dir(path).isEmpty()) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-      listing_location_ = path;
       imelabela->setText(path);
       load_listing_text(file.readAll().toStdString());
       return;
@@ -261,8 +260,7 @@ void Form8::disassemble_memory_listing() {
       .relative_branch_hex = simulator_.relative_branch_hex() ? 1 : 0};
   const std::string text =
       disassembly_listing(simulator_.memory(), simulator_.program_end(), 0, ListingLayout::listing, options);
-  listing_location_ = QStringLiteral("Disassembled memory buffer");
-  imelabela->setText(listing_location_);
+  imelabela->setText(QStringLiteral("Disassembled memory buffer"));
   load_listing_text(text);
   view_.set_first_line(1);
   drawlines(1);

@@ -27,7 +27,6 @@ class Form8 : public ToolWindowFrame {
   Q_INVOKABLE void drawlines(int32_t full);
 
   ListingView& view() { return view_; }
-  const QString& listing_location() const { return listing_location_; }
 
   QLabel* Label2 = nullptr;     // "Listing Location"
   QLabel* imelabela = nullptr;  // the listing's path or "Disassembled memory buffer"
@@ -85,7 +84,6 @@ class Form8 : public ToolWindowFrame {
 
   DebugSimulatorLink& simulator_;
   ListingView view_;
-  QString listing_location_;
   bool syncing_scroll_ = false;
 };
 
