@@ -6,6 +6,7 @@
 #include "compiler_core/type_codes.h"
 #include "foundation/leading_decimal.h"
 #include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 #include "foundation/real_numbers.h"
 #include "watch_files.h"
 #include "watch_numbers.h"
@@ -13,16 +14,6 @@
 namespace corvanta {
 
 namespace {
-
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 std::string last_chars(const std::string& text, size_t count) {
   return text.size() <= count ? text : text.substr(text.size() - count);
@@ -71,13 +62,13 @@ WatchAddResult check_watch_add(const WatchList& all, const std::string& name, co
   if (name.empty()) return refuse("You must enter variable name.", WatchField::name);
   // watch.dat separates its fields by commas: such a name would spoil the whole file.
   if (!watch_name_storable(name)) return refuse("A variable name cannot contain a comma.", WatchField::name);
-  const std::string folded = lower(name);
-  if (std::any_of(all.begin(), all.end(), [&](const WatchEntry& e) { return lower(e.name) == folded; }))
+  const std::string folded = to_lower(name);
+  if (std::any_of(all.begin(), all.end(), [&](const WatchEntry& e) { return to_lower(e.name) == folded; }))
     return refuse("Duplicate variable name.", WatchField::name);
   if (!is_type_name(type_text)) return refuse("You must specify variable type.", WatchField::type);
-  const int32_t address = address_text.empty() ? -1 : parse_hex4(last_chars("000" + upper(address_text), 4));
+  const int32_t address = address_text.empty() ? -1 : parse_hex4(last_chars("000" + to_upper(address_text), 4));
   if (address < 0 || address > 0xFFFF) return refuse("Variable address out of range.", WatchField::address);
-  result.entry = WatchEntry{name, type_code_lower(lower(type_text)), address, 0};
+  result.entry = WatchEntry{name, type_code_lower(to_lower(type_text)), address, 0};
   return result;
 }
 
@@ -103,7 +94,7 @@ WatchChangeResult check_watch_change(const WatchEntry& entry, const std::string&
 
   double pattern = 0;
   if (hex) {
-    pattern = parse_hex8(last_chars("0000000" + upper(hex_text), 8));
+    pattern = parse_hex8(last_chars("0000000" + to_upper(hex_text), 8));
     if (pattern < 0) return refused(out_of_range, used);
     const auto range = value_range(type);
     if (pattern < range->low || pattern > range->high) return refused(out_of_range, used);

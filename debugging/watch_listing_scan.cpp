@@ -5,6 +5,7 @@
 #include "compiler_core/type_codes.h"
 #include "foundation/identity.h"
 #include "foundation/number_literals.h"
+#include "foundation/plain_text.h"
 #include "watch_files.h"
 #include "watch_numbers.h"
 
@@ -16,12 +17,6 @@ namespace {
 constexpr size_t kListingSourceColumn = 24;
 
 constexpr std::string_view kTempPrefix = "quillmoor_temp_";
-
-std::string_view trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // "name' [(array N) ](type) (scope) is ADDR ..." after the marker.
 void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_string_size) {
@@ -89,9 +84,9 @@ void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_s
   std::replace(source.begin(), source.end(), '\t', ' ');
   const size_t equ = source.find(" .EQU ");
   if (equ == std::string::npos) return;
-  const std::string name(trimmed(std::string_view(source).substr(0, equ)));
+  const std::string name = trim(std::string_view(source).substr(0, equ));
   if (name.empty()) return;
-  const int32_t address = parse_number(trimmed(std::string_view(source).substr(equ + 6)));
+  const int32_t address = parse_number(trim(std::string_view(source).substr(equ + 6)));
   const int32_t type = constant_type(name);
   int32_t extra = 0;
   if (type == type_string) {

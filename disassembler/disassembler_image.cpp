@@ -1,9 +1,9 @@
 #include "disassembler_image.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 #include "mainwindow/intel_hex_reader.h"
 #include "mainwindow/size_notice.h"
 
@@ -16,12 +16,6 @@ std::optional<DisassemblerLoad> size_refusal(size_t n) {
   if (n > image_size) return DisassemblerLoad{false, "The size of the selected file is greater than 64K."};
   if (n == 0) return DisassemblerLoad{false, "The size of the selected file is zero."};
   return std::nullopt;
-}
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ DisassemblerLoad load_hex_image(DisassemblerImage& image, const std::filesystem:
 }
 
 std::optional<int32_t> entered_disassembler_address(std::string_view answer) {
-  std::string text = upper(answer);
+  std::string text = to_upper(answer);
   if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
   const int32_t address = parse_hex4(text);
   if (address < 0) return std::nullopt;
@@ -72,7 +66,7 @@ std::optional<std::filesystem::path> listing_save_path(const std::filesystem::pa
   std::string name = chosen.filename().string();
   if (name.empty() || name.front() == '.') return std::nullopt;
   const std::string extension = source_layout ? ".asm" : ".lst";
-  if (name.size() >= extension.size() && upper(name.substr(name.size() - extension.size())) == upper(extension)) {
+  if (name.size() >= extension.size() && to_upper(name.substr(name.size() - extension.size())) == to_upper(extension)) {
     name.resize(name.size() - extension.size());
   }
   return chosen.parent_path() / (name + extension);

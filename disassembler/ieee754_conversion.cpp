@@ -7,6 +7,7 @@
 
 #include "foundation/decimal_text.h"
 #include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 #include "foundation/real_numbers.h"
 
 namespace corvanta {
@@ -25,11 +26,6 @@ std::string bit_row(uint32_t pattern) {
 
 std::string byte_row(uint32_t pattern) {
   return hex2(pattern >> 24) + ' ' + hex2(pattern >> 16) + ' ' + hex2(pattern >> 8) + ' ' + hex2(pattern);
-}
-
-std::string trimmed(std::string text) {
-  while (!text.empty() && text.front() == ' ') text.erase(text.begin());
-  return text;
 }
 
 }  // namespace
@@ -89,7 +85,7 @@ std::optional<double> ieee754_bytes_to_real(std::string_view typed) {
 }
 
 std::string ieee754_exact_notice(double value) {
-  return "The exact represented real number is: " + trimmed(ieee754_decimal_text(value));
+  return "The exact represented real number is: " + trim_left(ieee754_decimal_text(value));
 }
 
 }  // namespace corvanta
