@@ -8,8 +8,8 @@
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/theme_colors.h"
-#include "log_file.h"
 #include "services/print_command.h"
+#include "text_file_head.h"
 
 namespace corvanta {
 

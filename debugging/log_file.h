@@ -3,7 +3,6 @@
 // the one file writer (output_file.h), so a failed save keeps the old file.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -21,13 +20,5 @@ std::string log_file_text(const LogRowStore& store);
 
 // The save name: a final ".log" in any letter case is dropped, then ".log" appended.
 std::string log_file_name(const std::string& chosen);
-
-// The start of a text file of any size, for the viewer: at most `limit` bytes; when the file is
-// longer, a closing line names the file and its size.
-struct TextFileHead {
-  bool readable = false;
-  std::string text;
-};
-TextFileHead read_text_file_head(const std::filesystem::path& path, uintmax_t limit);
 
 }  // namespace corvanta

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "debugging/text_file_head.h"
 #include "foundation/output_file.h"
 
 namespace corvanta {
