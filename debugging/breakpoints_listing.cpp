@@ -1,18 +1,12 @@
 #include "breakpoints_listing.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "file_extension.h"
 #include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {
-
-bool ends_with_lower(std::string_view name, std::string_view suffix) {
-  if (name.size() < suffix.size()) return false;
-  return std::equal(suffix.begin(), suffix.end(), name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                    [](char s, char n) { return s == std::tolower(static_cast<unsigned char>(n)); });
-}
 
 // The characters of a line from a 1-based column; short lines give fewer.
 std::string_view columns(std::string_view line, int32_t column, size_t count) {
@@ -23,7 +17,7 @@ std::string_view columns(std::string_view line, int32_t column, size_t count) {
 }  // namespace
 
 std::string listing_path_for(std::string_view program_file) {
-  if (ends_with_lower(program_file, ".hex") || ends_with_lower(program_file, ".obj")) program_file.remove_suffix(4);
+  if (ends_in_extension(program_file, ".hex") || ends_in_extension(program_file, ".obj")) program_file.remove_suffix(4);
   return std::string(program_file) + ".lst";
 }
 

@@ -1,7 +1,8 @@
 #include "log_file.h"
 
-#include <cctype>
 #include <fstream>
+
+#include "file_extension.h"
 
 namespace corvanta {
 
@@ -36,14 +37,6 @@ std::string log_file_text(const LogRowStore& store) {
   return text;
 }
 
-std::string log_file_name(const std::string& chosen) {
-  std::string name = chosen;
-  if (name.size() >= 4) {
-    std::string tail = name.substr(name.size() - 4);
-    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (tail == ".log") name.resize(name.size() - 4);
-  }
-  return name + ".log";
-}
+std::string log_file_name(const std::string& chosen) { return with_extension(chosen, ".log"); }
 
 }  // namespace corvanta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "file_extension.h"
 #include "watch_value_text.h"
 
 namespace corvanta {
@@ -42,14 +43,9 @@ int32_t toggled_sort_order(int32_t current, int32_t ascending) {
 std::optional<std::string> watch_list_save_path(const std::string& chosen) {
   const size_t slash = chosen.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "" : chosen.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+  const std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
   if (name.starts_with('.')) return std::nullopt;
-  if (name.size() >= 4) {
-    std::string tail = name.substr(name.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (tail == ".txt") name.resize(name.size() - 4);
-  }
-  return folder + name + ".txt";
+  return folder + with_extension(name, ".txt");
 }
 
 }  // namespace corvanta
