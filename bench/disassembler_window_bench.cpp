@@ -31,7 +31,7 @@ void BM_LoadDisassembleShow64K(benchmark::State& state) {
   NoSimulator host;
   corvanta::Form9 window(host);
   window.choose_file = [&](QWidget*, const corvanta::DisassemblerDialog&) {
-    return corvanta::DisassemblerChoice{path, 3};
+    return corvanta::FileDialogAnswer{path, 3};
   };
   window.Form_Load();
   for (auto _ : state) {

@@ -30,11 +30,9 @@ constexpr int long_path = 56;
 
 SettingsStore& store() { return SettingsStore::instance(); }
 
-DisassemblerChoice platform_dialog(QWidget* owner, const DisassemblerDialog& request) {
-  const FileDialogAnswer answer =
-      run_file_dialog(owner, request.title, request.folder, request.filter.split(QStringLiteral(";;")),
-                      request.filter_index, request.save);
-  return {answer.path, answer.filter_index};
+FileDialogAnswer platform_dialog(QWidget* owner, const DisassemblerDialog& request) {
+  return run_file_dialog(owner, request.title, request.folder, request.filter.split(QStringLiteral(";;")),
+                         request.filter_index, request.save);
 }
 
 QString folder_of(const QString& path) { return QFileInfo(path).absolutePath() + QLatin1Char('/'); }
@@ -229,7 +227,7 @@ void Form9::menuclear_Click() {
 }
 
 void Form9::menuopen_Click() {
-  const DisassemblerChoice choice =
+  const FileDialogAnswer choice =
       choose_file(this, {QStringLiteral("Select Program File"),
                          QStringLiteral("Binary OBJ files (*.obj);;Intel HEX files (*.hex);;All files (*)"),
                          host_.last_path(), store().get_setting_num(filter_setting, 1), false});
@@ -241,7 +239,7 @@ void Form9::menuopen_Click() {
 }
 
 void Form9::menuload_Click() {
-  const DisassemblerChoice choice = choose_file(
+  const FileDialogAnswer choice = choose_file(
       this, {QStringLiteral("Select OBJ/ROM Program File"),
              QStringLiteral("Binary OBJ/ROM files (*.obj *.rom);;All files (*)"), host_.last_path(), 1, false});
   if (choice.path.isEmpty()) return;
@@ -359,7 +357,7 @@ void Form9::menusave_Click() {
                                QStringLiteral("Assembler ASM files (*.asm);;All files (*)"), host_.last_path(), 1, true}
           : DisassemblerDialog{QStringLiteral("Save Disassembler Listing As"),
                                QStringLiteral("Listing LST files (*.lst);;All files (*)"), host_.last_path(), 1, true};
-  const DisassemblerChoice choice = choose_file(this, dialog);
+  const FileDialogAnswer choice = choose_file(this, dialog);
   if (choice.path.isEmpty()) return;
   const auto target = listing_save_path(choice.path.toStdString(), source);
   if (!target) {

@@ -13,6 +13,7 @@
 
 #include "disassembler_host.h"
 #include "disassembler_image.h"
+#include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/tool_window_frame.h"
 
 namespace corvanta {
@@ -25,18 +26,13 @@ struct DisassemblerDialog {
   bool save = false;
 };
 
-struct DisassemblerChoice {
-  QString path;  // empty after Cancel
-  int32_t filter_index = 1;
-};
-
 class Form9 : public ToolWindowFrame {
   Q_OBJECT
  public:
   explicit Form9(DisassemblerHost& host, QWidget* parent = nullptr);
 
   // The file dialogs; tests answer them.
-  std::function<DisassemblerChoice(QWidget*, const DisassemblerDialog&)> choose_file;
+  std::function<FileDialogAnswer(QWidget*, const DisassemblerDialog&)> choose_file;
 
   void menuclear_Click();
   void menuopen_Click();

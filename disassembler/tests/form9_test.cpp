@@ -43,7 +43,7 @@ class Form9Test : public QObject {
   Form9* open_window() {
     auto* window = new Form9(host_);
     window->choose_file = [this](QWidget*, const DisassemblerDialog&) {
-      return DisassemblerChoice{chosen_.isEmpty() ? QString() : chosen_.takeFirst(), 1};
+      return FileDialogAnswer{chosen_.isEmpty() ? QString() : chosen_.takeFirst(), 1};
     };
     window->Form_Load();
     return window;
