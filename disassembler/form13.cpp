@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "foundation/identity.h"

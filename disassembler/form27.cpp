@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QMouseEvent>
 
 #include "disassembler_image.h"
 #include "foundation/file_helpers.h"

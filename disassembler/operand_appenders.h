@@ -1,5 +1,6 @@
-// Appenders of the pieces that instruction texts are built from, writing straight into the
-// result text so that a decode makes no intermediate strings beyond the number texts.
+// Appenders of the literals and operands that instruction texts are built from, writing
+// straight into the result text so that a decode makes no intermediate strings beyond the
+// number texts.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,10 @@
 
 namespace corvanta {
 
-// Literal pieces in order: put(out, "LD ", "B", ",").
-template <typename... Pieces>
-void put(std::string& out, const Pieces&... pieces) {
-  ((out += pieces), ...);
+// Literal texts in order: put(out, "LD ", "B", ",").
+template <typename... Texts>
+void put(std::string& out, const Texts&... texts) {
+  ((out += texts), ...);
 }
 
 // n: "05H", "0FFH".

@@ -26,7 +26,7 @@ enum KeypadKey : int32_t {
 };
 
 struct OperandKeypad {
-  std::string typed;  // arg3
+  std::string typed;  // as the window's arg3 label shows it
   KeypadMode keypad_mode = KeypadMode::hex;
 
   // Every key but ACCEPT; an index above 22 does nothing.
