@@ -10,16 +10,15 @@ int32_t ListingView::valid_listing_rows(int32_t stored) {
   return stored >= 20 && stored <= 40 && stored % 5 == 0 ? stored : 20;
 }
 
-int32_t ListingView::set_listing(FdBreakpointList& list) {
+void ListingView::set_listing(FdBreakpointList& list) {
   const int32_t count = listing.listing_line_count();
   scroll_enabled = count > listing_rows;
   upper_bound = scroll_enabled ? count - listing_rows + 1 : 1;
   set_first_line(first_line);
-  const int32_t removed = listing.validate(list);
+  listing.validate(list);
   list.fd_breakpoint_top = 1;
   list.sort_fd_breakpoints();
   listing_loaded = true;
-  return removed;
 }
 
 int32_t ListingView::visible_rows() const { return std::min(listing.listing_line_count(), listing_rows); }

@@ -27,7 +27,7 @@ class ListingView {
 
   // After a listing has been read: the scroll range for its length (the first line is kept
   // within the new bounds), then the breakpoint marks.
-  int32_t set_listing(FdBreakpointList& list);
+  void set_listing(FdBreakpointList& list);
   // Rows that show listing lines.
   int32_t visible_rows() const;
   // Line number shown in row i, or 0 past the listing's end.

@@ -45,7 +45,6 @@ class WatchLists {
   void sort_watch_list(int32_t no_rediscover);
   // The caption of the current sort order; an out-of-range setting is mended to 0.
   std::string watch_sort_menu();
-  bool listing_compiled_here(const std::string& listing_path) const;
   void load_watch_dat();
   // false when the file could not be written (the old one is kept).
   bool save_watch_dat();
@@ -72,6 +71,8 @@ class WatchLists {
  private:
   void redraw();
   void changed() { ++list_version_; }
+  // Whether the listing exists and carries this compiler version's header.
+  bool listing_compiled_here(const std::string& listing_path) const;
 
   uint64_t list_version_ = 0;
 
