@@ -8,7 +8,7 @@
 
 namespace corvanta {
 
-// Joins the operand parts into one list and splits every string of two or more characters
+// Joins the three operand fields into one list and splits every string of two or more characters
 // into one character item each.
 std::string rewrite_data_list(const std::string& arg1, const std::string& arg2, const std::string& arg3);
 

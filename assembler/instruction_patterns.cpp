@@ -54,20 +54,20 @@ class TableBuilder {
     entry.unofficial = unofficial;
     entry.check1 = check1;
     entry.check2 = check2;
-    std::istringstream parts(layout);
-    std::string part;
-    while (parts >> part) {
+    std::istringstream tokens(layout);
+    std::string token;
+    while (tokens >> token) {
       TemplateByte source = TemplateByte::kFixed;
       uint8_t byte = 0;
-      if (part == "n" || part == "d") source = TemplateByte::kValue1Byte;
-      else if (part == "n2") source = TemplateByte::kValue2Byte;
-      else if (part == "lo") source = TemplateByte::kValue1Low;
-      else if (part == "hi") source = TemplateByte::kValue1High;
-      else if (part == "e") source = TemplateByte::kRelative;
-      else if (part == "rst") {
+      if (token == "n" || token == "d") source = TemplateByte::kValue1Byte;
+      else if (token == "n2") source = TemplateByte::kValue2Byte;
+      else if (token == "lo") source = TemplateByte::kValue1Low;
+      else if (token == "hi") source = TemplateByte::kValue1High;
+      else if (token == "e") source = TemplateByte::kRelative;
+      else if (token == "rst") {
         source = TemplateByte::kVectorPlus;
         byte = 0xC7;
-      } else byte = static_cast<uint8_t>(std::stoi(part, nullptr, 16));
+      } else byte = static_cast<uint8_t>(std::stoi(token, nullptr, 16));
       entry.sources[entry.length] = source;
       entry.bytes[entry.length] = byte;
       ++entry.length;

@@ -12,21 +12,20 @@ namespace corvanta {
 
 enum AsmErrorKind : int32_t { kNoError = 0, kLineError = 1, kSizeError = 2 };
 
-// One entry of the line table; the parallel arrays asm_src_lines, asm_src_line_no,
-// asm_src_level, asm_src_file, asm_src_next, asm_line_error, asm_line_error_kind,
-// asm_line_address, asm_line_pattern, asm_line_expr1..3 and asm_line_opcodes are its fields.
+// One entry of the line table: the source text and where it came from, then what pass 1 and
+// pass 2 made of it.
 struct AsmLine {
-  std::string text;     // asm_src_lines: as read, or as the preprocessor corrected it
-  int32_t line_no = 0;  // asm_src_line_no: 1-based, inside its own file
-  int32_t level = 0;    // asm_src_level: include nesting level, 0 = main file
-  int32_t file = 0;     // asm_src_file: 0 = main file, else index in asm_include_files
-  int32_t next = 0;     // asm_src_next: successor in assembly order
-  std::string error;    // asm_line_error
+  std::string text;     // as read, or as the preprocessor corrected it
+  int32_t line_no = 0;  // 1-based, inside its own file
+  int32_t level = 0;    // include nesting level, 0 = main file
+  int32_t file = 0;     // 0 = main file, else index in asm_include_files
+  int32_t next = 0;     // successor in assembly order
+  std::string error;    // the line's error text, empty when it has none
   int32_t error_kind = kNoError;
-  int32_t address = 0;  // asm_line_address
-  std::string pattern;  // asm_line_pattern
+  int32_t address = 0;  // the location counter at the line's start
+  std::string pattern;  // the instruction pattern (line_pattern.h)
   std::string expr1, expr2, expr3;
-  std::string opcodes;        // asm_line_opcodes: opcode_hex_text
+  std::string opcodes;        // the line's bytes as hex pairs separated by blanks
   std::string label;          // label defined on this line, upper case
   std::string clean_text;     // the text pass 1 read: restored, comment removed, trimmed
   std::string include_error;  // why the preprocessor refused to splice this INCLUDE line

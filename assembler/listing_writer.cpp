@@ -6,7 +6,8 @@
 namespace corvanta {
 namespace {
 
-constexpr int32_t kPieceWidth = 12;
+// The opcode column holds four bytes ("XX " each); longer lines go on in rows of their own.
+constexpr int32_t kOpcodeColumnWidth = 12;
 
 std::string four_digit_line_number(int32_t line_no) {
   std::string digits = std::to_string(line_no);
@@ -47,12 +48,12 @@ std::string build_listing(Assembler& a, bool track) {
     const std::string number = four_digit_line_number(line.line_no);
     const std::string head = number + include_level_marker(line.level);
     std::string padded = line.opcodes;
-    padded.append(kPieceWidth - padded.size() % kPieceWidth, ' ');
-    print(a, out, head + hex4(line.address) + " " + padded.substr(0, kPieceWidth) + line.text);
-    for (size_t piece = 1; piece * kPieceWidth < padded.size(); ++piece) {
+    padded.append(kOpcodeColumnWidth - padded.size() % kOpcodeColumnWidth, ' ');
+    print(a, out, head + hex4(line.address) + " " + padded.substr(0, kOpcodeColumnWidth) + line.text);
+    for (size_t row = 1; row * kOpcodeColumnWidth < padded.size(); ++row) {
       print(a, out,
-            head + hex4(line.address + 4 * static_cast<int32_t>(piece)) + " " +
-                padded.substr(piece * kPieceWidth, kPieceWidth));
+            head + hex4(line.address + 4 * static_cast<int32_t>(row)) + " " +
+                padded.substr(row * kOpcodeColumnWidth, kOpcodeColumnWidth));
     }
     if (line.error_kind != kNoError) {
       AsmErrorEntry entry;

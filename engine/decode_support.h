@@ -1,4 +1,4 @@
-// Small pieces every instruction group of the decoder shares: operand fetch straight from
+// Small helpers every instruction group of the decoder shares: operand fetch straight from
 // memory, register fields, the stack transfers, conditions and the jump-to-itself test.
 // Internal to the step's translation unit.
 #pragma once

@@ -1,3 +1,5 @@
+// The code-tracking map: its lookups from a source line to an address, and what a whole run
+// records in it.
 #include "assembler/code_tracking.h"
 
 #include "assembly_fixture.h"

@@ -1,3 +1,4 @@
+// Operand expressions: operators, selectors, literals, symbols, precedence and the log.
 #include "assembler/expression_evaluator.h"
 
 #include <gtest/gtest.h>

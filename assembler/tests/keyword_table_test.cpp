@@ -1,3 +1,4 @@
+// The keyword table the source editors colour with, its log, and the words refused as labels.
 #include "assembler/keyword_table.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Reduction of a line to label, pattern and expressions, the DB/DW item lists and the text
+// helpers the stages share.
 #include "assembler/line_pattern.h"
 
 #include <gtest/gtest.h>

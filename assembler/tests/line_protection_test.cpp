@@ -1,3 +1,4 @@
+// Protected library lines: scrambling and restoring them in step, and pass 1 reading them.
 #include "assembler/line_protection.h"
 
 #include <gtest/gtest.h>
