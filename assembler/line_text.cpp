@@ -2,13 +2,7 @@
 
 #include <cctype>
 
-#include "foundation/line_cleaning.h"
-
 namespace corvanta {
-
-bool starts_with_no_case(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && to_upper(text.substr(0, prefix.size())) == to_upper(prefix);
-}
 
 bool ends_with_no_case(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && to_upper(text.substr(text.size() - suffix.size())) == to_upper(suffix);
@@ -53,7 +47,5 @@ std::string mask_quoted(std::string_view text) {
   }
   return out;
 }
-
-std::string clean_line_mode2(std::string_view text) { return clean_text_mode2(text); }
 
 }  // namespace corvanta

@@ -1,5 +1,5 @@
-// Small text operations on assembler source lines: blank handling, case, quote masking and
-// comment removal. Every stage of the assembler splits fields on single blanks after these.
+// Small text operations on assembler source lines: blank handling, case and quote masking.
+// Every stage of the assembler splits fields on single blanks after these.
 #pragma once
 
 #include <string>
@@ -9,7 +9,6 @@
 
 namespace corvanta {
 
-bool starts_with_no_case(std::string_view text, std::string_view prefix);
 bool ends_with_no_case(std::string_view text, std::string_view suffix);
 
 // TABs to blanks, runs of blanks to one, outer blanks removed.
@@ -19,7 +18,5 @@ std::string collapse_blanks(std::string_view text);
 // Same length; every character inside a quoted string becomes a blank. The apostrophe of AF'
 // opens no string. The opening quote is blanked, the closing one stays.
 std::string mask_quoted(std::string_view text);
-// The line without its ";" comment, ready for the assembler's field splitting.
-std::string clean_line_mode2(std::string_view text);
 
 }  // namespace corvanta

@@ -2,6 +2,7 @@
 
 #include "assembler.h"
 #include "data_items.h"
+#include "foundation/line_cleaning.h"
 #include "include_argument.h"
 #include "instruction_patterns.h"
 #include "keyword_table.h"
@@ -70,7 +71,7 @@ void pass1_line(Assembler& a, int32_t index) {
   line.expr3.clear();
   line.opcodes.clear();
   line.label.clear();
-  const std::string cleaned = clean_line_mode2(a.line_protection.unprotect_line(line.text));
+  const std::string cleaned = clean_text_mode2(a.line_protection.unprotect_line(line.text));
   line.clean_text = trim(cleaned);
 
   if (!line.clean_text.empty()) {

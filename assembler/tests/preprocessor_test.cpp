@@ -1,7 +1,7 @@
 // Directive corrections and INCLUDE splicing.
 #include "assembler/preprocessor.h"
 
-#include "assembler/line_text.h"
+#include "foundation/line_cleaning.h"
 
 #include "assembly_fixture.h"
 
@@ -26,7 +26,7 @@ TEST(DirectiveCorrections, RewriteOtherAssemblersForms) {
       {" nop ; org", " nop ; org"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(correct_directive_forms(c.old, clean_line_mode2(c.old)), c.corrected) << c.old;
+    EXPECT_EQ(correct_directive_forms(c.old, clean_text_mode2(c.old)), c.corrected) << c.old;
   }
 }
 
