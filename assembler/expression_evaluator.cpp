@@ -12,6 +12,7 @@ namespace corvanta {
 namespace {
 
 constexpr double kTwoTo32 = 4294967296.0;
+constexpr double kOperandFailure = 1e10;
 
 bool is_selector(std::string_view token) {
   return token == "low" || token == "high" || token == "loww" || token == "highw";
@@ -210,6 +211,27 @@ std::string joined(const std::vector<std::string>& tokens) {
   return out;
 }
 
+// Value of one operand token, or kOperandFailure. A symbol that has no value yet fails too,
+// so that it can never take part in arithmetic as a number.
+double operand_value(std::string_view text, const AsmSymbolTable& symbols) {
+  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  bool negate = false;
+  if (!text.empty() && text.front() == '-') {
+    text.remove_prefix(1);
+    negate = true;
+  }
+  double value;
+  if (const int32_t symbol = symbols.find_label(text); symbol > 0) {
+    value = symbols[symbol].value;
+    if (value == kUndefinedValue) return kOperandFailure;
+  } else {
+    value = parse_number_padded(text);
+    if (value >= kOperandFailure) return kOperandFailure;
+  }
+  return negate ? -value : value;
+}
+
 std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix, const AsmSymbolTable& symbols,
                                    std::string* log) {
   std::vector<double> stack;
@@ -262,25 +284,6 @@ int32_t operator_precedence(std::string_view token, bool no_operator_precedence)
   if (token == "+" || token == "-") return 5;
   if (token == "*" || token == "/" || token == "\\") return 6;
   return 0;
-}
-
-double operand_value(std::string_view text, const AsmSymbolTable& symbols) {
-  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  bool negate = false;
-  if (!text.empty() && text.front() == '-') {
-    text.remove_prefix(1);
-    negate = true;
-  }
-  double value;
-  if (const int32_t symbol = symbols.find_label(text); symbol > 0) {
-    value = symbols[symbol].value;
-    if (value == kUndefinedValue) return kOperandFailure;
-  } else {
-    value = parse_number_padded(text);
-    if (value >= kOperandFailure) return kOperandFailure;
-  }
-  return negate ? -value : value;
 }
 
 int32_t evaluate_expression(std::string_view text, const ExpressionContext& context, std::string* log) {

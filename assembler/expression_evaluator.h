@@ -10,8 +10,6 @@
 
 namespace corvanta {
 
-constexpr double kOperandFailure = 1e10;
-
 struct ExpressionContext {
   const AsmSymbolTable& symbols;
   int32_t pc = 0;
@@ -22,10 +20,6 @@ struct ExpressionContext {
 double float_mod(double a, double b);
 bool is_expression_operator(std::string_view token);
 int32_t operator_precedence(std::string_view token, bool no_operator_precedence);
-
-// Value of one operand token, or kOperandFailure. A symbol that has no value yet fails too,
-// so that it can never take part in arithmetic as a number.
-double operand_value(std::string_view text, const AsmSymbolTable& symbols);
 
 // The value, or kUndefinedValue when the expression is invalid. When log is given, the
 // evaluation log (infix, postfix, every step) is written into it.

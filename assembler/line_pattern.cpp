@@ -52,30 +52,7 @@ bool is_single_register(const std::string& upper) {
   return upper.size() == 1 && std::string_view("ABCDEHL").find(upper[0]) != std::string_view::npos;
 }
 
-}  // namespace
-
-LabelSplit split_label(std::string_view text) {
-  std::string line(text);
-  // Quoted text is masked, so that a string holding " EQU " does not move the line.
-  const std::string masked = mask_quoted(to_upper(line));
-  if (masked.find(" EQU ") != std::string::npos || masked.find(" .EQU ") != std::string::npos ||
-      masked.find(" = ") != std::string::npos) {
-    line = trim_left(line);
-  }
-  if (line.empty() || !is_letter_or_underscore(line[0])) return {{}, line};
-  const size_t colon = line.find(':');
-  const size_t blank = line.find(' ');
-  if (colon != std::string::npos && colon + 1 < line.size() && colon < blank) {
-    line.insert(colon + 1, " ");
-  }
-  const size_t end = line.find(' ');
-  LabelSplit split;
-  split.label = to_upper(line.substr(0, end));
-  if (!split.label.empty() && split.label.back() == ':') split.label.pop_back();
-  split.rest = end == std::string::npos ? std::string() : line.substr(end);
-  return split;
-}
-
+// Appends the operand's pattern token to pattern; returns what stays for the expression slot.
 std::string classify_operand(std::string operand, std::string& pattern) {
   const bool bracketed = operand.size() >= 2 && operand.front() == '(' && operand.back() == ')';
   if (bracketed) {
@@ -103,6 +80,30 @@ std::string classify_operand(std::string operand, std::string& pattern) {
   }
   if (bracketed) pattern += ')';
   return slot;
+}
+
+}  // namespace
+
+LabelSplit split_label(std::string_view text) {
+  std::string line(text);
+  // Quoted text is masked, so that a string holding " EQU " does not move the line.
+  const std::string masked = mask_quoted(to_upper(line));
+  if (masked.find(" EQU ") != std::string::npos || masked.find(" .EQU ") != std::string::npos ||
+      masked.find(" = ") != std::string::npos) {
+    line = trim_left(line);
+  }
+  if (line.empty() || !is_letter_or_underscore(line[0])) return {{}, line};
+  const size_t colon = line.find(':');
+  const size_t blank = line.find(' ');
+  if (colon != std::string::npos && colon + 1 < line.size() && colon < blank) {
+    line.insert(colon + 1, " ");
+  }
+  const size_t end = line.find(' ');
+  LabelSplit split;
+  split.label = to_upper(line.substr(0, end));
+  if (!split.label.empty() && split.label.back() == ':') split.label.pop_back();
+  split.rest = end == std::string::npos ? std::string() : line.substr(end);
+  return split;
 }
 
 LinePattern build_line_pattern(std::string_view rest, const std::function<int32_t(const std::string&)>& evaluate_now) {

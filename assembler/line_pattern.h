@@ -25,9 +25,6 @@ struct LinePattern {
 // evaluate_now gives the value of the first operand of BIT, SET, RES and IM, or 7FFFFFFFh.
 LinePattern build_line_pattern(std::string_view rest, const std::function<int32_t(const std::string&)>& evaluate_now);
 
-// Appends the operand's pattern token to pattern; returns what stays for the expression slot.
-std::string classify_operand(std::string operand, std::string& pattern);
-
 // The pattern as error messages show it: every "*" as "<arg>".
 std::string pattern_for_message(std::string_view pattern);
 

@@ -60,6 +60,39 @@ std::filesystem::path folder_of_file(const Assembler& a, int32_t file) {
   return a.asm_line_table.asm_include_files[file].parent_path();
 }
 
+// Moves the location counter past the line, or gives it its error.
+void pass1_size_line(Assembler& a, int32_t index) {
+  AsmLine& line = a.asm_line_table[index];
+  const std::string& pattern = line.pattern;
+  if (pattern.empty() || pattern == "EQU *" || pattern == "END") return;
+  if (pattern == "ORG *") {
+    const int32_t v = a.evaluate_expression(line.expr1);
+    if (v >= 0 && v <= kTopAddress) a.asm_pc = v;
+    else a.set_line_error(index, range_error("ORG", line.expr1));
+  } else if (pattern == "DB *") {
+    a.asm_pc += count_data_items(line.expr1);
+  } else if (pattern == "DW *") {
+    a.asm_pc += 2 * count_data_items(line.expr1);
+  } else if (pattern == "DS *" || pattern == "DS *,*") {
+    const int32_t v = a.evaluate_expression(line.expr1);
+    if (v != kUndefinedValue && v >= 0 && int64_t{a.asm_pc} + v <= kTopAddress) a.asm_pc += v;
+    else a.set_line_error(index, range_error("DS", line.expr1));
+  } else if (pattern == "INCLUDE *") {
+    std::string error = check_include_argument(line.expr1, folder_of_file(a, line.file)).error;
+    if (error.empty()) error = line.include_error;
+    if (error.empty() && !line.label.empty()) error = "A label is not allowed on an INCLUDE line.";
+    if (!error.empty()) a.set_line_error(index, error);
+  } else if (const PatternEntry* entry = find_pattern(pattern); entry && !entry->directive) {
+    if (entry->unofficial && !a.options.unofficial_instructions) {
+      a.set_line_error(index, "Unofficial instruction. '" + pattern_for_message(pattern) + "'");
+    } else {
+      a.asm_pc += entry->length;
+    }
+  } else {
+    a.set_line_error(index, "Unrecognized instruction/syntax. '" + pattern_for_message(pattern) + "'");
+  }
+}
+
 void pass1_line(Assembler& a, int32_t index) {
   AsmLine& line = a.asm_line_table[index];
   line.error.clear();
@@ -97,38 +130,6 @@ void pass1_line(Assembler& a, int32_t index) {
 }
 
 }  // namespace
-
-void pass1_size_line(Assembler& a, int32_t index) {
-  AsmLine& line = a.asm_line_table[index];
-  const std::string& pattern = line.pattern;
-  if (pattern.empty() || pattern == "EQU *" || pattern == "END") return;
-  if (pattern == "ORG *") {
-    const int32_t v = a.evaluate_expression(line.expr1);
-    if (v >= 0 && v <= kTopAddress) a.asm_pc = v;
-    else a.set_line_error(index, range_error("ORG", line.expr1));
-  } else if (pattern == "DB *") {
-    a.asm_pc += count_data_items(line.expr1);
-  } else if (pattern == "DW *") {
-    a.asm_pc += 2 * count_data_items(line.expr1);
-  } else if (pattern == "DS *" || pattern == "DS *,*") {
-    const int32_t v = a.evaluate_expression(line.expr1);
-    if (v != kUndefinedValue && v >= 0 && int64_t{a.asm_pc} + v <= kTopAddress) a.asm_pc += v;
-    else a.set_line_error(index, range_error("DS", line.expr1));
-  } else if (pattern == "INCLUDE *") {
-    std::string error = check_include_argument(line.expr1, folder_of_file(a, line.file)).error;
-    if (error.empty()) error = line.include_error;
-    if (error.empty() && !line.label.empty()) error = "A label is not allowed on an INCLUDE line.";
-    if (!error.empty()) a.set_line_error(index, error);
-  } else if (const PatternEntry* entry = find_pattern(pattern); entry && !entry->directive) {
-    if (entry->unofficial && !a.options.unofficial_instructions) {
-      a.set_line_error(index, "Unofficial instruction. '" + pattern_for_message(pattern) + "'");
-    } else {
-      a.asm_pc += entry->length;
-    }
-  } else {
-    a.set_line_error(index, "Unrecognized instruction/syntax. '" + pattern_for_message(pattern) + "'");
-  }
-}
 
 void run_pass1(Assembler& a) { a.walk_pass("Performing pass 1.", pass1_line); }
 

@@ -34,6 +34,7 @@ struct DataKind {
 constexpr DataKind kDb{"DB", -128, 255, 1, "(-80-FFh (-128-255) value expected)"};
 constexpr DataKind kDw{"DW", -32768, 65535, 2, "(-8000-FFFFh (-32768-65535) value expected)"};
 
+// The bytes of a DB or DW list; empty after an error. Each item sees its own address.
 std::string encode_data(Assembler& a, const std::string& list, int32_t index, const DataKind& kind) {
   std::string text;
   DataItems items(list);
@@ -88,6 +89,28 @@ std::string encode_instruction(Assembler& a, const PatternEntry& entry, int32_t 
   return text;
 }
 
+// Stores the line's opcode text, or gives it its error; the values are those of the line's
+// first two expressions.
+void pass2_encode_line(Assembler& a, int32_t index, int32_t value1, int32_t value2) {
+  AsmLine& line = a.asm_line_table[index];
+  const std::string& pattern = line.pattern;
+  std::string text;
+  if (pattern == "DB *") {
+    text = encode_data(a, line.expr1, index, kDb);
+  } else if (pattern == "DW *") {
+    text = encode_data(a, line.expr1, index, kDw);
+  } else if (pattern == "DS *") {
+    text = repeated(value1, 0);
+  } else if (pattern == "DS *,*") {
+    const CheckedOperand fill = check_operand(OperandCheck::kByte, value2);
+    if (!fill.error.empty()) a.set_line_error(index, fill.error);
+    else text = repeated(value1, fill.value);
+  } else if (const PatternEntry* entry = find_pattern(pattern); entry && !entry->directive) {
+    text = encode_instruction(a, *entry, index, value1, value2);
+  }
+  if (line.error_kind != kLineError) line.opcodes = std::move(text);
+}
+
 void pass2_line(Assembler& a, int32_t index) {
   AsmLine& line = a.asm_line_table[index];
   a.asm_pc = line.address;
@@ -120,30 +143,6 @@ void pass2_line(Assembler& a, int32_t index) {
 }
 
 }  // namespace
-
-std::string encode_db(Assembler& a, const std::string& list, int32_t index) { return encode_data(a, list, index, kDb); }
-
-std::string encode_dw(Assembler& a, const std::string& list, int32_t index) { return encode_data(a, list, index, kDw); }
-
-void pass2_encode_line(Assembler& a, int32_t index, int32_t value1, int32_t value2) {
-  AsmLine& line = a.asm_line_table[index];
-  const std::string& pattern = line.pattern;
-  std::string text;
-  if (pattern == "DB *") {
-    text = encode_db(a, line.expr1, index);
-  } else if (pattern == "DW *") {
-    text = encode_dw(a, line.expr1, index);
-  } else if (pattern == "DS *") {
-    text = repeated(value1, 0);
-  } else if (pattern == "DS *,*") {
-    const CheckedOperand fill = check_operand(OperandCheck::kByte, value2);
-    if (!fill.error.empty()) a.set_line_error(index, fill.error);
-    else text = repeated(value1, fill.value);
-  } else if (const PatternEntry* entry = find_pattern(pattern); entry && !entry->directive) {
-    text = encode_instruction(a, *entry, index, value1, value2);
-  }
-  if (line.error_kind != kLineError) line.opcodes = std::move(text);
-}
 
 void run_pass2(Assembler& a) { a.walk_pass("Performing pass 2.", pass2_line); }
 
