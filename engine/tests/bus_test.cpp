@@ -3,7 +3,6 @@
 // devices, the ZX Spectrum keyboard and border, the IN prompt and the port log.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

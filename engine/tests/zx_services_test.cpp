@@ -1,5 +1,6 @@
 // The ZX Spectrum services between instructions: the frame interrupt reaches only a halted
-// processor with interrupts enabled, and the tape traps at their ROM addresses.
+// processor with interrupts enabled, the tape traps act at their ROM addresses, and a batch with
+// the services (z80_run_zx) ends as the same steps run one by one would.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -225,12 +226,6 @@ TEST(ZxServices, FastLoadOfAShortTapeLeavesTheRestOfMemory) {
   EXPECT_EQ(m->memory[0x6002], 0x77);
   EXPECT_EQ(tape.tape_position, tape.tape_end);
 }
-
-}  // namespace
-}  // namespace corvanta::testing
-
-namespace corvanta::testing {
-namespace {
 
 // z80_run_zx against single steps each followed by zx_step_services: the same machine, frame
 // state and tape, and it ends after the step whose services leave work for the window side.
