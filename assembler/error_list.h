@@ -13,7 +13,7 @@ struct AsmErrorEntry {
   int32_t line = 0;          // line number inside that file; 0 for an output file
   int32_t listing_line = 0;  // the error line in the listing; 0 for an output file
   std::string text;
-  int32_t kind = 1;  // 1 error, 2 code size over 64K
+  int32_t kind = 1;  // kLineError, or kSizeError for code over 64K (line_table.h)
 };
 
 struct AsmErrorList {
