@@ -1,16 +1,15 @@
+// EditorControl: set-up, appearance, keywords, text, files, editing, typing aids, view and find.
+// The marks column is in editor_control_marks.cpp, the input events in editor_control_events.cpp.
 #include "editor_control.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QEvent>
 #include <QFile>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include "auto_format.h"
+#include "editor_margins.h"
 #include "foundation/file_helpers.h"
 #include "foundation/line_endings.h"
 #include "foundation/text_contrast.h"
@@ -22,49 +21,7 @@ namespace corvanta {
 
 namespace {
 
-enum Marker : int { kBookmark = 0, kBreakpoint = 1, kError = 2, kPcMark = 3, kNextMark = 4, kBreakMark = 5 };
-constexpr int kLineNumberMargin = 0;
-constexpr int kMarksMargin = 1;
-constexpr int kMarksMarginWidth = 16;
 constexpr int kScrollStep = 3;
-
-int button_code(Qt::MouseButtons buttons) {
-  int code = 0;
-  if (buttons & Qt::LeftButton) code |= 1;
-  if (buttons & Qt::RightButton) code |= 2;
-  if (buttons & Qt::MiddleButton) code |= 4;
-  return code;
-}
-
-int shift_code(Qt::KeyboardModifiers modifiers) {
-  int code = 0;
-  if (modifiers & Qt::ShiftModifier) code |= 1;
-  if (modifiers & Qt::ControlModifier) code |= 2;
-  if (modifiers & Qt::AltModifier) code |= 4;
-  return code;
-}
-
-// The key numbers the windows test (the platform's virtual-key codes); letters and digits are
-// their upper-case character codes.
-int key_code(int qt_key) {
-  switch (qt_key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    default: return (qt_key >= 0x20 && qt_key <= 0x7E) ? qt_key : 0;
-  }
-}
 
 QString with_crlf(const QString& text) { return QString::fromUtf8(crlf_line_endings(text.toUtf8())); }
 
@@ -145,13 +102,6 @@ void EditorControl::set_language(EditorLanguage language) {
 
 void EditorControl::set_read_only(bool on) { sci_->setReadOnly(on); }
 bool EditorControl::read_only() const { return sci_->isReadOnly(); }
-
-void EditorControl::set_navigation_button(bool shown) {
-  navigation_->setVisible(shown);
-  place_navigation_button();
-}
-
-bool EditorControl::navigation_button() const { return !navigation_->isHidden(); }
 
 void EditorControl::set_tracking_mark_style(int style) {
   tracking_style_ = style == 2 ? 2 : 1;
@@ -235,7 +185,7 @@ void EditorControl::load_text(const QString& text, const TextFileFormat& format)
 QString EditorControl::text() const { return sci_->text(); }
 
 void EditorControl::set_text(const QString& text) {
-  const EditorMarks marks{bookmark_list(), breakpoint_list()};
+  const EditorMarks marks = user_marks();
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
   sci_->beginUndoAction();
@@ -243,8 +193,7 @@ void EditorControl::set_text(const QString& text) {
   sci_->replaceSelectedText(with_crlf(text));
   sci_->endUndoAction();
   sci_->setReadOnly(was_read_only);
-  set_marker_lines(kBookmark, marks.bookmarks);
-  set_marker_lines(kBreakpoint, marks.breakpoints);
+  put_user_marks(marks);
 }
 
 QString EditorControl::selected_text() const { return sci_->selectedText(); }
@@ -293,14 +242,11 @@ bool EditorControl::load_file_ansi(const QString& path, QString* error) {
 void EditorControl::put_source(const DecodedText& file) {
   const SourceWithMarks source = split_marks_line(file.text);
   load_text(source.text, file.format);
-  if (source.marks) {
-    set_marker_lines(kBookmark, source.marks->bookmarks);
-    set_marker_lines(kBreakpoint, source.marks->breakpoints);
-  }
+  if (source.marks) put_user_marks(*source.marks);
 }
 
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {
-  const EditorMarks marks{bookmark_list(), breakpoint_list()};
+  const EditorMarks marks = user_marks();
   const bool any_marks = !marks.bookmarks.empty() || !marks.breakpoints.empty();
   const QString content = with_marks && any_marks ? append_marks_line(text(), marks) : text();
   if (const QString failure = write_file_atomically(path, encode_text_file(content, file_format_));
@@ -507,176 +453,6 @@ bool EditorControl::find_definition(const QString& pattern) {
   if (sci_->findFirst(pattern, false, false, false, false, true, 0, 0)) return true;
   sci_->setCursorPosition(line, index);
   return false;
-}
-
-std::vector<int> EditorControl::marker_lines(int marker) const {
-  std::vector<int> lines;
-  for (int line = sci_->markerFindNext(0, 1u << marker); line >= 0;
-       line = sci_->markerFindNext(line + 1, 1u << marker)) {
-    lines.push_back(line + 1);
-  }
-  return lines;
-}
-
-void EditorControl::set_marker_lines(int marker, const std::vector<int>& lines) {
-  sci_->markerDeleteAll(marker);
-  for (int line : lines) {
-    if (line >= 1 && line <= sci_->lines()) sci_->markerAdd(line - 1, marker);
-  }
-}
-
-void EditorControl::toggle_marker(int marker, int line) {
-  if (line < 1 || line > sci_->lines()) return;
-  if (sci_->markersAtLine(line - 1) & (1u << marker)) {
-    sci_->markerDelete(line - 1, marker);
-  } else {
-    sci_->markerAdd(line - 1, marker);
-  }
-}
-
-void EditorControl::go_to_marker(int marker, bool forward) {
-  const std::vector<int> lines = marker_lines(marker);
-  if (lines.empty()) return;
-  const int here = current_line();
-  int target = forward ? lines.front() : lines.back();  // wraps around
-  if (forward) {
-    for (int line : lines) {
-      if (line > here) {
-        target = line;
-        break;
-      }
-    }
-  } else {
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-      if (*it < here) {
-        target = *it;
-        break;
-      }
-    }
-  }
-  goto_line(target);
-}
-
-void EditorControl::set_single_marker(int marker, int line) {
-  sci_->markerDeleteAll(marker);
-  if (line >= 1 && line <= sci_->lines()) sci_->markerAdd(line - 1, marker);
-}
-
-void EditorControl::toggle_bookmark(int line) { toggle_marker(kBookmark, line); }
-void EditorControl::clear_bookmarks() { sci_->markerDeleteAll(kBookmark); }
-void EditorControl::previous_bookmark() { go_to_marker(kBookmark, false); }
-void EditorControl::next_bookmark() { go_to_marker(kBookmark, true); }
-QString EditorControl::bookmark_lines() const { return mark_lines_text(bookmark_list()); }
-void EditorControl::toggle_breakpoint(int line) { toggle_marker(kBreakpoint, line); }
-void EditorControl::clear_breakpoints() { sci_->markerDeleteAll(kBreakpoint); }
-void EditorControl::previous_breakpoint() { go_to_marker(kBreakpoint, false); }
-void EditorControl::next_breakpoint() { go_to_marker(kBreakpoint, true); }
-QString EditorControl::breakpoint_lines() const { return mark_lines_text(breakpoint_list()); }
-std::vector<int> EditorControl::bookmark_list() const { return marker_lines(kBookmark); }
-std::vector<int> EditorControl::breakpoint_list() const { return marker_lines(kBreakpoint); }
-
-QString EditorControl::marks_state() const { return marks_state_text({bookmark_list(), breakpoint_list()}); }
-
-void EditorControl::restore_marks_state(const QString& state) {
-  const EditorMarks marks = parse_marks_state(state);
-  set_marker_lines(kBookmark, marks.bookmarks);
-  set_marker_lines(kBreakpoint, marks.breakpoints);
-}
-
-void EditorControl::note_marks_column_click(int line) {
-  if (line >= 1 && line <= sci_->lines()) sci_->setCursorPosition(line - 1, 0);
-}
-
-void EditorControl::mark_pc_line(int line) { set_single_marker(kPcMark, line); }
-void EditorControl::clear_pc_mark() { sci_->markerDeleteAll(kPcMark); }
-void EditorControl::mark_next_line(int line) { set_single_marker(kNextMark, line); }
-void EditorControl::clear_next_mark() { sci_->markerDeleteAll(kNextMark); }
-
-void EditorControl::mark_break_line(int line) { set_single_marker(kBreakMark, line); }
-void EditorControl::clear_break_mark() { sci_->markerDeleteAll(kBreakMark); }
-
-void EditorControl::set_marker_margin(bool shown) { sci_->setMarginWidth(kMarksMargin, shown ? kMarksMarginWidth : 0); }
-
-void EditorControl::mark_error_line(int line) {
-  if (line < 1 || line > sci_->lines()) return;
-  if (!(sci_->markersAtLine(line - 1) & (1u << kError))) sci_->markerAdd(line - 1, kError);
-}
-
-void EditorControl::clear_error_marks() { sci_->markerDeleteAll(kError); }
-std::vector<int> EditorControl::error_lines() const { return marker_lines(kError); }
-void EditorControl::next_error_mark() { go_to_marker(kError, true); }
-
-void EditorControl::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  place_navigation_button();
-}
-
-void EditorControl::place_navigation_button() {
-  const int side = 18;
-  navigation_->resize(side, side);
-  navigation_->move(width() - side - 2, height() - side - 2);
-  navigation_->raise();
-}
-
-bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == navigation_) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton) emit navigation_clicked(1);
-      if (mouse->button() == Qt::RightButton) emit navigation_clicked(2);
-      return true;
-    }
-    return false;
-  }
-  if (watched == sci_) {
-    if (event->type() == QEvent::FocusIn) emit focus_gained();
-    if (event->type() == QEvent::KeyPress) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      emit key_pressed(key_code(key->key()), shift_code(key->modifiers()));
-    }
-    return false;
-  }
-  switch (event->type()) {
-    case QEvent::MouseMove: {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (focus_on_mouse_move_ && !sci_->hasFocus()) sci_->setFocus();
-      emit mouse_moved(button_code(mouse->buttons()), shift_code(mouse->modifiers()), mouse->position().toPoint().x(),
-                       mouse->position().toPoint().y());
-      return false;
-    }
-    case QEvent::MouseButtonPress: {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
-      const int numbers = sci_->marginWidth(kLineNumberMargin);
-      const int margins = numbers + sci_->marginWidth(kMarksMargin);
-      if (mouse->button() == Qt::RightButton && at.x() >= numbers && at.x() < margins) {
-        const long position = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT,
-                                                  static_cast<unsigned long>(margins), static_cast<long>(at.y()));
-        const int line = static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position));
-        emit margin_clicked(2, line + 1);
-        return true;
-      }
-      emit mouse_down(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
-      return false;
-    }
-    case QEvent::MouseButtonRelease: {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
-      emit mouse_up(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
-      return false;
-    }
-    case QEvent::Wheel: {
-      if (!wheel_events_) return false;
-      const auto* wheel = static_cast<QWheelEvent*>(event);
-      if (wheel->angleDelta().y() < 0) {
-        emit wheel_down();
-      } else {
-        emit wheel_up();
-      }
-      return true;
-    }
-    default: return false;
-  }
 }
 
 }  // namespace corvanta

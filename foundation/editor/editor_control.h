@@ -208,6 +208,9 @@ class EditorControl : public QWidget {
   void toggle_marker(int marker, int line);
   void go_to_marker(int marker, bool forward);
   void set_single_marker(int marker, int line);
+  // The bookmarks and breakpoints, which the text and its file carry.
+  EditorMarks user_marks() const;
+  void put_user_marks(const EditorMarks& marks);
   void put_loaded_text(const QString& text);
   void put_source(const DecodedText& file);
   void place_navigation_button();

@@ -1,0 +1,138 @@
+// EditorControl's input events: mouse, keys and wheel of the inner editor reported in the codes
+// the windows test, the right click on the marks column, and the navigation button.
+#include <Qsci/qsciscintilla.h>
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "editor_control.h"
+#include "editor_margins.h"
+
+namespace corvanta {
+
+namespace {
+
+int button_code(Qt::MouseButtons buttons) {
+  int code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+int shift_code(Qt::KeyboardModifiers modifiers) {
+  int code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= 1;
+  if (modifiers & Qt::ControlModifier) code |= 2;
+  if (modifiers & Qt::AltModifier) code |= 4;
+  return code;
+}
+
+// The key numbers the windows test (the platform's virtual-key codes); letters and digits are
+// their upper-case character codes.
+int key_code(int qt_key) {
+  switch (qt_key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: return (qt_key >= 0x20 && qt_key <= 0x7E) ? qt_key : 0;
+  }
+}
+
+}  // namespace
+
+void EditorControl::set_navigation_button(bool shown) {
+  navigation_->setVisible(shown);
+  place_navigation_button();
+}
+
+bool EditorControl::navigation_button() const { return !navigation_->isHidden(); }
+
+void EditorControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  place_navigation_button();
+}
+
+void EditorControl::place_navigation_button() {
+  const int side = 18;
+  navigation_->resize(side, side);
+  navigation_->move(width() - side - 2, height() - side - 2);
+  navigation_->raise();
+}
+
+bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == navigation_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton) emit navigation_clicked(1);
+      if (mouse->button() == Qt::RightButton) emit navigation_clicked(2);
+      return true;
+    }
+    return false;
+  }
+  if (watched == sci_) {
+    if (event->type() == QEvent::FocusIn) emit focus_gained();
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      emit key_pressed(key_code(key->key()), shift_code(key->modifiers()));
+    }
+    return false;
+  }
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (focus_on_mouse_move_ && !sci_->hasFocus()) sci_->setFocus();
+      emit mouse_moved(button_code(mouse->buttons()), shift_code(mouse->modifiers()), mouse->position().toPoint().x(),
+                       mouse->position().toPoint().y());
+      return false;
+    }
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      const int numbers = sci_->marginWidth(kLineNumberMargin);
+      const int margins = numbers + sci_->marginWidth(kMarksMargin);
+      if (mouse->button() == Qt::RightButton && at.x() >= numbers && at.x() < margins) {
+        const long position = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINT,
+                                                  static_cast<unsigned long>(margins), static_cast<long>(at.y()));
+        const int line = static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position));
+        emit margin_clicked(2, line + 1);
+        return true;
+      }
+      emit mouse_down(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      emit mouse_up(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
+      return false;
+    }
+    case QEvent::Wheel: {
+      if (!wheel_events_) return false;
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      if (wheel->angleDelta().y() < 0) {
+        emit wheel_down();
+      } else {
+        emit wheel_up();
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace corvanta
