@@ -439,20 +439,16 @@ int32_t EditorControl::replace_all(const QString& find, const QString& replaceme
   return result.count;
 }
 
-bool EditorControl::find_text(const QString& text) {
+bool EditorControl::find_plain(const QString& text, bool from_top) {
   int line = 0, index = 0;
   sci_->getCursorPosition(&line, &index);
-  if (sci_->findFirst(text, false, false, false, false, true, line, index)) return true;
+  if (sci_->findFirst(text, false, false, false, false, true, from_top ? 0 : line, from_top ? 0 : index)) return true;
   sci_->setCursorPosition(line, index);
   return false;
 }
 
-bool EditorControl::find_definition(const QString& pattern) {
-  int line = 0, index = 0;
-  sci_->getCursorPosition(&line, &index);
-  if (sci_->findFirst(pattern, false, false, false, false, true, 0, 0)) return true;
-  sci_->setCursorPosition(line, index);
-  return false;
-}
+bool EditorControl::find_text(const QString& text) { return find_plain(text, false); }
+
+bool EditorControl::find_definition(const QString& pattern) { return find_plain(pattern, true); }
 
 }  // namespace corvanta

@@ -139,7 +139,6 @@ class EditorControl : public QWidget {
   // Find. Both select the match: find_next stops at the end of the text, find_next_wrap
   // goes on from the top. False when there is no match.
   void set_search_flags(int32_t flags) { search_flags_ = flags; }
-  int32_t search_flags() const { return search_flags_; }
   bool find_next(const QString& text);
   bool find_next_wrap(const QString& text);
   int32_t replace_all(const QString& find, const QString& replacement);
@@ -211,6 +210,9 @@ class EditorControl : public QWidget {
   // The bookmarks and breakpoints, which the text and its file carry.
   EditorMarks user_marks() const;
   void put_user_marks(const EditorMarks& marks);
+  // Forward without regard to case from the caret or from the top, selecting the match; the
+  // caret stays where it was when there is none.
+  bool find_plain(const QString& text, bool from_top);
   void put_loaded_text(const QString& text);
   void put_source(const DecodedText& file);
   void place_navigation_button();
