@@ -6,10 +6,6 @@ namespace corvanta {
 
 QString display_text(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-}  // namespace corvanta
-
-namespace corvanta {
-
 QString dialog_title(const QString& title) { return title.isEmpty() ? QString::fromStdString(product_name) : title; }
 
 }  // namespace corvanta

@@ -7,13 +7,18 @@ namespace corvanta {
 
 namespace {
 
-QString ask_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter, bool save) {
-  QFileDialog dialog(owner, title, folder, filter);
+// Opens or saves one file at the readable size: the chosen path, or "" when cancelled.
+QString run_for_path(QFileDialog& dialog, bool save) {
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   give_readable_size(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
+}
+
+QString ask_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter, bool save) {
+  QFileDialog dialog(owner, title, folder, filter);
+  return run_for_path(dialog, save);
 }
 
 }  // namespace
@@ -39,12 +44,10 @@ FileDialogAnswer run_file_dialog(QWidget* owner, const QString& title, const QSt
   QFileDialog dialog(owner, title, folder);
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.value(filter_index - 1, filters.front()));
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  give_readable_size(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return {dialog.selectedFiles().front(), static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+  const QString path = run_for_path(dialog, save);
+  if (path.isEmpty()) return {};
+  return {path, static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1};
 }
 
 }  // namespace corvanta

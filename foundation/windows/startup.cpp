@@ -77,7 +77,7 @@ Startup::Outcome Startup::start_program(const StartupOptions& options, AppState&
     }
   }
   state.splash_enabled = true;
-  if (state.splash_enabled) show_splash(options.splash_ms);
+  show_splash(options.splash_ms);
 
   const DataFolderResult folders = setup_data_folder(state.app_path, options.user_data_folder);
   state.data_folder = folders.data_folder;
