@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "foundation/checked_number.h"
 #include "foundation/settings_store.h"
-#include "leading_number.h"
 #include "main_font.h"
 #include "scaling.h"
 #include "scaling_math.h"

@@ -1,6 +1,6 @@
 #include "info_popup_layout.h"
 
-#include "leading_number.h"
+#include "foundation/checked_number.h"
 
 namespace corvanta {
 

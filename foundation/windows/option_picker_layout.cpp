@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "leading_number.h"
+#include "foundation/checked_number.h"
 #include "scaling.h"
 #include "scaling_math.h"
 

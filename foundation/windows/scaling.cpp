@@ -12,9 +12,9 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "foundation/checked_number.h"
 #include "foundation/setting_ranges.h"
 #include "foundation/settings_store.h"
-#include "leading_number.h"
 #include "main_font.h"
 #include "scaling_math.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "leading_number.h"
+#include "foundation/checked_number.h"
 
 namespace corvanta {
 
