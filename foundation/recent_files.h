@@ -19,7 +19,6 @@ class RecentFiles {
 
   // Entries from 1; "" when empty.
   const QString& entry(int n) const { return entries_[n - 1]; }
-  bool is_empty() const { return entries_[0].isEmpty(); }
 
   // Puts the path first; an equal entry (letter case counts) moves up, else the tenth drops.
   void add(const QString& path);
