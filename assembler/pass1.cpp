@@ -104,7 +104,7 @@ void pass1_line(Assembler& a, int32_t index) {
   line.expr3.clear();
   line.opcodes.clear();
   line.label.clear();
-  const std::string cleaned = clean_text_mode2(a.line_protection.unprotect_line(line.text));
+  const std::string cleaned = clean_assembler_line(a.line_protection.unprotect_line(line.text));
   line.clean_text = trim(cleaned);
 
   if (!line.clean_text.empty()) {

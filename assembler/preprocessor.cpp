@@ -40,7 +40,7 @@ class Preprocessor {
     int32_t depth = 1;
     for (int32_t index = 1; index <= table_.count(); ++index) {
       const std::string old = table_[index].text;
-      const std::string cleaned = clean_text_mode2(old);
+      const std::string cleaned = clean_assembler_line(old);
       const std::string corrected = correct_directive_forms(old, cleaned);
       if (corrected != old) table_[index].text = corrected;
       if (mask_quoted(to_lower(collapse_blanks(cleaned))).find("include") != std::string::npos) {

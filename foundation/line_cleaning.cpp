@@ -43,7 +43,7 @@ size_t comment_start(std::string_view line) {
 
 std::string clean_line(std::string_view text) { return without_trailing_blanks(tabs_to_blanks(text)); }
 
-std::string clean_text_mode2(std::string_view text) {
+std::string clean_assembler_line(std::string_view text) {
   std::string line = tabs_to_blanks(text);
   const size_t comment = comment_start(line);
   if (comment != std::string::npos) line.erase(comment);

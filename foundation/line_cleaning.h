@@ -17,6 +17,6 @@ std::string clean_line(std::string_view text);
 // Line for the assembler: TABs to blanks, the ";" comment removed, no trailing blanks.
 // A ";" inside a quoted text or a character literal (";", ';') is kept. The apostrophe
 // of the register name AF' (any case) opens no quote, and ''' is the literal of "'".
-std::string clean_text_mode2(std::string_view text);
+std::string clean_assembler_line(std::string_view text);
 
 }  // namespace corvanta

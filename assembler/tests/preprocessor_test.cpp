@@ -26,7 +26,7 @@ TEST(DirectiveCorrections, RewriteOtherAssemblersForms) {
       {" nop ; org", " nop ; org"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(correct_directive_forms(c.old, clean_text_mode2(c.old)), c.corrected) << c.old;
+    EXPECT_EQ(correct_directive_forms(c.old, clean_assembler_line(c.old)), c.corrected) << c.old;
   }
 }
 

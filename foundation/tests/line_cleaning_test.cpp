@@ -25,7 +25,7 @@ TEST(CleanLine, TabsBecomeBlanksAndTrailingBlanksGo) {
   for (const auto& c : cases) EXPECT_EQ(clean_line(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(CleanTextMode2, CommentRemovedOutsideQuotesAndCharacterLiterals) {
+TEST(CleanAssemblerLine, CommentRemovedOutsideQuotesAndCharacterLiterals) {
   const CleanCase cases[] = {
       {"", ""},
       {"; whole line comment", ""},
@@ -50,7 +50,7 @@ TEST(CleanTextMode2, CommentRemovedOutsideQuotesAndCharacterLiterals) {
       {"  LD A,1   ", "  LD A,1"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(clean_text_mode2(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(clean_assembler_line(c.text), c.expected) << '"' << c.text << '"';
   }
 }
 
