@@ -2,9 +2,9 @@
 // Peripheral Devices, the I/O Ports Editor, the Video Memory Screen, the two terminals, the
 // ZX Spectrum ROM Interface and the external modules with their window. They answer the bus's
 // device, terminal and module calls and the run's tool-window calls. Calls made inside an
-// instruction only mark
-// what changed; the open views repaint from a frame timer (and the power-on reset's or a load's
-// refresh), so no window event runs inside an instruction except the modal IN prompt.
+// instruction only mark what changed; the open views repaint from a frame timer (and the
+// power-on reset's or a load's refresh), so no window event runs inside an instruction except
+// the modal IN prompt.
 #pragma once
 
 #include <QObject>

@@ -143,7 +143,7 @@ const Method* find_method(std::string_view typed) {
   return nullptr;
 }
 
-// A piece of the request as an error repeats it: short, and printable ASCII only, so that the
+// A word of the request as an error repeats it: short, and printable ASCII only, so that the
 // answer stays one line of valid UTF-8 whatever the request held.
 std::string shown(std::string_view token) {
   constexpr size_t longest = 40;

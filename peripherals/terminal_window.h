@@ -32,7 +32,8 @@ class TerminalWindow : public ToolWindowFrame {
   TerminalModel& model() { return model_; }
   TerminalConfig& config();
 
-  // The bus's calls (Part of outterm_addbyte without the events: the screen follows later).
+  // The bus's calls. A received byte only reaches the model; the screen follows at the next
+  // repaint_marked.
   void outterm_addbyte(uint8_t byte);
   bool interm_notempty() const { return model_.input_waiting(); }
   uint8_t interm_getbyte() { return model_.take(); }

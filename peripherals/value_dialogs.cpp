@@ -22,7 +22,8 @@ namespace corvanta {
 
 namespace {
 
-// The dialogs' common load: scaled by the tool windows' factor, the main font, the theme.
+// The dialogs' name, fixed size and place above other windows; finish_load scales them by the
+// tool windows' factor and paints them in the theme once their controls exist.
 void load_dialog(QDialog* dialog, const QString& name, int width_twips, int height_twips) {
   dialog->setObjectName(name);
   dialog->setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));

@@ -238,22 +238,22 @@ class PeripheralWindowsTest : public QObject {
 
   // Text that reaches the output device over many repaints (every line at Step By Step) reads
   // as the same text shown at once: a CR and its LF in two repaints make one line end.
-  void outputTextShownPieceByPieceReadsAsTheWholeText() {
+  void outputTextShownChunkByChunkReadsAsTheWholeText() {
     store().save_setting("Device 5", "ON");
     store().save_setting("Device 5 Port Number", "1");
     Form1 w;
     Machine& m = w.context().machine;
     item(w, "menuperipheral")->trigger();
     Form5* devices = w.peripheral_windows().devices_window();
-    for (const char* piece : {"one\r", "\ntwo", "\r", "\n", "\rthree\n", "\r\nfour"}) {
-      m.devices.device_output_text += piece;
+    for (const char* chunk : {"one\r", "\ntwo", "\r", "\n", "\rthree\n", "\r\nfour"}) {
+      m.devices.device_output_text += chunk;
       devices->redraw(device_bit(output_device));
     }
     QCOMPARE(devices->RichTextBox1->toPlainText(), QString("one\ntwo\n\nthree\n\nfour"));
-    const QString piecewise = devices->RichTextBox1->toPlainText();
+    const QString chunked = devices->RichTextBox1->toPlainText();
     devices->RichTextBox1->clear();
     devices->RichTextBox1->setPlainText(QString::fromLatin1(m.devices.device_output_text));
-    QCOMPARE(piecewise, devices->RichTextBox1->toPlainText());
+    QCOMPARE(chunked, devices->RichTextBox1->toPlainText());
   }
 
   void theInPromptAnswersAndCanSwitchToStepByStep() {
