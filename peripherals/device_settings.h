@@ -6,17 +6,9 @@
 #include <string>
 
 #include "device_model.h"
+#include "text_settings.h"
 
 namespace corvanta {
-
-// The text values of the settings store, as the models see them.
-class TextSettings {
- public:
-  virtual ~TextSettings() = default;
-  // A missing value is written with its default.
-  virtual std::string get_setting(const std::string& name, const std::string& fallback) = 0;
-  virtual void save_setting(const std::string& name, const std::string& value) = 0;
-};
 
 // A stored port that is no number, or lies outside 0..255, reads as 0.
 int32_t stored_port_number(const std::string& text);

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "byte_entries.h"
+#include "device_settings.h"
 #include "foundation/identity.h"
 #include "foundation/number_texts.h"
 #include "foundation/windows/click_label.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "device_settings.h"
+#include "text_settings.h"
 
 namespace corvanta {
 

@@ -1,8 +1,8 @@
 // The settings store as the plain models read and write text values.
 #pragma once
 
-#include "device_settings.h"
 #include "foundation/settings_store.h"
+#include "text_settings.h"
 
 namespace corvanta {
 

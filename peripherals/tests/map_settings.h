@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "peripherals/device_settings.h"
+#include "peripherals/text_settings.h"
 
 namespace corvanta {
 
