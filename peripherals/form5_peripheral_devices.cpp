@@ -20,11 +20,11 @@
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
+#include "shown_and_typed_chars.h"
 #include "store_text_settings.h"
 #include "table_text.h"
 #include "value_dialogs.h"
 #include "view_texts.h"
-#include "windows_1252.h"
 
 namespace corvanta {
 
@@ -51,15 +51,6 @@ QString from_bytes(const std::string& bytes) {
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (char c : bytes) text += QChar(windows_1252_char(static_cast<uint8_t>(c)));
   return text;
-}
-
-std::string to_bytes(const QString& text) {
-  std::string bytes;
-  for (QChar c : text) {
-    const int32_t byte = windows_1252_byte(c.unicode());
-    bytes += static_cast<char>(byte < 0 ? '?' : byte);
-  }
-  return bytes;
 }
 
 QPushButton* switch_button(QWidget* parent, const char* name, int left, int top) {
@@ -366,7 +357,7 @@ void Form5::send_string() {
                    QString::fromStdString(product_name), last_string_entry);
   if (answer.isEmpty()) return;
   last_string_entry = answer;
-  redraw(queue_bytes(devices(), to_bytes(answer), typed_text));
+  redraw(queue_bytes(devices(), typed_bytes(answer.toStdU16String()), typed_text));
 }
 
 void Form5::send_bytes(bool hex) {

@@ -17,10 +17,10 @@
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
 #include "screen_schemes.h"
+#include "shown_and_typed_chars.h"
 #include "table_text.h"
 #include "twips_label.h"
 #include "view_texts.h"
-#include "windows_1252.h"
 
 namespace corvanta {
 
@@ -139,8 +139,7 @@ void Form7::enter_cell() {
     unosbox->hide();
     return;
   }
-  const int32_t byte = windows_1252_byte(text.at(0).unicode());
-  host_.machine().memory[video_cell] = static_cast<uint8_t>(byte < 0 ? '?' : byte);
+  host_.machine().memory[video_cell] = static_cast<uint8_t>(typed_byte(text.at(0).unicode()));
   memorijaprint(1);
   int32_t row = edit_row_;
   int32_t col = edit_col_;

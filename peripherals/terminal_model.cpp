@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "shown_and_typed_chars.h"
 #include "view_texts.h"
-#include "windows_1252.h"
 
 namespace corvanta {
 
@@ -65,8 +65,7 @@ void enqueue_paste(TerminalModel& model, std::u16string_view text) {
       if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       continue;
     }
-    const int32_t byte = windows_1252_byte(c);
-    run += static_cast<char>(byte < 0 ? '?' : byte);
+    run += typed_byte(c);
   }
   model.enqueue(run, typed_text);
 }

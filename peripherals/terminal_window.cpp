@@ -22,10 +22,10 @@
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
 #include "screen_schemes.h"
+#include "shown_and_typed_chars.h"
 #include "table_text.h"
 #include "terminal_screen.h"
 #include "twips_label.h"
-#include "windows_1252.h"
 
 namespace corvanta {
 
@@ -303,12 +303,7 @@ void TerminalWindow::send_string() {
       my_input_box("Enter string to be sent to the terminal input queue:\n(alphanumeric characters)", "", last);
   if (answer.isEmpty()) return;
   last = answer;
-  std::string bytes;
-  for (QChar c : answer) {
-    const int32_t byte = windows_1252_byte(c.unicode());
-    bytes += static_cast<char>(byte < 0 ? '?' : byte);
-  }
-  model_.enqueue(bytes, typed_text);
+  model_.enqueue(typed_bytes(answer.toStdU16String()), typed_text);
   redraw_queue();
 }
 

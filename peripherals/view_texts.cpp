@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/number_texts.h"
-#include "windows_1252.h"
+#include "shown_and_typed_chars.h"
 
 namespace corvanta {
 

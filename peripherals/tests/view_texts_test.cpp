@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "peripherals/memory_view.h"
+#include "peripherals/shown_and_typed_chars.h"
 #include "peripherals/view_texts.h"
-#include "peripherals/windows_1252.h"
 
 namespace corvanta {
 namespace {
