@@ -1,7 +1,6 @@
 #include "form20_io_ports_editor.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"

@@ -9,8 +9,6 @@
 #include "peripheral_host.h"
 #include "table_text.h"
 
-class QLineEdit;
-
 namespace corvanta {
 
 class CellEntryBox;

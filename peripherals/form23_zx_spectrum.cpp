@@ -1,6 +1,5 @@
 #include "form23_zx_spectrum.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -9,7 +8,6 @@
 #include <cmath>
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/click_label.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -17,6 +15,7 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
+#include "foundation/windows/theme_colors.h"
 #include "tap_file.h"
 #include "zx_screen.h"
 

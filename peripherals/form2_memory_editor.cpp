@@ -1,7 +1,6 @@
 #include "form2_memory_editor.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>

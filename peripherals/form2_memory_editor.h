@@ -11,7 +11,6 @@
 #include "peripheral_host.h"
 #include "table_text.h"
 
-class QLineEdit;
 class QScrollBar;
 class QCheckBox;
 class QLabel;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/checked_number.h"
-#include "foundation/leading_decimal.h"
 
 namespace corvanta {
 

@@ -11,12 +11,10 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/leading_number.h"
-#include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
-#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 
