@@ -51,14 +51,12 @@ void PeripheralWindows::serve_outside_programs() {
   }
 }
 
-template <typename W>
-W* PeripheralWindows::show(QPointer<W>& slot, W* fresh) {
+template <typename W, typename Make>
+W* PeripheralWindows::show(QPointer<W>& slot, Make make) {
   if (!slot) {
-    slot = fresh;
+    slot = make();
     slot->Form_Load();
     frame_timer_.start();
-  } else {
-    delete fresh;
   }
   slot->show();
   slot->raise();
@@ -70,43 +68,24 @@ void PeripheralWindows::open_window(int16_t window) {
   switch (window) {
     case 2:
     case 3:
-    case 4:
-      if (!editors_[window - 2]) show(editors_[window - 2], new MemoryEditor(host_, window));
-      else show<MemoryEditor>(editors_[window - 2], nullptr);
-      break;
-    case 5:
-      if (!devices_) show(devices_, new Form5(host_, [this] { ports_changed(); }));
-      else show<Form5>(devices_, nullptr);
-      break;
-    case 7:
-      if (!video_) show(video_, new Form7(host_));
-      else show<Form7>(video_, nullptr);
-      break;
+    case 4: show(editors_[window - 2], [&] { return new MemoryEditor(host_, window); }); break;
+    case 5: show(devices_, [this] { return new Form5(host_, [this] { ports_changed(); }); }); break;
+    case 7: show(video_, [this] { return new Form7(host_); }); break;
     case 22:
-    case 25: {
-      QPointer<TerminalWindow>& slot = terminals_[window == 22 ? 0 : 1];
-      if (!slot) show(slot, new TerminalWindow(host_, window == 22 ? Terminal::memory_mapped : Terminal::port_mapped));
-      else show<TerminalWindow>(slot, nullptr);
+    case 25:
+      show(terminals_[window == 22 ? 0 : 1],
+           [&] { return new TerminalWindow(host_, window == 22 ? Terminal::memory_mapped : Terminal::port_mapped); });
       break;
-    }
-    case 23:
-      if (!zx_) show(zx_, new Form23(host_, zx_state_));
-      else show<Form23>(zx_, nullptr);
-      break;
+    case 23: show(zx_, [this] { return new Form23(host_, zx_state_); }); break;
     case 20:
-      if (!ports_) {
-        show(ports_, new IoPortsEditor(host_, [this](int32_t port, int32_t value) {
-               const DeviceRedraws changed = device_latch_write(host_.machine().devices, port, value);
-               if (devices_) devices_->redraw(changed);
-             }));
-      } else {
-        show<IoPortsEditor>(ports_, nullptr);
-      }
+      show(ports_, [this] {
+        return new IoPortsEditor(host_, [this](int32_t port, int32_t value) {
+          const DeviceRedraws changed = device_latch_write(host_.machine().devices, port, value);
+          if (devices_) devices_->redraw(changed);
+        });
+      });
       break;
-    case 21:
-      if (!modules_window_) show(modules_window_, new Form21(modules_));
-      else show<Form21>(modules_window_, nullptr);
-      break;
+    case 21: show(modules_window_, [this] { return new Form21(modules_); }); break;
     default: break;
   }
 }

@@ -98,8 +98,9 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   ZxState* zx_only_between_instructions() override;
 
  private:
-  template <typename W>
-  W* show(QPointer<W>& slot, W* fresh);
+  // Shows the window of the slot, made by `make` and loaded first when none is open.
+  template <typename W, typename Make>
+  W* show(QPointer<W>& slot, Make make);
   bool any_view_open() const;
 
   PeripheralHost& host_;
