@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "ascii_key_colour.h"
 #include "byte_entries.h"
 #include "foundation/identity.h"
 #include "foundation/number_texts.h"
@@ -42,13 +43,6 @@ LastEntries& last_entries(Terminal terminal) {
 }
 
 SettingsStore& store() { return SettingsStore::instance(); }
-
-QColor key_colour(int index) {
-  if (index < 26) return {255, 192, 192};
-  if (index < 36) return {255, 224, 192};
-  if (index == 36 || index >= 69) return {255, 255, 192};
-  return {192, 255, 192};
-}
 
 int key_width(int index) {
   if (index == 36 || index == 69) return 1635;
@@ -118,7 +112,7 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
       auto* k = new ClickLabel("", this);
       k->setObjectName(QStringLiteral("key%1").arg(index));
       k->setFont(installed_font(QStringLiteral("Tahoma"), FontRole::desktop, font().pointSizeF()));
-      paint_fixed_colors(k, key_colour(index));
+      paint_fixed_colors(k, ascii_key_colour(index));
       place_in_twips(k, left, 5460 + static_cast<int>(r) * 360, key_width(index), 315);
       // A quick second press of a key types it again.
       connect(k, &ClickLabel::clicked, this, [this, index] { press_key(index); });

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "ascii_key_colour.h"
 #include "byte_entries.h"
 #include "foundation/number_texts.h"
 #include "foundation/settings_store.h"
@@ -73,13 +74,6 @@ const std::vector<KeyRow>& key_rows() {
   return rows;
 }
 
-QColor key_color(int index) {
-  if (index < 26) return {255, 192, 192};
-  if (index < 36) return {255, 224, 192};
-  if (index == 36 || index >= 69) return {255, 255, 192};
-  return {192, 255, 192};
-}
-
 int32_t key_code(const QString& caption) {
   if (caption == QStringLiteral("(space)")) return 32;
   if (caption == QStringLiteral("(tab)")) return 9;
@@ -102,7 +96,7 @@ Form18::Form18(int32_t preset, QWidget* parent) : QDialog(parent), entry_value(p
     label->setProperty("caption", QString::fromLatin1(key_captions[index]));
     label->setAlignment(Qt::AlignCenter);
     label->setFont(key_font);
-    paint_fixed_colors(label, key_color(index));
+    paint_fixed_colors(label, ascii_key_colour(index));
     label->installEventFilter(this);
     place_in_twips(label, left, top, width, 375);
     key[index] = label;
