@@ -118,12 +118,6 @@ TEST(TerminalModel, StoredSettingsOutOfRangeAreBroughtIntoRange) {
   EXPECT_EQ(config.in_ctrl_bit, 5);
 }
 
-}  // namespace
-}  // namespace corvanta
-
-namespace corvanta {
-namespace {
-
 TEST(TerminalModel, OnScreenKeys) {
   struct Case {
     int index;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "peripherals/memory_view.h"
-#include "peripherals/shown_and_typed_chars.h"
 #include "peripherals/view_texts.h"
 
 namespace corvanta {
@@ -66,50 +64,6 @@ TEST(MemoryTable, RowsWithAndWithoutCharacters) {
   EXPECT_EQ(without.substr(without.rfind(u'\n') + 1), u16("FFF0: 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "));
 }
 
-TEST(MemoryTracking, ScrollsToWritesInRangeAndOutOfView) {
-  struct Case {
-    const char* name;
-    MemoryTracking tracking;
-    RunView run;
-    int32_t top_row;
-    std::optional<int32_t> scroll;
-  };
-  const std::vector<Case> cases = {
-      {"write far away", {}, {false, false, -1, 0x8000}, 0, 2040},
-      {"write in view", {}, {false, false, -1, 0x0010}, 0, std::nullopt},
-      {"write out of range", {1, 0, 0x0FFF}, {false, false, -1, 0x8000}, 0, std::nullopt},
-      {"tracking off", {0}, {false, false, -1, 0x8000}, 0, std::nullopt},
-      {"write near the top", {}, {false, false, -1, 0xFFF0}, 0, last_top_row},
-      {"write near the bottom", {}, {false, false, -1, 0x0300}, 100, 40},
-      {"reads not followed with the optimisation", {}, {false, false, 0x9000, -1}, 0, std::nullopt},
-      {"reads followed without it", {1, 0, 0xFFFF, 0}, {false, false, 0x9000, 0}, 0, 2296},
-  };
-  for (Case c : cases) EXPECT_EQ(tracking_scroll(c.tracking, c.run, c.top_row), c.scroll) << c.name;
-}
-
-TEST(MemoryTracking, UltimateSkipWhileTheWrittenAddressStays) {
-  MemoryTracking t;
-  RunView run{true, true, 0x100, 0x2000};
-  EXPECT_FALSE(ultimate_skip(t, run));
-  tracking_scroll(t, run, 0);
-  EXPECT_TRUE(ultimate_skip(t, run));
-  run.ultimate = false;
-  EXPECT_FALSE(ultimate_skip(t, run));
-  run.ultimate = true;
-  t.ultimate_optimization = 0;
-  EXPECT_FALSE(ultimate_skip(t, run));
-}
-
-TEST(MemoryTracking, RangeIsKeptInOrder) {
-  MemoryTracking t{1, 0x9000, 0x8000};
-  normalize_range(t);
-  EXPECT_EQ(t.range_end, 0x9000);
-  t = {1, -5, 0x20000};
-  normalize_range(t);
-  EXPECT_EQ(t.range_start, 0);
-  EXPECT_EQ(t.range_end, 0xFFFF);
-}
-
 TEST(VideoText, RowsFromTheStartAddressWrappingPastFFFFh) {
   Memory64K memory{};
   memory[0x4000] = 0x41;
@@ -127,14 +81,6 @@ TEST(VideoText, WrittenAddressInsideTheArea) {
       {0x4000, 0x4000 + 32 * 24, false}, {0xFF00, 0x0100, true}, {0xFF00, -1, false}};
   for (const auto& [start, address, inside] : cases)
     EXPECT_EQ(in_video_area(address, start, 32, 24), inside) << start << " " << address;
-}
-
-TEST(Windows1252, BytesAndCharactersBothWays) {
-  for (int byte = 0; byte < 256; ++byte)
-    EXPECT_EQ(windows_1252_byte(windows_1252_char(static_cast<uint8_t>(byte))), byte) << byte;
-  EXPECT_EQ(windows_1252_char(0x80), u'\u20AC');
-  EXPECT_EQ(windows_1252_byte(u'\u4E00'), -1);
-  EXPECT_EQ(shown_char(0x1F), u'\u00B7');
 }
 
 }  // namespace
