@@ -43,7 +43,7 @@ void IoPortsEditor::load_window() {
   Text1->setFont(font);
   unosbox->setFont(font);
   grid_ = measure_grid(tabla, QStringLiteral("00h:  "), QStringLiteral("FF "));
-  Text1->move(grid_.cell_rect(tabla, 0, 0, 0).x() - tabla->text_width(QStringLiteral(" ")), Text1->y());
+  align_column_header(Text1, tabla, grid_);
   Timer1.start();
 }
 

@@ -144,7 +144,7 @@ void MemoryEditor::fit_table_font() {
                      static_cast<QWidget*>(markers[1]), static_cast<QWidget*>(markers[2])})
     w->setFont(font);
   grid_ = measure_grid(tabla, QStringLiteral("0000: "), QStringLiteral("FF "));
-  Text1->move(grid_.cell_rect(tabla, 0, 0, 0).x() - tabla->text_width(QStringLiteral(" ")), Text1->y());
+  align_column_header(Text1, tabla, grid_);
 }
 
 void MemoryEditor::theme_window() {

@@ -84,6 +84,10 @@ QWidget* hex_column_header(QWidget* parent) {
   return header;
 }
 
+void align_column_header(QWidget* header, const TableText* table, const CellGrid& grid) {
+  header->move(grid.cell_rect(table, 0, 0, 0).x() - table->text_width(QStringLiteral(" ")), header->y());
+}
+
 QFont view_font(double points) { return installed_font(QStringLiteral("Lucida Console"), FontRole::monospace, points); }
 
 QFont fitted_font(QFont font, const QString& sample, QSize room, int rows) {

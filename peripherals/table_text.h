@@ -65,6 +65,9 @@ size_t shown_characters_limit(const QWidget* box);
 
 // The read-only column header above a hex table.
 QWidget* hex_column_header(QWidget* parent);
+// Moves the header sideways so that its first digit, after the leading blank, stands over the
+// grid's first cell.
+void align_column_header(QWidget* header, const TableText* table, const CellGrid& grid);
 
 // The font of the views: Lucida Console where installed, else the monospace family drawn here.
 QFont view_font(double points);
