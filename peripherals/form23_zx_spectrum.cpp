@@ -118,7 +118,7 @@ Form23::Form23(PeripheralHost& host, ZxState& zx)
   command_panel->setObjectName("command_panel");
   paint_fixed_colors(command_panel, window_back, light_text);
   const auto& tokens = zx_tokens();
-  for (int i = 0; i < 91; ++i) {
+  for (int i = 0; i < zx_token_count; ++i) {
     key2[i] = new ZxKeyLabel(QString::fromLatin1(tokens[i].text), command_panel);
     key2[i]->setObjectName(QStringLiteral("token%1").arg(i));
     paint_fixed_colors(key2[i], character_back, light_text);

@@ -76,7 +76,7 @@ class Form23 : public ToolWindowFrame {
   ZxScreenPanel* screen_panel;
   QWidget* command_panel;
   std::array<ZxKeyLabel*, zx_key_count> key{};
-  std::array<ZxKeyLabel*, 91> key2{};
+  std::array<ZxKeyLabel*, zx_token_count> key2{};
   QLabel* lab_border;
   QLabel* lab_busy;
   ZxKeyLabel* lab_info;

@@ -22,8 +22,8 @@ const std::vector<std::vector<int>>& zx_key_rows() {
   return rows;
 }
 
-const std::array<ZxToken, 91>& zx_tokens() {
-  static const std::array<const char*, 91> texts = {
+const std::array<ZxToken, zx_token_count>& zx_tokens() {
+  static const std::array<const char*, zx_token_count> texts = {
       "RND",   "INKEY$", "PI",     "FN",     "POINT",     "SCREEN$", "ATTR",    "AT",       "TAB",   "VAL$",
       "CODE",  "VAL",    "LEN",    "SIN",    "COS",       "TAN",     "ASN",     "ACS",      "ATN",   "LN",
       "EXP",   "INT",    "SQR",    "SGN",    "ABS",       "PEEK",    "IN",      "USR",      "STR$",  "CHR$",
@@ -34,8 +34,8 @@ const std::array<ZxToken, 91>& zx_tokens() {
       "FOR",   "GO TO",  "GO SUB", "INPUT",  "LOAD",      "LIST",    "LET",     "PAUSE",    "NEXT",  "POKE",
       "PRINT", "PLOT",   "RUN",    "SAVE",   "RANDOMIZE", "IF",      "CLS",     "DRAW",     "CLEAR", "RETURN",
       "COPY"};
-  static const std::array<ZxToken, 91> tokens = [] {
-    std::array<ZxToken, 91> out{};
+  static const std::array<ZxToken, zx_token_count> tokens = [] {
+    std::array<ZxToken, zx_token_count> out{};
     for (size_t i = 0; i < texts.size(); ++i) out[i] = {texts[i], static_cast<uint8_t>(0xA5 + i)};
     return out;
   }();
@@ -60,7 +60,7 @@ const std::vector<std::vector<int>>& zx_token_rows() {
     for (const auto& row : texts) {
       out.emplace_back();
       for (std::string_view text : row)
-        for (int i = 0; i < 91; ++i)
+        for (int i = 0; i < zx_token_count; ++i)
           if (tokens[i].text == text) out.back().push_back(i);
     }
     return out;

@@ -15,6 +15,7 @@
 namespace corvanta {
 
 inline constexpr int zx_key_count = 81;
+inline constexpr int zx_token_count = 91;
 inline constexpr int zx_letter_keys = 26;  // keys 0..25 follow the caps-lock state
 
 // Captions as created (letters upper case), UTF-8.
@@ -27,7 +28,7 @@ struct ZxToken {
   uint8_t code;
 };
 // The tokens from "RND" (A5h) to "COPY" (FFh).
-const std::array<ZxToken, 91>& zx_tokens();
+const std::array<ZxToken, zx_token_count>& zx_tokens();
 // The token panel's rows, sorted by text, as indices into zx_tokens().
 const std::vector<std::vector<int>>& zx_token_rows();
 
