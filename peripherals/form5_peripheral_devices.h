@@ -63,11 +63,6 @@ class Form5 : public ToolWindowFrame {
   ClickLabel* lab_inhex;
   ClickLabel* lab_indec;
 
-  // The three remembered entries outlive a closed window.
-  static QString last_string_entry;
-  static QString last_hex_entry;
-  static QString last_dec_entry;
-
  protected:
   void load_window() override;
   void theme_window() override;
@@ -75,6 +70,11 @@ class Form5 : public ToolWindowFrame {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The three remembered entries outlive a closed window.
+  static QString last_string_entry;
+  static QString last_hex_entry;
+  static QString last_dec_entry;
+
   PeripheralState& devices() { return host_.machine().devices; }
   void show_switched(int n);
   void refresh_device(int n);
