@@ -50,6 +50,15 @@ int key_width(int index) {
   return 315;
 }
 
+// The question for a register; `which` names the terminal and the register ("output data").
+QString register_prompt(bool ports, const char* which) {
+  const QString words = QString::fromLatin1(which);
+  const QString prompt =
+      ports ? QStringLiteral("Please enter the I/O port address for the %1 terminal %2 register ")
+            : QStringLiteral("Please enter the address for the %1 terminal memory mapped %2 register ");
+  return prompt.arg(words.section(' ', 0, 0), words.section(' ', 1));
+}
+
 }  // namespace
 
 TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
@@ -340,17 +349,6 @@ int32_t TerminalWindow::ask_number(const QString& prompt, int32_t current, int32
   }
   return value;
 }
-
-namespace {
-
-QString register_prompt(bool ports, const char* which) {
-  return ports ? QStringLiteral("Please enter the I/O port address for the %1 terminal %2 register ")
-                     .arg(QString::fromLatin1(which).section(' ', 0, 0), QString::fromLatin1(which).section(' ', 1))
-               : QStringLiteral("Please enter the address for the %1 terminal memory mapped %2 register ")
-                     .arg(QString::fromLatin1(which).section(' ', 0, 0), QString::fromLatin1(which).section(' ', 1));
-}
-
-}  // namespace
 
 void TerminalWindow::change_address(bool output) {
   const bool ports = names_.address_digits == 2;
