@@ -57,7 +57,7 @@ struct KeyRow {
 };
 
 // Letters 0-25 (QWERTY order), digits 26-35, space 36, then punctuation; 69 enter, 70 tab.
-const char* const key_captions[71] = {
+const char* const key_captions[ascii_keyboard_key_count] = {
     "Q",       "W", "E", "R", "T",  "Y", "U", "I", "O", "P",  "A", "S", "D", "F",  "G", "H",       "J",    "K",
     "L",       "Z", "X", "C", "V",  "B", "N", "M", "1", "2",  "3", "4", "5", "6",  "7", "8",       "9",    "0",
     "(space)", "`", "~", "!", "@",  "#", "$", "%", "^", "&&", "*", "(", ")", ",",  "<", ".",       ">",    "/",
@@ -137,7 +137,7 @@ void Form18::key_Click(int index) {
 
 bool Form18::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
-    for (int i = 0; i < 71; ++i)
+    for (int i = 0; i < ascii_keyboard_key_count; ++i)
       if (watched == key[i]) {
         key_Click(i);
         return true;

@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace corvanta {
 
+// The ASCII Keyboard's keys: the terminals' first 69 (ascii_key_colour.h), then Enter and Tab.
+inline constexpr int ascii_keyboard_key_count = 71;
+
 class Form18 : public QDialog {
   Q_OBJECT
  public:
@@ -21,7 +24,7 @@ class Form18 : public QDialog {
   Form18(int32_t preset, QWidget* parent = nullptr);
   Q_INVOKABLE void settheme();
   int32_t entry_value;
-  std::array<QLabel*, 71> key{};
+  std::array<QLabel*, ascii_keyboard_key_count> key{};
   QCheckBox* Check1;
   void key_Click(int index);
   void Check1_Click();
