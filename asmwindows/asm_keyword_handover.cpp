@@ -18,8 +18,10 @@ namespace {
 Form17* open_form17() { return qobject_cast<Form17*>(window_registry().window(17)); }
 
 void hand_to_form17(const AsmKeywordTable& table) {
-  if (Form17* window = open_form17()) asm_keywords_to_editor(table, *window->QuillmoorSci1);
-  if (Form17* window = open_form17()) asm_keywords_to_editor(table, *window->QuillmoorSci2);
+  Form17* window = open_form17();
+  if (!window) return;
+  asm_keywords_to_editor(table, *window->QuillmoorSci1);
+  asm_keywords_to_editor(table, *window->QuillmoorSci2);
 }
 
 void build_table(AsmWindowContext& context) {

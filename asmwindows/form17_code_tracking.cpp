@@ -202,7 +202,7 @@ void Form17::autoload_listing() {
 
 void Form17::apply_tracking_display_mode() {
   if (tracking_display_mode < 0 || tracking_display_mode > 3) return;
-  const int style = tracking_display_mode < 2 ? 1 : 2;
+  const int style = tracking_mark_style();
   QuillmoorSci1->set_tracking_mark_style(style);
   QuillmoorSci2->set_tracking_mark_style(style);
   listing_tracking = tracking_display_mode % 2;

@@ -37,7 +37,6 @@ class HelpPanel : public QFrame {
   void fill_help_panel();
   bool help_shown() const { return shown_; }
   int32_t help_kind() const { return kind_; }
-  int32_t help_width() const { return width_; }
 
   std::array<QLabel*, HelpPanelModel::kMaxRows> hpanellab{};
   QLabel* hpanelup;

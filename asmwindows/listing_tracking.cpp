@@ -62,6 +62,9 @@ std::vector<std::string_view> split_crlf(std::string_view text) {
   }
 }
 
+namespace {
+
+// The two readers, given the lines of a listing already checked.
 void build_tracking_from_own_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map) {
   map.init_code_tracking();
   LineUnwrap main_lines;
@@ -93,6 +96,8 @@ void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines
       map.set_code_tracking(address_of(line), 0, line_no, static_cast<int32_t>(i) + 1);
   }
 }
+
+}  // namespace
 
 bool build_tracking_from_listing_text(std::string_view text, CodeTrackingMap& map) {
   map.clear_code_tracking();

@@ -19,8 +19,4 @@ std::vector<std::string_view> split_crlf(std::string_view text);
 // empty) for a listing with errors, one not ending in CR LF or one without the header frame.
 bool build_tracking_from_listing_text(std::string_view text, CodeTrackingMap& map);
 
-// The two readers, given the lines of a listing already checked.
-void build_tracking_from_own_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map);
-void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map);
-
 }  // namespace corvanta

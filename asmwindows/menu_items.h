@@ -1,5 +1,4 @@
-// Menu items of the editing windows: a command with its caption and shortcut, a check item,
-// and an item whose command comes with a later tool (shown, not usable yet).
+// Menu items of the editing windows: a command with its caption and shortcut, and a check item.
 #pragma once
 
 #include <QAction>
@@ -21,13 +20,6 @@ QAction* item(QMenu* menu, const QString& caption, const QKeySequence& keys, Slo
 inline QAction* check_item(QMenu* menu, const QString& caption, std::function<void()> slot) {
   QAction* action = item(menu, caption, {}, std::move(slot));
   action->setCheckable(true);
-  return action;
-}
-
-inline QAction* later_item(QMenu* menu, const QString& caption, const QKeySequence& keys = {}) {
-  QAction* action = menu->addAction(caption);
-  if (!keys.isEmpty()) action->setShortcut(keys);
-  action->setEnabled(false);
   return action;
 }
 

@@ -16,7 +16,6 @@ class ExplorerGridModel : public QAbstractTableModel {
   void set_list(const QString& title, const QStringList& entries);
   // Rows that fit in the view; the grid shows at least that many.
   void set_visible_rows(int rows);
-  int visible_rows() const { return visible_rows_; }
   // The entry of a row; "" for a padding row.
   QString entry(int row) const;
   const QString& title() const { return title_; }

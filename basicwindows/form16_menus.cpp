@@ -1,5 +1,5 @@
 // The menu bar of the BASIC Compiler window, with the captions and shortcut keys its users
-// know. Items whose commands come with later tools are shown but not usable yet.
+// know. The Edit menu is also the editor's context menu.
 #include <QAction>
 #include <QMenuBar>
 #include <functional>
