@@ -1,11 +1,10 @@
-// The Edit menu of the assembler window: clipboard and history (on the source editor, or on
-// the find panel's field that last had the focus), comment blocks, Format Code, the marks and
-// the simulation commands that forward to the main window.
+// The assembler window's own Edit commands: comment blocks, Format Code and its options, the
+// bookmark and breakpoint switches with the marks column, and the simulation commands that
+// forward to the main window. Undo, Redo, the clipboard and Find are the items every source
+// editing window shares (source_edit_commands.h).
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 
-#include "find_panel.h"
 #include "form003_format_options.h"
 #include "form17.h"
 #include "format_code.h"

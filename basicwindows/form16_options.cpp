@@ -1,6 +1,6 @@
 // The Options menu's commands of the BASIC Compiler window beyond its switches: the reference
 // manual, the reports of the last compile, the compiler warnings in the Viewer, the advanced
-// compiler options, Editor Setup, the compile buttons, the assembler window and printing.
+// compiler options, Editor Setup, the compile buttons, and printing from the File menu.
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>

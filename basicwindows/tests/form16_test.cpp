@@ -103,7 +103,8 @@ class Form16Test : public QObject, public BasicWindowTestBed {
     for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
   }
 
-  // Once ended the whole program from inside the TASM rewrite; now the assembler reports it.
+  // The TASM rewrite passes an operand it cannot read on to the assembler, which reports it as
+  // an error of the generated source; the window and the program go on.
   void a_tasm_operand_that_is_no_number_is_an_assembler_error() {
     settings_.store().save_setting_num("TASM Compatible Listing", 1);
     window_with("ASM:  ld a,low -\r\n");
