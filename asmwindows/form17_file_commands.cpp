@@ -11,8 +11,8 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "help_panel.h"
-#include "services/print_command.h"
 #include "source_names.h"
+#include "source_print.h"
 
 namespace corvanta {
 
@@ -159,15 +159,7 @@ void Form17::menuprint2_Click() {
 }
 
 void Form17::print_editor(EditorControl* editor, const char* empty_notice, const QString& title) {
-  if (untitled()) {
-    notify("Please save the file first.");
-    return;
-  }
-  if (editor->empty()) {
-    notify(empty_notice);
-    return;
-  }
-  print_command(this, title, editor->text(), context_.store, print_context(), context_.dialogs);
+  print_editor_text(this, untitled(), *editor, empty_notice, title, context_.store, context_.dialogs);
 }
 
 }  // namespace corvanta

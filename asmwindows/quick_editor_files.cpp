@@ -11,7 +11,7 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "quick_editor.h"
-#include "services/print_command.h"
+#include "source_print.h"
 
 namespace corvanta {
 
@@ -72,15 +72,7 @@ bool QuickEditor::menusaveas_Click() {
 
 void QuickEditor::menuprint_Click() {
   const QuickEditorTab& current = tabs.tab(current_tab);
-  if (current.untitled()) {
-    notify("Please save the file first.");
-    return;
-  }
-  if (QuillmoorSci1->empty()) {
-    notify("The editor is empty.");
-    return;
-  }
-  print_command(this, current.name, QuillmoorSci1->text(), store_, print_context(), dialogs_);
+  print_editor_text(this, current.untitled(), *QuillmoorSci1, "The editor is empty.", current.name, store_, dialogs_);
 }
 
 int32_t QuickEditor::include_index_of_tab() const {

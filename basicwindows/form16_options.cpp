@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <iterator>
 
+#include "asmwindows/source_print.h"
 #include "form16.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
@@ -17,7 +18,6 @@
 #include "services/editor_setup_command.h"
 #include "services/form66_text_viewer.h"
 #include "services/form67_help_viewer.h"
-#include "services/print_command.h"
 
 namespace corvanta {
 
@@ -110,15 +110,8 @@ void Form16::show_compile_buttons() {
 }
 
 void Form16::menuprint_Click() {
-  if (untitled()) {
-    notify("Please save the file first.");
-    return;
-  }
-  if (QuillmoorSci1->empty()) {
-    notify("The editor is empty.");
-    return;
-  }
-  print_command(this, file_name(), QuillmoorSci1->text(), context_.store, print_context(), context_.dialogs);
+  print_editor_text(this, untitled(), *QuillmoorSci1, "The editor is empty.", file_name(), context_.store,
+                    context_.dialogs);
 }
 
 }  // namespace corvanta
