@@ -1,5 +1,8 @@
 #include "auto_save_settings.h"
 
+#include <QAction>
+#include <QTimer>
+
 #include "foundation/settings_store.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/leading_number.h"
@@ -32,6 +35,33 @@ void ask_autosave_settings(AutoSaveRotation& rotation, SettingsStore& store, Dia
   ask("Define Auto Save number of copies [1-10].", rotation.autosave_copies, 1, 10, prefix + " Copies",
       "Allowed range 1-10. Value unchanged...");
   rotation.restart();
+}
+
+int32_t start_autosave_timer(AutoSaveRotation& rotation, SettingsStore& store, const QString& prefix, QAction* item,
+                             QTimer* timer) {
+  const int32_t on = read_autosave_settings(rotation, store, prefix);
+  if (on == 1 || on == 0) item->setChecked(on == 1);
+  if (on == 1) {
+    timer->start(kAutoSaveTickMs);
+  } else {
+    timer->stop();
+  }
+  return on;
+}
+
+int32_t toggle_autosave(int32_t on, AutoSaveRotation& rotation, SettingsStore& store, DialogContext& dialogs,
+                        const QString& prefix, QAction* item, QTimer* timer,
+                        const std::function<void(const QString&)>& notice) {
+  on = 1 - on;
+  store.save_setting_num(prefix, on);
+  item->setChecked(on == 1);
+  if (on == 0) {
+    timer->stop();
+    return on;
+  }
+  ask_autosave_settings(rotation, store, dialogs, prefix, notice);
+  timer->start(kAutoSaveTickMs);
+  return on;
 }
 
 }  // namespace corvanta

@@ -1,5 +1,6 @@
 // The settings of an editor window's auto save, stored under a prefix ("Assembler Auto Save",
-// "Basic Compiler Auto Save") for the switch and with " Interval" and " Copies" for the rest.
+// "Basic Compiler Auto Save") for the switch and with " Interval" and " Copies" for the rest,
+// and the window's "Auto Save" menu switch with the timer it runs.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,9 @@
 
 #include "auto_save.h"
 #include "foundation/windows/dialog_context.h"
+
+class QAction;
+class QTimer;
 
 namespace corvanta {
 
@@ -21,5 +25,16 @@ int32_t read_autosave_settings(AutoSaveRotation& rotation, SettingsStore& store,
 // is refused through notice and changes nothing. The rotation restarts.
 void ask_autosave_settings(AutoSaveRotation& rotation, SettingsStore& store, DialogContext& dialogs,
                            const QString& prefix, const std::function<void(const QString&)>& notice);
+
+// Reads the settings (read_autosave_settings); a stored switch of 0 or 1 sets the item's check
+// mark, and the timer ticks every kAutoSaveTickMs while it is 1. Returns the stored switch.
+int32_t start_autosave_timer(AutoSaveRotation& rotation, SettingsStore& store, const QString& prefix, QAction* item,
+                             QTimer* timer);
+
+// "Auto Save" clicked: the switch turned over and stored. Off stops the timer; on asks for the
+// interval and the number of copies (ask_autosave_settings) and starts it. Returns the new switch.
+int32_t toggle_autosave(int32_t on, AutoSaveRotation& rotation, SettingsStore& store, DialogContext& dialogs,
+                        const QString& prefix, QAction* item, QTimer* timer,
+                        const std::function<void(const QString&)>& notice);
 
 }  // namespace corvanta

@@ -1,38 +1,25 @@
 // Auto save of the assembler window: the menu switch with its two questions and the timer
 // tick that writes the next rotating copy beside the source.
-#include <QAction>
-#include <QTimer>
-
 #include "auto_save_settings.h"
 #include "form17.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/settings_store.h"
 #include "source_names.h"
 
 namespace corvanta {
 
+namespace {
+
+const char* const kAutoSaveSetting = "Assembler Auto Save";
+
+}  // namespace
+
 void Form17::start_autosave() {
-  autosave_on = read_autosave_settings(autosave, context_.store, "Assembler Auto Save");
-  if (autosave_on == 1 || autosave_on == 0) menuautosave->setChecked(autosave_on == 1);
-  if (autosave_on == 1) {
-    autosavetimer->start(kAutoSaveTickMs);
-  } else {
-    autosavetimer->stop();
-  }
+  autosave_on = start_autosave_timer(autosave, context_.store, kAutoSaveSetting, menuautosave, autosavetimer);
 }
 
 void Form17::menuautosave_Click() {
-  SettingsStore& store = context_.store;
-  autosave_on = 1 - autosave_on;
-  store.save_setting_num("Assembler Auto Save", autosave_on);
-  menuautosave->setChecked(autosave_on == 1);
-  if (autosave_on == 0) {
-    autosavetimer->stop();
-    return;
-  }
-  ask_autosave_settings(autosave, store, context_.dialogs, "Assembler Auto Save",
-                        [this](const QString& text) { notify(text); });
-  autosavetimer->start(kAutoSaveTickMs);
+  autosave_on = toggle_autosave(autosave_on, autosave, context_.store, context_.dialogs, kAutoSaveSetting, menuautosave,
+                                autosavetimer, [this](const QString& text) { notify(text); });
 }
 
 void Form17::autosavetimer_Timer() {

@@ -120,7 +120,7 @@ void QuickEditor::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
 }
 
 void QuickEditor::apply_show_recent() {
-  recent_files.load(store_, [](const QString& path) { return !safe_dir(path).isEmpty(); });
+  recent_files.load(store_, recent_file_exists);
   fill_recent_menu(recent_menu, recent_files, store_, store_.get_setting_num(names_.show_recent_setting, 1) != 0);
 }
 
@@ -133,11 +133,10 @@ void QuickEditor::add_recent_file(const QString& folder, const QString& name) {
 
 void QuickEditor::menurecent_Click(int n) {
   const QString path = recent_files.entry(n);
-  if (!safe_dir(path).isEmpty()) {
+  if (recent_file_found(path, dialogs_)) {
     prikazifajl(path, 0, 0);
     return;
   }
-  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "", dialogs_);
   apply_show_recent();
 }
 

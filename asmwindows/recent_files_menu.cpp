@@ -2,7 +2,9 @@
 
 #include <QAction>
 
+#include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
 
 namespace corvanta {
 
@@ -29,6 +31,14 @@ void fill_recent_menu(const RecentFilesMenu& menu, RecentFiles& files, SettingsS
     menu.entries[0]->setEnabled(false);
     menu.entries[0]->setVisible(true);
   }
+}
+
+bool recent_file_exists(const QString& path) { return !safe_dir(path).isEmpty(); }
+
+bool recent_file_found(const QString& path, DialogContext& dialogs) {
+  if (recent_file_exists(path)) return true;
+  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "", dialogs);
+  return false;
 }
 
 }  // namespace corvanta

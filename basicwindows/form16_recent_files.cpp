@@ -8,22 +8,20 @@
 #include "asmwindows/recent_files_menu.h"
 #include "form16.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/message_box.h"
 
 namespace corvanta {
 
 namespace {
 
-bool file_exists(const QString& path) { return !safe_dir(path).isEmpty(); }
+const char* const kAutoSaveSetting = "Basic Compiler Auto Save";
 
 }  // namespace
 
 void Form16::apply_show_recent() {
   show_recent = context_.store.get_setting_num("Show Recent Files - Compiler", 1);
   if (show_recent == 1 || show_recent == 0) menushowrecent->setChecked(show_recent == 1);
-  recent_files.load(context_.store, file_exists);
+  recent_files.load(context_.store, recent_file_exists);
   build_recent_menu();
 }
 
@@ -40,38 +38,23 @@ void Form16::record_recent() {
 
 void Form16::menurecent_Click(int n) {
   const QString path = recent_files.entry(n);
-  if (file_exists(path)) {
+  if (recent_file_found(path, context_.dialogs)) {
     if (!menunew_Click()) return;
     context_.store.save_setting("Auto Start Bas File", path);
     autostartload();
     return;
   }
-  my_msgbox("The file with the path:\r\n" + path + "\r\ncould not be found...", 64, "", context_.dialogs);
-  recent_files.load(context_.store, file_exists);
+  recent_files.load(context_.store, recent_file_exists);
   build_recent_menu();
 }
 
 void Form16::start_autosave() {
-  auto_save_enabled = read_autosave_settings(autosave, context_.store, "Basic Compiler Auto Save");
-  if (auto_save_enabled == 1 || auto_save_enabled == 0) menuautosave->setChecked(auto_save_enabled == 1);
-  if (auto_save_enabled == 1) {
-    autosavetimer->start(kAutoSaveTickMs);
-  } else {
-    autosavetimer->stop();
-  }
+  auto_save_enabled = start_autosave_timer(autosave, context_.store, kAutoSaveSetting, menuautosave, autosavetimer);
 }
 
 void Form16::menuautosave_Click() {
-  auto_save_enabled = 1 - auto_save_enabled;
-  context_.store.save_setting_num("Basic Compiler Auto Save", auto_save_enabled);
-  menuautosave->setChecked(auto_save_enabled == 1);
-  if (auto_save_enabled == 0) {
-    autosavetimer->stop();
-    return;
-  }
-  ask_autosave_settings(autosave, context_.store, context_.dialogs, "Basic Compiler Auto Save",
-                        [this](const QString& text) { notify(text); });
-  autosavetimer->start(kAutoSaveTickMs);
+  auto_save_enabled = toggle_autosave(auto_save_enabled, autosave, context_.store, context_.dialogs, kAutoSaveSetting,
+                                      menuautosave, autosavetimer, [this](const QString& text) { notify(text); });
 }
 
 void Form16::autosavetimer_Timer() {
