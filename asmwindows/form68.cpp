@@ -10,6 +10,7 @@
 #include "form003_format_options.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
+#include "menu_items.h"
 #include "source_edit_commands.h"
 #include "source_names.h"
 
@@ -68,11 +69,10 @@ void Form68::load_keywords() { asm_keywords_to_editor(context_.asm_keywords, *Qu
 
 void Form68::add_edit_items(QMenu* edit) {
   EditorControl* editor = QuillmoorSci1;
-  menucomment = add_item(edit, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u';'); });
+  menucomment = item(edit, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u';'); });
   edit->addSeparator();
-  menuformat =
-      add_item(edit, "Format Code", Qt::Key_F12, [this, editor] { format_editor_code(*editor, context_.store); });
-  menuformatoptions = add_item(edit, "Format Code Options", {}, [this] {
+  menuformat = item(edit, "Format Code", Qt::Key_F12, [this, editor] { format_editor_code(*editor, context_.store); });
+  menuformatoptions = item(edit, "Format Code Options", {}, [this] {
     Form003 options(context_.store, context_.dialogs, this);
     options.exec();
     activateWindow();

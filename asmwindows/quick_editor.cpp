@@ -26,6 +26,7 @@
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
+#include "menu_items.h"
 #include "source_edit_commands.h"
 
 namespace corvanta {
@@ -150,50 +151,42 @@ void QuickEditor::Check1_Click() {
   menualwaysontop->setChecked(Check1->isChecked());
 }
 
-QAction* QuickEditor::add_item(QMenu* menu, const QString& caption, const QKeySequence& keys,
-                               std::function<void()> slot) {
-  QAction* action = menu->addAction(caption);
-  if (!keys.isEmpty()) action->setShortcut(keys);
-  connect(action, &QAction::triggered, this, std::move(slot));
-  return action;
-}
-
 void QuickEditor::build_menus() {
   QMenu* file = menuBar()->addMenu("&File");
-  menunew = add_item(file, "&New", Qt::CTRL | Qt::Key_N, [this] { new_tab(); });
-  menuopen = add_item(file, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_source_file(1); });
-  menuopenansi = add_item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
-  menusave = add_item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
-  menusaveas = add_item(file, "Save &As", {}, [this] { menusaveas_Click(); });
-  menuprint = add_item(file, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
+  menunew = item(file, "&New", Qt::CTRL | Qt::Key_N, [this] { new_tab(); });
+  menuopen = item(file, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_source_file(1); });
+  menuopenansi = item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
+  menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
+  menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
+  menuprint = item(file, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
   recent_menu.separator = file->addSeparator();
   for (int n = 1; n <= kRecentFileCount; ++n) {
-    recent_menu.entries[n - 1] = add_item(file, "", {}, [this, n] { menurecent_Click(n); });
+    recent_menu.entries[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });
   }
-  recent_menu.clear = add_item(file, "Clear Recent Files List", {}, [this] {
+  recent_menu.clear = item(file, "Clear Recent Files List", {}, [this] {
     recent_files.clear();
     recent_files.save(store_);
     apply_show_recent();
   });
   menu2 = menuBar()->addMenu("&Edit");
   QMenu* breakpoints = menu2->addMenu("Breakpoints");
-  menubreaktoggle = add_item(breakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this] {
+  menubreaktoggle = item(breakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this] {
     if (breakpoint_action_allowed()) toggle_breakpoint_here(QuillmoorSci1->current_line());
   });
   breakpoints->addSeparator();
-  menubreakclear = add_item(breakpoints, "Clear All Breakpoints", {}, [this] { menubreakclear_Click(); });
+  menubreakclear = item(breakpoints, "Clear All Breakpoints", {}, [this] { menubreakclear_Click(); });
   breakpoints->addSeparator();
-  menubreakprev = add_item(breakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5, [this] {
+  menubreakprev = item(breakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5, [this] {
     if (breakpoint_action_allowed()) QuillmoorSci1->previous_breakpoint();
   });
-  menubreaknext = add_item(breakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [this] {
+  menubreaknext = item(breakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [this] {
     if (breakpoint_action_allowed()) QuillmoorSci1->next_breakpoint();
   });
   const SourceEditItems edit = add_source_edit_items(menu2, *QuillmoorSci1, *findbox);
   menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
   menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
   add_edit_items(menu2);
-  menualwaysontop = add_item(menu2, "Always On Top", {}, [this] {
+  menualwaysontop = item(menu2, "Always On Top", {}, [this] {
     Check1->setChecked(!Check1->isChecked());
     Check1_Click();
   });

@@ -5,7 +5,6 @@
 // items and the names of their settings.
 #pragma once
 
-#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -113,7 +112,6 @@ class QuickEditor : public QMainWindow, public CloseQuestions {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
-  QAction* add_item(QMenu* menu, const QString& caption, const QKeySequence& keys, std::function<void()> slot);
   void notify(const QString& text);
   double dpi_factor() const;
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "asmwindows/find_panel.h"
+#include "asmwindows/menu_items.h"
 #include "asmwindows/source_edit_commands.h"
 #include "basic_keyword_handover.h"
 #include "basic_names.h"
@@ -64,11 +65,11 @@ void Form65::load_keywords() { basic_keywords_to_editor(context_.basic_keywords,
 
 void Form65::add_edit_items(QMenu* edit) {
   EditorControl* editor = QuillmoorSci1;
-  menuformat = add_item(edit, "Auto Case Control", {}, [editor] { editor->apply_auto_case(); });
-  menuautoformat = add_item(edit, "Auto Format Text", Qt::Key_F12, [editor] { editor->auto_format_text(); });
-  menucomment = add_item(edit, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u'\''); });
+  menuformat = item(edit, "Auto Case Control", {}, [editor] { editor->apply_auto_case(); });
+  menuautoformat = item(edit, "Auto Format Text", Qt::Key_F12, [editor] { editor->auto_format_text(); });
+  menucomment = item(edit, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u'\''); });
   edit->addSeparator();
-  menudefinition = add_item(edit, "&Definition", Qt::CTRL | Qt::Key_D, [this] { menudefinition_Click(); });
+  menudefinition = item(edit, "&Definition", Qt::CTRL | Qt::Key_D, [this] { menudefinition_Click(); });
 }
 
 QString Form65::save_name(const QString& name) const { return basic_save_name(name); }
