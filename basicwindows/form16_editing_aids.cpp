@@ -8,6 +8,7 @@
 
 #include "asmwindows/find_panel.h"
 #include "asmwindows/help_panel.h"
+#include "basic_new_line.h"
 #include "form16.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
@@ -35,10 +36,7 @@ void Form16::connect_editor_aids() {
   EditorControl* source = QuillmoorSci1;
   connect(source, &EditorControl::new_line, this, [this, source] {
     hpanelbox->hide_help_panel();
-    source->insert_text(source->indent_text());
-    // A line of inline assembly is followed by one that starts the same way.
-    const QString prefix = source->previous_line_text().trimmed().left(4);
-    if (prefix.compare("asm:", Qt::CaseInsensitive) == 0) source->insert_text(prefix);
+    continue_basic_line(*source);
   });
   connect(source, &EditorControl::navigation_clicked, this, &Form16::navigation_button_click);
   connect(source, &EditorControl::margin_clicked, this, [this, source](int button, int line) {

@@ -10,6 +10,7 @@
 #include "asmwindows/source_edit_commands.h"
 #include "basic_keyword_handover.h"
 #include "basic_names.h"
+#include "basic_new_line.h"
 #include "basic_run_link.h"
 #include "definition_search.h"
 #include "foundation/editor/editor_control.h"
@@ -46,12 +47,7 @@ Form65::Form65(BasicWindowContext& context, QWidget* parent)
       context_(context) {
   setObjectName("Form65");
   EditorControl* editor = QuillmoorSci1;
-  connect(editor, &EditorControl::new_line, this, [editor] {
-    editor->insert_text(editor->indent_text());
-    // A line of inline assembly is followed by one that starts the same way.
-    const QString prefix = editor->previous_line_text().trimmed().left(4);
-    if (prefix.compare("asm:", Qt::CaseInsensitive) == 0) editor->insert_text(prefix);
-  });
+  connect(editor, &EditorControl::new_line, this, [editor] { continue_basic_line(*editor); });
 }
 
 void Form65::prepare_editor() { QuillmoorSci1->set_language(EditorLanguage::kBasic); }
