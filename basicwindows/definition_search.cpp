@@ -1,5 +1,7 @@
 #include "definition_search.h"
 
+#include "explorer_navigation.h"
+
 namespace corvanta {
 
 namespace {
@@ -9,19 +11,12 @@ struct IndexedName {
   QString rest;          // the entry after the name
 };
 
-// The name of an entry: the text before its first blank, an array's before its bracket.
-QString entry_name(const QString& entry) {
-  QString name = entry.section(u' ', 0, 0);
-  const qsizetype bracket = name.indexOf(u'(');
-  return bracket < 0 ? name : name.left(bracket);
-}
-
 IndexedName find_name(const SourceExplorerIndex& index, const QString& word) {
   for (int32_t category = kExplorerVariables; category <= kExplorerFunctions; ++category) {
     for (const QString& entry : index.list(category)) {
       const QString rest = entry.section(u' ', 1).trimmed();
       if (rest.contains("(included)")) continue;
-      if (entry_name(entry).compare(word, Qt::CaseInsensitive) == 0) return {category, rest};
+      if (explorer_bare_name(entry).compare(word, Qt::CaseInsensitive) == 0) return {category, rest};
     }
   }
   return {};

@@ -44,6 +44,11 @@ QString explorer_entry_name(const QString& entry) {
   return blank < 0 ? entry : entry.left(blank);
 }
 
+QString explorer_bare_name(const QString& entry) {
+  const QString name = explorer_entry_name(entry);
+  return name.left(name.indexOf(u'('));
+}
+
 std::vector<DefinitionStep> definition_search(const QString& entry, int32_t category) {
   const QString name = explorer_entry_name(entry);
   const QString rest = entry.mid(name.size()).trimmed();
@@ -70,8 +75,7 @@ std::vector<DefinitionStep> definition_search(const QString& entry, int32_t cate
 }
 
 qsizetype name_in_match(const QString& match, const QString& entry) {
-  QString name = explorer_entry_name(entry);
-  name = name.left(name.indexOf(u'('));
+  const QString name = explorer_bare_name(entry);
   if (name.isEmpty()) return -1;
   const auto word_char = [&](qsizetype i) {
     return i >= 0 && i < match.size() && (match[i].isLetterOrNumber() || match[i] == u'_');

@@ -28,6 +28,8 @@ std::vector<DefinitionStep> definition_search(const QString& entry, int32_t cate
 
 // The text before the entry's first blank; the whole entry when it has none.
 QString explorer_entry_name(const QString& entry);
+// That name without an array's bounds: "buf(32)   (ushort) (global)" gives "buf".
+QString explorer_bare_name(const QString& entry);
 
 // Where the entry's bare name (an array's without its bounds) stands as a whole word in the text a
 // definition search found: its offset, or -1. "Dim buf(32)" holds "buf" at 4.

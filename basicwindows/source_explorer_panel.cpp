@@ -198,11 +198,10 @@ void SourceExplorerPanel::go_to_definition() {
     }
   }
   // The search selects the whole declaration text; the name itself is what the user looks for.
-  const QString name = explorer_entry_name(current_entry());
   const qsizetype at = name_in_match(editor_.selected_text(), current_entry());
   if (at < 0) return;
   const int start = std::min(editor_.selection_anchor(), editor_.caret_position()) + static_cast<int>(at);
-  editor_.set_selection_positions(start, start + static_cast<int>(name.left(name.indexOf(u'(')).size()));
+  editor_.set_selection_positions(start, start + static_cast<int>(explorer_bare_name(current_entry()).size()));
 }
 
 void SourceExplorerPanel::insert_keyword() {
