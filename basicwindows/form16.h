@@ -119,7 +119,7 @@ class Form16 : public QMainWindow, public CloseQuestions {
   FindPanel* findbox;
   HelpPanel* hpanelbox;  // over the editor's lower right corner
   QTimer* autosavetimer;
-  QAction *menufind, *menufindnext, *menureplace, *menuformat, *menuautoformat, *menucomment;
+  QAction *menufind, *menufindnext, *menureplace, *menuautocase, *menuautoformat, *menucomment;
   QMenu* menubookmarks;
   QAction *menubooktoggle, *menubookclear, *menubookprev, *menubooknext;
   QAction *menurecentseparator, *menurecentclear;

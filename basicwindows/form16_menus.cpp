@@ -58,7 +58,7 @@ void Form16::build_edit_menu() {
   const SourceEditItems edit = add_source_edit_items(menu2, *source, *findbox);
   menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
   menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
-  menuformat = item(menu2, "Auto Case Control", {}, [source] { source->apply_auto_case(); });
+  menuautocase = item(menu2, "Auto Case Control", {}, [source] { source->apply_auto_case(); });
   menuautoformat = item(menu2, "Auto Format Text", Qt::Key_F12, [source] { source->auto_format_text(); });
   menucomment = item(menu2, "Co&mment/Uncomment", {}, [source] { comment_selected_lines(*source, u'\''); });
 }

@@ -61,7 +61,7 @@ void Form65::load_keywords() { basic_keywords_to_editor(context_.basic_keywords,
 
 void Form65::add_edit_items(QMenu* edit) {
   EditorControl* editor = QuillmoorSci1;
-  menuformat = item(edit, "Auto Case Control", {}, [editor] { editor->apply_auto_case(); });
+  menuautocase = item(edit, "Auto Case Control", {}, [editor] { editor->apply_auto_case(); });
   menuautoformat = item(edit, "Auto Format Text", Qt::Key_F12, [editor] { editor->auto_format_text(); });
   menucomment = item(edit, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u'\''); });
   edit->addSeparator();

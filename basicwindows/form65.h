@@ -23,7 +23,7 @@ class Form65 : public QuickEditor {
   // Goes to the definition of the word at the caret in the shown text.
   void menudefinition_Click();
 
-  QAction *menuformat, *menuautoformat, *menucomment, *menudefinition;
+  QAction *menuautocase, *menuautoformat, *menucomment, *menudefinition;
 
  protected:
   void prepare_editor() override;
