@@ -9,7 +9,7 @@
 #include "form68.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/file_helpers.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/input_box.h"
 #include "listing_tracking.h"
@@ -249,8 +249,8 @@ void Form17::menuassmode_Click() {
       "2 - Display mode 1 (listing panel included; slower)\r\n"
       "3 - Display mode 2 (source panel only)\r\n"
       "4 - Display mode 2 (listing panel included; slower)\r\n";
-  const QString answer = my_input_box(prompt, QString::fromStdString(product_name),
-                                      QString::number(tracking_display_mode + 1), context_.dialogs);
+  const QString answer =
+      my_input_box(prompt, product_caption(), QString::number(tracking_display_mode + 1), context_.dialogs);
   const int32_t mode = display_mode_from_answer(answer);
   if (mode < 0) return;
   tracking_display_mode = mode;

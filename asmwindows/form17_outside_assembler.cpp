@@ -11,7 +11,7 @@
 #include "form17.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/file_helpers.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -179,7 +179,7 @@ void Form17::menutasmpath_Click() {
 void Form17::menutasmoptions_Click() {
   const QString answer =
       my_input_box("Enter new TASM assembler command line options:\r\n(for advanced use only; the default is '-80 -b')",
-                   QString::fromStdString(product_name), tasm_options, context_.dialogs)
+                   product_caption(), tasm_options, context_.dialogs)
           .trimmed();
   if (answer.isEmpty()) {
     notify("TASM command line options not changed...");

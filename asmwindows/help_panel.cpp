@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "foundation/editor/editor_control.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/input_box.h"
 #include "mark_navigation.h"
@@ -160,9 +160,8 @@ void toggle_help_panel(HelpPanel& panel, SettingsStore& store, DialogContext& di
   store.save_setting_num(on_setting, panel.help_panel_on);
   panel.hide_help_panel();
   if (panel.help_panel_on == 0) return;
-  const QString answer =
-      my_input_box("Select Help Panel color mode [1-2].\r\n1 - Original colors\r\n2 - Grey mode",
-                   QString::fromStdString(product_name), QString::number(panel.help_panel_mode), dialogs);
+  const QString answer = my_input_box("Select Help Panel color mode [1-2].\r\n1 - Original colors\r\n2 - Grey mode",
+                                      product_caption(), QString::number(panel.help_panel_mode), dialogs);
   if (const std::optional<int32_t> mode = help_panel_mode_from_answer(answer)) {
     panel.help_panel_mode = *mode;
     store.save_setting_num(mode_setting, *mode);

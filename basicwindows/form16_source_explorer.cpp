@@ -13,7 +13,7 @@
 #include "foundation/checked_number.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/form01_select_options.h"
 #include "foundation/windows/input_box.h"
@@ -87,8 +87,7 @@ void Form16::menushowexplorer_Click() {
 
 void Form16::ask_explorer_number(const QString& prompt, int32_t current, const char* setting, int32_t low,
                                  int32_t high) {
-  const QString answer =
-      my_input_box(prompt, QString::fromStdString(product_name), QString::number(current), context_.dialogs);
+  const QString answer = my_input_box(prompt, product_caption(), QString::number(current), context_.dialogs);
   const int32_t value = round_half_even(leading_number(answer));
   if (value < low || value > high) {
     notify(QString("Allowed range %1-%2.").arg(low).arg(high));

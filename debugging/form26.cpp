@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "foundation/file_helpers.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
@@ -178,7 +178,7 @@ void Form26::menusave_Click() {
   }
   SettingsStore::instance().save_setting(QStringLiteral("Last Path"), last_path_);
   const QString target = last_path_ + QString::fromStdString(log_file_name(chosen.fileName().toStdString()));
-  const QString product = QString::fromStdString(product_name);
+  const QString product = product_caption();
   if (QFileInfo::exists(target) &&
       !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + target + QStringLiteral("?"), product))
     return;

@@ -9,7 +9,7 @@
 
 #include "form40.h"
 #include "form41.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -33,8 +33,6 @@ const std::array<QColor, 3> written_colours = {QColor(0, 0, 255), QColor(150, 0,
 int px(int twips) { return twips_to_pixels(twips); }
 
 SettingsStore& store() { return SettingsStore::instance(); }
-
-QString product() { return QString::fromStdString(product_name); }
 
 QAction* checked_item(QMenu* menu, const QString& text) {
   QAction* item = menu->addAction(text);
@@ -288,12 +286,12 @@ void Form39::act_on_row(int32_t index) {
   if (delete_mode) {
     const QString name = QString::fromStdString(entry.name);
     if (watch_confirm_delete == QStringLiteral("ON") &&
-        !ask_yes(QStringLiteral("Do you want to delete variable '") + name + QStringLiteral("'?"), product()))
+        !ask_yes(QStringLiteral("Do you want to delete variable '") + name + QStringLiteral("'?"), product_caption()))
       return;
     if (!lists_.remove_watch_variable(entry.name))
       my_msgbox(QStringLiteral("The file ") + QString::fromStdString(lists_.watch_dat_path()) +
                     QStringLiteral(" could not be written."),
-                16, product());
+                16, product_caption());
     return;
   }
   if (entry.type == 6) {
@@ -469,7 +467,7 @@ void Form39::load_watch_file(const QString& path) {
   if (read.damaged == 0) return;
   my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" is damaged: ") + QString::number(read.damaged) +
                 QStringLiteral(" of its entries could not be used and were left out."),
-            16, product());
+            16, product_caption());
 }
 
 void Form39::menusave_Click() {
@@ -484,11 +482,12 @@ void Form39::menusave_Click() {
   }
   const QString path = QString::fromStdString(*target);
   if (QFileInfo::exists(path) &&
-      !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + path + QStringLiteral("?"), product()))
+      !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + path + QStringLiteral("?"),
+               product_caption()))
     return;
   // The old file stays until the new one is complete.
   if (!lists_.save_watch_file(*target)) {
-    my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" could not be written."), 16, product());
+    my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" could not be written."), 16, product_caption());
     return;
   }
   store().save_setting(QStringLiteral("Watch Variables Last File"), path);

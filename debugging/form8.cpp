@@ -8,7 +8,7 @@
 
 #include "disassembler/disassembly_listing.h"
 #include "foundation/file_helpers.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/form06_select_option.h"
 #include "foundation/windows/info_popup.h"
@@ -49,8 +49,6 @@ const QString scheme_setting = QStringLiteral("Fast Debugger - Color Scheme");
 const QString saved_setting = QStringLiteral("Fast Debugger - Saved Breakpoints");
 
 SettingsStore& store() { return SettingsStore::instance(); }
-QString product() { return QString::fromStdString(product_name); }
-
 int window_height(int rows) { return rows_top + rows * ListingRowsWidget::row_pitch + 50; }
 
 QLabel* clickable_label(QWidget* parent, const char* name, const QString& text, const QString& tip = {}) {
@@ -239,15 +237,15 @@ void Form8::open_listing() {
   }
   my_msgbox(QStringLiteral("Breakpoints Manager could not find corresponding listing file \n") + path +
                 QStringLiteral(" created by assembler.\nNow, the listing to be used will be created by the ") +
-                product() + QStringLiteral(" disassembler.\nPlease, be patient."),
-            64, product());
+                product_caption() + QStringLiteral(" disassembler.\nPlease, be patient."),
+            64, product_caption());
   step_by_step_before_disassembly();
   disassemble_memory_listing();
 }
 
 void Form8::step_by_step_before_disassembly() {
   if (!simulator_.sim_running() || simulator_.sim_rate() == 1) return;
-  my_msgbox(QStringLiteral("The simulation will be now switched to Step By Step mode."), 64, product());
+  my_msgbox(QStringLiteral("The simulation will be now switched to Step By Step mode."), 64, product_caption());
   simulator_.ekran();
   simulator_.select_rate(1);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -340,9 +338,9 @@ void Form8::lab_load_Click() {
 }
 
 void Form8::lab_dis_Click() {
-  my_msgbox(QStringLiteral("The listing to be used will be created by the ") + product() +
+  my_msgbox(QStringLiteral("The listing to be used will be created by the ") + product_caption() +
                 QStringLiteral(" disassembler.\nPlease, be patient."),
-            64, product());
+            64, product_caption());
   step_by_step_before_disassembly();
   disassemble_memory_listing();
 }

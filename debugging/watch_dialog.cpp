@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/main_font.h"
@@ -91,7 +91,7 @@ void WatchDialog::settheme() {
 
 void WatchDialog::message(const QString& text) {
   msgbox_showing = true;
-  my_msgbox(text, 16, QString::fromStdString(product_name));
+  my_msgbox(text, 16, product_caption());
   msgbox_showing = false;
 }
 

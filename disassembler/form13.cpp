@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QVBoxLayout>
 
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
@@ -108,7 +108,7 @@ void Form13::Command1_Click() {
   const QString answer =
       my_input_box(QStringLiteral("Enter a real number to make its four-byte IEEE 754 single precision floating point "
                                   "representation used in the integrated basic compiler."),
-                   QString::fromStdString(product_name), QString());
+                   product_caption(), QString());
   const auto value = ieee754_entered_value(answer.toStdString());
   const auto conversion = value ? convert_to_ieee754(*value) : std::nullopt;
   if (!conversion) {
@@ -125,10 +125,10 @@ void Form13::Command1_Click() {
 void Form13::lab_getreal_Click() {
   const QString answer = my_input_box(
       QStringLiteral("Enter four FP hex bytes (IEEE 754 format) to calculate the exact represented real number."),
-      QString::fromStdString(product_name), QStringLiteral("3F 80 00 00"));
+      product_caption(), QStringLiteral("3F 80 00 00"));
   const auto value = ieee754_bytes_to_real(answer.toStdString());
   if (!value) return;
-  my_msgbox(QString::fromStdString(ieee754_exact_notice(*value)), 64, QString::fromStdString(product_name));
+  my_msgbox(QString::fromStdString(ieee754_exact_notice(*value)), 64, product_caption());
 }
 
 }  // namespace corvanta

@@ -8,7 +8,7 @@
 
 #include "disassembler_image.h"
 #include "foundation/file_helpers.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
@@ -446,7 +446,7 @@ void Form27::command_save_Click() {
   }
   host_.set_last_path(QFileInfo(chosen).absolutePath() + QLatin1Char('/'));
   const QString path = QString::fromStdString(target->string());
-  const QString product = QString::fromStdString(product_name);
+  const QString product = product_caption();
   if (!safe_dir(path).isEmpty() &&
       !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + path + QStringLiteral("?"), product))
     return;

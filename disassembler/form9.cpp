@@ -8,8 +8,8 @@
 
 #include "disassembly_listing.h"
 #include "foundation/file_helpers.h"
-#include "foundation/identity.h"
 #include "foundation/number_texts.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
@@ -24,7 +24,7 @@ namespace corvanta {
 namespace {
 
 const QString filter_setting = QStringLiteral("File Load Filter Index");
-const QString product = QString::fromStdString(product_name);
+const QString product = product_caption();
 constexpr qint64 progress_interval_ms = 50;
 constexpr int long_path = 56;
 

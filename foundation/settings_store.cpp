@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "identity.h"
+#include "product_caption.h"
 #include "setting_names.h"
 #include "setting_ranges.h"
 
@@ -98,8 +99,8 @@ std::optional<int32_t> read_as_number(const QVariant& value) {
 QString settings_file_path() {
   const QString redirected = qEnvironmentVariable(kSettingsFileVariable);
   if (!redirected.isEmpty()) return redirected;
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillmoor/" +
-         QString::fromStdString(product_name) + ".ini";
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillmoor/" + product_caption() +
+         ".ini";
 }
 
 SettingsStore& SettingsStore::instance() {

@@ -8,6 +8,7 @@
 
 #include "basic_map_loader.h"
 #include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/form001_resize_windows.h"
@@ -25,12 +26,6 @@
 #include "services/color_theme.h"
 
 namespace corvanta {
-
-namespace {
-
-QString product() { return QString::fromStdString(product_name); }
-
-}  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent), recent_(SettingsStore::instance()) {
   setObjectName(QStringLiteral("Form1"));
@@ -333,7 +328,7 @@ void Form1::menustep4_Click() {
   if (store.get_setting_num(seen, 0) == 0) {
     my_msgbox(QStringLiteral("Be sure to customize this command performace using the 'Run To Next BASIC "
                              "Statement Simulation Rate' option (Options menu)."),
-              64, product());
+              64, product_caption());
     store.save_setting_num(seen, 1);
   }
   run_->run_to_next_basic_statement();

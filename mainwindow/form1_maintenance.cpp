@@ -7,7 +7,7 @@
 #include "autostart_options.h"
 #include "form1.h"
 #include "form44_auto_start.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/form01_select_options.h"
 #include "foundation/windows/installed_fonts.h"
@@ -22,7 +22,6 @@
 namespace corvanta {
 namespace {
 
-QString product() { return QString::fromStdString(product_name); }
 SettingsStore& store() { return SettingsStore::instance(); }
 void let_events_run() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -85,7 +84,7 @@ void Form1::menumiscoptions_Click() {
 }
 
 void Form1::menumainfont_Click() {
-  my_msgbox(main_font_warning(), 0, product());
+  my_msgbox(main_font_warning(), 0, product_caption());
   // The dialog starts on the family drawn now; handed back unchanged, the stored name stays.
   const QString stored = store().get_setting(QStringLiteral("Main Font"), QStringLiteral("Tahoma"));
   const QString drawn = installed_family(stored, FontRole::desktop);
@@ -105,12 +104,12 @@ void Form1::menuregistry2_Click() {
                          "correct window layout if it has been updated with the new software release.\r\nAll "
                          "application settings will be preserved.\r\nAlso, the application will be closed.\r\nDo "
                          "you want to proceed?"),
-          product()))
+          product_caption()))
     return;
   const int32_t deleted = store().delete_setting_subkeys();
   my_msgbox(deleted >= 1 ? QStringLiteral("Window layout settings deleted (for %1 windows).").arg(deleted)
                          : QStringLiteral("Window layout settings not found."),
-            64, product());
+            64, product_caption());
   close();
 }
 
@@ -121,11 +120,11 @@ void Form1::menuregistry_Click() {
   if (!ask_yes(QStringLiteral("This command will delete all application registry settings, restoring the state of "
                               "the first application start.\r\nAlso, the application will be closed.\r\nDo you want "
                               "to proceed?"),
-               product()))
+               product_caption()))
     return;
   if (!unload_all_windows()) return;
   if (store().delete_all_settings() != 0) {
-    my_msgbox(QStringLiteral("The action was not successful."), 64, product());
+    my_msgbox(QStringLiteral("The action was not successful."), 64, product_caption());
     return;
   }
   settings_cleared = true;

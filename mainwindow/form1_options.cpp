@@ -2,8 +2,8 @@
 // Run To Next BASIC Statement. Every change is stored at once.
 #include "form1.h"
 #include "foundation/about_texts.h"
-#include "foundation/identity.h"
 #include "foundation/number_texts.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/form06_select_option.h"
@@ -15,7 +15,6 @@
 namespace corvanta {
 namespace {
 
-QString product() { return QString::fromStdString(product_name); }
 SettingsStore& store() { return SettingsStore::instance(); }
 
 }  // namespace
@@ -97,7 +96,7 @@ void Form1::basic_tracking_changed() {
 std::optional<QString> Form1::ask_value(const QString& prompt, const QString& default_text) {
   DialogContext& dialogs = dialog_context();
   dialogs.input_cancelled = false;
-  const QString answer = my_input_box(prompt, product(), default_text);
+  const QString answer = my_input_box(prompt, product_caption(), default_text);
   if (dialogs.input_cancelled) return std::nullopt;
   return answer;
 }

@@ -7,7 +7,7 @@
 #include "file_bytes.h"
 #include "form1.h"
 #include "foundation/file_helpers.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/info_popup.h"
@@ -27,7 +27,6 @@ const QString filter_setting = QStringLiteral("File Load Filter Index");
 const QString another_filter_setting = QStringLiteral("File Load Another Filter Index");
 const QString auto_start_setting = QStringLiteral("Auto Start Hex File");
 
-QString product() { return QString::fromStdString(product_name); }
 QString folder_of(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
 QString name_of(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 SettingsStore& store() { return SettingsStore::instance(); }
@@ -65,7 +64,7 @@ void Form1::connect_file_commands() {
 }
 
 void Form1::notify(const QString& text, int32_t style) {
-  if (dialog_context().show_confirmations == QStringLiteral("ON")) my_msgbox(text, style, product());
+  if (dialog_context().show_confirmations == QStringLiteral("ON")) my_msgbox(text, style, product_caption());
   else showmessage(this, text);
 }
 
@@ -111,7 +110,7 @@ void Form1::load_program_file(const QString& name) {
   const ProgramLoad load = corvanta::load_program_file(path.toStdString(), memory(), loader_, hex_);
   const QString message = QString::fromStdString(load.message);
   if (load.failure == LoadFailure::hex_rejected) {
-    my_msgbox(message, 16, product());
+    my_msgbox(message, 16, product_caption());
     return;
   }
   if (load.failure != LoadFailure::none) {
@@ -213,7 +212,7 @@ void Form1::menuload2_Click() {
   if (hex) {
     const IntelHexRead read = load_intel_hex(choice.path.toStdString(), hex_);
     if (read.end == 0) {
-      my_msgbox(QString::fromStdString(read.message), 16, product());
+      my_msgbox(QString::fromStdString(read.message), 16, product_caption());
       return;
     }
     size = read.end;
@@ -233,8 +232,8 @@ void Form1::menuload2_Click() {
   }
   const QString kind = hex ? QStringLiteral("HEX") : QStringLiteral("OBJ");
   const QString answer =
-      my_input_box(QStringLiteral("Enter the offset address this %1 file loading [0000-FFFF]:").arg(kind), product(),
-                   QStringLiteral("0"));
+      my_input_box(QStringLiteral("Enter the offset address this %1 file loading [0000-FFFF]:").arg(kind),
+                   product_caption(), QStringLiteral("0"));
   if (answer.isEmpty()) return;
   const int32_t offset = entered_address(answer);
   if (offset < 0) {
@@ -280,7 +279,7 @@ void Form1::menusave_Click() {
   const SaveTarget target = save_memory_target(chosen.toStdString(), filter_index);
   const QString path = context_.last_path + QString::fromStdString(target.name);
   if (!safe_dir(path).isEmpty() &&
-      !ask_yes(QStringLiteral("Do you want to overwrite existing file %1?").arg(path), product()))
+      !ask_yes(QStringLiteral("Do you want to overwrite existing file %1?").arg(path), product_caption()))
     return;
   disable_main_menus();
   const std::string bytes = target.hex ? intel_hex_file_text(memory(), top) : object_file_bytes(memory(), top);
@@ -289,7 +288,7 @@ void Form1::menusave_Click() {
     loader_.program_size = top + 1;
     notify(QString::fromStdString(bytes_saved_notice(loader_.program_size)), 0);
   } else {
-    my_msgbox(failure, 16, product());
+    my_msgbox(failure, 16, product_caption());
   }
   enable_main_menus();
 }
@@ -320,7 +319,7 @@ void Form1::menurecent_Click(int32_t n) {
     autostartload();
     return;
   }
-  my_msgbox(QStringLiteral("The file with the path:\r\n%1\r\ncould not be found...").arg(path), 64, product());
+  my_msgbox(QStringLiteral("The file with the path:\r\n%1\r\ncould not be found...").arg(path), 64, product_caption());
   recent_.load();
   recent_files_menu();
 }

@@ -1,7 +1,7 @@
 #include "external_modules.h"
 
 #include "foundation/about_texts.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
 #include "store_text_settings.h"
@@ -27,7 +27,7 @@ void ExternalModules::kreirajobjekte() {
     my_msgbox(QStringLiteral("Could not establish connection with External Module %1.\r\n\r\n%2")
                   .arg(slot)
                   .arg(QString::fromStdString(reason)),
-              16, QString::fromStdString(product_name));
+              16, product_caption());
   });
 }
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
@@ -18,8 +18,6 @@
 namespace corvanta {
 
 namespace {
-
-QString product() { return QString::fromStdString(product_name); }
 
 const QString last_path_setting = QStringLiteral("Last External Module Path");
 
@@ -94,7 +92,7 @@ void Form21::slot_display() {
 void Form21::set_Click(int slot) {
   const QString answer =
       my_input_box(QStringLiteral("Please enter external module reference in the form:\r\nApplicationName.ObjectName"),
-                   product(), QString());
+                   product_caption(), QString());
   if (answer.isEmpty()) return;
   if (!answer.contains(u'.')) {
     show_info(this, QStringLiteral("Dot character '.' is required."));
@@ -134,7 +132,7 @@ void Form21::Command2_Click() {
   store.save_setting(last_path_setting, file.absolutePath() + u'/');
   QString error;
   if (modules_.register_library(file.absoluteFilePath(), error).isEmpty()) {
-    my_msgbox(QStringLiteral("The module was not registered.\r\n\r\n") + error, 48, product());
+    my_msgbox(QStringLiteral("The module was not registered.\r\n\r\n") + error, 48, product_caption());
     return;
   }
   show_info(this, QStringLiteral("Module registered."));

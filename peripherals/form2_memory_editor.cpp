@@ -7,8 +7,8 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
-#include "foundation/identity.h"
 #include "foundation/number_texts.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/info_popup.h"
@@ -306,7 +306,7 @@ void MemoryEditor::update_optimization() {
 }
 
 void MemoryEditor::lab_range_Click() {
-  const QString title = QString::fromStdString(product_name);
+  const QString title = product_caption();
   const auto ask = [&](const QString& prompt, int32_t current) -> int32_t {
     const QString answer = my_input_box(prompt, title, QString::fromStdString(hex4h(current)));
     const AddressEntry entry = address_entry(answer.toStdString());

@@ -10,8 +10,8 @@
 
 #include "byte_entries.h"
 #include "device_settings.h"
-#include "foundation/identity.h"
 #include "foundation/number_texts.h"
+#include "foundation/product_caption.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -297,8 +297,8 @@ void Form5::refresh6() {
 }
 
 int32_t Form5::ask_device_port() {
-  const QString answer = my_input_box(QStringLiteral("Enter I/O port number for this device [00-FF]."),
-                                      QString::fromStdString(product_name), QString());
+  const QString answer =
+      my_input_box(QStringLiteral("Enter I/O port number for this device [00-FF]."), product_caption(), QString());
   if (answer.isEmpty()) return -1;
   const int32_t port = hex_byte_entry(answer.toStdString());
   if (port < 0) show_info(this, QStringLiteral("Wrong entry."));
@@ -353,7 +353,7 @@ void Form5::oneshot_pressed(int n) {
 void Form5::send_string() {
   const QString answer =
       my_input_box(QStringLiteral("Enter string to be sent to the port input queue:\r\n(alphanumeric characters)"),
-                   QString::fromStdString(product_name), last_string_entry);
+                   product_caption(), last_string_entry);
   if (answer.isEmpty()) return;
   last_string_entry = answer;
   redraw(queue_bytes(devices(), typed_bytes(answer.toStdU16String()), typed_text));
@@ -364,7 +364,7 @@ void Form5::send_bytes(bool hex) {
   const QString answer = my_input_box(
       hex ? QStringLiteral("Enter data to be sent to the port input queue:\r\n(comma-separated hex bytes)")
           : QStringLiteral("Enter data to be sent to the port input queue:\r\n(comma-separated decimal bytes)"),
-      QString::fromStdString(product_name), last);
+      product_caption(), last);
   if (answer.isEmpty()) return;
   last = answer;
   const std::string text = answer.toStdString();

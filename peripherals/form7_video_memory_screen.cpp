@@ -7,8 +7,8 @@
 
 #include "byte_entries.h"
 #include "cell_entry_box.h"
-#include "foundation/identity.h"
 #include "foundation/number_texts.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -168,7 +168,7 @@ void Form7::change_address() {
   const QString answer =
       my_input_box(QStringLiteral("Please enter the new starting memory address for the Video Character Screen "
                                   "(allowed range 0000h-FFFFh):"),
-                   QString::fromStdString(product_name), QString::fromStdString(hex4(video_addr)) + "h");
+                   product_caption(), QString::fromStdString(hex4(video_addr)) + "h");
   const AddressEntry entry = address_entry(answer.toStdString());
   if (!entry.answered) return;
   if (entry.address < 0) {
@@ -188,7 +188,7 @@ void Form7::change_size(bool columns) {
   const QString answer =
       my_input_box(QStringLiteral("Please enter the new %1 setting for the Video Character Screen (allowed range %2):")
                        .arg(what, range),
-                   QString::fromStdString(product_name), QString::number(columns ? video_cols : video_rows));
+                   product_caption(), QString::number(columns ? video_cols : video_rows));
   if (answer.isEmpty()) return;
   const int32_t value = round_half_even(leading_number(answer));
   if (value >= low && value <= high) {

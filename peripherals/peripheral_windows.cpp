@@ -2,7 +2,7 @@
 
 #include <QThread>
 
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "server_protocol.h"
@@ -136,7 +136,7 @@ void PeripheralWindows::zx_actions(const ZxActions& actions) {
   if (actions.tape_empty) {
     my_msgbox(QStringLiteral("Tape buffer is empty.\r\nClick Tape Buffer Control to load TAP file.\r\n"
                              "Then resume the simulation by selecting Ultimate simulation rate."),
-              48, QString::fromStdString(product_name));
+              48, product_caption());
     if (host_.sim_running() && !host_.step_by_step_rate()) {
       show_info(zx_, QStringLiteral("The simulation will be now switched to the Step By Step mode."));
       host_.switch_to_step_by_step();

@@ -11,8 +11,8 @@
 
 #include "ascii_key_colour.h"
 #include "byte_entries.h"
-#include "foundation/identity.h"
 #include "foundation/number_texts.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -429,7 +429,7 @@ void TerminalWindow::show_information() {
                        "register that should serve the purpose of the Transmit Data Register Empty signal "
                        "for the output terminal, and the Receive Data Register Full signal "
                        "for the input terminal.\n\nUsing Input/Output Terminal tool is completely intuitive.\n";
-  my_msgbox(text, 64, QString::fromStdString(product_name));
+  my_msgbox(text, 64, product_caption());
   tablain->setFocus();
 }
 

@@ -8,7 +8,7 @@
 #include "assembler/keyword_table.h"
 #include "compiler_core/basic_keywords.h"
 #include "compiler_core/compiler_host.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/installed_fonts.h"
@@ -36,8 +36,6 @@ QCheckBox* check_box(const char* name, const QString& caption) {
   box->setObjectName(QString::fromLatin1(name));
   return box;
 }
-
-QString product() { return QString::fromStdString(product_name); }
 
 }  // namespace
 
@@ -155,17 +153,17 @@ void Form09::lab_comploadlog_Click() {
 void Form09::lab_save_Click() {
   const QString text = tabla->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
   if (text.isEmpty() || log_file_suffix.isEmpty()) {
-    my_msgbox(QStringLiteral("Nothing to save..."), 64, product());
+    my_msgbox(QStringLiteral("Nothing to save..."), 64, product_caption());
     return;
   }
   const LoadLogSave saved = save_load_log(switches_.log_folder, log_file_suffix, text);
   if (!saved.ok) {
     my_msgbox(
         QStringLiteral("The log file could not be saved:\r\n") + saved.path + QStringLiteral("\r\n") + saved.error, 16,
-        product());
+        product_caption());
     return;
   }
-  my_msgbox(QStringLiteral("File saved:\r\n") + saved.path, 0, product());
+  my_msgbox(QStringLiteral("File saved:\r\n") + saved.path, 0, product_caption());
 }
 
 }  // namespace corvanta

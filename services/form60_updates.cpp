@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
@@ -31,8 +32,6 @@ QLabel* status_label(QWidget* parent, const char* name, const QString& text, QRg
   label->hide();
   return label;
 }
-
-QString product() { return QString::fromStdString(product_name); }
 
 }  // namespace
 
@@ -154,7 +153,7 @@ void Form60::finish_update_response(const HttpResult& result) {
   }
   show_status(QStringLiteral("Response from Quillmoor completed (%1 bytes received total).").arg(result.body.size()));
   const VersionHistory history =
-      parse_version_history(QString::fromUtf8(result.body), product(), QString::fromStdString(app_version));
+      parse_version_history(QString::fromUtf8(result.body), product_caption(), QString::fromStdString(app_version));
   update_new_version.clear();
   if (!history.has_history) {
     show_status(QStringLiteral("The answer held no version history."));
@@ -199,10 +198,10 @@ void Form60::Timer1_Timer() {
   Timer1->stop();
   const QString announced = store_.get_setting(announced_setting, QString());
   if (!update_new_version.isEmpty() && update_new_version != announced) {
-    const QString question = QStringLiteral("There is a new software release available for download:\r\n") + product() +
-                             QStringLiteral(" v") + update_new_version +
+    const QString question = QStringLiteral("There is a new software release available for download:\r\n") +
+                             product_caption() + QStringLiteral(" v") + update_new_version +
                              QStringLiteral("\r\nWould you like to visit Quillmoor downloads page?");
-    if (my_msgbox(question, 4, product()) == 6) open_downloads_page();
+    if (my_msgbox(question, 4, product_caption()) == 6) open_downloads_page();
     store_.save_setting(announced_setting, update_new_version);
   }
   close();

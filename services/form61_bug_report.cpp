@@ -16,6 +16,7 @@
 #include "bug_report_message.h"
 #include "form62_bug_report_info.h"
 #include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/main_font.h"
@@ -29,8 +30,6 @@ namespace {
 
 const QString sent_text = QStringLiteral("Bug report sent successfully.");
 
-QString product() { return QString::fromStdString(product_name); }
-
 template <typename W>
 W* named(W* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
@@ -39,7 +38,7 @@ W* named(W* widget, const char* name) {
 
 QString system_report(SettingsStore& store) {
   SystemReportInputs in;
-  in.product_name = product();
+  in.product_name = product_caption();
   in.app_version = QString::fromStdString(app_version);
   in.hex_file = store.get_setting(QStringLiteral("Auto Start Hex File"), QString());
   in.bas_file = store.get_setting(QStringLiteral("Auto Start Bas File"), QString());
@@ -57,7 +56,7 @@ void put_on_clipboard(const QString& text) {
 bool confirm_report_payload(QWidget* owner, const QString& payload) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("ReportConsent"));
-  dialog.setWindowTitle(product());
+  dialog.setWindowTitle(product_caption());
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel(QStringLiteral("This is everything the report sends to the maker's server. Send it?")));
   auto* text = new QPlainTextEdit(payload);
@@ -153,9 +152,9 @@ void Form61::Command3_Click() {
     return;
   }
   const QString message = full_report_message(qusrreport->toPlainText(), system_report_text);
-  const QString payload = QStringLiteral("xpackage: ") + product() + QStringLiteral("\r\nxname: ") + qname->text() +
-                          QStringLiteral("\r\nxemail: ") + qemail->text() + QStringLiteral("\r\nxmessage:\r\n") +
-                          message;
+  const QString payload = QStringLiteral("xpackage: ") + product_caption() + QStringLiteral("\r\nxname: ") +
+                          qname->text() + QStringLiteral("\r\nxemail: ") + qemail->text() +
+                          QStringLiteral("\r\nxmessage:\r\n") + message;
   if (!confirm_sending(payload)) return;
   start_bug_report(*url, message);
 }
@@ -164,7 +163,7 @@ void Form61::start_bug_report(const QUrl& url, const QString& message) {
   put_on_clipboard(message);
   Command3->setEnabled(false);
   qstatus->setText(QStringLiteral("Connecting to Quillmoor..."));
-  http.post_form(url, {{QStringLiteral("xpackage"), product()},
+  http.post_form(url, {{QStringLiteral("xpackage"), product_caption()},
                        {QStringLiteral("xname"), qname->text()},
                        {QStringLiteral("xemail"), qemail->text()},
                        {QStringLiteral("xmessage"), message}});
@@ -179,7 +178,7 @@ void Form61::report_finished(const HttpResult& result) {
   report_sent = true;
   qstatus->setText(sent_text);
   if (dialog_context().show_confirmations != QStringLiteral("ON")) showmessage(this, sent_text);
-  else my_msgbox(sent_text, 64, product());
+  else my_msgbox(sent_text, 64, product_caption());
 }
 
 void Form61::closeEvent(QCloseEvent* event) {

@@ -19,7 +19,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
 #include "foundation/windows/installed_fonts.h"
@@ -312,8 +312,7 @@ void Form67::menucopyrtf_Click() {
 }
 
 void Form67::exporthtml(bool body_only) {
-  QApplication::clipboard()->setText(
-      help_document_html(help_document_, windowTitle(), QString::fromStdString(product_name), body_only));
+  QApplication::clipboard()->setText(help_document_html(help_document_, windowTitle(), product_caption(), body_only));
 }
 
 void Form67::menuprint_Click() { print_command(this, windowTitle(), help_document_.shown_text(), store_); }

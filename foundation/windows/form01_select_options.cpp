@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "foundation/identity.h"
 #include "foundation/number_texts.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "input_box.h"
 #include "leading_number.h"
@@ -111,7 +111,7 @@ void Form01::ask_value(int row) {
                          num(max) + QStringLiteral("; default value ") + num(context_.select_options_defaults[row]) +
                          u')';
   const QString shown = num(round_half_even(leading_number(selectopttxt[row]->text())));
-  const QString answer = my_input_box(prompt, QString::fromStdString(product_name), shown, dialogs_);
+  const QString answer = my_input_box(prompt, product_caption(), shown, dialogs_);
   if (answer.isEmpty()) return;
   const int32_t v = round_half_even(leading_number(answer));
   if (v < min || v > max) return;

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "foundation/identity.h"
+#include "foundation/product_caption.h"
 
 namespace corvanta {
 
@@ -43,7 +44,7 @@ QPixmap product_picture() {
   painter.drawText(chip, Qt::AlignCenter, QStringLiteral("Z80"));
 
   painter.setFont(QFont(QStringLiteral("Sans Serif"), 26, QFont::Bold));
-  painter.drawText(QRect(20, 190, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(product_name));
+  painter.drawText(QRect(20, 190, 280, 40), Qt::AlignLeft | Qt::AlignVCenter, product_caption());
   painter.setFont(QFont(QStringLiteral("Sans Serif"), 11));
   painter.drawText(QRect(20, 228, 280, 24), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Version ") + QString::fromStdString(app_version));

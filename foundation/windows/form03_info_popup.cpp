@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "dialog_text.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "info_popup_layout.h"
 #include "input_box.h"
@@ -128,7 +128,7 @@ void Form03::timer_tick() {
 void Form03::ask_duration() {
   Timer1->stop();
   const QString answer = my_input_box(QStringLiteral("Enter new info message display duration\r\n[1-10 seconds]."),
-                                      QString::fromStdString(product_name), QString::number(tick_limit / 2), context_);
+                                      product_caption(), QString::number(tick_limit / 2), context_);
   Timer1->start(500);
   const int32_t v = answer_number(answer);
   if (v == 0) return;
@@ -142,7 +142,7 @@ void Form03::ask_mode() {
   const QString answer = my_input_box(QStringLiteral("Enter new info message display mode [1-2].\r\n"
                                                      "1 - Original 'centered below' mode\r\n"
                                                      "2 - New 'docked in the corner' mode"),
-                                      QString::fromStdString(product_name), QString::number(display_mode), context_);
+                                      product_caption(), QString::number(display_mode), context_);
   Timer1->start(500);
   const int32_t v = answer_number(answer);
   if (v == 0) return;

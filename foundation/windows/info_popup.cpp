@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "form03_info_popup.h"
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 #include "message_box.h"
 
 namespace corvanta {
@@ -16,8 +16,7 @@ QPointer<Form03>& popup() {
 }
 
 void notify(QWidget* owner, const QString& text, int32_t style, DialogContext& context) {
-  if (context.show_confirmations == QStringLiteral("ON"))
-    my_msgbox(text, style, QString::fromStdString(product_name), context);
+  if (context.show_confirmations == QStringLiteral("ON")) my_msgbox(text, style, product_caption(), context);
   else showmessage(owner, text, context);
 }
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "foundation/identity.h"
+#include "foundation/product_caption.h"
 
 namespace corvanta {
 
@@ -46,7 +46,7 @@ DataFolderResult setup_data_folder(const QString& app_path, const QString& user_
   DataFolderResult result{app_path, QString()};
   if (is_project_folder(app_path)) return result;
   const QString maker_folder = with_trailing_slash(user_data_folder) + QStringLiteral("Quillmoor");
-  const QString own_folder = maker_folder + u'/' + QString::fromStdString(product_name);
+  const QString own_folder = maker_folder + u'/' + product_caption();
   if (folder_exists(own_folder)) {
     result.data_folder = own_folder + u'/';
     return result;
