@@ -8,6 +8,7 @@
 #include "form16.h"
 #include "form65.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/windows/show_raised.h"
 
 namespace corvanta {
 
@@ -29,12 +30,7 @@ Form65* Form16::quick_basic_editor(bool open) {
   return quick_basic_;
 }
 
-void Form16::menuanothereditor_Click() {
-  Form65* quick = quick_basic_editor(true);
-  quick->show();
-  quick->raise();
-  quick->activateWindow();
-}
+void Form16::menuanothereditor_Click() { show_raised(quick_basic_editor(true)); }
 
 void Form16::show_included_mark(const LineMark& mark) {
   const std::vector<QString>& files = context_.run->basic_map().basic_include_files;

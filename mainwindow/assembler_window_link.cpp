@@ -3,8 +3,8 @@
 #include "asmwindows/form17.h"
 #include "form1.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/show_raised.h"
 #include "foundation/windows/startup.h"
-#include "show_raised.h"
 
 namespace corvanta {
 

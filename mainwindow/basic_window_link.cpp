@@ -5,7 +5,7 @@
 #include "form1.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
-#include "show_raised.h"
+#include "foundation/windows/show_raised.h"
 
 namespace corvanta {
 

@@ -5,8 +5,8 @@
 #include "form1.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
+#include "foundation/windows/show_raised.h"
 #include "foundation/windows/window_manager.h"
-#include "show_raised.h"
 
 namespace corvanta {
 namespace {

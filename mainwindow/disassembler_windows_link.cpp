@@ -1,7 +1,7 @@
 #include "disassembler_windows_link.h"
 
 #include "form1.h"
-#include "show_raised.h"
+#include "foundation/windows/show_raised.h"
 
 namespace corvanta {
 

@@ -5,6 +5,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
+#include "foundation/windows/show_raised.h"
 #include "server_protocol.h"
 #include "value_dialogs.h"
 
@@ -58,9 +59,7 @@ W* PeripheralWindows::show(QPointer<W>& slot, Make make) {
     slot->Form_Load();
     frame_timer_.start();
   }
-  slot->show();
-  slot->raise();
-  slot->activateWindow();
+  show_raised(slot);
   return slot;
 }
 

@@ -1,5 +1,5 @@
-// How the window links bring up a modeless window: shown, raised above the others and made
-// the active one, whether it was just created or already open.
+// How a modeless window is brought up from a menu: shown, raised above the others and made the
+// active one, whether it was just created or already open.
 #pragma once
 
 #include <QWidget>
