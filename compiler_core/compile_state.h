@@ -97,17 +97,25 @@ struct DeferredLine {
   int32_t level = 0;
 };
 
-// First entry per scope and name of a table that only grows within a run, so that lookups
-// keep their first-match order without scanning. A table that shrank is indexed afresh.
+// First entry per scope and name of a table that grows at its end and gives entries back from
+// its end (the dynamic temporaries, a library routine's own variables), so that lookups keep
+// their first-match order without scanning. Entries given back, or replaced by others since
+// they were indexed, leave the index before the new ones enter it.
 struct ScopedNameIndex {
   std::unordered_map<std::string, int32_t> first;  // scope + "\n" + name -> 1-based index
-  size_t indexed = 0;
+  std::vector<std::string> keys;                   // of the indexed entries, by position - 1
 
   template <typename Entries, typename Key>
   int32_t find(const Entries& entries, const std::string& scope, const std::string& name, Key key) {
-    if (entries.size() < indexed) clear();
-    for (; indexed < entries.size(); ++indexed)
-      first.try_emplace(key(entries[indexed]), static_cast<int32_t>(indexed) + 1);
+    while (!keys.empty() && (keys.size() > entries.size() || keys.back() != key(entries[keys.size() - 1]))) {
+      const auto it = first.find(keys.back());
+      if (it != first.end() && it->second == static_cast<int32_t>(keys.size())) first.erase(it);
+      keys.pop_back();
+    }
+    while (keys.size() < entries.size()) {
+      keys.push_back(key(entries[keys.size()]));
+      first.try_emplace(keys.back(), static_cast<int32_t>(keys.size()));
+    }
     const std::string wanted = scope + "\n" + name;
     const auto it = first.find(wanted);
     if (it == first.end()) return 0;
@@ -117,7 +125,7 @@ struct ScopedNameIndex {
   }
   void clear() {
     first.clear();
-    indexed = 0;
+    keys.clear();
   }
 };
 

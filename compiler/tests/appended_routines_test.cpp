@@ -1,8 +1,11 @@
-// The library routines held as BASIC source: HexStr, DecFromHex and the StrVal family run, the
+// The library routines held as BASIC source: HexStr, DecFromHex and the StrVal family run
+// (assigned, printed, compared and passed on, with static and with dynamic temporaries), the
 // listing holds each requested routine once between its markers with numbered labels and its
 // variables in the shared work block, and an error inside one names the library line.
 #include <algorithm>
 #include <regex>
+#include <span>
+#include <vector>
 
 #include "basic_program_fixture.h"
 #include "compiler_core/compile_errors.h"
@@ -12,7 +15,7 @@
 namespace corvanta::testing {
 namespace {
 
-const RunCase kRuns[] = {
+const RunCase kAssignments[] = {
     {"HexStrOfZero", "Dim s As String\nDim w As Word\nw = 0\ns = HexStr(w)\nPrint 1, s", "0000"},
     {"HexStrOfAConstant", "Dim s As String\ns = HexStr(48879)\nPrint 1, s", "BEEF"},
     {"HexStrInAnExpression", "Dim s As String\nDim w As Word\nw = 4660\ns = \"<\" + HexStr(w) + \">\"\nPrint 1, s",
@@ -37,7 +40,62 @@ const RunCase kRuns[] = {
      "18 12 12 12.000 000C"},
 };
 
-INSTANTIATE_TEST_SUITE_P(AppendedRoutines, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+// Each function straight inside Print, a condition and the argument of another call, where its
+// result lives in a temporary of the statement.
+const RunCase kPlacements[] = {
+    {"HexStrInPrint", "Dim w As Word\nw = 10\nPrint 1, HexStr(w)", "000A"},
+    {"DecFromHexInPrint", "Dim s As String\ns = \"ff\"\nPrint 1, DecFromHex(s)", "255"},
+    {"StrValBInPrint", "Dim s As String\ns = \"200\"\nPrint 1, StrValB(s)", "200"},
+    {"StrValWInPrint", "Dim s As String\ns = \"123\"\nPrint 1, StrValW(s)", "123"},
+    {"StrValLInPrint", "Dim s As String\ns = \"4000000000\"\nPrint 1, StrValL(s)", "4000000000"},
+    {"StrValSInPrint", "Dim s As String\ns = \"-2.25\"\nPrint 1, StrValS(s)", "-2.250"},
+    {"HexStrInACondition",
+     "Dim w As Word\nw = 48879\nIf HexStr(w) = \"BEEF\" Then Print 1, \"=\"\nIf HexStr(w) = \"BEEE\" Then Print 1, "
+     "\"!\"",
+     "="},
+    {"DecFromHexInACondition",
+     "Dim s As String\ns = \"1F\"\nIf DecFromHex(s) = 31 Then Print 1, \"=\"\nIf DecFromHex(s) = 30 Then Print 1, "
+     "\"!\"",
+     "="},
+    {"StrValBInACondition",
+     "Dim s As String\ns = \"7\"\nIf StrValB(s) = 7 Then Print 1, \"=\"\nIf StrValB(s) = 8 Then Print 1, \"!\"", "="},
+    {"StrValWInACondition",
+     "Dim s As String\ns = \"123\"\nIf StrValW(s) = 123 Then Print 1, \"=\"\nIf StrValW(s) = 124 Then Print 1, \"!\"",
+     "="},
+    {"StrValLInACondition",
+     "Dim s As String\ns = \"123456\"\nIf StrValL(s) > 100000 Then Print 1, \">\"\nIf StrValL(s) > 200000 Then "
+     "Print 1, \"!\"",
+     ">"},
+    {"StrValSInACondition",
+     "Dim s As String\ns = \"2.5\"\nIf StrValS(s) > 1.5 Then Print 1, \">\"\nIf StrValS(s) > 3.5 Then Print 1, \"!\"",
+     ">"},
+    {"StrValWInASum", "Dim s As String\nDim w As Word\ns = \"41\"\nw = StrValW(s) + 1\nPrint 1, w", "42"},
+    {"HexStrAsAnArgument", "Dim w As Word\nw = 4660\nPrint 1, LeftStr(HexStr(w), 2)", "12"},
+    {"DecFromHexAsAnArgument", "Dim s As String\ns = \"41\"\nPrint 1, Chr(DecFromHex(s))", "A"},
+    {"StrValBAsAnArgument", "Dim s As String\ns = \"66\"\nPrint 1, Chr(StrValB(s))", "B"},
+    {"StrValWAsAnArgument", "Dim s As String\ns = \"255\"\nPrint 1, HexStr(StrValW(s))", "00FF"},
+    {"StrValLAsAnArgument", "Dim s As String\ns = \"3\"\nPrint 1, FillStr(42, StrValL(s))", "***"},
+    {"StrValSAsAnArgument", "Dim s As String\ns = \"2.25\"\nPrint 1, Sqr(StrValS(s))", "1.500"},
+};
+
+// Every case as it stands and again with dynamic temporaries, which give their variables back
+// after each statement while the library routines' own variables must stay found.
+std::vector<RunCase> with_dynamic_temporaries(std::initializer_list<std::span<const RunCase>> tables) {
+  std::vector<RunCase> cases;
+  for (const std::span<const RunCase> table : tables) cases.insert(cases.end(), table.begin(), table.end());
+  const size_t plain = cases.size();
+  for (size_t i = 0; i < plain; ++i) {
+    RunCase dynamic = cases[i];
+    dynamic.name += "WithDynamicTemporaries";
+    dynamic.settings["Dynamic Temporary Variables Management"] = 1;
+    cases.push_back(std::move(dynamic));
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AppendedRoutines, ExpressionRuns,
+                         ::testing::ValuesIn(with_dynamic_temporaries({kAssignments, kPlacements})),
+                         case_name<RunCase>);
 
 const ErrorCase kErrors[] = {
     {"StrValWWithShortStrings", "#define STRING_MAX_LENGTH = 9\nDim s As String\nDim w As Word\nw = StrValW(s)",
