@@ -107,6 +107,12 @@ const RoutineError kErrors[] = {
     // A subroutine is entered with Gosub only.
     {"CallOfASub", "Call s()\nEnd\nSub s\nEnd Sub", 1, "Incorrect procedure or function name."},
     {"ConstantForAByRefArgument", "Call p(1, 2)\n" + kTwoArguments, 1, "Variable argument expected here: '2'."},
+    {"StringForAByValArgument", "Dim x As Integer\nDim s As String\nCall p(s, x)\n" + kTwoArguments, 3,
+     "Numeric data type variable/argument expected here: 's'."},
+    {"StringForAByRefArgument", "Dim x As Integer\nDim s As String\np x, s\n" + kTwoArguments, 3,
+     "Numeric data type variable/argument expected here: 's'."},
+    {"StringAsANumericReturnValue", "Dim s As String\nEnd\nFunction f() As Integer\nReturnValue s\nEnd Function", 4,
+     "Numeric data type variable/argument expected here: 's'."},
     {"ReturnValueInTheMainProgram", "ReturnValue 1\nEnd", 1, "ReturnValue without Function declaration."},
     {"ReturnValueInAProc", "End\nProc p()\nReturnValue 1\nEnd Proc", 3, "ReturnValue without Function declaration."},
     {"ExitInTheMainProgram", "Exit\nEnd", 1, "Exit without Proc or Function declaration."},
