@@ -352,8 +352,10 @@ bool assign_variable(CompileContext& c, const std::string& destination, const st
   if (d.type != type_bit && s.type == type_bit)
     return report_error(c, "Bit variable can not be assigned to variable '" + destination + "'.");
   // The lookup reads a String as its first byte (a StrPtr as its pointer): a number takes a
-  // String's value only through the string functions (Asc, StrValW, ...).
-  if (text_source && !text_destination && check_not_string(c, type_string, source)) return false;
+  // String's value only through the string functions (Asc, StrValW, ...), and a number is
+  // written into a String (a ByRefOut argument copied back) never.
+  if (text_source != text_destination && check_not_string(c, type_string, text_source ? source : destination))
+    return false;
   return emit_copy_value(c, d.type, d.address, s);
 }
 

@@ -111,6 +111,8 @@ const RoutineError kErrors[] = {
      "Numeric data type variable/argument expected here: 's'."},
     {"StringForAByRefArgument", "Dim x As Integer\nDim s As String\np x, s\n" + kTwoArguments, 3,
      "Numeric data type variable/argument expected here: 's'."},
+    {"StringForAByRefOutArgument", "Dim s As String\nCall q(s)\nEnd\nProc q(ByRefOut n As Integer)\nn = 5\nEnd Proc", 2,
+     "Numeric data type variable/argument expected here: 's'."},
     {"StringAsANumericReturnValue", "Dim s As String\nEnd\nFunction f() As Integer\nReturnValue s\nEnd Function", 4,
      "Numeric data type variable/argument expected here: 's'."},
     {"ReturnValueInTheMainProgram", "ReturnValue 1\nEnd", 1, "ReturnValue without Function declaration."},
