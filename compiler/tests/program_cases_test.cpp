@@ -10,6 +10,7 @@ TEST_P(ExpressionRuns, WritesThePortBytes) { expect_port1_bytes(); }
 void ExpressionRuns::expect_port1_bytes() {
   for (const auto& [name, value] : GetParam().settings) host_.number_settings[name] = value;
   const ProgramRun run = compile_and_run(crlf_lines(GetParam().program));
+  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front();
   EXPECT_TRUE(run.halted) << listing();
   std::string port1;
   for (const auto& [port, byte] : run.port_writes)
