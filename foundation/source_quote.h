@@ -17,7 +17,9 @@ inline constexpr size_t kQuotedLineLimit = 200;
 // otherwise its first kQuotedLineLimit characters followed by "...". Characters are UTF-8
 // sequences, which are never cut in two.
 std::string quote_source(std::string_view text);
-// Every line of a message quoted as above; the line breaks (CR LF or LF) stay as they are.
+// Every line of a message bounded the same way, except that a long line keeps its last 60
+// characters after the "...", so that the words of a message after a quoted piece of source
+// stay in view. The line breaks (CR LF or LF) stay as they are.
 std::string quote_source_lines(std::string_view message);
 
 }  // namespace corvanta

@@ -188,10 +188,12 @@ TEST_F(AssemblerRunTest, ErrorListTextListsSizeErrorsFirstAndAtMostTen) {
 TEST_F(AssemblerRunTest, AVeryLongLineIsQuotedByItsStart) {
   const std::string name(1 << 20, 'q');
   EXPECT_EQ(assemble(" LD A," + name + "\r\n"), 1);
-  const std::string quoted = std::string(kQuotedLineLimit, 'q') + "...";
   ASSERT_EQ(host_.messages.size(), 1u);
   const std::string& log = host_.messages[0];
-  EXPECT_EQ(log.rfind("Error evaluating expression: " + std::string(kQuotedLineLimit - 29, 'q') + "...\r\n", 0), 0u)
+  EXPECT_EQ(log.rfind("Error evaluating expression: " + std::string(kQuotedLineLimit - 89, 'q') + "..." +
+                          std::string(60, 'q') + "\r\n",
+                      0),
+            0u)
       << log.substr(0, 300);
   EXPECT_LT(log.size(), 4000u);
   const std::string list = assembler_error_list_text(assembler_.asm_error_list);

@@ -35,13 +35,23 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(QuoteSourceLines, CutsEachLongLineAndKeepsTheLineBreaks) {
+TEST(QuoteSourceLines, CutEachLongLineKeepingItsEndAndTheLineBreaks) {
   const std::string long_line(1 << 20, 'x');
-  const std::string cut = std::string(kQuotedLineLimit, 'x') + "...";
-  EXPECT_EQ(quote_source_lines("Error in line 3:\r\n" + long_line + "\r\nSyntax error: " + long_line + "\r\n"),
-            "Error in line 3:\r\n" + cut + "\r\nSyntax error: " + std::string(kQuotedLineLimit - 14, 'x') + "...\r\n");
+  const std::string cut = std::string(kQuotedLineLimit - 60, 'x') + "..." + std::string(60, 'x');
+  EXPECT_EQ(quote_source_lines("Error in line 3:\r\n" + long_line + "\r\nArgument '" + long_line +
+                               "' is not a valid Byte type constant.\r\n"),
+            "Error in line 3:\r\n" + cut + "\r\nArgument '" + std::string(kQuotedLineLimit - 70, 'x') + "..." +
+                std::string(24, 'x') + "' is not a valid Byte type constant.\r\n");
   EXPECT_EQ(quote_source_lines("a\n" + long_line), "a\n" + cut);
   EXPECT_EQ(quote_source_lines("a\r\n\r\nb"), "a\r\n\r\nb");
+  // Two-byte characters count once at both ends of the cut.
+  const std::string e_acute = "\xC3\xA9";
+  std::string accented;
+  for (size_t i = 0; i < kQuotedLineLimit + 1; ++i) accented += e_acute;
+  std::string head, tail;
+  for (size_t i = 0; i < kQuotedLineLimit - 60; ++i) head += e_acute;
+  for (size_t i = 0; i < 60; ++i) tail += e_acute;
+  EXPECT_EQ(quote_source_lines(accented), head + "..." + tail);
 }
 
 }  // namespace
