@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "dialog_text.h"
 #include "message_box_text.h"
@@ -36,6 +39,24 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(left, 66, 80, 26);
   return button;
+}
+
+// The height of the text as the text box on top lays it out at this width: lines break at
+// blanks, and a word too long for a line anywhere, so a short word before a long one stands
+// on a line of its own.
+int wrapped_height(const QString& text, const QFont& font, int width) {
+  QTextDocument document;
+  document.setDefaultFont(font);
+  document.setDocumentMargin(0);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document.setDefaultTextOption(option);
+  document.setPlainText(text);
+  document.setTextWidth(width);
+  document.size();  // lays the lines out
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) lines += block.layout()->lineCount();
+  return lines * QFontMetrics(font).lineSpacing();
 }
 
 }  // namespace
@@ -111,12 +132,8 @@ void Form08::prepare_display() {
   const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
   const int room = message_wrap_width(on->availableGeometry().width()) - lab_title->x() - right;
   if (lab_title->width() > room) {
-    // Measured as the text box on top breaks its lines: at blanks, and a word too long for a
-    // line anywhere.
     lab_title->setWordWrap(true);
-    const QRect needed = lab_title->fontMetrics().boundingRect(
-        QRect(0, 0, room, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, lab_title->text());
-    lab_title->resize(room, needed.height());
+    lab_title->resize(room, wrapped_height(lab_title->text(), txt_title->font(), room));
   }
   lab_title->resize(lab_title->width(), lab_title->height() + qRound(4 * s));
   // A message taller than the screen allows scrolls in its text box, so the buttons stay in view.

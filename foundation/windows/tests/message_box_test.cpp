@@ -167,6 +167,8 @@ class MessageBoxTest : public QObject {
     QTest::newRow("long sentence")
         << QString("The ROM welcome message shows after about 650000 instructions. ").repeated(8);
     QTest::newRow("one long word") << QString(300, 'w');
+    QTest::newRow("short words before long ones")
+        << "Error in line 2:\r\nx = " + QString(200, 'w') + "...\r\nArgument '" + QString(200, 'w') + "...";
   }
 
   void wrapsAtTwoThirdsOfTheScreen() {
