@@ -4,6 +4,7 @@
 
 #include "expression_evaluator.h"
 #include "foundation/output_file.h"
+#include "foundation/source_quote.h"
 #include "line_text.h"
 #include "listing_writer.h"
 #include "pass1.h"
@@ -52,7 +53,8 @@ int32_t Assembler::evaluate_expression(const std::string& text, bool silent) {
     asm_expr_log_shown = true;
     std::string log;
     corvanta::evaluate_expression(text, context, &log);
-    host.show_error_message("Error evaluating expression: " + text + "\r\nExpression evaluation log:\r\n" + log);
+    host.show_error_message(
+        quote_source_lines("Error evaluating expression: " + text + "\r\nExpression evaluation log:\r\n" + log));
   }
   return value;
 }

@@ -2,6 +2,7 @@
 
 #include "assembler.h"
 #include "foundation/number_texts.h"
+#include "foundation/source_quote.h"
 
 namespace corvanta {
 namespace {
@@ -63,7 +64,8 @@ std::string build_listing(Assembler& a, bool track) {
       }
       entry.line = line.line_no;
       entry.listing_line = a.asm_listing_line;
-      entry.text = "Line " + number + ":     " + line.clean_text + "          Error: " + line.error;
+      entry.text =
+          "Line " + number + ":     " + quote_source(line.clean_text) + "          Error: " + quote_source(line.error);
       entry.kind = line.error_kind;
       a.asm_error_list.entries.push_back(std::move(entry));
       print(a, out, "Line " + number + ": Error: " + line.error);

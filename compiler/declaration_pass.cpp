@@ -14,6 +14,7 @@
 #include "foundation/checked_number.h"
 #include "foundation/identity.h"
 #include "foundation/number_literals.h"
+#include "foundation/plain_text.h"
 #include "statements.h"
 
 namespace corvanta {
@@ -39,6 +40,12 @@ int32_t find_routine(const std::vector<RoutineEntry>& table, const std::string& 
 
 bool routine_used(const std::vector<bool>& used, int32_t index) {
   return index < static_cast<int32_t>(used.size()) && used[index];
+}
+
+// Lines of an IncludeASM file are assembly, not statements of the main program.
+bool in_included_assembly(const CompileContext& c, int32_t n) {
+  const int32_t include = include_index_of_line(c, n);
+  return include > 0 && to_lower(c.include_paths[include - 1]).ends_with(".asm");
 }
 
 void queue_arguments(CompileContext& c, const RoutineEntry& routine) {
@@ -129,7 +136,8 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
     queue_arguments(c, routine);
     return true;
   }
-  if (!w1.empty() && c.main_ended && !c.in_subroutine && !c.in_procedure && !c.in_function)
+  if (!w1.empty() && c.main_ended && !c.in_subroutine && !c.in_procedure && !c.in_function &&
+      !in_included_assembly(c, c.current_line))
     add_warning(c, warning_prefix(c) +
                        "Executable statement found outside any Sub, Proc, or Function: " + line.xlinija + "\r\n");
   return true;

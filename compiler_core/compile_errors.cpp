@@ -2,9 +2,20 @@
 
 #include <filesystem>
 
+#include "foundation/source_quote.h"
 #include "source_lines.h"
 
 namespace corvanta {
+
+namespace {
+
+// A text as a message shows it: string literals as the user typed them, and a long line of
+// source quoted by its start.
+std::string message_text(const CompileState& state, const std::string& text) {
+  return quote_source_lines(state.compiling_flag ? restore_literals_as_written(state, text) : text);
+}
+
+}  // namespace
 
 int32_t include_index_of_line(const CompileState& state, int32_t n) {
   const int32_t main_end = state.include_line_ends[0];
@@ -34,7 +45,7 @@ std::string error_header(const CompileState& state) {
 
 bool report_plain_error(CompileState& state, const std::string& message) {
   ++state.errors_shown;
-  state.host.show_error_message(state.compiling_flag ? restore_literals_as_written(state, message) : message);
+  state.host.show_error_message(message_text(state, message));
   return false;
 }
 
@@ -43,7 +54,7 @@ bool report_error_once(CompileState& state, int32_t shown_before, const std::str
 }
 
 void show_trace_message(CompileState& state, const std::string& text) {
-  state.host.show_plain_message(state.compiling_flag ? restore_literals_as_written(state, text) : text);
+  state.host.show_plain_message(message_text(state, text));
 }
 
 bool report_error(CompileState& state, const std::string& message) {
@@ -51,7 +62,7 @@ bool report_error(CompileState& state, const std::string& message) {
 }
 
 void add_warning(CompileState& state, const std::string& text) {
-  if (text != state.last_warning) state.warnings_text += text;
+  if (text != state.last_warning) state.warnings_text += message_text(state, text);
   state.last_warning = text;
 }
 

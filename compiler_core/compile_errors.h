@@ -1,6 +1,7 @@
 // The compiler's error and warning conventions: every error names its line under a heading and
-// is shown once in the critical message box, with the string literals put back; warnings are
-// whole lines, and a line equal to the one added last is dropped.
+// is shown once in the critical message box; warnings are whole lines, and a line equal to the
+// one added last is dropped. Messages and warnings show the string literals put back and quote
+// a long source line by its start.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "assembly_fixture.h"
+#include "foundation/source_quote.h"
 
 namespace corvanta {
 namespace {
@@ -180,6 +181,26 @@ TEST_F(AssemblerRunTest, ErrorListTextListsSizeErrorsFirstAndAtMostTen) {
   EXPECT_NE(text.find("Line 0001:     LD A,300          Error: Invalid argument"), std::string::npos);
   EXPECT_NE(text.find("Line 0009:"), std::string::npos);
   EXPECT_EQ(text.find("Line 0010:"), std::string::npos);
+}
+
+// An error on a megabyte line quotes its start and "...", in the evaluation log and in the
+// error list alike.
+TEST_F(AssemblerRunTest, AVeryLongLineIsQuotedByItsStart) {
+  const std::string name(1 << 20, 'q');
+  EXPECT_EQ(assemble(" LD A," + name + "\r\n"), 1);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  const std::string& log = host_.messages[0];
+  EXPECT_EQ(log.rfind("Error evaluating expression: " + std::string(kQuotedLineLimit - 89, 'q') + "..." +
+                          std::string(60, 'q') + "\r\n",
+                      0),
+            0u)
+      << log.substr(0, 300);
+  EXPECT_LT(log.size(), 4000u);
+  const std::string list = assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_NE(list.find("Line 0001:     LD A," + std::string(kQuotedLineLimit - 5, 'q') + "...          Error: "),
+            std::string::npos)
+      << list.substr(0, 500);
+  EXPECT_LT(list.size(), 1000u);
 }
 
 // A host that fails on the status text of one line, as a fault inside a pass would.

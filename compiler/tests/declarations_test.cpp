@@ -74,6 +74,18 @@ TEST_F(DeclarationTest, UnusedDeclarationsWarnAndMayBeLeftOut) {
 }
 
 // Arguments split at commas whatever the spacing: "bb" keeps its first letter.
+// A statement after End is named as written; the lines of an IncludeASM file are assembly, not
+// statements, and get no such warning.
+TEST_F(DeclarationTest, StatementsOutsideRoutinesAreNamedAsWrittenAndIncludedAssemblyIsNot) {
+  write("inc.bas", "Print 1, \"c\"\r\n");
+  write("lib.asm", " nop\r\nagain: ld a,\"q\"\r\n jr again\r\n");
+  ASSERT_NE(compile("Print 1, \"a\"\r\nEnd\r\nInclude \"inc.bas\"\r\nIncludeASM \"lib.asm\"\r\n"), "")
+      << host_.messages[0];
+  const std::string outside = ": Executable statement found outside any Sub, Proc, or Function: ";
+  EXPECT_EQ(context_.warnings_text, "Line 3" + outside + "Include \"inc.bas\"\r\nLine 4" + outside +
+                                        "IncludeASM \"lib.asm\"\r\nLine 8" + outside + "Print 1, \"c\"\r\n");
+}
+
 TEST_F(DeclarationTest, ProcedureArgumentsAreSplitAtCommasAndTrimmed) {
   // The prescan reads the header; the Proc statement itself is not compiled yet.
   compile("Proc p(a As Byte,bb As Byte ,  ByRef s As String)\r\nEnd Proc\r\n");

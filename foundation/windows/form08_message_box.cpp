@@ -9,8 +9,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "dialog_text.h"
+#include "message_box_text.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "theme_colors.h"
@@ -37,9 +41,29 @@ QPushButton* make_button(QWidget* parent, const char* name, const QString& capti
   return button;
 }
 
+// The height of the text as the text box on top lays it out at this width: lines break at
+// blanks, and a word too long for a line anywhere, so a short word before a long one stands
+// on a line of its own.
+int wrapped_height(const QString& text, const QFont& font, int width) {
+  QTextDocument document;
+  document.setDefaultFont(font);
+  document.setDocumentMargin(0);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document.setDefaultTextOption(option);
+  document.setPlainText(text);
+  document.setTextWidth(width);
+  document.size();  // lays the lines out
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) lines += block.layout()->lineCount();
+  return lines * QFontMetrics(font).lineSpacing();
+}
+
 }  // namespace
 
 int message_wrap_width(int screen_width) { return screen_width * 2 / 3; }
+
+int message_height_limit(int screen_height) { return screen_height * 9 / 10; }
 
 Form08::Form08(DialogContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName(QStringLiteral("Form08"));
@@ -94,11 +118,12 @@ void Form08::prepare_display() {
   const int d2 = width() - Command2->x();
   const int d3 = width() - Command3->x();
 
-  const QString wrapped = wrap_long_words(context_.dialog_text);
+  shown_text_ = message_box_text(context_.dialog_text);
+  const QString wrapped = wrap_long_words(shown_text_);
   lab_title->setWordWrap(false);
   lab_title->setText(display_text(wrapped));
   lab_title->adjustSize();
-  if (!context_.dialog_text.contains(QStringLiteral("\r\n"))) lab_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  if (!shown_text_.contains(QStringLiteral("\r\n"))) lab_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   txt_title->setPlainText(display_text(wrapped));
   QTextOption option = txt_title->document()->defaultTextOption();
   option.setAlignment(lab_title->alignment());
@@ -107,24 +132,29 @@ void Form08::prepare_display() {
   const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
   const int room = message_wrap_width(on->availableGeometry().width()) - lab_title->x() - right;
   if (lab_title->width() > room) {
-    // Measured as the text box on top breaks its lines: at blanks, and a word too long for a
-    // line anywhere.
     lab_title->setWordWrap(true);
-    const QRect needed = lab_title->fontMetrics().boundingRect(
-        QRect(0, 0, room, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, lab_title->text());
-    lab_title->resize(room, needed.height());
+    lab_title->resize(room, wrapped_height(lab_title->text(), txt_title->font(), room));
   }
   lab_title->resize(lab_title->width(), lab_title->height() + qRound(4 * s));
+  // A message taller than the screen allows scrolls in its text box, so the buttons stay in view.
+  const int gap = qRound(7 * s);
+  const int highest_label = message_height_limit(on->availableGeometry().height()) - bottom - gap - lab_title->y();
+  const bool scrolls = lab_title->height() > highest_label;
+  const int scroll_bar = scrolls ? txt_title->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  if (scrolls) {
+    lab_title->resize(lab_title->width(), std::max(highest_label, lab_title->fontMetrics().height()));
+    txt_title->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
   // The text box lies over the label; a hair wider, it never breaks a line earlier than the
-  // measure did (its layout leaves room for the caret).
-  txt_title->setGeometry(lab_title->geometry().adjusted(0, 0, 2, 0));
+  // measure did (its layout leaves room for the caret), and wider by its scroll bar if it has one.
+  txt_title->setGeometry(lab_title->geometry().adjusted(0, 0, 2 + scroll_bar, 0));
 
-  const int button_top = lab_title->y() + lab_title->height() + qRound(7 * s);
+  const int button_top = lab_title->y() + lab_title->height() + gap;
   Command1->move(Command1->x(), button_top);
   Command2->move(Command2->x(), button_top);
   // Keep the buttons inside the window even for a very short message.
   const int buttons = context_.msgbox_style == 3 ? d3 : d2;
-  const int window_width = std::max(lab_title->x() + lab_title->width() + right, buttons + right);
+  const int window_width = std::max(lab_title->x() + lab_title->width() + scroll_bar + right, buttons + right);
   resize(window_width, bottom + button_top);
   Command1->move(window_width - d1, button_top);
   Command2->move(window_width - d2, button_top);
@@ -191,7 +221,7 @@ void Form08::reject() {
   else command1_click();
 }
 
-void Form08::copy_text() { QApplication::clipboard()->setText(display_text(wrap_long_words(context_.dialog_text))); }
+void Form08::copy_text() { QApplication::clipboard()->setText(display_text(wrap_long_words(shown_text_))); }
 
 bool Form08::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {

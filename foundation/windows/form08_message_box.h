@@ -1,5 +1,6 @@
-// "My Msg Box": the window of my_msgbox. It sizes itself to the message, answers the keys
-// Y, Z (Yes/OK) and N (No) before its controls see them, and copies its text when clicked.
+// "My Msg Box": the window of my_msgbox. It sizes itself to the message within the screen (a
+// longer message scrolls, a huge one is cut), answers the keys Y, Z (Yes/OK) and N (No) before
+// its controls see them, and copies its text when clicked.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +15,8 @@ namespace corvanta {
 
 // A message wider than this wraps: two thirds of the screen's width.
 int message_wrap_width(int screen_width);
+// The tallest message box, with room left for its title bar: nine tenths of the screen's height.
+int message_height_limit(int screen_height);
 
 class Form08 : public QDialog {
   Q_OBJECT
@@ -47,6 +50,7 @@ class Form08 : public QDialog {
   void copy_text();
 
   DialogContext& context_;
+  QString shown_text_;  // the message as far as the box shows it
 };
 
 }  // namespace corvanta

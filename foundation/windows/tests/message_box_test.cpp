@@ -9,6 +9,7 @@
 
 #include "foundation/windows/form08_message_box.h"
 #include "foundation/windows/message_box.h"
+#include "foundation/windows/message_box_text.h"
 #include "modal_driver.h"
 #include "test_settings.h"
 
@@ -166,6 +167,8 @@ class MessageBoxTest : public QObject {
     QTest::newRow("long sentence")
         << QString("The ROM welcome message shows after about 650000 instructions. ").repeated(8);
     QTest::newRow("one long word") << QString(300, 'w');
+    QTest::newRow("short words before long ones")
+        << "Error in line 2:\r\nx = " + QString(200, 'w') + "...\r\nArgument '" + QString(200, 'w') + "...";
   }
 
   void wrapsAtTwoThirdsOfTheScreen() {
@@ -180,6 +183,37 @@ class MessageBoxTest : public QObject {
     box.show();
     QCoreApplication::processEvents();
     QCOMPARE(box.txt_title->verticalScrollBar()->maximum(), 0);
+  }
+
+  // Whatever a caller hands it, the box lays out a bounded text and stays within the screen
+  // with its buttons in view; a text taller than the screen scrolls.
+  void staysWithinTheScreen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+    const QString megabyte_line(1 << 20, 'x');
+    QTest::newRow("a line quoted twice, 2 MB")
+        << "Error in line 1:\r\n" + megabyte_line + "\r\n" + megabyte_line << true;
+    QTest::newRow("2 MB of short lines") << QString("Line 6: Unused declaration\r\n").repeated(70000) << true;
+    QTest::newRow("a thousand short lines") << QString("x\r\n").repeated(1000) << false;
+  }
+
+  void staysWithinTheScreen() {
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    context_.dialog_text = text;
+    Form08 box(context_);
+    box.prepare_display();
+    const QString shown = box.txt_title->toPlainText();
+    QVERIFY(shown.size() <= kMessageBoxTextLimit + 100);
+    QCOMPARE(shown.endsWith(" more characters are left out.)"), cut);
+    const QRect screen = box.screen()->availableGeometry();
+    QVERIFY2(box.height() <= screen.height() && box.width() <= screen.width(),
+             qPrintable(QString("%1 x %2").arg(box.width()).arg(box.height())));
+    QVERIFY(box.Command1->geometry().bottom() < box.height());
+    QVERIFY(box.txt_title->geometry().bottom() < box.Command1->y());
+    box.show();
+    QCoreApplication::processEvents();
+    QVERIFY(box.txt_title->verticalScrollBar()->maximum() > 0);
   }
 
   void defaultTitleIsTheProductName() {

@@ -1,0 +1,79 @@
+// The examples of the BASIC reference manual compile and assemble as the manual shows them.
+// Each block of example lines becomes a program: the lines of a Sub, Proc or Function go after
+// End, the others into the main program, and a name the block uses without declaring it gets
+// a Dim first.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "basic_program_fixture.h"
+#include "foundation/plain_text.h"
+
+namespace corvanta::testing {
+namespace {
+
+// The names the examples use as variables, with the types their examples need.
+const std::pair<const char*, const char*> kExampleVariables[] = {
+    {"a", "Integer"}, {"b", "Integer"},   {"c", "Integer"},     {"i", "Integer"},     {"x", "Integer"},
+    {"r", "Integer"}, {"key", "Integer"}, {"total", "Integer"}, {"count", "Integer"}, {"counter", "Integer"},
+    {"mask", "Byte"}, {"value", "Byte"},  {"flags", "Byte"},    {"message", "String"}};
+
+std::vector<std::vector<std::string>> example_blocks(const std::string& manual) {
+  std::vector<std::vector<std::string>> blocks;
+  bool in_block = false;
+  for (const std::string& line : split_text(manual, "\r\n")) {
+    const bool example = line.starts_with("<style1>");
+    if (example && !in_block) blocks.emplace_back();
+    if (example) blocks.back().push_back(line.substr(8));
+    in_block = example;
+  }
+  return blocks;
+}
+
+bool declares(const std::vector<std::string>& block, const std::regex& word) {
+  for (const std::string& line : block)
+    if (line.starts_with("Dim ") && std::regex_search(line, word)) return true;
+  return false;
+}
+
+std::string example_program(const std::vector<std::string>& block) {
+  std::string declarations, main, routines, text;
+  bool in_routine = false;
+  for (const std::string& line : block) {
+    const std::string statement = trim(line);
+    text += line + "\n";
+    if (statement.starts_with("Sub ") || statement.starts_with("Proc ") || statement.starts_with("Function "))
+      in_routine = true;
+    if (statement != "End") (in_routine ? routines : main) += line + "\r\n";
+    if (statement.starts_with("End ")) in_routine = false;
+  }
+  for (const auto& [name, type] : kExampleVariables) {
+    const std::regex word("\\b" + std::string(name) + "\\b");
+    if (std::regex_search(text, word) && !declares(block, word))
+      declarations += "Dim " + std::string(name) + " As " + type + "\r\n";
+  }
+  return declarations + main + "End\r\n" + routines;
+}
+
+using ManualExamples = BasicProgramTest;
+
+TEST_F(ManualExamples, CompileAndAssemble) {
+  std::ifstream file(BASIC_MANUAL_PATH, std::ios::binary);
+  const std::string manual{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(manual.empty()) << BASIC_MANUAL_PATH;
+  write("mathlib.bas", "Function square(ByVal n As Integer) As Integer\r\n    ReturnValue n * n\r\nEnd Function\r\n");
+  const auto blocks = example_blocks(manual);
+  EXPECT_GT(blocks.size(), 15u);
+  for (const auto& block : blocks) {
+    const std::string program = example_program(block);
+    SCOPED_TRACE(program);
+    host_.messages.clear();
+    ASSERT_NE(compile(program), "") << host_.messages[0];
+    EXPECT_EQ(assemble(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace corvanta::testing

@@ -1,0 +1,25 @@
+// How messages quote source text: a line longer than about 200 characters is shown by its first
+// 200 characters and "...", so an error on a huge line still gives a message a reader can take
+// in and a message box that opens at once. Used by every compiler and assembler message that
+// quotes the source (errors, warnings, expression evaluation logs).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace corvanta {
+
+// Characters of a line a message quotes before the "..." that marks the cut.
+inline constexpr size_t kQuotedLineLimit = 200;
+
+// The text as a message quotes it: whole when it holds at most kQuotedLineLimit characters,
+// otherwise its first kQuotedLineLimit characters followed by "...". Characters are UTF-8
+// sequences, which are never cut in two.
+std::string quote_source(std::string_view text);
+// Every line of a message bounded the same way, except that a long line keeps its last 60
+// characters after the "...", so that the words of a message after a quoted piece of source
+// stay in view. The line breaks (CR LF or LF) stay as they are.
+std::string quote_source_lines(std::string_view message);
+
+}  // namespace corvanta

@@ -1,0 +1,58 @@
+#include "foundation/source_quote.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace corvanta {
+namespace {
+
+const std::string kAtLimit(kQuotedLineLimit, 'a');
+
+struct QuoteCase {
+  const char* what;
+  std::string text;
+  std::string quoted;
+};
+
+class QuoteSource : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(QuoteSource, KeepsShortTextsAndCutsLongOnes) { EXPECT_EQ(quote_source(GetParam().text), GetParam().quoted); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuoteSource,
+    ::testing::Values(QuoteCase{"empty", "", ""}, QuoteCase{"short", "Print 1, x", "Print 1, x"},
+                      QuoteCase{"exactly the limit", kAtLimit, kAtLimit},
+                      QuoteCase{"one over the limit", kAtLimit + "b", kAtLimit + "..."},
+                      QuoteCase{"a megabyte", std::string(1 << 20, 'x'), std::string(kQuotedLineLimit, 'x') + "..."},
+                      // Two-byte characters count once and are never cut in two.
+                      QuoteCase{"UTF-8 at the limit", std::string(kQuotedLineLimit - 1, 'a') + "\xC3\xA9\xC3\xA9",
+                                std::string(kQuotedLineLimit - 1, 'a') + "\xC3\xA9..."}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (ch == ' ' || ch == '-') ch = '_';
+      return name;
+    });
+
+TEST(QuoteSourceLines, CutEachLongLineKeepingItsEndAndTheLineBreaks) {
+  const std::string long_line(1 << 20, 'x');
+  const std::string cut = std::string(kQuotedLineLimit - 60, 'x') + "..." + std::string(60, 'x');
+  EXPECT_EQ(quote_source_lines("Error in line 3:\r\n" + long_line + "\r\nArgument '" + long_line +
+                               "' is not a valid Byte type constant.\r\n"),
+            "Error in line 3:\r\n" + cut + "\r\nArgument '" + std::string(kQuotedLineLimit - 70, 'x') + "..." +
+                std::string(24, 'x') + "' is not a valid Byte type constant.\r\n");
+  EXPECT_EQ(quote_source_lines("a\n" + long_line), "a\n" + cut);
+  EXPECT_EQ(quote_source_lines("a\r\n\r\nb"), "a\r\n\r\nb");
+  // Two-byte characters count once at both ends of the cut.
+  const std::string e_acute = "\xC3\xA9";
+  std::string accented;
+  for (size_t i = 0; i < kQuotedLineLimit + 1; ++i) accented += e_acute;
+  std::string head, tail;
+  for (size_t i = 0; i < kQuotedLineLimit - 60; ++i) head += e_acute;
+  for (size_t i = 0; i < 60; ++i) tail += e_acute;
+  EXPECT_EQ(quote_source_lines(accented), head + "..." + tail);
+}
+
+}  // namespace
+}  // namespace corvanta
