@@ -1,8 +1,9 @@
 // Compile, Compile and Assemble, and Compile, Assemble and Load: the source is saved, compiled
 // to <name>.asm, assembled quietly to the listing and object files and loaded through the main
-// window. One command runs at a time; while it runs, menus, buttons and the re-run timer start
-// nothing and the window does not close. Open Assembler Editor shows the compiled file in the
-// assembler window, unless that window holds unsaved edits.
+// window. A <name>.asm that the compiler did not write is replaced only after a Yes. One command
+// runs at a time; while it runs, menus, buttons and the re-run timer start nothing and the
+// window does not close. Open Assembler Editor shows the compiled file in the assembler window,
+// unless that window holds unsaved edits.
 #include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "asmwindows/source_names.h"
 #include "assembler/error_list.h"
 #include "basic_names.h"
+#include "compiled_asm_file.h"
 #include "compiler/compile_driver.h"
 #include "form16.h"
 #include "foundation/editor/editor_control.h"
@@ -127,6 +129,12 @@ bool Form16::compile_common() {
   }
   if (untitled()) menusaveas_Click();
   if (untitled()) return false;
+  // The compiled program goes to <name>.asm; an assembly source of the user's by that name is
+  // kept unless the user agrees, and then nothing of this build is written.
+  const QString asm_path = folder() + basic_base_name(file_name()) + ".asm";
+  if (holds_users_assembly(asm_path) &&
+      !ask_yes(replace_users_assembly_question(asm_path, file_name()), "", context_.dialogs))
+    return false;
   disable_compiler_menus();
   if (!save_source(source_path_)) {
     enable_compiler_menus();

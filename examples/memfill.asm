@@ -3,8 +3,8 @@
         LD HL,4000H
         LD B,0
         LD A,0AAH
-FILL:   LD (HL),A
+LOOP:   LD (HL),A
         INC HL
-        DJNZ FILL
+        DJNZ LOOP
         HALT
         .END

@@ -1,9 +1,23 @@
 #include "bug_report_message.h"
 
+#include <QStringList>
+
 namespace corvanta {
 
-bool report_fields_valid(const QString& name, const QString& email, const QString& user_text) {
-  return !name.isEmpty() && !email.isEmpty() && !user_text.isEmpty() && email.contains(u'@') && email.contains(u'.');
+QString report_fields_problem(const QString& name, const QString& email, const QString& user_text) {
+  QStringList empty;
+  if (name.isEmpty()) empty << QStringLiteral("User name");
+  if (email.isEmpty()) empty << QStringLiteral("Email address");
+  if (user_text.isEmpty()) empty << QStringLiteral("User report");
+  QStringList lacking;
+  if (!email.isEmpty() && !email.contains(u'@')) lacking << QStringLiteral("\"@\"");
+  if (!email.isEmpty() && !email.contains(u'.')) lacking << QStringLiteral("\".\"");
+  if (empty.isEmpty() && lacking.isEmpty()) return {};
+  QString text = QStringLiteral("You should fill in all fields correctly.");
+  if (!empty.isEmpty()) text += QStringLiteral(" Empty: ") + empty.join(QStringLiteral(", ")) + u'.';
+  if (!lacking.isEmpty())
+    text += QStringLiteral(" The email address lacks ") + lacking.join(QStringLiteral(" and ")) + u'.';
+  return text;
 }
 
 QString full_report_message(const QString& user_text, const QString& system_report) {

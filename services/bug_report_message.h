@@ -6,8 +6,10 @@
 
 namespace corvanta {
 
-// Every field filled and the address holding "@" and "." (anywhere, as written).
-bool report_fields_valid(const QString& name, const QString& email, const QString& user_text);
+// Empty when every field is filled and the address holds "@" and "." (anywhere, as written);
+// otherwise "You should fill in all fields correctly." followed by what is missing, so that the
+// user sees which field to mend.
+QString report_fields_problem(const QString& name, const QString& email, const QString& user_text);
 
 // The user's text without its trailing line ends, three empty lines, the supplement's title and
 // the system report; line ends are CR LF.

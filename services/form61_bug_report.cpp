@@ -142,8 +142,9 @@ void Form61::Command3_Click() {
     qstatus->setText(QStringLiteral("This report has been already sent."));
     return;
   }
-  if (!report_fields_valid(qname->text(), qemail->text(), qusrreport->toPlainText())) {
-    qstatus->setText(QStringLiteral("You should fill in all fields correctly."));
+  if (const QString problem = report_fields_problem(qname->text(), qemail->text(), qusrreport->toPlainText());
+      !problem.isEmpty()) {
+    qstatus->setText(problem);
     return;
   }
   const std::optional<QUrl> url = maker_page_url(store_, bug_report_page);

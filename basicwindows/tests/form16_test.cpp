@@ -138,6 +138,39 @@ class Form16Test : public QObject, public BasicWindowTestBed {
     QCOMPARE(simulator_.loaded_path, path("prog.obj"));
   }
 
+  // prog.asm beside prog.bas is an assembly source of the user's: a compile asks before it
+  // replaces it. No writes nothing, not even the source; Yes builds, and the compiled file that
+  // then stands there is replaced without a question.
+  void a_users_asm_file_is_replaced_only_after_yes() {
+    const QByteArray users_asm = "; counts\r\n        .ORG 0000H\r\n        HALT\r\n";
+    write_file(path("prog.asm"), users_asm);
+    window_with(kCounterProgram);
+    form_->QuillmoorSci1->insert_text("' edited\r\n");
+    for (QAction* command : {form_->menucompile, form_->menucompileassemble, form_->menucompileassembleload}) {
+      script_->answer({"no"});
+      command->trigger();
+      QVERIFY(script_->done());
+      QVERIFY2(script_->shown.last().startsWith("The file " + path("prog.asm") + " was not written by the compiler."),
+               qPrintable(script_->shown.last()));
+      QCOMPARE(read_file(path("prog.asm")), users_asm);
+      QCOMPARE(read_file(path("prog.bas")), QByteArray(kCounterProgram));
+      for (const char* name : {"prog.lst", "prog.obj"}) QVERIFY(!QFile::exists(path(name)));
+      QVERIFY(simulator_.loaded_path.isEmpty());
+      for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+    }
+    QCOMPARE(script_->shown.size(), 3);
+    script_->answer({"yes", "ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QVERIFY(read_file(path("prog.asm")).startsWith("; Compiled with: "));
+    QCOMPARE(simulator_.loaded_path, path("prog.obj"));
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.size(), 6);
+    QVERIFY(script_->shown.last().startsWith("The compilation process was successful."));
+  }
+
   void compile_during_a_run_stops_it_and_runs_again() {
     window_with(kCounterProgram);
     simulator_.running = true;

@@ -47,38 +47,47 @@ class BugReportTest : public QObject {
     dialog_context().show_confirmations = QStringLiteral("OFF");
   }
 
+  // The status line says what stops the sending; the server hears nothing.
   void fieldChecks_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
     const QString refused = QStringLiteral("You should fill in all fields correctly.");
+    QTest::newRow("nothing filled in") << ""
+                                       << ""
+                                       << "" << refused + " Empty: User name, Email address, User report.";
+    QTest::newRow("no name, no address") << ""
+                                         << ""
+                                         << "text" << refused + " Empty: User name, Email address.";
     QTest::newRow("no name") << ""
                              << "a@b.c"
-                             << "text";
+                             << "text" << refused + " Empty: User name.";
     QTest::newRow("no address") << "n"
                                 << ""
-                                << "text";
+                                << "text" << refused + " Empty: Email address.";
     QTest::newRow("no report") << "n"
                                << "a@b.c"
-                               << "";
+                               << "" << refused + " Empty: User report.";
     QTest::newRow("address without a dot") << "n"
                                            << "a@bc"
-                                           << "text";
+                                           << "text" << refused + " The email address lacks \".\".";
     QTest::newRow("address without @") << "n"
                                        << "a.bc"
-                                       << "text";
+                                       << "text" << refused + " The email address lacks \"@\".";
   }
   void fieldChecks() {
     QFETCH(QString, name);
     QFETCH(QString, email);
     QFETCH(QString, text);
+    QFETCH(QString, status);
     ScriptedHttpServer server;
     auto form = filled_window(server.address());
     form->qname->setText(name);
     form->qemail->setText(email);
     form->qusrreport->setPlainText(text);
     form->Command3->click();
-    QCOMPARE(form->qstatus->text(), QStringLiteral("You should fill in all fields correctly."));
+    QCOMPARE(form->qstatus->text(), status);
     QVERIFY(consented_payload.isEmpty());
     QTest::qWait(20);
     QCOMPARE(server.connections, 0);

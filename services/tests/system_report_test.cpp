@@ -76,22 +76,32 @@ TEST_F(SystemReportTest, FilesReadAsUtf8OrWindows1252) {
   EXPECT_EQ(read_report_file(path("ansi.txt")), QStringLiteral("caf\u00E9 \u20AC"));
 }
 
-TEST(BugReportMessageTest, FieldChecks) {
+TEST(BugReportMessageTest, FieldChecksSayWhatIsMissing) {
   struct Case {
     const char* name;
     const char* email;
     const char* text;
-    bool valid;
+    const char* problem;  // "" when the report can go
   };
   const Case cases[] = {
-      {"", "a@b.c", "text", false}, {"n", "", "text", false},    {"n", "a@b.c", "", false},
-      {"n", "a@bc", "text", false}, {"n", "a.b", "text", false}, {"n", "@.", "text", true},
-      {"n", ".x@y", "text", true},  {" ", "a@b.c", " ", true},
+      {"", "a@b.c", "text", "You should fill in all fields correctly. Empty: User name."},
+      {"n", "", "text", "You should fill in all fields correctly. Empty: Email address."},
+      {"n", "a@b.c", "", "You should fill in all fields correctly. Empty: User report."},
+      {"", "", "text", "You should fill in all fields correctly. Empty: User name, Email address."},
+      {"", "", "", "You should fill in all fields correctly. Empty: User name, Email address, User report."},
+      {"n", "a@bc", "text", "You should fill in all fields correctly. The email address lacks \".\"."},
+      {"n", "a.b", "text", "You should fill in all fields correctly. The email address lacks \"@\"."},
+      {"n", "ab", "",
+       "You should fill in all fields correctly. Empty: User report. The email address lacks \"@\" and \".\"."},
+      {"n", "@.", "text", ""},
+      {"n", ".x@y", "text", ""},
+      {" ", "a@b.c", " ", ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(
-        report_fields_valid(QString::fromLatin1(c.name), QString::fromLatin1(c.email), QString::fromLatin1(c.text)),
-        c.valid)
+        report_fields_problem(QString::fromLatin1(c.name), QString::fromLatin1(c.email), QString::fromLatin1(c.text))
+            .toStdString(),
+        c.problem)
         << c.name << "|" << c.email << "|" << c.text;
 }
 

@@ -1,0 +1,27 @@
+#include "compiled_asm_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace corvanta {
+
+namespace {
+
+constexpr char kCompilerHeading[] = "; Compiled with:";
+
+}  // namespace
+
+bool holds_users_assembly(const QString& asm_path) {
+  if (!QFileInfo(asm_path).isFile()) return false;
+  QFile file(asm_path);
+  // A file that cannot be read is not known to be the compiler's.
+  if (!file.open(QIODevice::ReadOnly)) return true;
+  return !file.readLine(256).startsWith(kCompilerHeading);
+}
+
+QString replace_users_assembly_question(const QString& asm_path, const QString& source_name) {
+  return "The file " + asm_path + " was not written by the compiler.\r\nCompiling " + source_name +
+         " writes its program to that file and replaces what it holds.\r\n\r\nDo you want to replace it?";
+}
+
+}  // namespace corvanta

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "basicwindows/compiled_asm_file.h"
+
+namespace corvanta {
+namespace {
+
+TEST(CompiledAsmFile, OnlyAFileWithoutTheCompilersHeadingIsTheUsers) {
+  const struct {
+    const char* name;
+    const char* contents;  // nullptr: no file
+    bool users;
+  } cases[] = {
+      {"no file", nullptr, false},
+      {"compiled", "; Compiled with: Corvanta v14.92\r\n; Microprocessor model: Z80\r\n", false},
+      {"compiled, LF", "; Compiled with: Corvanta v1.0\n", false},
+      {"assembly example", "; Counts from 0 to 255 in register A.\n        .ORG 0000H\n", true},
+      {"heading further down", "; mine\r\n; Compiled with: Corvanta v14.92\r\n", true},
+      {"empty", "", true},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("prog.asm");
+    if (c.contents) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.contents);
+    }
+    EXPECT_EQ(holds_users_assembly(path), c.users) << c.name;
+  }
+}
+
+TEST(CompiledAsmFile, AFolderOfThatNameIsNoUsersFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir("prog.asm"));
+  EXPECT_FALSE(holds_users_assembly(folder.filePath("prog.asm")));
+}
+
+}  // namespace
+}  // namespace corvanta
