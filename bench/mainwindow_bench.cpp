@@ -20,6 +20,7 @@
 #include "engine/z80_step.h"
 #include "foundation/settings_store.h"
 #include "mainwindow/form1.h"
+#include "peripherals/module_trial_load.h"
 #include "qt_bench_main.h"
 
 namespace {
@@ -114,6 +115,7 @@ BENCHMARK(BM_WindowUltimateBatches)->Unit(benchmark::kMillisecond);
 
 // Every data access of the loop and every instruction call the module once.
 void BM_WindowUltimateOneQuietModule(benchmark::State& state) {
+  corvanta::set_module_trial_program(MODULE_TRIAL_PROGRAM);
   corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
   store.save_subkey_setting(QLatin1String(corvanta::module_libraries_subkey), QStringLiteral("TestModule"),
                             QStringLiteral(QUIET_MODULE_PATH));

@@ -55,12 +55,19 @@ std::string write_file_atomically(const std::filesystem::path& path, std::string
     return "The file \"" + path.string() + "\" could not be written. " + std::strerror(error) + ".";
   };
 
+  // The rename would replace a file that a plain write may not change: one marked read-only
+  // (no write permission for anyone, which root's writes would pass over) or one this user may
+  // not write.
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && (old.st_mode & 0222) == 0) return failure(EACCES);
+  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return failure(errno);
+
   ::unlink(temporary.c_str());  // a leftover of an interrupted save
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return failure(errno);
   // The new file keeps the permissions of the one it replaces.
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  if (replacing) ::fchmod(fd, old.st_mode & 07777);
   const bool written = write_all(fd, content) && ::fsync(fd) == 0;
   const int write_error = errno;
   const bool closed = ::close(fd) == 0;

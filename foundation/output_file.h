@@ -1,7 +1,8 @@
 // The one way every save replaces a file: the content goes to a temporary file beside it, is
 // flushed to the disk and renamed into place, so a failed or interrupted write never leaves a
 // half-written file over a good one. A symbolic link keeps being a link: the file it names is
-// replaced. The new file keeps the permissions of the old.
+// replaced. The new file keeps the permissions of the old, and a file that may not be written
+// (marked read-only, or not this user's to write) is refused as a plain write refuses it.
 #pragma once
 
 #include <filesystem>

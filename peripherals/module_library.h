@@ -1,6 +1,7 @@
-// One loaded module library: opened by its absolute path with dlopen, its five exports looked
-// up and its interface version and name checked before anything else of it is used. Closed
-// when the last holder lets go.
+// One loaded module library: checked as a file and loaded on trial in a process of its own
+// first, then opened by its absolute path with dlopen, its five exports looked up and its
+// interface version and name checked before anything else of it is used. Closed when the last
+// holder lets go.
 #pragma once
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/show_raised.h"
+#include "foundation/windows/window_manager.h"
 #include "server_protocol.h"
 #include "value_dialogs.h"
 
@@ -48,6 +49,10 @@ void PeripheralWindows::serve_outside_programs() {
   const std::string path = server_socket_path();
   if (!server_socket_->listen(path)) {
     qWarning("No server for outside programs: %s", server_socket_->error().c_str());
+    show_info(window_registry().main_window,
+              QStringLiteral("The server for outside programs could not start: %1. Outside programs such as "
+                             "corvanta-call cannot reach this program.")
+                  .arg(QString::fromStdString(server_socket_->error())));
     server_socket_.reset();
   }
 }

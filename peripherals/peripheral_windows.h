@@ -48,7 +48,8 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   // Connects the module slots as the settings hold them (the main window's settings load).
   void kreirajobjekte() { modules_.kreirajobjekte(); }
   // Lets outside programs call `server` through the user's socket (server_socket_path())
-  // while this object lives; when that cannot be, says why on the standard error.
+  // while this object lives; when that cannot be, says why in a notice and on the standard
+  // error.
   void serve_outside_programs();
   // "Show ASCII Characters" changed: the open memory editors load again.
   void reload_memory_editors();

@@ -1,9 +1,11 @@
 #include "server_protocol.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <span>
@@ -159,6 +161,23 @@ std::string how_many(int32_t count) {
   return std::to_string(count) + (count == 1 ? " number" : " numbers");
 }
 
+// The absolute folder that the environment variable names, without trailing slashes; "" when
+// it is unset or not absolute.
+std::string absolute_folder_of_variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || value[0] != '/') return {};
+  std::string folder = value;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+// Nothing is at `path` yet, or a folder of this user (not a link to one) is.
+bool free_or_ours(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+  return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+}
+
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The blank-separated words of the request.
@@ -177,15 +196,20 @@ std::vector<std::string_view> words_of(std::string_view request) {
 }  // namespace
 
 std::string server_socket_folder() {
-  const auto without_trailing_slashes = [](std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
-  };
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && runtime[0] == '/') return without_trailing_slashes(runtime) + "/corvanta";
-  const char* temp = std::getenv("TMPDIR");
-  const std::string base = temp && temp[0] == '/' ? without_trailing_slashes(temp) : std::string("/tmp");
-  return base + "/corvanta-" + std::to_string(geteuid());
+  const std::string runtime = absolute_folder_of_variable("XDG_RUNTIME_DIR");
+  if (!runtime.empty()) return runtime + "/corvanta";
+  const std::string temp = absolute_folder_of_variable("TMPDIR");
+  const std::string shared = (temp.empty() ? std::string("/tmp") : temp) + "/corvanta-" + std::to_string(geteuid());
+  if (free_or_ours(shared)) return shared;
+  // Anyone may make folders in the temporary folder, and someone took the name first: the
+  // user's own cache folder, where nobody else can have made one.
+  std::string cache = absolute_folder_of_variable("XDG_CACHE_HOME");
+  if (cache.empty()) {
+    const std::string home = absolute_folder_of_variable("HOME");
+    if (home.empty()) return shared;
+    cache = home + "/.cache";
+  }
+  return cache + "/corvanta";
 }
 
 std::string server_socket_path() { return server_socket_folder() + "/server"; }

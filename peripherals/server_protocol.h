@@ -19,7 +19,9 @@ inline constexpr size_t server_line_limit = 65536;
 inline constexpr int32_t getmem_arr_limit = 16383;
 
 // The socket's folder: "corvanta" in $XDG_RUNTIME_DIR, else "corvanta-<uid>" in the
-// temporary folder ($TMPDIR, else /tmp). Only the user may enter it.
+// temporary folder ($TMPDIR, else /tmp) unless something other than a folder of this user is
+// there already, and then "corvanta" in the user's cache folder ($XDG_CACHE_HOME, else
+// ~/.cache). Only the user may enter it.
 std::string server_socket_folder();
 // The socket itself: "server" in that folder.
 std::string server_socket_path();

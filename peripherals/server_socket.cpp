@@ -46,6 +46,16 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// Makes the missing folders above `folder`, private as a new cache folder should be; a failure
+// shows when the folder itself is made.
+void make_parents(const std::string& folder) {
+  const std::string parent = folder_of(folder);
+  struct stat status {};
+  if (parent == folder || ::lstat(parent.c_str(), &status) == 0) return;
+  make_parents(parent);
+  ::mkdir(parent.c_str(), 0700);
+}
+
 }  // namespace
 
 // One client: the bytes of its unfinished request lines and of its answers not yet sent.
@@ -237,6 +247,7 @@ bool ServerSocket::listen(const std::string& path, uid_t clients) {
   if (!socket_address(path, address)) return fail("the socket path is too long: " + path);
 
   const std::string folder = folder_of(path);
+  make_parents(folder);
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return fail(system_error("cannot make " + folder));
   const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder_fd < 0) return fail(system_error(folder + " is not a folder"));

@@ -32,10 +32,10 @@ class ServerSocket : public QObject {
   ServerSocket& operator=(const ServerSocket&) = delete;
 
   // Listens at `path`, for connections of the user `clients` (the program's own but in tests).
-  // The folder is made, or must be a folder of the program's user and not a link; its mode
-  // becomes 0700. A socket file left by a program that ended is replaced; one that still
-  // answers is another running server and is left alone. False, with the reason in error(),
-  // when nothing listens.
+  // The folder is made (with the folders above it that are missing), or must be a folder of
+  // the program's user and not a link; its mode becomes 0700. A socket file left by a program that ended is replaced;
+  // one that still answers is another running server and is left alone. False, with the reason in error(), when nothing
+  // listens.
   bool listen(const std::string& path, uid_t clients = geteuid());
   const std::string& error() const { return error_; }
   size_t connection_count() const { return connections_.size(); }

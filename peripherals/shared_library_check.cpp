@@ -86,9 +86,13 @@ std::string shared_library_fault(std::string_view image) {
 }
 
 std::string shared_library_file_fault(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
+  // Opening a named pipe waits for a writer, and opening a device can act on it: only a
+  // regular file is opened, without waiting in case it has just been replaced by a pipe.
   struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::strerror(errno);
+  if (!S_ISREG(status.st_mode)) return not_a_library;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
   std::string fault;
   if (::fstat(fd, &status) != 0) {
     fault = std::strerror(errno);

@@ -1,5 +1,6 @@
 // The one file writer: a save replaces the old file whole or not at all, leaves no temporary
-// file, writes through a symbolic link to the file it names and keeps the old permissions.
+// file, writes through a symbolic link to the file it names, keeps the old permissions and
+// refuses a file marked read-only.
 #include "foundation/output_file.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,22 @@ TEST_F(OutputFile, TheNewFileKeepsTheOldPermissions) {
   ::umask(mask);
   EXPECT_EQ(fs::status(folder / "fresh.txt").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+// The refusal comes from the mode bits, so it holds for root too, whose writes the system
+// lets through.
+TEST_F(OutputFile, AFileMarkedReadOnlyIsRefusedAndKept) {
+  const fs::path path = make("rom.asm", "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(write_file_atomically(path, "new"),
+            "The file \"" + path.string() + "\" could not be written. Permission denied.");
+  EXPECT_EQ(read(path), "old");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(entries(), 1u);
+
+  fs::create_symlink(path, folder / "link.asm");  // through a link, too
+  EXPECT_NE(write_file_atomically(folder / "link.asm", "new"), "");
+  EXPECT_EQ(read(path), "old");
 }
 
 }  // namespace

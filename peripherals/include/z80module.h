@@ -8,7 +8,10 @@
  * A module library exports the five functions declared at the end of this file. The user
  * registers the library once (Tools - External Modules - Register Module), which records the
  * library's name with the library's absolute path, and then enters "Name.Object" into a slot.
- * Corvanta loads only libraries that the user registered this way.
+ * Corvanta loads only libraries that the user registered this way. Before it loads a library
+ * into itself, it loads it once on trial in a process of its own and reads the exports there
+ * (z80mod_abi_version, z80mod_name, z80mod_object_names), so the library's start-up code and
+ * those three functions also run in that process.
  *
  * Every function of this interface returns a status: 0 (Z80MOD_OK) is success. A module
  * method that returns anything else has failed: Corvanta puts its two arguments back as they

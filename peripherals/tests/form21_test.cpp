@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "damaged_libraries.h"
 #include "foundation/windows/form03_info_popup.h"
 #include "foundation/windows/form07_input_box.h"
 #include "foundation/windows/form08_message_box.h"
@@ -18,6 +19,7 @@
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/form1.h"
 #include "peripherals/form21_external_modules.h"
+#include "peripherals/module_trial_load.h"
 
 namespace corvanta {
 
@@ -40,10 +42,24 @@ class Form21Test : public QObject {
       box->Command1->click();
     });
   }
+  // The first copy of the test module with changed bytes that its trial load does not survive
+  // (about one in four); which one depends on the build.
+  std::string copy_ending_the_loader(const std::string& image) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+      const std::string bytes = changed_bytes(image, seed);
+      const std::string path = settings_.path(QStringLiteral("libchanged%1.so").arg(seed)).toStdString();
+      write_bytes(path, bytes);
+      if (module_trial_fault(path).find("loading it on trial ended") != std::string::npos) return bytes;
+    }
+    return {};
+  }
   static QString notice() { return info_popup() ? info_popup()->Text1->toPlainText() : QString(); }
 
  private slots:
-  void initTestCase() { module_ = dlopen(TEST_MODULE_PATH, RTLD_NOW | RTLD_LOCAL); }
+  void initTestCase() {
+    module_ = dlopen(TEST_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    set_module_trial_program(MODULE_TRIAL_PROGRAM);
+  }
   void cleanupTestCase() { dlclose(module_); }
   void init() {
     settings_.reset();
@@ -148,6 +164,47 @@ class Form21Test : public QObject {
     QCOMPARE(notice(), QString("Module registered."));
     QCOMPARE(store().find_subkey_setting(module_libraries_subkey, "TestModule"), answer);
     QCOMPARE(store().get_setting("Last External Module Path", "?"), QFileInfo(answer).absolutePath() + "/");
+  }
+
+  // A damaged library in slot 1 is tried in a process of its own before the start loads it:
+  // the start shows the slot's message, connects slot 2 and goes on. Loaded into the program,
+  // each damaged copy ends it, and a named pipe makes it wait for a writer.
+  void theStartRefusesADamagedLibraryAndGoesOn_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const std::string image = file_bytes(TEST_MODULE_PATH);
+    const auto as_bytes = [](const std::string& bytes) { return QByteArray(bytes.data(), qsizetype(bytes.size())); };
+    const QString on_trial = "is not a module library: loading it on trial ended";
+    QTest::newRow("zeros from 1 KB") << as_bytes(zero_tail(image, 1024)) << on_trial;
+    QTest::newRow("zeros from 8 KB") << as_bytes(zero_tail(image, 8 * 1024)) << on_trial;
+    const std::string changed = copy_ending_the_loader(image);
+    QVERIFY(!changed.empty());
+    QTest::newRow("16 changed bytes") << as_bytes(changed) << on_trial;
+    QTest::newRow("named pipe") << QByteArray() << "could not be loaded as a module library: not a shared library.";
+  }
+  void theStartRefusesADamagedLibraryAndGoesOn() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const std::string path = settings_.path("libdamaged.so").toStdString();
+    QFile::remove(QString::fromStdString(path));  // a new file each time, never one loaded before
+    std::optional<PipeGuard> pipe;
+    if (bytes.isEmpty()) pipe.emplace(path);
+    else write_bytes(path, bytes.toStdString());
+    store().save_subkey_setting(module_libraries_subkey, "Damaged", QString::fromStdString(path));
+    store().save_setting("External Module 1", "Damaged.Recorder");
+    store().save_setting("External Module 2", "TestModule.Recorder");
+    QString message;
+    when_modal_shows([&message](QWidget* dialog) {
+      auto* box = qobject_cast<Form08*>(dialog);
+      message = box->txt_title->toPlainText();
+      box->Command1->click();
+    });
+    Form1 w;
+    if (pipe) QVERIFY(!pipe->blocked());
+    QVERIFY2(message.startsWith("Could not establish connection with External Module 1."), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(take_log(), std::string("Recorder.create;"));
+    QVERIFY(w.peripheral_windows().modules().host().slot(2).ext_module_object);
   }
 
   void aModulePressingNmiDuringABlockInstructionGetsItAfterTheInstruction() {

@@ -1,6 +1,7 @@
 // The external modules over a bare machine: the five slots with shared-library objects, the
-// automation class they call back into, a registry that knows the test module, and a bus that
-// hands every data access to the slots. The test module's log is read through its own export.
+// automation class they call back into, a registry that knows the test module, the trial load
+// of the build tree, and a bus that hands every data access to the slots. The test module's log is read through its own
+// export.
 #pragma once
 
 #include <dlfcn.h>
@@ -14,6 +15,7 @@
 #include "map_settings.h"
 #include "peripherals/library_modules.h"
 #include "peripherals/module_host.h"
+#include "peripherals/module_trial_load.h"
 #include "peripherals/server_table.h"
 #include "quiet_bus.h"
 
@@ -57,6 +59,7 @@ struct Press {
 class ModuleRig : public ServerHost {
  public:
   ModuleRig() {
+    set_module_trial_program(MODULE_TRIAL_PROGRAM);
     m->peripherals = &bus;
     m->devices.prompt_before_in = false;
     registry.paths["TestModule"] = TEST_MODULE_PATH;

@@ -10,12 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QtTest>
 #include <cstring>
+#include <optional>
 
 #include "foundation/windows/click_label.h"
+#include "foundation/windows/form03_info_popup.h"
+#include "foundation/windows/info_popup.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/form1.h"
@@ -323,6 +327,46 @@ class PeripheralWindowsTest : public QObject {
     QCOMPARE(int(m.memory[100]), 5);
     ::close(client);
     item(w, "menustop")->trigger();
+  }
+
+  // Without a runtime folder, and with the socket folder's name in the temporary folder taken
+  // (here by a link), the server listens in the user's cache folder; when it cannot listen at
+  // all, the program says so.
+  void theServerMovesToTheCacheFolderAndANoticeSaysWhenItCannotStart() {
+    QTemporaryDir temp;
+    const char* names[] = {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"};
+    std::vector<std::optional<QByteArray>> kept;
+    for (const char* name : names)
+      kept.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    const auto restore = qScopeGuard([&] {
+      for (size_t i = 0; i < std::size(names); ++i) {
+        if (kept[i]) qputenv(names[i], *kept[i]);
+        else qunsetenv(names[i]);
+      }
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", temp.path().toUtf8());
+    qputenv("XDG_CACHE_HOME", temp.filePath("home/cache").toUtf8());
+    QVERIFY(QFile::link(temp.path(), temp.filePath(QStringLiteral("corvanta-%1").arg(::geteuid()))));
+    if (info_popup()) delete info_popup();
+    {
+      Form1 w;
+      w.peripheral_windows().serve_outside_programs();
+      QVERIFY(QFileInfo(temp.filePath("home/cache/corvanta/server")).exists());
+      QVERIFY(!info_popup());
+    }
+    QFile runtime(temp.filePath("runtime"));  // a file where the runtime folder should be
+    QVERIFY(runtime.open(QIODevice::WriteOnly));
+    runtime.close();
+    qputenv("XDG_RUNTIME_DIR", runtime.fileName().toUtf8());
+    {
+      Form1 w;
+      w.peripheral_windows().serve_outside_programs();
+      QVERIFY(info_popup());
+      QCOMPARE(info_popup()->Text1->toPlainText(),
+               "The server for outside programs could not start: cannot make " + runtime.fileName() +
+                   "/corvanta: Not a directory. Outside programs such as corvanta-call cannot reach this program.");
+    }
   }
 
   void videoCellsTakeTypedCharactersAndWrapPastFFFFh() {

@@ -5,11 +5,14 @@
 #include "peripherals/server_protocol.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bare_server_host.h"
 
@@ -106,37 +109,79 @@ TEST_F(Protocol, ATextAnswerStaysOneLine) {
   EXPECT_EQ(answer("getinst"), "ok");
 }
 
+// The variables that choose the socket's folder, set for a test and restored after it.
+class SocketFolderVariables : public ::testing::Test {
+ protected:
+  SocketFolderVariables() {
+    for (const char* name : names_) {
+      const char* value = std::getenv(name);
+      kept_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+  }
+  ~SocketFolderVariables() override {
+    for (size_t i = 0; i < std::size(names_); ++i) set(names_[i], kept_[i] ? kept_[i]->c_str() : nullptr);
+  }
+  static void set(const char* name, const char* value) {
+    if (value) ::setenv(name, value, 1);
+    else ::unsetenv(name);
+  }
+
+ private:
+  static constexpr const char* names_[] = {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME", "HOME"};
+  std::vector<std::optional<std::string>> kept_;
+};
+
 struct Folders {
   const char* runtime;  // XDG_RUNTIME_DIR, nullptr = unset
   const char* temp;     // TMPDIR, nullptr = unset
   std::string socket;   // with <uid> for the user id
 };
 
-TEST(ServerSocketPath, IsInTheRuntimeFolderElseInAFolderOfTheUserUnderTheTemporaryOne) {
+TEST_F(SocketFolderVariables, TheSocketIsInTheRuntimeFolderElseInAFolderOfTheUserUnderTheTemporaryOne) {
   const std::string uid = std::to_string(geteuid());
   const Folders cases[] = {
       {"/run/user/7", nullptr, "/run/user/7/corvanta/server"},
       {"/run/user/7//", "/var/tmp", "/run/user/7/corvanta/server"},
       {nullptr, nullptr, "/tmp/corvanta-" + uid + "/server"},
-      {nullptr, "/var/tmp/", "/var/tmp/corvanta-" + uid + "/server"},
+      {nullptr, "/nonexistent/tmp/", "/nonexistent/tmp/corvanta-" + uid + "/server"},
       {"relative/run", "relative/tmp", "/tmp/corvanta-" + uid + "/server"},
   };
-  const auto keep = [](const char* name) -> std::optional<std::string> {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  };
-  const auto set = [](const char* name, const char* value) {
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  };
-  const std::optional<std::string> runtime = keep("XDG_RUNTIME_DIR"), temp = keep("TMPDIR");
   for (const Folders& c : cases) {
     set("XDG_RUNTIME_DIR", c.runtime);
     set("TMPDIR", c.temp);
     EXPECT_EQ(server_socket_path(), c.socket) << (c.runtime ? c.runtime : "(unset)");
   }
-  set("XDG_RUNTIME_DIR", runtime ? runtime->c_str() : nullptr);
-  set("TMPDIR", temp ? temp->c_str() : nullptr);
+}
+
+// Anyone may make "corvanta-<uid>" in the temporary folder first; then the socket goes to the
+// user's own cache folder.
+TEST_F(SocketFolderVariables, ANameTakenInTheTemporaryFolderSendsTheSocketToTheUsersCacheFolder) {
+  char made[] = "/tmp/corvanta-socket-folder-XXXXXX";
+  ASSERT_NE(::mkdtemp(made), nullptr);
+  const std::string temp = made;
+  const std::string shared = temp + "/corvanta-" + std::to_string(geteuid());
+  set("XDG_RUNTIME_DIR", nullptr);
+  set("TMPDIR", temp.c_str());
+  set("XDG_CACHE_HOME", "/home/someone/.cache-elsewhere/");
+  set("HOME", "/home/someone");
+  const std::string in_cache = "/home/someone/.cache-elsewhere/corvanta";
+
+  EXPECT_EQ(server_socket_folder(), shared);  // nothing there yet
+  ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+  EXPECT_EQ(server_socket_folder(), shared);  // the user's own
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(shared.c_str(), 4242, 4242), 0);
+    EXPECT_EQ(server_socket_folder(), in_cache) << "another user's folder";
+  }
+  ASSERT_EQ(::rmdir(shared.c_str()), 0);
+  ASSERT_EQ(::symlink(temp.c_str(), shared.c_str()), 0);
+  EXPECT_EQ(server_socket_folder(), in_cache) << "a link";
+  set("XDG_CACHE_HOME", nullptr);
+  EXPECT_EQ(server_socket_folder(), "/home/someone/.cache/corvanta");
+  set("HOME", nullptr);
+  EXPECT_EQ(server_socket_folder(), shared);  // nowhere else to go: listening there fails
+  ASSERT_EQ(::unlink(shared.c_str()), 0);
+  ASSERT_EQ(::rmdir(made), 0);
 }
 
 }  // namespace

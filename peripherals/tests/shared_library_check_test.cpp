@@ -7,20 +7,14 @@
 
 #include <QTemporaryDir>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "damaged_libraries.h"
 #include "module_rig.h"
 #include "peripherals/shared_library_check.h"
 
 namespace corvanta {
 namespace {
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class LibraryCheck : public ::testing::Test, public ModuleRig {
  protected:
@@ -31,7 +25,7 @@ class LibraryCheck : public ::testing::Test, public ModuleRig {
   // The bytes written as a library file and registered; the registry's answer.
   std::string register_copy(const std::string& bytes, std::string& error) {
     const std::string path = folder.filePath("libcopy.so").toStdString();
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    write_bytes(path, bytes);
     return libraries.register_library(path, error);
   }
   template <typename Field>

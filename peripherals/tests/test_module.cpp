@@ -1,8 +1,12 @@
 // A module library for the tests. Each object name is one behaviour; every call is written to
 // a log that the tests read through testmod_take_log (they open this same library, so they
-// share its log). Built three times: as it is, with another interface version, and without
-// z80mod_create.
+// share its log). Built five times: as it is, with another interface version, without
+// z80mod_create, and two that a program loading them would not survive: one whose loading
+// never ends and one whose loading ends its process with the status 0.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -105,6 +109,15 @@ const z80mod_methods quiet = {silent_call,   silent_access, silent_access, silen
 
 const char* const names[] = {"Recorder",    "Answer11",    "Answer22",    "AnswerBig", "Mover",   "Failing",
                              "ServerProbe", "Interrupter", "RefreshOnly", "Quiet",     "Refused", nullptr};
+
+#ifdef TESTMOD_HANG_ON_LOAD
+[[gnu::constructor]] void hang() {
+  for (;;) ::pause();
+}
+#endif
+#ifdef TESTMOD_EXIT_ON_LOAD
+[[gnu::constructor]] void end_the_process() { std::exit(0); }
+#endif
 
 }  // namespace
 
