@@ -55,13 +55,14 @@ std::string& trial_program() {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The faults that are the library's, kept with its version, and those of this process.
+// What a trial found ("" when the library passed). An answer about the library is kept with the
+// file's version; a trial that could not run is tried again next time.
 struct TrialOutcome {
   std::string fault;
   bool about_the_library;
 };
 
-TrialOutcome spawn_failed(const std::string& path, const std::string& why) {
+TrialOutcome not_tried(const std::string& path, const std::string& why) {
   return {"The file " + quoted(path) + " could not be loaded as a module library: " + why + ".", false};
 }
 
@@ -72,7 +73,7 @@ TrialOutcome refused(const std::string& path, const std::string& why) {
 // Starts the trial program on the library and waits, at most for the limit, for its end.
 TrialOutcome run_trial(const std::string& path) {
   const std::string& program = trial_program();
-  if (program.empty()) return spawn_failed(path, "the folder of this program is unknown");
+  if (program.empty()) return not_tried(path, "the folder of this program is unknown");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -94,8 +95,8 @@ TrialOutcome run_trial(const std::string& path) {
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawn_error != 0)
-    return spawn_failed(
-        path, "the trial program " + quoted(program) + " could not be started: " + std::strerror(spawn_error));
+    return not_tried(path,
+                     "the trial program " + quoted(program) + " could not be started: " + std::strerror(spawn_error));
 
   // A good library is done within a few milliseconds: look often at first, then less often.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(module_trial_limit_seconds);
@@ -105,7 +106,7 @@ TrialOutcome run_trial(const std::string& path) {
     const pid_t ended = ::waitpid(pid, &status, WNOHANG);
     if (ended == pid) break;
     if (ended < 0 && errno != EINTR)
-      return spawn_failed(path, std::string("the trial load could not be followed: ") + std::strerror(errno));
+      return not_tried(path, std::string("the trial load could not be followed: ") + std::strerror(errno));
     if (std::chrono::steady_clock::now() >= deadline) {
       ::kill(-pid, SIGKILL);
       while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
@@ -127,8 +128,7 @@ TrialOutcome run_trial(const std::string& path) {
 
 std::string module_trial_fault(const std::string& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0)
-    return "The file " + quoted(path) + " could not be loaded as a module library: " + std::strerror(errno) + ".";
+  if (::stat(path.c_str(), &status) != 0) return not_tried(path, std::strerror(errno)).fault;
   const FileVersion file{status.st_dev, status.st_ino, status.st_size,
                          int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
   const auto known = verdicts().find(path);
