@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/editor/editor_control.h"
@@ -34,9 +35,12 @@ HelpPanel::HelpPanel(QWidget* editor, std::function<double()> dpi_factor)
     hpanellab[i] = new QLabel(this);
     hpanellab[i]->installEventFilter(this);
   }
-  hpanelup = new QLabel("<", this);
-  hpaneldown = new QLabel(">", this);
-  for (QLabel* arrow : {hpanelup, hpaneldown}) arrow->installEventFilter(this);
+  hpanelup = new QLabel(QStringLiteral("\u25B2"), this);    // ▲
+  hpaneldown = new QLabel(QStringLiteral("\u25BC"), this);  // ▼
+  for (QLabel* arrow : {hpanelup, hpaneldown}) {
+    arrow->setAlignment(Qt::AlignCenter);
+    arrow->installEventFilter(this);
+  }
   editor->installEventFilter(this);
   hide();
 }
@@ -50,11 +54,14 @@ void HelpPanel::show_help_panel(int32_t rows, int32_t kind) {
   int widest = 0;
   for (const QString& line : model.lines()) widest = std::max(widest, metrics.horizontalAdvance(line));
   width_ = scaled(20) + widest;
+  // Rows are 12 design pixels apart, or as far as the font's lines are, so that no descender is cut.
+  row_height_ = std::max(scaled(13), metrics.height());
+  const int pitch = std::max(scaled(12), metrics.height());
   for (int i = 0; i < HelpPanelModel::kMaxRows; ++i) {
     hpanellab[i]->setVisible(i < model.rows());
-    hpanellab[i]->setGeometry(scaled(4), scaled(4 + 12 * i), hpanellab[i]->width(), scaled(13));
+    hpanellab[i]->setGeometry(scaled(4), scaled(4) + pitch * i, hpanellab[i]->width(), row_height_);
   }
-  resize(width(), scaled(4 + 12 * (model.rows() - 1)) + scaled(21));
+  resize(width(), scaled(4) + pitch * (model.rows() - 1) + row_height_ + scaled(8));
   fill_help_panel();
   kind_ = kind;
   const bool original = help_panel_mode == 1;
@@ -84,10 +91,11 @@ void HelpPanel::layout_help_panel() {
   // Insert lists stand near the top of the editor, notes and navigation lists in its lower corner.
   int top = y();
   if (placed_) top = kind_ == kHelpInsert ? scaled(75) : editor->height() - height() - scaled(20);
-  setGeometry(editor->width() - width_ - scaled(31), top, width_ + scaled(12), height());
-  const int last_row = model.rows() - 1;
-  hpanelup->setGeometry(width_, scaled(4), scaled(6), scaled(13));
-  hpaneldown->setGeometry(width_, scaled(4 + 12 * last_row), scaled(6), scaled(13));
+  const int arrow_width = std::max(scaled(6), hpaneldown->sizeHint().width());
+  setGeometry(editor->width() - width_ - scaled(31), top, width_ + scaled(6) + arrow_width, height());
+  const int last_row = std::max(0, model.rows() - 1);
+  hpanelup->setGeometry(width_, hpanellab[0]->y(), arrow_width, row_height_);
+  hpaneldown->setGeometry(width_, hpanellab[last_row]->y(), arrow_width, row_height_);
   setVisible(shown_);
 }
 

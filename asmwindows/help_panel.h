@@ -59,6 +59,7 @@ class HelpPanel : public QFrame {
   bool shown_ = false;
   int32_t kind_ = 0;
   int32_t width_ = 0;
+  int row_height_ = 13;
   bool placed_ = false;
 };
 

@@ -183,10 +183,10 @@ void Form004::Command1_Click() {
     show_error(QStringLiteral("Printing font not selected."));
     return;
   }
+  // What the list shows is what prints, and so what is stored: a name that is not installed here
+  // gives way to the family the list put in its place.
   dlg_printer_device = combo_printer->currentText();
-  // The stored name stays while the user keeps the family it is printed with.
-  if (combo_font->currentText() != installed_family(dlg_font_name, FontRole::monospace))
-    dlg_font_name = combo_font->currentText();
+  dlg_font_name = combo_font->currentText();
   QString pdf_path;
   if (dlg_printer_device == QLatin1String(kPdfFileEntry)) {
     pdf_path = choose_pdf_path(this);

@@ -163,7 +163,7 @@ void Form09::lab_save_Click() {
         product_caption());
     return;
   }
-  my_msgbox(QStringLiteral("File saved:\r\n") + saved.path, 0, product_caption());
+  my_msgbox(QStringLiteral("File saved:\r\n") + saved.path, kPlainMessage, product_caption());
 }
 
 }  // namespace corvanta

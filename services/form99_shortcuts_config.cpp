@@ -18,9 +18,6 @@ namespace {
 
 constexpr int design_width = 6615;
 constexpr int design_height = 3420;
-// The preview keeps the room of three lines, so that choosing the line count moves no control
-// away from under the pointer.
-constexpr int preview_band = 795;
 
 // The texts of the status line.
 QString line_count_text(int lines) {
@@ -198,9 +195,8 @@ void Form99::cancel() {
 void Form99::layout_config_shortcut_frame() {
   state_.panel_slots = load_shortcut_frame(store_, state_.commands.shortcut_command_count);
   const int height = shortframe->layout_panel(state_.panel_slots, state_.commands, 1.0, true);
-  const int band = std::max(height, twips_to_pixels(preview_band));
-  shift_controls(band - state_.shortcut_config_frame_height);
-  state_.shortcut_config_frame_height = band;
+  shift_controls(height - state_.shortcut_config_frame_height);
+  state_.shortcut_config_frame_height = height;
   state_.shortcut_frame_width = shortframe->width();
   state_.shortcut_line_extent = shortframe->line_extents();
 }

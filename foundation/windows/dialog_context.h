@@ -13,7 +13,7 @@ struct DialogContext {
   int32_t dialog_busy = 0;    // 1 while a message box or an input box is shown
   QString dialog_text;        // the message or the prompt
   QString dialog_value;       // input box: the default text in, the typed text out
-  int32_t msgbox_style = 0;   // 0 OK, 3 Yes/No/Cancel, 4 Yes/No, 16 error, 64 information
+  int32_t msgbox_style = 0;   // 0 OK, 3 Yes/No/Cancel, 4 Yes/No, 16 error, 48 exclamation, 64 information
   int32_t msgbox_result = 0;  // 1 OK, 2 Cancel, 6 Yes, 7 No; 0 when the box was not shown
   bool input_cancelled = false;
 

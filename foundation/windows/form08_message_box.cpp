@@ -74,6 +74,7 @@ Form08::Form08(DialogContext& context, QWidget* parent) : QDialog(parent), conte
   img_info = make_icon(this, "img_info", QStyle::SP_MessageBoxInformation);
   img_ask = make_icon(this, "img_ask", QStyle::SP_MessageBoxQuestion);
   img_err = make_icon(this, "img_err", QStyle::SP_MessageBoxCritical);
+  img_warn = make_icon(this, "img_warn", QStyle::SP_MessageBoxWarning);
 
   lab_title = new QLabel(this);
   lab_title->setObjectName(QStringLiteral("lab_title"));
@@ -186,6 +187,7 @@ void Form08::prepare_display() {
       break;
     }
     case 16: img_err->show(); break;
+    case 48: img_warn->show(); break;
     case 64: img_info->show(); break;
     default: break;
   }

@@ -36,6 +36,7 @@ class Form08 : public QDialog {
   QLabel* img_info;
   QLabel* img_ask;
   QLabel* img_err;
+  QLabel* img_warn;  // the exclamation mark of style 48
 
  public slots:
   void reject() override;

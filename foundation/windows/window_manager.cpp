@@ -35,15 +35,20 @@ WindowRegistry& window_registry() {
 
 namespace {
 
-// Changing a window flag hides a shown window; show it again where it was.
+// Changing a window flag hides a shown window and makes a new native one, which the window
+// manager would frame with its outer corner where the inside was: the window would move by its
+// title bar and border each time. It is shown again with its inside where it was.
 void set_on_top_hint(QWidget* window, bool on) {
   if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) {
     if (on) window->raise();
     return;
   }
   const bool shown = window->isVisible();
+  const QRect inside = window->geometry();
   window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (shown) window->show();
+  if (!shown) return;
+  window->setGeometry(inside);
+  window->show();
 }
 
 }  // namespace

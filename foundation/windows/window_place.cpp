@@ -55,27 +55,31 @@ QRect first_area() {
   return screen ? screen->availableGeometry() : QRect();
 }
 
-// The corners of the open windows, taken with the same frame as the new window's, so that one
-// placed earlier by the same estimate compares equal.
-QList<QPoint> open_corners(const QWidget* except, const QMargins& margins) {
-  QList<QPoint> corners;
-  for (const QWidget* window : QApplication::topLevelWidgets())
-    if (window != except && window->isVisible() && is_user_window(window))
-      corners << window->geometry().topLeft() - QPoint(margins.left(), margins.top());
-  return corners;
+QRect frame_of(const QWidget* window, const QMargins& margins) {
+  return margins_of(window).isNull() ? window->geometry().marginsAdded(margins) : window->frameGeometry();
 }
 
-// The main window's frame, which the other windows' first places keep clear of.
-QRect main_frame_beside(const QWidget* window) {
+// The frames of the open windows, those not yet framed by the window manager estimated as the
+// new window's is.
+QList<QRect> open_frames(const QWidget* except, const QMargins& margins) {
+  QList<QRect> frames;
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window != except && window->isVisible() && !window->isMinimized() && is_user_window(window))
+      frames << frame_of(window, margins);
+  return frames;
+}
+
+// The main window's frame, whose title and menu bars the other windows' first places keep clear of.
+QRect main_frame_beside(const QWidget* window, const QMargins& margins) {
   const QWidget* main = window_registry().main_window;
   if (!main || main == window || !main->isVisible()) return {};
-  return main->geometry().marginsAdded(frame_margins(main));
+  return frame_of(main, margins);
 }
 
 void place_first(QWidget* window, window_number n) {
   const QMargins margins = frame_margins(window);
-  const QRect frame = first_frame(n, window->size().grownBy(margins), first_area(), open_corners(window, margins),
-                                  main_frame_beside(window));
+  const QRect frame = first_frame(n, window->size().grownBy(margins), first_area(), open_frames(window, margins),
+                                  main_frame_beside(window, margins));
   window->setGeometry(frame.marginsRemoved(margins));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace corvanta {
@@ -68,23 +70,66 @@ constexpr QPoint cascade_origin(200, 123);  // the tool windows' default place, 
 constexpr int cascade_step = 28;
 constexpr int cascade_column = 140;
 constexpr int cascade_tries = 100;
+// The title bar and menu bar of a window: what a window opened over it should leave in sight.
+constexpr int top_strip = 56;
 
-bool taken(const QPoint& corner, const QList<QPoint>& open_corners) {
-  return std::any_of(open_corners.begin(), open_corners.end(), [&](const QPoint& other) {
+bool taken(const QPoint& corner, const QList<QRect>& open_frames) {
+  return std::any_of(open_frames.begin(), open_frames.end(), [&](const QRect& other) {
     return std::abs(other.x() - corner.x()) < cascade_step / 2 && std::abs(other.y() - corner.y()) < cascade_step / 2;
   });
 }
 
-// A design place below or beside the main window that the screen is too small for would be pushed
-// onto the main window, which comes forward at every program load and hides it: the window goes
-// just below the main window or just right of it instead, the first that fits whole.
-QRect clear_of_main(const QRect& pushed, const QRect& main_frame, const QRect& area) {
-  if (main_frame.isEmpty() || !pushed.intersects(main_frame)) return pushed;
-  const QRect beside[] = {QRect(QPoint(pushed.left(), main_frame.bottom() + 1), pushed.size()),
-                          QRect(QPoint(main_frame.right() + 1, pushed.top()), pushed.size())};
-  for (const QRect& frame : beside)
-    if (area.contains(frame)) return frame;
-  return pushed;
+QRect top_strip_of(const QRect& frame) {
+  return QRect(frame.topLeft(), QSize(frame.width(), std::min(frame.height(), top_strip)));
+}
+
+// How much a frame and the open windows would hide of each other: the title and menu bars of the
+// main window, those of the others (a bar the new window covers, or its own bar under a window
+// that comes forward later), how many windows it covers and how many pixels of them. Less is
+// better, in that order.
+using Hidden = std::tuple<int, int, int, long long>;
+
+Hidden covered(const QRect& frame, const QList<QRect>& open_frames, const QRect& main_frame) {
+  int main_bars = 0, bars = 0, windows = 0;
+  long long pixels = 0;
+  for (const QRect& other : open_frames) {
+    const long long shared = overlap(frame, other);
+    if (shared == 0) continue;
+    ++windows;
+    pixels += shared;
+    const bool hides_a_bar = frame.intersects(top_strip_of(other)) || other.intersects(top_strip_of(frame));
+    if (hides_a_bar) ++(other == main_frame ? main_bars : bars);
+  }
+  return {main_bars, bars, windows, pixels};
+}
+
+long long corner_distance(const QPoint& a, const QPoint& b) {
+  const long long dx = a.x() - b.x(), dy = a.y() - b.y();
+  return dx * dx + dy * dy;
+}
+
+// The spots worth trying, wholly on the area. A free frame slid left and up until it meets an
+// edge stands against the area's edge or an open window's, so the edges on each side find every
+// free place there is (the wanted frame's own coordinates add the slides along one axis); the
+// cascade's steps add places that leave the title bars below them in sight.
+QList<QRect> spots(const QRect& wanted, const QRect& area, const QList<QRect>& open_frames) {
+  const QSize size = wanted.size();
+  QList<int> lefts{wanted.left(), area.left(), area.right() + 1 - size.width()};
+  QList<int> tops{wanted.top(), area.top(), area.bottom() + 1 - size.height()};
+  for (const QRect& other : open_frames) {
+    lefts << other.right() + 1 << other.left() - size.width();
+    tops << other.bottom() + 1 << other.top() - size.height();
+  }
+  QList<QRect> found;
+  for (const int top : tops)
+    for (const int left : lefts)
+      if (area.contains(QRect(QPoint(left, top), size))) found << QRect(QPoint(left, top), size);
+  const int rows = std::max(1, (area.height() - cascade_origin.y() - size.height()) / cascade_step + 1);
+  for (int k = 0; k < cascade_tries; ++k) {
+    const QPoint step((k % rows) * cascade_step + (k / rows) * cascade_column, (k % rows) * cascade_step);
+    found << fit_on_screen(QRect(area.topLeft() + cascade_origin + step, size), {area});
+  }
+  return found;
 }
 
 }  // namespace
@@ -114,26 +159,29 @@ std::optional<QPoint> design_offset(window_number n) {
   return std::nullopt;
 }
 
-QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QPoint>& open_corners,
+QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QRect>& open_frames,
                   const QRect& main_frame) {
-  const QList<QRect> areas{area};
+  QRect wanted(area.topLeft() + cascade_origin, frame_size);
   if (const auto offset = design_offset(n)) {
     const int left = offset->x() >= 0 ? area.left() + offset->x() : area.right() + 1 + offset->x() - frame_size.width();
     const int top = offset->y() >= 0 ? area.top() + offset->y() : area.bottom() + 1 + offset->y() - frame_size.height();
-    const QRect design(QPoint(left, top), frame_size);
-    QRect placed = fit_on_screen(design, areas);
-    if (placed != design) placed = clear_of_main(placed, main_frame, area);
-    if (!taken(placed.topLeft(), open_corners)) return placed;
+    wanted = QRect(QPoint(left, top), frame_size);
   }
-  const int rows = std::max(1, (area.height() - cascade_origin.y() - frame_size.height()) / cascade_step + 1);
-  QRect first;
-  for (int k = 0; k < cascade_tries; ++k) {
-    const QPoint step((k % rows) * cascade_step + (k / rows) * cascade_column, (k % rows) * cascade_step);
-    const QRect placed = fit_on_screen(QRect(area.topLeft() + cascade_origin + step, frame_size), areas);
-    if (k == 0) first = placed;
-    if (!taken(placed.topLeft(), open_corners)) return placed;
+  wanted = fit_on_screen(wanted, {area});
+  // The spot that hides least, the nearest to the wanted place of equals; never on an open
+  // window's corner, where the two title bars would be one.
+  QRect best = wanted;
+  std::optional<std::pair<Hidden, long long>> best_score;
+  for (const QRect& spot : spots(wanted, area, open_frames)) {
+    if (taken(spot.topLeft(), open_frames)) continue;
+    const std::pair<Hidden, long long> score{covered(spot, open_frames, main_frame),
+                                             corner_distance(spot.topLeft(), wanted.topLeft())};
+    if (!best_score || score < *best_score) {
+      best = spot;
+      best_score = score;
+    }
   }
-  return first;
+  return best;
 }
 
 }  // namespace corvanta

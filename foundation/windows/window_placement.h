@@ -1,8 +1,9 @@
 // Where windows go on the screens, as plain logic over rectangles: every window lies wholly on
-// one screen; a window opened for the first time takes its design place, and a window without
-// one (or whose place an open window already holds) the next free step of a cascade. Callers
-// pass frames (title bar and borders included) and the screens' available areas; whatever
-// checks the stored numbers runs before these functions.
+// one screen; a window opened for the first time covers as few open windows as it can: its
+// design place when that is free, else the free spot nearest to it, else the spot (beside an
+// open window or on a cascade) that leaves the most of them in use. Callers pass frames (title
+// bar and borders included) and the screens' available areas (less the panels the window
+// manager keeps); whatever checks the stored numbers runs before these functions.
 #pragma once
 
 #include <QList>
@@ -24,11 +25,13 @@ QRect fit_on_screen(const QRect& frame, const QList<QRect>& areas);
 // cascade.
 std::optional<QPoint> design_offset(window_number n);
 
-// The first frame of a window that has no stored place, fitted on the area. open_corners are the
-// frames' top-left corners of the windows already open; main_frame is the main window's frame
-// (empty when it is not up), which a window pushed off its design place by the screen's edge
-// keeps clear of where the area has room beside it.
-QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QPoint>& open_corners,
+// The first frame of a window that has no stored place, on the area. open_frames are the frames
+// of the windows already open, main_frame the main window's among them (empty when it is not
+// up). The window goes to the free spot nearest its design place (or the cascade's start); where
+// no spot is free, to the one that hides the fewest title and menu bars (the main window's
+// first, a window's own included), then covers the fewest windows and the least of them; never
+// with its corner on an open window's.
+QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QRect>& open_frames,
                   const QRect& main_frame = {});
 
 }  // namespace corvanta

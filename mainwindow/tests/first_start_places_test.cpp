@@ -1,7 +1,7 @@
 // The first start on a screen of the size ctest gives (1920x1080, 1600x1000, 1366x768 or 1280x720,
 // offscreen): the main window and every tool window open wholly on the screen, each at a place of
-// its own, the windows with a design place at it, the help viewer in the screen's bottom right
-// corner, the Assembler clear of the main window.
+// its own, the main window at its design place, the help viewer in the screen's bottom right
+// corner where that is free, the Assembler clear of the main window.
 #include <QScreen>
 #include <QSet>
 #include <QtTest>
@@ -53,9 +53,14 @@ class FirstStartPlacesTest : public QObject {
     // At the design places, give or take the frame the window manager adds after placing.
     const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 40; };
     QVERIFY(near(main_window.frameGeometry().topLeft(), area.topLeft() + *design_offset(1)));
+    // The help viewer stands in the bottom right corner where no other window does.
     QWidget* help = window_registry().window(67);
     QVERIFY(help);
-    QVERIFY(near(help->frameGeometry().bottomRight(), area.bottomRight() + *design_offset(67)));
+    const QRect help_corner = first_frame(67, help->frameGeometry().size(), area, {});
+    bool corner_taken = false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != help && window->isVisible() && window->frameGeometry().intersects(help_corner)) corner_taken = true;
+    if (!corner_taken) QVERIFY(near(help->frameGeometry().bottomRight(), area.bottomRight() + *design_offset(67)));
     // The main window comes forward at every program load: the Assembler is not under it.
     QWidget* assembler = window_registry().window(17);
     QVERIFY(assembler);

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <optional>
+#include <tuple>
 
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
@@ -106,6 +107,23 @@ QStringList unreadable_texts(QWidget* window) {
   return found;
 }
 
+// The contrast a label's text has as painted: its background is the colour most of its pixels
+// have, its text the pixel that stands out most from that (a glyph's stem, drawn in full).
+double painted_contrast(QWidget* label) {
+  const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFF];
+  QRgb background = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) std::tie(background, most) = std::pair(it.key(), it.value());
+  double best = 1.0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    best = std::max(best, contrast_ratio(it.key(), background));
+  return best;
+}
+
 }  // namespace
 
 class ThemeContrastTest : public QObject {
@@ -172,6 +190,30 @@ class ThemeContrastTest : public QObject {
     QVERIFY2(found.isEmpty(),
              qPrintable(QStringLiteral("%1 texts below %2:1").arg(found.size()).arg(readable_contrast)));
     unload_all_windows();
+  }
+
+  // The main window's register values as they are painted, in every theme: the undocumented
+  // flags YF and XF have colours of their own.
+  void everyRegisterValueReadsAsPainted() {
+    Form1 main_window;
+    main_window.show();
+    QStringList found;
+    for (const ThemeRow& theme : theme_table()) {
+      settings_.store().save_setting(QStringLiteral("Color Theme"), QString::fromLatin1(theme.name));
+      load_color_theme(settings_.store());
+      apply_theme_all_windows(&main_window);
+      for (QLabel* value : main_window.panel().findChildren<QLabel*>()) {
+        if (!value->objectName().startsWith(QLatin1Char('q')) || value->text().isEmpty()) continue;
+        const double ratio = painted_contrast(value);
+        if (ratio < readable_contrast)
+          found << QStringLiteral("%1: %2 %3")
+                       .arg(QString::fromLatin1(theme.name), value->objectName())
+                       .arg(ratio, 0, 'f', 2);
+      }
+    }
+    for (const QString& text : found.mid(0, 40)) qWarning().noquote() << text;
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QStringLiteral("%1 values painted below %2:1").arg(found.size()).arg(readable_contrast)));
   }
 };
 

@@ -18,6 +18,7 @@
 #include "engine/z80_step.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/tests/message_answer.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
@@ -99,6 +100,18 @@ class TerminalZxWindowsTest : public QObject {
     store().save_setting("Simulation Rate", "1");
     store().save_setting_num("Prompt Before IN New", 0);
     window_registry().clear();
+  }
+
+  // A LOAD of the ROM with no tape in the buffer warns with the exclamation mark.
+  void anEmptyTapeWarns() {
+    Rig rig;
+    rig.windows.open_window(23);
+    const auto shown = answer_next_message();
+    ZxActions actions;
+    actions.tape_empty = true;
+    rig.windows.zx_actions(actions);
+    QVERIFY(shown->text.startsWith(QStringLiteral("Tape buffer is empty.")));
+    QCOMPARE(shown->picture, QStringLiteral("img_warn"));
   }
 
   void theTerminalsOpenAndServeTheBusOnlyWhileOpen() {

@@ -192,6 +192,22 @@ class Form004Test : public QObject {
     QCOMPARE(settings_.store().get_setting("Printer Device", ""), QStringLiteral("PDF File"));
   }
 
+  // A stored font that is not installed shows as the family it would print with; printing
+  // stores that family, so the setting names what the page is printed in.
+  void aMissingFontIsStoredAsTheFamilyTheListShows() {
+    settings_.store().save_setting("Printer Font Name", "No Such Font Family");
+    open_dialog();
+    const QString shown = form_->combo_font->currentText();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown != QStringLiteral("No Such Font Family"));
+    form_->combo_printer->setCurrentText(QStringLiteral("PDF File"));
+    form_->choose_pdf_path = [](QWidget*) { return QStringLiteral("/tmp/out.pdf"); };
+    QTest::mouseClick(form_->Command1, Qt::LeftButton);
+    QCOMPARE(print_.print_confirmed, 1);
+    QCOMPARE(print_.printer.font_name, shown);
+    QCOMPARE(settings_.store().get_setting("Printer Font Name", ""), shown);
+  }
+
   void theCloseBoxCancels() {
     open_dialog();
     print_.print_confirmed = 1;

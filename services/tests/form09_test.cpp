@@ -8,6 +8,7 @@
 #include "compiler_core/basic_keywords.h"
 #include "compiler_core/compiler_host.h"
 #include "foundation/windows/click_label.h"
+#include "foundation/windows/tests/message_answer.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/tests/dialog_answers.h"
 #include "services/form09_maker_panel.h"
@@ -98,11 +99,11 @@ class Form09Test : public QObject {
     QVERIFY(panel->tabla->toPlainText().startsWith(QStringLiteral("keyword (main): ")));
     QVERIFY(table_.asm_keyword_log.empty());
     QVERIFY(table_.asm_keyword_count() > 0);
-    auto shown = std::make_shared<QStringList>();
-    answer_dialogs(shown, {"ok"});
+    const auto shown = answer_next_message();
     panel->lab_save->clicked();
     const QString path = folder + QStringLiteral("/z80_asm_log.txt");
-    QCOMPARE(*shown, QStringList{QStringLiteral("File saved:\r\n") + path});
+    QCOMPARE(shown->text, QStringLiteral("File saved:\r\n") + path);
+    QCOMPARE(shown->picture, QString());  // a plain notice, without the OK picture
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();

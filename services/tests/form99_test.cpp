@@ -49,12 +49,8 @@ class Form99Test : public QObject {
     QVERIFY(!form->shortframe->isVisibleTo(form.get()));
     QCOMPARE(form->shortframe->height(), 0);
 
-    const int design_height = form->height();
-    const int status_top = form->lab_status->y();
     form->lab_lines[1]->clicked();
     QCOMPARE(form->lab_status->text(), QStringLiteral("Shortcuts panel with 1 line selected..."));
-    QCOMPARE(form->height(), design_height);  // the preview's room was kept from the start
-    QCOMPARE(form->lab_status->y(), status_top);
 
     form->lab_line1shortcut->clicked();
     QCOMPARE(form->config_pending_action, 1);
@@ -90,21 +86,24 @@ class Form99Test : public QObject {
     QCOMPARE(store().get_setting_num(QStringLiteral("Shortcut Frame Lines"), -1), 1);
   }
 
-  // The preview keeps the room of three lines: choosing the line count leaves every control
-  // under the pointer. The status line shows its texts whole, and a command just put on the
-  // panel shows selected in the list until the action ends.
-  void controlsStayPutTheStatusFitsAndTheChoiceShows() {
+  // The controls and the window's height move by the preview's own height: with the panel off
+  // "Add Line 1 Shortcut" stands at its design place, with n lines just below the preview. The
+  // status line shows its texts whole, and a command just put on the panel shows selected in the
+  // list until the action ends.
+  void controlsFollowThePreviewTheStatusFitsAndTheChoiceShows() {
     auto form = open();
-    const QRect two_lines = form->lab_lines[2]->geometry();
-    const int height = form->height();
-    QVERIFY(two_lines.top() >= form->shortframe->y() + twips_to_pixels(795));
+    const int off_height = form->height();
+    const QRect two_lines_off = form->lab_lines[2]->geometry();
+    QCOMPARE(form->lab_line1shortcut->y(), twips_to_pixels(120));
     const auto status_fits = [&form] {
       return form->lab_status->heightForWidth(form->lab_status->width()) <= form->lab_status->height();
     };
     for (int lines : {1, 3, 0, 2}) {
       form->lab_lines[lines]->clicked();
-      QCOMPARE(form->lab_lines[2]->geometry(), two_lines);
-      QCOMPARE(form->height(), height);
+      const int preview = lines == 0 ? 0 : form->shortframe->height();
+      QCOMPARE(form->lab_line1shortcut->y(), twips_to_pixels(120) + preview);
+      QCOMPARE(form->lab_lines[2]->geometry(), two_lines_off.translated(0, preview));
+      QCOMPARE(form->height(), off_height + preview);
       QVERIFY(status_fits());
     }
     form->lab_line1shortcut->clicked();

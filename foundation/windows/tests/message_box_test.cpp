@@ -95,7 +95,8 @@ class MessageBoxTest : public QObject {
     QTest::newRow("question") << 4 << "img_ask" << true;
     QTest::newRow("error") << 16 << "img_err" << false;
     QTest::newRow("information") << 64 << "img_info" << false;
-    QTest::newRow("warning") << 48 << "" << false;
+    QTest::newRow("warning") << 48 << "img_warn" << false;
+    QTest::newRow("plain") << kPlainMessage << "" << false;
     QTest::newRow("question with icon bits") << 36 << "" << false;
   }
 
@@ -107,7 +108,7 @@ class MessageBoxTest : public QObject {
     context_.msgbox_style = style;
     Form08 box(context_);
     box.prepare_display();
-    for (QLabel* image : {box.img_ok, box.img_ask, box.img_err, box.img_info})
+    for (QLabel* image : {box.img_ok, box.img_ask, box.img_err, box.img_info, box.img_warn})
       QCOMPARE(!image->isHidden(), image->objectName() == picture);
     QCOMPARE(!box.Command2->isHidden(), no_button);
     QCOMPARE(box.Command1->text(), no_button ? QString("Yes") : QString("OK"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <cctype>
 #include <string>
 
 namespace corvanta {
@@ -52,19 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The frames of a first start: the main window, then the tool windows opened one after another,
 // with sizes like the real ones (frames included).
+const QSize main_size(706, 531);
 QList<QRect> first_start(const QRect& area) {
   const std::pair<window_number, QSize> windows[] = {
       {2, {420, 330}},  {20, {410, 300}}, {5, {430, 360}},  {8, {722, 447}},  {17, {407, 438}}, {16, {980, 700}},
       {9, {720, 520}},  {13, {560, 300}}, {27, {640, 560}}, {7, {620, 480}},  {23, {560, 700}}, {22, {520, 560}},
       {25, {520, 560}}, {21, {500, 300}}, {26, {620, 520}}, {39, {560, 460}}, {63, {640, 480}}, {65, {800, 600}},
       {68, {800, 600}}, {67, {650, 500}}, {0, {368, 240}},  {0, {560, 560}}};
-  const QRect main_frame = first_frame(1, {706, 531}, area, {});
-  QList<QRect> frames{main_frame};
-  for (const auto& [n, size] : windows) {
-    QList<QPoint> corners;
-    for (const QRect& frame : frames) corners << frame.topLeft();
-    frames << first_frame(n, size, area, corners, main_frame);
-  }
+  QList<QRect> frames{first_frame(1, main_size, area, {})};
+  for (const auto& [n, size] : windows) frames << first_frame(n, size, area, frames, frames.front());
   return frames;
 }
 
@@ -81,14 +78,6 @@ TEST_P(FirstStart, EveryWindowOnTheScreenAndNoTwoAtOnePlace) {
   EXPECT_EQ(corners.size(), frames.size()) << "windows piled up";
 }
 
-// The Assembler's design place is below the main window; where the screen is too short for that,
-// it opens beside the main window rather than over it.
-TEST_P(FirstStart, TheAssemblerOpensClearOfTheMainWindow) {
-  const QList<QRect> frames = first_start(GetParam());
-  const QRect assembler = frames[5];
-  EXPECT_FALSE(assembler.intersects(frames[0])) << assembler.x() << "," << assembler.y();
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
                          testing::Values(full_hd, QRect(0, 0, 1600, 1000), QRect(0, 0, 1366, 768), hd,
                                          QRect(1920, 0, 1600, 1000)),
@@ -97,17 +86,91 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
                                   "x" + std::to_string(info.param.height());
                          });
 
-TEST(FirstFrame, AWindowThatFitsItsDesignPlaceKeepsItOverTheMainWindow) {
-  // External Modules is designed to stand over the main window; with room for it there it does.
-  const QRect main_frame = first_frame(1, {706, 531}, full_hd, {});
-  EXPECT_EQ(first_frame(21, {500, 300}, full_hd, {}, main_frame).topLeft(), QPoint(300, 300));
-  // With no room beside the main window either, the pushed place stays on the screen.
-  const QRect tiny(0, 0, 800, 600);
-  EXPECT_TRUE(tiny.contains(first_frame(17, {407, 438}, tiny, {}, first_frame(1, {706, 531}, tiny, {}))));
+// A window opened for the first time among the windows already open: it lies on the screen, on
+// no open window's corner, covers at most `most_covered` of them, and hides at most `most_bars`
+// title and menu bars (the top 56 pixels): theirs under it or its own under them, as a window
+// that comes forward later would. The main window's bars it hides only where every spot does.
+// The sets are the ones the walkthroughs open, at the sizes the windows have there (frames
+// included), and crowded ones.
+struct OpenWindow {
+  window_number n;
+  QSize size;
+};
+const OpenWindow main_window{1, main_size};
+const OpenWindow assembler{17, {407, 438}};
+const OpenWindow basic{16, {669, 505}};
+const OpenWindow ports{20, {384, 265}};
+const OpenWindow terminal{25, {450, 550}};
+const OpenWindow watch{39, {375, 465}};
+const OpenWindow breakpoints{8, {722, 447}};
+const OpenWindow help{67, {762, 545}};
+
+struct OpenCase {
+  const char* what;
+  QRect area;
+  QList<OpenWindow> open;  // opened in this order from a first start
+  OpenWindow next;
+  int most_covered;
+  int most_bars = 0;
+  bool main_bars_in_sight = true;
+};
+
+class OpenAmong : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenAmong, CoversTheFewestOpenWindows) {
+  const OpenCase& c = GetParam();
+  QList<QRect> frames;
+  for (const OpenWindow& window : c.open) frames << first_frame(window.n, window.size, c.area, frames, frames.value(0));
+  const QRect placed = first_frame(c.next.n, c.next.size, c.area, frames, frames.value(0));
+  EXPECT_TRUE(c.area.contains(placed)) << c.what;
+  const auto bar = [](const QRect& frame) { return QRect(frame.topLeft(), QSize(frame.width(), 56)); };
+  int covered = 0, bars = 0;
+  for (const QRect& frame : frames) {
+    EXPECT_NE(placed.topLeft(), frame.topLeft()) << c.what;
+    if (placed.intersects(frame)) ++covered;
+    if (placed.intersects(bar(frame)) || frame.intersects(bar(placed))) ++bars;
+  }
+  EXPECT_LE(covered, c.most_covered) << c.what << ": at " << placed.x() << "," << placed.y();
+  EXPECT_LE(bars, c.most_bars) << c.what << ": at " << placed.x() << "," << placed.y();
+  if (c.main_bars_in_sight)
+    EXPECT_FALSE(placed.intersects(bar(frames.value(0))) || frames.value(0).intersects(bar(placed))) << c.what;
 }
 
-TEST(FirstFrame, DesignPlacesAndTheHelpViewerInTheBottomRightCorner) {
+const QRect wide(0, 0, 1600, 1000);
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, OpenAmong,
+    testing::Values(
+        OpenCase{"the assembler beside the main window", wide, {main_window}, assembler, 0},
+        OpenCase{"the I/O Ports Editor off the assembler", wide, {main_window, assembler}, ports, 0},
+        OpenCase{"the I/O Ports Editor off the assembler, full HD", full_hd, {main_window, assembler}, ports, 0},
+        OpenCase{"the terminal beside the BASIC window", wide, {main_window, basic}, terminal, 1, 1},
+        OpenCase{"the terminal off the BASIC window, full HD", full_hd, {main_window, basic}, terminal, 0},
+        OpenCase{"Watch Variables clear of the main window's bars", wide, {main_window, basic, terminal}, watch, 2, 1},
+        OpenCase{"Watch Variables off the BASIC window and the terminal, full HD",
+                 full_hd,
+                 {main_window, basic, terminal},
+                 watch,
+                 0},
+        OpenCase{"both walkthroughs' windows, full HD",
+                 full_hd,
+                 {main_window, assembler, ports, basic, terminal},
+                 watch,
+                 2,
+                 1},
+        OpenCase{"the breakpoints off the assembler", full_hd, {main_window, assembler}, breakpoints, 0},
+        OpenCase{"the help viewer in the free corner", full_hd, {main_window, basic}, help, 0},
+        OpenCase{"a small screen: one window covered", hd, {main_window, basic}, terminal, 1, 2, false},
+        OpenCase{"a full screen", hd, {main_window, basic, assembler, terminal, ports}, watch, 5, 3, false}),
+    [](const testing::TestParamInfo<OpenCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
+TEST(FirstFrame, AFreeDesignPlaceIsKept) {
   EXPECT_EQ(first_frame(1, {420, 560}, full_hd, {}).topLeft(), QPoint(133, 82));
+  EXPECT_EQ(first_frame(21, {500, 300}, full_hd, {}).topLeft(), QPoint(300, 300));
   const QRect help = first_frame(67, {650, 500}, full_hd, {});
   EXPECT_EQ(help.right(), full_hd.right() - 16);
   EXPECT_EQ(help.bottom(), full_hd.bottom() - 40);
@@ -116,13 +179,23 @@ TEST(FirstFrame, DesignPlacesAndTheHelpViewerInTheBottomRightCorner) {
   EXPECT_EQ(first_frame(2, {420, 330}, right_screen, {}).topLeft(), right_screen.topLeft() + *design_offset(2));
 }
 
-TEST(FirstFrame, TakenPlacesCascade) {
-  const QRect first = first_frame(0, {300, 200}, full_hd, {});
-  const QRect second = first_frame(0, {300, 200}, full_hd, {first.topLeft()});
-  EXPECT_EQ(second.topLeft() - first.topLeft(), QPoint(28, 28));
-  // A window whose design place an open window holds cascades too.
-  const QRect editor = first_frame(2, {420, 330}, full_hd, {});
-  EXPECT_NE(first_frame(2, {420, 330}, full_hd, {editor.topLeft()}).topLeft(), editor.topLeft());
+// A window whose design place an open window covers goes to the nearest free spot: External
+// Modules, designed over the main window, opens just below it.
+TEST(FirstFrame, ACoveredDesignPlaceGivesWayToTheNearestFreeSpot) {
+  const QRect main_frame = first_frame(1, main_size, full_hd, {});
+  const QRect modules = first_frame(21, {500, 300}, full_hd, {main_frame});
+  EXPECT_FALSE(modules.intersects(main_frame));
+  EXPECT_EQ(modules.topLeft(), QPoint(300, main_frame.bottom() + 1));
+}
+
+// Where every spot covers an open window, the cascade steps on from where the last window stands.
+TEST(FirstFrame, WithNoFreeSpotTheCascadeStepsOn) {
+  const QList<QRect> screen_filled{full_hd};
+  const QRect first = first_frame(0, {300, 200}, full_hd, screen_filled);
+  EXPECT_EQ(first.topLeft(), QPoint(200, 123));
+  const QRect second = first_frame(0, {300, 200}, full_hd, {full_hd, first});
+  EXPECT_FALSE(second.intersects(first));
+  EXPECT_TRUE(full_hd.contains(second));
 }
 
 }  // namespace
