@@ -167,8 +167,8 @@ void Assembler::assemble_file_guarded(const std::string& name, int32_t& mode) {
     const AsmLine& line = asm_line_table[current_line];
     entry.line = line.line_no;
     if (line.file > 0) entry.file = asm_line_table.asm_include_files[line.file].string();
-    entry.text =
-        "Internal error while assembling line " + std::to_string(line.line_no) + ": " + what + "\r\n" + line.text;
+    entry.text = "Internal error while assembling line " + std::to_string(line.line_no) + ": " + what + "\r\n" +
+                 quote_source(line.text);
   }
   asm_error_list.entries.insert(asm_error_list.entries.begin(), std::move(entry));
   mode = ++asm_error_count;

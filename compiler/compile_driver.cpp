@@ -10,6 +10,7 @@
 #include "foundation/decimal_text.h"
 #include "foundation/output_file.h"
 #include "foundation/plain_text.h"
+#include "foundation/source_quote.h"
 #include "foundation/stopwatch.h"
 
 namespace corvanta {
@@ -198,7 +199,7 @@ CompileResult compile_basic_guarded(CompileContext& c, const std::filesystem::pa
   c.compiling_flag = false;
   c.error_line = c.current_line >= 1 && c.current_line <= c.source_line_count() ? c.current_line : 0;
   c.host.show_error_message(c.error_line > 0 ? "Internal error while compiling line " + std::to_string(c.error_line) +
-                                                   ": " + what + "\r\n" + c.line(c.error_line).xlinijafull
+                                                   ": " + what + "\r\n" + quote_source(c.line(c.error_line).xlinijafull)
                                              : "Internal error while compiling: " + what);
   c.warnings_text.clear();
   update_warnings_button(c);

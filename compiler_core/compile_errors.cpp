@@ -9,8 +9,8 @@ namespace corvanta {
 
 namespace {
 
-// A text as a message shows it: string literals as the user typed them, and a long line of
-// source quoted by its start.
+// A text as a message shows it: string literals as the user typed them, and every line of it
+// within the bound of a quoted source line.
 std::string message_text(const CompileState& state, const std::string& text) {
   return quote_source_lines(state.compiling_flag ? restore_literals_as_written(state, text) : text);
 }

@@ -229,5 +229,18 @@ TEST_F(AssemblerRunTest, AnExceptionInsideARunIsAnErrorOfItsLine) {
   EXPECT_EQ(errors[0].file, "");
 }
 
+TEST_F(AssemblerRunTest, AnExceptionOnAVeryLongLineQuotesItsStart) {
+  FailingStatusHost host;
+  host.text_settings["Last Path 2"] = folder_.string();
+  Assembler assembler(host);
+  write("test.asm", " NOP\r\n LD A,1 ;" + std::string(1 << 20, 'c') + "\r\n");
+  int32_t mode = 0;
+  assembler.assemble_file_guarded("test.asm", mode);
+  ASSERT_EQ(assembler.asm_error_list.entries.size(), 1u);
+  EXPECT_EQ(assembler.asm_error_list.entries[0].text,
+            "Internal error while assembling line 2: status lost\r\n LD A,1 ;" +
+                std::string(kQuotedLineLimit - 9, 'c') + "...");
+}
+
 }  // namespace
 }  // namespace corvanta

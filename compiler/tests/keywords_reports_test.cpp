@@ -7,6 +7,7 @@
 #include "compiler_core/basic_keywords.h"
 #include "compiler_core/compile_reports.h"
 #include "compiler_core/type_codes.h"
+#include "foundation/source_quote.h"
 
 namespace corvanta::testing {
 namespace {
@@ -199,6 +200,18 @@ TEST_F(ReportTest, AnExceptionInsideACompileIsAnInternalErrorOfItsLine) {
   MemoryCompilerHost fine;
   CompileContext next(fine);
   EXPECT_TRUE(compile_basic_guarded(next, folder_, "prog.bas", source).succeeded);
+}
+
+TEST_F(ReportTest, AnInternalErrorOnAVeryLongLineQuotesItsStart) {
+  ThrowingStoreHost host;
+  CompileContext context(host);
+  const std::string comment(1 << 20, 'c');
+  const CompileResult result = compile_basic_guarded(
+      context, folder_, "prog.bas", "Dim a(10) As Integer\r\nASM: ld bc,VarAddr(a(12)) ' " + comment + "\r\n");
+  EXPECT_FALSE(result.succeeded);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], "Internal error while compiling line 2: store lost\r\nASM: ld bc,VarAddr(a(12)) ' " +
+                                  std::string(kQuotedLineLimit - 28, 'c') + "...");
 }
 
 // Messages show the line and its literals as typed (UTF-8); the program's bytes stay single.
