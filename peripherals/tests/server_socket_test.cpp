@@ -1,8 +1,7 @@
 // The socket on which outside programs call `server`: the modes of its folder and file, every
 // method through a local client, bad lines, a line too long, clients of another user, two
-// clients at once, calls held while an instruction executes or another call runs, a client
-// that takes its answers late, a second server and a stale socket file, and the command-line
-// client corvanta-call.
+// clients at once, calls held while another call runs, a client that takes its answers late, a
+// second server and a stale socket file, and the command-line client corvanta-call.
 #include "peripherals/server_socket.h"
 
 #include <fcntl.h>
@@ -133,7 +132,7 @@ class Socket : public ::testing::Test, public BareServerHost {
   std::string folder() const { return runtime_.filePath("corvanta").toStdString(); }
   std::string path() const { return folder() + "/server"; }
   std::unique_ptr<ServerSocket> listening(uid_t clients = geteuid()) {
-    auto server = std::make_unique<ServerSocket>(api, [this] { return inside_instruction; });
+    auto server = std::make_unique<ServerSocket>(api);
     EXPECT_TRUE(server->listen(path(), clients)) << server->error();
     return server;
   }
@@ -143,7 +142,6 @@ class Socket : public ::testing::Test, public BareServerHost {
   }
 
   QTemporaryDir runtime_;
-  bool inside_instruction = false;
 };
 
 TEST_F(Socket, TheFolderAndTheSocketAreTheUsersAlone) {
@@ -161,7 +159,7 @@ TEST_F(Socket, TheFolderAndTheSocketAreTheUsersAlone) {
 TEST_F(Socket, AFolderThatIsALinkOrAnotherUsersIsRefused) {
   QTemporaryDir elsewhere;
   ASSERT_EQ(::symlink(elsewhere.path().toUtf8().constData(), folder().c_str()), 0);
-  ServerSocket server(api, [] { return false; });
+  ServerSocket server(api);
   EXPECT_FALSE(server.listen(path()));
   EXPECT_EQ(server.error().rfind(folder() + " is not a folder: ", 0), 0u) << server.error();
   EXPECT_EQ(mode_of(elsewhere.filePath("server").toStdString()), 0u);
@@ -335,18 +333,6 @@ TEST_F(Socket, TwoClientsAreServedAtOnceEachInItsOwnOrder) {
   EXPECT_EQ(server->connection_count(), 2u);
 }
 
-TEST_F(Socket, CallsWaitWhileAnInstructionExecutes) {
-  auto server = listening();
-  Client client(path());
-  inside_instruction = true;
-  client.send("setmem 16384 9\n");
-  EXPECT_EQ(client.line(milliseconds(100)), std::nullopt);
-  EXPECT_EQ(m->memory[0x4000], 0);
-  inside_instruction = false;
-  EXPECT_EQ(client.line(), "ok");
-  EXPECT_EQ(m->memory[0x4000], 9);
-}
-
 TEST_F(Socket, ACallThatLetsEventsRunHoldsTheOthers) {
   auto server = listening();
   Client pressing(path());
@@ -382,7 +368,7 @@ TEST_F(Socket, AClientThatTakesItsAnswersLateGetsThemAllInOrder) {
 
 TEST_F(Socket, ASecondServerLeavesARunningOneAloneAndReplacesAStaleSocket) {
   auto first = listening();
-  ServerSocket second(api, [] { return false; });
+  ServerSocket second(api);
   EXPECT_FALSE(second.listen(path()));
   EXPECT_EQ(second.error(), "another program already serves " + path());
   EXPECT_EQ(Client(path()).call("getcrystal"), "ok 4.0");
@@ -408,7 +394,7 @@ TEST_F(Socket, AServerRemovesOnlyItsOwnSocketFile) {
 TEST_F(Socket, AFileInTheWayThatIsNoSocketIsLeftAlone) {
   ASSERT_EQ(::mkdir(folder().c_str(), 0700), 0);
   std::ofstream(path()) << "notes";
-  ServerSocket server(api, [] { return false; });
+  ServerSocket server(api);
   EXPECT_FALSE(server.listen(path()));
   EXPECT_EQ(server.error(), path() + " is in the way and is not a socket");
   std::string kept;
