@@ -450,8 +450,61 @@ TEST_F(CallProgram, PrintsResultsAndReasonsAndEndsWithTheirCode) {
   r = run({}, "# a comment\n\n  geta\nbogus\ngetmem 16384\n");
   EXPECT_EQ(r.out, "ok 1\nerror unknown method: bogus\nok 9\n");
   EXPECT_EQ(r.exit_code, 1);
-  r = run({"--help"});
-  EXPECT_EQ(r.out.rfind("Usage: corvanta-call METHOD [NUMBER...]\n", 0), 0u) << r.out;
+}
+
+TEST_F(CallProgram, HelpListsEveryMethodWithItsNumbers) {
+  const ProgramRun r = run({"--help"});
+  EXPECT_EQ(r.out.rfind("Usage: corvanta-call [--timeout SECONDS] METHOD [NUMBER...]\n", 0), 0u) << r.out;
+  EXPECT_EQ(r.exit_code, 0);
+  const std::string methods = r.out.substr(r.out.find("Methods, with the numbers each takes:\n"));
+  for (const char* line : {"\n  getmem ADDRESS\n", "\n  getmem_arr ADDRESS COUNT\n", "\n  setmem ADDRESS VALUE\n",
+                           "\n  setmem_arr ADDRESS VALUE...\n", "\n  getio PORT\n", "\n  setio PORT VALUE\n",
+                           "\n  z80nmi\n", "\n  getclockcycles\n", "\n  getl1\n"})
+    EXPECT_NE(methods.find(line), std::string::npos) << line;
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), '\n'), 1 + 35) << methods;
+}
+
+// A socket that takes connections and never answers: a program that is stuck.
+class SilentServer {
+ public:
+  explicit SilentServer(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    ::mkdir(path.substr(0, path.rfind('/')).c_str(), 0700);
+    const sockaddr_un address = address_of(path);
+    listening_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 4) == 0;
+  }
+  ~SilentServer() { ::close(fd_); }
+  bool listening() const { return listening_; }
+
+ private:
+  int fd_;
+  bool listening_ = false;
+};
+
+TEST_F(CallProgram, AnAnswerThatDoesNotComeInTimeEndsItWithStatus3) {
+  SilentServer stuck(path());
+  ASSERT_TRUE(stuck.listening());
+  ProgramRun r = run({"--timeout", "0.2", "geta"});
+  EXPECT_EQ(r.err, "corvanta-call: Corvanta did not answer within 0.2 seconds\n");
+  EXPECT_EQ(r.exit_code, 3);
+  r = run({"--timeout", "0.2"}, "geta\n");
+  EXPECT_EQ(r.err, "corvanta-call: Corvanta did not answer within 0.2 seconds\n");
+  EXPECT_EQ(r.exit_code, 3);
+}
+
+TEST_F(CallProgram, ATimeoutThatIsNoNumberOfSecondsIsRefused) {
+  auto server = listening();
+  for (const QStringList& arguments :
+       {QStringList{"--timeout"}, QStringList{"--timeout", "0", "geta"}, QStringList{"--timeout", "-1", "geta"},
+        QStringList{"--timeout", "5s", "geta"}, QStringList{"--timeout", "nan", "geta"},
+        QStringList{"--timeout", "1e9", "geta"}}) {
+    const ProgramRun r = run(arguments);
+    EXPECT_EQ(r.err, "corvanta-call: --timeout takes a number of seconds above 0, up to 86400\n")
+        << arguments.join(' ').toStdString();
+    EXPECT_EQ(r.exit_code, 1);
+  }
+  m->reg_a = 7;
+  const ProgramRun r = run({"--timeout", "2.5", "geta"});
+  EXPECT_EQ(r.out, "7\n");
   EXPECT_EQ(r.exit_code, 0);
 }
 
