@@ -1,11 +1,17 @@
 // corvanta-call: calls the automation class `server` of the running Corvanta from the command
 // line. With a method and its numbers it makes that one call and prints the results; without
-// them it sends each line of its standard input and prints each answer as it comes.
+// them it sends each line of its standard input and prints each answer as it comes. An answer
+// that does not come in time (--timeout) ends it.
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -16,20 +22,47 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int exit_error_answer = 1;
 constexpr int exit_no_server = 2;
+constexpr int exit_no_answer = 3;
+constexpr double default_timeout_seconds = 10;
+// Far beyond any wait a user means, and still a whole number of milliseconds for poll.
+constexpr double longest_timeout_seconds = 86400;
 
 const char* const usage =
-    "Usage: corvanta-call METHOD [NUMBER...]\n"
-    "       corvanta-call < REQUESTS\n"
+    "Usage: corvanta-call [--timeout SECONDS] METHOD [NUMBER...]\n"
+    "       corvanta-call [--timeout SECONDS] < REQUESTS\n"
     "Calls the automation class server of the running Corvanta through its socket\n"
     "(%s).\n"
     "With a method, prints its results (nothing for a method without one) and ends with 0,\n"
     "or prints the reason of an error answer and ends with 1. Without one, sends every line\n"
     "of the standard input but blank lines and lines starting with #, prints every answer\n"
     "line as it comes, and ends with 1 when any answer was an error.\n"
-    "Ends with 2 when Corvanta cannot be reached.\n"
-    "Example: corvanta-call getmem_arr 16384 16\n";
+    "Ends with 2 when Corvanta cannot be reached, and with 3 when an answer does not come\n"
+    "within the timeout (%g seconds unless --timeout says otherwise).\n"
+    "Example: corvanta-call getmem_arr 16384 16\n"
+    "Methods, with the numbers each takes:\n";
+
+void print_usage(const std::string& path) {
+  std::printf(usage, path.c_str(), default_timeout_seconds);
+  for (const corvanta::ServerMethodForm& method : corvanta::server_method_forms()) {
+    const std::string name(method.name), arguments(method.arguments);
+    std::printf("  %s%s%s\n", name.c_str(), arguments.empty() ? "" : " ", arguments.c_str());
+  }
+}
+
+// The seconds of --timeout: a number above 0 (fractions allowed) up to a day.
+std::optional<double> timeout_seconds(const char* text) {
+  double seconds = 0;
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, seconds);
+  if (error != std::errc() || stop != end || !std::isfinite(seconds) || seconds <= 0 ||
+      seconds > longest_timeout_seconds)
+    return std::nullopt;
+  return seconds;
+}
 
 class Connection {
  public:
@@ -61,18 +94,23 @@ class Connection {
     return true;
   }
 
-  void send_line(const std::string& line) {
-    std::string data = line + '\n';
+  // Sends the line unless the deadline passes first: false then. A connection that ended is
+  // left for the read to tell.
+  bool send_line(const std::string& line, Clock::time_point deadline) {
+    const std::string data = line + '\n';
     for (size_t sent = 0; sent < data.size();) {
-      const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return;
+      if (!wait_for(POLLOUT, deadline)) return false;
+      const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (n <= 0) return true;
       sent += static_cast<size_t>(n);
     }
+    return true;
   }
 
-  // The next answer line without its newline; nothing when the connection ended first.
-  std::optional<std::string> read_line() {
+  // The next answer line without its newline; nothing when the connection ended first or the
+  // deadline passed (then `late` is set).
+  std::optional<std::string> read_line(Clock::time_point deadline, bool& late) {
     for (;;) {
       const size_t newline = buffer_.find('\n');
       if (newline != std::string::npos) {
@@ -80,64 +118,96 @@ class Connection {
         buffer_.erase(0, newline + 1);
         return line;
       }
+      if (!wait_for(POLLIN, deadline)) {
+        late = true;
+        return std::nullopt;
+      }
       char chunk[16384];
-      const ssize_t n = ::read(fd_, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
+      const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
+      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) return std::nullopt;
       buffer_.append(chunk, static_cast<size_t>(n));
     }
   }
 
  private:
+  // Whether the socket became ready for `events` (or failed, which the next call tells)
+  // before the deadline.
+  bool wait_for(short events, Clock::time_point deadline) const {
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      pollfd ready{fd_, events, 0};
+      const int n = ::poll(&ready, 1, static_cast<int>(std::max<decltype(left)>(left, 0)));
+      if (n > 0 || (n < 0 && errno != EINTR)) return true;
+      if (n == 0 && left <= 0) return false;
+    }
+  }
+
   int fd_ = -1;
   std::string buffer_;
 };
 
-// One line that goes out and the answer that comes back; nothing when the server went away.
-// A server that refuses a line too long answers before it hangs up, so the answer is read
-// even when the line could not be sent whole.
-std::optional<std::string> call(Connection& connection, const std::string& request) {
-  connection.send_line(request);
-  return connection.read_line();
+enum class Reply { answer, closed, late };
+
+struct Answer {
+  Reply reply;
+  std::string line;
+};
+
+// One line that goes out and the answer that comes back within the timeout. A server that
+// refuses a line too long answers before it hangs up, so the answer is read even when the
+// line could not be sent whole.
+Answer call(Connection& connection, const std::string& request, std::chrono::milliseconds timeout) {
+  const Clock::time_point deadline = Clock::now() + timeout;
+  if (!connection.send_line(request, deadline)) return {Reply::late, {}};
+  bool late = false;
+  std::optional<std::string> line = connection.read_line(deadline, late);
+  if (!line) return {late ? Reply::late : Reply::closed, {}};
+  return {Reply::answer, std::move(*line)};
 }
 
 bool is_error(const std::string& answer) { return answer.rfind("error", 0) == 0; }
 
-int one_call(Connection& connection, int argc, char** argv) {
-  std::string request = argv[1];
-  for (int i = 2; i < argc; ++i) request += std::string(" ") + argv[i];
+// The exit code of a call that got no answer, after saying why.
+int no_answer(Reply reply, std::chrono::milliseconds timeout) {
+  if (reply == Reply::closed) {
+    std::fprintf(stderr, "corvanta-call: Corvanta closed the connection\n");
+    return exit_no_server;
+  }
+  std::fprintf(stderr, "corvanta-call: Corvanta did not answer within %g seconds\n",
+               static_cast<double>(timeout.count()) / 1000);
+  return exit_no_answer;
+}
+
+int one_call(Connection& connection, int argc, char** argv, std::chrono::milliseconds timeout) {
+  std::string request = argv[0];
+  for (int i = 1; i < argc; ++i) request += std::string(" ") + argv[i];
   // One call is one line: a line break would slip in a second request.
   if (request.find_first_of("\r\n") != std::string::npos) {
     std::fprintf(stderr, "corvanta-call: the method and its numbers must not hold a line break\n");
     return exit_error_answer;
   }
-  const std::optional<std::string> answer = call(connection, request);
-  if (!answer) {
-    std::fprintf(stderr, "corvanta-call: Corvanta closed the connection\n");
-    return exit_no_server;
-  }
-  if (is_error(*answer)) {
-    std::fprintf(stderr, "corvanta-call: %s\n", answer->size() > 6 ? answer->c_str() + 6 : answer->c_str());
+  const Answer answer = call(connection, request, timeout);
+  if (answer.reply != Reply::answer) return no_answer(answer.reply, timeout);
+  if (is_error(answer.line)) {
+    std::fprintf(stderr, "corvanta-call: %s\n", answer.line.size() > 6 ? answer.line.c_str() + 6 : answer.line.c_str());
     return exit_error_answer;
   }
-  if (answer->size() > 3) std::printf("%s\n", answer->c_str() + 3);  // after "ok "
+  if (answer.line.size() > 3) std::printf("%s\n", answer.line.c_str() + 3);  // after "ok "
   return 0;
 }
 
-int calls_from_input(Connection& connection) {
+int calls_from_input(Connection& connection, std::chrono::milliseconds timeout) {
   int result = 0;
   std::string line;
   while (std::getline(std::cin, line)) {
     const size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    const std::optional<std::string> answer = call(connection, line);
-    if (!answer) {
-      std::fprintf(stderr, "corvanta-call: Corvanta closed the connection\n");
-      return exit_no_server;
-    }
-    std::printf("%s\n", answer->c_str());
+    const Answer answer = call(connection, line, timeout);
+    if (answer.reply != Reply::answer) return no_answer(answer.reply, timeout);
+    std::printf("%s\n", answer.line.c_str());
     std::fflush(stdout);
-    if (is_error(*answer)) result = exit_error_answer;
+    if (is_error(answer.line)) result = exit_error_answer;
   }
   return result;
 }
@@ -146,15 +216,29 @@ int calls_from_input(Connection& connection) {
 
 int main(int argc, char** argv) {
   const std::string path = corvanta::server_socket_path();
+  int first = 1;  // the first word of the call
   if (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
-    std::printf(usage, path.c_str());
+    print_usage(path);
     return 0;
   }
+  double seconds = default_timeout_seconds;
+  if (argc > 1 && std::strcmp(argv[1], "--timeout") == 0) {
+    const std::optional<double> given = argc > 2 ? timeout_seconds(argv[2]) : std::nullopt;
+    if (!given) {
+      std::fprintf(stderr, "corvanta-call: --timeout takes a number of seconds above 0, up to %g\n",
+                   longest_timeout_seconds);
+      return exit_error_answer;
+    }
+    seconds = *given;
+    first = 3;
+  }
+  const auto timeout = std::chrono::milliseconds(std::llround(std::ceil(seconds * 1000)));
   Connection connection;
   std::string error;
   if (!connection.open(path, error)) {
     std::fprintf(stderr, "corvanta-call: %s\n", error.c_str());
     return exit_no_server;
   }
-  return argc > 1 ? one_call(connection, argc, argv) : calls_from_input(connection);
+  return argc > first ? one_call(connection, argc - first, argv + first, timeout)
+                      : calls_from_input(connection, timeout);
 }

@@ -26,5 +26,7 @@ int main(int argc, char* argv[]) {
   main_window.peripheral_windows().serve_outside_programs();
   if (QCoreApplication::arguments().contains(QStringLiteral("--maker-panel"))) main_window.cmd_quillmoor_panel->show();
   main_window.run_autostart();
-  return app.exec();
+  const int exit_code = app.exec();
+  startup.windows_closed();
+  return exit_code;
 }

@@ -49,7 +49,6 @@ void Form17::take_path(const QString& path) {
 
 void Form17::load_source(const QString& path, int mode) {
   reset_window(false);
-  if (mode == 1) ansi_file_notice(context_.store, path, message_box_callback(context_.dialogs));
   QString error;
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
@@ -58,6 +57,7 @@ void Form17::load_source(const QString& path, int mode) {
     context_.store.save_setting("Auto Start Asm File", "");
     return;
   }
+  ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
   apply_mark_options();
   context_.store.save_setting("Auto Start Asm File", path);
   record_recent();

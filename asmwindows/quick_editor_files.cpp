@@ -21,8 +21,9 @@ void QuickEditor::open_source_file(int mode) {
   QString name;
   take_folder(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()), name);
   if (open_in_tab(last_dir, name) != 0) return;
-  if (mode == 1) ansi_file_notice(store_, last_dir + name, message_box_callback(dialogs_));
-  if (load_into_tab(last_dir + name, mode)) add_recent_file(last_dir, name);
+  if (!load_into_tab(last_dir + name, mode)) return;
+  ansi_file_notice(store_, last_dir + name, QuillmoorSci1->read_as_windows_1252(), message_box_callback(dialogs_));
+  add_recent_file(last_dir, name);
 }
 
 bool QuickEditor::menusave_Click() {

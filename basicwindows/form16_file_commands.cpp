@@ -71,12 +71,12 @@ void Form16::open_basic_file(int mode) {
 void Form16::load_source(const QString& path, int mode) {
   QString error;
   QuillmoorSci1->clear_error_marks();
-  if (mode == 1) ansi_file_notice(context_.store, path, message_box_callback(context_.dialogs));
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
     my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
     return;
   }
+  ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
   take_path(path);
   apply_marks_switches();
   context_.store.save_setting("Auto Start Bas File", path);

@@ -51,7 +51,7 @@ void BM_GetmemRoundTrips(benchmark::State& state) {
   host.m->memory[0x4000] = 201;
   QTemporaryDir runtime;
   const std::string path = runtime.filePath(QStringLiteral("corvanta/server")).toStdString();
-  corvanta::ServerSocket server(host.api, [] { return false; });
+  corvanta::ServerSocket server(host.api);
   if (!server.listen(path)) {
     state.SkipWithError(server.error().c_str());
     return;

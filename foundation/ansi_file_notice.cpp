@@ -1,40 +1,24 @@
 #include "ansi_file_notice.h"
 
-#include <QFile>
-
-#include "ansi_detection.h"
 #include "settings_store.h"
 
 namespace corvanta {
 
-QString ansi_file_notice_text() {
+QString ansi_file_notice_text(const QString& path) {
   const QString crlf = QStringLiteral("\r\n");
-  return QStringLiteral(
-             "This file was most likely saved with ANSI encoding. It was used by the previous "
-             "Quillmoor editor component.") +
-         crlf +
+  return path + crlf + crlf +
          QStringLiteral(
-             "In the new Quillmoor editor UTF-8 encoding is used and therefore some characters "
-             "will not be displayed properly.") +
-         crlf + crlf + QStringLiteral("Please use Open ANSI File command to open this file.") + crlf +
-         QStringLiteral("This is a one-time requirement.") + crlf + crlf +
-         QStringLiteral(
-             "When the file is saved for the first time with the new Quillmoor editor component, "
-             "UTF-8 encoding will be used in the process and this 'file transition' to the new "
-             "editor will be completed.");
+             "This file is not UTF-8 text: it was read as Windows-1252 and will be saved in it (in UTF-8 "
+             "only once it holds a character that Windows-1252 lacks).") +
+         crlf + crlf + QStringLiteral("To convert it to UTF-8, open it with Open ANSI File and save it.");
 }
 
-bool ansi_file_notice(SettingsStore& settings, const QString& path, const ShowMessage& show_message) {
-  static const QString kLastFile = QStringLiteral("Editor ANSI Test Last File");
-  if (path == settings.get_setting(kLastFile, QString())) return false;
-  settings.save_setting(kLastFile, path);
-
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
-  if (!looks_like_ansi_text(std::string_view(bytes.constData(), bytes.size()))) return false;
-
-  show_message(ansi_file_notice_text(), kMsgboxError, QString());
+bool ansi_file_notice(SettingsStore& settings, const QString& path, bool read_as_windows_1252,
+                      const ShowMessage& show_message) {
+  static const QString told_subkey = QString::fromLatin1(windows_1252_notice_subkey);
+  if (!read_as_windows_1252 || !settings.find_subkey_setting(told_subkey, path).isEmpty()) return false;
+  settings.save_subkey_setting(told_subkey, path, QStringLiteral("1"));
+  show_message(ansi_file_notice_text(path), kMsgboxInformation, QString());
   return true;
 }
 

@@ -1,5 +1,7 @@
-// The one-time notice that a file just opened in an editor was most likely saved as ANSI text
-// and should be opened with Open ANSI File instead.
+// The notice that a file an editor has just opened is not UTF-8 text: the editor read it as
+// Windows-1252 and will save it in that code page again. The user is told once per file: the
+// files told about are kept in the settings, so opening the file again, Reload and the
+// auto-start of every later program start say nothing more.
 #pragma once
 
 #include <QString>
@@ -10,12 +12,15 @@ namespace corvanta {
 
 class SettingsStore;
 
-// Examines the file unless it is the one examined last ("Editor ANSI Test Last File"), and
-// shows the notice when its first non-ASCII byte is no valid UTF-8 start. True when the notice
-// was shown. A file that cannot be read gives no notice: the editor has just read it anyway.
-bool ansi_file_notice(SettingsStore& settings, const QString& path, const ShowMessage& show_message);
+// The subkey of the settings that names, one value a path, the files the user was told about.
+inline constexpr char windows_1252_notice_subkey[] = "Editor Windows-1252 Files";
 
-// The notice's text.
-QString ansi_file_notice_text();
+// After an editor loaded `path`: when it read the file as Windows-1252 and the user was not
+// told about this file before, shows the notice and remembers the file. True when shown.
+bool ansi_file_notice(SettingsStore& settings, const QString& path, bool read_as_windows_1252,
+                      const ShowMessage& show_message);
+
+// The notice's text for the file at `path`.
+QString ansi_file_notice_text(const QString& path);
 
 }  // namespace corvanta

@@ -284,6 +284,7 @@ void Form1::closeEvent(QCloseEvent* event) {
   }
   if (tools_) tools_->modules_term();
   if (Form03* popup = info_popup()) popup->close();
+  close_other_windows(this);
   event->accept();
 }
 

@@ -44,12 +44,16 @@ class ExternalModules final : public ServerHost {
   void memory_written() override { redraws_.memory(); }
   void port_written(DeviceRedraws changed) override { redraws_.ports(changed); }
   void press(RunButton button, bool during_instruction) override { host_.press(button, during_instruction); }
-  bool instruction_executing() const override { return modules_.in_access(); }
+  bool instruction_executing() const override { return in_prompt_ || modules_.in_access(); }
+  // The IN prompt is open: its instruction waits for the user while events run, outside calls
+  // among them.
+  void set_in_prompt(bool open) { in_prompt_ = open; }
   std::string crystal() const override;
 
  private:
   PeripheralHost& host_;
   Redraws redraws_;
+  bool in_prompt_ = false;
   StoreModuleRegistry registry_;
   ServerApi api_{*this};
   ServerTable table_{api_};

@@ -42,10 +42,7 @@ PeripheralWindows::~PeripheralWindows() {
 }
 
 void PeripheralWindows::serve_outside_programs() {
-  // Outside calls wait while an instruction lets events run: in the IN prompt and while a
-  // module's method runs.
-  server_socket_ =
-      std::make_unique<ServerSocket>(modules_.api(), [this] { return in_prompt_ || modules_.host().in_access(); });
+  server_socket_ = std::make_unique<ServerSocket>(modules_.api());
   const std::string path = server_socket_path();
   if (!server_socket_->listen(path)) {
     qWarning("No server for outside programs: %s", server_socket_->error().c_str());
@@ -195,9 +192,9 @@ void PeripheralWindows::repaint_views() {
 
 int32_t PeripheralWindows::ask_in_value(const std::string& instruction_label, const std::string& port_label) {
   Form10 dialog(QString::fromStdString(instruction_label), QString::fromStdString(port_label));
-  in_prompt_ = true;
+  modules_.set_in_prompt(true);
   dialog.exec();
-  in_prompt_ = false;
+  modules_.set_in_prompt(false);
   host_.set_step_rate_request(dialog.step_rate_request);
   return dialog.entry_value;
 }

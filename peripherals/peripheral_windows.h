@@ -114,7 +114,6 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   ZxState zx_state_;
   QPointer<Form21> modules_window_;
   ExternalModules modules_;
-  bool in_prompt_ = false;  // the IN prompt lets events run inside an instruction
   // After the modules, so that it goes before the api it calls.
   std::unique_ptr<ServerSocket> server_socket_;
   QTimer frame_timer_;

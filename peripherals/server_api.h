@@ -26,7 +26,8 @@ class ServerHost {
   // The main window's "&NMI", "&INT" or "RESET" button: nothing while it is disabled; with
   // `during_instruction` the press is filed and acted on after the instruction.
   virtual void press(RunButton button, bool during_instruction) = 0;
-  // True while an instruction executes (a bus access waits for a module).
+  // True while an instruction executes and lets events run: the IN prompt waits for the user,
+  // or a bus access for a module.
   virtual bool instruction_executing() const = 0;
   // The clock frequency in MHz as text without the unit: "4.0" for 4 MHz.
   virtual std::string crystal() const = 0;

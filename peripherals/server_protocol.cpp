@@ -89,49 +89,58 @@ std::string setmem_arr(ServerApi& api, Numbers n) {
 
 constexpr int32_t address_and_values = -1;
 
+// How many numbers the argument form asks for: one a word, or address_and_values for a form
+// ending in "...".
+constexpr int32_t numbers_of(std::string_view arguments) {
+  if (arguments.empty()) return 0;
+  if (arguments.ends_with("...")) return address_and_values;
+  return 1 + static_cast<int32_t>(std::count(arguments.begin(), arguments.end(), ' '));
+}
+
 struct Method {
   std::string_view name;
-  int32_t numbers;  // how many numbers it takes, or address_and_values
+  std::string_view arguments;  // the numbers after the name, as the usage shows them
   Call call;
+  int32_t numbers = numbers_of(arguments);  // how many it takes, or address_and_values
 };
 
 // In the order of the class's dispatch identifiers.
 constexpr std::array<Method, 35> methods = {{
-    {"getmem", 1, get_at<&ServerApi::getmem>},
-    {"getmem_arr", 2, getmem_arr},
-    {"setmem", 2, set_at<&ServerApi::setmem>},
-    {"setmem_arr", address_and_values, setmem_arr},
-    {"getio", 1, get_at<&ServerApi::getio>},
-    {"setio", 2, set_at<&ServerApi::setio>},
-    {"z80nmi", 0, press<&ServerApi::z80nmi>},
-    {"z80int", 0, press<&ServerApi::z80int>},
-    {"z80reset", 0, press<&ServerApi::z80reset>},
-    {"gethalt", 0, get<&ServerApi::gethalt>},
-    {"getinst", 0, get_text<&ServerApi::getinst>},
-    {"getcrystal", 0, get_text<&ServerApi::getcrystal>},
-    {"getclockcycles", 0, get<&ServerApi::getclockcycles>},
-    {"geta", 0, get<&ServerApi::geta>},
-    {"getf", 0, get<&ServerApi::getf>},
-    {"getb", 0, get<&ServerApi::getb>},
-    {"getc", 0, get<&ServerApi::getc>},
-    {"getd", 0, get<&ServerApi::getd>},
-    {"gete", 0, get<&ServerApi::gete>},
-    {"geth", 0, get<&ServerApi::geth>},
-    {"getl", 0, get<&ServerApi::getl>},
-    {"getix", 0, get<&ServerApi::getix>},
-    {"getiy", 0, get<&ServerApi::getiy>},
-    {"getsp", 0, get<&ServerApi::getsp>},
-    {"getpc", 0, get<&ServerApi::getpc>},
-    {"geti", 0, get<&ServerApi::geti>},
-    {"getr", 0, get<&ServerApi::getr>},
-    {"geta1", 0, get<&ServerApi::geta1>},
-    {"getf1", 0, get<&ServerApi::getf1>},
-    {"getb1", 0, get<&ServerApi::getb1>},
-    {"getc1", 0, get<&ServerApi::getc1>},
-    {"getd1", 0, get<&ServerApi::getd1>},
-    {"gete1", 0, get<&ServerApi::gete1>},
-    {"geth1", 0, get<&ServerApi::geth1>},
-    {"getl1", 0, get<&ServerApi::getl1>},
+    {"getmem", "ADDRESS", get_at<&ServerApi::getmem>},
+    {"getmem_arr", "ADDRESS COUNT", getmem_arr},
+    {"setmem", "ADDRESS VALUE", set_at<&ServerApi::setmem>},
+    {"setmem_arr", "ADDRESS VALUE...", setmem_arr},
+    {"getio", "PORT", get_at<&ServerApi::getio>},
+    {"setio", "PORT VALUE", set_at<&ServerApi::setio>},
+    {"z80nmi", "", press<&ServerApi::z80nmi>},
+    {"z80int", "", press<&ServerApi::z80int>},
+    {"z80reset", "", press<&ServerApi::z80reset>},
+    {"gethalt", "", get<&ServerApi::gethalt>},
+    {"getinst", "", get_text<&ServerApi::getinst>},
+    {"getcrystal", "", get_text<&ServerApi::getcrystal>},
+    {"getclockcycles", "", get<&ServerApi::getclockcycles>},
+    {"geta", "", get<&ServerApi::geta>},
+    {"getf", "", get<&ServerApi::getf>},
+    {"getb", "", get<&ServerApi::getb>},
+    {"getc", "", get<&ServerApi::getc>},
+    {"getd", "", get<&ServerApi::getd>},
+    {"gete", "", get<&ServerApi::gete>},
+    {"geth", "", get<&ServerApi::geth>},
+    {"getl", "", get<&ServerApi::getl>},
+    {"getix", "", get<&ServerApi::getix>},
+    {"getiy", "", get<&ServerApi::getiy>},
+    {"getsp", "", get<&ServerApi::getsp>},
+    {"getpc", "", get<&ServerApi::getpc>},
+    {"geti", "", get<&ServerApi::geti>},
+    {"getr", "", get<&ServerApi::getr>},
+    {"geta1", "", get<&ServerApi::geta1>},
+    {"getf1", "", get<&ServerApi::getf1>},
+    {"getb1", "", get<&ServerApi::getb1>},
+    {"getc1", "", get<&ServerApi::getc1>},
+    {"getd1", "", get<&ServerApi::getd1>},
+    {"gete1", "", get<&ServerApi::gete1>},
+    {"geth1", "", get<&ServerApi::geth1>},
+    {"getl1", "", get<&ServerApi::getl1>},
 }};
 
 bool same_name(std::string_view typed, std::string_view name) {
@@ -194,6 +203,12 @@ std::vector<std::string_view> words_of(std::string_view request) {
 }
 
 }  // namespace
+
+std::vector<ServerMethodForm> server_method_forms() {
+  std::vector<ServerMethodForm> forms;
+  for (const Method& method : methods) forms.push_back({method.name, method.arguments});
+  return forms;
+}
 
 std::string server_socket_folder() {
   const std::string runtime = absolute_folder_of_variable("XDG_RUNTIME_DIR");

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server_api.h"
 
@@ -17,6 +18,15 @@ namespace corvanta {
 inline constexpr size_t server_line_limit = 65536;
 // The most cells one getmem_arr answers: "ok" and 16,383 times " 255" still fit in a line.
 inline constexpr int32_t getmem_arr_limit = 16383;
+
+// A method as a request names it, and the numbers that follow its name ("ADDRESS COUNT"; ""
+// for none; a last word ending in "..." for any number of them).
+struct ServerMethodForm {
+  std::string_view name;
+  std::string_view arguments;
+};
+// Every method, in the order of the class's dispatch identifiers.
+std::vector<ServerMethodForm> server_method_forms();
 
 // The socket's folder: "corvanta" in $XDG_RUNTIME_DIR, else "corvanta-<uid>" in the
 // temporary folder ($TMPDIR, else /tmp) unless something other than a folder of this user is

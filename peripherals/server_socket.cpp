@@ -213,8 +213,7 @@ class ServerConnection : public QObject {
   bool deleting_ = false;
 };
 
-ServerSocket::ServerSocket(ServerApi& api, std::function<bool()> inside_instruction, QObject* parent)
-    : QObject(parent), api_(api), inside_instruction_(std::move(inside_instruction)) {
+ServerSocket::ServerSocket(ServerApi& api, QObject* parent) : QObject(parent), api_(api) {
   hold_timer_.setSingleShot(true);
   hold_timer_.setInterval(hold_retry_ms);
   connect(&hold_timer_, &QTimer::timeout, this, [this] { resume(); });

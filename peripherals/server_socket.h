@@ -2,8 +2,9 @@
 // the program runs: a Unix stream socket (never TCP) of mode 0600 in a folder of mode 0700,
 // that takes connections from the program's own user only (SO_PEERCRED). Each connection
 // sends request lines and gets answer lines (server_protocol.h). The calls run on the window
-// thread from its event loop, one at a time, and wait while an instruction executes: the IN
-// prompt and a module call let events run inside one.
+// thread whenever its events run, one at a time: between window events, and also inside an
+// instruction that lets events run (the IN prompt, a module call), where they see the machine
+// as it stands at that moment.
 #pragma once
 
 #include <sys/types.h>
@@ -12,7 +13,6 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +25,7 @@ class ServerConnection;
 
 class ServerSocket : public QObject {
  public:
-  // `inside_instruction` says whether calls must wait.
-  ServerSocket(ServerApi& api, std::function<bool()> inside_instruction, QObject* parent = nullptr);
+  explicit ServerSocket(ServerApi& api, QObject* parent = nullptr);
   ~ServerSocket() override;
   ServerSocket(const ServerSocket&) = delete;
   ServerSocket& operator=(const ServerSocket&) = delete;
@@ -45,15 +44,14 @@ class ServerSocket : public QObject {
 
   bool fail(const std::string& reason);
   void accept_all();
-  // No instruction is executing and no call is running (a call may let events run).
-  bool may_serve() const { return !serving_ && !inside_instruction_(); }
+  // No call is running (a call may let events run).
+  bool may_serve() const { return !serving_; }
   // The connections stop reading until the hold timer finds the calls free again.
   void hold();
   void resume();
   void forget(ServerConnection* connection);
 
   ServerApi& api_;
-  std::function<bool()> inside_instruction_;
   uid_t clients_ = 0;
   int listen_fd_ = -1;
   std::string path_;

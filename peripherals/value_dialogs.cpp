@@ -169,6 +169,7 @@ Form10::Form10(const QString& instruction, const QString& request, QWidget* pare
     Text1->setFocus();
   });
   finish_load(this);
+  widen_to_caption(Check1);  // in the main font the caption runs past its design width
   Text1->setFocus();
 }
 

@@ -31,8 +31,13 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
   return label;
 }
 
+// The dialog puts ".pdf" on a name without any extension itself, so that it asks before
+// replacing a file of that name.
 QString ask_pdf_path(QWidget* owner) {
-  return QFileDialog::getSaveFileName(owner, QStringLiteral("Print"), QString(), QStringLiteral("PDF files (*.pdf)"));
+  QFileDialog dialog(owner, QStringLiteral("Print"), QString(), QStringLiteral("PDF files (*.pdf)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 }  // namespace
@@ -191,6 +196,7 @@ void Form004::Command1_Click() {
   if (dlg_printer_device == QLatin1String(kPdfFileEntry)) {
     pdf_path = choose_pdf_path(this);
     if (pdf_path.isEmpty()) return;
+    pdf_path = pdf_file_name(pdf_path);
   }
   store_.save_setting("Printer Device", dlg_printer_device);
   store_.save_setting("Printer Font Name", dlg_font_name);

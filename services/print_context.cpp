@@ -2,6 +2,11 @@
 
 namespace corvanta {
 
+QString pdf_file_name(const QString& chosen) {
+  if (chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return chosen;
+  return chosen + QStringLiteral(".pdf");
+}
+
 PrintContext& print_context() {
   static PrintContext context;
   return context;

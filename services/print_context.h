@@ -15,6 +15,10 @@ namespace corvanta {
 // The dialog's entry for a PDF file instead of an installed printer.
 inline constexpr const char* kPdfFileEntry = "PDF File";
 
+// The PDF file the chosen name stands for: a name that does not end in ".pdf" (in any case)
+// gets it, so the file is known for what it is.
+QString pdf_file_name(const QString& chosen);
+
 struct PrinterChoice {
   QString device;    // an installed printer's name, or kPdfFileEntry
   QString pdf_path;  // the file when device is kPdfFileEntry

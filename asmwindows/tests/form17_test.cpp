@@ -276,14 +276,30 @@ class Form17Test : public QObject, public EditorWindowTestBed<Form17, AsmWindowC
     write_file(path("ansi.asm"), "\tdb \"\xE9\"\r\n");
     open_answer = path("ansi.asm");
     script_->answer({"ok"});
-    form_->menuopen->trigger();  // opened as UTF-8, the file gets its one-time notice
+    form_->menuopen->trigger();  // read as Windows-1252, the file gets its one-time notice
     QVERIFY(script_->done());
-    QCOMPARE(script_->shown.value(1), ansi_file_notice_text());
+    QCOMPARE(script_->shown.value(1), ansi_file_notice_text(path("ansi.asm")));
     QApplication::clipboard()->setText("kept");
     form_->menuopenansi->trigger();
     QCOMPARE(form_->QuillmoorSci1->text(), QString::fromUtf16(u"\tdb \"\u00E9\"\r\n"));
     QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
     QCOMPARE(read_file(path("ansi.asm")), QByteArray("\tdb \"\xE9\"\r\n"));
+  }
+
+  // Windows quotation marks (93h, 94h) are no UTF-8; the notice comes once, and neither Reload
+  // nor the auto-start of the next start shows it again.
+  void a_file_read_as_windows_1252_is_told_about_once() {
+    write_file(path("quotes.asm"), "; \x93quoted\x94\r\n\tnop\r\n");
+    settings_.store().save_setting("Auto Start Asm File", path("quotes.asm"));
+    script_->answer({"ok", "ok"});  // the second answer is for a notice that must not come
+    open_window();
+    QCOMPARE(script_->shown, QStringList{ansi_file_notice_text(path("quotes.asm"))});
+    form_->menureload->trigger();
+    close_window();
+    open_window();
+    QCOMPARE(form_->QuillmoorSci1->text(), QString::fromUtf16(u"; \u201Cquoted\u201D\r\n\tnop\r\n"));
+    QCOMPARE(script_->shown.size(), 1);
+    QVERIFY(!script_->done());
   }
 
   void close_prompt_and_failed_save_keep_the_window() {

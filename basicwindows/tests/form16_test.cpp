@@ -14,6 +14,7 @@
 #include "basicwindows/basic_window_context.h"
 #include "basicwindows/form16.h"
 #include "basicwindows/form65.h"
+#include "foundation/ansi_file_notice.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/tests/test_settings.h"
@@ -260,7 +261,7 @@ class Form16Test : public QObject, public BasicWindowTestBed {
     script_->answer({"ok"});
     window_with(source);
     QVERIFY(script_->done());
-    QVERIFY(script_->shown.value(0).startsWith("This file was most likely saved with ANSI encoding."));
+    QCOMPARE(script_->shown.value(0), ansi_file_notice_text(path("prog.bas")));
     QCOMPARE(form_->QuillmoorSci1->line_text(1), QString::fromUtf16(u"' caf\u00E9 \u00A9 \u00B5"));
     script_->answer({"ok"});
     form_->menucompile->trigger();

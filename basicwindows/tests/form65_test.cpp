@@ -13,6 +13,7 @@
 #include "asmwindows/tests/test_files.h"
 #include "basicwindows/basic_window_context.h"
 #include "basicwindows/form65.h"
+#include "foundation/ansi_file_notice.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/window_manager.h"
@@ -146,7 +147,7 @@ class Form65Test : public QObject, public EditorWindowTestBed<Form65, BasicWindo
     script_->answer({"ok"});
     form_->menuopen->trigger();
     QVERIFY(script_->done());
-    QVERIFY(script_->shown.value(0).startsWith("This file was most likely saved with ANSI encoding."));
+    QCOMPARE(script_->shown.value(0), ansi_file_notice_text(path("lib.bas")));
     QCOMPARE(form_->QuillmoorSci1->line_text(1), QString::fromUtf16(u"' caf\u00E9 \u00A9 \u00B5"));
     form_->menusave->trigger();
     QCOMPARE(read_file(path("lib.bas")), source);

@@ -96,6 +96,8 @@ class EditorControl : public QWidget {
   bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
   // How the text is saved: the format of the file it was loaded from.
   const TextFileFormat& file_format() const { return file_format_; }
+  // The file was no UTF-8 text and is held, and saved, in the Western code page.
+  bool read_as_windows_1252() const { return file_format_.encoding == TextEncoding::kWindows1252; }
 
   // Editing
   void undo();

@@ -12,36 +12,41 @@ namespace {
 
 class AnsiFileNoticeTest : public TempFolderTest {
  protected:
-  bool open(const QString& name) {
-    return ansi_file_notice(store_, path(name), [this](const QString& text, int32_t style, const QString& title) {
-      shown_.push_back(text);
-      EXPECT_EQ(style, kMsgboxError);
-      EXPECT_EQ(title, "");
-    });
+  // An editor opened the file `name`, reading it as Windows-1252 or not; `store` is the
+  // settings of this start of the program.
+  bool opened(SettingsStore& store, const QString& name, bool read_as_windows_1252) {
+    return ansi_file_notice(store, path(name), read_as_windows_1252,
+                            [this](const QString& text, int32_t style, const QString& title) {
+                              shown_.push_back(text);
+                              EXPECT_EQ(style, kMsgboxInformation);
+                              EXPECT_EQ(title, "");
+                            });
   }
 
   SettingsStore store_{path("settings.ini")};
   std::vector<QString> shown_;
 };
 
-TEST_F(AnsiFileNoticeTest, AnAnsiFileIsNoticedOnceUntilAnotherFileIsOpened) {
-  make_file("ansi.asm", "; caf\xE9 ok\r\n NOP\r\n");
-  make_file("utf8.asm", "; caf\xC3\xA9 ok\r\n NOP\r\n");
-
-  EXPECT_TRUE(open("ansi.asm"));
-  EXPECT_FALSE(open("ansi.asm"));  // the same file again: not examined
-  EXPECT_FALSE(open("utf8.asm"));
-  EXPECT_TRUE(open("ansi.asm"));  // another file in between: examined again
-  ASSERT_EQ(shown_.size(), 2u);
-  EXPECT_EQ(shown_[0], ansi_file_notice_text());
-  EXPECT_TRUE(shown_[0].startsWith("This file was most likely saved with ANSI encoding."));
-  EXPECT_EQ(store_.get_setting("Editor ANSI Test Last File", ""), path("ansi.asm"));
+TEST_F(AnsiFileNoticeTest, EachFileReadAsWindows1252IsToldOnceAcrossStarts) {
+  EXPECT_TRUE(opened(store_, "first.asm", true));
+  EXPECT_TRUE(opened(store_, "second.bas", true));  // the other window's file at the same start
+  EXPECT_FALSE(opened(store_, "first.asm", true));  // opened again
+  EXPECT_FALSE(opened(store_, "utf8.asm", false));
+  SettingsStore next_start(path("settings.ini"));
+  EXPECT_FALSE(opened(next_start, "first.asm", true));  // the auto-start of the next start
+  EXPECT_FALSE(opened(next_start, "second.bas", true));
+  EXPECT_TRUE(opened(next_start, "third.asm", true));
+  ASSERT_EQ(shown_.size(), 3u);
+  EXPECT_EQ(shown_[0], ansi_file_notice_text(path("first.asm")));
+  EXPECT_EQ(shown_[1], ansi_file_notice_text(path("second.bas")));
 }
 
-TEST_F(AnsiFileNoticeTest, AFileThatCannotBeReadGivesNoNotice) {
-  EXPECT_FALSE(open("missing.asm"));
-  EXPECT_TRUE(shown_.empty());
-  EXPECT_EQ(store_.get_setting("Editor ANSI Test Last File", ""), path("missing.asm"));
+TEST_F(AnsiFileNoticeTest, TheNoticeSaysWhatHappensToTheFile) {
+  const QString text = ansi_file_notice_text(QStringLiteral("/home/u/old.asm"));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("/home/u/old.asm\r\n\r\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("it was read as Windows-1252 and will be saved in it")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("saved with ANSI encoding"))) << text.toStdString();
 }
 
 }  // namespace

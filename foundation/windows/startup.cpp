@@ -47,7 +47,7 @@ StartupOptions StartupOptions::for_this_program() {
   QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (runtime.isEmpty()) runtime = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
   return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-          runtime + QStringLiteral("/corvanta.lock"), 1000};
+          runtime + QStringLiteral("/corvanta.lock"), 1000, runtime + QStringLiteral("/corvanta-exit.lock")};
 }
 
 bool check_layout_reset() {
@@ -63,7 +63,13 @@ Startup::Outcome Startup::start_program(const StartupOptions& options, AppState&
   auto lock = std::make_unique<QLockFile>(options.lock_file);
   lock->setStaleLockTime(0);  // only a lock whose process has gone counts as stale
   if (!lock->tryLock(0)) return Outcome::already_running;
+  auto exit_lock = std::make_unique<QLockFile>(options.exit_lock_file);
+  exit_lock->setStaleLockTime(0);
+  // An instance that is still ending holds it. One that does not end in time is stuck, and
+  // this start runs all the same.
+  if (!exit_lock->tryLock(options.ending_wait_ms)) exit_lock.reset();
   instance_lock_ = std::move(lock);
+  exit_lock_ = std::move(exit_lock);
 
   state.app_path = with_trailing_slash(options.program_folder);
   window_registry().clear();

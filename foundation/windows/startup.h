@@ -23,8 +23,10 @@ AppState& app_state();
 struct StartupOptions {
   QString program_folder;    // where the program and its example files are
   QString user_data_folder;  // the user's data folder, parent of "Quillmoor/<product>"
-  QString lock_file;         // held while this instance runs
+  QString lock_file;         // held until this instance's windows have closed
   int splash_ms = 1000;
+  QString exit_lock_file;       // held until this process ends
+  int ending_wait_ms = 10'000;  // how long a start waits for an instance that is ending
 
   // The real locations: the program's folder, the user's data and runtime folders.
   static StartupOptions for_this_program();
@@ -37,15 +39,23 @@ bool check_layout_reset();
 // Shows the product picture for that long with the event loop running (user input held back).
 void show_splash(int milliseconds);
 
+// One instance per user: while one runs, a start ends at once. Once its windows have closed
+// the instance lets a new start begin, and that start waits until the old process has ended
+// (it may still be letting its windows and modules go), at most ending_wait_ms; so a start
+// just after an exit runs, and never beside the old one.
 class Startup {
  public:
   enum class Outcome { run, already_running, editor_missing };
 
-  // Runs the start-up; on run, the instance lock is held until this object goes away.
+  // Runs the start-up; on run, the locks are held until windows_closed() and until this
+  // object goes away.
   Outcome start_program(const StartupOptions& options, AppState& state = app_state());
+  // The windows have closed and the process is ending: a new start may begin, and waits.
+  void windows_closed() { instance_lock_.reset(); }
 
  private:
   std::unique_ptr<QLockFile> instance_lock_;
+  std::unique_ptr<QLockFile> exit_lock_;
 };
 
 }  // namespace corvanta

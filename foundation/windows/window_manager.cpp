@@ -1,6 +1,8 @@
 #include "window_manager.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <vector>
 
 #include "close_questions.h"
 #include "foundation/settings_store.h"
@@ -99,6 +101,14 @@ bool unload_all_windows(const WindowRegistry& registry) {
   for (window_number n : standard_window_order)
     if (QWidget* tool = registry.window(n)) all_closed = tool->close() && all_closed;
   return all_closed;
+}
+
+void close_other_windows(const QWidget* main_window) {
+  // Closing one window may delete others (its dialogs, a window deleted on close).
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const std::vector<QPointer<QWidget>> open(windows.begin(), windows.end());
+  for (const QPointer<QWidget>& window : open)
+    if (window && window != main_window && window->isVisible()) window->close();
 }
 
 void minimize_all_windows(const QWidget* main_window, const WindowRegistry& registry) {

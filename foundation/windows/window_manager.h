@@ -57,6 +57,10 @@ void check_window_positions();
 // first; when one is cancelled nothing closes and the result is false. False too when a window
 // refused its close anyway.
 bool unload_all_windows(const WindowRegistry& registry = window_registry());
+// Closes every other window of the program that is still up: the service windows, viewers and
+// dialogs that the table does not hold. The main window's close calls it once the tool windows
+// have closed, so that no window outlives it and the program ends with it.
+void close_other_windows(const QWidget* main_window);
 // Open tool windows follow the main window's minimise and restore; maximise leaves them alone.
 void minimize_all_windows(const QWidget* main_window, const WindowRegistry& registry = window_registry());
 // Calls settheme of the main window, then of each open tool window.

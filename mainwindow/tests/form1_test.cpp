@@ -390,6 +390,22 @@ class Form1Test : public QObject {
     QVERIFY(!store().get_setting(QStringLiteral("Window1 Left"), QString()).isEmpty());
   }
 
+  // The service windows are no tool windows of the table, yet they go with the main window
+  // too: nothing is left open to keep the program running.
+  void everyWindowClosesWithTheMainWindow() {
+    Form1 window;
+    window.show();
+    item(window, "menuupdates")->trigger();
+    item(window, "menubugreport")->trigger();
+    window.cmd_quillmoor_panel->click();
+    const QList<QPointer<QWidget>> services = {window.services().updates_window(),
+                                               window.services().bug_report_window(), window.services().maker_panel()};
+    for (const QPointer<QWidget>& service : services) QVERIFY(service && service->isVisible());
+    window.close();
+    QTRY_VERIFY(!window.isVisible());
+    for (const QPointer<QWidget>& service : services) QVERIFY(!service || !service->isVisible());
+  }
+
   void closingDuringARunStopsItFirst() {
     Form1 window;
     window.show();

@@ -283,9 +283,9 @@ class PeripheralWindowsTest : public QObject {
     item(w, "menustop")->trigger();
   }
 
-  // The IN prompt lets events run inside an instruction: a call from outside waits until the
-  // instruction is done.
-  void anOutsideCallWaitsWhileTheInPromptAsks() {
+  // The IN prompt lets events run inside an instruction: a call from outside is answered while
+  // it asks, and a press of NMI is filed for after the instruction.
+  void anOutsideCallIsAnsweredWhileTheInPromptAsks() {
     QTemporaryDir runtime;
     const QByteArray kept_runtime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
@@ -302,11 +302,19 @@ class PeripheralWindowsTest : public QObject {
     const QByteArray path = runtime.filePath(QStringLiteral("corvanta/server")).toUtf8();
     std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
     QCOMPARE(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    bool waited = false;
+    QByteArray answers;
+    const auto answered = [&] {
+      char bytes[16];
+      const ssize_t got = ::recv(client, bytes, sizeof bytes, 0);
+      if (got > 0) answers.append(bytes, got);
+      return answers.count('\n') == 2;
+    };
+    bool nmi_filed = false;
     when_modal_shows([&](QWidget* dialog) {
-      QCOMPARE(::send(client, "setmem 100 5\n", 13, MSG_NOSIGNAL), 13);
-      QTest::qWait(100);
-      waited = m.memory[100] == 0;
+      const QByteArray requests("setmem 100 5\nz80nmi\n");
+      QCOMPARE(::send(client, requests.constData(), requests.size(), MSG_NOSIGNAL), requests.size());
+      QTRY_VERIFY(answered());
+      nmi_filed = w.context().run.nmi_pending;
       auto* prompt = qobject_cast<Form10*>(dialog);
       prompt->Text1->setText("a");
       prompt->Check1->click();
@@ -314,17 +322,9 @@ class PeripheralWindowsTest : public QObject {
     });
     item(w, "menustart")->trigger();
     QTRY_VERIFY(item(w, "menuspeed1")->isChecked());
-    QVERIFY(waited);
-    QByteArray answer;
-    const auto answered = [&] {
-      char bytes[16];
-      const ssize_t got = ::recv(client, bytes, sizeof bytes, 0);
-      if (got > 0) answer.append(bytes, got);
-      return answer.endsWith('\n');
-    };
-    QTRY_VERIFY(answered());
-    QCOMPARE(answer, QByteArray("ok\n"));
+    QCOMPARE(answers, QByteArray("ok\nok\n"));
     QCOMPARE(int(m.memory[100]), 5);
+    QVERIFY(nmi_filed);
     ::close(client);
     item(w, "menustop")->trigger();
   }
@@ -484,6 +484,13 @@ class PeripheralWindowsTest : public QObject {
       again.key_Click(index);
       QCOMPARE(again.entry_value, code);
     }
+  }
+
+  void theInPromptsCheckBoxReadsWholeBesideItsButton() {
+    Form10 prompt("0000H: IN A,(10H)", "Enter data received on port 10H [00-FF].");
+    QCOMPARE(prompt.Check1->text(), QString("Switch To Step By Step Rate"));
+    QVERIFY(prompt.Check1->width() >= prompt.Check1->sizeHint().width());
+    QVERIFY(prompt.Check1->geometry().right() < prompt.Command1->x());
   }
 
   void theInPromptRefusesAWrongEntryAndTheKeyboardFillsIt() {

@@ -1,8 +1,7 @@
 // The socket on which outside programs call `server`: the modes of its folder and file, every
 // method through a local client, bad lines, a line too long, clients of another user, two
-// clients at once, calls held while an instruction executes or another call runs, a client
-// that takes its answers late, a second server and a stale socket file, and the command-line
-// client corvanta-call.
+// clients at once, calls held while another call runs, a client that takes its answers late, a
+// second server and a stale socket file, and the command-line client corvanta-call.
 #include "peripherals/server_socket.h"
 
 #include <fcntl.h>
@@ -133,7 +132,7 @@ class Socket : public ::testing::Test, public BareServerHost {
   std::string folder() const { return runtime_.filePath("corvanta").toStdString(); }
   std::string path() const { return folder() + "/server"; }
   std::unique_ptr<ServerSocket> listening(uid_t clients = geteuid()) {
-    auto server = std::make_unique<ServerSocket>(api, [this] { return inside_instruction; });
+    auto server = std::make_unique<ServerSocket>(api);
     EXPECT_TRUE(server->listen(path(), clients)) << server->error();
     return server;
   }
@@ -143,7 +142,6 @@ class Socket : public ::testing::Test, public BareServerHost {
   }
 
   QTemporaryDir runtime_;
-  bool inside_instruction = false;
 };
 
 TEST_F(Socket, TheFolderAndTheSocketAreTheUsersAlone) {
@@ -161,7 +159,7 @@ TEST_F(Socket, TheFolderAndTheSocketAreTheUsersAlone) {
 TEST_F(Socket, AFolderThatIsALinkOrAnotherUsersIsRefused) {
   QTemporaryDir elsewhere;
   ASSERT_EQ(::symlink(elsewhere.path().toUtf8().constData(), folder().c_str()), 0);
-  ServerSocket server(api, [] { return false; });
+  ServerSocket server(api);
   EXPECT_FALSE(server.listen(path()));
   EXPECT_EQ(server.error().rfind(folder() + " is not a folder: ", 0), 0u) << server.error();
   EXPECT_EQ(mode_of(elsewhere.filePath("server").toStdString()), 0u);
@@ -335,18 +333,6 @@ TEST_F(Socket, TwoClientsAreServedAtOnceEachInItsOwnOrder) {
   EXPECT_EQ(server->connection_count(), 2u);
 }
 
-TEST_F(Socket, CallsWaitWhileAnInstructionExecutes) {
-  auto server = listening();
-  Client client(path());
-  inside_instruction = true;
-  client.send("setmem 16384 9\n");
-  EXPECT_EQ(client.line(milliseconds(100)), std::nullopt);
-  EXPECT_EQ(m->memory[0x4000], 0);
-  inside_instruction = false;
-  EXPECT_EQ(client.line(), "ok");
-  EXPECT_EQ(m->memory[0x4000], 9);
-}
-
 TEST_F(Socket, ACallThatLetsEventsRunHoldsTheOthers) {
   auto server = listening();
   Client pressing(path());
@@ -382,7 +368,7 @@ TEST_F(Socket, AClientThatTakesItsAnswersLateGetsThemAllInOrder) {
 
 TEST_F(Socket, ASecondServerLeavesARunningOneAloneAndReplacesAStaleSocket) {
   auto first = listening();
-  ServerSocket second(api, [] { return false; });
+  ServerSocket second(api);
   EXPECT_FALSE(second.listen(path()));
   EXPECT_EQ(second.error(), "another program already serves " + path());
   EXPECT_EQ(Client(path()).call("getcrystal"), "ok 4.0");
@@ -408,7 +394,7 @@ TEST_F(Socket, AServerRemovesOnlyItsOwnSocketFile) {
 TEST_F(Socket, AFileInTheWayThatIsNoSocketIsLeftAlone) {
   ASSERT_EQ(::mkdir(folder().c_str(), 0700), 0);
   std::ofstream(path()) << "notes";
-  ServerSocket server(api, [] { return false; });
+  ServerSocket server(api);
   EXPECT_FALSE(server.listen(path()));
   EXPECT_EQ(server.error(), path() + " is in the way and is not a socket");
   std::string kept;
@@ -464,8 +450,61 @@ TEST_F(CallProgram, PrintsResultsAndReasonsAndEndsWithTheirCode) {
   r = run({}, "# a comment\n\n  geta\nbogus\ngetmem 16384\n");
   EXPECT_EQ(r.out, "ok 1\nerror unknown method: bogus\nok 9\n");
   EXPECT_EQ(r.exit_code, 1);
-  r = run({"--help"});
-  EXPECT_EQ(r.out.rfind("Usage: corvanta-call METHOD [NUMBER...]\n", 0), 0u) << r.out;
+}
+
+TEST_F(CallProgram, HelpListsEveryMethodWithItsNumbers) {
+  const ProgramRun r = run({"--help"});
+  EXPECT_EQ(r.out.rfind("Usage: corvanta-call [--timeout SECONDS] METHOD [NUMBER...]\n", 0), 0u) << r.out;
+  EXPECT_EQ(r.exit_code, 0);
+  const std::string methods = r.out.substr(r.out.find("Methods, with the numbers each takes:\n"));
+  for (const char* line : {"\n  getmem ADDRESS\n", "\n  getmem_arr ADDRESS COUNT\n", "\n  setmem ADDRESS VALUE\n",
+                           "\n  setmem_arr ADDRESS VALUE...\n", "\n  getio PORT\n", "\n  setio PORT VALUE\n",
+                           "\n  z80nmi\n", "\n  getclockcycles\n", "\n  getl1\n"})
+    EXPECT_NE(methods.find(line), std::string::npos) << line;
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), '\n'), 1 + 35) << methods;
+}
+
+// A socket that takes connections and never answers: a program that is stuck.
+class SilentServer {
+ public:
+  explicit SilentServer(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    ::mkdir(path.substr(0, path.rfind('/')).c_str(), 0700);
+    const sockaddr_un address = address_of(path);
+    listening_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 4) == 0;
+  }
+  ~SilentServer() { ::close(fd_); }
+  bool listening() const { return listening_; }
+
+ private:
+  int fd_;
+  bool listening_ = false;
+};
+
+TEST_F(CallProgram, AnAnswerThatDoesNotComeInTimeEndsItWithStatus3) {
+  SilentServer stuck(path());
+  ASSERT_TRUE(stuck.listening());
+  ProgramRun r = run({"--timeout", "0.2", "geta"});
+  EXPECT_EQ(r.err, "corvanta-call: Corvanta did not answer within 0.2 seconds\n");
+  EXPECT_EQ(r.exit_code, 3);
+  r = run({"--timeout", "0.2"}, "geta\n");
+  EXPECT_EQ(r.err, "corvanta-call: Corvanta did not answer within 0.2 seconds\n");
+  EXPECT_EQ(r.exit_code, 3);
+}
+
+TEST_F(CallProgram, ATimeoutThatIsNoNumberOfSecondsIsRefused) {
+  auto server = listening();
+  for (const QStringList& arguments :
+       {QStringList{"--timeout"}, QStringList{"--timeout", "0", "geta"}, QStringList{"--timeout", "-1", "geta"},
+        QStringList{"--timeout", "5s", "geta"}, QStringList{"--timeout", "nan", "geta"},
+        QStringList{"--timeout", "1e9", "geta"}}) {
+    const ProgramRun r = run(arguments);
+    EXPECT_EQ(r.err, "corvanta-call: --timeout takes a number of seconds above 0, up to 86400\n")
+        << arguments.join(' ').toStdString();
+    EXPECT_EQ(r.exit_code, 1);
+  }
+  m->reg_a = 7;
+  const ProgramRun r = run({"--timeout", "2.5", "geta"});
+  EXPECT_EQ(r.out, "7\n");
   EXPECT_EQ(r.exit_code, 0);
 }
 

@@ -208,6 +208,25 @@ class Form004Test : public QObject {
     QCOMPARE(settings_.store().get_setting("Printer Font Name", ""), shown);
   }
 
+  void aPdfFileNameWithoutItsExtensionGetsIt() {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/out", "/tmp/out.pdf"},
+        {"/tmp/report.v2", "/tmp/report.v2.pdf"},
+        {"/tmp/notes.txt", "/tmp/notes.txt.pdf"},
+        {"/tmp/out.pdf", "/tmp/out.pdf"},
+        {"/tmp/OUT.PDF", "/tmp/OUT.PDF"},
+    };
+    for (const auto& [typed, written] : cases) {
+      open_dialog();
+      form_->combo_printer->setCurrentText(QStringLiteral("PDF File"));
+      form_->combo_font->setCurrentIndex(0);
+      form_->choose_pdf_path = [typed](QWidget*) { return QString::fromUtf8(typed); };
+      QTest::mouseClick(form_->Command1, Qt::LeftButton);
+      QCOMPARE(print_.print_confirmed, 1);
+      QCOMPARE(print_.printer.pdf_path, QString::fromUtf8(written));
+    }
+  }
+
   void theCloseBoxCancels() {
     open_dialog();
     print_.print_confirmed = 1;

@@ -1,7 +1,12 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLockFile>
+#include <QThread>
 #include <QtTest>
 
 #include "foundation/windows/editor_control_check.h"
@@ -36,7 +41,27 @@ class StartupTest : public QObject {
   QString user_data() const { return dir_->filePath("data"); }
   QString own_folder() const { return user_data() + "/Quillmoor/Corvanta/"; }
 
-  StartupOptions options() const { return {program_folder(), user_data(), dir_->filePath("corvanta.lock"), 0}; }
+  StartupOptions options() const {
+    return {program_folder(), user_data(), dir_->filePath("corvanta.lock"), 0, dir_->filePath("corvanta-exit.lock")};
+  }
+
+  // In a child process: an instance whose windows have closed and that ends `ending_ms` later,
+  // writing the file `ended` just before. Returns once the child holds its exit lock.
+  pid_t end_an_instance(int ending_ms, const QString& ended) {
+    const QString ready = dir_->filePath("ready");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      QLockFile exit_lock(options().exit_lock_file);
+      if (!exit_lock.tryLock(0)) ::_exit(1);
+      QFile(ready).open(QIODevice::WriteOnly);
+      QThread::msleep(static_cast<unsigned long>(ending_ms));
+      QFile(ended).open(QIODevice::WriteOnly);
+      exit_lock.unlock();
+      ::_exit(0);
+    }
+    for (int waited = 0; waited < 10'000 && !QFile::exists(ready); waited += 10) QThread::msleep(10);
+    return child;
+  }
 
  private slots:
   void init() {
@@ -154,6 +179,40 @@ class StartupTest : public QObject {
     QCOMPARE(second.start_program(options(), second_state), Startup::Outcome::already_running);
     QCOMPARE(second_state.app_start_count, 0);
     QVERIFY(!QFile::exists(settings_.store().file_path()));  // no setting touched
+  }
+
+  // Once its windows have closed an instance lets a new start begin, and the start waits until
+  // the old process has ended.
+  void aStartWhileTheLastInstanceEndsWaitsForItAndRuns() {
+    AppState state;
+    {
+      Startup ending;
+      QCOMPARE(ending.start_program(options(), state), Startup::Outcome::run);
+      Startup too_early;
+      QCOMPARE(too_early.start_program(options(), state), Startup::Outcome::already_running);
+      ending.windows_closed();
+    }
+    const QString ended = dir_->filePath("ended");
+    const pid_t child = end_an_instance(300, ended);
+    QVERIFY(child > 0);
+    Startup next;
+    QCOMPARE(next.start_program(options(), state), Startup::Outcome::run);
+    QVERIFY(QFile::exists(ended));
+    ::waitpid(child, nullptr, 0);
+  }
+
+  void aStartGoesAheadWhenTheLastInstanceDoesNotEndInTime() {
+    const QString ended = dir_->filePath("ended");
+    const pid_t child = end_an_instance(3000, ended);
+    QVERIFY(child > 0);
+    StartupOptions impatient = options();
+    impatient.ending_wait_ms = 100;
+    Startup next;
+    AppState state;
+    QCOMPARE(next.start_program(impatient, state), Startup::Outcome::run);
+    QVERIFY(!QFile::exists(ended));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
   }
 
   void aLeftoverLockOfAnEndedProcessDoesNotBlock() {
