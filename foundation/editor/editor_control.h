@@ -232,6 +232,8 @@ class EditorControl : public QWidget {
   int tracking_style_ = 1;
   bool focus_on_mouse_move_ = false;
   bool wheel_events_ = false;
+  // A right press on the marks column toggles a breakpoint; its release is swallowed with it.
+  bool right_press_in_marks_ = false;
   EditorAppearance appearance_;
   TextFileFormat file_format_;
 };

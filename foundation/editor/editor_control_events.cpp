@@ -110,6 +110,7 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
                                                   static_cast<unsigned long>(margins), static_cast<long>(at.y()));
         const int line = static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position));
         emit margin_clicked(2, line + 1);
+        right_press_in_marks_ = true;
         return true;
       }
       emit mouse_down(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
@@ -117,6 +118,10 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::RightButton && right_press_in_marks_) {
+        right_press_in_marks_ = false;
+        return true;
+      }
       const QPoint at = mouse->position().toPoint();
       emit mouse_up(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
       return false;

@@ -376,6 +376,7 @@ class EditorControlTest : public QObject {
     QSignalSpy keys(&editor, &EditorControl::key_pressed);
     QSignalSpy margins(&editor, &EditorControl::margin_clicked);
     QSignalSpy wheels(&editor, &EditorControl::wheel_down);
+    QSignalSpy releases(&editor, &EditorControl::mouse_up);
     editor.scintilla()->setFocus();
     QTest::keyClick(editor.scintilla(), Qt::Key_Return);
     QCOMPARE(new_lines.count(), 1);
@@ -389,6 +390,9 @@ class EditorControlTest : public QObject {
     QCOMPARE(margins.count(), 1);
     QCOMPARE(margins.last().at(0).toInt(), 2);
     QCOMPARE(margins.last().at(1).toInt(), 2);
+    // The release of that click belongs to the marks column too: a window that pops its
+    // context menu on a right mouse-up must not see it.
+    QCOMPARE(releases.count(), 0);
     QTest::mouseClick(sci->viewport(), Qt::LeftButton, {}, in_marks);
     QCOMPARE(margins.last().at(0).toInt(), 1);
     QCOMPARE(margins.last().at(1).toInt(), 2);
