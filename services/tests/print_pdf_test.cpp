@@ -89,7 +89,8 @@ class PrintPdfTest : public QObject {
   }
 
   // A fresh machine has no "Lucida Console": the dialog opens on the fixed-pitch family that
-  // stands for it, keeps the stored name, and the PDF is printed with the family it showed.
+  // stands for it, prints the PDF with that family and stores it, so the setting names the
+  // font the page was printed in.
   void theDefaultFontPrintsWithTheFixedPitchFamilyShown() {
     PrintContext print;
     QString shown;
@@ -103,7 +104,7 @@ class PrintPdfTest : public QObject {
     print_command(nullptr, QStringLiteral("Report"), QStringLiteral("LD A,(HL)"), settings_.store(), print, dialogs_);
     QVERIFY(!shown.isEmpty());
     QVERIFY(QFontInfo(QFont(shown)).fixedPitch());
-    QCOMPARE(settings_.store().get_setting("Printer Font Name", ""), QStringLiteral("Lucida Console"));
+    QCOMPARE(settings_.store().get_setting("Printer Font Name", ""), shown);
     const QString fonts = run_tool(QStringLiteral("pdffonts"), {pdf()});
     QVERIFY2(fonts.contains(QString(shown).remove(' ')), qPrintable(fonts));
   }
