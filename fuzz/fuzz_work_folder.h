@@ -1,7 +1,5 @@
-// A folder of the fuzz process's own, for targets that read and write files; it goes with
-// everything in it when the process ends (a crash leaves it for a look). It lies in shared
-// memory where the system has it: files written safely are synced to disk, and on a disk the
-// syncing, not the code under test, would take nearly all of every run.
+// A folder of the fuzz process's own in the temporary folder, for targets that read and write
+// files; it goes with everything in it when the process ends (a crash leaves it for a look).
 #pragma once
 
 #include <unistd.h>
@@ -21,11 +19,7 @@ inline const std::filesystem::path& fuzz_work_folder(const std::string& target) 
     }
   };
   static const Folder folder{[&target] {
-    std::error_code no_memory_folder;
-    const std::filesystem::path memory("/dev/shm");
-    const std::filesystem::path base =
-        std::filesystem::is_directory(memory, no_memory_folder) ? memory : std::filesystem::temp_directory_path();
-    auto path = base / ("corvanta_fuzz_" + target + "_" + std::to_string(::getpid()));
+    auto path = std::filesystem::temp_directory_path() / ("corvanta_fuzz_" + target + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     return path;
   }()};
