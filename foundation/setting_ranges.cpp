@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "settings_store.h"
 
@@ -13,10 +14,16 @@ namespace {
 // any screen, and a font larger than the table's has no use in a control.
 constexpr int32_t design_extent = 1 << 18;
 
-// Switches and modes are choices: a value outside them is no choice and reads as the default
-// (a switch holding 7 is not "on"). Sizes, counts, times and addresses go to the nearer end.
-constexpr SettingRange choice(const char* name, int32_t low, int32_t high) { return {name, low, high, true}; }
-constexpr SettingRange on_off(const char* name) { return choice(name, 0, 1); }
+// Sizes, counts, times and addresses outside their range go to the nearer end. A number whose
+// reader already falls back to its default outside a range reads as that default.
+constexpr SettingRange fallback(const char* name, int32_t low, int32_t high) { return {name, low, high, true}; }
+// Switches (1 on, 0 off, or any non-zero on) and modes whose readers give every other value a
+// meaning of their own: it leaves a menu item's mark as it is, or shows nothing. Every value is
+// in range, so a hand-written one keeps the meaning it has always had.
+constexpr SettingRange any_value(const char* name) {
+  return {name, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+}
+constexpr SettingRange on_off(const char* name) { return any_value(name); }
 
 // The 24-bit colours of the editors, as R + 256 G + 65536 B.
 constexpr int32_t colour_high = 0xFFFFFF;
@@ -29,7 +36,7 @@ constexpr auto ranges = std::to_array<SettingRange>({
     {"Scale 3", 100, 200},
     // The info popup: what a click on it offers.
     {"Messages Duration", 1, 10},
-    choice("Messages Mode", 1, 2),
+    {"Messages Mode", 1, 2},
     // Viewers, editors, the Print dialog and the Source Explorer: their font sizes and widths.
     {"Help Font Size", 6, 13},
     {"Viewer Font Size", 6, 72},
@@ -60,12 +67,12 @@ constexpr auto ranges = std::to_array<SettingRange>({
     {"Simulation Log Limit MB", 1, 1024 * 1024},
     {"App Start Counter", 0, 2147483646},
     {"Reset Windows Layout Settings Counter", 0, 1000},
-    {"Simulation Rate Slow Delay", 1, 200},
-    {"Simulation Rate Normal Delay", 1, 200},
-    {"Simulation Rate Fast Delay", 1, 200},
-    choice("Run To Next BASIC Statement Simulation Rate", 0, 3),
+    fallback("Simulation Rate Slow Delay", 1, 200),
+    fallback("Simulation Rate Normal Delay", 1, 200),
+    fallback("Simulation Rate Fast Delay", 1, 200),
+    fallback("Run To Next BASIC Statement Simulation Rate", 0, 3),
     // Addresses, ports and bytes.
-    choice("Video Color Scheme", 0, 4),
+    {"Video Color Scheme", 0, 4},
     {"Video Addr", 0, 0xFFFF},
     {"Video Cols", 16, 80},
     {"Video Rows", 2, 40},
@@ -94,34 +101,34 @@ constexpr auto ranges = std::to_array<SettingRange>({
     // The editors' colours and switches (a switch is stored as -1 or 0, any non-zero is on).
     {"EC Color*", 0, colour_high},
     {"EA Color*", 0, colour_high},
-    choice("EC AutoCaseControl", -1, 1),
-    choice("EC AutoFormatText", -1, 1),
-    choice("EC LineWrapping", -1, 1),
-    choice("EA LineWrapping", -1, 1),
+    on_off("EC AutoCaseControl"),
+    on_off("EC AutoFormatText"),
+    on_off("EC LineWrapping"),
+    on_off("EA LineWrapping"),
     // The assembler's format code: each option's own window holds it within a smaller range.
     {"Assembler Format Code - *", 0, 80},
     // Modes and selections of the windows.
-    choice("Fast Debugger - Color Scheme", 0, 6),
-    choice("Fast Debugger - Number Of Lines", 20, 40),
-    choice("Assembler Code Tracking Display Mode New", 0, 3),
-    choice("Basic Program Tracking Mode", 0, 2),
-    choice("Show Help Panel Mode", 1, 2),
-    choice("Assembler Show Help Panel Mode", 1, 2),
-    choice("Source Explorer Sel", 1, 5),
-    choice("Watch Variables Sort", 0, 7),
-    choice("File Load Filter Index", 1, 16),
-    choice("File Load Another Filter Index", 1, 16),
-    choice("File Save Memory Filter Index", 1, 16),
-    choice("Disassembler Filter Index", 1, 16),
-    choice("Find Replace Focus Mode*", 1, 2),
-    choice("IO Terminal Color Scheme", 0, 16),
-    choice("IO Terminal2 Color Scheme", 0, 16),
+    fallback("Fast Debugger - Color Scheme", 0, 6),
+    fallback("Fast Debugger - Number Of Lines", 20, 40),
+    any_value("Assembler Code Tracking Display Mode New"),
+    any_value("Basic Program Tracking Mode"),
+    any_value("Show Help Panel Mode"),
+    any_value("Assembler Show Help Panel Mode"),
+    any_value("Source Explorer Sel"),
+    fallback("Watch Variables Sort", 0, 7),
+    fallback("File Load Filter Index", 1, 16),
+    fallback("File Load Another Filter Index", 1, 16),
+    fallback("File Save Memory Filter Index", 1, 16),
+    fallback("Disassembler Filter Index", 1, 16),
+    any_value("Find Replace Focus Mode*"),
+    fallback("IO Terminal Color Scheme", 0, 4),
+    fallback("IO Terminal2 Color Scheme", 0, 4),
     // The find panel's place in its editor, in pixels.
     {"Find Replace X*", -design_extent, design_extent},
     {"Find Replace Y*", -design_extent, design_extent},
     // The shortcut frame: its lines and the command of each slot (0 for none).
-    choice("Shortcut Frame Lines", 0, 3),
-    choice("Shortcut Frame Line*", 0, 1000),
+    fallback("Shortcut Frame Lines", 0, 3),
+    fallback("Shortcut Frame Line*", 0, 1000),
     // Switches.
     on_off("Absolute to Relative Jump/Call Optimization"),
     on_off("Allow Arbitrary Use of Official Bit Names"),
@@ -224,7 +231,7 @@ int32_t clamped(int64_t value, int32_t low, int32_t high) {
 int32_t setting_in_range(const QString& name, int32_t value, int32_t default_value) {
   const SettingRange* range = find_setting_range(name);
   if (!range) return value;
-  if (range->choice && (value < range->low || value > range->high)) return default_value;
+  if (range->outside_reads_default && (value < range->low || value > range->high)) return default_value;
   return clamped(value, range->low, range->high);
 }
 

@@ -19,14 +19,14 @@ struct SettingRange {
   const char* name;
   int32_t low;
   int32_t high;
-  // A switch or mode: a value outside it reads as the caller's default, where a size, count,
-  // time or address goes to the nearer end.
-  bool choice = false;
+  // A value outside reads as the caller's default, where a size, count, time or address goes
+  // to the nearer end.
+  bool outside_reads_default = false;
 };
 
 // The range of every number the program reads: sizes, scales, durations, counts and addresses
-// whose windows offer only that range, or whose users would fail outside it, and the values of
-// switches and modes.
+// whose windows offer only that range, or whose users would fail outside it; switches and modes
+// whose readers give every value a meaning take every value.
 std::span<const SettingRange> setting_ranges();
 
 // The entry that ranges the name, or nothing.
@@ -36,7 +36,7 @@ const SettingRange* find_setting_range(const QString& name);
 int32_t clamped(int64_t value, int32_t low, int32_t high);
 
 // The value brought into the range the table gives the name (unchanged when it gives none);
-// `default_value` is what a switch or mode outside its choices reads as.
+// `default_value` is what a value outside reads as when the range says so.
 int32_t setting_in_range(const QString& name, int32_t value, int32_t default_value);
 
 // get_setting_num brought into [low, high] besides the table; a repaired value is stored back.

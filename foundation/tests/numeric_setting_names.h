@@ -21,8 +21,8 @@
 namespace corvanta {
 
 inline std::set<QString> numeric_setting_names_in_source(const QString& text) {
-  static const QRegularExpression literal_read(
-      QStringLiteral("get_setting_num\\(\\s*(?:QStringLiteral\\(|QString::fromLatin1\\(|QLatin1String\\()?\"([^\"]+)\""));
+  static const QRegularExpression literal_read(QStringLiteral(
+      "get_setting_num\\(\\s*(?:QStringLiteral\\(|QString::fromLatin1\\(|QLatin1String\\()?\"([^\"]+)\""));
   static const QRegularExpression constant_read(
       QStringLiteral("get_setting_num\\(\\s*(?:QString::fromLatin1\\(|QLatin1String\\()?([A-Za-z_]\\w*)\\s*[,)]"));
   std::set<QString> names;
@@ -40,8 +40,7 @@ inline std::set<QString> numeric_setting_names_in_source(const QString& text) {
 // The program's sources below `root`: its tests, fuzz targets, benchmarks and build folders left out.
 inline std::set<QString> numeric_setting_names_in_sources(const QString& root) {
   std::set<QString> names;
-  QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                     QDirIterator::Subdirectories);
+  QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
   static const QRegularExpression left_out(QStringLiteral("/(tests|fuzz|bench|build[^/]*|\\.[^/]*)/"));
   while (files.hasNext()) {
     const QString path = files.next();

@@ -52,8 +52,8 @@ TEST(SettingRanges, AbsurdStoredNumbersAreBroughtIntoRangeAndStoredRepaired) {
       const std::string trace = name.toStdString() + " as " + absurd.what;
       EXPECT_GE(read, range.low) << trace;
       EXPECT_LE(read, range.high) << trace;
-      // A text that is no whole number reads as the default, as does a switch or mode outside its choices.
-      if (!absurd.text.isEmpty() || range.choice) EXPECT_EQ(read, fallback) << trace;
+      // A text that is no whole number reads as the default, as does a number outside a range that says so.
+      if (!absurd.text.isEmpty() || range.outside_reads_default) EXPECT_EQ(read, fallback) << trace;
       else EXPECT_EQ(read, absurd.number < 0 ? range.low : range.high) << trace;
       EXPECT_EQ(stored_setting_number(store.file_path(), name), read) << trace;
     }
@@ -83,18 +83,19 @@ TEST(SettingRanges, NamesAreCollectedFromLiteralsAndConstantsOfTheirFile) {
   EXPECT_EQ(numeric_setting_names_in_source(source), (std::set<QString>{"Rows", "Scheme", "Size", "Width"}));
 }
 
-// A switch or mode outside its choices reads as the caller's default; a size at the nearer end.
-TEST(SettingRanges, ChoicesOutsideReadAsTheDefault) {
+// A number whose reader falls back to its default outside a range reads as the default; a size
+// goes to the nearer end; a switch keeps any value, which its reader gives a meaning.
+TEST(SettingRanges, FallbacksReadAsTheDefaultSizesAtTheNearerEndSwitchesAsTheyAre) {
   QTemporaryDir dir;
   SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
-  store.save_setting_num(QStringLiteral("Check For Updates Automatically"), 7);
-  store.save_setting_num(QStringLiteral("Show Recent Files - Compiler"), -1);
-  store.save_setting_num(QStringLiteral("EC AutoCaseControl"), -1);
+  store.save_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 500);
   store.save_setting_num(QStringLiteral("EC FontSize"), 2147483647);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Check For Updates Automatically"), 0), 0);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Show Recent Files - Compiler"), 1), 1);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("EC AutoCaseControl"), 0), -1);
+  store.save_setting_num(QStringLiteral("Show Recent Files - Compiler"), 7);
+  store.save_setting_num(QStringLiteral("EC AutoCaseControl"), -1);
+  EXPECT_EQ(store.get_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 140), 140);
   EXPECT_EQ(store.get_setting_num(QStringLiteral("EC FontSize"), 10), 96);
+  EXPECT_EQ(store.get_setting_num(QStringLiteral("Show Recent Files - Compiler"), 1), 7);
+  EXPECT_EQ(store.get_setting_num(QStringLiteral("EC AutoCaseControl"), 0), -1);
 }
 
 TEST(SettingRanges, NumbersInRangeAndNumbersWithoutOneAreLeftAsTheyAre) {
