@@ -61,6 +61,8 @@ std::optional<WatchList> parse_watch_dat(std::string_view first_line, const std:
     WatchEntry entry = entry_from_fields(fields[0], fields[1], fields[2], fields[3]);
     if (!watch_entry_damaged(entry)) entries.push_back(std::move(entry));
   }
+  // A line whose every entry is damaged holds no entries, as the line of an empty list does.
+  if (entries.empty()) return std::nullopt;
   return entries;
 }
 

@@ -18,8 +18,10 @@ std::string watch_dat_text(const std::string& program_file, const WatchList& use
 bool watch_entry_damaged(const WatchEntry& entry);
 
 // The entries of watch.dat's first line when it belongs to the program (path compared without
-// letter case) and its fields come in whole groups of four; otherwise nothing, and the caller
-// deletes the file. Damaged entries are left out.
+// letter case), its fields come in whole groups of four and at least one entry is whole;
+// otherwise nothing, and the caller deletes the file. Damaged entries are left out, so a line
+// of damaged entries only is refused like the line of an empty list, which is what the
+// program writes for it.
 std::optional<WatchList> parse_watch_dat(std::string_view first_line, const std::string& program_file);
 
 // The program path, then "name,type,address,extra" per entry, each line ended by CR LF.

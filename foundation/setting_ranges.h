@@ -14,20 +14,30 @@ namespace corvanta {
 class SettingsStore;
 
 struct SettingRange {
-  const char* name;  // a value name, or for a design geometry suffix ("_height") any name in a subkey
+  // A value name; a name ending in "*" ranges every name it begins; for a design geometry
+  // suffix ("_height") any name in a subkey with that ending.
+  const char* name;
   int32_t low;
   int32_t high;
+  // A value outside reads as the caller's default, where a size, count, time or address goes
+  // to the nearer end.
+  bool outside_reads_default = false;
 };
 
-// The numbers with a range of their own: sizes, scales, durations, counts and addresses whose
-// windows offer only that range, or whose users would fail outside it.
+// The range of every number the program reads: sizes, scales, durations, counts and addresses
+// whose windows offer only that range, or whose users would fail outside it; switches and modes
+// whose readers give every value a meaning take every value.
 std::span<const SettingRange> setting_ranges();
+
+// The entry that ranges the name, or nothing.
+const SettingRange* find_setting_range(const QString& name);
 
 // The number within [low, high]; a value beyond either end becomes that end.
 int32_t clamped(int64_t value, int32_t low, int32_t high);
 
-// The value brought into the range the table gives the name (unchanged when it gives none).
-int32_t setting_in_range(const QString& name, int32_t value);
+// The value brought into the range the table gives the name (unchanged when it gives none);
+// `default_value` is what a value outside reads as when the range says so.
+int32_t setting_in_range(const QString& name, int32_t value, int32_t default_value);
 
 // get_setting_num brought into [low, high] besides the table; a repaired value is stored back.
 int32_t get_setting_num_in_range(SettingsStore& store, const QString& name, int32_t default_value, int32_t low,

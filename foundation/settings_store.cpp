@@ -124,7 +124,7 @@ int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_valu
   enter_subkey(settings, place.subkey);
   const QString key = stored_key(settings.childKeys(), place.name);
   const std::optional<int32_t> stored = read_as_number(settings.value(key));
-  const int32_t value = setting_in_range(name, stored.value_or(default_value));
+  const int32_t value = setting_in_range(name, stored.value_or(default_value), default_value);
   if (stored != value && can_write(file_path_)) settings.setValue(key, number_value(value));
   return value;
 }

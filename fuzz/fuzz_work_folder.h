@@ -1,5 +1,7 @@
-// A folder of the fuzz process's own in the temporary folder, for targets that read and write
-// files; it goes with everything in it when the process ends (a crash leaves it for a look).
+// A folder of the fuzz process's own, for targets that read and write files; it goes with
+// everything in it when the process ends (a crash leaves it for a look). It lies in shared
+// memory where the system has it: QSettings syncs every file it writes to the disk, which on
+// a busy disk takes nearly all of every run (12 runs a second against 280).
 #pragma once
 
 #include <unistd.h>
@@ -19,7 +21,11 @@ inline const std::filesystem::path& fuzz_work_folder(const std::string& target) 
     }
   };
   static const Folder folder{[&target] {
-    auto path = std::filesystem::temp_directory_path() / ("corvanta_fuzz_" + target + "_" + std::to_string(::getpid()));
+    std::error_code no_memory_folder;
+    const std::filesystem::path memory("/dev/shm");
+    const std::filesystem::path base =
+        std::filesystem::is_directory(memory, no_memory_folder) ? memory : std::filesystem::temp_directory_path();
+    auto path = base / ("corvanta_fuzz_" + target + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     return path;
   }()};

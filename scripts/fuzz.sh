@@ -35,8 +35,14 @@ run_target() {
   local options=() more_seeds=()
   case "$target" in
     fuzz_assembler) more_seeds=("$ROOT/examples") ;;
-    # Whole programs with blocks, includes and long lines, not only the short default inputs.
-    fuzz_basic_compiler) options=(-max_len=65536) ;;
+    # Whole programs with blocks, includes and long lines, not only the short default inputs:
+    # -max_len alone leaves libFuzzer growing inputs a few bytes at a time from the longest seed,
+    # so its length control is turned off.
+    fuzz_basic_compiler) options=(-max_len=65536 -len_control=0) ;;
+    # QSettings keeps the files it has read in a cache of its own, so no input frees all it
+    # allocates, and libFuzzer would search the whole heap for leaks after every one (a fifth of
+    # the speed); the other targets keep the check.
+    fuzz_settings_file) options=(-detect_leaks=0) ;;
   esac
   # The corpus comes first: libFuzzer writes what it finds into the first folder.
   "$FUZZ_BUILD_DIR/fuzz/$target" -max_total_time="$SECONDS_PER_TARGET" -timeout=10 -rss_limit_mb=2048 \

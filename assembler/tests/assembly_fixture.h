@@ -10,15 +10,14 @@
 #include <string>
 
 #include "assembler/assembler.h"
+#include "foundation/tests/test_scratch_folder.h"
 
 namespace corvanta {
 
 class AssemblyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("corvanta_asm_" + std::to_string(::getpid()) + "_" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = test_scratch_folder("corvanta_asm_");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     host_.text_settings["Last Path 2"] = folder_.string();

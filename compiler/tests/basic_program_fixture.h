@@ -24,6 +24,7 @@
 #include "engine/bus_peripherals.h"
 #include "engine/machine_state.h"
 #include "engine/z80_step.h"
+#include "foundation/tests/test_scratch_folder.h"
 
 namespace corvanta::testing {
 
@@ -92,9 +93,7 @@ struct ProgramRun {
 class BasicProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("corvanta_bas_" + std::to_string(::getpid()) + "_" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = test_scratch_folder("corvanta_bas_");
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     asm_host_.text_settings["Last Path 2"] = folder_.string();

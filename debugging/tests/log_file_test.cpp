@@ -9,6 +9,7 @@
 
 #include "debugging/text_file_head.h"
 #include "foundation/output_file.h"
+#include "foundation/tests/test_scratch_folder.h"
 
 namespace corvanta {
 namespace {
@@ -22,9 +23,7 @@ std::string row(int32_t n) {
 class LogFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("corvanta_logfile_" + std::to_string(::getpid()) + "_" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = test_scratch_folder("corvanta_logfile_");
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -21,6 +21,7 @@ TEST(WatchDat, RoundTripAndRefusals) {
       {"no second bar", "file1|/work/prog.obj"},
       {"another program", "file1|/work/other.obj|a,1,2,3,"},
       {"no entries", "file1|/work/prog.obj|"},
+      {"damaged entries only", "file1|/work/prog.obj|x,6,0,-3,y,6,1,70000,"},
       {"comma count", "file1|/work/prog.obj|a,b,1,2,3,"},
   };
   for (const Case& c : refused) EXPECT_FALSE(parse_watch_dat(c.line, "/work/prog.obj")) << c.what;

@@ -10,6 +10,7 @@
 
 #include "assembler/assembler.h"
 #include "disassembler/disassembly_listing.h"
+#include "foundation/tests/test_scratch_folder.h"
 #include "listing_images.h"
 
 namespace corvanta {
@@ -42,9 +43,7 @@ std::vector<uint8_t> random_image(uint32_t seed) {
 class RoundTripFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("corvanta_listing_" + std::to_string(::getpid()) + "_" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = test_scratch_folder("corvanta_listing_");
     std::filesystem::create_directories(folder_);
     host_.text_settings["Last Path 2"] = folder_.string();
     host_.text_settings["Generate HEX File Also"] = "OFF";

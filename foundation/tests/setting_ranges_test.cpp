@@ -10,6 +10,7 @@
 
 #include "foundation/setting_names.h"
 #include "foundation/settings_store.h"
+#include "foundation/tests/numeric_setting_names.h"
 
 namespace corvanta {
 namespace {
@@ -29,21 +30,12 @@ const Absurd absurd_values[] = {
     {"INT_MAX", {}, std::numeric_limits<int32_t>::max()},
 };
 
-// A design geometry entry ("_height") as a window's subkey holds it.
+// A design geometry entry ("_height") as a window's subkey holds it, a name's beginning ("EC Color*")
+// as one name it begins.
 QString value_name(const SettingRange& range) {
   const QString name = QString::fromLatin1(range.name);
+  if (name.endsWith(u'*')) return name.chopped(1) + QStringLiteral("Anything");
   return name.startsWith(u'_') ? QStringLiteral("Form2\\Form2") + name : name;
-}
-
-// The number as the file holds it, read past the store.
-std::optional<int32_t> stored_number(const QString& path, const QString& name) {
-  QSettings raw(path, QSettings::IniFormat);
-  const qsizetype backslash = name.indexOf(u'\\');
-  if (backslash >= 0) raw.beginGroup(escape_setting_name(name.left(backslash)));
-  const QVariant value = raw.value(escape_setting_name(backslash >= 0 ? name.mid(backslash + 1) : name));
-  bool ok = false;
-  const int32_t number = value.toByteArray().toInt(&ok);
-  return ok ? std::optional(number) : std::nullopt;
 }
 
 TEST(SettingRanges, AbsurdStoredNumbersAreBroughtIntoRangeAndStoredRepaired) {
@@ -60,11 +52,50 @@ TEST(SettingRanges, AbsurdStoredNumbersAreBroughtIntoRangeAndStoredRepaired) {
       const std::string trace = name.toStdString() + " as " + absurd.what;
       EXPECT_GE(read, range.low) << trace;
       EXPECT_LE(read, range.high) << trace;
-      if (absurd.text.isEmpty()) EXPECT_EQ(read, absurd.number < 0 ? range.low : range.high) << trace;
-      else EXPECT_EQ(read, fallback) << trace;  // a text that is no whole number reads as the default
-      EXPECT_EQ(stored_number(store.file_path(), name), read) << trace;
+      // A text that is no whole number reads as the default, as does a number outside a range that says so.
+      if (!absurd.text.isEmpty() || range.outside_reads_default) EXPECT_EQ(read, fallback) << trace;
+      else EXPECT_EQ(read, absurd.number < 0 ? range.low : range.high) << trace;
+      EXPECT_EQ(stored_setting_number(store.file_path(), name), read) << trace;
     }
   }
+}
+
+// Every number the sources read by a name they spell out has its range: a new setting cannot
+// be read unchecked. (Names put together at run time are checked by the absurd settings test.)
+TEST(SettingRanges, EveryNumberTheSourcesReadHasARange) {
+  const std::set<QString> names = numeric_setting_names_in_sources(QStringLiteral(CORVANTA_SOURCE_DIR));
+  EXPECT_GT(names.size(), 100u) << "the sources' numbers were not found";
+  for (const QString& name : names) EXPECT_TRUE(find_setting_range(name)) << name.toStdString();
+}
+
+TEST(SettingRanges, NamesAreCollectedFromLiteralsAndConstantsOfTheirFile) {
+  const QString source = QStringLiteral(R"(
+    const char* const rows_setting = "Rows";
+    const QString scheme_setting = QStringLiteral("Scheme");
+    void read(SettingsStore& store, const QString& name) {
+      store.get_setting_num("Size", 1);
+      store.get_setting_num(QStringLiteral("Width"), 1);
+      store.get_setting_num(QString::fromLatin1(rows_setting), 20);
+      host.get_setting_num(scheme_setting, 0);
+      store.get_setting_num(name, 0);
+      store.get_setting("Text", "");
+    })");
+  EXPECT_EQ(numeric_setting_names_in_source(source), (std::set<QString>{"Rows", "Scheme", "Size", "Width"}));
+}
+
+// A number whose reader falls back to its default outside a range reads as the default; a size
+// goes to the nearer end; a switch keeps any value, which its reader gives a meaning.
+TEST(SettingRanges, FallbacksReadAsTheDefaultSizesAtTheNearerEndSwitchesAsTheyAre) {
+  QTemporaryDir dir;
+  SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
+  store.save_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 500);
+  store.save_setting_num(QStringLiteral("EC FontSize"), 2147483647);
+  store.save_setting_num(QStringLiteral("Show Recent Files - Compiler"), 7);
+  store.save_setting_num(QStringLiteral("EC AutoCaseControl"), -1);
+  EXPECT_EQ(store.get_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 140), 140);
+  EXPECT_EQ(store.get_setting_num(QStringLiteral("EC FontSize"), 10), 96);
+  EXPECT_EQ(store.get_setting_num(QStringLiteral("Show Recent Files - Compiler"), 1), 7);
+  EXPECT_EQ(store.get_setting_num(QStringLiteral("EC AutoCaseControl"), 0), -1);
 }
 
 TEST(SettingRanges, NumbersInRangeAndNumbersWithoutOneAreLeftAsTheyAre) {
@@ -80,7 +111,7 @@ TEST(SettingRanges, NumbersInRangeAndNumbersWithoutOneAreLeftAsTheyAre) {
   EXPECT_EQ(store.get_setting_num(QStringLiteral("Form9_height"), 0), -5);
   EXPECT_EQ(store.get_setting_num(QStringLiteral("Form9\\Command1_left"), -300000), -(1 << 18));
   EXPECT_EQ(get_setting_num_in_range(store, QStringLiteral("Form9\\Form9_height"), 9000, 1, 4000), 4000);
-  EXPECT_EQ(stored_number(store.file_path(), QStringLiteral("Form9\\Form9_height")), 4000);
+  EXPECT_EQ(stored_setting_number(store.file_path(), QStringLiteral("Form9\\Form9_height")), 4000);
 }
 
 }  // namespace

@@ -1,17 +1,24 @@
-// The program started over a settings file whose every number is garbage, NaN, +-1e308,
-// INT_MIN or INT_MAX: places, sizes, scales, durations and counts. The main window, every tool
-// window, the info popup and Resize Windows open at sizes the screen can hold, and what the
-// program keeps in the file afterwards is repaired: places within the screens' area (where on
-// it a window goes is the window placement's business), scales and durations in their ranges.
+// The program started over a settings file whose every number is garbage, empty, NaN, +-1e308,
+// -1, 0, INT_MIN, INT_MAX or 2^31: places, sizes, scales, durations, counts, switches and modes.
+// The numbers are the ones the code reads, collected rather than listed: those the main window,
+// every tool window, the info popup and Resize Windows write with their defaults when they open
+// on an empty file, and those the sources read by name. Every one has a range that holds its
+// default; the windows open at sizes the screen can hold, and what the program keeps in the file
+// afterwards is repaired: places within the screens' area (where on it a window goes is the
+// window placement's business), every number it read within its range.
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <limits>
+#include <set>
 
+#include "foundation/setting_names.h"
 #include "foundation/setting_ranges.h"
 #include "foundation/settings_store.h"
+#include "foundation/tests/numeric_setting_names.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/tests/modal_driver.h"
@@ -26,24 +33,62 @@ class AbsurdSettingsTest : public QObject {
   AbsurdSettingsTest() { qputenv("CORVANTA_SETTINGS_FILE", dir_.filePath(QStringLiteral("settings.ini")).toUtf8()); }
 
  private:
-  QTemporaryDir dir_;
+  // In shared memory where the system has it: the windows repair hundreds of numbers a run,
+  // each a synced write of the file, which on a disk takes minutes.
+  QTemporaryDir dir_{QFileInfo(QStringLiteral("/dev/shm")).isDir() ? QStringLiteral("/dev/shm/corvanta_absurd_XXXXXX")
+                                                                   : QDir::tempPath() + "/corvanta_absurd_XXXXXX"};
   static SettingsStore& store() { return SettingsStore::instance(); }
 
-  // Every place of every window, the design size of the scaled windows and every number with a
-  // range of its own, stored as `text`, or as `number` when the text is empty.
-  static void store_everywhere(const QString& text, int32_t number) {
-    const auto put = [&](const QString& name) {
-      if (text.isEmpty()) store().save_setting_num(name, number);
-      else store().save_setting(name, text);
-    };
-    const QString place = text.isEmpty() ? QString::number(number) : text;
+  // The numbers the windows read, as the first test found them.
+  std::set<QString> read_by_windows_;
+  // Those and the numbers the sources read by name.
+  std::set<QString> read_numbers_;
+
+  // Every place of every window and every number the code reads, stored as `text`, or as
+  // `number` when `as_number`; written in one go, as the design geometry alone has hundreds.
+  void store_everywhere(const QString& text, bool as_number, int32_t number) {
+    QSettings raw(store().file_path(), QSettings::IniFormat);
+    const QVariant value = as_number ? QVariant(QByteArray::number(number)) : QVariant(text);
     for (window_number n : window_numbers())
       for (const char* what : {"Left", "Top", "Width", "Height"})
-        store().save_setting(QStringLiteral("Window%1 %2").arg(n).arg(QLatin1String(what)), place);
-    for (const char* form : {"Form1", "Form2", "Form5", "Form20", "Form001"})
-      for (const char* size : {"_height", "_width"}) put(QStringLiteral("%1\\%1%2").arg(QLatin1String(form), size));
-    for (const SettingRange& range : setting_ranges())
-      if (range.name[0] != '_') put(QString::fromLatin1(range.name));
+        raw.setValue(QStringLiteral("Window%1 %2").arg(n).arg(QLatin1String(what)),
+                     as_number ? QString::number(number) : text);
+    for (const QString& name : read_numbers_) {
+      const qsizetype backslash = name.indexOf(u'\\');
+      if (backslash >= 0) raw.beginGroup(escape_setting_name(name.left(backslash)));
+      raw.setValue(escape_setting_name(backslash >= 0 ? name.mid(backslash + 1) : name), value);
+      if (backslash >= 0) raw.endGroup();
+    }
+  }
+
+  // The main window with every tool window, the info popup and Resize Windows open; a message
+  // or question a setting brings up on the way is closed.
+  static void open_every_window(const std::function<void(Form1&)>& check) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible()) dialog->close();
+    });
+    closer.start(1);
+    Form1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window_registry().main_window = &window;
+    for (const char* tool :
+         {"menueditor", "menudisassembler", "menuperipheral", "menuio", "menueditor2", "menueditor3", "menuzxspectrum",
+          "menuioterm2", "menuioterm", "menuvideo", "menuassembler", "menucompiler", "menuieee754", "menulogviewer",
+          "menuinteractive", "menuwatch", "menuexternal"})
+      item(window, tool)->trigger();
+    show_info(&window, QStringLiteral("Absurd settings"));
+    item(window, "menuresize")->trigger();
+    QCoreApplication::processEvents();
+    check(window);
+    unload_all_windows(window_registry());
+    window_registry().main_window = nullptr;
+  }
+
+  static void start_over() {
+    QFile::remove(store().file_path());
+    store().save_setting(QStringLiteral("Last Path"), QFileInfo(store().file_path()).path() + QStringLiteral("/"));
   }
 
   static std::vector<window_number> window_numbers() {
@@ -55,39 +100,50 @@ class AbsurdSettingsTest : public QObject {
   static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
 
  private slots:
+  // Opened on an empty file, the windows write every number they read with its default.
+  void everyNumberTheCodeReadsHasARangeHoldingItsDefault() {
+    start_over();
+    open_every_window([](Form1&) {});
+    read_by_windows_ = numeric_setting_names_in_file(store().file_path());
+    QVERIFY(read_by_windows_.size() > 100);
+    QStringList faults;
+    for (const QString& name : read_by_windows_) {
+      const SettingRange* range = find_setting_range(name);
+      const std::optional<int32_t> written = stored_setting_number(store().file_path(), name);
+      if (!range) faults << name + QStringLiteral(": no range");
+      else if (!written || *written < range->low || *written > range->high)
+        faults << name + QStringLiteral(": the default %1 is outside").arg(written.value_or(0));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    read_numbers_ = read_by_windows_;
+    read_numbers_.merge(numeric_setting_names_in_sources(QStringLiteral(CORVANTA_SOURCE_DIR)));
+  }
+
   void everyWindowOpensOnScreenAndTheStoredNumbersAreRepaired_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("as_number");
     QTest::addColumn<int32_t>("number");
-    QTest::newRow("garbage") << QStringLiteral("garbage") << 0;
-    QTest::newRow("NaN") << QStringLiteral("NaN") << 0;
-    QTest::newRow("1e308") << QStringLiteral("1e308") << 0;
-    QTest::newRow("-1e308") << QStringLiteral("-1e308") << 0;
-    QTest::newRow("INT_MIN") << QString() << std::numeric_limits<int32_t>::min();
-    QTest::newRow("INT_MAX") << QString() << std::numeric_limits<int32_t>::max();
+    QTest::newRow("-1") << QString() << true << -1;
+    QTest::newRow("0") << QString() << true << 0;
+    QTest::newRow("INT_MAX") << QString() << true << std::numeric_limits<int32_t>::max();
+    QTest::newRow("INT_MIN") << QString() << true << std::numeric_limits<int32_t>::min();
+    QTest::newRow("2^31") << QStringLiteral("2147483648") << false << 0;
+    QTest::newRow("1e308") << QStringLiteral("1e308") << false << 0;
+    QTest::newRow("-1e308") << QStringLiteral("-1e308") << false << 0;
+    QTest::newRow("NaN") << QStringLiteral("NaN") << false << 0;
+    QTest::newRow("abc") << QStringLiteral("abc") << false << 0;
+    QTest::newRow("empty") << QString() << false << 0;
   }
 
   void everyWindowOpensOnScreenAndTheStoredNumbersAreRepaired() {
     QFETCH(QString, text);
+    QFETCH(bool, as_number);
     QFETCH(int32_t, number);
-    QFile::remove(store().file_path());
-    store().save_setting(QStringLiteral("Last Path"), dir_.path() + QStringLiteral("/"));
-    store_everywhere(text, number);
+    QVERIFY2(!read_numbers_.empty(), "the numbers the code reads were not collected");
+    start_over();
+    store_everywhere(text, as_number, number);
 
-    {
-      Form1 window;
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-      window_registry().main_window = &window;
-      for (const char* tool :
-           {"menueditor", "menudisassembler", "menuperipheral", "menuio", "menueditor2", "menueditor3",
-            "menuzxspectrum", "menuioterm2", "menuioterm", "menuvideo", "menuassembler", "menucompiler", "menuieee754",
-            "menulogviewer", "menuinteractive", "menuwatch", "menuexternal"})
-        item(window, tool)->trigger();
-      show_info(&window, QStringLiteral("Absurd settings"));
-      when_modal_shows([](QWidget* dialog) { dialog->close(); });
-      item(window, "menuresize")->trigger();
-      QCoreApplication::processEvents();
-
+    open_every_window([](Form1& window) {
       const QRect area = window.screen()->availableVirtualGeometry();
       int windows = 0;
       for (QWidget* shown : QApplication::topLevelWidgets()) {
@@ -98,12 +154,9 @@ class AbsurdSettingsTest : public QObject {
         QVERIFY2(shown->width() <= 4 * area.width() && shown->height() <= 4 * area.height(), name.c_str());
       }
       QVERIFY(windows >= 18);
-      unload_all_windows(window_registry());
-      window_registry().main_window = nullptr;
-    }
+    });
 
-    // What the windows read is kept repaired: places on the screens, scales and the popup's
-    // duration in the ranges their windows offer.
+    // What the windows read is kept repaired: places on the screens, every number in its range.
     const QRect area = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     QSettings raw(store().file_path(), QSettings::IniFormat);
     for (window_number n : {1, 2, 5, 9, 17, 20, 39})
@@ -114,11 +167,14 @@ class AbsurdSettingsTest : public QObject {
         QVERIFY2(twips >= 15.0 * std::min(area.left(), area.top()) - 15, qPrintable(where));
         QVERIFY2(twips <= 15.0 * std::max(area.right(), area.bottom()) + 15, qPrintable(where));
       }
-    for (const char* name : {"Scale X", "Scale 1", "Scale 2", "Scale 3", "Messages Duration", "Messages Mode"}) {
-      const int32_t stored = raw.value(QString::fromLatin1(name)).toByteArray().toInt();
-      const int32_t repaired = setting_in_range(QString::fromLatin1(name), stored);
-      QVERIFY2(stored == repaired, name);
+    QStringList outside;
+    for (const QString& name : read_by_windows_) {
+      const SettingRange* range = find_setting_range(name);
+      const std::optional<int32_t> stored = stored_setting_number(store().file_path(), name);
+      if (!stored || *stored < range->low || *stored > range->high)
+        outside << name + QStringLiteral(" = ") + QString::number(stored.value_or(0));
     }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
   }
 };
 
