@@ -48,11 +48,12 @@ constexpr auto ranges = std::to_array<SettingRange>({
     // Splitter positions in twips of the help viewer and the assembler window.
     {"Help Line Position", 2000, 8000},
     {"Assembler Line Position", 0, design_extent},
-    // Printing: margins in characters and lines, pages from 1 (the last page 0 for "to the end").
-    {"Printing - Margin Horizontal", 0, 40},
-    {"Printing - Margin Vertical", 0, 40},
-    {"Printing - First Page", 1, 10000},
-    {"Printing - Last Page", 0, 10000},
+    // Printing: each print run clamps its own copy of the margins and pages (0-40, 1-10000, the
+    // last page 0 for "to the end") and leaves the stored values as the user wrote them.
+    any_value("Printing - Margin Horizontal"),
+    any_value("Printing - Margin Vertical"),
+    any_value("Printing - First Page"),
+    any_value("Printing - Last Page"),
     // Auto save of the editors ("Assembler Auto Save" and the like switch it).
     {"Assembler Auto Save Interval", 3, 30},
     {"Assembler Auto Save Copies", 1, 10},
@@ -105,8 +106,9 @@ constexpr auto ranges = std::to_array<SettingRange>({
     on_off("EC AutoFormatText"),
     on_off("EC LineWrapping"),
     on_off("EA LineWrapping"),
-    // The assembler's format code: each option's own window holds it within a smaller range.
-    {"Assembler Format Code - *", 0, 80},
+    // The assembler's format code: its window takes at most 80 for an option, but the formatter
+    // uses what the store holds; the bound only keeps a hand-written padding from filling memory.
+    {"Assembler Format Code - *", 0, 1000},
     // Modes and selections of the windows.
     fallback("Fast Debugger - Color Scheme", 0, 6),
     fallback("Fast Debugger - Number Of Lines", 20, 40),

@@ -208,7 +208,9 @@ TEST_F(AppendedListing, RoutineNamesLeaveTheVariableTable) {
   compiled_part("Dim s As String\nDim x As Single\nx = StrValS(s)");
   for (const VariableEntry& v : context_.variables) {
     EXPECT_NE(v.var_scopes, "_routine_str_vals_") << v.var_names;
-    if (v.var_names.starts_with("quillmoor_temp_")) EXPECT_EQ(v.var_scopes, "global");
+    if (v.var_names.starts_with("quillmoor_temp_")) {
+      EXPECT_EQ(v.var_scopes, "global");
+    }
   }
 }
 
