@@ -6,7 +6,7 @@
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "services/color_theme.h"
 
 int main(int argc, char* argv[]) {
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     case corvanta::Startup::Outcome::run: break;
   }
   corvanta::load_color_theme();
-  corvanta::Form1 main_window;
+  corvanta::MainWindow main_window;
   corvanta::window_registry().main_window = &main_window;
   main_window.peripheral_windows().serve_outside_programs();
   if (QCoreApplication::arguments().contains(QStringLiteral("--maker-panel"))) main_window.cmd_quillmoor_panel->show();

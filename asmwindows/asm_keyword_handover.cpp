@@ -1,6 +1,6 @@
 #include "asm_keyword_handover.h"
 
-#include "form17.h"
+#include "assembler_window.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/window_manager.h"
@@ -15,10 +15,10 @@ void asm_keywords_to_editor(const AsmKeywordTable& table, EditorControl& editor)
 
 namespace {
 
-Form17* open_form17() { return qobject_cast<Form17*>(window_registry().window(17)); }
+AssemblerWindow* registered_assembler_window() { return qobject_cast<AssemblerWindow*>(window_registry().window(17)); }
 
-void hand_to_form17(const AsmKeywordTable& table) {
-  Form17* window = open_form17();
+void hand_to_assembler_window(const AsmKeywordTable& table) {
+  AssemblerWindow* window = registered_assembler_window();
   if (!window) return;
   asm_keywords_to_editor(table, *window->QuillmoorSci1);
   asm_keywords_to_editor(table, *window->QuillmoorSci2);
@@ -37,13 +37,13 @@ void rebuild_asm_keywords(AsmWindowContext& context) {
   switch (context.asm_keyword_state) {
     case kKeywordsNotBuilt:
       build_table(context);
-      hand_to_form17(context.asm_keywords);
+      hand_to_assembler_window(context.asm_keywords);
       break;
-    case kKeywordsBuilt: hand_to_form17(context.asm_keywords); break;
+    case kKeywordsBuilt: hand_to_assembler_window(context.asm_keywords); break;
     case kKeywordsRebuild:
       build_table(context);
-      if (Form17* window = open_form17()) {
-        hand_to_form17(context.asm_keywords);
+      if (AssemblerWindow* window = registered_assembler_window()) {
+        hand_to_assembler_window(context.asm_keywords);
         window->enable_assembler_menus();
         if (context.store.get_setting("Auto Start Asm", "1").toInt() == 1) window->autostartload();
       }

@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "basicwindows/form16.h"
+#include "basicwindows/basic_compiler_window.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "qt_bench_main.h"
 
 namespace {
@@ -43,10 +43,10 @@ void run_basic_loop(benchmark::State& state) {
   store.save_setting_num(QStringLiteral("Show Compile Progress"), 0);
   store.save_setting_num(QStringLiteral("Basic Program Tracking"), tracking ? 1 : 0);
   store.save_setting_num(QStringLiteral("Basic Program Tracking Mode"), 1);
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   window.basic_link().open_basic_window();
-  corvanta::Form16* basic = window.basic_link().basic_window();
+  corvanta::BasicCompilerWindow* basic = window.basic_link().basic_window();
   // The reports of the load come as message boxes; each is closed as soon as it shows.
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [] {

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/basic_window_context.h"
-#include "basicwindows/form16.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "qt_bench_main.h"
@@ -39,7 +39,7 @@ void BM_OpenColouredTenThousandLines(benchmark::State& state) {
   corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
   store.save_setting_num("Basic Compiler Auto Save", 0);
   corvanta::BasicWindowContext context(store, folders);
-  corvanta::Form16 window(context);
+  corvanta::BasicCompilerWindow window(context);
   window.choose_open_path = [&path](const QString&, const QString&) { return path; };
   window.Form_Load();
   QsciScintilla* sci = window.QuillmoorSci1->scintilla();

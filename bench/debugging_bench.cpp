@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "debugging/form26.h"
 #include "debugging/log_file.h"
+#include "debugging/simulation_log_viewer.h"
 #include "qt_bench_main.h"
 
 namespace {
@@ -39,7 +39,7 @@ BENCHMARK(BM_OpenLogFile)->Unit(benchmark::kMillisecond);
 void BM_LogViewerRedraw(benchmark::State& state) {
   corvanta::LogViewerState viewer_state;
   QString last_path = QDir::tempPath();
-  corvanta::Form26 viewer(viewer_state, last_path);
+  corvanta::SimulationLogViewer viewer(viewer_state, last_path);
   viewer.Form_Load();
   for (int32_t n = 0; n < state.range(0); ++n) viewer.logadd(numbered_row(n));
   viewer.Check2->setChecked(true);

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <random>
 
-#include "disassembler/form9.h"
+#include "disassembler/disassembler_window.h"
 #include "qt_bench_main.h"
 
 namespace {
@@ -29,7 +29,7 @@ void BM_LoadDisassembleShow64K(benchmark::State& state) {
   for (char& byte : bytes) byte = static_cast<char>(random());
   std::ofstream(path.toStdString(), std::ios::binary) << bytes;
   NoSimulator host;
-  corvanta::Form9 window(host);
+  corvanta::DisassemblerWindow window(host);
   window.choose_file = [&](QWidget*, const corvanta::DisassemblerDialog&) {
     return corvanta::FileDialogAnswer{path, 3};
   };

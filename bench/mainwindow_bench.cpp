@@ -19,7 +19,7 @@
 
 #include "engine/z80_step.h"
 #include "foundation/settings_store.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "peripherals/module_trial_load.h"
 #include "qt_bench_main.h"
 
@@ -61,7 +61,7 @@ void load(corvanta::Machine& m) { load(m, long_loop); }
 
 // Ticks of the run loop at the rate with the window's events between them, as the event loop would run
 // them; the open views repaint once per tick, as often as their frame timer could.
-void run_ticks(benchmark::State& state, corvanta::Form1& window, int32_t rate) {
+void run_ticks(benchmark::State& state, corvanta::MainWindow& window, int32_t rate) {
   window.run().menuspeed_Click(rate);
   window.run().menustart_Click();
   int64_t executed = 0;
@@ -104,7 +104,7 @@ BENCHMARK(BM_BareEngineBatches)->Unit(benchmark::kMillisecond);
 // Runs the long loop in the window at the rate, one run-loop tick and the events after it per
 // iteration, and reports the instructions executed per second.
 void run_window_at(benchmark::State& state, int32_t rate) {
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   load(window.context().machine);
   run_ticks(state, window, rate);
@@ -121,7 +121,7 @@ void BM_WindowUltimateOneQuietModule(benchmark::State& state) {
                             QStringLiteral(QUIET_MODULE_PATH));
   store.save_setting(QStringLiteral("External Module 1"), QStringLiteral("TestModule.Quiet"));
   {
-    corvanta::Form1 window;
+    corvanta::MainWindow window;
     window.show();
     load(window.context().machine);
     run_ticks(state, window, corvanta::rate_ultimate);
@@ -143,7 +143,7 @@ void BM_WindowUltimateWithMachineViews(benchmark::State& state) {
   store.save_setting(QStringLiteral("Device 5 Port Number"), QStringLiteral("33"));
   store.save_setting_num(QStringLiteral("Prompt Before IN New"), 1);
   store.save_setting_num(QStringLiteral("Video Addr"), 0x4000);
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   load(window.context().machine, device_loop);
   for (int16_t n : {2, 3, 4, 5, 7, 20}) window.peripheral_windows().open_window(n);
@@ -157,7 +157,7 @@ struct BusyTool : corvanta::ToolWindows {
 };
 
 void BM_WindowUltimateBusyTool(benchmark::State& state) {
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   BusyTool busy;
   window.add_tool_windows(&busy);
@@ -181,7 +181,7 @@ void BM_WindowUltimateBreakpointsManager(benchmark::State& state) {
       "0005   0007 77          LD (HL),A\r\n0006   0008 23          INC HL\r\n"
       "0007   0009 10 FA       DJNZ 0005H\r\n0008   000B 18 F3       JR 0000H\r\n");
   listing.close();
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   window.context().last_path = folder.path() + QStringLiteral("/");
   window.load_program_file(QStringLiteral("loop.obj"));
@@ -192,13 +192,13 @@ BENCHMARK(BM_WindowUltimateBreakpointsManager)->Unit(benchmark::kMillisecond);
 
 // Integers over the loop's memory and far beyond: the loop hits a new entry every other write,
 // and the display scrolls whenever the written entry leaves the rows.
-void watch_integers(corvanta::Form1& window, int32_t count) {
+void watch_integers(corvanta::MainWindow& window, int32_t count) {
   corvanta::WatchList& list = window.debug_link().watch_lists().watch_all;
   for (int32_t i = 0; i < count; ++i) list.push_back({"v(" + std::to_string(i) + ")", 3, 0x4000 + 2 * i, 0});
 }
 
 void BM_WindowUltimateWatchVariables(benchmark::State& state) {
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   watch_integers(window, 10000);
   window.debug_link().menuwatch_Click();
@@ -209,10 +209,10 @@ BENCHMARK(BM_WindowUltimateWatchVariables)->Unit(benchmark::kMillisecond);
 
 // One redraw and the rows it builds: 10 entries fill part of the display, 100 and 10,000 all of it.
 void BM_WatchVariablesRedraw(benchmark::State& state) {
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   watch_integers(window, static_cast<int32_t>(state.range(0)));
   window.debug_link().menuwatch_Click();
-  corvanta::Form39& watch = *window.debug_link().watch_window();
+  corvanta::WatchWindow& watch = *window.debug_link().watch_window();
   for (auto _ : state) {
     watch.refreshwatch();
     benchmark::DoNotOptimize(watch.shown_lines());
@@ -223,7 +223,7 @@ BENCHMARK(BM_WatchVariablesRedraw)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmar
 // Arg 1: the viewer's buffer was filled once before (a later run), so its memory is in place;
 // arg 0: the first run fills fresh memory.
 void BM_WindowUltimateLogViewer(benchmark::State& state) {
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   load(window.context().machine);
   window.debug_link().menulogviewer_Click();
@@ -237,7 +237,7 @@ BENCHMARK(BM_WindowUltimateLogViewer)->Arg(0)->Arg(1)->ArgNames({"warm"})->Unit(
 
 void BM_WindowUltimateWritingLogTxt(benchmark::State& state) {
   QTemporaryDir folder;
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   window.context().last_path = folder.path() + QStringLiteral("/");
   window.context().options.logging_enabled = 1;

@@ -15,7 +15,7 @@
 
 #include "engine/z80_step.h"
 #include "foundation/settings_store.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "peripherals/device_model.h"
 #include "qt_bench_main.h"
 
@@ -100,7 +100,7 @@ BENCHMARK(BM_BareZxProgram)->Unit(benchmark::kMillisecond);
 void BM_PortTerminalMillionBytes(benchmark::State& state) {
   using clock = std::chrono::steady_clock;
   corvanta::SettingsStore::instance().save_setting_num(QStringLiteral("Prompt Before IN New"), 0);
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   load(window.context().machine, terminal_program());
   window.peripheral_windows().open_window(25);
@@ -147,7 +147,7 @@ BENCHMARK(BM_PortTerminalMillionBytes)->Iterations(1)->Unit(benchmark::kMillisec
 
 // Runs until the queue is empty; the milliseconds from the start of the run.
 template <class QueueEmpty>
-double run_until_taken(corvanta::Form1& window, QueueEmpty queue_empty) {
+double run_until_taken(corvanta::MainWindow& window, QueueEmpty queue_empty) {
   using clock = std::chrono::steady_clock;
   window.run().menuspeed_Click(corvanta::rate_ultimate);
   window.run().menustart_Click();
@@ -175,7 +175,7 @@ const std::vector<uint8_t> terminal_reader = {
 
 void BM_PortTerminalPastedMillionBytes(benchmark::State& state) {
   corvanta::SettingsStore::instance().save_setting_num(QStringLiteral("Prompt Before IN New"), 0);
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   load(window.context().machine, terminal_reader);
   window.peripheral_windows().open_window(25);
@@ -195,7 +195,7 @@ void BM_Device6QueuedMillionBytes(benchmark::State& state) {
   store.save_setting_num(QStringLiteral("Prompt Before IN New"), 0);
   store.save_setting(QStringLiteral("Device 6"), QStringLiteral("ON"));
   store.save_setting(QStringLiteral("Device 6 Port Number"), QStringLiteral("64"));
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   load(window.context().machine, {0xDB, 0x40, 0x18, 0xFC});  // IN A,(40H); JR 0000H
   window.peripheral_windows().open_window(5);
@@ -211,7 +211,7 @@ void BM_Device6QueuedMillionBytes(benchmark::State& state) {
 BENCHMARK(BM_Device6QueuedMillionBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ZxInterfaceFrames(benchmark::State& state) {
-  corvanta::Form1 window;
+  corvanta::MainWindow window;
   window.show();
   load(window.context().machine, zx_program());
   window.peripheral_windows().open_window(23);

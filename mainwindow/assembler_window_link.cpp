@@ -1,14 +1,14 @@
 #include "assembler_window_link.h"
 
-#include "asmwindows/form17.h"
-#include "form1.h"
+#include "asmwindows/assembler_window.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/show_raised.h"
 #include "foundation/windows/startup.h"
+#include "main_window.h"
 
 namespace corvanta {
 
-AssemblerWindowLink::AssemblerWindowLink(Form1& main_window) : MainWindowSimulator(main_window, program_folders_) {
+AssemblerWindowLink::AssemblerWindowLink(MainWindow& main_window) : MainWindowSimulator(main_window, program_folders_) {
   SettingsStore& store = SettingsStore::instance();
   folders_.last_path = main_window.context().last_path;
   // Built before the main window reads its settings: a first start must store the data
@@ -20,9 +20,9 @@ AssemblerWindowLink::AssemblerWindowLink(Form1& main_window) : MainWindowSimulat
 
 AssemblerWindowLink::~AssemblerWindowLink() { delete window_; }
 
-Form17& AssemblerWindowLink::created_window() {
+AssemblerWindow& AssemblerWindowLink::created_window() {
   if (!window_) {
-    window_ = new Form17(*context_);
+    window_ = new AssemblerWindow(*context_);
     window_->Form_Load();
   }
   return *window_;

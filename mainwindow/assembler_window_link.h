@@ -7,23 +7,23 @@
 #include <memory>
 
 #include "asmwindows/asm_window_context.h"
-#include "asmwindows/form17.h"
+#include "asmwindows/assembler_window.h"
 #include "foundation/write_permission.h"
 #include "main_window_simulator.h"
 #include "tool_windows.h"
 
 namespace corvanta {
 
-class Form1;
+class MainWindow;
 
 class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
  public:
-  explicit AssemblerWindowLink(Form1& main_window);
+  explicit AssemblerWindowLink(MainWindow& main_window);
   ~AssemblerWindowLink() override;
 
   // Shows the one assembler window, opening it first when needed.
   void open_assembler_window();
-  Form17* assembler_window() const { return window_; }
+  AssemblerWindow* assembler_window() const { return window_; }
   // A compile error in an included assembly file: the Quick Assembler Editor, which belongs to
   // the assembler window (opened first when it is closed), shows the file with the line marked.
   void show_included_file_line(const QString& path, int32_t line);
@@ -44,11 +44,11 @@ class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
 
  private:
   // The one assembler window, created and loaded when there is none.
-  Form17& created_window();
+  AssemblerWindow& created_window();
 
   ProgramFolders program_folders_;
   std::unique_ptr<AsmWindowContext> context_;
-  QPointer<Form17> window_;
+  QPointer<AssemblerWindow> window_;
 };
 
 }  // namespace corvanta

@@ -1,15 +1,15 @@
 #include "basic_window_link.h"
 
-#include "asmwindows/form17.h"
+#include "asmwindows/assembler_window.h"
 #include "assembler_window_link.h"
-#include "form1.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/show_raised.h"
+#include "main_window.h"
 
 namespace corvanta {
 
-BasicWindowLink::BasicWindowLink(Form1& main_window, AssemblerWindowLink& assembler_link)
+BasicWindowLink::BasicWindowLink(MainWindow& main_window, AssemblerWindowLink& assembler_link)
     : MainWindowSimulator(main_window, assembler_link.folders()),
       assembler_link_(assembler_link),
       context_(std::make_unique<BasicWindowContext>(SettingsStore::instance(), folders_)) {
@@ -31,7 +31,7 @@ BasicWindowLink::~BasicWindowLink() { delete window_; }
 
 void BasicWindowLink::open_basic_window() {
   if (!window_) {
-    window_ = new Form16(*context_);
+    window_ = new BasicCompilerWindow(*context_);
     window_->Form_Load();
   }
   show_raised(window_);
@@ -71,7 +71,7 @@ void BasicWindowLink::open_window(int16_t window) {
 }
 
 void BasicWindowLink::hand_over_compiled_asm(const QString& asm_path, bool select) {
-  Form17* assembler = assembler_link_.assembler_window();
+  AssemblerWindow* assembler = assembler_link_.assembler_window();
   // An assembler window with unsaved edits keeps its text and the file it belongs to.
   if (assembler && assembler->QuillmoorSci1->modified()) return;
   SettingsStore& store = context_->store;

@@ -8,25 +8,25 @@
 #include <QPointer>
 #include <memory>
 
+#include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/basic_run_link.h"
 #include "basicwindows/basic_window_context.h"
-#include "basicwindows/form16.h"
 #include "main_window_simulator.h"
 #include "tool_windows.h"
 
 namespace corvanta {
 
 class AssemblerWindowLink;
-class Form1;
+class MainWindow;
 
 class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public ToolWindows {
  public:
-  BasicWindowLink(Form1& main_window, AssemblerWindowLink& assembler_link);
+  BasicWindowLink(MainWindow& main_window, AssemblerWindowLink& assembler_link);
   ~BasicWindowLink() override;
 
   // Shows the one BASIC Compiler window, opening it first when needed.
   void open_basic_window();
-  Form16* basic_window() const { return window_; }
+  BasicCompilerWindow* basic_window() const { return window_; }
   // The compiler's side shared by the window and the maker's panel.
   BasicWindowContext& basic_context() { return *context_; }
 
@@ -63,7 +63,7 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
 
   AssemblerWindowLink& assembler_link_;
   std::unique_ptr<BasicWindowContext> context_;
-  QPointer<Form16> window_;
+  QPointer<BasicCompilerWindow> window_;
 };
 
 }  // namespace corvanta

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "form1.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/show_raised.h"
 #include "foundation/windows/window_manager.h"
+#include "main_window.h"
 
 namespace corvanta {
 namespace {
@@ -19,56 +19,56 @@ Window* open_window_of(const QPointer<Window>& window) {
 
 }  // namespace
 
-DebugWindowsLink::DebugWindowsLink(Form1& main_window) : main_window_(main_window) {}
+DebugWindowsLink::DebugWindowsLink(MainWindow& main_window) : main_window_(main_window) {}
 
 DebugWindowsLink::~DebugWindowsLink() {
-  delete form8_;
-  delete form26_;
-  delete form39_;
-  delete form63_;
+  delete breakpoints_manager_;
+  delete simulation_log_viewer_;
+  delete watch_window_;
+  delete report_viewer_;
 }
 
-Form8* DebugWindowsLink::breakpoints_manager() const { return open_window_of(form8_); }
-Form26* DebugWindowsLink::log_viewer() const { return open_window_of(form26_); }
-Form39* DebugWindowsLink::watch_window() const { return open_window_of(form39_); }
-Form63* DebugWindowsLink::viewer() const { return open_window_of(form63_); }
+BreakpointsManager* DebugWindowsLink::breakpoints_manager() const { return open_window_of(breakpoints_manager_); }
+SimulationLogViewer* DebugWindowsLink::log_viewer() const { return open_window_of(simulation_log_viewer_); }
+WatchWindow* DebugWindowsLink::watch_window() const { return open_window_of(watch_window_); }
+ReportViewer* DebugWindowsLink::viewer() const { return open_window_of(report_viewer_); }
 
 void DebugWindowsLink::menubreak_Click() {
   if (main_window_.loader().program_size == 0) {
     show_info(&main_window_, QStringLiteral("Please load program file first."));
     return;
   }
-  if (!open_window_of(form8_)) {
-    form8_ = new Form8(*this);
-    form8_->Form_Load();
+  if (!open_window_of(breakpoints_manager_)) {
+    breakpoints_manager_ = new BreakpointsManager(*this);
+    breakpoints_manager_->Form_Load();
   }
-  show_raised(form8_);
+  show_raised(breakpoints_manager_);
 }
 
 void DebugWindowsLink::menulogviewer_Click() {
-  if (!open_window_of(form26_)) {
-    form26_ = new Form26(log_state_, main_window_.context().last_path);
-    form26_->Form_Load();
+  if (!open_window_of(simulation_log_viewer_)) {
+    simulation_log_viewer_ = new SimulationLogViewer(log_state_, main_window_.context().last_path);
+    simulation_log_viewer_->Form_Load();
   }
-  show_raised(form26_);
+  show_raised(simulation_log_viewer_);
 }
 
 void DebugWindowsLink::menuwatch_Click() {
-  if (!open_window_of(form39_)) {
-    form39_ = new Form39(*this);
-    form39_->Form_Load();
+  if (!open_window_of(watch_window_)) {
+    watch_window_ = new WatchWindow(*this);
+    watch_window_->Form_Load();
   }
-  show_raised(form39_);
+  show_raised(watch_window_);
 }
 
-Form63& DebugWindowsLink::open_viewer() {
-  if (!open_window_of(form63_)) {
-    form63_ = new Form63;
-    form63_->Form_Load();
+ReportViewer& DebugWindowsLink::open_viewer() {
+  if (!open_window_of(report_viewer_)) {
+    report_viewer_ = new ReportViewer;
+    report_viewer_->Form_Load();
   }
-  form63_->show();
+  report_viewer_->show();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  return *form63_;
+  return *report_viewer_;
 }
 
 void DebugWindowsLink::show_log_file(const QString& path) { open_viewer().show_file(path); }
@@ -78,29 +78,29 @@ void DebugWindowsLink::show_report(const QString& caption, const QString& text) 
 }
 
 bool DebugWindowsLink::following_steps() const {
-  return main_window_.context().options.refresh_breakpoints == 1 && open_window_of(form8_);
+  return main_window_.context().options.refresh_breakpoints == 1 && open_window_of(breakpoints_manager_);
 }
 
 void DebugWindowsLink::refresh_views() {
-  if (following_steps()) form8_->drawlines(0);
+  if (following_steps()) breakpoints_manager_->drawlines(0);
 }
 
 void DebugWindowsLink::refreshwatch() {
-  if (Form39* window = watch_window()) window->refreshwatch();
+  if (WatchWindow* window = watch_window()) window->refreshwatch();
 }
 
 void DebugWindowsLink::watchvariableswriteaccess() {
-  if (Form39* window = watch_window()) window->watchvariableswriteaccess();
+  if (WatchWindow* window = watch_window()) window->watchvariableswriteaccess();
 }
 
 void DebugWindowsLink::reset_watch_history() { watch_history_.reset(); }
 
 void DebugWindowsLink::logadd(const std::string& row) {
-  if (Form26* viewer = open_window_of(form26_)) viewer->logadd(row);
+  if (SimulationLogViewer* viewer = open_window_of(simulation_log_viewer_)) viewer->logadd(row);
 }
 
 void DebugWindowsLink::logclean() {
-  if (Form26* viewer = open_window_of(form26_)) viewer->logclean();
+  if (SimulationLogViewer* viewer = open_window_of(simulation_log_viewer_)) viewer->logclean();
 }
 
 void DebugWindowsLink::open_window(int16_t window) {
@@ -111,7 +111,7 @@ void DebugWindowsLink::open_window(int16_t window) {
 }
 
 bool DebugWindowsLink::idle_between_instructions() const {
-  const Form39* watch = watch_window();
+  const WatchWindow* watch = watch_window();
   return !following_steps() && !log_viewer_open() && !(watch && watch->tracking());
 }
 
@@ -159,7 +159,7 @@ std::string DebugWindowsLink::WatchHostSide::program_file() { return link_.progr
 bool DebugWindowsLink::WatchHostSide::watch_window_open() { return link_.watch_window() != nullptr; }
 void DebugWindowsLink::WatchHostSide::refreshwatch() { link_.refreshwatch(); }
 void DebugWindowsLink::WatchHostSide::set_sort_caption(const std::string& caption) {
-  if (Form39* window = link_.watch_window()) window->menusortcurrent->setText(QString::fromStdString(caption));
+  if (WatchWindow* window = link_.watch_window()) window->menusortcurrent->setText(QString::fromStdString(caption));
 }
 
 }  // namespace corvanta

@@ -7,23 +7,23 @@
 
 #include <QPointer>
 
+#include "debugging/breakpoints_manager.h"
 #include "debugging/debug_simulator_link.h"
-#include "debugging/form26.h"
-#include "debugging/form39.h"
-#include "debugging/form63.h"
-#include "debugging/form8.h"
 #include "debugging/log_viewer_state.h"
+#include "debugging/report_viewer.h"
+#include "debugging/simulation_log_viewer.h"
 #include "debugging/watch_host.h"
+#include "debugging/watch_window.h"
 #include "debugging/watch_window_link.h"
 #include "tool_windows.h"
 
 namespace corvanta {
 
-class Form1;
+class MainWindow;
 
 class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink, public WatchWindowLink {
  public:
-  explicit DebugWindowsLink(Form1& main_window);
+  explicit DebugWindowsLink(MainWindow& main_window);
   ~DebugWindowsLink() override;
 
   // With a program loaded opens the Breakpoints Manager, else "Please load program file first.".
@@ -31,10 +31,10 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink, public W
   void menulogviewer_Click();
   void menuwatch_Click();
   // The open windows, or nullptr.
-  Form8* breakpoints_manager() const;
-  Form26* log_viewer() const;
-  Form39* watch_window() const;
-  Form63* viewer() const;
+  BreakpointsManager* breakpoints_manager() const;
+  SimulationLogViewer* log_viewer() const;
+  WatchWindow* watch_window() const;
+  ReportViewer* viewer() const;
   // The Viewer opened when needed, showing a report under its caption.
   void show_report(const QString& caption, const QString& text);
 
@@ -89,18 +89,18 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink, public W
     DebugWindowsLink& link_;
   };
 
-  Form63& open_viewer();
+  ReportViewer& open_viewer();
   bool following_steps() const;
 
-  Form1& main_window_;
+  MainWindow& main_window_;
   LogViewerState log_state_;
-  QPointer<Form8> form8_;
-  QPointer<Form26> form26_;
-  QPointer<Form39> form39_;
+  QPointer<BreakpointsManager> breakpoints_manager_;
+  QPointer<SimulationLogViewer> simulation_log_viewer_;
+  QPointer<WatchWindow> watch_window_;
   WatchHostSide watch_host_{*this};
   WatchLists watch_lists_{watch_host_};
   WatchWriteHistory watch_history_;
-  QPointer<Form63> form63_;
+  QPointer<ReportViewer> report_viewer_;
 };
 
 }  // namespace corvanta

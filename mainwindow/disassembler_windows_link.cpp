@@ -1,11 +1,11 @@
 #include "disassembler_windows_link.h"
 
-#include "form1.h"
 #include "foundation/windows/show_raised.h"
+#include "main_window.h"
 
 namespace corvanta {
 
-DisassemblerWindowsLink::DisassemblerWindowsLink(Form1& main_window) : main_window_(main_window) {}
+DisassemblerWindowsLink::DisassemblerWindowsLink(MainWindow& main_window) : main_window_(main_window) {}
 
 DisassemblerWindowsLink::~DisassemblerWindowsLink() {
   delete disassembler_;
@@ -15,7 +15,7 @@ DisassemblerWindowsLink::~DisassemblerWindowsLink() {
 
 void DisassemblerWindowsLink::open_disassembler() {
   if (!disassembler_) {
-    disassembler_ = new Form9(*this);
+    disassembler_ = new DisassemblerWindow(*this);
     disassembler_->Form_Load();
   }
   show_raised(disassembler_);
@@ -23,7 +23,7 @@ void DisassemblerWindowsLink::open_disassembler() {
 
 void DisassemblerWindowsLink::open_ieee754_tool() {
   if (!ieee754_tool_) {
-    ieee754_tool_ = new Form13;
+    ieee754_tool_ = new Ieee754Tool;
     ieee754_tool_->Form_Load();
   }
   show_raised(ieee754_tool_);
@@ -31,7 +31,7 @@ void DisassemblerWindowsLink::open_ieee754_tool() {
 
 void DisassemblerWindowsLink::open_interactive_editor() {
   if (!interactive_editor_) {
-    interactive_editor_ = new Form27(*this);
+    interactive_editor_ = new InteractiveAssemblerEditor(*this);
     interactive_editor_->Form_Load();
   }
   show_raised(interactive_editor_);

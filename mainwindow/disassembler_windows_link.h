@@ -7,27 +7,27 @@
 #include <QPointer>
 
 #include "disassembler/disassembler_host.h"
-#include "disassembler/form13.h"
-#include "disassembler/form27.h"
-#include "disassembler/form9.h"
+#include "disassembler/disassembler_window.h"
+#include "disassembler/ieee754_tool.h"
+#include "disassembler/interactive_assembler_editor.h"
 #include "tool_windows.h"
 
 namespace corvanta {
 
-class Form1;
+class MainWindow;
 
 class DisassemblerWindowsLink : public DisassemblerHost, public ToolWindows {
  public:
-  explicit DisassemblerWindowsLink(Form1& main_window);
+  explicit DisassemblerWindowsLink(MainWindow& main_window);
   ~DisassemblerWindowsLink() override;
 
   // Shows the window, opening it first when needed.
   void open_disassembler();
   void open_ieee754_tool();
   void open_interactive_editor();
-  Form9* disassembler() const { return disassembler_; }
-  Form13* ieee754_tool() const { return ieee754_tool_; }
-  Form27* interactive_editor() const { return interactive_editor_; }
+  DisassemblerWindow* disassembler() const { return disassembler_; }
+  Ieee754Tool* ieee754_tool() const { return ieee754_tool_; }
+  InteractiveAssemblerEditor* interactive_editor() const { return interactive_editor_; }
 
   QString program_file() const override;
   QString last_path() const override;
@@ -39,10 +39,10 @@ class DisassemblerWindowsLink : public DisassemblerHost, public ToolWindows {
   bool idle_between_instructions() const override { return true; }
 
  private:
-  Form1& main_window_;
-  QPointer<Form9> disassembler_;
-  QPointer<Form13> ieee754_tool_;
-  QPointer<Form27> interactive_editor_;
+  MainWindow& main_window_;
+  QPointer<DisassemblerWindow> disassembler_;
+  QPointer<Ieee754Tool> ieee754_tool_;
+  QPointer<InteractiveAssemblerEditor> interactive_editor_;
 };
 
 }  // namespace corvanta

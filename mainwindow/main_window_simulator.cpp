@@ -1,6 +1,6 @@
 #include "main_window_simulator.h"
 
-#include "form1.h"
+#include "main_window.h"
 
 namespace corvanta {
 

@@ -7,12 +7,13 @@
 
 namespace corvanta {
 
-class Form1;
+class MainWindow;
 
 class MainWindowSimulator : public SimulatorLink {
  public:
   // folders: the program folders the editing windows share; a load moves its last_path.
-  MainWindowSimulator(Form1& main_window, ProgramFolders& folders) : main_window_(main_window), folders_(folders) {}
+  MainWindowSimulator(MainWindow& main_window, ProgramFolders& folders)
+      : main_window_(main_window), folders_(folders) {}
 
   bool sim_running() const override;
   int32_t sim_rate() const override;
@@ -29,7 +30,7 @@ class MainWindowSimulator : public SimulatorLink {
   float clock_mhz() const override;
 
  protected:
-  Form1& main_window_;
+  MainWindow& main_window_;
   ProgramFolders& folders_;
 };
 

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include "form1.h"
 #include "foundation/settings_store.h"
+#include "main_window.h"
 
 namespace corvanta {
 
-PeripheralWindowsLink::PeripheralWindowsLink(Form1& main_window) : main_window_(main_window), windows_(*this) {}
+PeripheralWindowsLink::PeripheralWindowsLink(MainWindow& main_window) : main_window_(main_window), windows_(*this) {}
 
 Machine& PeripheralWindowsLink::machine() { return main_window_.context().machine; }
 

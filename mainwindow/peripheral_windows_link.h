@@ -11,7 +11,7 @@
 
 namespace corvanta {
 
-class Form1;
+class MainWindow;
 
 // Tools menu items and the windows they open.
 inline constexpr std::array<std::pair<const char*, int16_t>, 10> peripheral_menu_windows = {{{"menueditor", 2},
@@ -27,7 +27,7 @@ inline constexpr std::array<std::pair<const char*, int16_t>, 10> peripheral_menu
 
 class PeripheralWindowsLink : public PeripheralHost {
  public:
-  explicit PeripheralWindowsLink(Form1& main_window);
+  explicit PeripheralWindowsLink(MainWindow& main_window);
   PeripheralWindows& windows() { return windows_; }
 
   Machine& machine() override;
@@ -44,7 +44,7 @@ class PeripheralWindowsLink : public PeripheralHost {
   void set_halt_stops(bool on) override;
 
  private:
-  Form1& main_window_;
+  MainWindow& main_window_;
   PeripheralWindows windows_;
 };
 

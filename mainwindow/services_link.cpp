@@ -1,12 +1,12 @@
 #include "services_link.h"
 
-#include "form1.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/show_raised.h"
+#include "main_window.h"
 
 namespace corvanta {
 
-ServicesLink::ServicesLink(Form1& main_window, SettingsStore& store) : main_window_(main_window), store_(store) {}
+ServicesLink::ServicesLink(MainWindow& main_window, SettingsStore& store) : main_window_(main_window), store_(store) {}
 
 ServicesLink::~ServicesLink() {
   delete updates_;
@@ -14,22 +14,22 @@ ServicesLink::~ServicesLink() {
   delete maker_panel_;
 }
 
-Form60* ServicesLink::updates() {
-  if (!updates_) updates_ = new Form60(store_);
+UpdatesWindow* ServicesLink::updates() {
+  if (!updates_) updates_ = new UpdatesWindow(store_);
   return updates_;
 }
 
 void ServicesLink::menuupdates_Click() { show_raised(updates()); }
 
 void ServicesLink::menubugreport_Click() {
-  if (!bug_report_) bug_report_ = new Form61(store_);
+  if (!bug_report_) bug_report_ = new BugReportWindow(store_);
   show_raised(bug_report_);
 }
 
 void ServicesLink::check_for_updates() { updates()->check_for_updates(); }
 
 void ServicesLink::cmd_quillmoor_panel_Click() {
-  if (!maker_panel_) maker_panel_ = new Form09(store_, main_window_.maker_panel_switches());
+  if (!maker_panel_) maker_panel_ = new MakerPanel(store_, main_window_.maker_panel_switches());
   show_raised(maker_panel_);
 }
 

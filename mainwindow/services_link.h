@@ -4,18 +4,18 @@
 
 #include <QPointer>
 
-#include "services/form09_maker_panel.h"
-#include "services/form60_updates.h"
-#include "services/form61_bug_report.h"
+#include "services/bug_report_window.h"
+#include "services/maker_panel.h"
+#include "services/updates_window.h"
 
 namespace corvanta {
 
-class Form1;
+class MainWindow;
 class SettingsStore;
 
 class ServicesLink {
  public:
-  ServicesLink(Form1& main_window, SettingsStore& store);
+  ServicesLink(MainWindow& main_window, SettingsStore& store);
   ~ServicesLink();
 
   void menuupdates_Click();
@@ -24,18 +24,18 @@ class ServicesLink {
   void check_for_updates();
   void cmd_quillmoor_panel_Click();
 
-  Form60* updates_window() const { return updates_; }
-  Form61* bug_report_window() const { return bug_report_; }
-  Form09* maker_panel() const { return maker_panel_; }
+  UpdatesWindow* updates_window() const { return updates_; }
+  BugReportWindow* bug_report_window() const { return bug_report_; }
+  MakerPanel* maker_panel() const { return maker_panel_; }
 
  private:
-  Form60* updates();
+  UpdatesWindow* updates();
 
-  Form1& main_window_;
+  MainWindow& main_window_;
   SettingsStore& store_;
-  QPointer<Form60> updates_;
-  QPointer<Form61> bug_report_;
-  QPointer<Form09> maker_panel_;
+  QPointer<UpdatesWindow> updates_;
+  QPointer<BugReportWindow> bug_report_;
+  QPointer<MakerPanel> maker_panel_;
 };
 
 }  // namespace corvanta

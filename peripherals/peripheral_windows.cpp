@@ -70,14 +70,14 @@ void PeripheralWindows::open_window(int16_t window) {
     case 2:
     case 3:
     case 4: show(editors_[window - 2], [&] { return new MemoryEditor(host_, window); }); break;
-    case 5: show(devices_, [this] { return new Form5(host_, [this] { ports_changed(); }); }); break;
-    case 7: show(video_, [this] { return new Form7(host_); }); break;
+    case 5: show(devices_, [this] { return new PeripheralDevicesWindow(host_, [this] { ports_changed(); }); }); break;
+    case 7: show(video_, [this] { return new VideoMemoryScreen(host_); }); break;
     case 22:
     case 25:
       show(terminals_[window == 22 ? 0 : 1],
            [&] { return new TerminalWindow(host_, window == 22 ? Terminal::memory_mapped : Terminal::port_mapped); });
       break;
-    case 23: show(zx_, [this] { return new Form23(host_, zx_state_); }); break;
+    case 23: show(zx_, [this] { return new ZxSpectrumWindow(host_, zx_state_); }); break;
     case 20:
       show(ports_, [this] {
         return new IoPortsEditor(host_, [this](int32_t port, int32_t value) {
@@ -86,7 +86,7 @@ void PeripheralWindows::open_window(int16_t window) {
         });
       });
       break;
-    case 21: show(modules_window_, [this] { return new Form21(modules_); }); break;
+    case 21: show(modules_window_, [this] { return new ExternalModulesWindow(modules_); }); break;
     default: break;
   }
 }
@@ -191,7 +191,7 @@ void PeripheralWindows::repaint_views() {
 }
 
 int32_t PeripheralWindows::ask_in_value(const std::string& instruction_label, const std::string& port_label) {
-  Form10 dialog(QString::fromStdString(instruction_label), QString::fromStdString(port_label));
+  InPromptDialog dialog(QString::fromStdString(instruction_label), QString::fromStdString(port_label));
   modules_.set_in_prompt(true);
   dialog.exec();
   modules_.set_in_prompt(false);

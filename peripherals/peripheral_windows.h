@@ -16,16 +16,16 @@
 #include "engine/bus_peripherals.h"
 #include "engine/zx_services.h"
 #include "external_modules.h"
-#include "form20_io_ports_editor.h"
-#include "form21_external_modules.h"
-#include "form23_zx_spectrum.h"
-#include "form2_memory_editor.h"
-#include "form5_peripheral_devices.h"
-#include "form7_video_memory_screen.h"
+#include "external_modules_window.h"
+#include "io_ports_editor.h"
 #include "mainwindow/tool_windows.h"
+#include "memory_editor.h"
+#include "peripheral_devices_window.h"
 #include "peripheral_host.h"
 #include "server_socket.h"
 #include "terminal_window.h"
+#include "video_memory_screen.h"
+#include "zx_spectrum_window.h"
 
 namespace corvanta {
 
@@ -37,13 +37,13 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
 
   // The open window, or nullptr.
   MemoryEditor* memory_editor(int index) const { return editors_[index]; }  // index 0..2
-  Form5* devices_window() const { return devices_; }
+  PeripheralDevicesWindow* devices_window() const { return devices_; }
   IoPortsEditor* ports_window() const { return ports_; }
-  Form7* video_window() const { return video_; }
+  VideoMemoryScreen* video_window() const { return video_; }
   TerminalWindow* terminal_window(Terminal t) const { return terminals_[t == Terminal::memory_mapped ? 0 : 1]; }
-  Form23* zx_window() const { return zx_; }
+  ZxSpectrumWindow* zx_window() const { return zx_; }
   ZxState& zx_state() { return zx_state_; }
-  Form21* modules_window() const { return modules_window_; }
+  ExternalModulesWindow* modules_window() const { return modules_window_; }
   ExternalModules& modules() { return modules_; }
   // Connects the module slots as the settings hold them (the main window's settings load).
   void kreirajobjekte() { modules_.kreirajobjekte(); }
@@ -106,13 +106,13 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
 
   PeripheralHost& host_;
   std::array<QPointer<MemoryEditor>, 3> editors_;
-  QPointer<Form5> devices_;
+  QPointer<PeripheralDevicesWindow> devices_;
   QPointer<IoPortsEditor> ports_;
-  QPointer<Form7> video_;
+  QPointer<VideoMemoryScreen> video_;
   std::array<QPointer<TerminalWindow>, 2> terminals_;
-  QPointer<Form23> zx_;
+  QPointer<ZxSpectrumWindow> zx_;
   ZxState zx_state_;
-  QPointer<Form21> modules_window_;
+  QPointer<ExternalModulesWindow> modules_window_;
   ExternalModules modules_;
   // After the modules, so that it goes before the api it calls.
   std::unique_ptr<ServerSocket> server_socket_;

@@ -1,7 +1,7 @@
 #include "screen_schemes.h"
 
-#include "foundation/windows/form06_select_option.h"
 #include "foundation/windows/option_pickers.h"
+#include "foundation/windows/select_option_window.h"
 
 namespace corvanta {
 
@@ -19,7 +19,7 @@ int32_t pick_screen_scheme(const QString& prompt2, int32_t current) {
     picker.select_option_items[i] = QString::fromLatin1(screen_schemes[i].name);
   picker.select_option_last = 4;
   picker.select_option_index = current;
-  Form06().exec();
+  SelectOptionWindow().exec();
   return picker.select_option_index;
 }
 

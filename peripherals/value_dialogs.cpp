@@ -84,8 +84,8 @@ int32_t key_code(const QString& caption) {
 
 }  // namespace
 
-Form18::Form18(int32_t preset, QWidget* parent) : QDialog(parent), entry_value(preset) {
-  load_dialog(this, "Form18", 6480, 3000);
+AsciiKeyboardDialog::AsciiKeyboardDialog(int32_t preset, QWidget* parent) : QDialog(parent), entry_value(preset) {
+  load_dialog(this, kStoredName, 6480, 3000);
   setWindowTitle("ASCII Keyboard");
   QFont key_font = installed_font(QStringLiteral("Arial"), FontRole::desktop, 12);
   key_font.setBold(true);
@@ -114,28 +114,28 @@ Form18::Form18(int32_t preset, QWidget* parent) : QDialog(parent), entry_value(p
   place_in_twips(Check1, 120, 2700, 1335, 255);
   auto* cancel = button("Cancel", "Command1", this, 5460, 2640);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Check1, &QCheckBox::clicked, this, &Form18::Check1_Click);
+  connect(Check1, &QCheckBox::clicked, this, &AsciiKeyboardDialog::Check1_Click);
   finish_load(this);
   const QString stored = SettingsStore::instance().get_setting("Keyboard Small Letters", "0");
   Check1->setChecked(round_half_even(leading_number(stored)) != 0);
   Check1_Click();
 }
 
-void Form18::settheme() { paint_background(this, 0); }
+void AsciiKeyboardDialog::settheme() { paint_background(this, 0); }
 
-void Form18::Check1_Click() {
+void AsciiKeyboardDialog::Check1_Click() {
   const bool small = Check1->isChecked();
   for (int i = 0; i < 26; ++i) key[i]->setText(small ? key[i]->text().toLower() : key[i]->text().toUpper());
   SettingsStore::instance().save_setting("Keyboard Small Letters", small ? "1" : "0");
 }
 
-void Form18::key_Click(int index) {
+void AsciiKeyboardDialog::key_Click(int index) {
   const QString caption = index < 26 ? key[index]->text() : key[index]->property("caption").toString();
   entry_value = key_code(caption);
   accept();
 }
 
-bool Form18::eventFilter(QObject* watched, QEvent* event) {
+bool AsciiKeyboardDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     for (int i = 0; i < ascii_keyboard_key_count; ++i)
       if (watched == key[i]) {
@@ -146,8 +146,8 @@ bool Form18::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-Form10::Form10(const QString& instruction, const QString& request, QWidget* parent) : QDialog(parent) {
-  load_dialog(this, "Form10", 4680, 1500);
+InPromptDialog::InPromptDialog(const QString& instruction, const QString& request, QWidget* parent) : QDialog(parent) {
+  load_dialog(this, kStoredName, 4680, 1500);
   setWindowTitle("IN Instruction Entry Dialog");
   Label1 = new QLabel(instruction, this);
   Label1->setObjectName("Label1");
@@ -162,8 +162,8 @@ Form10::Form10(const QString& instruction, const QString& request, QWidget* pare
   Check1 = new QCheckBox("Switch To Step By Step Rate", this);
   Check1->setObjectName("Check1");
   place_in_twips(Check1, 120, 1200, 2415, 255);
-  connect(Command1, &QPushButton::clicked, this, &Form10::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form10::Command2_Click);
+  connect(Command1, &QPushButton::clicked, this, &InPromptDialog::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &InPromptDialog::Command2_Click);
   connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
     step_rate_request = on;
     Text1->setFocus();
@@ -173,13 +173,13 @@ Form10::Form10(const QString& instruction, const QString& request, QWidget* pare
   Text1->setFocus();
 }
 
-void Form10::settheme() {
+void InPromptDialog::settheme() {
   paint_background(this, 0);
   for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Text1)})
     paint_with_theme(w, 7, 8);
 }
 
-void Form10::Command1_Click() {
+void InPromptDialog::Command1_Click() {
   const int32_t value = hex_byte_entry(Text1->text().toStdString());
   if (value < 0) {
     my_msgbox(QStringLiteral("Wrong entry."), 64, QString());
@@ -189,15 +189,15 @@ void Form10::Command1_Click() {
   accept();
 }
 
-void Form10::Command2_Click() {
-  Form18 keyboard(0, this);
+void InPromptDialog::Command2_Click() {
+  AsciiKeyboardDialog keyboard(0, this);
   keyboard.exec();
   if (keyboard.entry_value > 0) Text1->setText(QString::fromStdString(hex2(keyboard.entry_value)));
   Text1->setFocus();
 }
 
-Form19::Form19(QWidget* parent) : QDialog(parent) {
-  load_dialog(this, "Form19", 4680, 1200);
+HexValueDialog::HexValueDialog(QWidget* parent) : QDialog(parent) {
+  load_dialog(this, kStoredName, 4680, 1200);
   setWindowTitle("HEX Value Entry Dialog");
   Label1 = new QLabel("Enter new value supplied by this device [00-FF].", this);
   Label1->setObjectName("Label1");
@@ -207,33 +207,33 @@ Form19::Form19(QWidget* parent) : QDialog(parent) {
   Command3 = button("Cancel", "Command3", this, 2700, 840);
   Command1 = button("Enter", "Command1", this, 3660, 840);
   Command1->setDefault(true);
-  connect(Command1, &QPushButton::clicked, this, &Form19::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form19::Command2_Click);
+  connect(Command1, &QPushButton::clicked, this, &HexValueDialog::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &HexValueDialog::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
   finish_load(this);
   Text1->setFocus();
 }
 
-void Form19::settheme() {
+void HexValueDialog::settheme() {
   paint_background(this, 0);
   paint_with_theme(Label1, 7, 8);
   paint_with_theme(Text1, 7, 8);
 }
 
-void Form19::Command1_Click() {
+void HexValueDialog::Command1_Click() {
   entry_value = hex_byte_entry(Text1->text().toStdString());
   accept();
 }
 
-void Form19::Command2_Click() {
-  Form18 keyboard(-1, this);
+void HexValueDialog::Command2_Click() {
+  AsciiKeyboardDialog keyboard(-1, this);
   keyboard.exec();
   if (keyboard.entry_value >= 0) Text1->setText(QString::fromStdString(hex2(keyboard.entry_value)));
   Command1->setFocus();
 }
 
 int32_t ask_hex_value(QWidget* parent, int32_t current) {
-  Form19 dialog(parent);
+  HexValueDialog dialog(parent);
   dialog.exec();
   return dialog.entry_value != -1 ? dialog.entry_value : current;
 }

@@ -1,5 +1,5 @@
-// The three modal dialogs that ask for a byte: the IN prompt (Form10), the HEX Value Entry
-// Dialog (Form19) and the ASCII Keyboard (Form18) both open from their "Keyboard" button.
+// The three modal dialogs that ask for a byte: the IN prompt (InPromptDialog), the HEX Value Entry
+// Dialog (HexValueDialog) and the ASCII Keyboard (AsciiKeyboardDialog) both open from their "Keyboard" button.
 // Each showing starts afresh; only the keyboard's "Small Letters" is kept, in the settings.
 #pragma once
 
@@ -17,11 +17,14 @@ namespace corvanta {
 // The ASCII Keyboard's keys: the terminals' first 69 (ascii_key_colour.h), then Enter and Tab.
 inline constexpr int ascii_keyboard_key_count = 71;
 
-class Form18 : public QDialog {
+class AsciiKeyboardDialog : public QDialog {
   Q_OBJECT
  public:
+  // Its stored name: the settings subkey of its place and size.
+  static constexpr const char* kStoredName = "Form18";
+
   // preset: the result when no key is clicked.
-  Form18(int32_t preset, QWidget* parent = nullptr);
+  AsciiKeyboardDialog(int32_t preset, QWidget* parent = nullptr);
   Q_INVOKABLE void settheme();
   int32_t entry_value;
   std::array<QLabel*, ascii_keyboard_key_count> key{};
@@ -33,10 +36,13 @@ class Form18 : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-class Form10 : public QDialog {
+class InPromptDialog : public QDialog {
   Q_OBJECT
  public:
-  Form10(const QString& instruction, const QString& request, QWidget* parent = nullptr);
+  // Its stored name: the settings subkey of its place and size.
+  static constexpr const char* kStoredName = "Form10";
+
+  InPromptDialog(const QString& instruction, const QString& request, QWidget* parent = nullptr);
   Q_INVOKABLE void settheme();
   int32_t entry_value = 0;
   bool step_rate_request = false;
@@ -50,10 +56,13 @@ class Form10 : public QDialog {
   void Command2_Click();
 };
 
-class Form19 : public QDialog {
+class HexValueDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit Form19(QWidget* parent = nullptr);
+  // Its stored name: the settings subkey of its place and size.
+  static constexpr const char* kStoredName = "Form19";
+
+  explicit HexValueDialog(QWidget* parent = nullptr);
   Q_INVOKABLE void settheme();
   int32_t entry_value = -1;
   QLabel* Label1;

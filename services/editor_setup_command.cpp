@@ -1,6 +1,6 @@
 #include "editor_setup_command.h"
 
-#include "form05_editor_setup.h"
+#include "editor_setup_dialog.h"
 #include "foundation/windows/scaling.h"
 
 namespace corvanta {
@@ -14,7 +14,7 @@ void apply_editor_settings_all_windows(const WindowRegistry& registry) {
 }
 
 void run_editor_setup(QWidget* owner, SettingsStore& store, const EditorSetupDialogs& dialogs) {
-  Form05(store, dpi_factor_of(owner), dialogs, owner).exec();
+  EditorSetupDialog(store, dpi_factor_of(owner), dialogs, owner).exec();
   apply_editor_settings_all_windows();
 }
 

@@ -3,9 +3,9 @@
 #include <QColorDialog>
 #include <QFontDialog>
 
-#include "foundation/windows/form06_select_option.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/option_pickers.h"
+#include "foundation/windows/select_option_window.h"
 
 namespace corvanta {
 
@@ -30,7 +30,7 @@ EditorSetupDialogs platform_editor_setup_dialogs() {
     picker.select_option_prompt2.clear();
     for (qsizetype i = 0; i < items.size() && i < option_rows; ++i) picker.select_option_items[i] = items[i];
     picker.select_option_last = static_cast<int32_t>(std::min<qsizetype>(items.size(), option_rows)) - 1;
-    Form06(picker).exec();
+    SelectOptionWindow(picker).exec();
     if (picker.select_option_index < 0) return std::nullopt;
     return picker.select_option_index;
   };

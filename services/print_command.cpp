@@ -3,9 +3,9 @@
 #include <QFont>
 #include <QPrinter>
 
-#include "form004_print_dialog.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/message_box.h"
+#include "print_dialog.h"
 #include "print_text.h"
 #include "qt_printer_surface.h"
 
@@ -19,7 +19,7 @@ void show_print_dialog(QWidget* owner, SettingsStore& store, PrintContext& print
     print.show_print_dialog(owner);
     return;
   }
-  Form004 dialog(store, print, dialogs, owner);
+  PrintDialog dialog(store, print, dialogs, owner);
   dialog.exec();
 }
 

@@ -30,7 +30,7 @@ struct PrinterChoice {
 struct PrintContext {
   int32_t print_confirmed = 0;  // 1 after "Print", 0 after Cancel or the close box
   PrinterChoice printer;
-  // Shows the Print dialog modally over the owner; empty: Form004. Tests replace it.
+  // Shows the Print dialog modally over the owner; empty: PrintDialog. Tests replace it.
   std::function<void(QWidget* owner)> show_print_dialog;
 };
 

@@ -9,7 +9,7 @@
 
 #include "asmwindows/asm_window_context.h"
 #include "fake_simulator.h"
-#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 
@@ -38,7 +38,7 @@ struct AsmWindowTestBed {
   void answer_messages() {
     when_modal_shows([this](QWidget* dialog) {
       messages << dialogs.dialog_text;
-      if (auto* box = qobject_cast<Form08*>(dialog)) QTest::mouseClick(box->Command1, Qt::LeftButton);
+      if (auto* box = qobject_cast<MessageBoxWindow*>(dialog)) QTest::mouseClick(box->Command1, Qt::LeftButton);
       answer_messages();
     });
   }

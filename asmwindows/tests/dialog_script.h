@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "foundation/windows/dialog_context.h"
-#include "foundation/windows/form07_input_box.h"
-#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/input_box_window.h"
+#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/tests/modal_driver.h"
 
 namespace corvanta {
@@ -31,10 +31,10 @@ class DialogScript {
       shown << dialogs_.dialog_text;
       const QString answer = answers_.takeFirst();
       arm();
-      if (auto* box = qobject_cast<Form07*>(dialog)) {
+      if (auto* box = qobject_cast<InputBoxWindow*>(dialog)) {
         box->txt_input->setText(answer);
         QTest::mouseClick(box->Command1, Qt::LeftButton);
-      } else if (auto* message = qobject_cast<Form08*>(dialog)) {
+      } else if (auto* message = qobject_cast<MessageBoxWindow*>(dialog)) {
         QPushButton* button = answer == "no"       ? message->Command2
                               : answer == "cancel" ? message->Command3
                                                    : message->Command1;

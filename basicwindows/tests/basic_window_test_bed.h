@@ -4,13 +4,13 @@
 
 #include "asmwindows/tests/editor_window_test_bed.h"
 #include "asmwindows/tests/test_files.h"
+#include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/basic_window_context.h"
-#include "basicwindows/form16.h"
 #include "foundation/settings_store.h"
 
 namespace corvanta {
 
-class BasicWindowTestBed : public EditorWindowTestBed<Form16, BasicWindowContext> {
+class BasicWindowTestBed : public EditorWindowTestBed<BasicCompilerWindow, BasicWindowContext> {
  protected:
   void reset_basic_bed() {
     reset_bed();
@@ -20,7 +20,7 @@ class BasicWindowTestBed : public EditorWindowTestBed<Form16, BasicWindowContext
   }
 
   // A window holding the named source, saved in the temporary folder.
-  Form16* window_with(const QByteArray& source, const QString& name = "prog.bas") {
+  BasicCompilerWindow* window_with(const QByteArray& source, const QString& name = "prog.bas") {
     write_file(path(name), source);
     settings_.store().save_setting("Auto Start Bas File", path(name));
     return open_window();

@@ -2,16 +2,16 @@
 
 #include <QPointer>
 
-#include "form03_info_popup.h"
 #include "foundation/product_caption.h"
+#include "info_popup_window.h"
 #include "message_box.h"
 
 namespace corvanta {
 
 namespace {
 
-QPointer<Form03>& popup() {
-  static QPointer<Form03> instance;
+QPointer<InfoPopupWindow>& popup() {
+  static QPointer<InfoPopupWindow> instance;
   return instance;
 }
 
@@ -23,7 +23,7 @@ void notify(QWidget* owner, const QString& text, int32_t style, DialogContext& c
 }  // namespace
 
 void showmessage(QWidget* owner, const QString& text, DialogContext& context) {
-  if (!popup()) popup() = new Form03(context);
+  if (!popup()) popup() = new InfoPopupWindow(context);
   popup()->showmessage(owner, text);
 }
 
@@ -31,6 +31,6 @@ void show_info(QWidget* owner, const QString& text, DialogContext& context) { no
 
 void show_note(QWidget* owner, const QString& text, DialogContext& context) { notify(owner, text, 0, context); }
 
-Form03* info_popup() { return popup(); }
+InfoPopupWindow* info_popup() { return popup(); }
 
 }  // namespace corvanta

@@ -9,7 +9,7 @@
 
 namespace corvanta {
 
-class Form03;
+class InfoPopupWindow;
 
 // Shows or refreshes the popup for owner (nullptr: the screen); the countdown starts again.
 void showmessage(QWidget* owner, const QString& text, DialogContext& context = dialog_context());
@@ -20,6 +20,6 @@ void show_info(QWidget* owner, const QString& text, DialogContext& context = dia
 void show_note(QWidget* owner, const QString& text, DialogContext& context = dialog_context());
 
 // The popup while it is shown, else nullptr.
-Form03* info_popup();
+InfoPopupWindow* info_popup();
 
 }  // namespace corvanta

@@ -2,8 +2,8 @@
 
 #include "busy_guard.h"
 #include "dialog_text.h"
-#include "form07_input_box.h"
 #include "info_popup.h"
+#include "input_box_window.h"
 #include "window_manager.h"
 
 namespace corvanta {
@@ -15,7 +15,7 @@ QString my_input_box(const QString& prompt, const QString& title, const QString&
     return QString();
   }
   BusyGuard busy(context);
-  Form07 window(context);
+  InputBoxWindow window(context);
   context.dialog_text = prompt;
   context.dialog_value = default_text;
   window.setWindowTitle(dialog_title(title));

@@ -2,14 +2,14 @@
 
 #include "busy_guard.h"
 #include "dialog_text.h"
-#include "form08_message_box.h"
+#include "message_box_window.h"
 
 namespace corvanta {
 
 int32_t my_msgbox(const QString& text, int32_t style, const QString& title, DialogContext& context) {
   if (context.dialog_busy == 1) return 0;
   BusyGuard busy(context);
-  Form08 window(context);
+  MessageBoxWindow window(context);
   QString message = text;
   if (context.compiling_flag && context.restore_literals) message = context.restore_literals(text);
   context.dialog_text = message;

@@ -1,5 +1,5 @@
 // What the callers of the two option pickers set before showing them and read afterwards.
-// Select Option (Form06) picks one of up to 21 texts; Select Options (Form01) shows up to 21
+// Select Option (SelectOptionWindow) picks one of up to 21 texts; Select Options (SelectOptionsWindow) shows up to 21
 // settings, on/off or numbers within a range, and writes every change to the settings store.
 #pragma once
 

@@ -116,7 +116,7 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   const int32_t design_height = own_design(own + "_height", window->height(), screen.height());
   const int32_t design_width = own_design(own + "_width", window->width(), screen.width());
   double factor = s;
-  if (window->objectName() != QStringLiteral("Form1")) {
+  if (window->objectName() != QLatin1String(kMainWindowName)) {
     factor = screen_limited_scale(s, design_width, design_height, pixels_to_twips(screen.width()),
                                   pixels_to_twips(screen.height()));
   }

@@ -36,7 +36,10 @@ bool control_has_font_size(const QWidget* control);
 void record_design_geometry(QWidget* window);
 // Stores the present geometry as design geometry, replacing what is stored.
 void rewrite_design_geometry(QWidget* window);
-// Scales the window from its design geometry; the screen limit spares the main window "Form1".
+// The main window's stored name, the settings subkey of its place and size.
+inline constexpr const char* kMainWindowName = "Form1";
+
+// Scales the window from its design geometry; the screen limit spares the main window.
 void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors = scale_factors());
 
 // The screen scale of a window's screen, or of the primary screen (dots per inch / 96).

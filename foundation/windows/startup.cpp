@@ -6,9 +6,9 @@
 #include <QTimer>
 
 #include "editor_control_check.h"
-#include "form02_splash.h"
 #include "foundation/settings_store.h"
 #include "message_box.h"
+#include "splash_window.h"
 #include "startup_folders.h"
 #include "theme_colors.h"
 #include "window_manager.h"
@@ -31,7 +31,7 @@ void show_startup_error(const QString& text) {
 
 // The event loop runs while the picture shows, so that the window system can map and paint it.
 void show_splash(int milliseconds) {
-  Form02 splash;
+  SplashWindow splash;
   splash.show();
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
@@ -75,7 +75,7 @@ Startup::Outcome Startup::start_program(const StartupOptions& options, AppState&
   window_registry().clear();
   check_layout_reset();
   {
-    Form02 host;
+    SplashWindow host;
     const EditorControlError error = try_editor_control(&host);
     if (!error.description.isEmpty()) {
       show_startup_error(editor_control_error_text(error));

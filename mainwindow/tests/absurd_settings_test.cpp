@@ -23,7 +23,7 @@
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 
 namespace corvanta {
 
@@ -63,13 +63,13 @@ class AbsurdSettingsTest : public QObject {
 
   // The main window with every tool window, the info popup and Resize Windows open; a message
   // or question a setting brings up on the way is closed.
-  static void open_every_window(const std::function<void(Form1&)>& check) {
+  static void open_every_window(const std::function<void(MainWindow&)>& check) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
       if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible()) dialog->close();
     });
     closer.start(1);
-    Form1 window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window_registry().main_window = &window;
@@ -97,13 +97,13 @@ class AbsurdSettingsTest : public QObject {
     return numbers;
   }
 
-  static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+  static QAction* item(MainWindow& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
 
  private slots:
   // Opened on an empty file, the windows write every number they read with its default.
   void everyNumberTheCodeReadsHasARangeHoldingItsDefault() {
     start_over();
-    open_every_window([](Form1&) {});
+    open_every_window([](MainWindow&) {});
     read_by_windows_ = numeric_setting_names_in_file(store().file_path());
     QVERIFY(read_by_windows_.size() > 100);
     QStringList faults;
@@ -143,7 +143,7 @@ class AbsurdSettingsTest : public QObject {
     start_over();
     store_everywhere(text, as_number, number);
 
-    open_every_window([](Form1& window) {
+    open_every_window([](MainWindow& window) {
       const QRect area = window.screen()->availableVirtualGeometry();
       int windows = 0;
       for (QWidget* shown : QApplication::topLevelWidgets()) {

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "asmwindows/form17.h"
+#include "asmwindows/assembler_window.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 
 namespace corvanta {
 
@@ -35,10 +35,10 @@ class AssemblerLinkTest : public QObject {
     source.close();
     settings_.store().save_setting("Auto Start Asm File", source.fileName());
 
-    Form1 main_window;
+    MainWindow main_window;
     QAction* tools_assembler = main_window.menuBar()->findChild<QAction*>("menuassembler");
     tools_assembler->trigger();
-    Form17* window = main_window.assembler_link().assembler_window();
+    AssemblerWindow* window = main_window.assembler_link().assembler_window();
     QVERIFY(window);
     QVERIFY(window_registry().is_open(17));
     QCOMPARE(window->windowTitle(), QString("Assembler - prog.asm"));
@@ -69,13 +69,13 @@ class AssemblerLinkTest : public QObject {
   // The assembler window's "stop the simulation first" follows "Show Confirmations": the info
   // popup while it is off, the message box only when it is on.
   void stop_the_simulation_first_follows_show_confirmations() {
-    Form1 main_window;
+    MainWindow main_window;
     for (const QString& confirmations : {QString("OFF"), QString("ON")}) {
       dialog_context().show_confirmations = confirmations;
       QStringList boxes;
       QPointer<QTimer> answer = when_modal_shows([&boxes](QWidget* dialog) {
         boxes << dialog_context().dialog_text;
-        QTest::mouseClick(qobject_cast<Form08*>(dialog)->Command1, Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<MessageBoxWindow*>(dialog)->Command1, Qt::LeftButton);
       });
       main_window.assembler_link().msg_stop_sim();
       if (boxes.isEmpty()) delete answer;  // a timer that fired deletes itself
@@ -86,16 +86,16 @@ class AssemblerLinkTest : public QObject {
   // Exit while the assembler's text is unsaved and its question is answered Cancel: the main
   // window stays, the assembler window stays, and the exit writes nothing.
   void an_editor_that_keeps_its_text_calls_the_whole_exit_off() {
-    Form1 main_window;
+    MainWindow main_window;
     main_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main_window));
     main_window.menuBar()->findChild<QAction*>("menuassembler")->trigger();
-    Form17* window = main_window.assembler_link().assembler_window();
+    AssemblerWindow* window = main_window.assembler_link().assembler_window();
     window->QuillmoorSci1->insert_text("\tnop\r\n");
     QVERIFY(window->QuillmoorSci1->modified());
     settings_.store().save_setting("Window1 Left", "777");
     when_modal_shows(
-        [](QWidget* dialog) { QTest::mouseClick(qobject_cast<Form08*>(dialog)->Command3, Qt::LeftButton); });
+        [](QWidget* dialog) { QTest::mouseClick(qobject_cast<MessageBoxWindow*>(dialog)->Command3, Qt::LeftButton); });
     main_window.close();
     QTest::qWait(300);
     QVERIFY(main_window.isVisible());

@@ -11,18 +11,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "asmwindows/form17.h"
-#include "asmwindows/form68.h"
+#include "asmwindows/assembler_window.h"
+#include "asmwindows/quick_assembler_editor.h"
 #include "asmwindows/tests/dialog_script.h"
 #include "asmwindows/tests/marker_probe.h"
 #include "asmwindows/tests/test_files.h"
-#include "basicwindows/form16.h"
-#include "basicwindows/form65.h"
+#include "basicwindows/basic_compiler_window.h"
+#include "basicwindows/quick_basic_editor.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 #include "mainwindow/autostart_options.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 
 namespace corvanta {
 
@@ -61,8 +61,8 @@ class BasicRunTest : public QObject {
   Q_OBJECT
   TestSettings settings_;
   std::unique_ptr<QTemporaryDir> folder_;
-  std::unique_ptr<Form1> main_;
-  Form16* window_ = nullptr;
+  std::unique_ptr<MainWindow> main_;
+  BasicCompilerWindow* window_ = nullptr;
   std::unique_ptr<DialogScript> script_;
 
   QString path(const QString& name) const { return folder_->path() + "/" + name; }
@@ -109,7 +109,7 @@ class BasicRunTest : public QObject {
     source()->set_text(kIncludingProgram);
   }
 
-  Form65* quick_editor() { return window_->quick_basic_editor(false); }
+  QuickBasicEditor* quick_editor() { return window_->quick_basic_editor(false); }
   int32_t address_of_lib_line(int line) { return map().find_address_of_basic_file_line(1, line); }
 
  private slots:
@@ -126,7 +126,7 @@ class BasicRunTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
     write_file(path("prog.bas"), kLoopProgram);
     store.save_setting("Auto Start Bas File", path("prog.bas"));
-    main_ = std::make_unique<Form1>();
+    main_ = std::make_unique<MainWindow>();
     script_ = std::make_unique<DialogScript>(dialog_context());
     main_->basic_link().open_basic_window();
     window_ = main_->basic_link().basic_window();
@@ -135,12 +135,12 @@ class BasicRunTest : public QObject {
 
   void cleanup() {
     if (run_state().sim_running) stop();
-    if (Form17* assembler = main_->assembler_link().assembler_window()) {
+    if (AssemblerWindow* assembler = main_->assembler_link().assembler_window()) {
       assembler->QuillmoorSci1->clear();
       assembler->close();
     }
     if (window_) {
-      if (Form65* quick = window_->quick_basic_editor(false)) {
+      if (QuickBasicEditor* quick = window_->quick_basic_editor(false)) {
         for (int32_t i = 1; i <= quick->tabs.count(); ++i) quick->tabs.tab(i).modified = false;
         quick->QuillmoorSci1->clear();
       }
@@ -280,7 +280,7 @@ class BasicRunTest : public QObject {
     use_including_program();
     compile_assemble_and_load();
     window_->menuanothereditor->trigger();
-    Form65* quick = quick_editor();
+    QuickBasicEditor* quick = quick_editor();
     QVERIFY(quick);
     quick->prikazifajl(path("lib.bas"), 0, 0);
     emit quick->QuillmoorSci1->margin_clicked(2, 3);
@@ -332,9 +332,9 @@ class BasicRunTest : public QObject {
                                "Dim count As Byte\r\nIncludeASM \"lib.asm\"\r\n");
     QVERIFY2(script_->shown.value(0).startsWith("Error in included file lib.asm in line 3:"),
              qPrintable(script_->shown.join("|")));
-    Form17* assembler = main_->assembler_link().assembler_window();
+    AssemblerWindow* assembler = main_->assembler_link().assembler_window();
     QVERIFY(assembler);
-    Form68* quick = assembler->quick_editor(false);
+    QuickAssemblerEditor* quick = assembler->quick_editor(false);
     QVERIFY(quick);
     QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
     QCOMPARE(quick->QuillmoorSci1->error_lines(), std::vector<int>{3});
@@ -342,7 +342,7 @@ class BasicRunTest : public QObject {
 
   void closing_the_basic_window_while_the_quick_editor_keeps_a_file_keeps_both() {
     window_->menuanothereditor->trigger();
-    Form65* quick = quick_editor();
+    QuickBasicEditor* quick = quick_editor();
     quick->QuillmoorSci1->insert_text("' notes");
     script_->answer({"cancel"});
     QVERIFY(!window_->close());
@@ -350,7 +350,7 @@ class BasicRunTest : public QObject {
     QVERIFY(window_->isVisible());
     QVERIFY(quick->isVisible());
     QCOMPARE(quick->QuillmoorSci1->text(), QString("' notes"));
-    const QPointer<Form65> closed_editor(quick);
+    const QPointer<QuickBasicEditor> closed_editor(quick);
     script_->answer({"no"});
     QVERIFY(window_->close());
     window_ = nullptr;
@@ -362,7 +362,7 @@ class BasicRunTest : public QObject {
   // remembers them all for the next start.
   void an_exit_cancelled_at_the_basic_question_closes_no_window() {
     main_->assembler_link().open_assembler_window();
-    Form17* assembler = main_->assembler_link().assembler_window();
+    AssemblerWindow* assembler = main_->assembler_link().assembler_window();
     assembler->QuillmoorSci1->insert_text(" nop\r\n");
     main_->peripheral_windows().open_window(7);
     source()->insert_text("' edited\r\n");
@@ -374,7 +374,7 @@ class BasicRunTest : public QObject {
     for (const window_number n : {7, 16, 17}) QVERIFY2(window_registry().is_open(n), qPrintable(QString::number(n)));
     QCOMPARE(assembler->QuillmoorSci1->text(), QString(" nop\r\n"));
 
-    const QPointer<Form16> basic(window_);
+    const QPointer<BasicCompilerWindow> basic(window_);
     script_->answer({"no", "no"});
     main_->close();
     QTRY_VERIFY(script_->done());
@@ -386,7 +386,7 @@ class BasicRunTest : public QObject {
 
   void a_compile_leaves_an_edited_assembler_window_alone() {
     window_->menuassembler->trigger();  // the compiled file becomes the assembler window's file
-    Form17* assembler = main_->assembler_link().assembler_window();
+    AssemblerWindow* assembler = main_->assembler_link().assembler_window();
     QVERIFY(assembler);
     compile_assemble_and_load();
     QCOMPARE(assembler->file_name(), QString("prog.asm"));

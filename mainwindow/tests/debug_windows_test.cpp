@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "foundation/windows/form06_select_option.h"
+#include "foundation/windows/select_option_window.h"
 #include "main_window_fixture.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "program_folder.h"
 #include "services/tests/pdf_probe.h"
 
@@ -22,22 +22,22 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
 
  private:
   // Loads the bytes as an object file by Load Program, answering its completion notice.
-  void load(Form1& w, const QString& name, const QByteArray& bytes) {
+  void load(MainWindow& w, const QString& name, const QByteArray& bytes) {
     const QString path = write(name, bytes);
     w.set_file_chooser([path](QWidget*, const FileDialogRequest&) { return FileChoice{path, 1}; });
     expect_dialogs({"ok"});
     w.menus().menuload->trigger();
   }
   // Opens the Breakpoints Manager; `answers` go to the dialogs it shows.
-  Form8& open_manager(Form1& w, const QStringList& answers = {}) {
+  BreakpointsManager& open_manager(MainWindow& w, const QStringList& answers = {}) {
     expect_dialogs(answers);
     item(w, "menubreak")->trigger();
-    Form8* manager = w.debug_link().breakpoints_manager();
+    BreakpointsManager* manager = w.debug_link().breakpoints_manager();
     if (!manager) qFatal("no Breakpoints Manager");
     return *manager;
   }
   // The row that shows the line of this address, scrolled into view first.
-  static int row_of(Form8& manager, int32_t address) {
+  static int row_of(BreakpointsManager& manager, int32_t address) {
     const int32_t line = manager.view().listing.line_of_address(address);
     manager.view().set_first_line(line);
     return line - manager.view().first_line;
@@ -58,7 +58,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void menusAreEnabledAndTheManagerWantsAProgram() {
-    Form1 w;
+    MainWindow w;
     QVERIFY(item(w, "menubreak")->isEnabled());
     QVERIFY(item(w, "menulogviewer")->isEnabled());
     expect_dialogs({"ok"});
@@ -68,14 +68,14 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void assemblerListingBesideTheProgramIsShown() {
-    Form1 w;
+    MainWindow w;
     write(QStringLiteral("demo.lst"),
           "0001   0000             .ORG 0\r\n"
           "0002   0000         start:\r\n"
           "0003   0000 3E 05       LD A,05H\r\n"
           "0004   0002 18 FC       JR start\r\n");
     load(w, QStringLiteral("demo.OBJ"), QByteArray("\x3E\x05\x18\xFC", 4));
-    Form8& manager = open_manager(w);
+    BreakpointsManager& manager = open_manager(w);
     QCOMPARE(manager.imelabela->text(), folder() + QStringLiteral("demo.lst"));
     QCOMPARE(manager.Label1->text(), QStringLiteral("Line   Addr Opcode      Label   Instruction"));
     manager.linija_Click(1);  // the label line: no code
@@ -91,9 +91,9 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   void withoutAListingTheMemoryIsDisassembled() {
     // Loaded at an offset: the disassembly covers the image up to its end address.
     store().save_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0x100);
-    Form1 w;
+    MainWindow w;
     load(w, QStringLiteral("bare.obj"), QByteArray("\x3E\x05\xC3\x00\x01", 5));
-    Form8& manager = open_manager(w, {"ok"});
+    BreakpointsManager& manager = open_manager(w, {"ok"});
     QVERIFY2(shown_->last().contains(folder() + QStringLiteral("bare.lst")), qPrintable(shown_->last()));
     QCOMPARE(manager.imelabela->text(), QStringLiteral("Disassembled memory buffer"));
     QCOMPARE(manager.Label1->text(), QStringLiteral("Addr   Opcode      Label   Instruction"));
@@ -106,16 +106,16 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   void theDisassemblerAndTheManagerListMemoryAlike() {
     store().save_setting_num(QStringLiteral("Enable Unofficial Instructions"), 1);
     store().save_setting_num(QStringLiteral("Display Relative Branch Hex Argument"), 1);
-    Form1 w;
+    MainWindow w;
     // INC IXh, a JR back, LD A,05H and a JR cut off by the end of the data.
     load(w, QStringLiteral("alike.obj"), QByteArray("\xDD\x24\x18\xFC\x3E\x05\x18", 7));
-    Form8& manager = open_manager(w, {"ok"});
+    BreakpointsManager& manager = open_manager(w, {"ok"});
     QStringList listed;
     for (int32_t n = 1; n <= manager.view().listing.listing_line_count(); ++n)
       listed << QString::fromStdString(manager.view().listing.line(n));
     expect_dialogs({"ok"});  // the auto load's notice
     item(w, "menudisassembler")->trigger();
-    Form9* disassembler = w.disassembler_link().disassembler();
+    DisassemblerWindow* disassembler = w.disassembler_link().disassembler();
     disassembler->menudisassemble_Click();
     QStringList viewer = disassembler->RichTextBox1->toPlainText().split(QLatin1Char('\n'));
     while (!listed.isEmpty() && listed.last().isEmpty()) listed.removeLast();
@@ -127,9 +127,9 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void breakpointStopsARunAtUltimateWithThePcMarkerOnIt() {
-    Form1 w;
+    MainWindow w;
     load(w, QStringLiteral("loop.obj"), long_loop());
-    Form8& manager = open_manager(w, {"ok"});
+    BreakpointsManager& manager = open_manager(w, {"ok"});
     manager.linija_Click(row_of(manager, 0x20));
     QCOMPARE(w.context().fd_breakpoints.fd_breakpoints, std::vector<int32_t>{0x20});
     for (int32_t rate : {rate_fast, rate_ultimate}) {
@@ -144,9 +144,9 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void heldPcStaysWithinTheRows() {
-    Form1 w;
+    MainWindow w;
     load(w, QStringLiteral("loop.obj"), long_loop());
-    Form8& manager = open_manager(w, {"ok"});
+    BreakpointsManager& manager = open_manager(w, {"ok"});
     QVERIFY(manager.Check2->isChecked());
     w.run().menuspeed_Click(rate_step_by_step);
     w.run().menustart_Click();
@@ -166,15 +166,15 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
 
   // More listing lines make the window taller where it stands, still wholly on the screen.
   void moreListingLinesKeepTheWindowInItsPlace() {
-    Form1 w;
+    MainWindow w;
     load(w, QStringLiteral("loop.obj"), long_loop());
-    Form8& manager = open_manager(w, {"ok"});
+    BreakpointsManager& manager = open_manager(w, {"ok"});
     const QRect area = manager.screen()->availableGeometry();
     manager.move(area.topLeft() + QPoint(40, 30));
     const QPoint place = manager.geometry().topLeft();
     const int height = manager.height();
     when_modal_shows([this](QWidget* dialog) {
-      auto* picker = qobject_cast<Form06*>(dialog);
+      auto* picker = qobject_cast<SelectOptionWindow*>(dialog);
       QVERIFY(picker);
       expect_dialogs({"ok"});  // the notice that the memory is disassembled, shown again by the reload
       QTest::mouseClick(picker->selectopt[1], Qt::LeftButton);
@@ -188,9 +188,9 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void savedBreakpointsComeBackAfterALoad() {
-    Form1 w;
+    MainWindow w;
     load(w, QStringLiteral("loop.obj"), long_loop());
-    Form8* manager = &open_manager(w, {"ok"});
+    BreakpointsManager* manager = &open_manager(w, {"ok"});
     manager->linija_Click(row_of(*manager, 0x05));
     manager->linija_Click(row_of(*manager, 0x28));
     expect_dialogs({"ok"});
@@ -209,9 +209,9 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void logViewerRowsInRowAndPageMode() {
-    Form1 w;
+    MainWindow w;
     item(w, "menulogviewer")->trigger();
-    Form26* viewer = w.debug_link().log_viewer();
+    SimulationLogViewer* viewer = w.debug_link().log_viewer();
     QVERIFY(viewer);
     QVERIFY(w.debug_link().log_viewer_open());
     const std::string row(105, '1');
@@ -236,9 +236,9 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void logFileSavedAndReopened() {
-    Form1 w;
+    MainWindow w;
     item(w, "menulogviewer")->trigger();
-    Form26* viewer = w.debug_link().log_viewer();
+    SimulationLogViewer* viewer = w.debug_link().log_viewer();
     for (char c : {'a', 'b', 'c'}) w.debug_link().logadd(std::string(105, c));
     const QString chosen = folder() + QStringLiteral("run.LOG");
     viewer->set_file_chooser([chosen](QWidget*, const LogFileDialog&) { return chosen; });
@@ -262,14 +262,14 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
 
   void viewerShowsLogTxtAfterStop() {
     store().save_setting_num(QStringLiteral("Enable Logging New"), 1);
-    Form1 w;
+    MainWindow w;
     load(w, QStringLiteral("loop.obj"), long_loop());
     w.run().menuspeed_Click(rate_step_by_step);
     w.run().menustart_Click();
     for (int i = 0; i < 3; ++i) w.run().menustep_Click();
     expect_dialogs({"ok"});
     w.run().menustop_Click();
-    Form63* viewer = w.debug_link().viewer();
+    ReportViewer* viewer = w.debug_link().viewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), folder() + QStringLiteral("log.txt"));
     QVERIFY(viewer->Text1->toPlainText().contains(QString::fromLatin1(log_header_text)));
@@ -289,12 +289,12 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   // first written as 8, times the screen's factor.
   void theViewersFontSizeFollowsTheScreenScale() {
     const QString name = QStringLiteral("Viewer Font Size");
-    QCOMPARE(Form63::font_points(store(), 1.0), 10.0);
+    QCOMPARE(ReportViewer::font_points(store(), 1.0), 10.0);
     QCOMPARE(store().get_setting_num(name, 0), 10);
     reset_settings();
-    QCOMPARE(Form63::font_points(store(), 1.25), 10.0);
+    QCOMPARE(ReportViewer::font_points(store(), 1.25), 10.0);
     QCOMPARE(store().get_setting_num(name, 0), 8);
-    QCOMPARE(Form63::font_points(store(), 2.0), 16.0);
+    QCOMPARE(ReportViewer::font_points(store(), 2.0), 16.0);
   }
 };
 

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "foundation/windows/dialog_context.h"
-#include "foundation/windows/form07_input_box.h"
-#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/input_box_window.h"
+#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/tests/modal_driver.h"
 
 namespace corvanta {
@@ -22,10 +22,10 @@ inline void answer_dialogs(std::shared_ptr<QStringList> shown, QStringList answe
     const QString answer = answers.takeFirst();
     *shown << dialog_context().dialog_text;
     answer_dialogs(shown, answers);
-    if (auto* input = qobject_cast<Form07*>(dialog)) {
+    if (auto* input = qobject_cast<InputBoxWindow*>(dialog)) {
       input->txt_input->setText(answer);
       QTest::mouseClick(answer.isEmpty() ? input->Command2 : input->Command1, Qt::LeftButton);
-    } else if (auto* box = qobject_cast<Form08*>(dialog)) {
+    } else if (auto* box = qobject_cast<MessageBoxWindow*>(dialog)) {
       QTest::mouseClick(answer == QStringLiteral("no") ? box->Command2 : box->Command1, Qt::LeftButton);
     }
   });

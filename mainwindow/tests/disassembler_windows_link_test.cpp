@@ -9,7 +9,7 @@
 
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 
 namespace corvanta {
 
@@ -24,16 +24,16 @@ class DisassemblerWindowsLinkTest : public QObject {
   }
 
   void menuItemsAndOpenWindowBringUpOneWindowEach() {
-    Form1 main_window;
+    MainWindow main_window;
     for (const char* name : {"menudisassembler", "menuieee754", "menuinteractive"}) {
       QAction* item = main_window.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
       QVERIFY(item->isEnabled());
       item->trigger();
     }
-    QPointer<Form9> disassembler = main_window.disassembler_link().disassembler();
-    QPointer<Form13> tool = main_window.disassembler_link().ieee754_tool();
+    QPointer<DisassemblerWindow> disassembler = main_window.disassembler_link().disassembler();
+    QPointer<Ieee754Tool> tool = main_window.disassembler_link().ieee754_tool();
     QVERIFY(disassembler && tool);
-    QPointer<Form27> editor = main_window.disassembler_link().interactive_editor();
+    QPointer<InteractiveAssemblerEditor> editor = main_window.disassembler_link().interactive_editor();
     QVERIFY(editor);
     QVERIFY(window_registry().is_open(9) && window_registry().is_open(13) && window_registry().is_open(27));
     main_window.disassembler_link().open_window(9);
@@ -51,10 +51,10 @@ class DisassemblerWindowsLinkTest : public QObject {
     QVERIFY(program.open(QIODevice::WriteOnly));
     program.write("\x3E\x05\x76", 3);
     program.close();
-    Form1 main_window;
+    MainWindow main_window;
     main_window.program_file = program.fileName();
     main_window.disassembler_link().open_disassembler();
-    Form9* window = main_window.disassembler_link().disassembler();
+    DisassemblerWindow* window = main_window.disassembler_link().disassembler();
     QCOMPARE(window->Label1->text(), program.fileName());
     QCOMPARE(window->image().disasm_size, 3);
     QCOMPARE(main_window.context().last_path, folder.path() + "/");

@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "asmwindows/form17.h"
-#include "asmwindows/form68.h"
+#include "asmwindows/assembler_window.h"
+#include "asmwindows/quick_assembler_editor.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/form1.h"
-#include "services/form05_editor_setup.h"
+#include "mainwindow/main_window.h"
+#include "services/editor_setup_dialog.h"
 
 namespace corvanta {
 
@@ -41,7 +41,7 @@ class EditorSetupTest : public QObject {
   // Answers Editor Setup by clicking its buttons in turn.
   static void answer_editor_setup(QStringList buttons) {
     when_modal_shows([buttons](QWidget* dialog) {
-      auto* setup = qobject_cast<Form05*>(dialog);
+      auto* setup = qobject_cast<EditorSetupDialog*>(dialog);
       QVERIFY(setup);
       for (const QString& button : buttons) QTest::mouseClick(setup->findChild<QPushButton*>(button), Qt::LeftButton);
     });
@@ -54,10 +54,10 @@ class EditorSetupTest : public QObject {
   }
 
   void every_open_editor_takes_the_settings_in_place() {
-    Form1 main_window;
+    MainWindow main_window;
     main_window.assembler_link().open_assembler_window();
-    Form17* assembler = main_window.assembler_link().assembler_window();
-    Form68* quick = assembler->quick_editor(true);
+    AssemblerWindow* assembler = main_window.assembler_link().assembler_window();
+    QuickAssemblerEditor* quick = assembler->quick_editor(true);
     quick->show();
     const std::vector<EditorControl*> editors = {assembler->QuillmoorSci1, assembler->QuillmoorSci2,
                                                  quick->QuillmoorSci1};

@@ -10,7 +10,7 @@
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
 #include "foundation/windows/window_placement.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "tool_window_menus.h"
 
 namespace corvanta {
@@ -28,7 +28,7 @@ class FirstStartPlacesTest : public QObject {
   void everyWindowOnTheScreenAtAPlaceOfItsOwn() {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     qInfo() << "screen" << area;
-    Form1 main_window;
+    MainWindow main_window;
     window_registry().main_window = &main_window;
     main_window.show();
     for (const char* item : tool_window_items) main_window.findChild<QAction*>(QString::fromLatin1(item))->trigger();

@@ -10,7 +10,7 @@
 #include "dialog_answers.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/tests/test_settings.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 
 namespace corvanta {
 
@@ -22,7 +22,7 @@ class MainWindowFixture {
     shown_ = std::make_shared<QStringList>();
   }
   SettingsStore& store() { return settings_.store(); }
-  static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+  static QAction* item(MainWindow& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
   void expect_dialogs(QStringList answers) { answer_dialogs(shown_, std::move(answers)); }
 
   TestSettings settings_;

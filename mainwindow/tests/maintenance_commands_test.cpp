@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "asmwindows/form17.h"
+#include "asmwindows/assembler_window.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/modal_above.h"
 #include "foundation/windows/startup.h"
@@ -14,10 +14,10 @@
 #include "foundation/windows/tool_window_frame.h"
 #include "foundation/windows/window_manager.h"
 #include "main_window_fixture.h"
+#include "mainwindow/auto_start_dialog.h"
 #include "mainwindow/autostart_options.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/form44_auto_start.h"
-#include "services/form34_change_color_theme.h"
+#include "mainwindow/main_window.h"
+#include "services/color_theme_dialog.h"
 
 namespace corvanta {
 namespace {
@@ -69,7 +69,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     store().save_setting(QStringLiteral("Auto Start Hex File"), program);
     for (const char* setting : {"Auto Start Video", "Auto Start Assembler", "Auto Start Watch"})
       store().save_setting(QString::fromLatin1(setting), QStringLiteral("1"));
-    Form1 w;
+    MainWindow w;
     OpenedWindows tools;
     w.set_tool_windows(&tools);
     w.run_autostart();
@@ -82,7 +82,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
 
   void autoStartOpensTheAssemblerWindow() {
     store().save_setting(QStringLiteral("Auto Start Assembler"), QStringLiteral("1"));
-    Form1 w;
+    MainWindow w;
     w.run_autostart();
     QVERIFY(window_registry().is_open(17));
     QCOMPARE(w.assembler_link().assembler_window(), window_registry().window(17));
@@ -92,14 +92,14 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   void autoStartWithoutTheProgramBoxKeepsTheFileNamed() {
     store().save_setting(QStringLiteral("Auto Start Hex"), QStringLiteral("0"));
     store().save_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("/nowhere/x.obj"));
-    Form1 w;
+    MainWindow w;
     w.run_autostart();
     QVERIFY(w.program_label().path().isEmpty());
     QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QString()), QStringLiteral("/nowhere/x.obj"));
   }
 
   void exitRemembersTheOpenWindowsAndTheProgram() {
-    Form1 w;
+    MainWindow w;
     ToolWindow video(7, false);
     w.program_file = QStringLiteral("/p/last.obj");
     w.save_autostart_hex_file(w.autostart_session());
@@ -110,16 +110,16 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void autoStartOptionsStoreTheBoxesOnlyOnClose() {
-    Form1 w;
+    MainWindow w;
     {
-      Form44 dialog;
+      AutoStartDialog dialog;
       QVERIFY(dialog.boxes[13]->isChecked());
       QVERIFY(!dialog.boxes[9]->isChecked());
       dialog.boxes[9]->setChecked(true);
       dialog.reject();
     }
     QCOMPARE(store().get_setting(QStringLiteral("Auto Start Assembler"), QString()), QStringLiteral("0"));
-    Form44 dialog;
+    AutoStartDialog dialog;
     dialog.boxes[9]->setChecked(true);
     dialog.boxes[16]->setChecked(false);
     QTest::mouseClick(dialog.Command1, Qt::LeftButton);
@@ -129,7 +129,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
 
   void clearingTheSettingsStopsWhenAnEditorKeepsItsText() {
     store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
-    Form1 w;
+    MainWindow w;
     ToolWindow editor(17, true);
     expect_dialogs({"yes"});
     item(w, "menuregistry")->trigger();
@@ -140,14 +140,14 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
 
   void clearingTheSettingsAnsweredNoKeepsThem() {
     store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
-    Form1 w;
+    MainWindow w;
     expect_dialogs({"no"});
     item(w, "menuregistry")->trigger();
     QCOMPARE(store().get_setting(QStringLiteral("Keep Me"), QString()), QStringLiteral("1"));
   }
 
   void resettingLayoutsCountsTheWindows() {
-    Form1 w;
+    MainWindow w;
     w.show();
     store().delete_setting_subkeys();  // the main window's own
     for (const char* key : {"Form17\\Layout", "Form16\\Layout", "Form2\\Layout"})
@@ -159,7 +159,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QTRY_VERIFY(!w.isVisible());
   }
   void shortcutCommandsRunOnlyWhatIsEnabled() {
-    Form1 w;
+    MainWindow w;
     w.show();
     Machine& m = w.context().machine;
     m.memory = {};  // NOPs
@@ -181,7 +181,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
     const int32_t starts = app_state().app_start_count;
     app_state().app_start_count = 2;
-    Form1 w;
+    MainWindow w;
     expect_dialogs({"ok", "ok", "no", "no", "ok", "ok"});
     for (int tick = 0; tick < 5; ++tick) w.tipstimer_Timer();
     QCOMPARE(shown_->size(), 6);
@@ -190,7 +190,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QVERIFY(shown_->at(4).startsWith(QStringLiteral("Tip 4/4")));
     QVERIFY(!w.tipstimer().isActive());
     QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 0), 1);
-    Form1 again;
+    MainWindow again;
     for (int tick = 0; tick < 5; ++tick) again.tipstimer_Timer();
     QCOMPARE(shown_->size(), 6);
     QVERIFY(!again.tipstimer().isActive());
@@ -201,7 +201,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   // the program waits on a dialog nobody can see.
   void changeColorThemeComesUpAboveAWindowKeptOnTop() {
     keep_modal_dialogs_above();
-    Form1 w;
+    MainWindow w;
     w.show();
     item(w, "menueditor")->trigger();
     auto* editor = qobject_cast<ToolWindowFrame*>(window_registry().window(2));
@@ -210,7 +210,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QVERIFY(editor->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     bool above = false;
     when_modal_shows([&above](QWidget* dialog) {
-      above = qobject_cast<Form34*>(dialog) && dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      above = qobject_cast<ColorThemeDialog*>(dialog) && dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
       dialog->close();
     });
     item(w, "menucolors")->trigger();
@@ -221,7 +221,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
 
   void firstStartShowsNoTips() {
     app_state().app_start_count = 1;
-    Form1 w;
+    MainWindow w;
     for (int tick = 0; tick < 5; ++tick) w.tipstimer_Timer();
     QVERIFY(!w.tipstimer().isActive());
     QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 7), 0);
@@ -230,12 +230,12 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
 
   void mainFontKeepsItsSettingWhenTheDialogIsCancelled() {
     store().save_setting(QStringLiteral("Main Font"), QStringLiteral("DejaVu Sans"));
-    Form1 w;
+    MainWindow w;
     QString warning;
     when_modal_shows([&warning](QWidget* box) {
       warning = dialog_context().dialog_text;
       when_modal_shows([](QWidget* font_dialog) { static_cast<QDialog*>(font_dialog)->reject(); });
-      QTest::mouseClick(static_cast<Form08*>(box)->Command1, Qt::LeftButton);
+      QTest::mouseClick(static_cast<MessageBoxWindow*>(box)->Command1, Qt::LeftButton);
     });
     item(w, "menumainfont")->trigger();
     QVERIFY(warning.startsWith(QStringLiteral("Please be careful with this command.")));
@@ -247,7 +247,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void themeSetsTheUndocumentedFlagsApartAndTheBorderSwitchesFrames() {
-    Form1 w;
+    MainWindow w;
     const ThemeColors saved = theme_colors();
     // Red tells the slot; text slots are dark and the others light, so that no text colour needs
     // making readable.
@@ -283,7 +283,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   // tests in this process would otherwise read.
   void clearingTheSettingsClosesTheWindowsThenDeletesEverything() {
     store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
-    Form1 w;
+    MainWindow w;
     auto editor = std::make_unique<ToolWindow>(17, false);
     expect_dialogs({"yes"});
     item(w, "menuregistry")->trigger();

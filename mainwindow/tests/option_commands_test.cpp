@@ -5,7 +5,7 @@
 #include "engine/bus.h"
 #include "foundation/windows/startup.h"
 #include "main_window_fixture.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 
 namespace corvanta {
 
@@ -17,7 +17,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
 
   void aFirstStartChecksExactlyTheItemsThatDefaultToOn() {
     store().delete_all_settings();
-    Form1 w;
+    MainWindow w;
     const QStringList checked{"menuhaltstopssimulation",
                               "menuffpowerondefaults",
                               "menurefreshmemoryeditor",
@@ -35,7 +35,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
 
   void aFirstStartWritesEverySimulatorSettingBack() {
     store().delete_all_settings();
-    Form1 w;
+    MainWindow w;
     const QString stored = store().dump_settings();
     for (const char* name : {"Last Path",
                              "Last Path 2",
@@ -72,7 +72,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
     store().delete_all_settings();
     const QString saved = app_state().data_folder;
     app_state().data_folder = QStringLiteral("/data/folder/");
-    { Form1 w; }
+    { MainWindow w; }
     app_state().data_folder = saved;
     QCOMPARE(store().get_setting(QStringLiteral("Last Path"), QString()), QStringLiteral("/data/folder/"));
     QCOMPARE(store().get_setting(QStringLiteral("Last Path 2"), QString()), QStringLiteral("/data/folder/"));
@@ -80,7 +80,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
 
   void theInOutLoggingItemSwitchesThePortLogOn() {
     QTemporaryDir folder;
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     m.devices.last_path = (folder.path() + QLatin1Char('/')).toStdString();
     item(w, "menuinlog")->trigger();
@@ -93,13 +93,13 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
 
   void aStoredRateOutOfRangeChecksNoRate() {
     store().save_setting(QStringLiteral("Simulation Rate"), QStringLiteral("7"));
-    Form1 w;
+    MainWindow w;
     for (int rate = 1; rate <= 6; ++rate) QVERIFY(!w.menus().menuspeed[rate]->isChecked());
   }
 
   void duringARunLoggingIsRefusedWhileHaltStopsChangesAtOnce() {
     store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
-    Form1 w;
+    MainWindow w;
     w.context().run.sim_running = true;
     expect_dialogs({"ok"});
     item(w, "menuenablelogging")->trigger();
@@ -113,7 +113,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void ffPowerOnDefaultsResetsTheMachineWithTheNewSetting() {
-    Form1 w;
+    MainWindow w;
     item(w, "menuffpowerondefaults")->trigger();
     QCOMPARE(store().get_setting(QStringLiteral("FF Power On Defaults"), QString()), QStringLiteral("OFF"));
     QCOMPARE(w.context().machine.reg_a, uint8_t{0});
@@ -136,7 +136,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
     QFETCH(int, pc);
     QFETCH(QStringList, notices);
     store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
-    Form1 w;
+    MainWindow w;
     expect_dialogs(QStringList{answer} + QStringList(notices.size(), "ok"));
     item(w, "menuaddress")->trigger();
     QCOMPARE(shown_->mid(1), notices);
@@ -163,7 +163,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
     QFETCH(QString, stored);
     QFETCH(bool, refused);
     store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
-    Form1 w;
+    MainWindow w;
     expect_dialogs(refused ? QStringList{answer, "ok"} : QStringList{answer});
     item(w, "menuultimaterefresh")->trigger();
     QCOMPARE(store().get_setting(QStringLiteral("Ultimate Timer"), QStringLiteral("500")), stored);
@@ -172,7 +172,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
 
   void clockEntriesStoreTheTextAndTheEngineUsesIt() {
     store().save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
-    Form1 w;
+    MainWindow w;
     expect_dialogs({"0.25MHz", "120.5", "ok", ""});
     item(w, "menuclock")->trigger();
     QCOMPARE(store().get_setting(QStringLiteral("Clock Frequency"), QString()), QStringLiteral(".25"));
@@ -184,7 +184,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void offsetEntrySetsWhereObjectFilesLoad() {
-    Form1 w;
+    MainWindow w;
     w.context().run.sim_running = true;
     expect_dialogs({"8000"});
     item(w, "menuoffset")->trigger();
@@ -194,7 +194,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void infoMessageFramesClampAndZeroSkipsTheModeQuestion() {
-    Form1 w;
+    MainWindow w;
     expect_dialogs({"25", "-3"});
     item(w, "menuconfirmframes")->trigger();
     QCOMPARE(store().get_setting_num(QStringLiteral("Messages Duration"), 0), 10);
@@ -206,7 +206,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void registersArrangeInAColumnOrInPairs() {
-    Form1 w;
+    MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const auto at = [&w](const char* name) {
@@ -227,7 +227,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
 
   void anUnknownArrangementMovesNothing() {
     store().save_setting(QStringLiteral("Arrange Mode"), QStringLiteral("2"));
-    Form1 w;
+    MainWindow w;
     item(w, "menuarrange")->trigger();
     QCOMPARE(store().get_setting(QStringLiteral("Arrange Mode"), QString()), QStringLiteral("-1"));
     item(w, "menuarrange")->trigger();
@@ -239,7 +239,7 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
 
   void basicTrackingShowsNextBasicStatementOnlyWithAMapDuringARun() {
     store().save_setting_num(QStringLiteral("Basic Program Tracking"), 0);
-    Form1 w;
+    MainWindow w;
     w.show();
     w.context().run.sim_running = true;
     w.context().run.basic_map_ready = true;

@@ -6,7 +6,7 @@
 
 #include "hex_records.h"
 #include "main_window_fixture.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "program_folder.h"
 
 namespace corvanta {
@@ -18,11 +18,11 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
 
  private:
   // The dialogs answer with this file and filter index; an empty path cancels.
-  static void choose(Form1& w, const QString& path, int32_t filter = 1) {
+  static void choose(MainWindow& w, const QString& path, int32_t filter = 1) {
     w.set_file_chooser([path, filter](QWidget*, const FileDialogRequest&) { return FileChoice{path, filter}; });
   }
   // Loads a new file by Load Program; the completion notice and then `later` are answered.
-  QString load_file(Form1& w, const QString& name, const QByteArray& bytes, const QStringList& later = {}) {
+  QString load_file(MainWindow& w, const QString& name, const QByteArray& bytes, const QStringList& later = {}) {
     const QString path = write(name, bytes);
     choose(w, path);
     expect_dialogs(QStringList{"ok"} + later);
@@ -44,7 +44,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void loadProgramFillsMemoryLabelAndSettings() {
-    Form1 w;
+    MainWindow w;
     choose(w, write(QStringLiteral("demo.obj"), QByteArray("\x3E\x05\x76", 3)), 3);
     expect_dialogs({"ok"});
     w.menus().menuload->trigger();
@@ -63,7 +63,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   // A load resets the machine: no instruction text is left from the run before it, nor a
   // decode of the new program at the address where that run stopped.
   void aLoadLeavesBothInstructionTextsEmpty() {
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     m.step_start_pc = 2;
     m.last_instruction = "NOP";
@@ -89,7 +89,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    Form1 w;
+    MainWindow w;
     w.context().machine.memory[0x10] = 0x99;
     choose(w, write(name, bytes));
     expect_dialogs({"ok"});
@@ -104,7 +104,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void hexFilesWithLfLineEndsLoadAndStayUnchangedOnDisk() {
-    Form1 w;
+    MainWindow w;
     const QByteArray text = ":022000000102DB\n:00000001FF\n";
     choose(w, write(QStringLiteral("lf.HEX"), text));
     expect_dialogs({"ok"});
@@ -116,7 +116,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void clearMemoryEmptiesLabelAndAutoStartFile() {
-    Form1 w;
+    MainWindow w;
     load_file(w, QStringLiteral("a.obj"), "\1\2");
     w.menus().menuclear->trigger();
     QVERIFY(w.context().fd_breakpoints.empty());
@@ -127,7 +127,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
 
   // Breakpoints do not outlive the program they were set in, also not a load of the same file.
   void everyLoadEmptiesTheFastDebuggerBreakpoints() {
-    Form1 w;
+    MainWindow w;
     load_file(w, QStringLiteral("a.obj"), "\1\2");
     w.context().fd_breakpoints.add_address(1);
     load_file(w, QStringLiteral("a.obj"), "\1\2");
@@ -135,7 +135,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void programLocationClearsALoadedProgramAndTheLabelShortensLongPaths() {
-    Form1 w;
+    MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QString long_name = QString(120, QLatin1Char('n')) + QStringLiteral(".obj");
@@ -152,7 +152,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void reloadOfAMissingFileSaysSo() {
-    Form1 w;
+    MainWindow w;
     const QString path = load_file(w, QStringLiteral("gone.obj"), "\1", {"ok"});
     QFile::remove(path);
     w.menus().menureload->trigger();
@@ -162,7 +162,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
 
   void autoStartForgetsAMissingFile() {
     store().save_setting(QStringLiteral("Auto Start Hex File"), folder() + "missing.obj");
-    Form1 w;
+    MainWindow w;
     w.autostartload();
     QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("x")), QString());
     QCOMPARE(w.loader().program_size, 0);
@@ -187,7 +187,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
     QFETCH(QString, offset);
     QFETCH(int, address);
     QFETCH(QString, notice);
-    Form1 w;
+    MainWindow w;
     load_file(w, QStringLiteral("main.obj"), "\xAA", {offset, "ok"});
     choose(w, write(name, contents.toLatin1()));
     w.menus().menuload2->trigger();
@@ -213,7 +213,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   void loadAnotherRefusesOffsetsThatDoNotFit() {
     QFETCH(QString, offset);
     QFETCH(QString, notice);
-    Form1 w;
+    MainWindow w;
     load_file(w, QStringLiteral("main.obj"), "\xAA", {offset, "ok"});
     choose(w, write(QStringLiteral("two.obj"), "\1\2"));
     w.menus().menuload2->trigger();
@@ -222,7 +222,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void loadAnotherDuringAFastRunSwitchesToStepModeFirst() {
-    Form1 w;
+    MainWindow w;
     load_file(w, QStringLiteral("main.obj"), "\xAA", {"ok", "4", "ok"});
     w.context().run.sim_running = true;
     w.context().run.sim_rate = rate_fast;
@@ -236,7 +236,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void loadAnotherNeedsAMainProgram() {
-    Form1 w;
+    MainWindow w;
     expect_dialogs({"ok"});
     w.menus().menuload2->trigger();
     QCOMPARE(*shown_, QStringList{"The main program file must be loaded first."});
@@ -257,7 +257,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
     QFETCH(int, filter);
     QFETCH(QString, written);
     QFETCH(QByteArray, bytes);
-    Form1 w;
+    MainWindow w;
     w.context().machine.memory[5] = 1;
     choose(w, folder() + chosen, filter);
     expect_dialogs({"ok"});
@@ -269,7 +269,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void saveMemoryOverwritesOnlyOnYes() {
-    Form1 w;
+    MainWindow w;
     w.context().machine.memory[0] = 7;
     write(QStringLiteral("keep.obj"), "old");
     choose(w, folder() + "keep.obj");
@@ -283,7 +283,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void saveMemoryRefusesEmptyMemoryAndDotNames() {
-    Form1 w;
+    MainWindow w;
     choose(w, folder() + ".obj");
     expect_dialogs({"ok", "ok"});
     w.menus().menusave->trigger();
@@ -294,7 +294,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void memoryCommandsAndRecentFilesAreRefusedDuringARun() {
-    Form1 w;
+    MainWindow w;
     load_file(w, QStringLiteral("r.obj"), "\x18\xFE");
     w.context().run.sim_running = true;
     w.context().machine.memory[0] = 0x99;
@@ -307,7 +307,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   }
 
   void aRecentFileThatIsGoneIsReportedAndDropped() {
-    Form1 w;
+    MainWindow w;
     const QString path = load_file(w, QStringLiteral("old.obj"), "\1", {"ok"});
     QFile::remove(path);
     w.menus().menurecent[1]->trigger();

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "main_window_fixture.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 
 namespace corvanta {
 
@@ -12,10 +12,10 @@ class RegisterEditorTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
  private:
-  static void click_value(Form1& w, const char* name) {
+  static void click_value(MainWindow& w, const char* name) {
     QTest::mouseClick(w.panel().label(QString::fromLatin1(name)), Qt::LeftButton);
   }
-  static void type(Form1& w, const QString& text, Qt::Key end = Qt::Key_Return) {
+  static void type(MainWindow& w, const QString& text, Qt::Key end = Qt::Key_Return) {
     QTest::keyClicks(w.register_editor().Text1, text);
     QTest::keyClick(w.register_editor().Text1, end);
   }
@@ -24,7 +24,7 @@ class RegisterEditorTest : public QObject, public MainWindowFixture {
   void init() { reset_settings(); }
 
   void opensOnlyWhileARunWaitsInStepMode() {
-    Form1 w;
+    MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     click_value(w, "qa");
@@ -44,7 +44,7 @@ class RegisterEditorTest : public QObject, public MainWindowFixture {
   }
 
   void theKeypadSeparatorCommitsLikeEnter() {
-    Form1 w;
+    MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     item(w, "menustart")->trigger();
@@ -57,7 +57,7 @@ class RegisterEditorTest : public QObject, public MainWindowFixture {
   }
 
   void enterStoresAndRedrawsOtherWaysDropTheEntry() {
-    Form1 w;
+    MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     item(w, "menustart")->trigger();

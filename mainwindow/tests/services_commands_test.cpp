@@ -9,17 +9,17 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
-#include "asmwindows/form17.h"
-#include "basicwindows/form16.h"
+#include "asmwindows/assembler_window.h"
+#include "basicwindows/basic_compiler_window.h"
 #include "foundation/about_texts.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "main_window_fixture.h"
-#include "mainwindow/form1.h"
-#include "services/form99_shortcuts_config.h"
+#include "mainwindow/main_window.h"
 #include "services/help_document.h"
+#include "services/shortcuts_config_dialog.h"
 
 namespace corvanta {
 namespace {
@@ -51,7 +51,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
 
   void panelButtonsRunTheirCommandsAndADoubleClickRunsTwice() {
     store_panel(1, {4, 5});  // Start, Step
-    Form1 w;
+    MainWindow w;
     w.show();
     QVERIFY(w.shortframe->isVisible());
     QCOMPARE(w.shortframe->y(), 0);
@@ -72,7 +72,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
 
   void theWindowHeightFollowsThePanel() {
     store_panel(3, {4});
-    Form1 w;
+    MainWindow w;
     w.show();
     QTest::qWait(10);
     const int three_lines = w.height();
@@ -89,10 +89,10 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
 
   void aClickOnThePanelOpensTheConfigurationAndLaysOutAfterwards() {
     store_panel(1, {4});
-    Form1 w;
+    MainWindow w;
     w.show();
     when_modal_shows([](QWidget* dialog) {
-      auto* form = qobject_cast<Form99*>(dialog);
+      auto* form = qobject_cast<ShortcutsConfigDialog*>(dialog);
       QVERIFY(form);
       form->lab_lines[2]->clicked();
       form->close();
@@ -103,19 +103,19 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void aToolCommandTwiceLeavesOneWindow() {
-    Form1 w;
+    MainWindow w;
     QAction* assembler = item(w, "menuassembler");
     QVERIFY(assembler->isEnabled());
     assembler->trigger();
     assembler->trigger();
     int windows = 0;
-    for (QWidget* top : QApplication::topLevelWidgets()) windows += qobject_cast<Form17*>(top) != nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) windows += qobject_cast<AssemblerWindow*>(top) != nullptr;
     QCOMPARE(windows, 1);
     QVERIFY(item(w, "menuwatch")->isEnabled());
   }
 
   void helpItems() {
-    Form1 w;
+    MainWindow w;
     for (const char* name : {"menuupdates", "menubugreport", "menuabout", "menushortcuts"})
       QVERIFY2(item(w, name)->isEnabled(), name);
     item(w, "menuupdates")->trigger();
@@ -140,7 +140,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     QStringList terms;
     for (int32_t line = 0; line <= topics.last_line(); ++line)
       if (topics.line_styles[line] == kStyleTerm) terms << topics.lines[line].left(term_length(topics.lines[line]));
-    Form1 w;
+    MainWindow w;
     const std::pair<const char*, bool> menus[] = {{"menu4", true}, {"menu5", false}, {"menu6", false}};
     for (const auto& [name, own_row] : menus) {
       const auto* menu = w.menuBar()->findChild<QMenu*>(QString::fromLatin1(name));
@@ -156,7 +156,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
 
   void aboutWithTheSplashOff() {
     app_state().splash_enabled = false;
-    Form1 w;
+    MainWindow w;
     expect_dialogs({"ok"});
     item(w, "menuabout")->trigger();
     QCOMPARE(*shown_, QStringList{about_text()});
@@ -164,7 +164,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void makerPanelButtonIsHiddenUntilAskedFor() {
-    Form1 w;
+    MainWindow w;
     w.show();
     QVERIFY(!w.cmd_quillmoor_panel->isVisible());
     w.cmd_quillmoor_panel->show();
@@ -175,9 +175,9 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
   // The panel switches the compiler's side the BASIC window compiles with, and its COMP log
   // rebuilds the one keyword table.
   void makerPanelActsOnTheCompilersContext() {
-    Form1 w;
+    MainWindow w;
     w.services().cmd_quillmoor_panel_Click();
-    Form09* panel = w.services().maker_panel();
+    MakerPanel* panel = w.services().maker_panel();
     BasicWindowContext& compiler = w.basic_link().basic_context();
     panel->lab_on->clicked();
     QCOMPARE(compiler.diagnostics.write_debug_files, 1);
@@ -191,7 +191,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
   }
 
   void theStartUpTickBuildsTheKeywordTables() {
-    Form1 w;
+    MainWindow w;
     BasicKeywordTable& keywords = w.basic_link().basic_context().basic_keywords;
     QVERIFY(w.asyncloadtimer().isActive());
     QCOMPARE(keywords.basic_keyword_state, kBasicKeywordsNotBuilt);
@@ -203,11 +203,11 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
 
   void theTickHandsTheWordsToAnOpenBasicWindow() {
     store().save_setting(QStringLiteral("Auto Start Bas"), QStringLiteral("0"));
-    Form1 w;
+    MainWindow w;
     w.basic_link().open_basic_window();
     BasicKeywordTable& keywords = w.basic_link().basic_context().basic_keywords;
     QCOMPARE(keywords.basic_keyword_state, kBasicKeywordsBuilt);  // the window's load built it
-    Form16* window = w.basic_link().basic_window();
+    BasicCompilerWindow* window = w.basic_link().basic_window();
     window->QuillmoorSci1->clear_keywords();
     keywords.basic_keyword_state = kBasicKeywordsNotBuilt;
     w.asyncloadtimer_Timer();
@@ -220,10 +220,10 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
   // open for the words and its auto-start file, and closes normally afterwards.
   void theBasicWindowStaysOpenWhileTheTickRuns() {
     store().save_setting(QStringLiteral("Auto Start Bas"), QStringLiteral("0"));
-    Form1 w;
+    MainWindow w;
     w.asyncloadtimer().stop();
     w.basic_link().open_basic_window();
-    Form16* window = w.basic_link().basic_window();
+    BasicCompilerWindow* window = w.basic_link().basic_window();
     w.basic_link().basic_context().basic_keywords.basic_keyword_state = kBasicKeywordsNotBuilt;
     QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
     w.asyncloadtimer_Timer();
@@ -245,10 +245,10 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     };
     write("\tnop\r\n");
     store().save_setting(QStringLiteral("Auto Start Asm File"), path);
-    Form1 w;
+    MainWindow w;
     w.asyncloadtimer().stop();
     w.assembler_link().open_assembler_window();
-    Form17* assembler = w.assembler_link().assembler_window();
+    AssemblerWindow* assembler = w.assembler_link().assembler_window();
     QCOMPARE(assembler->QuillmoorSci1->text(), QStringLiteral("\tnop\r\n"));
     write("\thalt\r\n");
     assembler->QuillmoorSci1->clear_keywords();

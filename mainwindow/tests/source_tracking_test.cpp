@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "asmwindows/form17.h"
-#include "asmwindows/form68.h"
+#include "asmwindows/assembler_window.h"
+#include "asmwindows/quick_assembler_editor.h"
 #include "asmwindows/tests/marker_probe.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/windows/tests/test_settings.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 
 namespace corvanta {
 
@@ -52,9 +52,9 @@ class SourceTrackingTest : public QObject {
                "\tret\r\n");         // 5  000A
     settings_.store().save_setting("Auto Start Asm File", folder.filePath("prog.asm"));
 
-    Form1 main_window;
+    MainWindow main_window;
     main_window.menuBar()->findChild<QAction*>("menuassembler")->trigger();
-    Form17* assembler = main_window.assembler_link().assembler_window();
+    AssemblerWindow* assembler = main_window.assembler_link().assembler_window();
     assembler->menuassembleload->trigger();
     RunController& run = main_window.run();
     Machine& machine = main_window.context().machine;
@@ -69,7 +69,7 @@ class SourceTrackingTest : public QObject {
     run.menustep_Click();  // call addone: the next line is in lib.asm
     QCOMPARE(marked_line(source, kPcMarker), 3);
     QCOMPARE(marked_line(source, kNextMarker), 0);
-    Form68* quick = assembler->quick_editor(false);
+    QuickAssemblerEditor* quick = assembler->quick_editor(false);
     QVERIFY(quick);
     QVERIFY(quick->isVisible());
     QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
@@ -113,9 +113,9 @@ class SourceTrackingTest : public QObject {
                "\tjr again\r\n");    // 4  0004
     settings_.store().save_setting("Auto Start Asm File", folder.filePath("loop.asm"));
 
-    Form1 main_window;
+    MainWindow main_window;
     main_window.menuBar()->findChild<QAction*>("menuassembler")->trigger();
-    Form17* assembler = main_window.assembler_link().assembler_window();
+    AssemblerWindow* assembler = main_window.assembler_link().assembler_window();
     assembler->menuassembleload->trigger();
     EditorControl* source = assembler->QuillmoorSci1;
     emit source->margin_clicked(2, 3);

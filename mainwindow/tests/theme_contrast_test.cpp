@@ -20,22 +20,22 @@
 
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
-#include "foundation/windows/form001_resize_windows.h"
-#include "foundation/windows/form01_select_options.h"
-#include "foundation/windows/form06_select_option.h"
-#include "foundation/windows/form07_input_box.h"
-#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/input_box_window.h"
+#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/option_pickers.h"
+#include "foundation/windows/resize_windows_dialog.h"
+#include "foundation/windows/select_option_window.h"
+#include "foundation/windows/select_options_window.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/form1.h"
-#include "mainwindow/form44_auto_start.h"
+#include "mainwindow/auto_start_dialog.h"
+#include "mainwindow/main_window.h"
 #include "services/color_theme.h"
-#include "services/form004_print_dialog.h"
-#include "services/form05_editor_setup.h"
-#include "services/form34_change_color_theme.h"
-#include "services/form99_shortcuts_config.h"
+#include "services/color_theme_dialog.h"
+#include "services/editor_setup_dialog.h"
+#include "services/print_dialog.h"
+#include "services/shortcuts_config_dialog.h"
 #include "services/theme_table.h"
 #include "tool_window_menus.h"
 
@@ -137,7 +137,7 @@ class ThemeContrastTest : public QObject {
   }
 
   void everyTextReadsInEveryTheme() {
-    Form1 main_window;
+    MainWindow main_window;
     window_registry().main_window = &main_window;
     main_window.show();
     for (const char* item : tool_window_items) main_window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
@@ -159,18 +159,18 @@ class ThemeContrastTest : public QObject {
     message.msgbox_style = 4;
     ShortcutPanelState shortcuts;
     std::vector<std::unique_ptr<QWidget>> dialogs;
-    dialogs.push_back(std::make_unique<Form08>(message));
-    dialogs.push_back(std::make_unique<Form07>(message));
-    dialogs.push_back(std::make_unique<Form01>(pickers));
-    dialogs.push_back(std::make_unique<Form06>(pickers));
-    dialogs.push_back(std::make_unique<Form004>(settings_.store()));
-    dialogs.push_back(std::make_unique<Form05>(settings_.store(), 1.0));
-    dialogs.push_back(std::make_unique<Form34>(settings_.store()));
-    dialogs.push_back(std::make_unique<Form99>(shortcuts, settings_.store(), std::function<void()>()));
-    dialogs.push_back(std::make_unique<Form44>());
-    dialogs.push_back(std::make_unique<Form001>(window_registry()));
-    static_cast<Form08*>(dialogs[0].get())->prepare_display();
-    static_cast<Form07*>(dialogs[1].get())->prepare_display();
+    dialogs.push_back(std::make_unique<MessageBoxWindow>(message));
+    dialogs.push_back(std::make_unique<InputBoxWindow>(message));
+    dialogs.push_back(std::make_unique<SelectOptionsWindow>(pickers));
+    dialogs.push_back(std::make_unique<SelectOptionWindow>(pickers));
+    dialogs.push_back(std::make_unique<PrintDialog>(settings_.store()));
+    dialogs.push_back(std::make_unique<EditorSetupDialog>(settings_.store(), 1.0));
+    dialogs.push_back(std::make_unique<ColorThemeDialog>(settings_.store()));
+    dialogs.push_back(std::make_unique<ShortcutsConfigDialog>(shortcuts, settings_.store(), std::function<void()>()));
+    dialogs.push_back(std::make_unique<AutoStartDialog>());
+    dialogs.push_back(std::make_unique<ResizeWindowsDialog>(window_registry()));
+    static_cast<MessageBoxWindow*>(dialogs[0].get())->prepare_display();
+    static_cast<InputBoxWindow*>(dialogs[1].get())->prepare_display();
     for (const auto& dialog : dialogs) dialog->show();
 
     QStringList found;
@@ -195,7 +195,7 @@ class ThemeContrastTest : public QObject {
   // The main window's register values as they are painted, in every theme: the undocumented
   // flags YF and XF have colours of their own.
   void everyRegisterValueReadsAsPainted() {
-    Form1 main_window;
+    MainWindow main_window;
     main_window.show();
     QStringList found;
     for (const ThemeRow& theme : theme_table()) {

@@ -9,10 +9,10 @@
 
 #include "assembler/assembler.h"
 #include "assembler/assembler_host.h"
-#include "debugging/form40.h"
-#include "debugging/form41.h"
+#include "debugging/add_variable_dialog.h"
+#include "debugging/change_value_dialog.h"
 #include "main_window_fixture.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "program_folder.h"
 
 namespace corvanta {
@@ -56,7 +56,7 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
 
  private:
   // Assembles the program into prog.lst and prog.obj beside prog.bas and loads prog.obj.
-  void load_compiled(Form1& w) {
+  void load_compiled(MainWindow& w) {
     write(QStringLiteral("prog.asm"), compiled_source());
     write(QStringLiteral("prog.bas"), "' source\r\n");
     MemoryAssemblerHost host;
@@ -69,19 +69,19 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     expect_dialogs({"ok"});
     w.load_program_file(QStringLiteral("prog.obj"));
   }
-  Form39& open_watch(Form1& w) {
+  WatchWindow& open_watch(MainWindow& w) {
     item(w, "menuwatch")->trigger();
-    Form39* window = w.debug_link().watch_window();
+    WatchWindow* window = w.debug_link().watch_window();
     if (!window) qFatal("no Watch Variables window");
     return *window;
   }
-  static int row_of(Form39& window, const QString& start) {
+  static int row_of(WatchWindow& window, const QString& start) {
     const QStringList lines = window.shown_lines();
     for (int row = 0; row < lines.size(); ++row)
       if (lines[row].startsWith(start)) return row;
     return -1;
   }
-  static uint8_t& cell(Form1& w, int32_t address) { return w.context().machine.memory[address]; }
+  static uint8_t& cell(MainWindow& w, int32_t address) { return w.context().machine.memory[address]; }
 
  private slots:
   void init() {
@@ -91,10 +91,10 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void loadedProgramShowsItsVariables() {
-    Form1 w;
+    MainWindow w;
     QVERIFY(item(w, "menuwatch")->isEnabled());
     load_compiled(w);
-    Form39& window = open_watch(w);
+    WatchWindow& window = open_watch(w);
     QCOMPARE(w.debug_link().watch_lists().watch_all.size(), size_t{63});
     const QStringList lines = window.shown_lines();
     QCOMPARE(lines.value(0), QStringLiteral("i (4F00) = \t0"));
@@ -110,9 +110,9 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void runAtUltimateColoursAndFollowsTheWrites() {
-    Form1 w;
+    MainWindow w;
     load_compiled(w);
-    Form39& window = open_watch(w);
+    WatchWindow& window = open_watch(w);
     QVERIFY(window.tracking());
     w.context().fd_breakpoints.add_address(done_address);
     w.run().menuspeed_Click(rate_ultimate);
@@ -161,13 +161,13 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void rowClicksChangeValuesAndStrings() {
-    Form1 w;
+    MainWindow w;
     load_compiled(w);
-    Form39& window = open_watch(w);
+    WatchWindow& window = open_watch(w);
     // A click on the Integer opens Change Variable Value with its name.
     window.row_Click(0);
     QCOMPARE(store().get_setting(QStringLiteral("Watch Variables Last Change"), QString()), QStringLiteral("i"));
-    Form41* change = window.change_dialog();
+    ChangeValueDialog* change = window.change_dialog();
     QVERIFY(change && change->isVisible());
     QCOMPARE(change->Combo1->currentText(), QStringLiteral("i"));
     change->Text2->setText(QStringLiteral("-2"));
@@ -210,11 +210,11 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void addedVariablesAreKeptInWatchDat() {
-    Form1 w;
+    MainWindow w;
     load_compiled(w);
-    Form39& window = open_watch(w);
+    WatchWindow& window = open_watch(w);
     window.menuadd_Click();
-    Form40* add = window.add_dialog();
+    AddVariableDialog* add = window.add_dialog();
     QVERIFY(add && add->isVisible());
     QCOMPARE(add->Combo1->currentText(), QStringLiteral("(none)"));
     struct Refusal {
@@ -258,9 +258,9 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void deleteModeRemovesClickedRows() {
-    Form1 w;
+    MainWindow w;
     load_compiled(w);
-    Form39& window = open_watch(w);
+    WatchWindow& window = open_watch(w);
     const QSize normal = window.size();
     window.menudelete_Click();
     QVERIFY(window.delete_mode);
@@ -289,9 +289,9 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void sortOrdersAndWatchListFiles() {
-    Form1 w;
+    MainWindow w;
     load_compiled(w);
-    Form39& window = open_watch(w);
+    WatchWindow& window = open_watch(w);
     window.menusort_Click(1);
     QCOMPARE(store().get_setting_num(QStringLiteral("Watch Variables Sort"), 9), 1);
     QCOMPARE(window.menusortcurrent->text(), QStringLiteral("Current Selection: By Name - Ascending"));
@@ -332,9 +332,9 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
   // A String entry whose size cannot fit in the memory is refused as damage, with a message;
   // the rest of the list loads.
   void aWatchListWithAStringBeyondTheMemoryLoadsTheRest() {
-    Form1 w;
+    MainWindow w;
     load_compiled(w);
-    Form39& window = open_watch(w);
+    WatchWindow& window = open_watch(w);
     write(QStringLiteral("big.txt"), "x\r\nhuge,6,100,2000000000\r\nnum,3,104,0\r\n");
     window.set_file_chooser([this](QWidget*, const LogFileDialog&) { return folder() + QStringLiteral("big.txt"); });
     expect_dialogs({"ok"});
@@ -344,9 +344,9 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
   }
 
   void commandsWithoutAProgram() {
-    Form1 w;
-    Form39& window = open_watch(w);
-    for (auto command : {&Form39::menuadd_Click, &Form39::menuchange_Click, &Form39::menudelete_Click}) {
+    MainWindow w;
+    WatchWindow& window = open_watch(w);
+    for (auto command : {&WatchWindow::menuadd_Click, &WatchWindow::menuchange_Click, &WatchWindow::menudelete_Click}) {
       expect_dialogs({"ok"});
       (window.*command)();
       QCOMPARE(shown_->last(), QStringLiteral("No program loaded."));

@@ -18,11 +18,11 @@
 #include <optional>
 
 #include "foundation/windows/click_label.h"
-#include "foundation/windows/form03_info_popup.h"
 #include "foundation/windows/info_popup.h"
+#include "foundation/windows/info_popup_window.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
-#include "mainwindow/form1.h"
+#include "mainwindow/main_window.h"
 #include "peripherals/cell_entry_box.h"
 #include "peripherals/table_text.h"
 #include "peripherals/value_dialogs.h"
@@ -48,7 +48,7 @@ class PeripheralWindowsTest : public QObject {
   Q_OBJECT
   TestSettings settings_;
   SettingsStore& store() { return settings_.store(); }
-  static QAction* item(Form1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+  static QAction* item(MainWindow& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
 
   void load(Machine& m, std::initializer_list<uint8_t> code) {
     uint16_t at = 0;
@@ -67,7 +67,7 @@ class PeripheralWindowsTest : public QObject {
   }
 
   void theSixMenuItemsOpenTheirWindows() {
-    Form1 w;
+    MainWindow w;
     const std::vector<std::pair<const char*, int>> items = {
         {"menueditor", 2}, {"menueditor2", 3}, {"menueditor3", 4}, {"menuperipheral", 5},
         {"menuio", 20},    {"menuvideo", 7},   {"menuioterm", 22}, {"menuioterm2", 25}};
@@ -87,7 +87,7 @@ class PeripheralWindowsTest : public QObject {
 
   void theZxSpectrumInterfaceTurnsHaltStopsSimulationOff() {
     store().save_setting_num("HALT Stops Simulation New", 1);
-    Form1 w;
+    MainWindow w;
     QVERIFY(w.context().machine.settings.halt_stops);
     QVERIFY(item(w, "menuhaltstopssimulation")->isChecked());
     QVERIFY(item(w, "menuzxspectrum")->isEnabled());
@@ -102,7 +102,7 @@ class PeripheralWindowsTest : public QObject {
   }
 
   void theFrameInterruptReachesAProgramHaltedAtTheUltimateRate() {
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     // LD SP,FF00h; IM 1; EI; HALT; JR back. The handler counts at 8000h.
     load(m, {0x31, 0x00, 0xFF, 0xED, 0x56, 0xFB, 0x76, 0x18, 0xFD});
@@ -118,7 +118,7 @@ class PeripheralWindowsTest : public QObject {
   void autoStartOpensPeripheralDevices() {
     store().save_setting("Auto Start Devices", "1");
     store().save_setting("Auto Start Hex", "0");
-    Form1 w;
+    MainWindow w;
     w.run_autostart();
     QVERIFY(window_registry().is_open(5));
     QVERIFY(w.peripheral_windows().devices_window()->isVisible());
@@ -131,14 +131,14 @@ class PeripheralWindowsTest : public QObject {
     store().save_setting("Device 1 Port Number", "16");
     store().save_setting("Device 2", "ON");
     store().save_setting("Device 2 Port Number", "32");
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     load(m, {0xDB, 0x10, 0xD3, 0x20, 0x18, 0xFA});  // IN A,(10H); OUT (20H),A; JR back
     item(w, "menuperipheral")->trigger();
     item(w, "menuio")->trigger();
     item(w, "menueditor")->trigger();
     PeripheralWindows& views = w.peripheral_windows();
-    Form5* devices = views.devices_window();
+    PeripheralDevicesWindow* devices = views.devices_window();
     QVERIFY(devices->option_in[1]->isChecked());
     devices->redraw(set_device_value(m.devices, 1, 0x5A));
     QCOMPARE(int(m.io_ports[0x10]), 0x5A);  // the latch reaches its port cell at once
@@ -155,7 +155,7 @@ class PeripheralWindowsTest : public QObject {
   }
 
   void memoryEditsWriteTheByteAndMoveOn() {
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     item(w, "menueditor")->trigger();
     MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
@@ -178,7 +178,7 @@ class PeripheralWindowsTest : public QObject {
   }
 
   void aMemoryEditorFollowsAWriteAndAMarkerOutOfViewScrollsBack() {
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     item(w, "menueditor")->trigger();
     MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
@@ -197,7 +197,7 @@ class PeripheralWindowsTest : public QObject {
     store().save_setting("Device 2", "ON");
     store().save_setting("Device 2 Input", "ON");
     store().save_setting("Device 2 Port Number", "16");
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     item(w, "menuperipheral")->trigger();
     item(w, "menuio")->trigger();
@@ -221,10 +221,10 @@ class PeripheralWindowsTest : public QObject {
     store().save_setting("Device 1 Port Number", "48");
     store().save_setting("Device 3", "ON");
     store().save_setting("Device 3 Port Number", "49");
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     item(w, "menuperipheral")->trigger();
-    Form5* devices = w.peripheral_windows().devices_window();
+    PeripheralDevicesWindow* devices = w.peripheral_windows().devices_window();
     const auto release = [&](int n, int x_twips, int y_twips) {
       QTest::mouseRelease(devices->Frame[n], Qt::LeftButton, {}, QPoint(x_twips / 15, y_twips / 15));
     };
@@ -245,10 +245,10 @@ class PeripheralWindowsTest : public QObject {
   void outputTextShownChunkByChunkReadsAsTheWholeText() {
     store().save_setting("Device 5", "ON");
     store().save_setting("Device 5 Port Number", "1");
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     item(w, "menuperipheral")->trigger();
-    Form5* devices = w.peripheral_windows().devices_window();
+    PeripheralDevicesWindow* devices = w.peripheral_windows().devices_window();
     for (const char* chunk : {"one\r", "\ntwo", "\r", "\n", "\rthree\n", "\r\nfour"}) {
       m.devices.device_output_text += chunk;
       devices->redraw(device_bit(output_device));
@@ -261,14 +261,14 @@ class PeripheralWindowsTest : public QObject {
   }
 
   void theInPromptAnswersAndCanSwitchToStepByStep() {
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     QVERIFY(m.devices.prompt_before_in);
     load(m, {0xDB, 0x10, 0x18, 0xFC});  // IN A,(10H); JR back
     item(w, "menuspeed3")->trigger();
     QStringList labels;
     when_modal_shows([&](QWidget* dialog) {
-      auto* prompt = qobject_cast<Form10*>(dialog);
+      auto* prompt = qobject_cast<InPromptDialog*>(dialog);
       labels << prompt->Label1->text() << prompt->Label2->text();
       prompt->Text1->setText("a");
       prompt->Check1->click();
@@ -289,7 +289,7 @@ class PeripheralWindowsTest : public QObject {
     QTemporaryDir runtime;
     const QByteArray kept_runtime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    Form1 w;
+    MainWindow w;
     w.peripheral_windows().serve_outside_programs();
     qputenv("XDG_RUNTIME_DIR", kept_runtime);
     Machine& m = w.context().machine;
@@ -315,7 +315,7 @@ class PeripheralWindowsTest : public QObject {
       QCOMPARE(::send(client, requests.constData(), requests.size(), MSG_NOSIGNAL), requests.size());
       QTRY_VERIFY(answered());
       nmi_filed = w.context().run.nmi_pending;
-      auto* prompt = qobject_cast<Form10*>(dialog);
+      auto* prompt = qobject_cast<InPromptDialog*>(dialog);
       prompt->Text1->setText("a");
       prompt->Check1->click();
       prompt->Command1->click();
@@ -350,7 +350,7 @@ class PeripheralWindowsTest : public QObject {
     QVERIFY(QFile::link(temp.path(), temp.filePath(QStringLiteral("corvanta-%1").arg(::geteuid()))));
     if (info_popup()) delete info_popup();
     {
-      Form1 w;
+      MainWindow w;
       w.peripheral_windows().serve_outside_programs();
       QVERIFY(QFileInfo(temp.filePath("home/cache/corvanta/server")).exists());
       QVERIFY(!info_popup());
@@ -360,7 +360,7 @@ class PeripheralWindowsTest : public QObject {
     runtime.close();
     qputenv("XDG_RUNTIME_DIR", runtime.fileName().toUtf8());
     {
-      Form1 w;
+      MainWindow w;
       w.peripheral_windows().serve_outside_programs();
       QVERIFY(info_popup());
       QCOMPARE(info_popup()->Text1->toPlainText(),
@@ -373,10 +373,10 @@ class PeripheralWindowsTest : public QObject {
     store().save_setting_num("Video Addr", 0xFFF0);
     store().save_setting_num("Video Cols", 16);
     store().save_setting_num("Video Rows", 2);
-    Form1 w;
+    MainWindow w;
     Machine& m = w.context().machine;
     item(w, "menuvideo")->trigger();
-    Form7* video = w.peripheral_windows().video_window();
+    VideoMemoryScreen* video = w.peripheral_windows().video_window();
     QVERIFY(video->tabla->text().contains("\r\n0000: "));
     const QPoint origin(TableText::margin, TableText::margin);
     QTest::mouseRelease(video->tabla, Qt::LeftButton, {}, origin + QPoint(video->tabla->text_width("0000: ") + 2, -4));
@@ -437,9 +437,9 @@ class PeripheralWindowsTest : public QObject {
   void aVideoCellClickedFarAlongTheRowOpensThatCell() {
     store().save_setting_num("Video Cols", 80);
     store().save_setting_num("Video Rows", 4);
-    Form1 w;
+    MainWindow w;
     item(w, "menuvideo")->trigger();
-    Form7* video = w.peripheral_windows().video_window();
+    VideoMemoryScreen* video = w.peripheral_windows().video_window();
     const QString row = video->tabla->text().split("\r\n")[1];
     const std::vector<double> edges = character_edges(row, video->tabla->font());
     for (const int column : {20, 60, 79}) {
@@ -465,7 +465,7 @@ class PeripheralWindowsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, value);
     when_modal_shows([typed](QWidget* dialog) {
-      auto* entry = qobject_cast<Form19*>(dialog);
+      auto* entry = qobject_cast<HexValueDialog*>(dialog);
       entry->Text1->setText(typed);
       entry->Command1->click();
     });
@@ -474,29 +474,29 @@ class PeripheralWindowsTest : public QObject {
 
   void theKeyboardKeepsSmallLettersAndNamesItsKeys() {
     store().save_setting("Keyboard Small Letters", "1");
-    Form18 keyboard(-1);
+    AsciiKeyboardDialog keyboard(-1);
     QVERIFY(keyboard.Check1->isChecked());
     keyboard.key_Click(10);
     QCOMPARE(keyboard.entry_value, 0x61);
     const std::vector<std::pair<int, int>> named = {{70, 9}, {69, 13}, {36, 32}, {45, 38}};
     for (const auto& [index, code] : named) {
-      Form18 again(-1);
+      AsciiKeyboardDialog again(-1);
       again.key_Click(index);
       QCOMPARE(again.entry_value, code);
     }
   }
 
   void theInPromptsCheckBoxReadsWholeBesideItsButton() {
-    Form10 prompt("0000H: IN A,(10H)", "Enter data received on port 10H [00-FF].");
+    InPromptDialog prompt("0000H: IN A,(10H)", "Enter data received on port 10H [00-FF].");
     QCOMPARE(prompt.Check1->text(), QString("Switch To Step By Step Rate"));
     QVERIFY(prompt.Check1->width() >= prompt.Check1->sizeHint().width());
     QVERIFY(prompt.Check1->geometry().right() < prompt.Command1->x());
   }
 
   void theInPromptRefusesAWrongEntryAndTheKeyboardFillsIt() {
-    Form10 prompt("0000H: IN A,(10H)", "Enter data received on port 10H [00-FF].");
+    InPromptDialog prompt("0000H: IN A,(10H)", "Enter data received on port 10H [00-FF].");
     when_modal_shows([](QWidget* dialog) {
-      auto* keyboard = qobject_cast<Form18*>(dialog);
+      auto* keyboard = qobject_cast<AsciiKeyboardDialog*>(dialog);
       QVERIFY(keyboard);
       QTest::mousePress(keyboard->key[45], Qt::LeftButton);
     });

@@ -17,7 +17,7 @@
 #include "engine/interrupts.h"
 #include "engine/z80_step.h"
 #include "foundation/windows/click_label.h"
-#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/input_box_window.h"
 #include "foundation/windows/tests/message_answer.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
@@ -84,7 +84,7 @@ class TerminalZxWindowsTest : public QObject {
   }
   static void answer_input_box(const QString& text) {
     when_modal_shows([text](QWidget* dialog) {
-      auto* box = static_cast<Form07*>(dialog);
+      auto* box = static_cast<InputBoxWindow*>(dialog);
       box->txt_input->setText(text);
       QTest::mouseClick(box->Command1, Qt::LeftButton);
     });
@@ -251,7 +251,7 @@ class TerminalZxWindowsTest : public QObject {
     Rig rig;
     Machine& m = rig.m();
     rig.windows.open_window(23);
-    Form23* zx = rig.windows.zx_window();
+    ZxSpectrumWindow* zx = rig.windows.zx_window();
     QVERIFY(zx);
     QVERIFY(m.devices.zx_interface_on);
     QVERIFY(rig.host.halt_stops_turned_off);
@@ -270,7 +270,7 @@ class TerminalZxWindowsTest : public QObject {
       Machine& m = rig.m();
       m.settings.halt_stops = was_on;
       rig.windows.open_window(23);
-      Form23* zx = rig.windows.zx_window();
+      ZxSpectrumWindow* zx = rig.windows.zx_window();
       QVERIFY(!m.settings.halt_stops);
       QCOMPARE(zx->lab_halt->isVisibleTo(zx), was_on);
       QVERIFY(zx->lab_halt->geometry().bottom() < zx->height());
@@ -284,7 +284,7 @@ class TerminalZxWindowsTest : public QObject {
     Rig rig;
     Machine& m = rig.m();
     rig.windows.open_window(23);
-    Form23* zx = rig.windows.zx_window();
+    ZxSpectrumWindow* zx = rig.windows.zx_window();
     QVERIFY(zx->screen_panel->notice.contains(QStringLiteral("No ROM in memory")));
     QVERIFY(zx->screen_panel->notice.contains(QStringLiteral("Load Program")));
     load(m, {0xF3, 0xAF, 0x11, 0xFF, 0xFF});
@@ -296,7 +296,7 @@ class TerminalZxWindowsTest : public QObject {
     Rig rig;
     Machine& m = rig.m();
     rig.windows.open_window(23);
-    Form23* zx = rig.windows.zx_window();
+    ZxSpectrumWindow* zx = rig.windows.zx_window();
     QCOMPARE(zx->key[0]->text(), QString("q"));  // caps lock off in FLAGS2
     key_event(zx, QEvent::KeyPress, Qt::Key_Q, false);
     QCOMPARE(QString::fromStdString(m.devices.zx_key), QString("Q"));

@@ -11,7 +11,7 @@
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "scripted_http_server.h"
-#include "services/form61_bug_report.h"
+#include "services/bug_report_window.h"
 
 namespace corvanta {
 
@@ -24,9 +24,9 @@ class BugReportTest : public QObject {
   const QString failed = QStringLiteral("An error occured. Your Internet connection might be down.");
 
   // A filled window that sends without asking, unless a test says otherwise.
-  std::unique_ptr<Form61> filled_window(const QString& address) {
+  std::unique_ptr<BugReportWindow> filled_window(const QString& address) {
     store().save_setting(QStringLiteral("Maker Server Address"), address);
-    auto form = std::make_unique<Form61>(store());
+    auto form = std::make_unique<BugReportWindow>(store());
     form->confirm_sending = [this](const QString& payload) {
       consented_payload = payload;
       return true;

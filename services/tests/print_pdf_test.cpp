@@ -9,8 +9,8 @@
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "pdf_probe.h"
-#include "services/form004_print_dialog.h"
 #include "services/print_command.h"
+#include "services/print_dialog.h"
 #include "services/print_text.h"
 #include "services/qt_printer_surface.h"
 
@@ -95,7 +95,7 @@ class PrintPdfTest : public QObject {
     PrintContext print;
     QString shown;
     print.show_print_dialog = [&](QWidget*) {
-      Form004 dialog(settings_.store(), print, dialogs_);
+      PrintDialog dialog(settings_.store(), print, dialogs_);
       shown = dialog.combo_font->currentText();
       dialog.combo_printer->setCurrentText(QString::fromLatin1(kPdfFileEntry));
       dialog.choose_pdf_path = [this](QWidget*) { return pdf(); };

@@ -13,7 +13,7 @@
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/tests/dialog_answers.h"
 #include "scripted_http_server.h"
-#include "services/form60_updates.h"
+#include "services/updates_window.h"
 
 namespace corvanta {
 
@@ -70,7 +70,7 @@ class UpdateCheckTest : public QObject {
     if (kind == u"hang") server.mode = ScriptedHttpServer::Mode::silent;
     store().save_setting(QStringLiteral("Maker Server Address"),
                          kind == u"refused" ? refused_address() : server.address());
-    QPointer<Form60> form = new Form60(store());
+    QPointer<UpdatesWindow> form = new UpdatesWindow(store());
     form->http.set_timeout_ms(kind == u"hang" ? 300 : 5000);
     form->Command1->click();
     QVERIFY(!form->Command1->isEnabled());
@@ -95,7 +95,7 @@ class UpdateCheckTest : public QObject {
     ScriptedHttpServer server;
     server.answer(200, newer_page);
     store().save_setting(QStringLiteral("Maker Server Address"), server.address());
-    Form60 form(store());
+    UpdatesWindow form(store());
     QList<QUrl> opened;
     form.open_url = [&opened](const QUrl& url) { opened << url; };
     form.Command1->click();
@@ -108,7 +108,7 @@ class UpdateCheckTest : public QObject {
   void unconfiguredServerConnectsNowhereAndSaysWhereToSetIt() {
     ScriptedHttpServer server;
     server.answer(200, newer_page);
-    Form60 form(store());
+    UpdatesWindow form(store());
     const QRect one_line = form.mystatus->geometry();
     form.Command1->click();
     QCOMPARE(form.mystatus->text(),
@@ -130,7 +130,7 @@ class UpdateCheckTest : public QObject {
     QVERIFY(form.Command1->isEnabled());
     QTest::qWait(50);
     QCOMPARE(server.connections, 0);
-    QPointer<Form60> automatic = new Form60(store());
+    QPointer<UpdatesWindow> automatic = new UpdatesWindow(store());
     automatic->check_for_updates();
     QTRY_VERIFY(automatic.isNull());
     QCOMPARE(server.connections, 0);
@@ -143,11 +143,11 @@ class UpdateCheckTest : public QObject {
   }
 
   void checkBoxStoresTheAutomaticCheck() {
-    Form60 form(store());
+    UpdatesWindow form(store());
     QVERIFY(!form.Check1->isChecked());
     form.Check1->click();
     QCOMPARE(store().get_setting_num(QStringLiteral("Check For Updates Automatically"), 5), 1);
-    QVERIFY(Form60(store()).Check1->isChecked());
+    QVERIFY(UpdatesWindow(store()).Check1->isChecked());
   }
 
   void automaticCheckAnnouncesANewReleaseOnceOverTwoStarts() {
@@ -157,7 +157,7 @@ class UpdateCheckTest : public QObject {
     auto shown = std::make_shared<QStringList>();
     for (int start = 1; start <= 2; ++start) {
       if (start == 1) answer_dialogs(shown, {"no"});
-      QPointer<Form60> form = new Form60(store());
+      QPointer<UpdatesWindow> form = new UpdatesWindow(store());
       QList<QUrl> opened;
       form->open_url = [&opened](const QUrl& url) { opened << url; };
       form->Timer1->setInterval(100);

@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "foundation/windows/form03_info_popup.h"
-#include "foundation/windows/form07_input_box.h"
-#include "foundation/windows/form08_message_box.h"
 #include "foundation/windows/info_popup.h"
+#include "foundation/windows/info_popup_window.h"
+#include "foundation/windows/input_box_window.h"
+#include "foundation/windows/message_box_window.h"
 #include "modal_driver.h"
 #include "test_settings.h"
 
@@ -22,7 +22,7 @@ class InfoPopupTest : public QObject {
 
   // Ticks the popup's timer by hand until it closes; returns how many ticks it took.
   int ticks_until_closed() {
-    QPointer<Form03> popup = info_popup();
+    QPointer<InfoPopupWindow> popup = info_popup();
     int ticks = 0;
     while (popup && popup->isVisible() && ticks < 100) {
       popup->timer_tick();
@@ -34,7 +34,7 @@ class InfoPopupTest : public QObject {
 
   void answer_on_click(Qt::MouseButton button, const QString& answer) {
     when_modal_shows([answer](QWidget* d) {
-      auto* box = static_cast<Form07*>(d);
+      auto* box = static_cast<InputBoxWindow*>(d);
       box->txt_input->setText(answer);
       QTest::mouseClick(box->Command1, Qt::LeftButton);
     });
@@ -115,7 +115,7 @@ class InfoPopupTest : public QObject {
     context_.show_confirmations = confirmations;
     QString shown_picture;
     QPointer<QTimer> driver = when_modal_shows([&shown_picture](QWidget* d) {
-      auto* box = static_cast<Form08*>(d);
+      auto* box = static_cast<MessageBoxWindow*>(d);
       for (QLabel* image : {box->img_ok, box->img_info, box->img_ask, box->img_err})
         if (!image->isHidden()) shown_picture = image->objectName();
       QTest::mouseClick(box->Command1, Qt::LeftButton);

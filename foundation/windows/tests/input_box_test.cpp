@@ -4,10 +4,10 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "foundation/windows/form03_info_popup.h"
-#include "foundation/windows/form07_input_box.h"
 #include "foundation/windows/info_popup.h"
+#include "foundation/windows/info_popup_window.h"
 #include "foundation/windows/input_box.h"
+#include "foundation/windows/input_box_window.h"
 #include "modal_driver.h"
 #include "test_settings.h"
 
@@ -18,7 +18,7 @@ namespace {
 enum class Act { ok, cancel, enter, escape, close_window };
 
 void perform(QWidget* dialog, Act act, const QString& typed) {
-  auto* box = static_cast<Form07*>(dialog);
+  auto* box = static_cast<InputBoxWindow*>(dialog);
   if (!typed.isNull()) {
     box->txt_input->selectAll();
     QTest::keyClicks(box->txt_input, typed);
@@ -83,7 +83,7 @@ class InputBoxTest : public QObject {
     QString selected;
     QString caption;
     when_modal_shows([&](QWidget* d) {
-      selected = static_cast<Form07*>(d)->txt_input->selectedText();
+      selected = static_cast<InputBoxWindow*>(d)->txt_input->selectedText();
       caption = d->windowTitle();
       perform(d, Act::ok, QString());
     });
@@ -94,10 +94,10 @@ class InputBoxTest : public QObject {
 
   void aLongerPromptMovesEntryAndButtonsDown() {
     context_.dialog_text = "One line";
-    Form07 one(context_);
+    InputBoxWindow one(context_);
     one.prepare_display();
     context_.dialog_text = "First\r\nSecond\r\nThird";
-    Form07 three(context_);
+    InputBoxWindow three(context_);
     three.prepare_display();
     const int grown = three.lab_title->height() - one.lab_title->height();
     QVERIFY(grown > 0);
@@ -112,11 +112,11 @@ class InputBoxTest : public QObject {
   // A question wider than the box wraps; the box grows in height, not in width.
   void aLongQuestionWrapsAndTheBoxGrowsInHeight() {
     context_.dialog_text = "One line";
-    Form07 one(context_);
+    InputBoxWindow one(context_);
     one.prepare_display();
     context_.dialog_text =
         "Please enter the I/O port address for the output terminal data register (allowed range 0-255):";
-    Form07 wrapped(context_);
+    InputBoxWindow wrapped(context_);
     wrapped.prepare_display();
     QCOMPARE(wrapped.width(), one.width());
     QVERIFY(wrapped.lab_title->width() <= wrapped.width());

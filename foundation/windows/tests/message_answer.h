@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "foundation/windows/dialog_context.h"
-#include "foundation/windows/form08_message_box.h"
+#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/tests/modal_driver.h"
 
 namespace corvanta {
@@ -20,7 +20,7 @@ struct ShownMessage {
 inline std::shared_ptr<ShownMessage> answer_next_message() {
   auto shown = std::make_shared<ShownMessage>();
   when_modal_shows([shown](QWidget* dialog) {
-    auto* box = qobject_cast<Form08*>(dialog);
+    auto* box = qobject_cast<MessageBoxWindow*>(dialog);
     if (!box) return;
     shown->text = dialog_context().dialog_text;
     for (const QLabel* image : {box->img_ok, box->img_info, box->img_ask, box->img_err, box->img_warn})

@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "foundation/windows/form08_message_box.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/message_box_text.h"
+#include "foundation/windows/message_box_window.h"
 #include "modal_driver.h"
 #include "test_settings.h"
 
@@ -20,7 +20,7 @@ namespace {
 enum class Act { click_ok, click_no, key_y, key_z, key_n, key_enter, key_escape, close_window };
 
 void perform(QWidget* dialog, Act act) {
-  auto* box = static_cast<Form08*>(dialog);
+  auto* box = static_cast<MessageBoxWindow*>(dialog);
   switch (act) {
     case Act::click_ok: QTest::mouseClick(box->Command1, Qt::LeftButton); break;
     case Act::click_no: QTest::mouseClick(box->Command2, Qt::LeftButton); break;
@@ -106,7 +106,7 @@ class MessageBoxTest : public QObject {
     QFETCH(bool, no_button);
     context_.dialog_text = "Text";
     context_.msgbox_style = style;
-    Form08 box(context_);
+    MessageBoxWindow box(context_);
     box.prepare_display();
     for (QLabel* image : {box.img_ok, box.img_ask, box.img_err, box.img_info, box.img_warn})
       QCOMPARE(!image->isHidden(), image->objectName() == picture);
@@ -119,7 +119,7 @@ class MessageBoxTest : public QObject {
     for (const QString& text : {QString(), QString(200, 'w')}) {
       context_.dialog_text = text;
       context_.msgbox_style = 4;
-      Form08 box(context_);
+      MessageBoxWindow box(context_);
       box.prepare_display();
       QVERIFY(box.Command1->x() >= 0);
       QVERIFY(box.Command2->x() >= 0);
@@ -141,7 +141,7 @@ class MessageBoxTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, centred);
     context_.dialog_text = text;
-    Form08 box(context_);
+    MessageBoxWindow box(context_);
     box.prepare_display();
     QCOMPARE(bool(box.lab_title->alignment() & Qt::AlignHCenter), centred);
     QVERIFY(!box.lab_title->text().endsWith('\n'));
@@ -150,10 +150,10 @@ class MessageBoxTest : public QObject {
 
   void growsWithTheMessage() {
     context_.dialog_text = "One";
-    Form08 one(context_);
+    MessageBoxWindow one(context_);
     one.prepare_display();
     context_.dialog_text = "One\r\nTwo\r\nThree";
-    Form08 three(context_);
+    MessageBoxWindow three(context_);
     three.prepare_display();
     const int grown = three.lab_title->height() - one.lab_title->height();
     QVERIFY(grown > 0);
@@ -175,7 +175,7 @@ class MessageBoxTest : public QObject {
   void wrapsAtTwoThirdsOfTheScreen() {
     QFETCH(QString, text);
     context_.dialog_text = text;
-    Form08 box(context_);
+    MessageBoxWindow box(context_);
     box.prepare_display();
     const int limit = message_wrap_width(box.screen()->availableGeometry().width());
     QVERIFY2(box.width() <= limit, qPrintable(QString("%1 > %2").arg(box.width()).arg(limit)));
@@ -202,7 +202,7 @@ class MessageBoxTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, cut);
     context_.dialog_text = text;
-    Form08 box(context_);
+    MessageBoxWindow box(context_);
     box.prepare_display();
     const QString shown = box.txt_title->toPlainText();
     QVERIFY(shown.size() <= kMessageBoxTextLimit + 100);
@@ -239,7 +239,7 @@ class MessageBoxTest : public QObject {
     when_modal_shows([&](QWidget* outer) {
       // A timer or an automation call raising a message meanwhile.
       QPointer<QTimer> watch = when_modal_shows([&inner_shown](QWidget* d) {
-        if (d->isVisible() && static_cast<Form08*>(d)->lab_title->text() != "First") inner_shown = true;
+        if (d->isVisible() && static_cast<MessageBoxWindow*>(d)->lab_title->text() != "First") inner_shown = true;
       });
       inner = my_msgbox("Delete everything?", 4, "", context_);
       delete watch;
@@ -261,7 +261,7 @@ class MessageBoxTest : public QObject {
     context_.restore_literals = [](const QString& t) { return QString(t).replace("@1", "\"hi\""); };
     QString shown;
     auto read_and_close = [&shown](QWidget* d) {
-      shown = static_cast<Form08*>(d)->lab_title->text();
+      shown = static_cast<MessageBoxWindow*>(d)->lab_title->text();
       perform(d, Act::click_ok);
     };
     when_modal_shows(read_and_close);
@@ -276,7 +276,7 @@ class MessageBoxTest : public QObject {
   void clickOnTheTextCopiesTheWrappedMessage() {
     const QString path = "C:\\" + QString(60, 'p');
     context_.dialog_text = "File " + path;
-    Form08 box(context_);
+    MessageBoxWindow box(context_);
     box.prepare_display();
     box.show();
     QApplication::clipboard()->clear();
@@ -286,9 +286,9 @@ class MessageBoxTest : public QObject {
   }
 
   void scalesWithTheDialogFactor() {
-    Form08 plain(context_);
+    MessageBoxWindow plain(context_);
     settings_.store().save_setting_num("Scale 3", 150);
-    Form08 large(context_);
+    MessageBoxWindow large(context_);
     QCOMPARE(large.Command1->width(), plain.Command1->width() * 3 / 2);
     QCOMPARE(large.Command1->x(), plain.Command1->x() * 3 / 2);
     settings_.store().save_setting_num("Scale 3", 100);

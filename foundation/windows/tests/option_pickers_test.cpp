@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "foundation/windows/form01_select_options.h"
-#include "foundation/windows/form06_select_option.h"
-#include "foundation/windows/form07_input_box.h"
+#include "foundation/windows/input_box_window.h"
+#include "foundation/windows/select_option_window.h"
+#include "foundation/windows/select_options_window.h"
 #include "foundation/windows/theme_colors.h"
 #include "modal_driver.h"
 #include "test_settings.h"
@@ -80,7 +80,7 @@ class OptionPickersTest : public QObject {
     QFETCH(int, index);
     QFETCH(QString, text);
     OptionPickerContext context = three_options(preselected);
-    Form06 window(context);
+    SelectOptionWindow window(context);
     window.show();
     for (const QString& step : action.split(", ")) {
       const QStringList words = step.split(' ');
@@ -100,7 +100,7 @@ class OptionPickersTest : public QObject {
 
   void showsOnlyTheGivenOptionsAndHighlightsTheChoice() {
     OptionPickerContext context = three_options(1);
-    Form06 window(context);
+    SelectOptionWindow window(context);
     QVERIFY(context.select_option_items[3].isEmpty());
     for (int i = 0; i < option_rows; ++i) QCOMPARE(!window.selectopt[i]->isHidden(), i <= 2);
     QCOMPARE(background(window.selectopt[1]), theme_colors()[3]);
@@ -113,20 +113,20 @@ class OptionPickersTest : public QObject {
     OptionPickerContext context = three_options(0);
     context.select_option_no_cancel = true;
     {
-      Form06 window(context);
+      SelectOptionWindow window(context);
       QVERIFY(window.Command2->isHidden());
     }
     QVERIFY(!context.select_option_no_cancel);
-    Form06 again(context);
+    SelectOptionWindow again(context);
     QVERIFY(!again.Command2->isHidden());
   }
 
   void anEmptySecondPromptShortensTheList() {
     OptionPickerContext with_two = three_options(0);
-    Form06 two(with_two);
+    SelectOptionWindow two(with_two);
     OptionPickerContext with_one = three_options(0);
     with_one.select_option_prompt2.clear();
-    Form06 one(with_one);
+    SelectOptionWindow one(with_one);
     const int line = two.selectopttitle2->height();
     QVERIFY(one.selectopttitle2->isHidden());
     QCOMPARE(one.selectopt[0]->y(), two.selectopt[0]->y() - line);
@@ -135,13 +135,13 @@ class OptionPickersTest : public QObject {
 
   void widthFollowsTheLongestText() {
     OptionPickerContext short_texts = three_options(0);
-    Form06 narrow(short_texts);
+    SelectOptionWindow narrow(short_texts);
     QCOMPARE(narrow.selectopt[0]->width(), 149);  // 2235 twips
     QCOMPARE(narrow.width(), 149 + 14);           // and 210 twips
     QCOMPARE(narrow.Command1->geometry().right(), narrow.selectopttitle1->geometry().right());
     OptionPickerContext long_text = three_options(0);
     long_text.select_option_items[1] = QString(80, 'W');
-    Form06 wide(long_text);
+    SelectOptionWindow wide(long_text);
     QVERIFY(wide.selectopt[0]->width() > 149);
     QCOMPARE(wide.selectopttitle1->width(), wide.selectopt[2]->width());
     QCOMPARE(wide.width(), wide.selectopt[0]->width() + 14);
@@ -151,7 +151,7 @@ class OptionPickersTest : public QObject {
     settings_.store().save_setting_num("Sound", 0);
     settings_.store().save_setting_num("Refresh", 25);
     OptionPickerContext context = two_settings();
-    Form01 window(context, dialogs_);
+    SelectOptionsWindow window(context, dialogs_);
     QVERIFY(!window.selectopt[0]->isHidden());
     QVERIFY(window.selectoptlab[0]->isHidden());
     QVERIFY(!window.selectopt[0]->isChecked());
@@ -166,7 +166,7 @@ class OptionPickersTest : public QObject {
   void aMissingValueIsStoredWithItsDefault() {
     OptionPickerContext context = two_settings();
     context.select_options_keys[0] = "Never Stored";
-    Form01 window(context, dialogs_);
+    SelectOptionsWindow window(context, dialogs_);
     QVERIFY(window.selectopt[0]->isChecked());
     QCOMPARE(settings_.store().get_setting_num("Never Stored", 7), 1);
   }
@@ -174,7 +174,7 @@ class OptionPickersTest : public QObject {
   void clickingABoxStoresItAtOnce() {
     settings_.store().save_setting_num("Sound", 1);
     OptionPickerContext context = two_settings();
-    Form01 window(context, dialogs_);
+    SelectOptionsWindow window(context, dialogs_);
     window.show();
     window.selectopt[0]->click();
     QCOMPARE(settings_.store().get_setting_num("Sound", 9), 0);
@@ -200,12 +200,12 @@ class OptionPickersTest : public QObject {
     QFETCH(int, stored);
     settings_.store().save_setting_num("Refresh", 25);
     OptionPickerContext context = two_settings();
-    Form01 window(context, dialogs_);
+    SelectOptionsWindow window(context, dialogs_);
     window.show();
     QString prompt;
     QString shown;
     when_modal_shows([&](QWidget* d) {
-      auto* box = static_cast<Form07*>(d);
+      auto* box = static_cast<InputBoxWindow*>(d);
       prompt = box->lab_title->text();
       shown = box->txt_input->text();
       box->txt_input->setText(answer);
@@ -222,7 +222,7 @@ class OptionPickersTest : public QObject {
     settings_.store().save_setting_num("Sound", 0);
     settings_.store().save_setting_num("Refresh", 10);
     OptionPickerContext context = two_settings();
-    Form01 window(context, dialogs_);
+    SelectOptionsWindow window(context, dialogs_);
     QTest::mouseClick(window.Command2, Qt::LeftButton);
     QCOMPARE(settings_.store().get_setting_num("Sound", 9), 1);
     QCOMPARE(settings_.store().get_setting_num("Refresh", 9), 10);
@@ -232,12 +232,12 @@ class OptionPickersTest : public QObject {
   void closeEmptiesTheRowsButTheCaptionButtonDoesNot() {
     OptionPickerContext context = two_settings();
     {
-      Form01 window(context, dialogs_);
+      SelectOptionsWindow window(context, dialogs_);
       window.show();
       window.close();
     }
     QCOMPARE(context.select_options_captions[1], QString("Refresh Rate"));
-    Form01 window(context, dialogs_);
+    SelectOptionsWindow window(context, dialogs_);
     window.show();
     QTest::mouseClick(window.Command1, Qt::LeftButton);
     QVERIFY(!window.isVisible());

@@ -3,7 +3,7 @@
 #include <QSlider>
 #include <QtTest>
 
-#include "foundation/windows/form001_resize_windows.h"
+#include "foundation/windows/resize_windows_dialog.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/window_manager.h"
 #include "test_settings.h"
@@ -49,7 +49,7 @@ class ResizeWindowsTest : public QObject {
   void slidersSnapToStepsOfFive() {
     QFETCH(int, moved_to);
     QFETCH(int, value);
-    Form001 dialog(registry_);
+    ResizeWindowsDialog dialog(registry_);
     dialog.sld_form[1]->setValue(moved_to);
     QCOMPARE(dialog.sld_form[1]->value(), value);
     QCOMPARE(dialog.val_form[1]->text(), QString::number(value) + "%");
@@ -61,7 +61,7 @@ class ResizeWindowsTest : public QObject {
     store().save_setting_num("Scale 1", 120);
     store().save_setting_num("Scale 2", 135);
     store().save_setting_num("Scale 3", 300);  // written by hand: beyond the slider
-    Form001 dialog(registry_);
+    ResizeWindowsDialog dialog(registry_);
     QCOMPARE(dialog.sld_form[0]->value(), 120);
     QCOMPARE(dialog.sld_form[1]->value(), 135);
     QCOMPARE(dialog.sld_form[2]->value(), 200);
@@ -79,7 +79,7 @@ class ResizeWindowsTest : public QObject {
     ScaledTool closed("Form3");
     ScaledTool ports("Form20");
     registry_.opened(20, &ports);
-    Form001 dialog(registry_);
+    ResizeWindowsDialog dialog(registry_);
     dialog.sld_form[0]->setValue(150);
     dialog.sld_form[1]->setValue(200);
     dialog.sld_form[2]->setValue(125);
@@ -104,26 +104,26 @@ class ResizeWindowsTest : public QObject {
     record_design_geometry(&main);
     main.resize(10, 10);
     registry_.main_window = &main;
-    Form001 dialog(registry_);
+    ResizeWindowsDialog dialog(registry_);
     QTest::mouseClick(dialog.Command2, Qt::LeftButton);
     QCOMPARE(main.size(), QSize(400, 300));
   }
 
   void releasingTheLastSliderRescalesTheDialog() {
-    Form001 dialog(registry_);
+    ResizeWindowsDialog dialog(registry_);
     const QSize design = dialog.size();
     dialog.sld_formx->setValue(150);
     QCOMPARE(dialog.size(), design);  // moving alone does not rescale
     emit dialog.sld_formx->sliderReleased();
     QCOMPARE(store().get_setting_num("Scale X", 0), 150);
     QCOMPARE(dialog.size(), design * 3 / 2);
-    Form001 reopened(registry_);
+    ResizeWindowsDialog reopened(registry_);
     QCOMPARE(reopened.size(), design * 3 / 2);
     QCOMPARE(reopened.sld_formx->value(), 150);
   }
 
   void okAppliesEverythingAndCloses() {
-    Form001 dialog(registry_);
+    ResizeWindowsDialog dialog(registry_);
     dialog.show();
     dialog.sld_form[2]->setValue(110);
     dialog.sld_formx->setValue(120);

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "foundation/windows/editor_control_check.h"
-#include "foundation/windows/form02_splash.h"
 #include "foundation/windows/message_box.h"
+#include "foundation/windows/splash_window.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/startup_folders.h"
 #include "foundation/windows/window_manager.h"
@@ -225,7 +225,7 @@ class StartupTest : public QObject {
   }
 
   void theEditorComponentWorks() {
-    Form02 host;
+    SplashWindow host;
     QVERIFY(try_editor_control(&host).description.isEmpty());
     QVERIFY(!host.findChild<QWidget*>("QMSci1"));  // removed again
   }
@@ -245,7 +245,7 @@ class StartupTest : public QObject {
     bool served_while_shown = false;
     QTimer::singleShot(100, [&served_while_shown] {
       for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<Form02*>(window) && window->isVisible()) served_while_shown = true;
+        if (qobject_cast<SplashWindow*>(window) && window->isVisible()) served_while_shown = true;
     });
     QElapsedTimer clock;
     clock.start();
@@ -255,7 +255,7 @@ class StartupTest : public QObject {
   }
 
   void splashPictureIsCentred() {
-    Form02 splash;
+    SplashWindow splash;
     const QRect image = splash.Image1->geometry();
     QVERIFY(!splash.Image1->pixmap().isNull());
     QCOMPARE(image.left(), (splash.width() - image.width()) / 2);

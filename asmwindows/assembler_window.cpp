@@ -1,0 +1,335 @@
+#include "assembler_window.h"
+#include "quick_assembler_editor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "asm_keyword_handover.h"
+#include "find_panel.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/file_dialogs.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/windows/window_place.h"
+#include "help_panel.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr int kDesignWidth = 405;  // pixels at 100 %
+constexpr int kDesignHeight = 413;
+constexpr int kEditorTop = 4;
+const char* const kFileFilter = "Assembler ASM files (*.asm);;All files (*)";
+
+}  // namespace
+
+AssemblerWindow::AssemblerWindow(AsmWindowContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
+  setObjectName(QLatin1String(kStoredName));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Assembler - UNTITLED");
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  client->installEventFilter(this);  // the layout follows the client area's size
+  QuillmoorSci1 = new EditorControl(client);
+  QuillmoorSci2 = new EditorControl(client);
+  razdelnik = new QLabel(client);
+  razdelnik->setCursor(Qt::SplitVCursor);
+  razdelnik->installEventFilter(this);
+  Frame1 = new QGroupBox("Assembling in progress...", client);
+  auto* frame_layout = new QVBoxLayout(Frame1);
+  Label1 = new QLabel(Frame1);
+  Label2 = new QLabel(Frame1);
+  frame_layout->addWidget(Label1);
+  frame_layout->addWidget(Label2);
+  Frame1->setFixedSize(260, 80);
+  Frame1->hide();
+  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " - Assembler", client);
+  hpanelbox = new HelpPanel(QuillmoorSci1, [this] { return dpi_factor(); });
+  connect(hpanelbox, &HelpPanel::navigate, this, [this](int line) { QuillmoorSci1->goto_line(line); });
+  autosavetimer = new QTimer(this);
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  connect(autosavetimer, &QTimer::timeout, this, &AssemblerWindow::autosavetimer_Timer);
+  connect(Timer1, &QTimer::timeout, this, &AssemblerWindow::menuassembleload_Click);
+  Timer2 = new QTimer(this);
+  Timer2->setSingleShot(true);
+  connect(Timer2, &QTimer::timeout, this, &AssemblerWindow::menutasmload_Click);
+
+  choose_open_path = [this](const QString& title, const QString& folder) {
+    return ask_open_file(this, title, folder, kFileFilter);
+  };
+  choose_save_path = [this](const QString& title, const QString& folder) {
+    return ask_save_file(this, title, folder, kFileFilter);
+  };
+  choose_tasm_path = [this](const QString& title, const QString& folder) { return ask_open_file(this, title, folder); };
+  build_menus();
+  connect_editor_events();
+  resize(kDesignWidth, kDesignHeight);
+}
+
+AssemblerWindow::~AssemblerWindow() {
+  delete quick_editor_;
+  context_.assembler_host.status_sink = nullptr;
+  if (window_registry().window(17) == this) window_registry().closed(17);
+}
+
+double AssemblerWindow::dpi_factor() const { return dpi_factor_of(this); }
+
+void AssemblerWindow::notify(const QString& text) { show_info(this, text, context_.dialogs); }
+
+void AssemblerWindow::Form_Load() {
+  apply_main_font(this);
+  settheme();
+  SettingsStore& store = context_.store;
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  if (store.get_setting("Save Positions", "ON") == "OFF") {
+    resize(kDesignWidth, kDesignHeight);
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+  } else {
+    restore_window_place(this, 17, true);
+  }
+  read_output_settings();
+  read_tracking_settings();
+  tasm_options = store.get_setting("TASM Command Line Options", "-80 -b");
+  window_registry().opened(17, this);
+  window_loading = true;
+  apply_asm_window_settings();
+  const bool auto_start = store.get_setting("Auto Start Asm", "1").toInt() == 1;
+  if (context_.asm_keyword_state != kKeywordsRebuild && auto_start) autostartload();
+  window_loading = false;
+}
+
+void AssemblerWindow::read_output_settings() {
+  SettingsStore& store = context_.store;
+  const auto check = [](QAction* item, int32_t value) {
+    if (value == 1 || value == 0) item->setChecked(value == 1);
+  };
+  no_operator_precedence = store.get_setting_num("Assembler No Operator Precedence", 0);
+  check(menunoopprecedence, no_operator_precedence);
+  generate_hex = store.get_setting("Generate HEX File Also", "ON");
+  if (generate_hex == "ON" || generate_hex == "OFF") menusavehex->setChecked(generate_hex == "ON");
+  obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0);
+  check(menuobjcopy, obj_copy_on);
+  const QString extension = store.get_setting("Generate OBJ File Copy Extension", "bin");
+  if (obj_copy_on == 0) {
+    menuobjcopy->setText("Generate OBJ File Copy (Set Extension)");
+    store.save_setting("Generate OBJ File Copy Extension", "bin");
+    obj_copy_ext = "bin";
+  } else if (obj_copy_on == 1) {
+    menuobjcopy->setText("Generate OBJ File Copy (" + extension.toUpper() + " Extension)");
+    obj_copy_ext = extension;
+  }
+  obj_fill_value = store.get_setting_num("OBJ File Fill Value", 0);
+  obj_start_address = store.get_setting_num("Starting Address For OBJ Files Creation", 0);
+}
+
+void AssemblerWindow::apply_asm_window_settings() {
+  SettingsStore& store = context_.store;
+  for (EditorControl* editor : {QuillmoorSci1, QuillmoorSci2}) {
+    editor->set_language(EditorLanguage::kAssembler);
+  }
+  show();
+  QCoreApplication::processEvents();
+  apply_asm_editor_settings(*QuillmoorSci1, store, dpi_factor());
+  QuillmoorSci1->clear();
+  QuillmoorSci1->clear_keywords();
+  apply_asm_editor_settings(*QuillmoorSci2, store, dpi_factor());
+  QuillmoorSci2->clear();
+  QuillmoorSci2->set_read_only(true);
+  QuillmoorSci2->clear_keywords();
+  QuillmoorSci2->setFocusPolicy(Qt::ClickFocus);
+  QuillmoorSci1->setFocus();
+  clear_error_marks();
+  start_autosave();
+  focus_follows_mouse = store.get_setting_num("Focus With MouseMove New - Assembler", 0);
+  apply_focus_follows_mouse();
+  bookmarks_enabled = store.get_setting_num("Assembler Enable Bookmarks", 1);
+  breakpoints_enabled = store.get_setting_num("Assembler Enable Breakpoints", 1);
+  save_marks = store.get_setting_num("Assembler Save Bookmarks And Breakpoints", 1);
+  apply_mark_options();
+  read_help_panel_settings();
+  prepare_assembler_edit_menu();
+  apply_show_recent();
+  disable_assembler_menus();
+  const bool keywords_ready = context_.asm_keyword_state != kKeywordsRebuild;
+  if (keywords_ready) rebuild_asm_keywords(context_);
+  QuillmoorSci1->clear();
+  QuillmoorSci2->clear();
+  QuillmoorSci1->setFocus();
+  if (keywords_ready) enable_assembler_menus();
+}
+
+// The lock leaves "&Go To Next Error" alone: moving between errors starts nothing.
+void AssemblerWindow::disable_assembler_menus() {
+  for (QAction* menu : menuBar()->actions())
+    if (menu != menu5) menu->setEnabled(false);
+}
+
+void AssemblerWindow::enable_assembler_menus() {
+  for (QAction* menu : menuBar()->actions())
+    if (menu != menu5) menu->setEnabled(true);
+}
+
+void AssemblerWindow::settheme() {
+  paint_background(centralWidget(), 0);
+  paint_background(razdelnik, 5);
+  paint_with_theme(Frame1, 1, 2);
+  paint_with_theme(Label1, 7, 8);
+  paint_with_theme(Label2, 7, 8);
+  findbox->apply_theme(dpi_factor());
+}
+
+void AssemblerWindow::apply_editor_settings() {
+  apply_asm_editor_settings(*QuillmoorSci1, context_.store, dpi_factor());
+  apply_asm_editor_settings(*QuillmoorSci2, context_.store, dpi_factor());
+  findbox->apply_theme(dpi_factor());
+}
+
+void AssemblerWindow::layout_window() {
+  layout_busy = true;
+  const double d = dpi_factor();
+  const int min_height = twips_to_pixels(6000 * d);
+  const int min_width = twips_to_pixels(5000 * d);
+  if (height() < min_height || width() < min_width) {
+    resize(std::max(width(), min_width), std::max(height(), min_height));
+  }
+  const int32_t stored = context_.store.get_setting_num("Assembler Line Position", 7000);
+  const int32_t p = std::clamp(stored, 2500, 7500);
+  if (p != stored) context_.store.save_setting_num("Assembler Line Position", p);
+  const int w = centralWidget()->width();
+  const int h = centralWidget()->height();
+  const int y = round_half_even(h * p / 10000.0);
+  const int bar = static_cast<int>(3 * d);
+  razdelnik->setGeometry(0, y, w, bar);
+  QuillmoorSci1->setGeometry(0, kEditorTop, w, std::max(0, y - static_cast<int>(6 * d) - kEditorTop));
+  const int listing_top = y + static_cast<int>(5 * d);
+  QuillmoorSci2->setGeometry(0, listing_top, w, std::max(0, h - listing_top));
+  Frame1->move((w - Frame1->width()) / 2, (h - Frame1->height()) / 2);
+  layout_busy = false;
+}
+
+bool AssemblerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget()) {
+    if (event->type() == QEvent::Resize && !isMinimized()) layout_window();
+    return false;
+  }
+  if (watched != razdelnik) return QMainWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      splitter_dragging = true;
+      splitter_grab = round_half_even(mouse->position().y());
+      return true;
+    }
+    case QEvent::MouseMove: {
+      if (!splitter_dragging || layout_busy) return true;
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const int h = centralWidget()->height();
+      if (h <= 0) return true;
+      const int32_t p = std::clamp(
+          round_half_even(10000.0 * (razdelnik->y() + mouse->position().y() - splitter_grab) / h), 2500, 7500);
+      context_.store.save_setting_num("Assembler Line Position", p);
+      layout_window();
+      return true;
+    }
+    case QEvent::MouseButtonRelease: splitter_dragging = false; return true;
+    default: return false;
+  }
+}
+
+bool AssemblerWindow::ask_close_questions() {
+  if (window_loading) return false;
+  return ask_to_save() && (!quick_editor_ || quick_editor_->may_close());
+}
+
+void AssemblerWindow::closeEvent(QCloseEvent* event) {
+  // Every question is answered before anything closes: a Cancel keeps both windows as they are.
+  if (!close_agreed() || (quick_editor_ && !quick_editor_->close())) {
+    event->ignore();
+    return;
+  }
+  window_registry().closed(17);
+  store_position();
+  event->accept();
+}
+
+void AssemblerWindow::store_position() {
+  if (isMinimized() || isMaximized()) showNormal();
+  save_window_place(this, 17, true);
+}
+
+void AssemblerWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    mouse_wheel_hook().hook_mouse_wheel(this);
+  } else if (mouse_wheel_hook().hooked_form == this) {
+    mouse_wheel_hook().unhook_mouse_wheel();
+  }
+}
+
+void AssemblerWindow::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
+  EditorControl* target = wheel_target == 1 ? QuillmoorSci1 : wheel_target == 2 ? QuillmoorSci2 : nullptr;
+  if (!target) return;
+  if (delta < 0) {
+    target->scroll_down();
+  } else {
+    target->scroll_up();
+  }
+}
+
+void AssemblerWindow::apply_focus_follows_mouse() {
+  if (focus_follows_mouse == 1 || focus_follows_mouse == 0) {
+    menufocusmousemove->setChecked(focus_follows_mouse == 1);
+  }
+  QuillmoorSci1->set_focus_on_mouse_move(focus_follows_mouse == 1);
+  QuillmoorSci2->set_focus_on_mouse_move(focus_follows_mouse == 1);
+}
+
+void AssemblerWindow::connect_editor_events() {
+  EditorControl* source = QuillmoorSci1;
+  connect(source, &EditorControl::focus_gained, this, [this] { wheel_target = 1; });
+  connect(QuillmoorSci2, &EditorControl::focus_gained, this, [this] { wheel_target = 2; });
+  connect(source, &EditorControl::new_line, this, [this, source] {
+    hpanelbox->hide_help_panel();
+    source->insert_text(source->indent_text());
+  });
+  connect(source, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
+    if (button != 2) return;
+    hpanelbox->hide_help_panel();
+    menu2->popup(QCursor::pos());
+  });
+  // Backspace, Page Up, Page Down, Up and Down close the help panel.
+  connect(source, &EditorControl::key_pressed, this, [this](int key, int) {
+    if (key == 8 || key == 33 || key == 34 || key == 38 || key == 40) hpanelbox->hide_help_panel();
+  });
+  connect(source, &EditorControl::navigation_clicked, this, &AssemblerWindow::navigation_button_click);
+  connect(source, &EditorControl::wheel_down, this, [this, source] {
+    if (source->wheel_events()) MouseWheel(0, -1, 0, 0);
+  });
+  connect(source, &EditorControl::wheel_up, this, [this, source] {
+    if (source->wheel_events()) MouseWheel(0, 1, 0, 0);
+  });
+  connect(source, &EditorControl::margin_clicked, this, &AssemblerWindow::marks_column_click);
+  connect(QuillmoorSci2, &EditorControl::margin_clicked, this,
+          [this](int, int line) { QuillmoorSci2->note_marks_column_click(line); });
+}
+
+}  // namespace corvanta

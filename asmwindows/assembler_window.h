@@ -1,0 +1,265 @@
+// The assembler window: a source editor above the listing viewer, split by a draggable bar,
+// with the menus of the file, edit, build, option and simulation commands. One instance,
+// window number 17. The caption carries the file name: "Assembler - " + name, or
+// "Assembler - UNTITLED" when no file is open; the folder is the program's last_path_2.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "asm_window_context.h"
+#include "auto_save.h"
+#include "foundation/recent_files.h"
+#include "foundation/windows/close_questions.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace corvanta {
+
+class EditorControl;
+class FindPanel;
+class QuickAssemblerEditor;
+class HelpPanel;
+
+class AssemblerWindow : public QMainWindow, public CloseQuestions {
+  Q_OBJECT
+ public:
+  // Its stored name: the settings subkey of its place and size.
+  static constexpr const char* kStoredName = "Form17";
+
+  explicit AssemblerWindow(AsmWindowContext& context, QWidget* parent = nullptr);
+  ~AssemblerWindow() override;
+
+  // Reads the settings, sets up the editors, registers the window and shows it.
+  void Form_Load();
+
+  // Public operations other windows call.
+  Q_INVOKABLE void prepare_assembler_edit_menu();
+  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
+  Q_INVOKABLE void settheme();
+  // After Editor Setup: both editors take the stored assembler settings in place.
+  Q_INVOKABLE void apply_editor_settings();
+  Q_INVOKABLE void autostartload();
+  void disable_assembler_menus();
+  void enable_assembler_menus();
+  void clear_error_marks();
+  void mark_error_lines();
+  void apply_show_recent();
+
+  // Code tracking. The simulator calls the marks after every instruction while tracking is
+  // active, and the breakpoint lists at Start.
+  void run_started(int32_t pc);
+  void enableasstracking();
+  void disableasstracking();
+  void marks_clear();
+  void marks_set(int32_t address);
+  void marks_set_next(int32_t address);
+  void bring_mark_into_view(int32_t address);
+  void assembler_breakpoints();
+  // True when pc is on a breakpoint list of the run; its line is marked and brought into view.
+  bool breakpoint_hit(int32_t pc);
+  // True while tracking marks, breakpoints or a shown break mark want the run to call
+  // assembler_marks and breakpoint_hit after every instruction.
+  bool needs_every_step() const;
+  // 1 or 2, as the display mode sets it.
+  int tracking_mark_style() const { return tracking_display_mode < 2 ? 1 : 2; }
+  // The Quick Assembler Editor, opened when needed; nullptr when closed and not wanted.
+  QuickAssemblerEditor* quick_editor(bool open);
+  // Shows a line of an included file in the Quick Assembler Editor.
+  void prikazifajl(const QString& path, int32_t line, int32_t mode);
+  void build_tracking_from_listing();
+  void autoload_listing();
+  void apply_tracking_display_mode();
+
+  // The file dialogs: title and initial folder in, the chosen path out ("" = cancelled).
+  // Tests replace them.
+  std::function<QString(const QString& title, const QString& folder)> choose_open_path;
+  std::function<QString(const QString& title, const QString& folder)> choose_save_path;
+  // The outside assembler's program file ("" = cancelled).
+  std::function<QString(const QString& title, const QString& folder)> choose_tasm_path;
+
+  // The file name from the caption ("UNTITLED" when none).
+  QString file_name() const { return windowTitle().mid(12); }
+  bool untitled() const { return windowTitle().endsWith("UNTITLED"); }
+
+  EditorControl* QuillmoorSci1;  // source editor
+  EditorControl* QuillmoorSci2;  // listing viewer
+  QLabel* razdelnik;             // splitter bar
+  QGroupBox* Frame1;             // "Assembling in progress..."
+  QLabel* Label1;
+  QLabel* Label2;
+  FindPanel* findbox;
+  HelpPanel* hpanelbox;  // over the source editor's lower right corner
+  QTimer* autosavetimer;
+  QTimer* Timer1;  // retries Assemble and Load while a run is being stopped
+  QTimer* Timer2;  // the same for Assemble With TASM && Load
+
+  // File
+  QAction *menunew, *menuopen, *menuopenansi, *menureload, *menusave, *menusaveas;
+  QAction *menuprint, *menuprint2, *menuanothereditor, *menurecentseparator, *menurecentclear;
+  std::array<QAction*, kRecentFileCount> menurecent{};
+  // Edit
+  QMenu* menu2;
+  QAction *menubreakstart, *menubreakstop, *menustep, *menubreakfast, *menubreakefast, *menubreakultimate;
+  QMenu *menubookmarks, *menubreakpoints;
+  QAction *menubooktoggle, *menubookclear, *menubookprev, *menubooknext;
+  QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
+  QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste, *menufind, *menufindnext, *menureplace, *menucomment,
+      *menuformat, *menuformatoptions;
+  // Tools
+  QAction *menuassemble, *menuassembleload, *menutasm, *menutasmload;
+  // Options
+  QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions, *menunoopprecedence,
+      *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove, *menubookenable, *menubreakenable,
+      *menubooksave;
+  QAction *menuhpanel, *menubookinfo;
+  QAction *menuasstracking, *menuassmarknext, *menuassfocus, *menuassmode, *menuautoloadlst;
+  QAction* menu5;  // "&Go To Next Error"
+
+  // Window state
+  bool window_loading = false;
+  bool layout_busy = false;
+  bool splitter_dragging = false;
+  int32_t splitter_grab = 0;
+  int32_t focus_follows_mouse = 0;
+  int32_t wheel_target = 1;
+  // Output options
+  QString generate_hex = "ON";
+  int32_t obj_copy_on = 0;
+  QString obj_copy_ext = "bin";
+  int32_t obj_fill_value = 0;
+  int32_t obj_start_address = 0;
+  int32_t no_operator_precedence = 0;
+  QString tasm_options = "-80 -b";
+  // Marks options
+  int32_t bookmarks_enabled = 1;
+  int32_t breakpoints_enabled = 1;
+  int32_t save_marks = 1;
+  // Code tracking
+  int32_t autoload_lst = 1;
+  int32_t tracking_display_mode = 1;  // display mode - 1
+  int32_t listing_tracking = 1;       // the listing viewer is marked too
+  bool break_line_marked = false;
+  // Auto save
+  int32_t autosave_on = 1;
+  AutoSaveRotation autosave;
+  // Recent files
+  int32_t show_recent = 1;
+  RecentFiles recent_files{"Recent Files - Assembler - "};
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Refused while the window loads; else its own save question, then the Quick Assembler
+  // Editor's.
+  bool ask_close_questions() override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build_menus();
+  void connect_editor_events();
+  void apply_asm_window_settings();
+  void read_output_settings();
+  void apply_focus_follows_mouse();
+  void apply_mark_options();
+  void layout_window();
+  void store_position();
+  double dpi_factor() const;
+  QString source_path() const { return context_.folders.last_path_2 + file_name(); }
+  void notify(const QString& text);
+  bool test_write_folder();
+
+  // File commands
+  bool menunew_Click();  // false when the user kept the old text
+  void open_source_file(int mode);
+  void menusave_Click();
+  void menusaveas_Click();
+  void reset_window(bool untitled_caption);
+  // Yes saves, No goes on without saving; Cancel or a failed save keeps everything as it is
+  // and returns false.
+  bool ask_to_save();
+  void take_path(const QString& path);
+  void load_source(const QString& path, int mode);
+  bool save_source(const QString& path);
+  void record_recent();
+  void menuprint_Click();
+  void menuprint2_Click();
+  // Prints the editor's text under the title once the file has a name and the text is there.
+  void print_editor(EditorControl* editor, const char* empty_notice, const QString& title);
+
+  // Build commands
+  void menuassemble_Click();
+  void menuassembleload_Click();
+  // Assembles the open source; errors counted, -1 when it did not run.
+  int32_t build_sequence();
+  void delete_outputs(const QString& base);
+  void menu5_Click();
+  void menusavehex_Click();
+  void menuobjcopy_Click();
+  void menuobjfill_Click();
+  void menuoffset_Click();
+  void menunoopprecedence_Click();
+
+  // Edit commands
+  void menucomment_Click();
+  void menuformat_Click();
+  void menuformatoptions_Click();
+  void mark_option_click(int32_t& field, const char* setting);
+  void marks_column_click(int button, int line);
+
+  // Simulation commands
+  void menubreakstart_Click();
+  void menustep_Click();
+
+  // Code tracking
+  CodeTrackingMap& tracking_map();
+  int32_t tracked_line(int32_t address);  // 0 when no source line has code there
+  QString auto_start_base() const;        // "Auto Start Asm File" without ".asm"; "" when not a source
+  void read_tracking_settings();
+  void tracking_option_click(QAction* item, int32_t& field, const char* setting);
+  void menuasstracking_Click();
+  void menuassmarknext_Click();
+  void menuassfocus_Click();
+  void menuautoloadlst_Click();
+  void menuassmode_Click();
+  // Marks (mode of prikazifajl) the line of an included file that produced the code at address.
+  void show_included_line(int32_t address, int32_t mode);
+  bool quick_breakpoint_hit(int32_t pc);
+  QStringList include_paths_;  // of the last assembly, refreshed at Start and after a build
+
+  // Outside assembler
+  QString tasm_path_lookup();  // "" when none was found or chosen
+  // Errors counted from its listing; -1 when it did not run or left no listing.
+  int32_t tasm_build(const QString& program);
+  void menutasm_Click();
+  void menutasmload_Click();
+  void menutasmpath_Click();
+  void menutasmoptions_Click();
+
+  // Help panel and the navigation button
+  void read_help_panel_settings();
+  void navigation_button_click(int button);
+  void menuhpanel_Click();
+  void menubookinfo_Click();
+
+  // Auto save and recent files
+  void start_autosave();
+  void menuautosave_Click();
+  void autosavetimer_Timer();
+  void build_recent_menu();
+  void menurecent_Click(int n);
+
+  AsmWindowContext& context_;
+  QPointer<QuickAssemblerEditor> quick_editor_;
+};
+
+}  // namespace corvanta

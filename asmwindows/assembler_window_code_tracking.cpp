@@ -1,0 +1,261 @@
+// Code tracking in the assembler window: the current and next instruction marks while a
+// program built from the open source runs, the maps rebuilt from a listing after Open, the
+// breakpoint lines turned into addresses for the run, and the Options commands of tracking.
+#include <QAction>
+#include <QFile>
+#include <algorithm>
+
+#include "assembler_window.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/product_caption.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/input_box.h"
+#include "listing_tracking.h"
+#include "quick_assembler_editor.h"
+#include "simulator_link.h"
+#include "tracking_rules.h"
+
+namespace corvanta {
+
+namespace {
+
+bool exists(const QString& path) { return !safe_dir(path).isEmpty(); }
+
+}  // namespace
+
+CodeTrackingMap& AssemblerWindow::tracking_map() { return context_.assembler.code_tracking_map; }
+
+int32_t AssemblerWindow::tracked_line(int32_t address) {
+  const CodeTrackingMap& map = tracking_map();
+  if (address < 0 || static_cast<size_t>(address) >= map.track_line.size()) return 0;
+  return map.track_line[address];
+}
+
+QString AssemblerWindow::auto_start_base() const {
+  const QString asm_file = context_.store.get_setting("Auto Start Asm File", "");
+  if (asm_file.right(4).toLower() != ".asm") return {};
+  return asm_file.chopped(4);
+}
+
+void AssemblerWindow::read_tracking_settings() {
+  SettingsStore& store = context_.store;
+  context_.code_tracking_on = store.get_setting_num("Assembler Code Tracking", 1);
+  context_.asm_mark_next = store.get_setting_num("Assembler Code Tracking Mark Next", 1);
+  context_.asm_keep_in_focus = store.get_setting_num("Assembler Code Tracking Keep In Focus", 1);
+  autoload_lst = store.get_setting_num("Assembler Auto Load LST File", 1);
+  tracking_display_mode = store.get_setting_num("Assembler Code Tracking Display Mode New", 1);
+  menuasstracking->setChecked(context_.code_tracking_on == 1);
+  menuassmarknext->setChecked(context_.asm_mark_next == 1);
+  menuassfocus->setChecked(context_.asm_keep_in_focus == 1);
+  menuautoloadlst->setChecked(autoload_lst == 1);
+}
+
+void AssemblerWindow::enableasstracking() {
+  disableasstracking();
+  const QString program = context_.simulator ? context_.simulator->program_file() : QString();
+  const QString base = tracked_source_base(program, context_.store.get_setting("Auto Start Asm File", ""));
+  if (base.isEmpty()) return;
+  if (exists(base + ".asm") && exists(base + ".lst") && tracking_map().track_valid == 1) {
+    tracking_map().asm_tracking_active = 1;
+  }
+}
+
+void AssemblerWindow::disableasstracking() { tracking_map().asm_tracking_active = 0; }
+
+void AssemblerWindow::run_started(int32_t pc) {
+  prepare_assembler_edit_menu();
+  enableasstracking();
+  include_paths_ = included_file_paths(context_);
+  const bool active = tracking_map().asm_tracking_active == 1;
+  if (active) {
+    marks_clear();
+    marks_set_next(pc);
+  }
+  assembler_breakpoints();
+  if (quick_editor_) quick_editor_->new_run();
+  // The included files' breakpoints are placed by this build's maps, and only for its program.
+  const CodeTrackingMap& map = tracking_map();
+  context_.qasm_breakpoints.recompute(include_paths_, [&map, active](int32_t file, int32_t line) {
+    return active ? map.find_address_of_file_line(file, line) : -1;
+  });
+}
+
+QuickAssemblerEditor* AssemblerWindow::quick_editor(bool open) {
+  if (!quick_editor_ && open) {
+    quick_editor_ = new QuickAssemblerEditor(context_, [this] { return tracking_mark_style(); });
+    quick_editor_->Form_Load();
+  }
+  return quick_editor_;
+}
+
+void AssemblerWindow::prikazifajl(const QString& path, int32_t line, int32_t mode) {
+  quick_editor(true)->prikazifajl(path, line, mode);
+}
+
+void AssemblerWindow::show_included_line(int32_t address, int32_t mode) {
+  const int32_t file = tracking_map().track_file[address];
+  if (file >= 1 && file < include_paths_.size()) {
+    prikazifajl(include_paths_[file], tracking_map().track_line[address], mode);
+  }
+}
+
+void AssemblerWindow::marks_clear() {
+  QuillmoorSci1->clear_pc_mark();
+  QuillmoorSci2->clear_pc_mark();
+  if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_pc_mark();
+}
+
+void AssemblerWindow::marks_set(int32_t address) {
+  if (tracked_line(address) == 0) return;
+  const CodeTrackingMap& map = tracking_map();
+  tracking_map().asm_last_mark = address;
+  if (map.track_file[address] == 0) QuillmoorSci1->mark_pc_line(map.track_line[address]);
+  show_included_line(address, 2);
+  if (listing_tracking == 1) QuillmoorSci2->mark_pc_line(map.track_listing_line[address]);
+  if (context_.asm_keep_in_focus == 1) bring_mark_into_view(address);
+}
+
+void AssemblerWindow::bring_mark_into_view(int32_t address) {
+  if (tracked_line(address) == 0) return;
+  const CodeTrackingMap& map = tracking_map();
+  if (map.track_file[address] == 0) QuillmoorSci1->show_line(map.track_line[address]);
+  show_included_line(address, 1);
+  if (listing_tracking == 1) QuillmoorSci2->show_line(map.track_listing_line[address]);
+}
+
+void AssemblerWindow::marks_set_next(int32_t address) {
+  if (tracked_line(address) == 0) return;
+  const CodeTrackingMap& map = tracking_map();
+  tracking_map().asm_last_mark_next = address;
+  QuillmoorSci1->clear_next_mark();
+  if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_next_mark();
+  if (context_.asm_mark_next == 0) return;
+  if (map.track_file[address] != 0) {
+    if (context_.asm_keep_in_focus == 1) show_included_line(address, 1);
+    show_included_line(address, 3);
+    return;
+  }
+  if (context_.asm_keep_in_focus == 1) QuillmoorSci1->show_line(map.track_line[address]);
+  QuillmoorSci1->mark_next_line(map.track_line[address]);
+}
+
+void AssemblerWindow::assembler_breakpoints() {
+  context_.asm_breakpoints.clear();
+  if (!context_.simulator || !context_.simulator->sim_running()) return;
+  if (tracking_map().asm_tracking_active == 0) return;
+  context_.asm_breakpoints = breakpoint_addresses(QuillmoorSci1->breakpoint_list(), tracking_map());
+}
+
+bool AssemblerWindow::breakpoint_hit(int32_t pc) {
+  if (break_line_marked) QuillmoorSci1->clear_break_mark();
+  break_line_marked = false;
+  const bool included_hit = quick_breakpoint_hit(pc);
+  const std::vector<int32_t>& list = context_.asm_breakpoints;
+  if (std::find(list.begin(), list.end(), pc) == list.end()) return included_hit;
+  const CodeTrackingMap& map = tracking_map();
+  if (tracked_line(pc) > 0 && map.track_file[pc] == 0) {
+    QuillmoorSci1->mark_break_line(map.track_line[pc]);
+    QuillmoorSci1->show_line(map.track_line[pc]);
+    break_line_marked = true;
+  }
+  return true;
+}
+
+bool AssemblerWindow::needs_every_step() const {
+  return context_.assembler.code_tracking_map.asm_tracking_active == 1 || !context_.asm_breakpoints.empty() ||
+         !context_.qasm_breakpoints.entries().empty() || break_line_marked || quick_editor_;
+}
+
+bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {
+  QuickAssemblerEditor* quick = quick_editor(false);
+  if (!quick) return false;
+  quick->clear_break_mark();
+  const QuickAsmBreakpoint* entry = context_.qasm_breakpoints.at_address(pc);
+  if (!entry) return false;
+  quick->prikazifajl(entry->path, entry->line, 4);
+  return true;
+}
+
+void AssemblerWindow::build_tracking_from_listing() {
+  tracking_map().clear_code_tracking();
+  marks_clear();
+  const QString base = auto_start_base();
+  if (context_.code_tracking_on == 0 || base.isEmpty()) return;
+  if (!exists(base + ".asm") || !exists(base + ".lst")) return;
+  QFile listing(base + ".lst");
+  if (!listing.open(QIODevice::ReadOnly)) return;
+  const QByteArray text = listing.readAll();
+  if (build_tracking_from_listing_text(std::string_view(text.constData(), text.size()), tracking_map())) {
+    enableasstracking();
+  }
+}
+
+void AssemblerWindow::autoload_listing() {
+  const QString name = file_name();
+  if (name.isEmpty() || name.right(4).toLower() != ".asm" || autoload_lst != 1) return;
+  const QString path = context_.folders.last_path_2 + name.chopped(4) + ".lst";
+  if (!exists(path)) return;
+  QuillmoorSci2->clear();
+  QuillmoorSci2->load_file(path);
+}
+
+void AssemblerWindow::apply_tracking_display_mode() {
+  if (tracking_display_mode < 0 || tracking_display_mode > 3) return;
+  const int style = tracking_mark_style();
+  QuillmoorSci1->set_tracking_mark_style(style);
+  QuillmoorSci2->set_tracking_mark_style(style);
+  listing_tracking = tracking_display_mode % 2;
+  if (listing_tracking == 0) QuillmoorSci2->clear_pc_mark();
+}
+
+void AssemblerWindow::tracking_option_click(QAction* item, int32_t& field, const char* setting) {
+  field = 1 - field;
+  context_.store.save_setting_num(setting, field);
+  item->setChecked(field == 1);
+}
+
+void AssemblerWindow::menuasstracking_Click() {
+  tracking_option_click(menuasstracking, context_.code_tracking_on, "Assembler Code Tracking");
+  apply_tracking_display_mode();
+  build_tracking_from_listing();
+}
+
+void AssemblerWindow::menuassmarknext_Click() {
+  tracking_option_click(menuassmarknext, context_.asm_mark_next, "Assembler Code Tracking Mark Next");
+  QuillmoorSci1->clear_next_mark();
+  if (context_.asm_mark_next == 1 && tracking_map().asm_tracking_active == 1) {
+    marks_set_next(tracking_map().asm_last_mark_next);
+  }
+}
+
+void AssemblerWindow::menuassfocus_Click() {
+  tracking_option_click(menuassfocus, context_.asm_keep_in_focus, "Assembler Code Tracking Keep In Focus");
+  if (context_.asm_keep_in_focus == 1 && tracking_map().asm_tracking_active == 1) {
+    bring_mark_into_view(tracking_map().asm_last_mark);
+    marks_set_next(tracking_map().asm_last_mark_next);
+  }
+}
+
+void AssemblerWindow::menuautoloadlst_Click() {
+  tracking_option_click(menuautoloadlst, autoload_lst, "Assembler Auto Load LST File");
+  autoload_listing();
+}
+
+void AssemblerWindow::menuassmode_Click() {
+  const QString prompt =
+      "Please select display mode\r\nfor assembler code tracking [1-4]:\r\n"
+      "1 - Display mode 1 (source panel only)\r\n"
+      "2 - Display mode 1 (listing panel included; slower)\r\n"
+      "3 - Display mode 2 (source panel only)\r\n"
+      "4 - Display mode 2 (listing panel included; slower)\r\n";
+  const QString answer =
+      my_input_box(prompt, product_caption(), QString::number(tracking_display_mode + 1), context_.dialogs);
+  const int32_t mode = display_mode_from_answer(answer);
+  if (mode < 0) return;
+  tracking_display_mode = mode;
+  context_.store.save_setting_num("Assembler Code Tracking Display Mode New", mode);
+  apply_tracking_display_mode();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,165 @@
+// The assembler window's File menu: New, Open, Open ANSI File, Reload, Save and Save As, and
+// the reopening of the remembered source. Opening never writes the file; saving replaces it
+// only once the new text is completely written.
+#include <QFileInfo>
+
+#include "assembler_window.h"
+#include "foundation/ansi_file_notice.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
+#include "help_panel.h"
+#include "source_names.h"
+#include "source_print.h"
+
+namespace corvanta {
+
+bool AssemblerWindow::ask_to_save() {
+  if (!QuillmoorSci1->modified()) return true;
+  const int32_t answer =
+      my_msgbox("Assembler source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
+  if (answer == 7) return true;
+  if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
+  menusave_Click();
+  return !QuillmoorSci1->modified();  // a failed or cancelled save keeps the window as it is
+}
+
+bool AssemblerWindow::test_write_folder() {
+  return test_write_last_path2(context_.folders, message_box_callback(context_.dialogs));
+}
+
+void AssemblerWindow::reset_window(bool untitled_caption) {
+  disableasstracking();
+  clear_error_marks();
+  if (untitled_caption) setWindowTitle("Assembler - UNTITLED");
+  QuillmoorSci2->clear();
+  QuillmoorSci1->clear();
+  QuillmoorSci1->clear_bookmarks();
+  QuillmoorSci1->clear_breakpoints();
+}
+
+void AssemblerWindow::take_path(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  context_.folders.last_path_2 = path.left(slash + 1);
+  context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
+  setWindowTitle("Assembler - " + path.mid(slash + 1));
+}
+
+void AssemblerWindow::load_source(const QString& path, int mode) {
+  reset_window(false);
+  QString error;
+  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
+  if (!loaded) {
+    my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
+    setWindowTitle("Assembler - UNTITLED");
+    context_.store.save_setting("Auto Start Asm File", "");
+    return;
+  }
+  ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
+  apply_mark_options();
+  context_.store.save_setting("Auto Start Asm File", path);
+  record_recent();
+  autoload_listing();
+  build_tracking_from_listing();
+}
+
+bool AssemblerWindow::save_source(const QString& path) {
+  QString error;
+  if (QuillmoorSci1->save_file(path, save_marks == 1, &error)) return true;
+  my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
+  return false;
+}
+
+void AssemblerWindow::record_recent() {
+  if (show_recent == 0) return;
+  recent_files.add(source_path());
+  recent_files.save(context_.store);
+  build_recent_menu();
+}
+
+bool AssemblerWindow::menunew_Click() {
+  hpanelbox->hide_help_panel();
+  if (!ask_to_save()) return false;
+  reset_window(true);
+  context_.store.save_setting("Auto Start Asm File", "");
+  return true;
+}
+
+void AssemblerWindow::open_source_file(int mode) {
+  hpanelbox->hide_help_panel();
+  if (!ask_to_save()) return;
+  const QString path = choose_open_path("Open Assembler Source File", context_.folders.last_path_2);
+  if (path.isEmpty()) return;
+  if (refused_source_extension(path)) {
+    notify("This extension is not allowed for assembler source files.");
+    return;
+  }
+  take_path(path);
+  load_source(path, mode);
+}
+
+void AssemblerWindow::autostartload() {
+  const QString path = context_.store.get_setting("Auto Start Asm File", "");
+  if (path.isEmpty()) return;
+  if (safe_dir(path).isEmpty()) {
+    reset_window(true);
+    context_.store.save_setting("Auto Start Asm File", "");
+    return;
+  }
+  take_path(path);
+  load_source(path, 1);
+}
+
+void AssemblerWindow::menusave_Click() {
+  hpanelbox->hide_help_panel();
+  if (untitled()) {
+    menusaveas_Click();
+    return;
+  }
+  if (!test_write_folder()) return;
+  clear_error_marks();
+  if (!save_source(source_path())) return;
+  context_.store.save_setting("Auto Start Asm File", source_path());
+  record_recent();
+}
+
+void AssemblerWindow::menusaveas_Click() {
+  hpanelbox->hide_help_panel();
+  const QString chosen = choose_save_path("Save Assembler Source As", context_.folders.last_path_2);
+  if (chosen.isEmpty()) return;
+  const qsizetype slash = chosen.lastIndexOf(u'/');
+  context_.folders.last_path_2 = chosen.left(slash + 1);
+  QString name = chosen.mid(slash + 1);
+  if (!test_write_folder()) return;
+  if (name.startsWith(u'.')) {
+    notify("Bad filename.");
+    return;
+  }
+  context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
+  name = asm_save_name(name);
+  const QString path = context_.folders.last_path_2 + name;
+  if (!safe_dir(path).isEmpty() &&
+      !ask_yes("Do you want to overwrite existing file " + path + "?", "", context_.dialogs)) {
+    return;
+  }
+  clear_error_marks();
+  if (!save_source(path)) return;
+  setWindowTitle("Assembler - " + name);
+  show_note(this, "File " + path + " saved.", context_.dialogs);
+  context_.store.save_setting("Auto Start Asm File", path);
+  record_recent();
+}
+
+void AssemblerWindow::menuprint_Click() { print_editor(QuillmoorSci1, "The source editor is empty.", file_name()); }
+
+void AssemblerWindow::menuprint2_Click() {
+  print_editor(QuillmoorSci2, "The listing viewer is empty.", source_base_name(file_name()) + ".lst");
+}
+
+void AssemblerWindow::print_editor(EditorControl* editor, const char* empty_notice, const QString& title) {
+  print_editor_text(this, untitled(), *editor, empty_notice, title, context_.store, context_.dialogs);
+}
+
+}  // namespace corvanta

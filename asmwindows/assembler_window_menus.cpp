@@ -1,0 +1,138 @@
+// The menu bar of the assembler window, with the captions and shortcut keys its users know.
+// The source editor's context menu is the Edit menu.
+#include <QAction>
+#include <QMenuBar>
+
+#include "assembler_window.h"
+#include "find_panel.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "menu_items.h"
+#include "quick_assembler_editor.h"
+#include "services/editor_setup_command.h"
+#include "simulator_link.h"
+#include "source_edit_commands.h"
+
+namespace corvanta {
+
+void AssemblerWindow::build_menus() {
+  SimulatorLink*& simulator = context_.simulator;
+  QMenu* file = menuBar()->addMenu("&File");
+  menunew = item(file, "&New", Qt::CTRL | Qt::Key_N, [this] { menunew_Click(); });
+  menuopen = item(file, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_source_file(1); });
+  menuopenansi = item(file, "Open ANSI File", {}, [this] { open_source_file(2); });
+  menureload = item(file, "Reload", Qt::Key_F5, [this] { autostartload(); });
+  menusave = item(file, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
+  menusaveas = item(file, "Save &As", {}, [this] { menusaveas_Click(); });
+  menuprint = item(file, "&Print Source", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
+  menuprint2 = item(file, "Print Listing", {}, [this] { menuprint2_Click(); });
+  file->addSeparator();
+  menuanothereditor = item(file, "&Quick Assembler Editor", Qt::CTRL | Qt::Key_Q, [this] {
+    QuickAssemblerEditor* quick = quick_editor(true);
+    quick->show();
+    quick->raise();
+  });
+  menurecentseparator = file->addSeparator();
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    menurecent[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });
+  }
+  menurecentclear = item(file, "Clear Recent Files List", {}, [this] {
+    recent_files.clear();
+    recent_files.save(context_.store);
+    build_recent_menu();
+  });
+
+  menu2 = menuBar()->addMenu("&Edit");
+  menubreakstart = item(menu2, "Start Simulation", Qt::CTRL | Qt::Key_F1, [this] { menubreakstart_Click(); });
+  menubreakstop = item(menu2, "Stop Simulation", Qt::CTRL | Qt::Key_F2, [&simulator] {
+    if (simulator) simulator->menustop_Click();
+  });
+  menustep = item(menu2, "Simulation - Step", Qt::Key_F2, [this] { menustep_Click(); });
+  menubreakfast = item(menu2, "Resume With Fast", {}, [&simulator] {
+    if (simulator) simulator->select_rate(4);
+  });
+  menubreakefast = item(menu2, "Resume With Extremely Fast", Qt::CTRL | Qt::Key_F3, [&simulator] {
+    if (simulator) simulator->select_rate(5);
+  });
+  menubreakultimate = item(menu2, "Resume With Ultimate", Qt::CTRL | Qt::Key_F4, [&simulator] {
+    if (simulator) simulator->select_rate(6);
+  });
+  menu2->addSeparator();
+  EditorControl* source = QuillmoorSci1;
+  const BookmarkItems bookmarks = add_bookmark_items(menu2, *source);
+  menubookmarks = bookmarks.submenu, menubooktoggle = bookmarks.toggle, menubookclear = bookmarks.clear;
+  menubookprev = bookmarks.previous, menubooknext = bookmarks.next;
+  menubreakpoints = menu2->addMenu("Breakpoints");
+  menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this, source] {
+    source->toggle_breakpoint(source->current_line());
+    assembler_breakpoints();
+  });
+  menubreakpoints->addSeparator();
+  menubreakclear = item(menubreakpoints, "Clear All Breakpoints", {}, [this, source] {
+    source->clear_breakpoints();
+    assembler_breakpoints();
+  });
+  menubreakpoints->addSeparator();
+  menubreakprev =
+      item(menubreakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5, [source] { source->previous_breakpoint(); });
+  menubreaknext =
+      item(menubreakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [source] { source->next_breakpoint(); });
+  const SourceEditItems edit = add_source_edit_items(menu2, *source, *findbox);
+  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
+  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
+  menucomment = item(menu2, "Co&mment/Uncomment", {}, [this] { menucomment_Click(); });
+  menu2->addSeparator();
+  menuformat = item(menu2, "Format Code", Qt::Key_F12, [this] { menuformat_Click(); });
+  menuformatoptions = item(menu2, "Format Code Options", {}, [this] { menuformatoptions_Click(); });
+
+  QMenu* tools = menuBar()->addMenu("&Tools");
+  menuassemble = item(tools, "&Assemble", Qt::Key_F7, [this] { menuassemble_Click(); });
+  menuassembleload = item(tools, "Assemble && &Load", Qt::Key_F8, [this] { menuassembleload_Click(); });
+  menutasm = item(tools, "Assemble With TASM", Qt::Key_F9, [this] { menutasm_Click(); });
+  menutasmload = item(tools, "Assemble With TASM && Load", Qt::CTRL | Qt::Key_F9, [this] { menutasmload_Click(); });
+
+  QMenu* options = menuBar()->addMenu("&Options");
+  menusavehex = check_item(options, "Generate HEX File Also", [this] { menusavehex_Click(); });
+  menuobjcopy = check_item(options, "Generate OBJ File Copy (Set Extension)", [this] { menuobjcopy_Click(); });
+  menuobjfill = item(options, "OBJ File Fill Value", {}, [this] { menuobjfill_Click(); });
+  menuoffset = item(options, "Change Starting Address For OBJ Files Creation", {}, [this] { menuoffset_Click(); });
+  menutasmpath = item(options, "Change TASM Path", {}, [this] { menutasmpath_Click(); });
+  menutasmoptions = item(options, "Change TASM Command Line Options", {}, [this] { menutasmoptions_Click(); });
+  menunoopprecedence =
+      check_item(options, "No Operator Precedence (TASM Compatibility)", [this] { menunoopprecedence_Click(); });
+  options->addSeparator();
+  menueditorsetup = item(options, "Editor Setup", {}, [this] { run_editor_setup(this, context_.store); });
+  menushowrecent = check_item(options, "Show Recent Files", [this] {
+    show_recent = 1 - show_recent;
+    context_.store.save_setting_num("Show Recent Files - Assembler", show_recent);
+    apply_show_recent();
+  });
+  menuautosave = check_item(options, "Auto Save", [this] { menuautosave_Click(); });
+  menufocusmousemove = check_item(options, "Focus With MouseMove", [this] {
+    focus_follows_mouse = 1 - focus_follows_mouse;
+    context_.store.save_setting_num("Focus With MouseMove New - Assembler", focus_follows_mouse);
+    apply_focus_follows_mouse();
+  });
+  menuautoloadlst = check_item(options, "Auto Load LST File", [this] { menuautoloadlst_Click(); });
+  options->addSeparator();
+  menuasstracking = check_item(options, "Assembler Code Tracking", [this] { menuasstracking_Click(); });
+  menuasstracking->setShortcut(Qt::CTRL | Qt::Key_T);
+  menuassmarknext = check_item(options, "Mark Next Instruction", [this] { menuassmarknext_Click(); });
+  menuassfocus = check_item(options, "Keep In Focus", [this] { menuassfocus_Click(); });
+  menuassmode = item(options, "Display Mode", {}, [this] { menuassmode_Click(); });
+  options->addSeparator();
+  menuhpanel = check_item(options, "Show Help Panel", [this] { menuhpanel_Click(); });
+  menubookenable = check_item(options, "Enable Bookmarks",
+                              [this] { mark_option_click(bookmarks_enabled, "Assembler Enable Bookmarks"); });
+  menubreakenable = check_item(options, "Enable Breakpoints",
+                               [this] { mark_option_click(breakpoints_enabled, "Assembler Enable Breakpoints"); });
+  menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File",
+                            [this] { mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints"); });
+  menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
+
+  menu5 = menuBar()->addAction("&Go To Next Error");
+  connect(menu5, &QAction::triggered, this, [this] { menu5_Click(); });
+  menu5->setVisible(false);
+}
+
+}  // namespace corvanta

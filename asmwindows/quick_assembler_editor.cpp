@@ -1,0 +1,104 @@
+#include "quick_assembler_editor.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "asm_keyword_handover.h"
+#include "find_panel.h"
+#include "format_options_dialog.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "menu_items.h"
+#include "source_edit_commands.h"
+#include "source_names.h"
+
+namespace corvanta {
+
+namespace {
+
+QuickEditorNames quick_assembler_names() {
+  QuickEditorNames names;
+  names.window = 68;
+  names.caption = "Quick Assembler Editor";
+  names.last_path_setting = "Last Path 4";
+  names.show_recent_setting = "Show Recent Files - Assembler";
+  names.recent_prefix = "Recent Files - Assembler 2 - ";
+  names.find_suffix = " - Assembler 2";
+  names.focus_setting = "Focus With MouseMove New - Assembler";
+  names.on_top_setting = "On Top 68";
+  names.open_title = "Open Assembler Source File";
+  names.save_title = "Save Assembler Source As";
+  names.file_filter = "Assembler ASM files (*.asm);;All files (*)";
+  names.breakpoints_setting = "Assembler Enable Breakpoints";
+  names.breakpoints_refusal =
+      "Breakpoints can be used here only with the files that are included in the last assembled code with the "
+      "INLCUDE directive.";
+  return names;
+}
+
+}  // namespace
+
+QStringList included_file_paths(const AsmWindowContext& context) {
+  QStringList paths;
+  for (const std::filesystem::path& file : context.assembler.asm_line_table.asm_include_files) {
+    paths << (file.empty() ? QString()
+                           : QDir::cleanPath(QFileInfo(QString::fromStdString(file.string())).absoluteFilePath()));
+  }
+  return paths;
+}
+
+QuickAssemblerEditor::QuickAssemblerEditor(AsmWindowContext& context, std::function<int()> mark_style, QWidget* parent)
+    : QuickEditor(quick_assembler_names(), context.store, context.dialogs, context.folders.last_path_2, parent),
+      context_(context),
+      mark_style_(std::move(mark_style)) {
+  setObjectName(QLatin1String(kStoredName));
+  connect(QuillmoorSci1, &EditorControl::new_line, this,
+          [this] { QuillmoorSci1->insert_text(QuillmoorSci1->indent_text()); });
+}
+
+void QuickAssemblerEditor::prepare_editor() { QuillmoorSci1->set_language(EditorLanguage::kAssembler); }
+
+void QuickAssemblerEditor::apply_editor_settings() {
+  apply_asm_editor_settings(*QuillmoorSci1, store_, dpi_factor());
+  findbox->apply_theme(dpi_factor());
+}
+
+void QuickAssemblerEditor::load_keywords() { asm_keywords_to_editor(context_.asm_keywords, *QuillmoorSci1); }
+
+void QuickAssemblerEditor::add_edit_items(QMenu* edit) {
+  EditorControl* editor = QuillmoorSci1;
+  menucomment = item(edit, "Co&mment/Uncomment", {}, [editor] { comment_selected_lines(*editor, u';'); });
+  edit->addSeparator();
+  menuformat = item(edit, "Format Code", Qt::Key_F12, [this, editor] { format_editor_code(*editor, context_.store); });
+  menuformatoptions = item(edit, "Format Code Options", {}, [this] {
+    FormatOptionsDialog options(context_.store, context_.dialogs, this);
+    options.exec();
+    activateWindow();
+  });
+}
+
+QString QuickAssemblerEditor::save_name(const QString& name) const { return asm_save_name(name); }
+
+void QuickAssemblerEditor::mark_line(int32_t line, int32_t mode) {
+  QuillmoorSci1->set_tracking_mark_style(mark_style_());
+  switch (mode) {
+    case 0:
+      QuillmoorSci1->mark_error_line(line);
+      QuillmoorSci1->goto_line(line);
+      break;
+    case 1: QuillmoorSci1->show_line(line); break;
+    case 2: QuillmoorSci1->mark_pc_line(line); break;
+    case 3: QuillmoorSci1->mark_next_line(line); break;
+    default: break;
+  }
+}
+
+QStringList QuickAssemblerEditor::include_files() const { return included_file_paths(context_); }
+
+int32_t QuickAssemblerEditor::address_of_line(int32_t file, int32_t line) const {
+  return context_.assembler.code_tracking_map.find_address_of_file_line(file, line);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,254 @@
+// The assembler window's editing aids: the find panel, the clipboard commands, comment blocks
+// and Format Code with its options, the marks options, typing, auto save, the recent-files
+// entries and focus with mouse move.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+#include "asmwindows/assembler_window.h"
+#include "asmwindows/find_panel.h"
+#include "asmwindows/format_options_dialog.h"
+#include "dialog_script.h"
+#include "editor_window_test_bed.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "test_files.h"
+
+namespace corvanta {
+
+class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<AssemblerWindow, AsmWindowContext> {
+  Q_OBJECT
+
+ private slots:
+  void init() { reset_bed(); }
+  void cleanup() { close_window(); }
+
+  void focus_with_mouse_move_follows_its_menu() {
+    open_window();
+    QVERIFY(!form_->QuillmoorSci1->focus_on_mouse_move());
+    form_->menufocusmousemove->trigger();
+    QVERIFY(form_->QuillmoorSci1->focus_on_mouse_move());
+    QVERIFY(form_->QuillmoorSci2->focus_on_mouse_move());
+    QVERIFY(form_->menufocusmousemove->isChecked());
+    QCOMPARE(settings_.store().get_setting_num("Focus With MouseMove New - Assembler", -1), 1);
+  }
+
+  void mark_options_clear_the_marks_they_disable() {
+    open_window();
+    form_->QuillmoorSci1->set_text("a\r\nb\r\nc");
+    form_->QuillmoorSci1->toggle_bookmark(1);
+    form_->QuillmoorSci1->toggle_breakpoint(2);
+    form_->menubookenable->trigger();
+    QCOMPARE(form_->QuillmoorSci1->bookmark_lines(), QString());
+    QCOMPARE(form_->QuillmoorSci1->breakpoint_lines(), QString(",2"));
+    QVERIFY(!form_->menubookmarks->isEnabled());
+    QCOMPARE(settings_.store().get_setting_num("Assembler Enable Bookmarks", -1), 0);
+    emit form_->QuillmoorSci1->margin_clicked(1, 3);  // bookmarks off: nothing
+    emit form_->QuillmoorSci1->margin_clicked(2, 1);
+    emit form_->QuillmoorSci1->margin_clicked(4, 3);  // middle button: nothing
+    QCOMPARE(form_->QuillmoorSci1->bookmark_lines(), QString());
+    QCOMPARE(form_->QuillmoorSci1->breakpoint_lines(), QString(",1,2"));
+    script_->answer({"ok"});
+    form_->menubookinfo->trigger();
+    QVERIFY(script_->shown.value(0).startsWith("When the bookmarks and/or breakpoints are enabled, left click"));
+    QCOMPARE(script_->shown.value(0).count("\r\n"), 12);
+  }
+
+  void new_line_takes_the_indentation_of_the_line_above() {
+    open_window();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    form_->QuillmoorSci1->set_text("\t  ld a,1");
+    form_->QuillmoorSci1->set_caret(1, 9);
+    form_->QuillmoorSci1->setFocus();
+    QWidget* typing = QApplication::focusWidget();
+    QVERIFY(typing);
+    QTest::keyClick(typing, Qt::Key_Return);
+    QTest::keyClicks(typing, "nop");
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("\t  ld a,1\r\n\t  nop"));
+  }
+
+  void find_and_replace_all_counts() {
+    open_window();
+    form_->QuillmoorSci1->set_text("ld a,1\r\nLD b,2\r\nld_x: ld c,3\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->findtext1->text(), QString("ld"));
+    QCOMPARE(panel->last_find_field, 1);
+    panel->findchk2->click();  // whole words only
+    QCOMPARE(settings_.store().get_setting_num("Find Replace Whole Words Only - Assembler", 0), 1);
+    panel->findtext2->setText("LDX");
+    script_->answer({"ok"});
+    panel->findcmd3->click();
+    QCOMPARE(script_->shown.value(0), QString("3 words replaced."));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("LDX a,1\r\nLDX b,2\r\nld_x: LDX c,3\r\n"));
+
+    panel->findtext1->setText("zz");
+    script_->answer({"ok"});
+    panel->findcmd3->click();
+    QCOMPARE(script_->shown.value(1), QString("0 words replaced."));
+
+    panel->findchk1->click();  // match case; Replace still takes any case as a match
+    panel->findtext1->setText("ldx");
+    panel->findtext2->setText("ld");
+    form_->QuillmoorSci1->goto_line(1);
+    panel->findcmd2->click();
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString("LDX a,1"));  // found nothing exact yet
+    form_->QuillmoorSci1->set_selection(1, 0, 1, 3);
+    panel->findcmd2->click();
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString("ld a,1"));
+
+    panel->findcmd4->click();
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(panel->last_find_field, 0);
+  }
+
+  void enter_in_the_search_field_finds_the_next_match() {
+    open_window();
+    form_->QuillmoorSci1->set_text("nop\r\nld a,1\r\nnop\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    panel->findtext1->setText("ld");
+    QTest::keyClick(panel->findtext1, Qt::Key_Return);
+    QCOMPARE(form_->QuillmoorSci1->selected_text(), QString("ld"));
+  }
+
+  void find_panel_is_kept_inside_the_window() {
+    open_window();
+    settings_.store().save_setting_num("Find Replace X - Assembler", 100000);
+    settings_.store().save_setting_num("Find Replace Y - Assembler", -20);
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    QCOMPARE(panel->x(), panel->parentWidget()->width() - panel->width());
+    QCOMPARE(panel->y(), -20);
+  }
+
+  void clipboard_commands_act_on_the_field_that_had_the_focus() {
+    open_window();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    form_->QuillmoorSci1->set_text("ld a,1");
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    panel->findtext2->setFocus();
+    QCOMPARE(panel->last_find_field, 2);
+    QApplication::clipboard()->setText("xy");
+    form_->menupaste->trigger();
+    QCOMPARE(panel->findtext2->text(), QString("xy"));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("ld a,1"));
+    form_->menuundo->trigger();  // the editor has no focus: nothing happens
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("ld a,1"));
+
+    form_->QuillmoorSci1->setFocus();
+    form_->QuillmoorSci1->set_selection(1, 0, 1, 2);
+    form_->menucut->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), QString(" a,1"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("ld"));
+    QCOMPARE(panel->findtext2->text(), QString("xy"));
+  }
+
+  void comment_and_format_code_commands() {
+    open_window();
+    form_->QuillmoorSci1->set_text("ld a,1\r\n;nop\r\n\r\nret");
+    form_->QuillmoorSci1->set_selection(1, 2, 3, 0);
+    form_->menucomment->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), QString(";ld a,1\r\n;;nop\r\n\r\nret"));
+    form_->QuillmoorSci1->set_selection(1, 0, 3, 0);
+    form_->menucomment->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("ld a,1\r\n;nop\r\n\r\nret"));
+
+    form_->QuillmoorSci1->set_text(" ld a , 1\r\nmsg db 'a  b'");
+    form_->menuformat->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("\tld a ,1\r\nmsg\tdb 'a  b'"));
+  }
+
+  void format_options_dialog_stores_values_in_range() {
+    FormatOptionsDialog dialog(settings_.store(), dialogs_);
+    script_->answer({"2.5"});
+    dialog.label_val_click(kLabelTabs);
+    QCOMPARE(settings_.store().get_setting_num("Assembler Format Code - Label Tabs", -1), 2);
+    QCOMPARE(dialog.Label_val[kLabelTabs]->text(), QString("2"));
+    script_->answer({"5"});
+    dialog.label_val_click(kArgumentTabs);
+    QCOMPARE(settings_.store().get_setting_num("Assembler Format Code - Argument Tabs", -1), 0);
+    QVERIFY(!dialog.lab_message->isHidden());
+    script_->answer({"abc"});
+    dialog.label_val_click(kCommentStartColumn);
+    QCOMPARE(settings_.store().get_setting_num("Assembler Format Code - Comment Start Column", -1), 0);
+    QTRY_VERIFY(dialog.lab_message->isHidden());  // after five ticks of 200 ms
+    dialog.command2_click();
+    QCOMPARE(dialog.Label_val[kCommentStartColumn]->text(), QString("30"));
+    QCOMPARE(dialog.Label_val[kLabelTabs]->text(), QString("1"));
+  }
+
+  void auto_save_writes_rotating_utf8_copies_beside_the_source() {
+    write_file(path("prog.asm"), "\tnop\r\n");
+    settings_.store().save_setting("Auto Start Asm File", path("prog.asm"));
+    settings_.store().save_setting_num("Assembler Auto Save Interval", 3);
+    settings_.store().save_setting_num("Assembler Auto Save Copies", 2);
+    open_window();
+    QVERIFY(form_->autosavetimer->isActive());
+    QCOMPARE(form_->autosavetimer->interval(), 15000);
+    form_->QuillmoorSci1->set_text(QString::fromUtf16(u"\tdb \"\u00E9\"\r\n"));
+    const auto ticks = [this](int n) {
+      for (int i = 0; i < n; ++i) QMetaObject::invokeMethod(form_->autosavetimer, "timeout");
+    };
+    ticks(11);
+    QVERIFY(!QFile::exists(path("autosave/prog.autosave1.asm")));
+    ticks(1);
+    QCOMPARE(read_file(path("autosave/prog.autosave1.asm")), QByteArray("\tdb \"\xC3\xA9\"\r\n"));
+    ticks(24);
+    QVERIFY(QFile::exists(path("autosave/prog.autosave2.asm")));
+    QVERIFY(!QFile::exists(path("autosave/prog.autosave3.asm")));
+    QCOMPARE(read_file(path("prog.asm")), QByteArray("\tnop\r\n"));
+
+    script_->answer({});
+    form_->menuautosave->trigger();  // off
+    QVERIFY(!form_->autosavetimer->isActive());
+    script_->answer({"4.5", "11", "ok"});
+    form_->menuautosave->trigger();  // on again: two questions
+    QCOMPARE(form_->autosave.autosave_minutes, 4);
+    QCOMPARE(form_->autosave.autosave_copies, 2);
+    QCOMPARE(script_->shown.value(2), QString("Allowed range 1-10. Value unchanged..."));
+  }
+
+  void recent_files_menu_lists_and_reopens() {
+    write_file(path("a.asm"), "\tnop\r\n");
+    write_file(path("b.asm"), "\tret\r\n");
+    open_window();
+    QCOMPARE(form_->menurecent[0]->text(), QString("<empty>"));
+    QVERIFY(!form_->menurecent[0]->isEnabled());
+    for (const char* name : {"a.asm", "b.asm"}) {
+      open_answer = path(name);
+      form_->menuopen->trigger();
+    }
+    QCOMPARE(form_->menurecent[0]->text(), "&1: " + path("b.asm"));
+    QCOMPARE(form_->menurecent[1]->text(), "&2: " + path("a.asm"));
+    form_->menurecent[1]->trigger();
+    QCOMPARE(form_->windowTitle(), QString("Assembler - a.asm"));
+    QCOMPARE(form_->menurecent[0]->text(), "&1: " + path("a.asm"));
+
+    QVERIFY(QFile::remove(path("b.asm")));
+    script_->answer({"ok"});
+    form_->menurecent[1]->trigger();
+    QVERIFY(script_->shown.value(0).startsWith("The file with the path:"));
+    QVERIFY(!form_->menurecent[1]->isVisible());
+
+    form_->menushowrecent->trigger();  // off: the list is erased
+    QCOMPARE(settings_.store().get_setting("Recent Files - Assembler - 1", "?"), QString());
+    QCOMPARE(form_->menurecent[0]->text(), QString("<empty>"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::AssemblerWindowEditingTest)
+#include "assembler_window_editing_test.moc"

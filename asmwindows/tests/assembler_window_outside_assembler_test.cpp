@@ -1,0 +1,179 @@
+// The outside assembler commands against a fake assembler: a shell script the test writes,
+// which leaves a listing and object, an error listing, nothing at all, or sleeps past the
+// time-out, and always records its arguments and working folder.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+#include "asm_window_test_bed.h"
+#include "asmwindows/assembler_window.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+
+namespace corvanta {
+
+namespace {
+
+// Shell lines after the fake has worked out base (the source path without ".asm").
+const char* const kRecordCall =
+    "#!/bin/sh\n"
+    "for last; do :; done\n"
+    "base=\"${last%.asm}\"\n"
+    "pwd > \"$base.cwd\"\n"
+    "for a; do echo \"$a\"; done > \"$base.args\"\n";
+
+const char* const kSuccess =
+    "printf '0001   0000 3E 05       ld a,5\\r\\ntasm: Number of errors = 0\\r\\n' > \"$base.lst\"\n"
+    "printf '\\076\\005' > \"$base.obj\"\n";
+const char* const kErrors =
+    "printf '0001   0000 3E 05       ld a,5\\r\\ndemo.asm line 0002: unknown token\\r\\n"
+    "tasm: Number of errors = 1\\r\\n' > \"$base.lst\"\n"
+    "printf '\\076\\005' > \"$base.obj\"\n";
+const char* const kCountNoNumber =
+    "printf '0001   0000 3E 05       ld a,5\\r\\ndemo.asm line 1e99: unknown token\\r\\n"
+    "demo.asm line 0002: unknown token\\r\\ntasm: Number of errors = 1e99\\r\\n' > \"$base.lst\"\n"
+    "printf '\\076\\005' > \"$base.obj\"\n";
+const char* const kNoOutput = "exit 0\n";
+const char* const kSleeps = "sleep 5\n";
+
+QByteArray read_file(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class AssemblerWindowOutsideAssemblerTest : public QObject {
+  Q_OBJECT
+  AsmWindowTestBed bed_;
+  std::unique_ptr<QTemporaryDir> root_;
+  QString source_folder_;  // with a blank in its name
+  QPointer<AssemblerWindow> form_;
+
+  void install_fake(const char* behaviour) {
+    const QString script = root_->filePath("tools/fake-asm");
+    QDir(root_->path()).mkpath("tools");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kRecordCall) + behaviour);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    bed_.settings.store().save_setting("TASM Path", script);
+  }
+
+  void open_source() {
+    QDir(root_->path()).mkpath("my src");
+    source_folder_ = root_->filePath("my src") + "/";
+    QFile source(source_folder_ + "demo.asm");
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("\tld a,5\r\n\tfoo\r\n");
+    source.close();
+    bed_.settings.store().save_setting("Auto Start Asm File", source_folder_ + "demo.asm");
+    form_ = new AssemblerWindow(*bed_.context);
+    form_->Form_Load();
+  }
+
+ private slots:
+  void init() {
+    bed_.reset();
+    root_ = std::make_unique<QTemporaryDir>();
+  }
+
+  void cleanup() {
+    if (!form_) return;
+    form_->QuillmoorSci1->clear();
+    form_->close();
+    delete form_;
+  }
+
+  void success_loads_the_object_and_tracks_from_its_listing() {
+    install_fake(kSuccess);
+    open_source();
+    form_->menutasmload->trigger();
+    QCOMPARE(bed_.messages, QStringList());
+    QCOMPARE(read_file(source_folder_ + "demo.args"),
+             QByteArray("-80\n-b\n") + (source_folder_ + "demo.asm").toUtf8() + "\n");
+    QCOMPARE(QString::fromUtf8(read_file(source_folder_ + "demo.cwd")).trimmed(), root_->filePath("tools"));
+    QCOMPARE(bed_.simulator.loaded_path, source_folder_ + "demo.obj");
+    QCOMPARE(bed_.simulator.memory[0], uint8_t(0x3E));
+    QVERIFY(form_->QuillmoorSci2->text().contains("tasm: Number of errors = 0"));
+    const CodeTrackingMap& map = bed_.context->assembler.code_tracking_map;
+    QCOMPARE(map.track_line[0], 1);
+    QCOMPARE(map.asm_tracking_active, 1);
+    QCOMPARE(read_file(source_folder_ + "demo.asm"), QByteArray("\tld a,5\r\n\tfoo\r\n"));
+  }
+
+  // A count that is no whole number ("1e99") fails the run as errors do, under its own message;
+  // only the error lines with a line number are marked.
+  void errors_are_counted_marked_and_the_outputs_removed_data() {
+    QTest::addColumn<QByteArray>("behaviour");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("listing_line");
+    QTest::newRow("counted") << QByteArray(kErrors)
+                             << "Assembly was not successful.\r\nYour assembler source contains 1 errors." << 2;
+    QTest::newRow("count no number")
+        << QByteArray(kCountNoNumber)
+        << "Assembly was not successful.\r\nThe TASM listing does not end with a valid number of errors." << 3;
+  }
+
+  void errors_are_counted_marked_and_the_outputs_removed() {
+    QFETCH(QByteArray, behaviour);
+    QFETCH(QString, message);
+    QFETCH(int, listing_line);
+    install_fake(behaviour.constData());
+    open_source();
+    bed_.answer_messages();
+    form_->menutasmload->trigger();
+    QCOMPARE(bed_.messages, QStringList{message});
+    QVERIFY(!QFile::exists(source_folder_ + "demo.lst"));
+    QVERIFY(!QFile::exists(source_folder_ + "demo.obj"));
+    QCOMPARE(form_->QuillmoorSci1->error_lines(), std::vector<int>{2});
+    QCOMPARE(form_->QuillmoorSci2->error_lines(), std::vector<int>{listing_line});
+    QVERIFY(bed_.simulator.loaded_path.isEmpty());
+  }
+
+  void missing_outputs_are_reported() {
+    install_fake(kNoOutput);
+    open_source();
+    bed_.answer_messages();
+    form_->menutasm->trigger();
+    QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nTASM failed to generate the expected "
+                                        "files:\r\ndemo.lst and demo.obj"});
+    QCOMPARE(bed_.context->assembler.code_tracking_map.track_valid, 0);
+  }
+
+  void a_process_past_its_time_out_is_stopped() {
+    install_fake(kSleeps);
+    bed_.settings.store().save_setting_num("TASM time-out (unit 100ms)", 3);
+    open_source();
+    bed_.answer_messages();
+    QElapsedTimer clock;
+    clock.start();
+    form_->menutasm->trigger();
+    QVERIFY(clock.elapsed() < 4000);
+    QCOMPARE(bed_.messages, QStringList{"Error: Time-out while waiting TASM to complete the process."});
+    QVERIFY(form_->menuassemble->isEnabled());
+  }
+
+  void a_missing_program_is_asked_for_once() {
+    open_source();
+    form_->choose_tasm_path = [](const QString&, const QString&) { return QString("/no/such/assembler"); };
+    bed_.answer_messages();
+    form_->menutasm->trigger();
+    QCOMPARE(bed_.messages, QStringList{"The file does not exist."});
+    install_fake(kSuccess);
+    const QString fake = bed_.settings.store().get_setting("TASM Path", "");
+    bed_.settings.store().save_setting("TASM Path", "");
+    form_->choose_tasm_path = [fake](const QString&, const QString&) { return fake; };
+    form_->menutasm->trigger();
+    QCOMPARE(bed_.settings.store().get_setting("TASM Path", ""), fake);
+    QVERIFY(QFile::exists(source_folder_ + "demo.lst"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::AssemblerWindowOutsideAssemblerTest)
+#include "assembler_window_outside_assembler_test.moc"

@@ -1,0 +1,252 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include "asm_window_test_bed.h"
+#include "asmwindows/find_panel.h"
+#include "asmwindows/quick_assembler_editor.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/window_manager.h"
+#include "marker_probe.h"
+#include "services/tests/pdf_probe.h"
+
+namespace corvanta {
+
+class QuickAssemblerEditorTest : public QObject {
+  Q_OBJECT
+  AsmWindowTestBed bed_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  QPointer<QuickAssemblerEditor> form_;
+
+  QString file(const QString& name, const QByteArray& text = "\tnop\r\n\tret\r\n") {
+    const QString path = folder_->filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(text);
+    return path;
+  }
+
+  void right_click_tab(int i) { QTest::mousePress(form_->tablab_name[i - 1], Qt::RightButton); }
+
+ private slots:
+  void init() {
+    bed_.reset();
+    folder_ = std::make_unique<QTemporaryDir>();
+    form_ = new QuickAssemblerEditor(*bed_.context, [] { return 2; });
+    form_->Form_Load();
+  }
+
+  void cleanup() {
+    if (!form_) return;
+    for (int32_t i = 1; i <= form_->tabs.count(); ++i) form_->tabs.tab(i).modified = false;
+    form_->QuillmoorSci1->clear();
+    form_->close();
+    delete form_;
+  }
+
+  void starts_with_one_untitled_tab_and_registers_itself() {
+    QVERIFY(window_registry().is_open(68));
+    QCOMPARE(form_->tabs.count(), 1);
+    QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - <untitled1>"));
+  }
+
+  void print_needs_a_saved_file_and_a_text() {
+    bed_.answer_messages();
+    form_->menuprint->trigger();
+    form_->prikazifajl(file("empty.asm", ""), 0, 0);
+    form_->menuprint->trigger();
+    QCOMPARE(bed_.messages, QStringList({"Please save the file first.", "The editor is empty."}));
+    QCOMPARE(form_->menuprint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  }
+
+  void print_is_titled_with_the_tab_name() {
+    if (!pdf_tools_installed()) QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    form_->prikazifajl(file("lib.asm"), 0, 0);
+    const QString pdf = folder_->filePath("lib.pdf");
+    answer_print_dialog_with_pdf(pdf);
+    form_->menuprint->trigger();
+    print_context().show_print_dialog = nullptr;
+    QVERIFY(QRegularExpression("Page 1 +lib\\.asm").match(pdf_text(pdf)).hasMatch());
+  }
+
+  void the_wheel_hook_follows_the_active_window() {
+    form_->activateWindow();
+    QTRY_VERIFY(form_->isActiveWindow());
+    QCOMPARE(mouse_wheel_hook().hooked_form.data(), static_cast<QWidget*>(form_.data()));
+  }
+
+  // With the focus in the find panel, Undo leaves the editor alone and Paste goes to the field.
+  void edit_commands_follow_the_focus() {
+    form_->QuillmoorSci1->set_text("abc");
+    form_->QuillmoorSci1->insert_text("x");
+    const QString typed = form_->QuillmoorSci1->text();
+    form_->activateWindow();
+    form_->findbox->show_find_panel();
+    form_->findbox->findtext1->setFocus();
+    QTRY_VERIFY(form_->findbox->findtext1->hasFocus());
+    form_->findbox->last_find_field = 1;
+    form_->findbox->findtext1->clear();
+    QApplication::clipboard()->setText("pasted");
+    form_->menuundo->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), typed);
+    form_->menupaste->trigger();
+    QCOMPARE(form_->findbox->findtext1->text(), QString("pasted"));
+    QCOMPARE(form_->QuillmoorSci1->text(), typed);
+  }
+
+  void opens_centred_when_positions_are_not_saved() {
+    form_->close();
+    delete form_;
+    bed_.settings.store().save_setting("Save Positions", "OFF");
+    bed_.settings.store().save_setting("Window68 Left", "0");
+    bed_.settings.store().save_setting("Window68 Top", "0");
+    form_ = new QuickAssemblerEditor(*bed_.context, [] { return 2; });
+    form_->Form_Load();
+    const QPoint centre = form_->screen()->availableGeometry().center();
+    QVERIFY((form_->geometry().center() - centre).manhattanLength() <= 2);
+  }
+
+  void an_open_file_keeps_its_tab() {
+    const QString path = file("lib.asm");
+    form_->prikazifajl(path, 0, 0);
+    QCOMPARE(form_->tabs.count(), 1);  // the empty untitled tab is taken over
+    QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
+    form_->QuillmoorSci1->set_text("edited");
+    form_->menunew->trigger();
+    QCOMPARE(form_->tabs.count(), 2);
+    form_->prikazifajl(folder_->path() + "/./lib.asm", 2, 1);
+    QCOMPARE(form_->current_tab, 1);
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("edited"));  // not loaded again
+  }
+
+  void typed_text_in_an_untitled_tab_is_never_replaced() {
+    form_->QuillmoorSci1->set_text("my notes");
+    form_->prikazifajl(file("lib.asm"), 0, 0);
+    QCOMPARE(form_->tabs.count(), 2);
+    QCOMPARE(form_->tabs.tab(1).text, QString("my notes"));
+    QCOMPARE(form_->tabs.tab(2).name, QString("lib.asm"));
+  }
+
+  void with_twenty_tabs_an_open_stops_after_the_notice() {
+    while (form_->tabs.count() < QuickEditorTabs::kMaxTabs) form_->menunew->trigger();
+    form_->QuillmoorSci1->set_text("tab twenty");
+    bed_.answer_messages();
+    form_->prikazifajl(file("lib.asm"), 3, 2);
+    QCOMPARE(bed_.messages, QStringList{"Max number of tabs reached (20)."});
+    QCOMPARE(form_->tabs.count(), 20);
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("tab twenty"));
+    QCOMPARE(form_->tabs.find_tab(folder_->path() + "/", "lib.asm"), 0);
+  }
+
+  void closing_tabs_moves_to_the_next_and_renumbers_new_ones() {
+    form_->menunew->trigger();
+    form_->menunew->trigger();
+    QCOMPARE(form_->tabs.count(), 3);
+    right_click_tab(1);
+    QCOMPARE(form_->tabs.count(), 2);
+    QCOMPARE(form_->tabs.tab(form_->current_tab).name, QString("<untitled2>"));
+    right_click_tab(2);  // the last: the one before becomes current
+    QCOMPARE(form_->tabs.tab(form_->current_tab).name, QString("<untitled2>"));
+    right_click_tab(1);
+    QCOMPARE(form_->tabs.count(), 1);
+    QCOMPARE(form_->tabs.tab(1).name, QString("<untitled1>"));
+  }
+
+  void marking_modes() {
+    const QString path = file("lib.asm", "a\r\nb\r\nc\r\nd\r\n");
+    EditorControl* editor = form_->QuillmoorSci1;
+    form_->prikazifajl(path, 2, 2);
+    QCOMPARE(marked_line(editor, kPcMarker), 2);
+    form_->prikazifajl(path, 3, 3);
+    QCOMPARE(marked_line(editor, kNextMarker), 3);
+    form_->prikazifajl(path, 4, 4);
+    QCOMPARE(marked_line(editor, kBreakMarker), 4);
+    form_->clear_break_mark();
+    QCOMPARE(marked_line(editor, kBreakMarker), 0);
+    form_->prikazifajl(path, 1, 0);
+    QCOMPARE(editor->error_lines(), std::vector<int>{1});
+    for (int mode : {5, -1}) form_->prikazifajl(path, 2, mode);
+    QCOMPARE(editor->error_lines(), std::vector<int>{1});
+    form_->prikazifajl(folder_->filePath("missing.asm"), 2, 2);
+    QCOMPARE(form_->tabs.count(), 1);
+  }
+
+  void format_and_comment_work_on_the_current_tab() {
+    EditorControl* editor = form_->QuillmoorSci1;
+    editor->set_text("loop  ld a , (hl)\r\n   ret");
+    form_->menuformat->trigger();
+    QCOMPARE(editor->text(), QString("loop\tld a ,(hl)\r\n\tret"));
+    editor->set_caret(2, 0);
+    form_->menucomment->trigger();
+    QCOMPARE(editor->line_text(2), QString("\t;ret"));
+  }
+
+  void opened_files_enter_its_own_recent_list() {
+    const QString lib = file("lib.asm");
+    form_->prikazifajl(lib, 0, 0);
+    form_->prikazifajl(file("io.asm"), 0, 0);
+    QCOMPARE(bed_.settings.store().get_setting("Recent Files - Assembler 2 - 1", ""), folder_->path() + "/io.asm");
+    QCOMPARE(bed_.settings.store().get_setting("Recent Files - Assembler - 1", ""), QString());
+    QVERIFY(form_->recent_menu.entries[1]->text().endsWith("lib.asm"));
+    form_->recent_menu.entries[1]->trigger();
+    QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
+    QCOMPARE(form_->tabs.count(), 2);
+  }
+
+  void always_on_top_is_remembered() {
+    QVERIFY(!form_->Check1->isChecked());
+    form_->menualwaysontop->trigger();
+    QVERIFY(form_->Check1->isChecked());
+    QVERIFY(form_->menualwaysontop->isChecked());
+    QVERIFY(form_->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(bed_.settings.store().get_setting("On Top 68", ""), QString("1"));
+    form_->Check1->click();
+    QVERIFY(!form_->menualwaysontop->isChecked());
+    QCOMPARE(bed_.settings.store().get_setting("On Top 68", ""), QString("0"));
+  }
+
+  void find_panel_keeps_settings_of_its_own() {
+    form_->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    QVERIFY(form_->findbox->isVisible());
+    form_->findbox->findchk1->click();
+    QCOMPARE(bed_.settings.store().get_setting_num("Find Replace Match Case - Assembler 2", 0), 1);
+    QCOMPARE(bed_.settings.store().get_setting_num("Find Replace Match Case - Assembler", 0), 0);
+  }
+
+  void breakpoints_only_in_files_of_the_last_assembly() {
+    form_->prikazifajl(file("lib.asm"), 0, 0);
+    bed_.answer_messages();
+    emit form_->QuillmoorSci1->margin_clicked(2, 1);
+    QCOMPARE(bed_.messages.size(), 1);
+    QVERIFY(bed_.messages[0].startsWith("Breakpoints can be used here only with the files that are included"));
+    QVERIFY(form_->QuillmoorSci1->breakpoint_list().empty());
+
+    bed_.context->assembler.asm_line_table.asm_include_files = {std::filesystem::path(),
+                                                                (folder_->path() + "/LIB.asm").toStdString()};
+    TrackingMap& map = bed_.context->assembler.code_tracking_map;
+    map.init();
+    map.set(0x0200, 1, 2, 9);
+    emit form_->QuillmoorSci1->margin_clicked(2, 1);
+    QCOMPARE(form_->QuillmoorSci1->breakpoint_list(), std::vector<int>{1});
+    QCOMPARE(bed_.context->qasm_breakpoints.entries().size(), size_t(1));
+    QCOMPARE(bed_.context->qasm_breakpoints.entries()[0].address, 0x0200);
+    form_->menubreakclear->trigger();
+    QVERIFY(bed_.context->qasm_breakpoints.entries().empty());
+    emit form_->QuillmoorSci1->margin_clicked(2, 2);
+    form_->close();  // closing empties the list
+    QVERIFY(bed_.context->qasm_breakpoints.entries().empty());
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::QuickAssemblerEditorTest)
+#include "quick_assembler_editor_test.moc"

@@ -1,0 +1,247 @@
+// Compile, Compile and Assemble, and Compile, Assemble and Load: the source is saved, compiled
+// to <name>.asm, assembled quietly to the listing and object files and loaded through the main
+// window. A <name>.asm that the compiler did not write is replaced only after a Yes. One command
+// runs at a time; while it runs, menus, buttons and the re-run timer start nothing and the
+// window does not close. Open Assembler Editor shows the compiled file in the assembler window,
+// unless that window holds unsaved edits.
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include "asmwindows/simulator_link.h"
+#include "asmwindows/source_names.h"
+#include "assembler/error_list.h"
+#include "basic_compiler_window.h"
+#include "basic_names.h"
+#include "compiled_asm_file.h"
+#include "compiler/compile_driver.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
+
+namespace corvanta {
+
+namespace {
+
+// Holds the busy flag for the length of one command.
+class BusyScope {
+ public:
+  explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyScope() { flag_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+constexpr char kHelpToImprove[] =
+    "Help To Improve!\r\n(this is one-time message...)\r\n\r\n"
+    "Corvanta is a live product.\r\n"
+    "You are invited to report any obvious problems/bugs/oversights that you notice during your "
+    "work with the compiler for the prompt review and resolution.\r\n"
+    "If possible, please use the Bug Report Interface for that purpose, because in that way your "
+    "basic source will be included in the report, and you just need to add a short and precise "
+    "description of the problem you encountered.\r\n\r\nThank you!\r\n";
+
+}  // namespace
+
+void BasicCompilerWindow::menucompile_Click() {
+  if (busy_) return;
+  BusyScope busy(busy_);
+  text_warnings->hide();
+  if (context_.store.get_setting_num("Help To Improve Message", 0) == 0) {
+    my_msgbox(kHelpToImprove, 64, "", context_.dialogs);
+    context_.store.save_setting_num("Help To Improve Message", 1);
+  }
+  if (!compile_common()) return;
+  compilestatus_hide();
+  if (compile_succeeded_) {
+    const QString base = basic_base_name(file_name());
+    if (context_.hand_over_compiled_asm)
+      context_.hand_over_compiled_asm(folder() + base + ".asm", auto_select_compiled_asm == 1);
+    enable_compiler_menus();
+    notify(compile_result_);
+  } else {
+    mark_compile_error_line();
+    enable_compiler_menus();
+  }
+}
+
+void BasicCompilerWindow::menucompileassemble_Click() {
+  if (busy_) return;
+  BusyScope busy(busy_);
+  text_warnings->hide();
+  const int32_t errors = compile_and_assemble();
+  if (errors != 0) return;
+  enable_compiler_menus();
+  notify(assembled_report(compile_result_, folder(), basic_base_name(file_name()), outputs_));
+}
+
+void BasicCompilerWindow::menucompileassembleload_Click() {
+  if (busy_) return;
+  SimulatorLink* simulator = context_.simulator;
+  if (!simulator) return;
+  BusyScope busy(busy_);
+  text_warnings->hide();
+  if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 && simulator->sim_running()) {
+    simulator->menustop_Click();
+    Timer1->start(200);
+    return;
+  }
+  if (compile_and_assemble() != 0) return;
+  if (simulator->sim_running()) {
+    simulator->msg_stop_sim();
+    enable_compiler_menus();
+    compilestatus_hide();
+    return;
+  }
+  const QString base = basic_base_name(file_name());
+  compilestatus_msg("Loading OBJ file...");
+  simulator->load_assembled_program(folder() + base + ".obj");
+  compilestatus_hide();
+  while (simulator->program_loading() || context_.dialogs.info_popup_open == 1) {
+    if (simulator->main_window_closing()) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  enable_compiler_menus();
+  notify(assembled_report(compile_result_, folder(), base, outputs_) + "\r\n" +
+         loaded_size_text(simulator->program_size()));
+}
+
+void BasicCompilerWindow::menuassembler_Click() {
+  if (busy_ || !context_.open_assembler_editor) return;
+  QString asm_path;
+  if (!untitled() && auto_select_compiled_asm == 1) asm_path = folder() + basic_base_name(file_name()) + ".asm";
+  context_.open_assembler_editor(asm_path);
+}
+
+bool BasicCompilerWindow::compile_common() {
+  if (QuillmoorSci1->empty()) {
+    notify("The editor is empty.");
+    return false;
+  }
+  if (untitled()) menusaveas_Click();
+  if (untitled()) return false;
+  // The compiled program goes to <name>.asm; an assembly source of the user's by that name is
+  // kept unless the user agrees, and then nothing of this build is written.
+  const QString asm_path = folder() + basic_base_name(file_name()) + ".asm";
+  if (holds_users_assembly(asm_path) &&
+      !ask_yes(replace_users_assembly_question(asm_path, file_name()), "", context_.dialogs))
+    return false;
+  disable_compiler_menus();
+  if (!save_source(source_path_)) {
+    enable_compiler_menus();
+    return false;
+  }
+  // The assembler and the dialogs work in the source's own folder.
+  context_.folders.last_path_2 = folder();
+  context_.store.save_setting("Last Path 2", folder());
+  compile_result_.clear();
+  compile_succeeded_ = false;
+  compilestatus_show();
+  const QByteArray source = QuillmoorSci1->text().toUtf8();
+  const CompileResult result =
+      compile_basic_guarded(*compile_, folder().toStdString(), file_name().toStdString(), source.toStdString());
+  compile_succeeded_ = result.succeeded;
+  compile_result_ = QString::fromStdString(result.report);
+  QCoreApplication::processEvents();
+  refresh_source_explorer();
+  return true;
+}
+
+int32_t BasicCompilerWindow::compile_and_assemble() {
+  if (!compile_common()) return -1;
+  // Not error_line alone: a failed write of <name>.asm names no line, and the earlier file of
+  // that name must not be assembled and loaded as if it were this program.
+  if (!compile_succeeded_) {
+    mark_compile_error_line();
+    enable_compiler_menus();
+    compilestatus_hide();
+    return -1;
+  }
+  const QString base = basic_base_name(file_name());
+  compilestatus_msg("Assembling...");
+  const int32_t errors = assemble_compiler_output(base);
+  if (context_.hand_over_compiled_asm)
+    context_.hand_over_compiled_asm(folder() + base + ".asm", auto_select_compiled_asm == 1);
+  if (errors != 0) {
+    compilestatus_hide();
+    my_msgbox("Assembly was not successful.\r\nGenerated assembler source contains " + QString::number(errors) +
+                  " errors.\r\n\r\n" +
+                  QString::fromStdString(assembler_error_list_text(context_.assembler.asm_error_list)),
+              64, "", context_.dialogs);
+    enable_compiler_menus();
+    return errors;
+  }
+  compilestatus_hide();
+  return 0;
+}
+
+int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
+  SettingsStore& store = context_.store;
+  outputs_.generate_hex = store.get_setting("Generate HEX File Also", "ON") == "ON";
+  outputs_.obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0) == 1;
+  outputs_.obj_copy_ext = store.get_setting("Generate OBJ File Copy Extension", "bin");
+  const QStringList outputs =
+      assembler_output_names(base, outputs_.generate_hex, outputs_.obj_copy_on, outputs_.obj_copy_ext);
+  const auto delete_outputs = [this, &outputs] {
+    for (const QString& name : outputs) {
+      if (!safe_dir(folder() + name).isEmpty()) delete_file(folder() + name);
+    }
+  };
+  delete_outputs();
+  int32_t mode = kQuietMode;
+  context_.assembler.assemble_file_guarded((base + ".asm").toStdString(), mode);
+  if (mode != 0) delete_outputs();
+  return mode;
+}
+
+void BasicCompilerWindow::mark_compile_error_line() {
+  const int32_t line = compile_->error_line;
+  const int32_t main_lines = compile_->include_line_ends.front();
+  // An error inside an included text has been shown in that file's editor.
+  if (line == 0 || (main_lines > 0 && line > main_lines)) return;
+  QuillmoorSci1->mark_error_line(line);
+  QuillmoorSci1->center_line(line);
+}
+
+void BasicCompilerWindow::compilestatus_show() {
+  if (show_compile_progress == 0) return;
+  const QRect editor = QuillmoorSci1->geometry();
+  const QPoint top_left = QuillmoorSci1->parentWidget()->mapTo(this, editor.topLeft());
+  compilestatus->move(top_left.x() + (editor.width() - compilestatus->width()) / 2,
+                      top_left.y() + editor.height() * 3 / 4 - compilestatus->height() / 2);
+  compilestatustxt->clear();
+  compilestatusbar->setValue(0);
+  compilestatus->show();
+  compilestatus->raise();
+  QCoreApplication::processEvents();
+  compilestatus_msg("Compiling in progress...   0%");
+}
+
+void BasicCompilerWindow::compilestatus_msg(const QString& text) {
+  if (show_compile_progress == 0) return;
+  compilestatustxt->setText(text);
+  const qsizetype blanks = text.indexOf("   ");
+  if (blanks >= 0) compilestatusbar->setValue(text.mid(blanks + 3).chopped(1).toInt());
+  QCoreApplication::processEvents();
+  // Long enough for the text to be read.
+  QThread::msleep(20);
+  if (text == "Compiling in progress...   100%") QThread::msleep(300);
+}
+
+void BasicCompilerWindow::compilestatus_hide() {
+  compilestatus->hide();
+  QCoreApplication::processEvents();
+}
+
+void BasicCompilerWindow::update_warnings_button(bool shown) { text_warnings->setVisible(shown); }
+
+}  // namespace corvanta

@@ -1,0 +1,152 @@
+// The BASIC Compiler window's editing aids: the find panel and the help panel over the editor,
+// bookmarks with their navigation list, the editor's settings and colours, and the reference
+// manual following the keyword at the caret.
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QTimer>
+
+#include "asmwindows/find_panel.h"
+#include "asmwindows/help_panel.h"
+#include "basic_compiler_window.h"
+#include "basic_new_line.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "keyword_help.h"
+#include "services/help_viewer.h"
+#include "source_explorer_panel.h"
+
+namespace corvanta {
+
+void BasicCompilerWindow::build_editing_aids() {
+  findbox = new FindPanel(*QuillmoorSci1, context_.store, context_.dialogs, " - Compiler", centralWidget());
+  hpanelbox = new HelpPanel(QuillmoorSci1, [this] { return dpi_factor(); });
+  connect(hpanelbox, &HelpPanel::navigate, this, [this](int line) { QuillmoorSci1->center_line(line); });
+  autosavetimer = new QTimer(this);
+  connect(autosavetimer, &QTimer::timeout, this, &BasicCompilerWindow::autosavetimer_Timer);
+}
+
+void BasicCompilerWindow::connect_editor_aids() {
+  EditorControl* source = QuillmoorSci1;
+  connect(source, &EditorControl::new_line, this, [this, source] {
+    hpanelbox->hide_help_panel();
+    continue_basic_line(*source);
+  });
+  connect(source, &EditorControl::navigation_clicked, this, &BasicCompilerWindow::navigation_button_click);
+  connect(source, &EditorControl::margin_clicked, this, [this, source](int button, int line) {
+    source->note_marks_column_click(line);
+    if (button == 1 && bookmarks_enabled == 1) source->toggle_bookmark(line);
+  });
+  connect(source, &EditorControl::key_pressed, this, [this](int key, int) {
+    if (key == 33 || key == 34 || key == 38 || key == 40 || help_panel_fast_disappearing())
+      hpanelbox->hide_help_panel();
+    if (key != 8) keyword_help_at_caret({});
+  });
+  connect(source, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
+    hpanelbox->hide_help_panel();
+    if (button == 1) keyword_help_at_caret({});
+  });
+  // The Edit menu is also the editor's context menu.
+  connect(source, &EditorControl::mouse_up, this, [this](int button, int, int, int) {
+    if (button == 2) menu2->popup(QCursor::pos());
+  });
+  connect(source, &EditorControl::word_completed, this, &BasicCompilerWindow::word_completed);
+}
+
+double BasicCompilerWindow::dpi_factor() const { return dpi_factor_of(this); }
+
+void BasicCompilerWindow::settheme() {
+  paint_background(centralWidget(), 0);
+  explorer->highlight_explorer_category();
+  findbox->apply_theme(dpi_factor());
+}
+
+void BasicCompilerWindow::apply_editor_settings() {
+  apply_basic_editor_settings(*QuillmoorSci1, context_.store, dpi_factor());
+  explorer->apply_explorer_grid_colors(dpi_factor());
+  findbox->apply_theme(dpi_factor());
+}
+
+void BasicCompilerWindow::read_option_settings() {
+  SettingsStore& store = context_.store;
+  hpanelbox->help_panel_on = store.get_setting_num("Show Help Panel", 1);
+  hpanelbox->help_panel_mode = store.get_setting_num("Show Help Panel Mode", 1);
+  if (hpanelbox->help_panel_on == 0 || hpanelbox->help_panel_on == 1)
+    menuhpanel->setChecked(hpanelbox->help_panel_on == 1);
+  hpanelbox->hide_help_panel();
+  focus_with_mouse_move = store.get_setting_num("Focus With MouseMove New - Compiler", 0);
+  apply_focus_with_mouse_move();
+  apply_marks_switches();
+  start_autosave();
+  apply_show_recent();
+  show_compile_buttons();
+}
+
+void BasicCompilerWindow::apply_focus_with_mouse_move() {
+  if (focus_with_mouse_move != 0 && focus_with_mouse_move != 1) return;
+  menufocusmousemove->setChecked(focus_with_mouse_move == 1);
+  QuillmoorSci1->set_focus_on_mouse_move(focus_with_mouse_move == 1);
+}
+
+void BasicCompilerWindow::apply_marks_switches() {
+  if (save_marks_in_file == 0 || save_marks_in_file == 1) menubooksave->setChecked(save_marks_in_file == 1);
+  if (bookmarks_enabled == 0 || bookmarks_enabled == 1) {
+    menubookenable->setChecked(bookmarks_enabled == 1);
+    menubookmarks->setEnabled(bookmarks_enabled == 1);
+  }
+  if (bookmarks_enabled == 0) QuillmoorSci1->clear_bookmarks();
+  show_marks_column();
+}
+
+void BasicCompilerWindow::show_marks_column() {
+  const bool marks = bookmarks_enabled == 1 || breakpoints_enabled == 1;
+  QuillmoorSci1->set_marker_margin(marks);
+  QuillmoorSci1->set_navigation_button(marks);
+}
+
+void BasicCompilerWindow::navigation_button_click(int button) { show_marks_list(*hpanelbox, *QuillmoorSci1, button); }
+
+void BasicCompilerWindow::menuhpanel_Click() {
+  menuhpanel->setChecked(hpanelbox->help_panel_on == 0);
+  toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, "Show Help Panel", "Show Help Panel Mode",
+                    [this](const QString& text) { notify(text); });
+}
+
+void BasicCompilerWindow::menubookinfo_Click() {
+  const QString text =
+      "When the bookmarks and/or breakpoints are enabled, "
+      "left click on the marks column will toggle bookmark for the corresponding line, "
+      "and right mouse click on the marks column will toggle breakpoint for the corresponding line.\r\n"
+      "\r\n"
+      "When bookmarks (and/or breakpoints) are enabled, "
+      "the special 'Navigate to bookmarks and breakpoints' button will be displayed "
+      "in the editor bottom right corner.\r\n"
+      "Left click on the B-button will display the list of bookmarks in the Help Panel, "
+      "for easy navigation through the code with a single click. Right mouse click on the B-button "
+      "will display the list of breakpoints.\r\n"
+      "Along with the line number, first 30 characters of the basic code line will be quoted "
+      "in the Help Panel.\r\n"
+      "\r\n"
+      "The breakpoints feature requires the code to be compiled, assembled and loaded into the simulator.\r\n"
+      "Breakpoints can be added or removed even after the basic code compilation.\r\n"
+      "If the basic code has been modified, it needs to be compiled again for the proper operation "
+      "of the breakpoints.\r\n"
+      "When the basic code line marked with a breakpoint has been reached during the code simulation, "
+      "the simulation rate will be switched to Step By Step.\r\n";
+  my_msgbox(text, 64, "", context_.dialogs);
+}
+
+void BasicCompilerWindow::keyword_help_at_caret(const QString& word) {
+  HelpViewer* viewer = help_viewer(false);
+  if (assistant_on != 1 || !viewer || !window_registry().is_open(67)) return;
+  const QString typed = word.isEmpty() ? QuillmoorSci1->word_at_caret() : word;
+  viewer->focuskeyword(keyword_help_topic(typed, QuillmoorSci1->current_line_text()));
+}
+
+}  // namespace corvanta

@@ -1,0 +1,149 @@
+// The BASIC Compiler window's File menu: New, Open, Open ANSI File, Save and Save As, and the
+// reopening of the remembered source. Opening never writes the file; saving replaces it only
+// once the new text is completely written, and a failed or cancelled save stops the command
+// that asked for it.
+#include <QLabel>
+
+#include "asmwindows/help_panel.h"
+#include "basic_compiler_window.h"
+#include "basic_names.h"
+#include "foundation/ansi_file_notice.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/file_helpers.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/file_dialogs.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/message_box.h"
+
+namespace corvanta {
+
+void BasicCompilerWindow::set_file_dialogs() {
+  static const char* const kFilter = "BASIC source files (*.bas);;All files (*)";
+  choose_open_path = [this](const QString& title, const QString& folder) {
+    return ask_open_file(this, title, folder, kFilter);
+  };
+  choose_save_path = [this](const QString& title, const QString& folder) {
+    return ask_save_file(this, title, folder, kFilter);
+  };
+}
+
+bool BasicCompilerWindow::ask_to_save() {
+  if (!QuillmoorSci1->modified()) return true;
+  const int32_t answer =
+      my_msgbox("Basic source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
+  if (answer == 7) return true;
+  if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
+  menusave_Click();
+  return !QuillmoorSci1->modified();
+}
+
+void BasicCompilerWindow::take_path(const QString& path) {
+  source_path_ = path;
+  context_.folders.last_path_2 = folder();
+  context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
+  setWindowTitle("BASIC Compiler - " + path.mid(path.lastIndexOf(u'/') + 1));
+  basic_compiler_breakpoints();
+}
+
+bool BasicCompilerWindow::menunew_Click() {
+  if (busy_) return false;
+  hide_aids();
+  if (!ask_to_save()) return false;
+  setWindowTitle("BASIC Compiler - UNTITLED");
+  source_path_.clear();
+  QuillmoorSci1->clear();
+  QuillmoorSci1->clear_error_marks();
+  context_.store.save_setting("Auto Start Bas File", "");
+  basic_compiler_breakpoints();
+  refresh_source_explorer();
+  return true;
+}
+
+void BasicCompilerWindow::open_basic_file(int mode) {
+  if (busy_) return;
+  hide_aids();
+  if (!ask_to_save()) return;
+  const QString path = choose_open_path("Open BASIC Source File", context_.folders.last_path_2);
+  if (path.isEmpty()) return;
+  load_source(path, mode);
+}
+
+void BasicCompilerWindow::load_source(const QString& path, int mode) {
+  QString error;
+  QuillmoorSci1->clear_error_marks();
+  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
+  if (!loaded) {
+    my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
+    return;
+  }
+  ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
+  take_path(path);
+  apply_marks_switches();
+  context_.store.save_setting("Auto Start Bas File", path);
+  record_recent();
+  apply_breakpoints_switch();
+  refresh_source_explorer();
+}
+
+void BasicCompilerWindow::autostartload() {
+  const QString path = context_.store.get_setting("Auto Start Bas File", "");
+  if (path.isEmpty()) return;
+  if (safe_dir(path).isEmpty()) {
+    context_.store.save_setting("Auto Start Bas File", "");
+    return;
+  }
+  load_source(path, 1);
+}
+
+bool BasicCompilerWindow::save_source(const QString& path) {
+  const QString target_folder = path.left(path.lastIndexOf(u'/') + 1);
+  if (!test_write_last_path2({QString(), target_folder}, message_box_callback(context_.dialogs))) return false;
+  QuillmoorSci1->clear_error_marks();
+  QString error;
+  if (!QuillmoorSci1->save_file(path, save_marks_in_file == 1, &error)) {
+    my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
+    return false;
+  }
+  context_.store.save_setting("Auto Start Bas File", path);
+  return true;
+}
+
+void BasicCompilerWindow::menusave_Click() {
+  hide_aids();
+  if (untitled()) {
+    menusaveas_Click();
+    return;
+  }
+  if (!save_source(source_path_)) return;
+  record_recent();
+  refresh_source_explorer();
+}
+
+void BasicCompilerWindow::menusaveas_Click() {
+  hide_aids();
+  const QString chosen = choose_save_path("Save BASIC Source As", context_.folders.last_path_2);
+  if (chosen.isEmpty()) return;
+  const qsizetype slash = chosen.lastIndexOf(u'/');
+  const QString name = chosen.mid(slash + 1);
+  if (name.startsWith(u'.')) {
+    notify("Bad filename.");
+    return;
+  }
+  const QString path = chosen.left(slash + 1) + basic_save_name(name);
+  if (!safe_dir(path).isEmpty() &&
+      !ask_yes("Do you want to overwrite existing file " + path + "?", "", context_.dialogs)) {
+    return;
+  }
+  if (!save_source(path)) return;
+  take_path(path);
+  show_note(this, "File " + path + " saved.", context_.dialogs);
+  record_recent();
+  refresh_source_explorer();
+}
+
+void BasicCompilerWindow::hide_aids() {
+  text_warnings->hide();
+  hpanelbox->hide_help_panel();
+}
+
+}  // namespace corvanta

@@ -1,0 +1,130 @@
+// The menu bar of the BASIC Compiler window, with the captions and shortcut keys its users
+// know. The Edit menu is also the editor's context menu.
+#include <QAction>
+#include <QMenuBar>
+#include <functional>
+
+#include "asmwindows/find_panel.h"
+#include "asmwindows/menu_items.h"
+#include "asmwindows/source_edit_commands.h"
+#include "basic_compiler_window.h"
+#include "compiler_core/compile_reports.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+
+namespace corvanta {
+
+void BasicCompilerWindow::build_menus() {
+  menu1 = menuBar()->addMenu("&File");
+  menunew = item(menu1, "&New", Qt::CTRL | Qt::Key_N, [this] { menunew_Click(); });
+  menuopen = item(menu1, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_basic_file(1); });
+  menuopenansi = item(menu1, "Open ANSI File", {}, [this] { open_basic_file(2); });
+  menusave = item(menu1, "&Save", Qt::CTRL | Qt::Key_S, [this] { menusave_Click(); });
+  menusaveas = item(menu1, "Save &As", {}, [this] { menusaveas_Click(); });
+  menuprint = item(menu1, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
+  menu1->addSeparator();
+  menuanothereditor = item(menu1, "&Quick Basic Editor", Qt::CTRL | Qt::Key_Q, [this] { menuanothereditor_Click(); });
+  menurecentseparator = menu1->addSeparator();
+  for (int n = 1; n <= kRecentFileCount; ++n) {
+    menurecent[n - 1] = item(menu1, QString(), {}, [this, n] { menurecent_Click(n); });
+  }
+  menurecentclear = item(menu1, "Clear Recent Files List", {}, [this] {
+    recent_files.clear();
+    recent_files.save(context_.store);
+    build_recent_menu();
+  });
+
+  build_edit_menu();
+
+  menu3 = menuBar()->addMenu("&Tools");
+  menucompile = item(menu3, "&Compile", Qt::Key_F7, [this] { menucompile_Click(); });
+  menucompileassemble = item(menu3, "Compile && &Assemble", Qt::Key_F8, [this] { menucompileassemble_Click(); });
+  menucompileassembleload =
+      item(menu3, "Compile && Assemble && &Load", Qt::Key_F9, [this] { menucompileassembleload_Click(); });
+  menu3->addSeparator();
+  menuassembler = item(menu3, "Open Assembler Editor", {}, [this] { menuassembler_Click(); });
+
+  build_options_menu();
+}
+
+void BasicCompilerWindow::build_edit_menu() {
+  menu2 = menuBar()->addMenu("&Edit");
+  build_simulation_items();
+  EditorControl* source = QuillmoorSci1;
+  const BookmarkItems bookmarks = add_bookmark_items(menu2, *source);
+  menubookmarks = bookmarks.submenu, menubooktoggle = bookmarks.toggle, menubookclear = bookmarks.clear;
+  menubookprev = bookmarks.previous, menubooknext = bookmarks.next;
+  build_breakpoints_menu();
+  const SourceEditItems edit = add_source_edit_items(menu2, *source, *findbox);
+  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
+  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
+  menuautocase = item(menu2, "Auto Case Control", {}, [source] { source->apply_auto_case(); });
+  menuautoformat = item(menu2, "Auto Format Text", Qt::Key_F12, [source] { source->auto_format_text(); });
+  menucomment = item(menu2, "Co&mment/Uncomment", {}, [source] { comment_selected_lines(*source, u'\''); });
+}
+
+void BasicCompilerWindow::build_options_menu() {
+  menu4 = menuBar()->addMenu("&Options");
+  menurefman = item(menu4, "BASIC Compiler Reference Manual", Qt::Key_F1, [this] { menurefman_Click(); });
+  menu4->addSeparator();
+  menuuservar =
+      item(menu4, "User Variables", {}, [this] { show_report("User Variables", user_variables_table(*compile_)); });
+  menuinstusage = item(menu4, "Instructions Usage Statistics", {},
+                       [this] { show_report("Instructions Usage Statistics", instruction_usage_table(*compile_)); });
+  menu4->addSeparator();
+  // Each switch turns its check mark over and stores what the mark now says.
+  const auto toggle = [this](const char* caption, const char* setting, int32_t& field,
+                             std::function<void()> then = {}) {
+    QAction* action = menu4->addAction(caption);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, setting, &field, then](bool checked) {
+      field = checked ? 1 : 0;
+      context_.store.save_setting_num(setting, field);
+      if (then) then();
+    });
+    return action;
+  };
+  menuwarnings = toggle("Show Warnings", "Show Warnings", show_warnings,
+                        [this] { update_warnings_button(!compile_->warnings_text.empty() && show_warnings == 1); });
+  menudonotcomp = toggle("Do Not Compile Unused Code", "Do Not Compile Unused", do_not_compile_unused);
+  menuinitvar = toggle("Initialize Variables On Declaration", "Initialize Variables", initialize_variables);
+  menuoptimvar = toggle("Optimize Variables Declaration", "Optimize Variables", optimize_variables);
+  menudynamic =
+      toggle("Dynamic Temporary Variables Management", "Dynamic Temporary Variables Management", dynamic_temp_vars);
+  menuassistant = toggle("Reference Manual Assistant", "Assistant", assistant_on, [this] { menuassistant_Click(); });
+  menucompatible = toggle("Generate TASM Compatible Listing", "TASM Compatible Listing", tasm_compatible_listing);
+  menuprogress = toggle("Show Compile Progress", "Show Compile Progress", show_compile_progress);
+  menuautoasm = toggle("Automatically Select Compiled ASM File", "Automatically Select Compiled ASM File",
+                       auto_select_compiled_asm);
+  menuadvanced = item(menu4, "Advanced Compiler Options", {}, [this] { menuadvanced_Click(); });
+  menu4->addSeparator();
+  menueditorsetup = item(menu4, "Editor Setup", {}, [this] { menueditorsetup_Click(); });
+  menushowrecent = check_item(menu4, "Show Recent Files", [this] {
+    context_.store.save_setting_num("Show Recent Files - Compiler", 1 - show_recent);
+    apply_show_recent();
+  });
+  menuautosave = check_item(menu4, "Auto Save", [this] { menuautosave_Click(); });
+  menufocusmousemove = check_item(menu4, "Focus With MouseMove", [this] {
+    focus_with_mouse_move = 1 - focus_with_mouse_move;
+    context_.store.save_setting_num("Focus With MouseMove New - Compiler", focus_with_mouse_move);
+    apply_focus_with_mouse_move();
+  });
+  build_tracking_items();
+  menu4->addSeparator();
+  menushowexplorer = check_item(menu4, "Show Source Explorer", [this] { menushowexplorer_Click(); });
+  menuchangewidth = item(menu4, "Change Source Explorer Width", {}, [this] { menuchangewidth_Click(); });
+  menuchangefontsize = item(menu4, "Change Source Explorer Font Size", {}, [this] { menuchangefontsize_Click(); });
+  menu4->addSeparator();
+  menubuttons = toggle("Show Compile Buttons", "Compile Buttons Visible", compile_buttons_visible,
+                       [this] { show_compile_buttons(); });
+  menuhpanel = check_item(menu4, "Show Help Panel", [this] { menuhpanel_Click(); });
+  menuhpaneloptions = item(menu4, "Help Panel Options", {}, [this] { menuhpaneloptions_Click(); });
+  menubookenable =
+      toggle("Enable Bookmarks", "Compiler Enable Bookmarks", bookmarks_enabled, [this] { apply_marks_switches(); });
+  build_breakpoints_switch();
+  menubooksave = toggle("Save Bookmarks And Breakpoints In BAS File", "Compiler Save Bookmarks And Breakpoints",
+                        save_marks_in_file, [this] { apply_marks_switches(); });
+  menubookinfo = item(menu4, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
+}
+
+}  // namespace corvanta

@@ -1,0 +1,117 @@
+// The Options menu's commands of the BASIC Compiler window beyond its switches: the reference
+// manual, the reports of the last compile, the compiler warnings in the Viewer, the advanced
+// compiler options, Editor Setup, the compile buttons, and printing from the File menu.
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <iterator>
+
+#include "asmwindows/source_print.h"
+#include "basic_compiler_window.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/option_pickers.h"
+#include "foundation/windows/select_options_window.h"
+#include "foundation/windows/window_manager.h"
+#include "services/editor_setup_command.h"
+#include "services/help_viewer.h"
+#include "services/text_viewer.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr const char* kAdvancedOptions[] = {
+    "Print Debug Comment Lines in Compiler Listing",
+    "Complex Expressions - Allow Multiple Assignment Operators",
+    "Complex Expressions - Post-increment Returns Temp Var",
+    "Complex Expressions - Use Result As Temp Var",
+    "Complex Expressions - Allow 1-Byte Math Temp Results",
+    "Complex Expressions - Optimize String Temp Vars",
+    "Complex Expressions - Allow Arbitrary Use of User Function Name",
+};
+constexpr int32_t kAdvancedDefaults[] = {0, 0, 1, 0, 1, 1, 0};
+
+}  // namespace
+
+TextViewer* BasicCompilerWindow::warnings_viewer() const { return warnings_viewer_; }
+
+void BasicCompilerWindow::text_warnings_Click() {
+  QuillmoorSci1->setFocus();
+  QCoreApplication::processEvents();
+  if (compile_->warnings_text.empty() || show_warnings != 1) {
+    if (warnings_viewer_) warnings_viewer_->close();
+    return;
+  }
+  if (!warnings_viewer_) {
+    warnings_viewer_ = new TextViewer(context_.store);
+    warnings_viewer_->setAttribute(Qt::WA_DeleteOnClose);
+    warnings_viewer_->focus_line = [this](int32_t line) {
+      activateWindow();
+      QuillmoorSci1->center_line(line);
+      QuillmoorSci1->setFocus();
+    };
+    warnings_viewer_->activate_compiler = [this] { activateWindow(); };
+    warnings_viewer_->closed = [this] { text_warnings->hide(); };
+  }
+  warnings_viewer_->setWindowTitle("BASIC Compiler Warnings");
+  warnings_viewer_->set_text(QString::fromStdString(compile_->warnings_text));
+  warnings_viewer_->show();
+  warnings_viewer_->raise();
+}
+
+void BasicCompilerWindow::menurefman_Click() {
+  HelpViewer* viewer = help_viewer(false);
+  if (viewer && window_registry().is_open(67) && viewer->windowTitle() == "BASIC Compiler Reference Manual") {
+    viewer->raise();
+    viewer->activateWindow();
+  } else {
+    help_viewer()->showbasiccompilerreferencemanual();
+  }
+  QCoreApplication::processEvents();
+  keyword_help_at_caret({});
+}
+
+void BasicCompilerWindow::menuassistant_Click() {
+  HelpViewer* viewer = help_viewer(false);
+  if (assistant_on == 1) {
+    menurefman_Click();
+    viewer = help_viewer(false);
+    if (viewer && viewer->Check1->isChecked()) activateWindow();
+  } else if (viewer && window_registry().is_open(67)) {
+    viewer->close();
+  }
+}
+
+void BasicCompilerWindow::show_report(const QString& caption, const std::string& table) {
+  if (context_.show_report) context_.show_report(caption, QString::fromStdString(table));
+}
+
+void BasicCompilerWindow::menuadvanced_Click() {
+  OptionPickerContext& picker = option_pickers();
+  picker.select_options_title = "Advanced Compiler Options";
+  picker.select_options_subtitle.clear();
+  picker.select_options_last = static_cast<int32_t>(std::size(kAdvancedOptions)) - 1;
+  for (size_t i = 0; i < std::size(kAdvancedOptions); ++i) {
+    picker.select_options_captions[i] = kAdvancedOptions[i];
+    picker.select_options_keys[i] = kAdvancedOptions[i];
+    picker.select_options_defaults[i] = kAdvancedDefaults[i];
+    picker.select_options_numeric[i] = 0;
+  }
+  SelectOptionsWindow(picker, context_.dialogs).exec();
+}
+
+void BasicCompilerWindow::menueditorsetup_Click() { run_editor_setup(this, context_.store); }
+
+void BasicCompilerWindow::show_compile_buttons() {
+  for (QPushButton* button : {Text1, Text2, Text3, Text4}) button->setVisible(compile_buttons_visible != 0);
+}
+
+void BasicCompilerWindow::menuprint_Click() {
+  print_editor_text(this, untitled(), *QuillmoorSci1, "The editor is empty.", file_name(), context_.store,
+                    context_.dialogs);
+}
+
+}  // namespace corvanta

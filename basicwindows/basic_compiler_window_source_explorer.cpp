@@ -1,0 +1,142 @@
+// The BASIC Compiler window's Source Explorer: the panel at the right, rebuilt after the file and
+// compile commands, its Options items (show, width, font size), and the help panel's offers
+// while typing, which read the same index.
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTableView>
+#include <array>
+#include <cmath>
+
+#include "asmwindows/help_panel.h"
+#include "basic_compiler_window.h"
+#include "foundation/checked_number.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/editor/editor_settings.h"
+#include "foundation/product_caption.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/option_pickers.h"
+#include "foundation/windows/select_options_window.h"
+#include "help_autocomplete.h"
+#include "source_explorer_panel.h"
+
+namespace corvanta {
+
+namespace {
+
+struct HelpPanelOption {
+  const char* caption;
+  const char* setting;
+};
+
+constexpr std::array<HelpPanelOption, 5> kHelpPanelOptions{{
+    {"Autocomplete Dim statement", "Help Panel - Autocomplete Dim statement"},
+    {"Autocomplete #define directive", "Help Panel - Autocomplete #define directive"},
+    {"Autocomplete Gosub statement", "Help Panel - Autocomplete Gosub statement"},
+    {"Autocomplete Call statement", "Help Panel - Autocomplete Call statement"},
+    {"Fast disappearing if insert mode not used immediately", "Help Panel - Fast disappearing"},
+}};
+
+}  // namespace
+
+void BasicCompilerWindow::build_source_explorer_panel() {
+  explorer = new SourceExplorerPanel(*QuillmoorSci1, context_.store, centralWidget());
+  static_cast<QGridLayout*>(centralWidget()->layout())->addWidget(explorer, 0, 2, 6, 1);
+  connect(hpanelbox, &HelpPanel::insert, this, [this](const QString& text) {
+    QuillmoorSci1->insert_text(
+        help_insert_text(text, QuillmoorSci1->current_line_text(), QuillmoorSci1->caret_column()));
+  });
+}
+
+void BasicCompilerWindow::setup_source_explorer() {
+  explorer->clear_explorer_lists();
+  explorer->apply_explorer_grid_colors(dpi_factor());
+  layout_source_explorer();
+  if (explorer_visible == 1) explorer->show_explorer();
+}
+
+void BasicCompilerWindow::layout_source_explorer() {
+  SettingsStore& store = context_.store;
+  const double factor = dpi_factor();
+  explorer_visible = store.get_setting_num("Source Explorer Visible", 1);
+  const int width = static_cast<int>(std::lround(store.get_setting_num("Source Explorer Width Pixels", 150) * factor));
+  // Sized as the editor is, in points the screen scales: the lowest setting, 7, draws at the BASIC
+  // editor's size, and each step above it one point larger.
+  const int font_size = load_editor_settings(store, factor).ec_settings.font_size +
+                        store.get_setting_num("Source Explorer Font Size", 7) - 7;
+  if (explorer_visible == 0 || explorer_visible == 1) menushowexplorer->setChecked(explorer_visible == 1);
+  explorer->set_explorer_size(width, font_size, factor);
+  explorer->setVisible(explorer_visible != 0);
+  // 10000 twips wide with the explorer, 5000 without; 6000 high (15 twips a pixel at 96 dpi).
+  setMinimumSize(round_half_even((explorer_visible != 0 ? 10000 : 5000) * factor / 15),
+                 round_half_even(6000 * factor / 15));
+}
+
+void BasicCompilerWindow::refresh_source_explorer() {
+  explorer->build_source_explorer(folder());
+  if (explorer_visible == 1) explorer->show_explorer();
+}
+
+void BasicCompilerWindow::menushowexplorer_Click() {
+  context_.store.save_setting_num("Source Explorer Visible", explorer_visible == 1 ? 0 : 1);
+  layout_source_explorer();
+  refresh_source_explorer();
+}
+
+void BasicCompilerWindow::ask_explorer_number(const QString& prompt, int32_t current, const char* setting, int32_t low,
+                                              int32_t high) {
+  const QString answer = my_input_box(prompt, product_caption(), QString::number(current), context_.dialogs);
+  const int32_t value = round_half_even(leading_number(answer));
+  if (value < low || value > high) {
+    notify(QString("Allowed range %1-%2.").arg(low).arg(high));
+    return;
+  }
+  context_.store.save_setting_num(setting, value);
+  layout_source_explorer();
+}
+
+void BasicCompilerWindow::menuchangewidth_Click() {
+  ask_explorer_number("Enter new Source Explorer Width [100-500 pixels].", explorer->width(),
+                      "Source Explorer Width Pixels", 100, 500);
+}
+
+void BasicCompilerWindow::menuchangefontsize_Click() {
+  ask_explorer_number("Enter new Source Explorer Font Size [7-10].",
+                      context_.store.get_setting_num("Source Explorer Font Size", 7), "Source Explorer Font Size", 7,
+                      10);
+}
+
+void BasicCompilerWindow::menuhpaneloptions_Click() {
+  OptionPickerContext& picker = option_pickers();
+  picker.select_options_title = "Help Panel Options";
+  picker.select_options_subtitle.clear();
+  picker.select_options_last = static_cast<int32_t>(kHelpPanelOptions.size()) - 1;
+  for (size_t i = 0; i < kHelpPanelOptions.size(); ++i) {
+    picker.select_options_captions[i] = kHelpPanelOptions[i].caption;
+    picker.select_options_keys[i] = kHelpPanelOptions[i].setting;
+    picker.select_options_defaults[i] = 1;
+    picker.select_options_numeric[i] = 0;
+  }
+  SelectOptionsWindow(picker, context_.dialogs).exec();
+}
+
+void BasicCompilerWindow::word_completed(const QString& word) {
+  keyword_help_at_caret(word);
+  if (hpanelbox->help_panel_on != 1) return;
+  SettingsStore& store = context_.store;
+  const auto option = [&store](size_t i) { return store.get_setting_num(kHelpPanelOptions[i].setting, 1) == 1; };
+  const std::optional<HelpPanelOffer> offer =
+      autocomplete_offer(word, explorer->index, {option(0), option(1), option(2), option(3)});
+  if (!offer) return;
+  hpanelbox->clear_help_lines();
+  for (const QString& line : offer->lines) hpanelbox->add_help_line(line);
+  hpanelbox->show_help_panel(offer->rows, offer->kind);
+}
+
+bool BasicCompilerWindow::help_panel_fast_disappearing() const {
+  return hpanelbox->help_kind() == kHelpInsert && context_.store.get_setting_num(kHelpPanelOptions[4].setting, 1) == 1;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,320 @@
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "asmwindows/tests/dialog_script.h"
+#include "asmwindows/tests/fake_simulator.h"
+#include "asmwindows/tests/marker_probe.h"
+#include "asmwindows/tests/test_files.h"
+#include "basic_window_test_bed.h"
+#include "basicwindows/basic_compiler_window.h"
+#include "basicwindows/basic_names.h"
+#include "basicwindows/basic_window_context.h"
+#include "basicwindows/quick_basic_editor.h"
+#include "foundation/ansi_file_notice.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+
+namespace corvanta {
+
+namespace {
+
+constexpr int kErrorMarker = 2;
+
+// Stores 5 in the variable and writes it to port 1 through inline assembly, then halts.
+constexpr char kCounterProgram[] =
+    "Dim count As Byte\r\nASM: ld a,5\r\nASM: ld (count),a\r\nASM: out (1),a\r\nASM: halt\r\n";
+
+}  // namespace
+
+class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
+  Q_OBJECT
+
+ private slots:
+  void init() { reset_basic_bed(); }
+
+  void cleanup() { close_window(); }
+
+  void opens_untitled_with_the_basic_keywords() {
+    open_window();
+    QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - UNTITLED"));
+    QVERIFY(window_registry().is_open(16));
+    QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
+    QVERIFY(!form_->text_warnings->isVisible());
+  }
+
+  void compile_assemble_and_load_writes_the_outputs_and_loads_them() {
+    window_with(kCounterProgram, "Prog.BAS");
+    QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - Prog.BAS"));
+    QCOMPARE(form_->menucompileassembleload->shortcut(), QKeySequence(Qt::Key_F9));
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    for (const char* name : {"Prog.asm", "Prog.lst", "Prog.obj"})
+      QVERIFY2(QFile::exists(path(name)), qPrintable(name + (" " + script_->shown.join("|"))));
+    QVERIFY(!QFile::exists(path("Prog.hex")));
+    QCOMPARE(simulator_.loaded_path, path("Prog.obj"));
+    const QByteArray object = read_file(path("Prog.obj"));
+    QCOMPARE(simulator_.loaded_size, int32_t(object.size()));
+    const QString report = script_->shown.value(0);
+    QVERIFY2(report.startsWith("The compilation process was successful."), qPrintable(report));
+    QVERIFY(report.contains("\r\nListing file: " + path("Prog.lst") + "\r\nGenerated OBJ file: " + path("Prog.obj") +
+                            "\r\n"));
+    QVERIFY(report.endsWith(".obj\r\n" + loaded_size_text(int32_t(object.size()))));
+  }
+
+  void a_compile_error_marks_its_line_and_builds_nothing() {
+    window_with("Dim x As Byte\r\nConst B = \"y\r\n");
+    script_->answer({"ok"});
+    form_->menucompileassemble->trigger();
+    QVERIFY(script_->done());
+    QVERIFY(script_->shown.value(0).startsWith("Error in line 2:"));
+    QCOMPARE(marked_line(form_->QuillmoorSci1, kErrorMarker), 2);
+    QVERIFY(!QFile::exists(path("prog.obj")));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+  }
+
+  // The write of prog.asm fails (its temporary name is taken by a folder): the error is shown
+  // and the old prog.asm, which is still there, is neither assembled nor loaded.
+  void a_failed_write_of_the_asm_file_loads_nothing() {
+    window_with(kCounterProgram);
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    const auto loaded = simulator_.memory;
+    const QByteArray old_asm = read_file(path("prog.asm"));
+    simulator_.loaded_path.clear();
+    QVERIFY(QDir(folder_->path()).mkpath("prog.asm.tmp~/blocked"));
+    form_->QuillmoorSci1->insert_text("ASM: ld a,7\r\nASM: out (1),a\r\n");
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.size(), 2);
+    QVERIFY2(script_->shown.last().contains("could not be written"), qPrintable(script_->shown.last()));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    QVERIFY(simulator_.memory == loaded);
+    QCOMPARE(read_file(path("prog.asm")), old_asm);
+    QVERIFY(!form_->text_warnings->isVisible());
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+  }
+
+  // The TASM rewrite passes an operand it cannot read on to the assembler, which reports it as
+  // an error of the generated source; the window and the program go on.
+  void a_tasm_operand_that_is_no_number_is_an_assembler_error() {
+    settings_.store().save_setting_num("TASM Compatible Listing", 1);
+    window_with("ASM:  ld a,low -\r\n");
+    script_->answer({"ok", "ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    // The assembler's evaluation log, then its error list.
+    QVERIFY2(script_->shown.value(0).startsWith("Error evaluating expression: - & 0FFH"),
+             qPrintable(script_->shown.join("|")));
+    QVERIFY2(script_->shown.value(1).startsWith("Assembly was not successful."), qPrintable(script_->shown.join("|")));
+    QVERIFY(read_file(path("prog.asm")).contains("\tLD a,- & 0FFH\r\n"));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+  }
+
+  void an_exception_inside_a_compile_is_shown_and_the_window_goes_on() {
+    window_with(kCounterProgram);
+    simulator_.clock_throws = true;
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(0).startsWith("Internal error while compiling") &&
+                 script_->shown.value(0).contains("clock unreadable"),
+             qPrintable(script_->shown.value(0)));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    QVERIFY(!form_->busy());
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+    simulator_.clock_throws = false;
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(simulator_.loaded_path, path("prog.obj"));
+  }
+
+  // prog.asm beside prog.bas is an assembly source of the user's: a compile asks before it
+  // replaces it. No writes nothing, not even the source; Yes builds, and the compiled file that
+  // then stands there is replaced without a question.
+  void a_users_asm_file_is_replaced_only_after_yes() {
+    const QByteArray users_asm = "; counts\r\n        .ORG 0000H\r\n        HALT\r\n";
+    write_file(path("prog.asm"), users_asm);
+    window_with(kCounterProgram);
+    form_->QuillmoorSci1->insert_text("' edited\r\n");
+    for (QAction* command : {form_->menucompile, form_->menucompileassemble, form_->menucompileassembleload}) {
+      script_->answer({"no"});
+      command->trigger();
+      QVERIFY(script_->done());
+      QVERIFY2(script_->shown.last().startsWith("The file " + path("prog.asm") + " was not written by the compiler."),
+               qPrintable(script_->shown.last()));
+      QCOMPARE(read_file(path("prog.asm")), users_asm);
+      QCOMPARE(read_file(path("prog.bas")), QByteArray(kCounterProgram));
+      for (const char* name : {"prog.lst", "prog.obj"}) QVERIFY(!QFile::exists(path(name)));
+      QVERIFY(simulator_.loaded_path.isEmpty());
+      for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+    }
+    QCOMPARE(script_->shown.size(), 3);
+    script_->answer({"yes", "ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QVERIFY(read_file(path("prog.asm")).startsWith("; Compiled with: "));
+    QCOMPARE(simulator_.loaded_path, path("prog.obj"));
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.size(), 6);
+    QVERIFY(script_->shown.last().startsWith("The compilation process was successful."));
+  }
+
+  void compile_during_a_run_stops_it_and_runs_again() {
+    window_with(kCounterProgram);
+    simulator_.running = true;
+    form_->menucompileassembleload->trigger();
+    QCOMPARE(simulator_.stops, 1);
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    script_->answer({"ok"});
+    QTRY_COMPARE(simulator_.loaded_path, path("prog.obj"));
+    QTRY_VERIFY(script_->done());
+  }
+
+  void no_second_command_starts_and_the_window_stays_while_one_runs() {
+    window_with(kCounterProgram);
+    bool was_busy = false, closed = true;
+    // Fires inside the compile's own event processing.
+    QTimer::singleShot(0, form_, [&] {
+      was_busy = form_->busy();
+      form_->menucompileassembleload->trigger();
+      form_->Text3->click();
+      closed = form_->close();
+    });
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QTRY_VERIFY(script_->done());
+    QVERIFY(was_busy);
+    QVERIFY(!closed);
+    QVERIFY(simulator_.loaded_path.isEmpty());  // the F9 pressed meanwhile did nothing
+    QVERIFY(!QFile::exists(path("prog.obj")));
+    QVERIFY(QFile::exists(path("prog.asm")));
+  }
+
+  void cancel_or_a_failed_save_keeps_the_text() {
+    window_with("Dim a As Byte\r\n");
+    form_->QuillmoorSci1->insert_text("' edited\r\n");
+    const QString edited = form_->QuillmoorSci1->text();
+    // Cancel at New, Open and close.
+    script_->answer({"cancel"});
+    form_->menunew->trigger();
+    script_->answer({"cancel"});
+    open_answer = path("other.bas");
+    form_->menuopen->trigger();
+    script_->answer({"cancel"});
+    QVERIFY(!form_->close());
+    // Yes, but the file cannot be written (a folder has taken its name): the error is shown
+    // and nothing goes on.
+    QVERIFY(QFile::remove(path("prog.bas")));
+    QVERIFY(QDir(folder_->path()).mkdir("prog.bas"));
+    script_->answer({"yes", "ok"});
+    form_->menunew->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.last().startsWith("The file could not be saved:"), qPrintable(script_->shown.join("|")));
+    QCOMPARE(form_->QuillmoorSci1->text(), edited);
+    QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - prog.bas"));
+  }
+
+  // Under version control a save changes only the lines the user changed: the file keeps its
+  // own line ends, and a new file gets LF.
+  void opening_leaves_the_file_as_it_was_and_save_keeps_its_line_ends() {
+    window_with("Dim a As Byte\nDim b As Byte\n");
+    QCOMPARE(read_file(path("prog.bas")), QByteArray("Dim a As Byte\nDim b As Byte\n"));
+    QVERIFY(!QFile::exists(path("prog.bas_lf_orig")));
+    form_->QuillmoorSci1->insert_text("' x\r\n");
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("prog.bas")), QByteArray("' x\nDim a As Byte\nDim b As Byte\n"));
+
+    write_file(path("crlf.bas"), "Dim c As Byte\r\n");
+    open_answer = path("crlf.bas");
+    form_->menuopen->trigger();
+    form_->QuillmoorSci1->insert_text("' y\r\n");
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("crlf.bas")), QByteArray("' y\r\nDim c As Byte\r\n"));
+
+    form_->menunew->trigger();
+    form_->QuillmoorSci1->insert_text("Dim d As Byte\r\n");
+    save_answer = path("new.bas");
+    script_->answer({"ok"});
+    form_->menusave->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(read_file(path("new.bas")), QByteArray("Dim d As Byte\n"));
+  }
+
+  // A file in the Western code page opens with the one-time notice and its own characters;
+  // the save of every compile writes its bytes back as they were, and an edit keeps the code
+  // page.
+  void an_ansi_file_keeps_its_bytes_through_a_compile() {
+    const QByteArray source = "' caf\xE9 \xA9 \xB5\r\nDim a As Byte\r\n";
+    script_->answer({"ok"});
+    window_with(source);
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.value(0), ansi_file_notice_text(path("prog.bas")));
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString::fromUtf16(u"' caf\u00E9 \u00A9 \u00B5"));
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(1).startsWith("The compilation process was successful."),
+             qPrintable(script_->shown.join("|")));
+    QCOMPARE(read_file(path("prog.bas")), source);
+    form_->QuillmoorSci1->insert_text(QString::fromUtf16(u"' \u00B5s\r\n"));
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("prog.bas")), "' \xB5s\r\n" + source);
+  }
+
+  // Closing asks this window's question before the Quick Basic Editor's; a Cancel at either
+  // keeps both windows open with their text, and the next close asks again.
+  void close_asks_its_own_question_first_and_cancel_keeps_both_windows() {
+    window_with("Dim a As Byte\r\n");
+    form_->QuillmoorSci1->insert_text("' edited\r\n");
+    write_file(path("lib.bas"), "Dim b As Byte\r\n");
+    QuickBasicEditor* quick = form_->quick_basic_editor(true);
+    quick->prikazifajl(path("lib.bas"), 0, 0);
+    quick->QuillmoorSci1->insert_text("' lib\r\n");
+    script_->answer({"no", "cancel"});
+    QVERIFY(!form_->close());
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.size(), 2);
+    QVERIFY(script_->shown[0].startsWith("Basic source has been modified."));
+    QVERIFY(script_->shown[1].startsWith("File: lib.bas"));
+    QVERIFY(window_registry().is_open(16));
+    QVERIFY(window_registry().is_open(65));
+    QVERIFY(quick->QuillmoorSci1->text().startsWith("' lib"));
+    const QPointer<QuickBasicEditor> closed_editor(quick);
+    script_->answer({"no", "no"});
+    QVERIFY(form_->close());
+    QVERIFY(script_->done());
+    QVERIFY(!window_registry().is_open(65));
+    QTRY_VERIFY(!closed_editor);
+    QCOMPARE(read_file(path("lib.bas")), QByteArray("Dim b As Byte\r\n"));
+  }
+
+  void save_as_that_stops_leaves_the_folders_alone() {
+    window_with("Dim a As Byte\r\n");
+    const QString folder = folders_.last_path_2;
+    QDir(folder_->path()).mkdir("sub");
+    save_answer = path("sub/.bas");
+    script_->answer({"ok"});
+    form_->menusaveas->trigger();
+    QCOMPARE(script_->shown.value(0), QString("Bad filename."));
+    QCOMPARE(folders_.last_path_2, folder);
+    QCOMPARE(form_->source_path(), path("prog.bas"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::BasicCompilerWindowTest)
+#include "basic_compiler_window_test.moc"

@@ -1,0 +1,253 @@
+// The Quick Basic Editor on its own: tabs and their close questions, opening files as they are,
+// the BASIC editing aids, the breakpoint guard without a loaded program and its own settings.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+#include "asmwindows/find_panel.h"
+#include "asmwindows/tests/editor_window_test_bed.h"
+#include "asmwindows/tests/test_files.h"
+#include "basicwindows/basic_window_context.h"
+#include "basicwindows/quick_basic_editor.h"
+#include "foundation/ansi_file_notice.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/window_manager.h"
+
+namespace corvanta {
+
+class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBasicEditor, BasicWindowContext> {
+  Q_OBJECT
+
+  void right_click_tab(int i) { QTest::mousePress(form_->tablab_name[i - 1], Qt::RightButton); }
+
+  // lib.bas opened in the first tab and edited.
+  QString edited_lib() {
+    write_file(path("lib.bas"), "Dim a As Byte\r\n");
+    form_->prikazifajl(path("lib.bas"), 0, 0);
+    form_->QuillmoorSci1->insert_text("' edited\r\n");
+    return form_->QuillmoorSci1->text();
+  }
+
+ private slots:
+  void init() {
+    reset_bed();
+    open_window();
+  }
+
+  void cleanup() {
+    if (!form_) return;
+    for (int32_t i = 1; i <= form_->tabs.count(); ++i) form_->tabs.tab(i).modified = false;
+    close_window();
+  }
+
+  void starts_with_one_untitled_tab_and_the_basic_keywords() {
+    QVERIFY(window_registry().is_open(65));
+    QCOMPARE(form_->tabs.count(), 1);
+    QCOMPARE(form_->windowTitle(), QString("Quick Basic Editor - <untitled1>"));
+    QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
+    QCOMPARE(form_->menudefinition->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+  }
+
+  // Cancel, or Yes with a save that does not happen, keeps the tab, its text and the window.
+  void tab_close_with_cancel_or_a_failing_save_keeps_the_text() {
+    const QString edited = edited_lib();
+    script_->answer({"cancel"});
+    right_click_tab(1);
+    QVERIFY(script_->done());
+    QCOMPARE(form_->tabs.count(), 1);
+    QCOMPARE(form_->QuillmoorSci1->text(), edited);
+
+    QVERIFY(QFile::remove(path("lib.bas")));
+    QVERIFY(QDir(folder_->path()).mkdir("lib.bas"));  // the file cannot be written
+    script_->answer({"yes", "ok"});
+    right_click_tab(1);
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.last().startsWith("The file could not be saved:"), qPrintable(script_->shown.join("|")));
+    QCOMPARE(form_->tabs.tab(1).name, QString("lib.bas"));
+    QCOMPARE(form_->QuillmoorSci1->text(), edited);
+
+    // An untitled tab whose Save As is cancelled.
+    form_->menunew->trigger();
+    form_->QuillmoorSci1->insert_text("' notes");
+    script_->answer({"yes"});
+    right_click_tab(2);
+    QVERIFY(script_->done());
+    QCOMPARE(form_->tabs.count(), 2);
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("' notes"));
+
+    script_->answer({"no"});  // No closes it unsaved
+    right_click_tab(2);
+    QCOMPARE(form_->tabs.count(), 1);
+  }
+
+  // A tab's text comes back as a file load puts it: Undo after a switch cannot empty it, a
+  // visit marks nothing modified, and each tab saves with its own file's line ends.
+  void switching_tabs_keeps_text_modified_state_and_line_ends() {
+    write_file(path("a.bas"), "Dim a As Byte\r\n");
+    write_file(path("b.bas"), "Dim b As Byte\n");
+    form_->prikazifajl(path("a.bas"), 0, 0);
+    form_->prikazifajl(path("b.bas"), 0, 0);
+    QCOMPARE(form_->tabs.count(), 2);
+    for (const int tab : {1, 2, 1}) {
+      QTest::mousePress(form_->tablab_name[tab - 1], Qt::LeftButton);
+      QVERIFY(!form_->QuillmoorSci1->modified());
+      form_->QuillmoorSci1->undo();
+      QCOMPARE(form_->QuillmoorSci1->text(), tab == 1 ? QString("Dim a As Byte\r\n") : QString("Dim b As Byte\r\n"));
+    }
+    QTest::mousePress(form_->tablab_name[1], Qt::LeftButton);
+    QVERIFY(!form_->tabs.tab(1).modified);
+    QVERIFY(!form_->tabs.tab(2).modified);
+    form_->QuillmoorSci1->insert_text("' b\r\n");
+    QTest::mousePress(form_->tablab_name[0], Qt::LeftButton);
+    QTest::mousePress(form_->tablab_name[1], Qt::LeftButton);
+    QVERIFY(form_->tabs.tab(2).modified);  // an edit stays an edit across visits
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("b.bas")), QByteArray("' b\nDim b As Byte\n"));
+    QVERIFY(form_->close());  // nothing left to ask about
+    QVERIFY(script_->shown.isEmpty());
+    QCOMPARE(read_file(path("a.bas")), QByteArray("Dim a As Byte\r\n"));
+  }
+
+  void window_close_with_cancel_keeps_the_window_and_a_save_writes_the_file() {
+    const QString edited = edited_lib();
+    script_->answer({"cancel"});
+    QVERIFY(!form_->close());
+    QVERIFY(form_->isVisible());
+    QVERIFY(window_registry().is_open(65));
+    QCOMPARE(form_->QuillmoorSci1->text(), edited);
+    script_->answer({"yes"});
+    QVERIFY(form_->close());
+    QCOMPARE(read_file(path("lib.bas")), edited.toUtf8());
+  }
+
+  void opening_leaves_the_file_and_the_clipboard_alone() {
+    write_file(path("lf.bas"), "Dim a As Byte\nDim b As Byte\n");
+    QApplication::clipboard()->setText("mine");
+    open_answer = path("lf.bas");
+    form_->menuopenansi->trigger();
+    QCOMPARE(form_->windowTitle(), QString("Quick Basic Editor - lf.bas"));
+    QVERIFY(script_->shown.isEmpty());
+    QCOMPARE(QApplication::clipboard()->text(), QString("mine"));
+    QCOMPARE(read_file(path("lf.bas")), QByteArray("Dim a As Byte\nDim b As Byte\n"));
+    QCOMPARE(settings_.store().get_setting("Recent Files - Compiler 2 - 1", ""), path("lf.bas"));
+    QCOMPARE(settings_.store().get_setting("Recent Files - Compiler - 1", ""), QString());
+  }
+
+  // Open tells once that a file looks like the Western code page, shows its own characters
+  // and saves its bytes back as they were.
+  void open_gives_the_ansi_notice_and_keeps_the_bytes() {
+    const QByteArray source = "' caf\xE9 \xA9 \xB5\r\n";
+    write_file(path("lib.bas"), source);
+    open_answer = path("lib.bas");
+    script_->answer({"ok"});
+    form_->menuopen->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.value(0), ansi_file_notice_text(path("lib.bas")));
+    QCOMPARE(form_->QuillmoorSci1->line_text(1), QString::fromUtf16(u"' caf\u00E9 \u00A9 \u00B5"));
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("lib.bas")), source);
+  }
+
+  void typed_text_keeps_its_tab_and_twenty_tabs_refuse_a_file() {
+    form_->QuillmoorSci1->set_text("' my notes");
+    write_file(path("lib.bas"), "Dim a As Byte\r\n");
+    form_->prikazifajl(path("lib.bas"), 0, 0);
+    QCOMPARE(form_->tabs.count(), 2);
+    QCOMPARE(form_->tabs.tab(1).text, QString("' my notes"));
+    while (form_->tabs.count() < QuickEditorTabs::kMaxTabs) form_->menunew->trigger();
+    form_->QuillmoorSci1->set_text("tab twenty");
+    write_file(path("io.bas"), "Dim b As Byte\r\n");
+    script_->answer({"ok"});
+    form_->prikazifajl(path("io.bas"), 1, 0);
+    QCOMPARE(script_->shown, QStringList{"Max number of tabs reached (20)."});
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("tab twenty"));
+    QCOMPARE(form_->tabs.find_tab(folder_->path() + "/", "io.bas"), 0);
+  }
+
+  // Tracking asks after every statement: with every tab taken it tells so once per run.
+  void tracking_gives_the_full_notice_once_per_run() {
+    while (form_->tabs.count() < QuickEditorTabs::kMaxTabs) form_->menunew->trigger();
+    form_->QuillmoorSci1->set_text("tab twenty");
+    write_file(path("io.bas"), "Dim b As Byte\r\n");
+    script_->answer({"ok"});
+    for (int step = 0; step < 3; ++step) form_->prikazifajl(path("io.bas"), 1, 1);
+    QCOMPARE(script_->shown.size(), qsizetype(1));
+    form_->new_run();
+    script_->answer({"ok"});
+    form_->prikazifajl(path("io.bas"), 1, 1);
+    QCOMPARE(script_->shown.size(), qsizetype(2));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("tab twenty"));
+  }
+
+  void save_as_gives_a_lower_case_bas_name() {
+    form_->QuillmoorSci1->set_text("Dim a As Byte");
+    save_answer = path("Prog.BAS");
+    script_->answer({"ok"});
+    form_->menusave->trigger();
+    QCOMPARE(form_->windowTitle(), QString("Quick Basic Editor - Prog.bas"));
+    QVERIFY(QFile::exists(path("Prog.bas")));
+    QCOMPARE(settings_.store().get_setting("Last Path 3", ""), folder_->path() + "/");
+  }
+
+  void enter_after_inline_assembly_starts_the_next_line_the_same_way() {
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    struct Case {
+      QString line, expected;
+    };
+    // The keyword's spelling is the editor's (auto case); the prefix is copied as it stands.
+    for (const Case& c : {Case{"  Asm:x", "  ASM:x\r\n  ASM:nop"}, Case{"  asmx", "  asmx\r\n  nop"}}) {
+      form_->QuillmoorSci1->set_text(c.line);
+      form_->QuillmoorSci1->set_caret(1, int(c.line.size()));
+      form_->QuillmoorSci1->setFocus();
+      QWidget* typing = QApplication::focusWidget();
+      QVERIFY(typing);
+      QTest::keyClick(typing, Qt::Key_Return);
+      QTest::keyClicks(typing, "nop");
+      QCOMPARE(form_->QuillmoorSci1->text(), c.expected);
+    }
+  }
+
+  void definition_goes_to_the_declaration() {
+    EditorControl* editor = form_->QuillmoorSci1;
+    editor->set_text("' counts\r\nDim count As Byte\r\ncount = 1\r\n");
+    editor->set_caret(3, 2);
+    form_->menudefinition->trigger();
+    QCOMPARE(editor->current_line(), 2);
+    editor->set_caret(1, 0);  // no word at the caret: nothing moves
+    form_->menudefinition->trigger();
+    QCOMPARE(editor->current_line(), 1);
+  }
+
+  void breakpoints_need_a_file_of_the_loaded_program() {
+    write_file(path("lib.bas"), "Dim a As Byte\r\n");
+    form_->prikazifajl(path("lib.bas"), 0, 0);
+    script_->answer({"ok"});
+    emit form_->QuillmoorSci1->margin_clicked(2, 1);
+    QVERIFY(script_->done());
+    QVERIFY(script_->shown[0].startsWith("Breakpoints can be used here only with the files that are included"));
+    QVERIFY(form_->QuillmoorSci1->breakpoint_list().empty());
+    QVERIFY(form_->qbas_breakpoints().entries().empty());
+  }
+
+  void find_panel_and_always_on_top_keep_settings_of_their_own() {
+    form_->menufind->trigger();
+    form_->findbox->findchk1->click();
+    QCOMPARE(settings_.store().get_setting_num("Find Replace Match Case - Compiler 2", 0), 1);
+    QCOMPARE(settings_.store().get_setting_num("Find Replace Match Case - Compiler", 0), 0);
+    form_->menualwaysontop->trigger();
+    QCOMPARE(settings_.store().get_setting("On Top 65", ""), QString("1"));
+    form_->menualwaysontop->trigger();
+    QCOMPARE(settings_.store().get_setting("On Top 65", ""), QString("0"));
+    QVERIFY(!form_->Check1->isChecked());
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::QuickBasicEditorTest)
+#include "quick_basic_editor_test.moc"

@@ -1,0 +1,90 @@
+// "Fast Debugger - Breakpoints Manager" (window 8): the loaded program's listing, or a
+// disassembly of its memory, with a mark on every line that carries a breakpoint and the PC
+// marker; a click on a code line sets or clears its breakpoint. The breakpoint list itself
+// lives in the simulator's context; the window shows ten of its entries and saves and loads it.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+
+#include "debug_simulator_link.h"
+#include "foundation/windows/tool_window_frame.h"
+#include "listing_rows_widget.h"
+#include "listing_view.h"
+
+namespace corvanta {
+
+class BreakpointsManager : public ToolWindowFrame {
+  Q_OBJECT
+ public:
+  explicit BreakpointsManager(DebugSimulatorLink& simulator, QWidget* parent = nullptr);
+
+  // full = 1 redraws the rows; any other value also keeps the PC line in view during a run.
+  // Only the model moves here; the rows paint on the next repaint.
+  Q_INVOKABLE void drawlines(int32_t full);
+
+  ListingView& view() { return view_; }
+
+  QLabel* Label2 = nullptr;     // "Listing Location"
+  QLabel* imelabela = nullptr;  // the listing's path or "Disassembled memory buffer"
+  QLabel* lab_dis = nullptr;    // "M"
+  QLabel* Label1 = nullptr;     // column header
+  ListingRowsWidget* linija = nullptr;
+  QScrollBar* vscrollbar1 = nullptr;
+  QLabel* Text1 = nullptr;  // "Defined Breakpoints"
+  std::array<QLabel*, 10> bx{};
+  std::array<QLabel*, 10> prekidlabela{};
+  QLabel* btotal = nullptr;
+  QLabel* lab_load = nullptr;
+  QLabel* lab_save = nullptr;
+  QPushButton* Command1 = nullptr;  // "Clear All Breakpoints"
+  QCheckBox* Check2 = nullptr;      // "Hold PC In Focus"
+  QLabel* lab_color = nullptr;
+  QLabel* lab_lines = nullptr;
+  QLabel* lab_borders = nullptr;
+
+  void linija_Click(int row);
+  void prekidlabela_Click(int row);
+  void Command1_Click();
+  void lab_load_Click();
+  void lab_save_Click();
+  void lab_dis_Click();
+  void lab_color_Click();
+  void lab_lines_Click();
+  void lab_borders_Click();
+  void Check2_Click();
+
+  int32_t hold_pc_in_focus = 1;
+  int32_t borders_on = 1;
+  int32_t color_scheme = 0;
+  int32_t wheel_target = 1;  // 1 the listing, 2 the breakpoint list
+
+ protected:
+  void load_window() override;
+  void theme_window() override;
+  void wheel_turned(const WheelArguments& wheel) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build_controls();
+  void layout_rows();
+  void apply_colours();
+  void open_listing();
+  void load_listing_text(const std::string& text);
+  void disassemble_memory_listing();
+  void step_by_step_before_disassembly();
+  void draw_breakpoint_rows();
+  void sync_scroll_bar();
+  int32_t max_listing_rows() const;
+
+  DebugSimulatorLink& simulator_;
+  ListingView view_;
+  bool syncing_scroll_ = false;
+};
+
+}  // namespace corvanta

@@ -1,0 +1,260 @@
+// The Disassembler window driven as a user drives it, with the file dialogs answered by the
+// test: loads at offsets and from Intel HEX files, listings saved as source that our assembler
+// turns back into the loaded bytes, the names a listing is saved under, and a failed save.
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "assembler/assembler.h"
+#include "disassembler/disassembler_window.h"
+#include "fake_disassembler_host.h"
+#include "foundation/intel_hex_checksum.h"
+#include "foundation/number_texts.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/tests/dialog_answers.h"
+#include "services/tests/pdf_probe.h"
+
+namespace corvanta {
+
+class DisassemblerWindowTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  FakeDisassemblerHost host_;
+  std::shared_ptr<QStringList> shown_ = std::make_shared<QStringList>();
+  QStringList chosen_;
+
+  QString file(const QString& name) const { return settings_.path(name); }
+
+  static std::string program_bytes(uint32_t seed, size_t size) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+  }
+
+  QString write(const QString& name, const std::string& bytes) const {
+    std::ofstream(file(name).toStdString(), std::ios::binary) << bytes;
+    return file(name);
+  }
+
+  // A window whose file dialogs answer with the queued paths, in order.
+  DisassemblerWindow* open_window() {
+    auto* window = new DisassemblerWindow(host_);
+    window->choose_file = [this](QWidget*, const DisassemblerDialog&) {
+      return FileDialogAnswer{chosen_.isEmpty() ? QString() : chosen_.takeFirst(), 1};
+    };
+    window->Form_Load();
+    return window;
+  }
+
+  void answer(QStringList answers) { answer_dialogs(shown_, std::move(answers)); }
+
+  // Assembles the saved source and compares every address with the expected image, where
+  // unwritten cells (skipped zero ranges) count as zero.
+  static void expect_assembles_to(const QString& source, const std::vector<uint8_t>& expected) {
+    MemoryAssemblerHost host;
+    const std::filesystem::path path = source.toStdString();
+    host.text_settings["Last Path 2"] = path.parent_path().string() + "/";
+    host.text_settings["Generate HEX File Also"] = "OFF";
+    Assembler assembler(host);
+    int32_t mode = kQuietMode;
+    assembler.assemble_file(path.filename().string(), mode);
+    QCOMPARE(mode, 0);
+    const CodeImage& code = assembler.asm_code_image;
+    for (int32_t a = 0; a < 0x10000; ++a) {
+      const int32_t got = code.written[a] ? code.bytes[a] : 0;
+      if (got != expected[a])
+        QFAIL(qPrintable(QStringLiteral("address %1: %2 instead of %3").arg(a, 4, 16).arg(got).arg(expected[a])));
+    }
+  }
+
+  // Data records of each block at its address, then the end record.
+  static std::string hex_file(const std::vector<std::pair<std::string, int32_t>>& blocks) {
+    std::string text;
+    for (const auto& [bytes, at] : blocks) {
+      for (size_t i = 0; i < bytes.size(); i += 16) {
+        const std::string chunk = bytes.substr(i, 16);
+        std::string record = hex2(static_cast<uint32_t>(chunk.size())) + hex4(static_cast<uint32_t>(at + i)) + "00";
+        for (char byte : chunk) record += hex2(static_cast<uint8_t>(byte));
+        text += ":" + record + intel_hex_checksum(record) + "\r\n";
+      }
+    }
+    return text + ":00000001FF\r\n";
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    window_registry().clear();
+    settings_.store().save_setting(QStringLiteral("Listing Without Opcodes"), QStringLiteral("ON"));
+    host_ = FakeDisassemblerHost{};
+    host_.folder = file(QString()) + QLatin1Char('/');
+    shown_->clear();
+    chosen_.clear();
+  }
+
+  void twoBinariesAtOffsetsSaveAsSourceThatAssemblesBack() {
+    const std::string low = program_bytes(1, 700);
+    const std::string high = program_bytes(2, 900);
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    chosen_ << write(QStringLiteral("low.obj"), low) << write(QStringLiteral("high.rom"), high);
+    answer({QStringLiteral("0")});
+    window->menuload_Click();
+    answer({QStringLiteral("8000")});
+    window->menuload_Click();
+    QCOMPARE(window->image().disasm_size, 0x8000 + 900);
+    QCOMPARE(window->disasm_load_offset, 0x8000);
+    window->menudisassemble_Click();
+    QVERIFY(!window->RichTextBox1->toPlainText().isEmpty());
+    QVERIFY(window->Frame1->isHidden());
+    QVERIFY(window->menu1->isEnabled());
+    chosen_ << file(QStringLiteral("both"));
+    window->menusave_Click();
+    std::vector<uint8_t> expected(0x10000);
+    std::copy(low.begin(), low.end(), expected.begin());
+    std::copy(high.begin(), high.end(), expected.begin() + 0x8000);
+    expect_assembles_to(file(QStringLiteral("both.asm")), expected);
+  }
+
+  void printIsTitledWithTheLoadedFilesName() {
+    if (!pdf_tools_installed()) QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    chosen_ << write(QStringLiteral("low.obj"), program_bytes(1, 64));
+    answer({QStringLiteral("0")});
+    window->menuload_Click();
+    window->menudisassemble_Click();
+    const QString pdf = file(QStringLiteral("listing.pdf"));
+    answer_print_dialog_with_pdf(pdf);
+    window->menuprint->trigger();
+    print_context().show_print_dialog = nullptr;
+    QVERIFY(QRegularExpression(QStringLiteral("Page 1 +low\\.obj")).match(pdf_text(pdf)).hasMatch());
+  }
+
+  void hexFileAndDisassembleFromAddressAssembleBack() {
+    const std::string low = program_bytes(3, 500);
+    const std::string high = program_bytes(4, 600);
+    const QString hex = write(QStringLiteral("prog.hex"), hex_file({{low, 0x0100}, {high, 0x9000}}));
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    chosen_ << hex;
+    window->menuopen_Click();
+    QCOMPARE(window->Label1->text(), hex);
+    QCOMPARE(settings_.store().get_setting_num(QStringLiteral("File Load Filter Index"), 0), 2);
+    std::vector<uint8_t> whole(0x10000);
+    std::copy(low.begin(), low.end(), whole.begin() + 0x0100);
+    std::copy(high.begin(), high.end(), whole.begin() + 0x9000);
+    window->menudisassemble_Click();
+    chosen_ << file(QStringLiteral("whole.ASM"));
+    window->menusave_Click();
+    expect_assembles_to(file(QStringLiteral("whole.asm")), whole);
+
+    answer({QStringLiteral("9000")});
+    window->menudisassembleadr_Click();
+    QCOMPARE(window->disasm_start_address, 0x9000);
+    chosen_ << file(QStringLiteral("upper"));
+    window->menusave_Click();
+    std::vector<uint8_t> upper(0x10000);
+    std::copy(high.begin(), high.end(), upper.begin() + 0x9000);
+    expect_assembles_to(file(QStringLiteral("upper.asm")), upper);
+  }
+
+  void listingNamesAndTheOverwriteQuestion() {
+    settings_.store().save_setting(QStringLiteral("Listing Without Opcodes"), QStringLiteral("OFF"));
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    chosen_ << write(QStringLiteral("p.obj"), program_bytes(5, 64));
+    window->menuopen_Click();
+    window->menudisassemble_Click();
+    const QString listing = window->RichTextBox1->toPlainText();
+    for (const auto& [chosen, saved] : {std::pair{"listing.LST", "listing.lst"}, {"prog.txt", "prog.txt.lst"}}) {
+      chosen_ << file(QString::fromLatin1(chosen));
+      window->menusave_Click();
+      QFile written(file(QString::fromLatin1(saved)));
+      QVERIFY2(written.open(QIODevice::ReadOnly), saved);
+      QCOMPARE(QString::fromLatin1(written.readAll()),
+               QString(listing).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    }
+    chosen_ << file(QStringLiteral(".x"));
+    window->menusave_Click();
+    QVERIFY(!QFile::exists(file(QStringLiteral(".x.lst"))) && !QFile::exists(file(QStringLiteral(".lst"))));
+    // "No" keeps the old file as it was.
+    write(QStringLiteral("kept.lst"), "old");
+    chosen_ << file(QStringLiteral("kept.lst"));
+    answer({QStringLiteral("no")});
+    window->menusave_Click();
+    QCOMPARE(shown_->value(0), QStringLiteral("Do you want to overwrite existing file ") +
+                                   file(QStringLiteral("kept.lst")) + QStringLiteral("?"));
+    QFile kept(file(QStringLiteral("kept.lst")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+  }
+
+  void aFailedSaveIsReportedAndSavesNothing() {
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    chosen_ << write(QStringLiteral("p.obj"), program_bytes(6, 64));
+    window->menuopen_Click();
+    window->menudisassemble_Click();
+    chosen_ << file(QStringLiteral("missing-folder/out"));
+    answer({QStringLiteral("ok")});
+    window->menusave_Click();
+    QCOMPARE(shown_->size(), 1);
+    QVERIFY(shown_->front().contains(QStringLiteral("could not be written")));
+    QVERIFY(!QFile::exists(file(QStringLiteral("missing-folder/out.asm"))));
+  }
+
+  void refusedLoadsChangeNothing() {
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    chosen_ << write(QStringLiteral("base.obj"), program_bytes(7, 16));
+    window->menuopen_Click();
+    chosen_ << write(QStringLiteral("big.rom"), program_bytes(8, 4097));
+    answer({QStringLiteral("F000"), QStringLiteral("ok")});
+    window->menuload_Click();
+    QCOMPARE(shown_->value(1), QStringLiteral("The selected file can not fit in 64K memory with the selected offset."));
+    QCOMPARE(window->image().disasm_size, 16);
+    QCOMPARE(window->Label1->text(), file(QStringLiteral("base.obj")));
+    chosen_ << file(QStringLiteral("big.rom"));
+    answer({QStringLiteral("XYZ")});
+    window->menuload_Click();
+    QCOMPARE(window->disasm_load_offset, 0xF000);
+    QCOMPARE(window->image().disasm_size, 16);
+  }
+
+  // The empty listing says what to do first, naming the window's own commands as its menus show them.
+  void anEmptyListingSaysWhatToDoFirst() {
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    QVERIFY(window->RichTextBox1->toPlainText().isEmpty());
+    const QString hint = window->RichTextBox1->placeholderText();
+    for (QAction* command : {window->menuopen, window->menuautoload, window->menudisassemble})
+      QVERIFY2(hint.contains(command->text().remove(u'&')), qPrintable(command->text()));
+  }
+
+  void openingStartsFromAnEmptyBufferAndAutoLoadsTheSimulatorsProgram() {
+    {
+      std::unique_ptr<DisassemblerWindow> first(open_window());
+      chosen_ << write(QStringLiteral("junk.obj"), std::string(32, '\x77'));
+      answer({QStringLiteral("0")});
+      first->menuload_Click();
+    }
+    settings_.store().save_setting_num(QStringLiteral("Disassembler Auto Load"), 0);
+    std::unique_ptr<DisassemblerWindow> second(open_window());
+    QCOMPARE(second->image().disasm_size, 0);
+    QCOMPARE(second->image().disasm_memory[0], uint8_t{0});
+    second->menudisassemble_Click();
+    QVERIFY(second->RichTextBox1->toPlainText().isEmpty());
+    second.reset();
+
+    settings_.store().save_setting_num(QStringLiteral("Disassembler Auto Load"), 1);
+    host_.program = write(QStringLiteral("auto.HEX"), hex_file({{"\x3E\x01", 0x4000}}));
+    std::unique_ptr<DisassemblerWindow> third(open_window());
+    QCOMPARE(third->Label1->text(), host_.program);
+    QCOMPARE(third->image().disasm_size, 0x4002);
+    QCOMPARE(third->image().disasm_memory[0x4000], uint8_t{0x3E});
+    QCOMPARE(settings_.store().get_setting_num(QStringLiteral("File Load Filter Index"), 0), 2);
+    QVERIFY(third->RichTextBox1->toPlainText().isEmpty());
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::DisassemblerWindowTest)
+#include "disassembler_window_test.moc"

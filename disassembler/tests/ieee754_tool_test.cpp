@@ -1,0 +1,75 @@
+// The IEEE 754 Conversion Tool through its window: a typed number fills the five boxes, a number
+// outside the single range leaves them as they were, four typed bytes answer in a message box,
+// and a click on a box copies it.
+#include <QApplication>
+#include <QClipboard>
+#include <QtTest>
+
+#include "disassembler/ieee754_tool.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+#include "mainwindow/tests/dialog_answers.h"
+
+namespace corvanta {
+
+class Ieee754ToolTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  std::shared_ptr<QStringList> shown_ = std::make_shared<QStringList>();
+
+  static QStringList boxes(const Ieee754Tool& tool) {
+    return {tool.Text1->text(), tool.Text2->toPlainText(), tool.Text3->text(), tool.Text4->text(), tool.Text5->text()};
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    window_registry().clear();
+    shown_->clear();
+  }
+
+  void aTypedNumberFillsTheBoxesAndARefusedOneChangesNothing() {
+    Ieee754Tool tool;
+    tool.Form_Load();
+    answer_dialogs(shown_, {QStringLiteral("0.1")});
+    tool.Command1_Click();
+    const QStringList filled = boxes(tool);
+    QCOMPARE(filled, (QStringList{QStringLiteral(" 0.1"),
+                                  QStringLiteral("SEEEEEEE  EMMMMMMM  MMMMMMMM  MMMMMMMM\n"
+                                                 "00111101  11001100  11001100  11001101"),
+                                  QStringLiteral("3D CC CC CD"), QStringLiteral(" 0.100000001490116"),
+                                  QStringLiteral(" 7.45058059692383E-09")}));
+    for (const char* refused : {"1e400", "1e39", "1e-39"}) {
+      answer_dialogs(shown_, {QString::fromLatin1(refused)});
+      tool.Command1_Click();
+      QCOMPARE(boxes(tool), filled);
+    }
+  }
+
+  void fourTypedBytesAnswerWithTheExactReal() {
+    Ieee754Tool tool;
+    tool.Form_Load();
+    answer_dialogs(shown_, {QStringLiteral("3f 80 00 00"), QStringLiteral("ok")});
+    tool.lab_getreal_Click();
+    QCOMPARE(shown_->value(1), QStringLiteral("The exact represented real number is: 1"));
+    shown_->clear();
+    answer_dialogs(shown_, {QStringLiteral("3F80000")});
+    tool.lab_getreal_Click();
+    QCOMPARE(shown_->size(), 1);
+  }
+
+  void aClickOnABoxCopiesIt() {
+    Ieee754Tool tool;
+    tool.Form_Load();
+    tool.show();
+    answer_dialogs(shown_, {QStringLiteral("-2.5")});
+    tool.Command1_Click();
+    QTest::mouseClick(tool.Text3, Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("C0 20 00 00"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::Ieee754ToolTest)
+#include "ieee754_tool_test.moc"

@@ -1,0 +1,140 @@
+// The Interactive Assembler Editor through its window: an instruction built with template,
+// choice and keypad clicks, the row commands by row clicks, an armed command cancelled, and the
+// saved file byte for byte.
+#include <QFile>
+#include <QtTest>
+
+#include "disassembler/interactive_assembler_editor.h"
+#include "fake_disassembler_host.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "foundation/windows/window_manager.h"
+
+namespace corvanta {
+
+class InteractiveAssemblerEditorTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  FakeDisassemblerHost host_;
+
+  // Picks the template of that text from its group.
+  static void pick(InteractiveAssemblerEditor& editor, const char* text) {
+    for (size_t g = 0; g < editor.polje.size(); ++g) {
+      for (QPushButton* field : editor.polje[g]) {
+        if (field->text() == QString::fromLatin1(text)) {
+          editor.Combo1->setCurrentIndex(static_cast<int>(g));
+          editor.Combo1_Click();
+          field->click();
+          return;
+        }
+      }
+    }
+    QFAIL(text);
+  }
+
+  static void keys(InteractiveAssemblerEditor& editor, std::initializer_list<int16_t> indexes) {
+    for (int16_t i : indexes) editor.but[static_cast<size_t>(i)]->click();
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    window_registry().clear();
+    host_.folder = settings_.path(QString()) + QLatin1Char('/');
+  }
+
+  void buildsTheSaveExampleAndWritesItByteForByte() {
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    pick(editor, ".ORG nn");
+    keys(editor, {8, 0, 0, 0, key_accept});
+    QCOMPARE(editor.lininst->text(), QStringLiteral(".ORG 8000H"));
+    QVERIFY(editor.command_append->isVisibleTo(&editor));
+    editor.command_append->click();
+    pick(editor, "LD r, n");
+    editor.sel[0]->click();  // "B"
+    keys(editor, {1, 0, key_accept});
+    editor.command_append->click();
+    pick(editor, "DJNZ e");
+    keys(editor, {key_label, 0, 0, 2, key_accept});
+    QCOMPARE(editor.lininst->text(), QStringLiteral("DJNZ L002"));
+    editor.command_append->click();
+    QCOMPARE(editor.inst[2]->text(), QStringLiteral("DJNZ L002"));
+    editor.choose_save_path = [this](QWidget*, const QString&) { return settings_.path(QStringLiteral("loop.ASM")); };
+    editor.command_save->click();
+    QFile saved(settings_.path(QStringLiteral("loop.asm")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("\t.ORG 8000H\r\nL002:\tLD B, 10H\r\n\tDJNZ L002\r\n\t.END\r\n"));
+  }
+
+  void negativeDisplacementAndAChoiceThatAsksForMore() {
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    pick(editor, "ADD A, s");
+    editor.sel[4]->click();  // "(IY+d)"
+    QVERIFY(editor.Frame13->isVisibleTo(&editor));
+    QCOMPARE(editor.arg2->text(), QStringLiteral("d"));
+    keys(editor, {key_minus, 5, key_accept});
+    QCOMPARE(editor.lininst->text(), QStringLiteral("ADD A, (IY-05H)"));
+  }
+
+  void rowCommandsByRowClicksAndAnArmedCommandCancelled() {
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    pick(editor, "NOP");
+    editor.command_append->click();
+    editor.command_insert->click();
+    QVERIFY(editor.Text1->isVisibleTo(&editor));
+    QVERIFY(editor.command_cancel->isVisibleTo(&editor));
+    QTest::mouseClick(editor.inst[0], Qt::LeftButton);
+    QCOMPARE(editor.adr[0]->text(), QStringLiteral("L031"));
+    QCOMPARE(editor.inst[1]->text(), QStringLiteral("NOP"));
+    // Cancel gives up an armed Delete Line: the listing stays as it was and the commands return.
+    editor.command_delete->click();
+    editor.command_cancel->click();
+    QVERIFY(!editor.Text1->isVisibleTo(&editor));
+    QVERIFY(editor.command_delete->isEnabled() && editor.command_save->isEnabled());
+    QTest::mouseClick(editor.inst[0], Qt::LeftButton);
+    QCOMPARE(editor.listing().row_count(), 31);
+    QCOMPARE(editor.adr[0]->text(), QStringLiteral("L031"));
+    // Update puts the instruction under way into the clicked row.
+    pick(editor, "HALT");
+    editor.command_update->click();
+    QTest::mouseClick(editor.adr[4], Qt::LeftButton);
+    QCOMPARE(editor.inst[4]->text(), QStringLiteral("HALT"));
+    QVERIFY(editor.lininst->text().isEmpty());
+  }
+
+  void deleteOnAOneRowListingKeepsTheRow() {
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    for (int i = 0; i < 29; ++i) {
+      editor.command_delete->click();
+      QTest::mouseClick(editor.inst[0], Qt::LeftButton);
+    }
+    pick(editor, "EI");
+    editor.command_append->click();
+    editor.command_delete->click();
+    QTest::mouseClick(editor.inst[0], Qt::LeftButton);
+    QCOMPARE(editor.listing().row_count(), 1);
+    QCOMPARE(editor.adr[0]->text(), QStringLiteral("L030"));
+    QVERIFY(editor.inst[0]->text().isEmpty());
+  }
+
+  void appendPastTheLastRowScrollsToIt() {
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    QVERIFY(editor.pozicijav->isEnabled());
+    QCOMPARE(editor.pozicijav->maximum(), 11);
+    for (int i = 0; i < 31; ++i) {
+      pick(editor, "NOP");
+      editor.command_append->click();
+    }
+    QCOMPARE(editor.pozicijav->value(), 12);
+    QCOMPARE(editor.adr[19]->text(), QStringLiteral("L031"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::InteractiveAssemblerEditorTest)
+#include "interactive_assembler_editor_test.moc"

@@ -1,0 +1,44 @@
+// "My Input Box": the window of my_input_box. The prompt label grows with the prompt and moves
+// the entry and the buttons down; the entry starts with the default text selected.
+#pragma once
+
+#include <QDialog>
+
+#include "dialog_context.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvanta {
+
+class InputBoxWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // Its stored name: the settings subkey of its place and size.
+  static constexpr const char* kStoredName = "Form07";
+
+  explicit InputBoxWindow(DialogContext& context, QWidget* parent = nullptr);
+
+  // Lays the window out for dialog_text and fills the entry with dialog_value.
+  Q_INVOKABLE void prepare_display();
+  Q_INVOKABLE void settheme();
+
+  QLabel* lab_title;
+  QLineEdit* txt_input;
+  QPushButton* Command1;
+  QPushButton* Command2;
+
+ public slots:
+  void reject() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void command1_click();
+
+  DialogContext& context_;
+};
+
+}  // namespace corvanta

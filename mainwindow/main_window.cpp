@@ -1,0 +1,362 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "basic_map_loader.h"
+#include "foundation/identity.h"
+#include "foundation/product_caption.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/info_popup.h"
+#include "foundation/windows/info_popup_window.h"
+#include "foundation/windows/leading_number.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/resize_windows_dialog.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/startup.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "foundation/windows/window_place.h"
+#include "services/color_theme.h"
+
+namespace corvanta {
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), recent_(SettingsStore::instance()) {
+  setObjectName(QLatin1String(kMainWindowName));
+  // The shortcuts panel runs along the top edge, outside the margins of the rest.
+  auto* central = new QWidget;
+  auto* outer = new QVBoxLayout(central);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  shortframe = new ShortcutPanel;
+  shortframe->setToolTip(QStringLiteral("Click to start Shortcuts Panel Configuration!"));
+  outer->addWidget(shortframe);
+  auto* body = new QWidget;
+  auto* layout = new QVBoxLayout(body);
+  outer->addWidget(body);
+  program_label_ = new ProgramLabel;
+  layout->addWidget(program_label_);
+  panel_ = new RegisterPanel;
+  layout->addWidget(panel_);
+  cmd_quillmoor_panel = new QPushButton(QStringLiteral("QM Panel"));
+  cmd_quillmoor_panel->setObjectName(QStringLiteral("cmd_quillmoor_panel"));
+  cmd_quillmoor_panel->hide();
+  layout->addWidget(cmd_quillmoor_panel, 0, Qt::AlignLeft);
+  setCentralWidget(central);
+  menus_ = build_main_menus(menuBar());
+  build_buttons();
+  run_ = std::make_unique<RunController>(context_, *this, SettingsStore::instance());
+  // Values change only while a run waits in step mode.
+  register_editor_ = new RegisterEditor(
+      *panel_, context_.machine,
+      [this] { return context_.run.sim_rate == rate_step_by_step && !menus_.menustart->isEnabled(); },
+      [this] { ekran(); });
+  for (QMenu* menu : menus_.top)
+    connect(menu, &QMenu::aboutToShow, register_editor_, &RegisterEditor::hide_register_editor);
+  connect_menus();
+  endtimer_.setSingleShot(true);
+  connect(&endtimer_, &QTimer::timeout, this, &QWidget::close);
+  tipstimer_.setInterval(1000);
+  connect(&tipstimer_, &QTimer::timeout, this, &MainWindow::tipstimer_Timer);
+  tipstimer_.start();
+  connect(&asyncloadtimer_, &QTimer::timeout, this, &MainWindow::asyncloadtimer_Timer);
+  form_load();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_buttons() {
+  QGroupBox* frame = panel_->interrupt_frame();
+  auto* row = new QHBoxLayout;
+  Command1 = new QPushButton(QStringLiteral("&NMI"));
+  Command2 = new QPushButton(QStringLiteral("&INT"));
+  Command3 = new QPushButton(QStringLiteral("RESET"));
+  for (auto [button, name] : {std::pair{Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"}}) {
+    button->setObjectName(QString::fromLatin1(name));
+    button->setEnabled(false);
+    row->addWidget(button);
+  }
+  static_cast<QFormLayout*>(frame->layout())->addRow(row);
+  // RESET acts on press and release of any mouse button; it has no click, so the keyboard
+  // cannot trigger it.
+  Command3->installEventFilter(this);
+  connect(Command1, &QPushButton::clicked, this, [this] { run_->Command1_Click(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { run_->Command2_Click(); });
+}
+
+void MainWindow::connect_menus() {
+  connect(menus_.menustart, &QAction::triggered, this, [this] { run_->menustart_Click(); });
+  connect(menus_.menustep, &QAction::triggered, this, [this] { run_->menustep_Click(); });
+  connect(menus_.menustep2, &QAction::triggered, this, [this] { run_->menustep_Click(); });
+  connect(menus_.menustop, &QAction::triggered, this, [this] { run_->menustop_Click(); });
+  connect(menus_.menustep4, &QAction::triggered, this, &MainWindow::menustep4_Click);
+  connect(menus_.menustep3, &QAction::triggered, this, &MainWindow::menustep4_Click);
+  for (int rate = 1; rate <= 6; ++rate)
+    connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
+  connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
+  assembler_link_ = std::make_unique<AssemblerWindowLink>(*this);
+  add_tool_windows(assembler_link_.get());
+  menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"))->setEnabled(true);
+  // The Tools items open their windows through the tool-window links (see tool_commands.h).
+  peripheral_link_ = std::make_unique<PeripheralWindowsLink>(*this);
+  run_->set_devices(&peripheral_link_->windows());
+  add_tool_windows(&peripheral_link_->windows());
+  for (const auto& [item, window] : peripheral_menu_windows)
+    menuBar()->findChild<QAction*>(QString::fromLatin1(item))->setEnabled(true);
+  debug_link_ = std::make_unique<DebugWindowsLink>(*this);
+  add_tool_windows(debug_link_.get());
+  for (const char* name : {"menulogviewer", "menuwatch"})
+    menuBar()->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(true);
+  QAction* breakpoints = menuBar()->findChild<QAction*>(QStringLiteral("menubreak"));
+  breakpoints->setEnabled(true);
+  connect(breakpoints, &QAction::triggered, this, [this] { debug_link_->menubreak_Click(); });
+  services_ = std::make_unique<ServicesLink>(*this, SettingsStore::instance());
+  connect_tool_and_help_commands();
+  connect_shortcut_panel();
+  connect_disassembler_windows();
+  basic_link_ = std::make_unique<BasicWindowLink>(*this, *assembler_link_);
+  add_tool_windows(basic_link_.get());
+  menuBar()->findChild<QAction*>(QStringLiteral("menucompiler"))->setEnabled(true);
+  connect_file_commands();
+  connect_option_commands();
+  connect_maintenance_commands();
+  connect_help_commands();
+  QAction* show_recent = option_item("menushowrecent");
+  show_recent->setCheckable(true);
+  show_recent->setEnabled(true);
+  connect(show_recent, &QAction::triggered, this, &MainWindow::menushowrecent_Click);
+  QAction* tips_item = menus_.top[5]->findChild<QAction*>(QStringLiteral("menutips"));
+  tips_item->setEnabled(true);
+  connect(tips_item, &QAction::triggered, this, &MainWindow::show_tips);
+  QAction* arrange = option_item("menuarrange");
+  arrange->setEnabled(true);
+  connect(arrange, &QAction::triggered, this, &MainWindow::menuarrange_Click);
+  QAction* resize = option_item("menuresize");
+  resize->setEnabled(true);
+  connect(resize, &QAction::triggered, this, [this] {
+    ResizeWindowsDialog(window_registry()).exec();
+    layout_main_shortcut_frame();
+  });
+}
+
+void MainWindow::connect_disassembler_windows() {
+  disassembler_link_ = std::make_unique<DisassemblerWindowsLink>(*this);
+  add_tool_windows(disassembler_link_.get());
+  // The items open their windows through the Tools table, like every tool window.
+  for (const char* name : {"menudisassembler", "menuieee754", "menuinteractive"})
+    menuBar()->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(true);
+}
+
+QAction* MainWindow::option_item(const char* name) const {
+  return menus_.top[4]->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Command3 && Command3->isEnabled()) {
+    if (event->type() == QEvent::MouseButtonPress) run_->Command3_MouseDown();
+    if (event->type() == QEvent::MouseButtonRelease) run_->Command3_MouseUp();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::form_load() {
+  init_scaling();
+  apply_main_font(this);
+  apply_main_window_scale();
+  shortcuts_.commands = shortcut_command_list();
+  shortcuts_.shortcut_main_frame_height = 0;
+  layout_main_shortcut_frame();
+  check_window_positions();
+  load_color_theme();
+  settheme();
+  load_settings();
+  place_window();
+  setWindowTitle(QString::fromStdString(main_window_title()));
+  menus_.menuabout->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
+  if (SettingsStore::instance().get_setting_num(QStringLiteral("Check For Updates Automatically"), 0) == 1)
+    services_->check_for_updates();
+  asyncloadtimer_.start(100);
+}
+
+// The main window lays its panel out with Qt layouts, so the user's "Scale 1" percentage
+// scales the panel's font, the layouts follow and the window takes their size; Qt has already
+// scaled for the screen.
+void MainWindow::apply_main_window_scale() {
+  if (design_point_size_ <= 0) design_point_size_ = centralWidget()->font().pointSizeF();
+  QFont font = centralWidget()->font();
+  font.setPointSizeF(design_point_size_ * scale_factors().scale_1);
+  centralWidget()->setFont(font);
+  adjustSize();
+}
+
+void MainWindow::settheme() {
+  paint_background(this, 0);
+  panel_->settheme(color_theme_border() == 1);
+  paint_with_theme(program_label_->fix1, 5, 6);
+  for (QLabel* path : {program_label_->qprogram, program_label_->qprogram2}) paint_with_theme(path, 7, 8);
+}
+
+void MainWindow::load_settings() {
+  SettingsStore& store = SettingsStore::instance();
+  context_.last_path = store.get_setting(QStringLiteral("Last Path"), app_state().data_folder);
+  show_option_marks();
+  dialog_context().show_confirmations = store.get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
+  SimulatorOptions& o = context_.options;
+  o = load_simulator_options(store);
+  context_.machine.settings = o.engine;
+  context_.machine.devices.log_in_out = o.log_in_out;
+  context_.machine.devices.prompt_before_in = o.prompt_before_in == 1;
+  context_.run.basic_tracking = o.basic_tracking;
+  peripheral_link_->windows().kreirajobjekte();
+  run_->clean();
+  context_.run.controls = RunControls{};
+  controls_changed(context_.run.controls);
+  if (o.sim_rate >= rate_step_by_step && o.sim_rate <= rate_ultimate) run_->menuspeed_Click(o.sim_rate);
+  loader_.obj_offset =
+      checked_setting(store.get_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0), 0, 0xFFFF, 0);
+  arrange_registers();
+  recent_.init();
+  option_item("menushowrecent")->setChecked(recent_.show_recent() == 1);
+  recent_files_menu();
+}
+
+void MainWindow::arrange_registers() { panel_->arrange_registers(arrange_mode()); }
+
+int32_t MainWindow::arrange_mode() {
+  return round_half_even(
+      leading_number(SettingsStore::instance().get_setting(QStringLiteral("Arrange Mode"), QStringLiteral("0"))));
+}
+
+void MainWindow::menuarrange_Click() {
+  SettingsStore::instance().save_setting(QStringLiteral("Arrange Mode"), QString::number(1 - arrange_mode()));
+  arrange_registers();
+  layout_main_shortcut_frame();
+}
+
+void MainWindow::place_window() {
+  if (SettingsStore::instance().get_setting(QStringLiteral("Save Positions"), QStringLiteral("ON")) ==
+      QStringLiteral("OFF")) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+    return;
+  }
+  restore_window_place(this, 1, false);
+}
+
+// Saved at every close, of the window in its normal state.
+void MainWindow::save_position() {
+  if (isMinimized() || isMaximized()) showNormal();
+  save_window_place(this, 1, false);
+}
+
+// The first request stops a run and is refused; the timer asks again 50 ms later, and that
+// request goes through whether or not the run has ended.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  main_window_closing = 1;
+  mouse_wheel_hook().unhook_mouse_wheel();
+  if (context_.run.loop_active) run_->menustop_Click();
+  else context_.machine.stop_request = true;
+  if (endtimer_.interval() != 50) {
+    endtimer_.setInterval(50);
+    endtimer_.start();
+    event->ignore();
+    return;
+  }
+  // The session is taken while the tool windows are open; a window that refuses to close (its
+  // user kept unsaved text) calls the whole exit off before anything is written.
+  const std::optional<AutostartFlags> session = settings_cleared ? std::nullopt : autostart_session();
+  if (!unload_all_windows()) {
+    // The exit is off: the next one stops a run first again, and waits end as usual meanwhile.
+    main_window_closing = 0;
+    endtimer_.setInterval(0);
+    event->ignore();
+    return;
+  }
+  if (!settings_cleared) {
+    save_position();
+    save_autostart_hex_file(session);
+  }
+  if (tools_) tools_->modules_term();
+  if (InfoPopupWindow* popup = info_popup()) popup->close();
+  close_other_windows(this);
+  event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) minimize_all_windows(this);
+  QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) mouse_wheel_hook().hook_mouse_wheel(this);
+  if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel();
+  return QMainWindow::event(event);
+}
+
+void MainWindow::add_tool_windows(ToolWindows* link) {
+  tool_links_.add(link);
+  set_tool_windows(&tool_links_);
+}
+
+void MainWindow::set_tool_windows(ToolWindows* tools) {
+  tools_ = tools;
+  run_->set_tool_windows(tools);
+}
+
+void MainWindow::loadbasicstepbystep(const QString& program_path) {
+  const QString basic_file = SettingsStore::instance().get_setting(QStringLiteral("Auto Start Bas File"), QString());
+  context_.run.basic_map_ready =
+      corvanta::loadbasicstepbystep(program_path, basic_file, context_.basic_map, context_.directives);
+}
+
+void MainWindow::disable_main_menus() {
+  for (QMenu* menu : menus_.top) menu->setEnabled(false);
+}
+
+void MainWindow::enable_main_menus() {
+  for (QMenu* menu : menus_.top) menu->setEnabled(true);
+}
+
+void MainWindow::menustep4_Click() {
+  SettingsStore& store = SettingsStore::instance();
+  const QString seen = QStringLiteral("Run To Next BASIC Statement Simulation Rate Info");
+  if (store.get_setting_num(seen, 0) == 0) {
+    my_msgbox(QStringLiteral("Be sure to customize this command performace using the 'Run To Next BASIC "
+                             "Statement Simulation Rate' option (Options menu)."),
+              64, product_caption());
+    store.save_setting_num(seen, 1);
+  }
+  run_->run_to_next_basic_statement();
+}
+
+void MainWindow::ekran() { panel_->show_machine(context_.machine); }
+
+void MainWindow::controls_changed(const RunControls& c) {
+  menus_.menustart->setEnabled(c.start);
+  menus_.menustop->setEnabled(c.stop);
+  menus_.menustep->setEnabled(c.step);
+  menus_.menustep4->setEnabled(c.step4);
+  menus_.menustep2->setVisible(c.step2_visible);
+  menus_.menustep3->setVisible(c.step3_visible);
+  Command1->setEnabled(c.nmi);
+  Command2->setEnabled(c.intr);
+  const bool reset_was_enabled = Command3->isEnabled();
+  Command3->setEnabled(c.reset);
+  if (c.reset && !reset_was_enabled && !c.start) Command3->setFocus();
+}
+
+void MainWindow::rate_checked(int32_t rate) { menus_.menuspeed[rate]->setChecked(true); }
+
+void MainWindow::show_summary(const QString& text) { notify(text, 0); }
+
+void MainWindow::show_notice(const QString& text) { show_info(this, text); }
+
+std::optional<QString> MainWindow::ask(const QString& question) { return ask_value(question, QString()); }
+
+}  // namespace corvanta

@@ -1,0 +1,135 @@
+// Auto start and the appearance and maintenance commands of the Options menu: Auto Start
+// Options, Editor Setup, Change Color Theme, Change Main Font, Miscellaneous Options, Reset
+// Windows Layout Settings and Clear App Registry Settings.
+#include <QCoreApplication>
+#include <QFontDialog>
+
+#include "auto_start_dialog.h"
+#include "autostart_options.h"
+#include "foundation/product_caption.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/option_pickers.h"
+#include "foundation/windows/select_options_window.h"
+#include "foundation/windows/window_manager.h"
+#include "main_window.h"
+#include "misc_options.h"
+#include "services/color_theme_dialog.h"
+#include "services/editor_setup_command.h"
+
+namespace corvanta {
+namespace {
+
+SettingsStore& store() { return SettingsStore::instance(); }
+void let_events_run() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+}  // namespace
+
+void MainWindow::connect_maintenance_commands() {
+  const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+      {"menuautostart", &MainWindow::menuautostart_Click},
+      {"menumainfont", &MainWindow::menumainfont_Click},
+      {"menumiscoptions", &MainWindow::menumiscoptions_Click},
+      {"menuregistry2", &MainWindow::menuregistry2_Click},
+      {"menuregistry", &MainWindow::menuregistry_Click},
+      {"menueditorsetup", &MainWindow::menueditorsetup_Click},
+      {"menucolors", &MainWindow::menucolors_Click}};
+  for (const auto& [name, handler] : commands) {
+    QAction* item = option_item(name);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, handler);
+  }
+}
+
+void MainWindow::run_autostart() {
+  show();
+  const AutostartPlan plan = autostart_plan(load_autostart_options(store()));
+  const auto open_windows = [this](const std::vector<int16_t>& windows) {
+    for (const int16_t window : windows) {
+      if (tools_) tools_->open_window(window);
+      let_events_run();
+    }
+  };
+  let_events_run();
+  open_windows(plan.windows_before_program);
+  if (plan.load_program) {
+    autostartload();
+    let_events_run();
+  }
+  open_windows(plan.windows_after_program);
+}
+
+std::optional<AutostartFlags> MainWindow::autostart_session() {
+  AutostartFlags flags = load_autostart_options(store());
+  if (!remember_session(flags, [](int16_t window) { return window_registry().is_open(window); })) return std::nullopt;
+  return flags;
+}
+
+void MainWindow::save_autostart_hex_file(const std::optional<AutostartFlags>& session) {
+  if (!session) return;
+  save_autostart_options(store(), *session);
+  store().save_setting(QStringLiteral("Auto Start Hex File"), program_file);
+}
+
+void MainWindow::menuautostart_Click() { AutoStartDialog(this).exec(); }
+
+void MainWindow::menueditorsetup_Click() { run_editor_setup(this, store()); }
+
+void MainWindow::menucolors_Click() { ColorThemeDialog(store(), this).exec(); }
+
+void MainWindow::menumiscoptions_Click() {
+  prepare_misc_options(option_pickers());
+  SelectOptionsWindow().exec();
+}
+
+void MainWindow::menumainfont_Click() {
+  my_msgbox(main_font_warning(), 0, product_caption());
+  // The dialog starts on the family drawn now; handed back unchanged, the stored name stays.
+  const QString stored = store().get_setting(QStringLiteral("Main Font"), QStringLiteral("Tahoma"));
+  const QString drawn = installed_family(stored, FontRole::desktop);
+  bool chosen = false;
+  const QFont font =
+      QFontDialog::getFont(&chosen, font_dialog_start(drawn, 8), this, QStringLiteral("Change Main Font"));
+  const QString family = (chosen ? font.family() : drawn).trimmed();
+  if (family.isEmpty()) return;
+  store().save_setting(QStringLiteral("Main Font"), family == drawn ? stored : family);
+  apply_main_font_all(this);
+}
+
+void MainWindow::menuregistry2_Click() {
+  if (!ask_yes(
+          QStringLiteral("This command will delete internal application registry settings related to window "
+                         "layouts.\r\nIt is needed for windows affected with the Resize Windows feature to see the "
+                         "correct window layout if it has been updated with the new software release.\r\nAll "
+                         "application settings will be preserved.\r\nAlso, the application will be closed.\r\nDo "
+                         "you want to proceed?"),
+          product_caption()))
+    return;
+  const int32_t deleted = store().delete_setting_subkeys();
+  my_msgbox(deleted >= 1 ? QStringLiteral("Window layout settings deleted (for %1 windows).").arg(deleted)
+                         : QStringLiteral("Window layout settings not found."),
+            64, product_caption());
+  close();
+}
+
+// The open windows are closed first, each through its own close handler, so an editor asks
+// about unsaved text; a window that stays open (the user kept the text) ends the command
+// before anything is deleted.
+void MainWindow::menuregistry_Click() {
+  if (!ask_yes(QStringLiteral("This command will delete all application registry settings, restoring the state of "
+                              "the first application start.\r\nAlso, the application will be closed.\r\nDo you want "
+                              "to proceed?"),
+               product_caption()))
+    return;
+  if (!unload_all_windows()) return;
+  if (store().delete_all_settings() != 0) {
+    my_msgbox(QStringLiteral("The action was not successful."), 64, product_caption());
+    return;
+  }
+  settings_cleared = true;
+  QCoreApplication::exit(0);
+}
+
+}  // namespace corvanta

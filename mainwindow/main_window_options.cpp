@@ -1,0 +1,192 @@
+// The Options menu's simulator options: the on/off items, the number entries and the rate of
+// Run To Next BASIC Statement. Every change is stored at once.
+#include "foundation/about_texts.h"
+#include "foundation/number_texts.h"
+#include "foundation/product_caption.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/dialog_context.h"
+#include "foundation/windows/input_box.h"
+#include "foundation/windows/option_pickers.h"
+#include "foundation/windows/select_option_window.h"
+#include "main_window.h"
+#include "option_entries.h"
+#include "option_toggles.h"
+
+namespace corvanta {
+namespace {
+
+SettingsStore& store() { return SettingsStore::instance(); }
+
+}  // namespace
+
+void MainWindow::connect_option_commands() {
+  for (const OptionToggle& toggle : option_toggles) {
+    QAction* item = option_item(toggle.item);
+    item->setCheckable(true);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [this, &toggle] { toggle_option(toggle); });
+  }
+  const std::pair<const char*, void (MainWindow::*)()> entries[] = {
+      {"menuultimaterefresh", &MainWindow::menuultimaterefresh_Click},
+      {"menuclock", &MainWindow::menuclock_Click},
+      {"menuaddress", &MainWindow::menuaddress_Click},
+      {"menuoffset", &MainWindow::menuoffset_Click},
+      {"menuconfirmframes", &MainWindow::menuconfirmframes_Click},
+      {"menunextbasicsimrate", &MainWindow::menunextbasicsimrate_Click}};
+  for (const auto& [name, handler] : entries) {
+    QAction* item = option_item(name);
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, handler);
+  }
+}
+
+void MainWindow::show_option_marks() {
+  for (const OptionToggle& toggle : option_toggles)
+    if (const std::optional<bool> on = stored_toggle(store(), toggle)) option_item(toggle.item)->setChecked(*on);
+}
+
+// The run, the engine and the dialogs read their copies of the options; the rate's own
+// instruction-text switch is left as the run set it.
+void MainWindow::reload_options() {
+  const bool make_mnemonic = context_.machine.settings.make_mnemonic;
+  const SimulatorOptions stored = load_simulator_options(store());
+  context_.options.logging_enabled = stored.logging_enabled;
+  context_.options.refresh_breakpoints = stored.refresh_breakpoints;
+  context_.options.basic_tracking = stored.basic_tracking;
+  context_.options.next_basic_rate = stored.next_basic_rate;
+  context_.options.engine = stored.engine;
+  context_.machine.settings = stored.engine;
+  context_.machine.settings.make_mnemonic = make_mnemonic;
+  context_.machine.devices.log_in_out = stored.log_in_out;
+  context_.run.basic_tracking = stored.basic_tracking;
+  context_.options.refresh_memory_editor = stored.refresh_memory_editor;
+  context_.options.show_ascii = stored.show_ascii;
+  context_.options.prompt_before_in = stored.prompt_before_in;
+  context_.machine.devices.prompt_before_in = stored.prompt_before_in == 1;
+  dialog_context().show_confirmations =
+      store().get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
+}
+
+void MainWindow::toggle_option(const OptionToggle& toggle) {
+  QAction* item = option_item(toggle.item);
+  if (toggle.refused_during_run && context_.run.sim_running) {
+    item->setChecked(!item->isChecked());  // the click already moved the mark
+    msg_stop_sim();
+    return;
+  }
+  save_toggle(store(), toggle, item->isChecked());
+  reload_options();
+  const QString name = QString::fromLatin1(toggle.item);
+  if (name == QStringLiteral("menuffpowerondefaults")) run_->clean();
+  if (name == QStringLiteral("menutracking")) basic_tracking_changed();
+  if (name == QStringLiteral("menuascii")) peripheral_link_->windows().reload_memory_editors();
+}
+
+void MainWindow::menutracking_Click() { option_item("menutracking")->trigger(); }
+
+void MainWindow::basic_tracking_changed() {
+  RunState& s = context_.run;
+  const bool available = s.sim_running && s.basic_step_available();
+  s.controls.step3_visible = available;
+  s.controls.step4 = available;
+  controls_changed(s.controls);
+  if (tools_) tools_->basic_tracking_changed();
+}
+
+std::optional<QString> MainWindow::ask_value(const QString& prompt, const QString& default_text) {
+  DialogContext& dialogs = dialog_context();
+  dialogs.input_cancelled = false;
+  const QString answer = my_input_box(prompt, product_caption(), default_text);
+  if (dialogs.input_cancelled) return std::nullopt;
+  return answer;
+}
+
+void MainWindow::menuultimaterefresh_Click() {
+  if (refused_during_run()) return;
+  const QString setting = QStringLiteral("Ultimate Timer");
+  const std::optional<QString> answer =
+      ask_value(QStringLiteral("Enter new value for the Ultimate rate\r\nrefresh interval [ms]:"),
+                store().get_setting(setting, QStringLiteral("500")));
+  const std::optional<int32_t> interval = ultimate_interval_entry(answer.value_or(QString()));
+  if (interval) store().save_setting(setting, QString::number(*interval));
+  else notify(QStringLiteral("Allowed range 1-2000."), 64);
+}
+
+void MainWindow::menuclock_Click() {
+  if (refused_during_run()) return;
+  const std::optional<QString> answer = ask_value(QStringLiteral("Enter new clock frequency [0.01-120MHz]:"),
+                                                  clock_mhz_text(context_.machine.settings.clock_mhz));
+  if (!answer) return;
+  const std::optional<float> mhz = clock_entry(*answer);
+  if (!mhz) {
+    notify(QStringLiteral("Allowed range 0.01-120MHz."), 64);
+    return;
+  }
+  store().save_setting(QStringLiteral("Clock Frequency"), clock_setting_text(*mhz));
+  reload_options();
+}
+
+std::optional<int32_t> MainWindow::ask_address(const QString& prompt, int32_t current) {
+  const QString answer = ask_value(prompt, QString::fromStdString(hex4(current))).value_or(QString());
+  if (answer.isEmpty()) return std::nullopt;
+  const int32_t address = entered_address(answer);
+  if (address >= 0) return address;
+  notify(QStringLiteral("Wrong entry!"), 64);
+  return std::nullopt;
+}
+
+void MainWindow::menuaddress_Click() {
+  if (refused_during_run()) return;
+  const std::optional<int32_t> address =
+      ask_address(QStringLiteral("Enter new starting address for the simulation [0000-FFFF]:"),
+                  context_.machine.settings.start_address);
+  if (!address) return;
+  store().save_setting(QStringLiteral("Starting Address"), QString::number(*address));
+  reload_options();
+  run_->clean();
+}
+
+void MainWindow::menuoffset_Click() {
+  const std::optional<int32_t> offset =
+      ask_address(QStringLiteral("Enter new offset address for OBJ files loading [0000-FFFF]:"), loader_.obj_offset);
+  if (!offset) return;
+  loader_.obj_offset = *offset;
+  store().save_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), *offset);
+}
+
+void MainWindow::menuconfirmframes_Click() {
+  const QString duration_setting = QStringLiteral("Messages Duration");
+  const QString mode_setting = QStringLiteral("Messages Mode");
+  const int32_t duration = store().get_setting_num(duration_setting, 3);
+  const int32_t mode = store().get_setting_num(mode_setting, 1);
+  const std::optional<int32_t> new_duration = clamped_entry(
+      ask_value(QStringLiteral("Enter new info message display duration\r\n[1-10 seconds]."), QString::number(duration))
+          .value_or(QString()),
+      1, 10);
+  if (!new_duration) return;
+  store().save_setting_num(duration_setting, *new_duration);
+  const std::optional<int32_t> new_mode = clamped_entry(
+      ask_value(QStringLiteral("Enter new info message display mode [1-2].\r\n1 - Original 'centered below' "
+                               "mode\r\n2 - New 'docked in the corner' mode"),
+                QString::number(mode))
+          .value_or(QString()),
+      1, 2);
+  if (new_mode) store().save_setting_num(mode_setting, *new_mode);
+}
+
+void MainWindow::menunextbasicsimrate_Click() {
+  OptionPickerContext& picker = option_pickers();
+  picker.select_option_prompt = QStringLiteral("Please select simulation rate for the command");
+  picker.select_option_prompt2 = QStringLiteral("Run To Next BASIC Statement:");
+  picker.select_option_items = {};
+  const char* rates[] = {"Normal", "Fast", "Extremely Fast", "Ultimate"};
+  for (int i = 0; i < 4; ++i) picker.select_option_items[i] = QString::fromLatin1(rates[i]);
+  picker.select_option_last = 3;
+  picker.select_option_index = context_.options.next_basic_rate;
+  SelectOptionWindow(picker).exec();
+  if (picker.select_option_index < 0) return;
+  context_.options.next_basic_rate = picker.select_option_index;
+  store().save_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), picker.select_option_index);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,37 @@
+// The tips: once at the second start by the tips timer, and from Help - Show Tips.
+#include "foundation/product_caption.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/message_box.h"
+#include "foundation/windows/startup.h"
+#include "main_window.h"
+#include "tips.h"
+
+namespace corvanta {
+void MainWindow::show_tips() {
+  for (const Tip& tip : tips()) {
+    if (!tip.offered_item) {
+      my_msgbox(tip.text, 0, product_caption());
+      continue;
+    }
+    if (my_msgbox(tip.text, 4, product_caption()) == 6)
+      if (auto* item = menuBar()->findChild<QAction*>(QString::fromLatin1(tip.offered_item))) item->trigger();
+  }
+}
+
+void MainWindow::tipstimer_Timer() {
+  ++tips_timer_ticks;
+  SettingsStore& store = SettingsStore::instance();
+  if (tips_due(store.get_setting_num(QStringLiteral("Tips"), 0), app_state().app_start_count, tips_timer_ticks)) {
+    tipstimer_.stop();
+    tips_timer_ticks = 0;
+    store.save_setting_num(QStringLiteral("Tips"), 1);
+    my_msgbox(QString::fromLatin1(tips_welcome), 0, product_caption());
+    show_tips();
+    my_msgbox(QString::fromLatin1(tips_farewell), 0, product_caption());
+  } else if (tips_timer_ticks >= 5) {
+    tipstimer_.stop();
+    tips_timer_ticks = 0;
+  }
+}
+
+}  // namespace corvanta

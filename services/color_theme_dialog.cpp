@@ -1,0 +1,139 @@
+#include "color_theme_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "color_theme.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/main_font.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+
+namespace corvanta {
+
+namespace {
+
+// The design geometry in twips; 15 twips make a pixel at 100 %.
+constexpr int px(int twips) { return twips / 15; }
+
+}  // namespace
+
+ColorThemeDialog::ColorThemeDialog(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
+  setObjectName(QLatin1String(kStoredName));
+  setWindowTitle(QStringLiteral("Change Color Theme"));
+  setFixedSize(px(4575), px(8175));
+  const auto& names = theme_pick_list();
+  for (int i = 0; i < theme_count; ++i) {
+    auto* label = new QLabel(QString::fromLatin1(names[i]), this);
+    label->setObjectName(QStringLiteral("opcija%1").arg(i));
+    label->setGeometry(px(i % 2 == 0 ? 120 : 2340), px(120 + 300 * (i / 2)), px(2115), px(255));
+    label->setAutoFillBackground(true);
+    label->installEventFilter(this);
+    opcija[i] = label;
+  }
+  Check1 = new QCheckBox(QStringLiteral("Show Frames"), this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->setGeometry(px(120), px(7860), px(2115), px(255));
+  connect(Check1, &QCheckBox::clicked, this, &ColorThemeDialog::Check1_Click);
+  Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command2->setGeometry(px(2340), px(7740), px(1035), px(375));
+  Command2->setAutoDefault(false);
+  connect(Command2, &QPushButton::clicked, this, &ColorThemeDialog::Command2_Click);
+  Command1 = new QPushButton(QStringLiteral("Select"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setGeometry(px(3420), px(7740), px(1035), px(375));
+  Command1->setDefault(true);
+  connect(Command1, &QPushButton::clicked, this, &ColorThemeDialog::Command1_Click);
+  form_load();
+}
+
+void ColorThemeDialog::form_load() {
+  apply_main_font(this);
+  settheme();
+  if (color_theme() == QLatin1String(renamed_theme_name)) {
+    color_theme() = QString::fromLatin1(renamed_theme_target);
+    store_.save_setting(QStringLiteral("Color Theme"), color_theme());
+  }
+  saved_color_theme = color_theme();
+  saved_color_theme_border = color_theme_border();
+  mark_current_theme();
+}
+
+void ColorThemeDialog::settheme() { paint_background(this, 0); }
+
+void ColorThemeDialog::mark_current_theme() {
+  for (QLabel* label : opcija) {
+    const bool current = label->text() == color_theme();
+    paint_with_theme(label, current ? 3 : 7, current ? 4 : 8);
+  }
+  Check1->setChecked(color_theme_border() == 1);
+}
+
+bool ColorThemeDialog::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    for (int i = 0; i < theme_count; ++i) {
+      if (watched != opcija[i]) continue;
+      opcija_Click(i);
+      if (type == QEvent::MouseButtonDblClick) Command1_Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ColorThemeDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Command2_Click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ColorThemeDialog::opcija_Click(int index) {
+  color_theme() = opcija[index]->text();
+  store_.save_setting(QStringLiteral("Color Theme"), color_theme());
+  show_change();
+}
+
+void ColorThemeDialog::Check1_Click() {
+  color_theme_border() = Check1->isChecked() ? 1 : 0;
+  store_.save_setting(QStringLiteral("Color Theme Border"), QString::number(color_theme_border()));
+  show_change();
+}
+
+void ColorThemeDialog::show_change() {
+  load_color_theme(store_);
+  settheme();
+  mark_current_theme();
+  apply_theme_all_windows(window_registry().main_window);
+}
+
+void ColorThemeDialog::Command1_Click() {
+  hide();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  store_and_apply();
+  accept();
+}
+
+void ColorThemeDialog::Command2_Click() {
+  color_theme() = saved_color_theme;
+  color_theme_border() = saved_color_theme_border;
+  hide();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  store_and_apply();
+  reject();
+}
+
+void ColorThemeDialog::store_and_apply() {
+  store_.save_setting(QStringLiteral("Color Theme"), color_theme());
+  store_.save_setting(QStringLiteral("Color Theme Border"), QString::number(color_theme_border()));
+  load_color_theme(store_);
+  apply_theme_all_windows(window_registry().main_window);
+}
+
+}  // namespace corvanta

@@ -1,0 +1,172 @@
+// Change Color Theme with the assembler window and the Quick Assembler Editor open, and a
+// stand-in for the main window that records what it was painted with.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "asmwindows/assembler_window.h"
+#include "asmwindows/quick_assembler_editor.h"
+#include "asmwindows/tests/asm_window_test_bed.h"
+#include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_manager.h"
+#include "services/color_theme.h"
+#include "services/color_theme_dialog.h"
+
+namespace corvanta {
+
+class MainWindowStandIn : public QWidget {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE void settheme() {
+    background = theme_colors()[0];
+    border = color_theme_border();
+  }
+  QRgb background = 0;
+  int32_t border = -1;
+};
+
+class ColorThemeDialogTest : public QObject {
+  Q_OBJECT
+  AsmWindowTestBed bed_;
+  MainWindowStandIn main_;
+  QPointer<AssemblerWindow> assembler_;
+  QPointer<QuickAssemblerEditor> quick_;
+
+  SettingsStore& store() { return bed_.settings.store(); }
+  QString stored_theme() { return store().get_setting("Color Theme", "?"); }
+  static QRgb background(QWidget* widget) { return widget->palette().color(QPalette::Window).rgb() & 0xFFFFFF; }
+  static QLabel* label(ColorThemeDialog& form, const QString& name) {
+    for (QLabel* l : form.opcija)
+      if (l->text() == name) return l;
+    return nullptr;
+  }
+  static QRgb slot(const char* theme, int n) { return theme_for_name(theme).colors[n]; }
+
+  // Every window shows the theme's window background.
+  void expect_painted_with(const char* theme) {
+    QCOMPARE(main_.background, slot(theme, 0));
+    QCOMPARE(background(assembler_->centralWidget()), slot(theme, 0));
+    QCOMPARE(background(quick_->centralWidget()), slot(theme, 0));
+  }
+
+ private slots:
+  void init() {
+    bed_.reset();
+    window_registry().main_window = &main_;
+    store().save_setting("Color Theme", "Original Lite");
+    store().save_setting("Color Theme Border", "1");
+    load_color_theme(store());
+    assembler_ = new AssemblerWindow(*bed_.context);
+    assembler_->Form_Load();
+    quick_ = new QuickAssemblerEditor(*bed_.context, [] { return 1; });
+    quick_->Form_Load();
+  }
+
+  void cleanup() {
+    for (QMainWindow* window : {static_cast<QMainWindow*>(quick_), static_cast<QMainWindow*>(assembler_)}) {
+      if (!window) continue;
+      window->close();
+      delete window;
+    }
+    window_registry().main_window = nullptr;
+  }
+
+  void a_pick_is_saved_and_shown_in_every_window() {
+    ColorThemeDialog form(store());
+    form.show();
+    QTest::mouseClick(label(form, "Mono Dark"), Qt::LeftButton);
+    QCOMPARE(stored_theme(), QString("Mono Dark"));
+    expect_painted_with("Mono Dark");
+    QCOMPARE(background(label(form, "Mono Dark")), slot("Mono Dark", 3));
+    QCOMPARE(background(label(form, "Original Lite")), slot("Mono Dark", 7));
+    QCOMPARE(background(&form), slot("Mono Dark", 0));
+  }
+
+  void cancel_puts_back_the_theme_and_border_of_the_opening() {
+    ColorThemeDialog form(store());
+    form.show();
+    QTest::mouseClick(label(form, "Mono Dark"), Qt::LeftButton);
+    QTest::mouseClick(form.Check1, Qt::LeftButton);
+    QCOMPARE(main_.border, 0);
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(stored_theme(), QString("Original Lite"));
+    QCOMPARE(store().get_setting("Color Theme Border", "?"), QString("1"));
+    QCOMPARE(color_theme(), QString("Original Lite"));
+    QCOMPARE(main_.border, 1);
+    expect_painted_with("Original Lite");
+  }
+
+  void escape_is_cancel_and_enter_is_select() {
+    {
+      ColorThemeDialog form(store());
+      form.show();
+      QTest::mouseClick(label(form, "Bloods"), Qt::LeftButton);
+      QTest::keyClick(&form, Qt::Key_Escape);
+      QCOMPARE(stored_theme(), QString("Original Lite"));
+    }
+    ColorThemeDialog form(store());
+    form.show();
+    QTest::mouseClick(label(form, "Bloods"), Qt::LeftButton);
+    QTest::keyClick(&form, Qt::Key_Return);
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(stored_theme(), QString("Bloods"));
+  }
+
+  void a_double_click_picks_and_selects() {
+    ColorThemeDialog form(store());
+    form.show();
+    QTest::mouseDClick(label(form, "Jeans"), Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(stored_theme(), QString("Jeans"));
+    expect_painted_with("Jeans");
+  }
+
+  void the_former_dark_name_becomes_classic_grey_for_good() {
+    store().save_setting("Color Theme", "Original Dark");
+    load_color_theme(store());
+    ColorThemeDialog form(store());
+    form.show();
+    QCOMPARE(stored_theme(), QString("Classic Grey"));
+    QCOMPARE(background(label(form, "Classic Grey")), slot("Classic Grey", 3));
+    QTest::mouseClick(label(form, "Mono Dark"), Qt::LeftButton);
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QCOMPARE(stored_theme(), QString("Classic Grey"));
+    expect_painted_with("Classic Grey");
+  }
+
+  void closing_by_the_title_bar_keeps_the_pick() {
+    ColorThemeDialog form(store());
+    form.show();
+    QTest::mouseClick(label(form, "Bloods"), Qt::LeftButton);
+    form.close();
+    QCOMPARE(stored_theme(), QString("Bloods"));
+    QCOMPARE(color_theme(), QString("Bloods"));
+    expect_painted_with("Bloods");
+  }
+
+  void an_unknown_stored_name_highlights_no_label() {
+    store().save_setting("Color Theme", "amethyst");
+    load_color_theme(store());
+    ColorThemeDialog form(store());
+    for (QLabel* l : form.opcija) QCOMPARE(background(l), slot("Original Lite", 7));
+    QCOMPARE(stored_theme(), QString("amethyst"));
+  }
+
+  void unchecking_show_frames_saves_at_once() {
+    ColorThemeDialog form(store());
+    form.show();
+    QVERIFY(form.Check1->isChecked());
+    QTest::mouseClick(form.Check1, Qt::LeftButton);
+    QCOMPARE(store().get_setting("Color Theme Border", "?"), QString("0"));
+    QCOMPARE(color_theme_border(), 0);
+    QCOMPARE(main_.border, 0);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::ColorThemeDialogTest)
+#include "color_theme_dialog_test.moc"

@@ -1,0 +1,249 @@
+// The help viewer over small help files in a temporary program folder.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "foundation/windows/message_box_window.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "services/help_viewer.h"
+
+namespace corvanta {
+
+namespace {
+
+// A topic, then 60 subtopics "Word1".."Word60" with a line each, an alias of Word40, a second
+// topic with two subtopics.
+QByteArray manual() {
+  QByteArray text = "<topic>Statements\r\nWhat the statements do.\r\n";
+  for (int n = 1; n <= 60; ++n) {
+    text += "<subtopic>Word" + QByteArray::number(n) + "\r\nAbout word " + QByteArray::number(n) + ".\r\n";
+    if (n == 40) text += "<alias>Other,\r\n";
+  }
+  text += "<topic>Functions\r\n<subtopic>Len\r\nlength\r\n<subtopic>Asc\r\n<style3>Asc - code: of a char";
+  return text;
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+class HelpViewerTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  QTemporaryDir folder_;
+  QPointer<HelpViewer> form_;
+
+  int top_row() const { return form_->Grid1->rowAt(0); }
+  int row_of(const QString& title) const {
+    for (int r = 0; r < form_->Grid1->rowCount(); ++r)
+      if (form_->Grid1->item(r, 0)->text() == title) return r;
+    return -1;
+  }
+  int block_at_top() const {
+    const QPointF top(0, form_->Text1->verticalScrollBar()->value() + 1);
+    return form_->Text1->document()->documentLayout()->hitTest(top, Qt::FuzzyHit) >= 0
+               ? form_->Text1->document()
+                     ->findBlock(form_->Text1->document()->documentLayout()->hitTest(top, Qt::FuzzyHit))
+                     .blockNumber()
+               : -1;
+  }
+
+ private slots:
+  void initTestCase() {
+    write(folder_.filePath("helptopics.txt"), "<topic>Main Window\r\n<subtopic>Word3\r\ntext");
+    write(folder_.filePath("basiccompilerreferencemanual.txt"), manual());
+  }
+
+  void init() {
+    settings_.reset();
+    form_ = new HelpViewer(settings_.store(), folder_.path());
+    form_->resize(700, 500);
+  }
+
+  void cleanup() { delete form_; }
+
+  void showsTheDocumentWithItsCaption() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Viewer"));
+    form_->showbasiccompilerreferencemanual();
+    QCOMPARE(form_->windowTitle(), QStringLiteral("BASIC Compiler Reference Manual"));
+    QCOMPARE(form_->document_kind, 2);
+    QCOMPARE(form_->Grid1->rowCount(), 64);
+    QCOMPARE(form_->Grid1->item(1, 0)->text(), QStringLiteral("    Word1"));
+    QCOMPARE(form_->Grid1->toolTip(), QStringLiteral("Statements"));
+  }
+
+  void aMissingFileKeepsCaptionAndDocument() {
+    form_->showhelptopics();
+    QStringList messages;
+    when_modal_shows([&messages](QWidget* dialog) {
+      messages << dialog_context().dialog_text;
+      QTest::mouseClick(static_cast<MessageBoxWindow*>(dialog)->Command1, Qt::LeftButton);
+    });
+    form_->showexternalmodulesmanual();
+    QCOMPARE(messages, QStringList{"Help file not found: *externalmodulesmanual.txt"});
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Help Topics"));
+    QCOMPARE(form_->document_kind, 1);
+  }
+
+  void focuskeywordSelectsTheRowAndBringsItsText() {
+    form_->showhelptopics();
+    form_->focuskeyword(QStringLiteral("Word3"));  // only the reference manual answers
+    QCOMPARE(form_->Grid1->currentRow(), 0);
+
+    form_->showbasiccompilerreferencemanual();
+    form_->focuskeyword(QStringLiteral(" Word30 "));
+    QCOMPARE(form_->Grid1->currentRow(), 30);
+    QCOMPARE(top_row(), 26);
+    QCOMPARE(block_at_top(), 60);  // "Word30" is kept line 60
+
+    form_->focuskeyword(QStringLiteral("Other"));  // the alias of Word40
+    QCOMPARE(form_->Grid1->currentRow(), 40);
+
+    form_->focuskeyword(QStringLiteral("Word3"));  // row 4: the list starts at the top
+    QCOMPARE(form_->Grid1->currentRow(), 3);
+    QCOMPARE(top_row(), 0);
+
+    form_->focuskeyword(QStringLiteral("Statements"));  // topics are not keywords
+    form_->focuskeyword(QStringLiteral("word3"));       // nor other spellings
+    QCOMPARE(form_->Grid1->currentRow(), 3);
+  }
+
+  void hideAllAndDoubleClicks() {
+    form_->showbasiccompilerreferencemanual();
+    form_->menuhideall_Click();
+    const int functions = row_of(QStringLiteral("Functions"));
+    QVERIFY(form_->Grid1->isRowHidden(1));
+    QVERIFY(!form_->Grid1->isRowHidden(functions));
+    QVERIFY(form_->Grid1->isRowHidden(functions + 1));
+    form_->Grid1->setCurrentCell(functions, 0);
+    form_->Grid1_DblClick();
+    QVERIFY(!form_->Grid1->isRowHidden(functions + 1));
+    QVERIFY(!form_->Grid1->isRowHidden(functions + 2));
+    QVERIFY(form_->Grid1->isRowHidden(1));  // the other topic's rows stay hidden
+    form_->Grid1_DblClick();
+    QVERIFY(form_->Grid1->isRowHidden(functions + 1));
+    form_->Grid1->setCurrentCell(functions + 2, 0);  // the last row, a subtopic
+    form_->Grid1_DblClick();
+    QVERIFY(form_->Grid1->isRowHidden(functions + 1));
+    form_->menushowall_Click();
+    QVERIFY(!form_->Grid1->isRowHidden(1));
+  }
+
+  void theWheelMovesByThreeShownRows() {
+    form_->showbasiccompilerreferencemanual();
+    form_->active_pane = 2;
+    form_->MouseWheel(0, -120, 0, 0);
+    QCOMPARE(top_row(), 3);
+    form_->Grid1->setRowHidden(4, true);
+    form_->MouseWheel(0, -120, 0, 0);
+    QCOMPARE(top_row(), 7);
+    form_->MouseWheel(0, 120, 0, 0);
+    QCOMPARE(top_row(), 3);
+    form_->MouseWheel(0, 120, 0, 0);  // fewer than three rows above
+    QCOMPARE(top_row(), 0);
+    form_->active_pane = 1;  // the text pane scrolls itself
+    form_->MouseWheel(0, -120, 0, 0);
+    QCOMPARE(top_row(), 0);
+  }
+
+  void fontSizeStaysWithinItsBounds() {
+    form_->showbasiccompilerreferencemanual();
+    SettingsStore& store = settings_.store();
+    store.save_setting_num("Help Font Size", 13);
+    form_->change_font_size(1);
+    QCOMPARE(store.get_setting_num("Help Font Size", 0), 13);
+    store.save_setting_num("Help Font Size", 6);
+    form_->change_font_size(-1);
+    QCOMPARE(store.get_setting_num("Help Font Size", 0), 6);
+    form_->change_font_size(0);
+    QCOMPARE(store.get_setting_num("Help Font Size", 0), 8);
+    QCOMPARE(form_->Text1->document()->defaultFont().pointSize(), 8);
+  }
+
+  void copiesAsTextRtfAndHtml() {
+    form_->showbasiccompilerreferencemanual();
+    form_->menucopy_Click();
+    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Statements\nWhat the")));
+
+    QTextCursor cursor(form_->Text1->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    form_->Text1->setTextCursor(cursor);
+    form_->menucopyrtf_Click();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), QStringLiteral("Asc - code: of a char"));
+    const QByteArray rtf = data->data(QStringLiteral("text/rtf"));
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+    QVERIFY(rtf.contains("\\red100\\green0\\blue200;"));
+    QVERIFY(QRegularExpression(QStringLiteral("\\\\ul[^ ]* Asc}")).match(QString::fromLatin1(rtf)).hasMatch());
+
+    form_->exporthtml(false);
+    const QString html = QApplication::clipboard()->text();
+    QVERIFY(html.startsWith(QStringLiteral("<html>\r\n")));
+    QVERIFY(html.contains(QStringLiteral("<title>Corvanta BASIC Compiler Reference Manual</title>")));
+  }
+
+  // The last line's style arrives while the long text above it is still being laid out in steps.
+  void everyLineIsLaidOutAndShown() {
+    QTemporaryDir long_folder;
+    QByteArray text = "<topic>Long\r\n";
+    for (int n = 0; n < 200; ++n) text += "Plain line " + QByteArray::number(n) + " about nothing in particular.\r\n";
+    write(long_folder.filePath("externalmodulesmanual.txt"), text + "<style1>code\r\nthe last line");
+    HelpViewer viewer(settings_.store(), long_folder.path());
+    viewer.resize(700, 500);
+    viewer.show();
+    viewer.showexternalmodulesmanual();
+    QApplication::processEvents();
+    for (QTextBlock block = viewer.Text1->document()->begin(); block.isValid(); block = block.next())
+      QVERIFY2(block.layout()->lineCount() > 0, qPrintable(block.text()));
+  }
+
+  void theSplitterKeepsItsPositionInBounds() {
+    settings_.store().save_setting_num("Help Line Position", 9000);
+    form_->resize(600, 400);
+    form_->resize(640, 400);
+    QCOMPARE(settings_.store().get_setting_num("Help Line Position", 0), 8000);
+  }
+
+  // The bar follows the pointer while it is dragged, within the same bounds; the bar also gets
+  // events that are not mouse events (fonts, painting) while it is shown.
+  void draggingTheBarMovesTheLine() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    const auto drag = [this](double dx) {
+      const auto send = [this](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, form_->Label1->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(form_->Label1, &event);
+      };
+      send(QEvent::MouseButtonPress, {1, 10}, Qt::LeftButton);
+      send(QEvent::MouseMove, {1 + dx, 10}, Qt::LeftButton);
+      send(QEvent::MouseButtonRelease, {1 + dx, 10}, Qt::NoButton);
+    };
+    const int list_width = form_->Grid1->width();
+    drag(70);
+    QVERIFY2(qAbs(form_->Grid1->width() - (list_width + 70)) <= 4, qPrintable(QString::number(form_->Grid1->width())));
+    drag(10000);
+    QCOMPARE(settings_.store().get_setting_num("Help Line Position", 0), 8000);
+    drag(-10000);
+    QCOMPARE(settings_.store().get_setting_num("Help Line Position", 0), 2000);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::HelpViewerTest)
+#include "help_viewer_test.moc"

@@ -1,0 +1,241 @@
+// The Print dialog: typed entries, what is saved when, Defaults, the lists and the checks on
+// "Print".
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "foundation/settings_store.h"
+#include "foundation/windows/input_box_window.h"
+#include "foundation/windows/message_box_window.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/test_settings.h"
+#include "services/print_dialog.h"
+
+namespace corvanta {
+
+class PrintDialogTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+  DialogContext dialogs_;
+  PrintContext print_;
+  std::unique_ptr<PrintDialog> form_;
+  QStringList messages_;
+
+  PrintDialog* open_dialog() {
+    form_ = std::make_unique<PrintDialog>(settings_.store(), print_, dialogs_);
+    form_->show();
+    return form_.get();
+  }
+
+  // The next input box gets the answer (a null answer cancels it); a message box after it is
+  // answered with OK and its text kept.
+  void answer_input(const QString& answer) {
+    when_modal_shows([this, answer](QWidget* dialog) {
+      auto* box = qobject_cast<InputBoxWindow*>(dialog);
+      QVERIFY(box);
+      answer_messages();
+      if (answer.isNull()) {
+        QTest::mouseClick(box->Command2, Qt::LeftButton);
+      } else {
+        box->txt_input->setText(answer);
+        QTest::mouseClick(box->Command1, Qt::LeftButton);
+      }
+    });
+  }
+
+  QPointer<QTimer> message_answer_;
+  void answer_messages() {
+    message_answer_ = when_modal_shows([this](QWidget* dialog) {
+      if (auto* box = qobject_cast<MessageBoxWindow*>(dialog)) {
+        messages_ << dialogs_.dialog_text;
+        QTest::mouseClick(box->Command1, Qt::LeftButton);
+      }
+    });
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    dialogs_ = DialogContext{};
+    print_ = PrintContext{};
+    messages_.clear();
+  }
+
+  void cleanup() {
+    if (message_answer_) delete message_answer_;
+    form_.reset();
+  }
+
+  void copiesEntry_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("7") << "7" << 7 << "";
+    QTest::newRow("07 is ignored") << "07" << 1 << "";
+    QTest::newRow("7 and a blank is ignored") << "7 " << 1 << "";
+    QTest::newRow("11") << "11" << 1 << "Value out of expected range [1-10].";
+    QTest::newRow("2.5 rounds to even") << "2.5" << 2 << "";
+    QTest::newRow("-1") << "-1" << 1 << "Value out of expected range [1-10].";
+    QTest::newRow("cancel") << QString() << 1 << "";
+  }
+
+  void copiesEntry() {
+    QFETCH(QString, answer);
+    QFETCH(int, copies);
+    QFETCH(QString, message);
+    open_dialog();
+    answer_input(answer);
+    form_->number_entry(PrintEntry::copies);
+    QCOMPARE(form_->dlg_copies, copies);
+    QCOMPARE(form_->lab_copiesnum->text(), QString::number(copies));
+    QCOMPARE(messages_.join('|'), message);
+  }
+
+  void aFirstPageIsSavedEvenWhenCancelled() {
+    open_dialog();
+    answer_input(QStringLiteral("5"));
+    form_->number_entry(PrintEntry::first_page);
+    answer_input(QStringLiteral("12"));
+    form_->number_entry(PrintEntry::font_size);
+    QTest::mouseClick(form_->Command2, Qt::LeftButton);
+    QCOMPARE(print_.print_confirmed, 0);
+    QCOMPARE(settings_.store().get_setting_num("Printing - First Page", 1), 5);
+    QCOMPARE(settings_.store().get_setting_num("Printer Font Size", 9), 9);  // only "Print" saves it
+  }
+
+  void theLastPageShowsAllForZero() {
+    settings_.store().save_setting_num("Printing - Last Page", 3);
+    open_dialog();
+    QCOMPARE(form_->lab_tonum->text(), QStringLiteral("3"));
+    answer_input(QStringLiteral("0"));
+    form_->number_entry(PrintEntry::last_page);
+    QCOMPARE(form_->lab_tonum->text(), QStringLiteral("0"));
+    QCOMPARE(settings_.store().get_setting_num("Printing - Last Page", 9), 0);
+    QTest::mouseClick(form_->Command3, Qt::LeftButton);
+    QCOMPARE(form_->lab_tonum->text(), QStringLiteral("All"));
+  }
+
+  void defaultsAreWrittenAtOnce() {
+    SettingsStore& store = settings_.store();
+    store.save_setting("Printer Device", "PDF File");
+    store.save_setting("Printer Font Name", "Courier");
+    store.save_setting_num("Printer Font Size", 14);
+    store.save_setting_num("Printing - First Page", 4);
+    store.save_setting_num("Printing - Last Page", 6);
+    store.save_setting_num("Printing - Margin Horizontal", 20);
+    store.save_setting_num("Printing - Margin Vertical", 30);
+    open_dialog();
+    answer_input(QStringLiteral("3"));
+    form_->number_entry(PrintEntry::copies);
+    QTest::mouseClick(form_->Command3, Qt::LeftButton);
+    QCOMPARE(store.get_setting("Printer Device", "x"), QString());
+    QCOMPARE(store.get_setting("Printer Font Name", "x"), QStringLiteral("Lucida Console"));
+    QCOMPARE(store.get_setting_num("Printer Font Size", 0), 9);
+    QCOMPARE(store.get_setting_num("Printing - First Page", 0), 1);
+    QCOMPARE(store.get_setting_num("Printing - Last Page", 9), 0);
+    QCOMPARE(store.get_setting_num("Printing - Margin Horizontal", 0), 10);
+    QCOMPARE(store.get_setting_num("Printing - Margin Vertical", 0), 10);
+    QCOMPARE(form_->lab_copiesnum->text(), QStringLiteral("1"));
+    QCOMPARE(form_->combo_printer->currentIndex(), -1);
+  }
+
+  void theFontListLeavesOutVerticalFontsAndIsSorted() {
+    open_dialog();
+    QStringList fonts;
+    for (int i = 0; i < form_->combo_font->count(); ++i) fonts << form_->combo_font->itemText(i);
+    QVERIFY(!fonts.isEmpty());
+    QStringList sorted = fonts;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(fonts, sorted);
+    for (const QString& font : fonts) QVERIFY(!font.startsWith('@') && !font.isEmpty());
+  }
+
+  void printNeedsAPrinterAndAFont() {
+    settings_.store().save_setting("Printer Device", "No Such Printer");
+    open_dialog();
+    answer_messages();
+    QTest::mouseClick(form_->Command1, Qt::LeftButton);
+    QCOMPARE(messages_, QStringList{"Printer device not selected."});
+    QVERIFY(form_->isVisible());
+    QCOMPARE(print_.print_confirmed, 0);
+
+    form_->combo_printer->setCurrentText(QStringLiteral("PDF File"));
+    form_->combo_font->setCurrentIndex(-1);
+    messages_.clear();
+    answer_messages();
+    QTest::mouseClick(form_->Command1, Qt::LeftButton);
+    QCOMPARE(messages_, QStringList{"Printing font not selected."});
+    QVERIFY(form_->isVisible());
+  }
+
+  void thePdfEntryAsksForAFile() {
+    open_dialog();
+    form_->combo_printer->setCurrentText(QStringLiteral("PDF File"));
+    form_->combo_font->setCurrentIndex(0);
+    QString answer;
+    form_->choose_pdf_path = [&answer](QWidget*) { return answer; };
+    QTest::mouseClick(form_->Command1, Qt::LeftButton);
+    QVERIFY(form_->isVisible());  // cancelled: still choosing
+    QCOMPARE(print_.print_confirmed, 0);
+
+    answer = QStringLiteral("/tmp/out.pdf");
+    answer_input(QStringLiteral("3"));
+    form_->number_entry(PrintEntry::copies);
+    QTest::mouseClick(form_->Command1, Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(print_.print_confirmed, 1);
+    QCOMPARE(print_.printer.pdf_path, answer);
+    QCOMPARE(print_.printer.copies, 3);
+    QCOMPARE(print_.printer.font_name, form_->combo_font->itemText(0));
+    QCOMPARE(settings_.store().get_setting("Printer Device", ""), QStringLiteral("PDF File"));
+  }
+
+  // A stored font that is not installed shows as the family it would print with; printing
+  // stores that family, so the setting names what the page is printed in.
+  void aMissingFontIsStoredAsTheFamilyTheListShows() {
+    settings_.store().save_setting("Printer Font Name", "No Such Font Family");
+    open_dialog();
+    const QString shown = form_->combo_font->currentText();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown != QStringLiteral("No Such Font Family"));
+    form_->combo_printer->setCurrentText(QStringLiteral("PDF File"));
+    form_->choose_pdf_path = [](QWidget*) { return QStringLiteral("/tmp/out.pdf"); };
+    QTest::mouseClick(form_->Command1, Qt::LeftButton);
+    QCOMPARE(print_.print_confirmed, 1);
+    QCOMPARE(print_.printer.font_name, shown);
+    QCOMPARE(settings_.store().get_setting("Printer Font Name", ""), shown);
+  }
+
+  void aPdfFileNameWithoutItsExtensionGetsIt() {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/out", "/tmp/out.pdf"},
+        {"/tmp/report.v2", "/tmp/report.v2.pdf"},
+        {"/tmp/notes.txt", "/tmp/notes.txt.pdf"},
+        {"/tmp/out.pdf", "/tmp/out.pdf"},
+        {"/tmp/OUT.PDF", "/tmp/OUT.PDF"},
+    };
+    for (const auto& [typed, written] : cases) {
+      open_dialog();
+      form_->combo_printer->setCurrentText(QStringLiteral("PDF File"));
+      form_->combo_font->setCurrentIndex(0);
+      form_->choose_pdf_path = [typed](QWidget*) { return QString::fromUtf8(typed); };
+      QTest::mouseClick(form_->Command1, Qt::LeftButton);
+      QCOMPARE(print_.print_confirmed, 1);
+      QCOMPARE(print_.printer.pdf_path, QString::fromUtf8(written));
+    }
+  }
+
+  void theCloseBoxCancels() {
+    open_dialog();
+    print_.print_confirmed = 1;
+    form_->close();
+    QCOMPARE(print_.print_confirmed, 0);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::PrintDialogTest)
+#include "print_dialog_test.moc"
