@@ -3,16 +3,9 @@
 #pragma once
 
 #include "decode_support.h"
+#include "opcode_facts.h"
 
 namespace corvanta::decode {
-
-// Whether the instruction computes flags (and so leaves them in Q): the accumulator
-// operations, INC and DEC of a byte, ADD HL,rr and the rotations and flag operations on A. The
-// same holds for the DD/FD forms of these opcodes.
-constexpr bool main_writes_flags(unsigned op) {
-  unsigned x = op >> 6, z = op & 7;
-  return x == 2 || (x == 3 && z == 6) || (x == 0 && (z == 4 || z == 5 || z == 7 || (z == 1 && (op & 8))));
-}
 
 // SCF and CCF: flags 5 and 3 from A, or-ed with those of F unless the previous instruction
 // computed F (Q = F then).

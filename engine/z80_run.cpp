@@ -9,6 +9,7 @@
 #include "batch_core.h"
 #include "exec_cb.h"
 #include "exec_main.h"
+#include "opcode_facts.h"
 #include "z80_step.h"
 #include "zx_services.h"
 
@@ -17,34 +18,6 @@ namespace corvanta {
 using namespace decode;
 
 namespace {
-
-// Whether an instruction without a prefix can set `stop_request` or `ei_pending`: HALT, EI and
-// the jumps that test for a jump to themselves.
-constexpr bool may_request_stop(unsigned op) {
-  bool relative_jump = op == 0x18 || op == 0x20 || op == 0x28 || op == 0x30 || op == 0x38;
-  bool absolute_jump = op == 0xC3 || op == 0xE9 || (op >> 6 == 3 && (op & 7) == 2);
-  return op == 0x76 || op == 0xFB || relative_jump || absolute_jump;
-}
-
-// Whether an instruction may move PC anywhere but on past its own bytes: the jumps, calls,
-// returns and restarts without a prefix, and every prefix but CB (JP (IX), RETN, the repeating
-// block instructions).
-constexpr bool may_jump(unsigned op) {
-  const unsigned x = op >> 6, z = op & 7;
-  const bool relative_jump = op == 0x10 || op == 0x18 || op == 0x20 || op == 0x28 || op == 0x30 || op == 0x38;
-  const bool absolute_jump = x == 3 && (z == 0 || z == 2 || z == 4 || z == 7);  // RET, JP, CALL cc; RST
-  return relative_jump || absolute_jump || op == 0xC3 || op == 0xC9 || op == 0xCD || op == 0xE9 ||
-         (is_prefix(op) && op != 0xCB);
-}
-
-// How far any other instruction moves PC on: its length, but none for HALT, which stays.
-constexpr uint16_t moves_pc_on_by(unsigned op) {
-  const unsigned x = op >> 6, z = op & 7;
-  if (op == 0x76) return 0;
-  if (x == 0 && ((z == 1 && !(op & 8)) || (z == 2 && op >= 0x20))) return 3;  // LD rr,nn; LD (nn) and from it
-  if (((x == 0 || x == 3) && z == 6) || op == 0xD3 || op == 0xDB || op == 0xCB) return 2;  // n; OUT, IN (n); CB
-  return 1;
-}
 
 // What a batch runs after each of its steps instead of attached services: nothing, or the
 // ZX Spectrum services. done() is true once a check has asked the batch to end.
@@ -185,7 +158,7 @@ struct BatchStep {
     }
     // A prefixed instruction may ask for the stop. Only the IN prompt lets window events run in
     // a step, which may ask for it too; the caller has more to do after such a step.
-    if constexpr (is_prefix(OP) || (Core::attached && OP == 0xDB)) {
+    if constexpr (is_prefix(OP) || (Core::attached && may_run_in_prompt(OP))) {
       if (c.machine.stop_request || c.machine.devices.in_prompt_ran) [[unlikely]]
         return false;
     }
