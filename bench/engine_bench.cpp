@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "disassembler/machine_texts.h"
 #include "engine/tests/cpm_runner.h"
 #include "engine/z80_step.h"
 
@@ -11,9 +12,13 @@ namespace {
 
 using corvanta::Machine;
 
+// The disassembler's texts, attached as the simulator attaches them.
+corvanta::MachineTexts machine_texts;
+
 std::unique_ptr<Machine> zexdoc_machine(bool texts) {
   auto m = std::make_unique<Machine>();
   m->settings.make_mnemonic = texts;
+  m->texts = &machine_texts;
   m->settings.unofficial_instructions = true;
   m->settings.halt_stops = false;
   if (!corvanta::testing::load_cpm_program(*m, std::string(CORVANTA_TESTDATA_DIR) + "/zexdoc.com")) return nullptr;

@@ -6,13 +6,42 @@ namespace corvanta {
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kPrintBuffer[] = {
-    "; Print Routine", "[P001]",    "LD HL,PRINT_STR", "[P002]",   "LD A,(HL)",        "CP 00H",
-    "RET Z",           "OUT (C),A", "INC HL",          "JR P002",  "[P011]",           "PUSH DE",
-    "LD HL,PRINT_IND", "INC (HL)",  "LD E,(HL)",       "LD D,00H", "ADD HL,DE",        "LD (HL),A",
-    "POP DE",          "RET",       "[P021]",          "XOR A",    "LD (PRINT_IND),A", "RET",
-    "[P031]",          "XOR A",     "CALL P011",       "RET",      "[P041]",           "LD HL,PRINT_IND",
-    "DEC (HL)",        "RET"};
+    "; Print Routine",
+    "[P001]",
+    "LD HL,PRINT_STR",
+    "[P002]",
+    "LD A,(HL)",
+    "CP 00H",
+    "RET Z",
+    "OUT (C),A",
+    "INC HL",
+    "JR P002",
+    "[P011]",
+    "PUSH DE",
+    "LD HL,PRINT_IND",
+    "INC (HL)",
+    "LD E,(HL)",
+    "LD D,00H",
+    "ADD HL,DE",
+    "LD (HL),A",
+    "POP DE",
+    "RET",
+    "[P021]",
+    "XOR A",
+    "LD (PRINT_IND),A",
+    "RET",
+    "[P031]",
+    "XOR A",
+    "CALL P011",
+    "RET",
+    "[P041]",
+    "LD HL,PRINT_IND",
+    "DEC (HL)",
+    "RET",
+};
+// clang-format on
 
 constexpr std::string_view kIntegerPrint[] = {"; Integer Print Routine",
                                               "[P111]",
@@ -120,8 +149,15 @@ constexpr std::string_view kBitPrint[] = {"; Bit Print Routine",
                                           "RET"};
 
 // The nine digit steps divide by 10^9 .. 10^1; P401_k enters with k digit positions left.
+// clang-format off
 #define CORVANTA_DIGIT_STEP(divisor) \
-  "PUSH BC", "PUSH DE", "LD BC,highw " divisor, "LD DE,loww " divisor, "CALL D121", "CALL P403"
+  "PUSH BC",                         \
+  "PUSH DE",                         \
+  "LD BC,highw " divisor,            \
+  "LD DE,loww " divisor,             \
+  "CALL D121",                       \
+  "CALL P403"
+// clang-format on
 
 constexpr std::string_view kLongPrint[] = {"; Long Print Routine",
                                            "[P411]",
@@ -246,7 +282,14 @@ void emit_single_print_routine(AsmOutput& out, int32_t decimals, const std::stri
                      "PUSH DE"});
   out.emit_instruction("LD BC," + scale_hex.substr(0, 4) + "H");
   out.emit_instruction("LD DE," + scale_hex.substr(4, 4) + "H");
-  emit_listing(out, {"CALL M201", "CALL X001", "LD A,30H", "LD (REG_R0),A"});
+  // clang-format off
+  emit_listing(out, {
+      "CALL M201",
+      "CALL X001",
+      "LD A,30H",
+      "LD (REG_R0),A",
+  });
+  // clang-format on
   if (decimals >= 1 && decimals <= 6) out.emit_instruction("CALL P401_" + std::to_string(decimals));
   out.emit_instruction("RET");
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "disassembler/disassembler.h"
 #include "flag_tables.h"
 #include "peripheral_state.h"
 
@@ -17,6 +16,7 @@
 namespace corvanta {
 
 class BusPeripherals;
+class InstructionTexts;
 class StepServices;
 
 // Simulator options that the step and the bus read (loaded from the settings by the main window).
@@ -95,8 +95,8 @@ struct Machine : RegisterPairs<Machine> {
   PeripheralState devices;
   // Services run after every instruction (window refresh, log, breaks); null = none.
   StepServices* services = nullptr;
-  // Builds the instruction texts; kept here so that its text buffer is reused.
-  Disassembler texts;
+  // Makes the instruction texts (instruction_text.h); null = the texts stay empty.
+  InstructionTexts* texts = nullptr;
 
   int flag_s() const { return reg_f >> 7 & 1; }
   int flag_z() const { return reg_f >> 6 & 1; }

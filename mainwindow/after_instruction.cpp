@@ -2,7 +2,6 @@
 // log row, pending interrupts, breaks, source tracking, directives, editor breakpoints, the
 // ZX Spectrum services and the external modules. A break never ends the step early: it
 // selects Step By Step and the loop ends once the step has returned.
-#include "engine/instruction_text.h"
 #include "run_controller.h"
 
 namespace corvanta {
@@ -14,7 +13,7 @@ void RunController::after_instruction() {
   s_.ultimate_refresh_due = false;
 
   if (log_.takes_lines() || (tools_ && tools_->log_viewer_open())) {
-    if (!m_.settings.make_mnemonic) m_.last_instruction = instruction_text_at(m_, m_.step_start_pc);
+    if (!m_.settings.make_mnemonic) m_.last_instruction = texts_.text_at(m_, m_.step_start_pc);
     write_log_row(m_.step_start_pc, m_.last_instruction);
   }
 

@@ -1,7 +1,6 @@
 // The NMI, INT and RESET commands of the run controller.
 #include <QTimer>
 
-#include "engine/instruction_text.h"
 #include "engine/interrupts.h"
 #include "engine/port_log.h"
 #include "interrupt_prompts.h"
@@ -104,7 +103,7 @@ void RunController::clickreset() {
 void RunController::reset_release(bool with_clean) {
   if (with_clean) clean();
   m_.last_instruction = "RESET";
-  m_.next_instruction = instruction_text_at(m_, m_.reg_pc);
+  m_.next_instruction = texts_.text_at(m_, m_.reg_pc);
   host_.ekran();
   s_.controls.reset = false;
   publish_controls();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/instruction_text.h"
 #include "engine/port_log.h"
 #include "engine/power_on_reset.h"
 #include "engine/z80_step.h"
@@ -35,6 +34,7 @@ RunController::RunController(SimulatorContext& context, RunHost& host, SettingsS
       bus_([this](bool nmi, bool enabled) { gate_changed(nmi, enabled); }) {
   m_.peripherals = &bus_;
   m_.services = this;
+  m_.texts = &texts_;
   // Off until the main window has read "Prompt Before IN New".
   m_.devices.prompt_before_in = false;
   loop_timer_.setSingleShot(true);
@@ -45,6 +45,7 @@ RunController::RunController(SimulatorContext& context, RunHost& host, SettingsS
 RunController::~RunController() {
   m_.peripherals = nullptr;
   m_.services = nullptr;
+  m_.texts = nullptr;
 }
 
 void RunController::publish_controls() { host_.controls_changed(s_.controls); }
@@ -79,8 +80,8 @@ void RunController::clean1() {
 }
 
 void RunController::refresh_main_window() {
-  m_.last_instruction = instruction_text_at(m_, m_.step_start_pc);
-  m_.next_instruction = instruction_text_at(m_, m_.reg_pc);
+  m_.last_instruction = texts_.text_at(m_, m_.step_start_pc);
+  m_.next_instruction = texts_.text_at(m_, m_.reg_pc);
   show_machine();
 }
 
@@ -94,7 +95,7 @@ void RunController::menustart_Click() {
   s_.sim_running = true;
   clean();
   clean1();
-  m_.next_instruction = instruction_text_at(m_, m_.reg_pc);
+  m_.next_instruction = texts_.text_at(m_, m_.reg_pc);
   host_.ekran();
   s_.controls.nmi = true;
   s_.controls.intr = false;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "disassembler/machine_texts.h"
 #include "engine/bus_peripherals.h"
 #include "run_host.h"
 #include "simulation_log.h"
@@ -140,6 +141,8 @@ class RunController final : public QObject, public StepServices {
   SettingsStore& store_;
   ToolWindows* tools_ = nullptr;
   WindowBus bus_;
+  // The machine's instruction texts, for the step and for the panel and the log.
+  MachineTexts texts_;
   ZxAndModulesServices zx_and_modules_{*this};
   SimulationLog log_;
   QTimer loop_timer_;

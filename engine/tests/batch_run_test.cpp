@@ -3,8 +3,11 @@
 // through the batch (nothing attached, peripherals attached, texts on, undocumented off).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
+#include "engine/instruction_text.h"
+#include "foundation/number_texts.h"
 #include "recording_peripherals.h"
 #include "test_machine.h"
 
@@ -31,9 +34,23 @@ auto observable(const Machine& m) {
                     m.last_instruction, m.next_instruction, m.memory);
 }
 
+// Stands in for the disassembler: the address and the byte there, so that a text built at
+// another moment or for another address shows.
+class AddressTexts : public InstructionTexts {
+ public:
+  const std::string& text_at(const Machine& m, uint16_t address) override {
+    text_ = hex4(address) + " " + hex2(m.memory[address]);
+    return text_;
+  }
+
+ private:
+  std::string text_;
+};
+
 class BatchRun : public ::testing::TestWithParam<std::tuple<BatchCase, Path>> {
  protected:
   RecordingPeripherals batch_peripherals, stepped_peripherals;
+  AddressTexts texts;
 
   std::unique_ptr<Machine> prepared(const BatchCase& c, Path path, RecordingPeripherals& peripherals) {
     auto m = machine_with_code(c.code, c.origin);
@@ -46,7 +63,10 @@ class BatchRun : public ::testing::TestWithParam<std::tuple<BatchCase, Path>> {
     m->settings.halt_stops = true;
     m->settings.infinite_loop_stops = true;
     if (path == Path::attached) m->peripherals = &peripherals;
-    if (path == Path::texts) m->settings.make_mnemonic = true;
+    if (path == Path::texts) {
+      m->settings.make_mnemonic = true;
+      m->texts = &texts;
+    }
     if (path == Path::documented_only) m->settings.unofficial_instructions = false;
     return m;
   }

@@ -3,37 +3,14 @@
 // devices, the ZX Spectrum keyboard and border, the IN prompt and the port log.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "recording_peripherals.h"
-#include "test_machine.h"
+#include "bus_fixtures.h"
 
 namespace corvanta::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class Bus : public ::testing::Test {
- protected:
-  RecordingPeripherals devices;
-  std::unique_ptr<Machine> m;
-
-  void load(std::initializer_list<uint8_t> code) {
-    m = machine_with_code(code);
-    m->peripherals = &devices;
-    m->devices.prompt_before_in = false;
-  }
-  void use_default_memory_terminal() {
-    TerminalConfig& t = m->devices.mmterm;
-    t.active = true;
-    t.out_addr = t.in_addr = 0xA001;
-    t.out_ctrl = t.in_ctrl = 0xA000;
-    t.out_ctrl_bit = 1;
-    t.in_ctrl_bit = 0;
-  }
-};
+using Bus = BusFixture;
 
 TEST(BusWithoutPeripherals, PlainArrayWithAddressBookkeeping) {
   auto m = machine_with_code({0x3A, 0x00, 0x50, 0x32, 0x10, 0x50, 0xC5});
@@ -261,15 +238,6 @@ TEST_F(Bus, InputQueueGivesOneCharacterPerRead) {
   EXPECT_EQ(m->devices.device_input_queue.kinds(), "c");
 }
 
-TEST_F(Bus, PromptShowsAddressInstructionAndPort) {
-  load({0xDB, 0x01});
-  m->devices.prompt_before_in = true;
-  devices.in_answer = 0x3F;
-  z80_step(*m);
-  EXPECT_EQ(m->reg_a, 0x3F);
-  EXPECT_EQ(devices.calls.at(1), "ask [1000H: IN A,(01H)] [Enter data received on port 01H [00-FF].]");
-}
-
 TEST_F(Bus, PortTerminalStatusOnSharedPort) {
   load({0xED, 0x78});  // IN A,(C)
   TerminalConfig& t = m->devices.ioterm;
@@ -363,61 +331,7 @@ TEST_F(Bus, ZeroToTheOutputDeviceAddsNoCharacter) {
   EXPECT_EQ(m->io_ports[0x50], 0x00);
 }
 
-// Observers of a bus access see the text of the instruction that makes it.
-class TextWatchingPeripherals : public RecordingPeripherals {
- public:
-  const Machine* machine = nullptr;
-  std::string text_seen;
-  int32_t module_readmem(int32_t& address, int32_t value) override {
-    text_seen = machine->last_instruction;
-    return RecordingPeripherals::module_readmem(address, value);
-  }
-};
-
-TEST(BusTexts, InstructionTextIsSetBeforeTheFirstAccess) {
-  auto m = machine_with_code({0xDD, 0x7E, 0x05});
-  TextWatchingPeripherals watcher;
-  watcher.machine = m.get();
-  m->peripherals = &watcher;
-  m->settings.make_mnemonic = true;
-  z80_step(*m);
-  EXPECT_EQ(watcher.text_seen, "LD A,(IX+05H)");
-}
-
-class PortLog : public Bus {
- protected:
-  std::filesystem::path folder;
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("corvanta-io-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::string log_text() {
-    std::ifstream in(folder / "io.txt", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-};
-
-TEST_F(PortLog, InAndOutLinesShareOneLayout) {
-  load({0xDB, 0x01, 0xD3, 0x02});
-  m->devices.log_in_out = true;
-  m->devices.last_path = folder.string() + "/";
-  m->io_ports[0x01] = 0x3F;
-  m->reg_pc = 0x1000;
-  z80_step(*m);
-  z80_step(*m);
-  std::string text = log_text();
-  size_t first_end = text.find("\r\n");
-  ASSERT_NE(first_end, std::string::npos);
-  std::string in_line = text.substr(0, first_end);
-  std::string out_line = text.substr(first_end + 2, text.size() - first_end - 4);
-  EXPECT_NE(in_line.find("\t1000H: IN A,(01H)\tData 3FH received on port 01H"), std::string::npos) << in_line;
-  EXPECT_NE(out_line.find("\t1002H: OUT (02H),A\tData 3FH sent to port 02H"), std::string::npos) << out_line;
-  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-  EXPECT_TRUE(m->devices.io_logged);
-}
+using PortLog = PortLogFixture;
 
 TEST_F(PortLog, UnwritableLogDoesNotStopTheInstruction) {
   load({0xD3, 0x02, 0xDB, 0x02});

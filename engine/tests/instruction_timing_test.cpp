@@ -98,35 +98,5 @@ INSTANTIATE_TEST_SUITE_P(ConsumedPrefix, InstructionTiming,
                                            TimingCase{"ED NOP NOP", {0xED, 0x00}, 8, 2, 2},
                                            TimingCase{"ED 77h is never executed", {0xED, 0x77}, 8, 2, 2}));
 
-// With the undocumented instructions off, those opcodes consume their prefix alone.
-struct OfficialOnlyCase {
-  const char* what;
-  std::vector<uint8_t> code;
-};
-void PrintTo(const OfficialOnlyCase& c, std::ostream* os) { *os << c.what; }
-
-class OfficialOnly : public ::testing::TestWithParam<OfficialOnlyCase> {};
-
-TEST_P(OfficialOnly, PrefixCountsAsOneByteInstruction) {
-  auto m = machine_with_code(GetParam().code);
-  m->settings.unofficial_instructions = false;
-  m->settings.make_mnemonic = true;
-  m->reg_r = 0x7F;
-  z80_step(*m);
-  EXPECT_EQ(m->last_instruction, "UNRECOGNIZED");
-  EXPECT_EQ(m->instruction_tstates, 4);
-  EXPECT_EQ(m->reg_pc, code_origin + 1);
-  EXPECT_EQ(m->reg_r, 0x00) << "the prefix counts once in R";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Undocumented, OfficialOnly,
-    ::testing::Values(OfficialOnlyCase{"SLL", {0xCB, 0x30}}, OfficialOnlyCase{"NEG duplicate", {0xED, 0x4C}},
-                      OfficialOnlyCase{"IN (C)", {0xED, 0x70}}, OfficialOnlyCase{"ED NOP", {0xED, 0x00}},
-                      OfficialOnlyCase{"INC IXh", {0xDD, 0x24}}, OfficialOnlyCase{"DD NOP", {0xDD, 0x00}},
-                      OfficialOnlyCase{"RLC (IX+d),B", {0xDD, 0xCB, 0x05, 0x00}},
-                      OfficialOnlyCase{"SLL (IY+d)", {0xFD, 0xCB, 0x05, 0x36}},
-                      OfficialOnlyCase{"BIT 0,(IX+d) with register field 0", {0xDD, 0xCB, 0x05, 0x40}}));
-
 }  // namespace
 }  // namespace corvanta::testing

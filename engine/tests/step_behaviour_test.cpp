@@ -1,9 +1,8 @@
 // The step's own rules: HALT, the jump-to-itself stop, the EI delay, R, the wrap of PC and of
 // operand fetches at FFFFh, the undocumented flags with the option off, the internal address
-// latch seen through BIT, and the instruction texts.
+// latch seen through BIT, and no instruction texts while they are off.
 #include <gtest/gtest.h>
 
-#include "engine/bus_peripherals.h"
 #include "foundation/number_texts.h"
 #include "test_machine.h"
 
@@ -326,94 +325,12 @@ TEST(DigitRotation, RldAndRrd) {
   EXPECT_EQ(hex2(m->memory[0x5000]), "34");
 }
 
-TEST(InstructionTexts, BuiltBeforeAndAfterWhenOn) {
-  auto m = machine_with_code({0x06, 0xFF, 0xDD, 0x36, 0xFF, 0x80});
-  m->settings.make_mnemonic = true;
-  z80_step(*m);
-  EXPECT_EQ(m->last_instruction, "LD B,0FFH");
-  EXPECT_EQ(m->next_instruction, "LD (IX-01H),80H");
-}
-
-TEST(InstructionTexts, ConsumedPrefixReadsAsItRuns) {
-  auto m = machine_with_code({0xDD, 0x00});
-  m->settings.make_mnemonic = true;
-  z80_step(*m);
-  EXPECT_EQ(m->last_instruction, "DD NOP");
-  EXPECT_EQ(m->next_instruction, "NOP");
-}
-
-struct TextCase {
-  std::vector<uint8_t> code;
-  bool unofficial;
-  const char* text;
-};
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
-
-class ExecutedText : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(ExecutedText, MatchesWhatTheStepExecutes) {
-  auto m = machine_with_code(GetParam().code);
-  m->settings.make_mnemonic = true;
-  m->settings.unofficial_instructions = GetParam().unofficial;
-  z80_step(*m);
-  EXPECT_EQ(m->last_instruction, GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Step, ExecutedText,
-    ::testing::Values(TextCase{{0x21, 0x34, 0x12}, true, "LD HL,1234H"},
-                      TextCase{{0xC3, 0x00, 0xC0}, true, "JP 0C000H"}, TextCase{{0xFF}, true, "RST 38H"},
-                      TextCase{{0xCB, 0x30}, true, "SLL B"}, TextCase{{0xCB, 0x30}, false, "UNRECOGNIZED"},
-                      TextCase{{0xED, 0x00}, true, "ED NOP NOP"}, TextCase{{0xED, 0x00}, false, "UNRECOGNIZED"},
-                      TextCase{{0xFD, 0x00}, true, "FD NOP"},
-                      TextCase{{0xDD, 0xCB, 0xFF, 0xFF}, true, "SET 7,(IX-01H),A"},
-                      TextCase{{0xDD, 0xCB, 0xFF, 0xFF}, false, "UNRECOGNIZED"},
-                      TextCase{{0xFD, 0xCB, 0x10, 0x46}, false, "BIT 0,(IY+10H)"},
-                      TextCase{{0xDD, 0x24}, false, "UNRECOGNIZED"}, TextCase{{0xFD, 0x60}, true, "LD IYh,B"}));
-
 TEST(InstructionTexts, NotBuiltWhenOff) {
   auto m = machine_with_code({0x00});
   m->last_instruction = "kept";
   z80_step(*m);
   EXPECT_EQ(m->last_instruction, "kept");
   EXPECT_EQ(m->next_instruction, "");
-}
-
-TEST(InstructionTexts, RelativeJumpDistanceInDecimalOrHex) {
-  for (auto [hex, text] : {std::pair{false, "JR +5"}, std::pair{true, "JR +05H"}}) {
-    auto m = machine_with_code({0x18, 0x03});
-    m->settings.make_mnemonic = true;
-    m->settings.relative_branch_hex = hex;
-    z80_step(*m);
-    EXPECT_EQ(m->last_instruction, text);
-  }
-}
-
-// The services between instructions see the finished step: counters, wrapped PC, next text.
-class SnapshotServices : public StepServices {
- public:
-  const Machine* machine = nullptr;
-  int64_t count_seen = -1;
-  uint16_t pc_seen = 0xFFFF;
-  std::string next_seen;
-  void after_instruction() override {
-    count_seen = machine->instruction_count;
-    pc_seen = machine->reg_pc;
-    next_seen = machine->next_instruction;
-  }
-};
-
-TEST(StepServicesHook, RunsAfterTheInstructionIsComplete) {
-  auto m = machine_with_code({0x00, 0xC9}, 0xFFFF);
-  SnapshotServices services;
-  services.machine = m.get();
-  m->services = &services;
-  m->settings.make_mnemonic = true;
-  m->memory[0x0000] = 0xC9;
-  z80_step(*m);
-  EXPECT_EQ(services.count_seen, 1);
-  EXPECT_EQ(services.pc_seen, 0x0000);
-  EXPECT_EQ(services.next_seen, "RET");
 }
 
 TEST(CounterText, SevenCharacters) {
