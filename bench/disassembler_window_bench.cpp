@@ -7,7 +7,7 @@
 #include <fstream>
 #include <random>
 
-#include "disassembler/disassembler_window.h"
+#include "codetools/disassembler_window.h"
 #include "qt_bench_main.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <QPointer>
 
-#include "disassembler/disassembler_host.h"
-#include "disassembler/disassembler_window.h"
-#include "disassembler/ieee754_tool.h"
-#include "disassembler/interactive_assembler_editor.h"
+#include "codetools/disassembler_host.h"
+#include "codetools/disassembler_window.h"
+#include "codetools/ieee754_tool.h"
+#include "codetools/interactive_assembler_editor.h"
 #include "tool_windows.h"
 
 namespace corvanta {

@@ -1,4 +1,4 @@
-#include "disassembler/disassembler_image.h"
+#include "codetools/disassembler_image.h"
 
 #include <gtest/gtest.h>
 

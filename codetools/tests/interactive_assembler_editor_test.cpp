@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QtTest>
 
-#include "disassembler/interactive_assembler_editor.h"
+#include "codetools/interactive_assembler_editor.h"
 #include "fake_disassembler_host.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"

@@ -6,7 +6,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "disassembly_listing.h"
+#include "disassembler/disassembly_listing.h"
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "assembler/assembler.h"
-#include "disassembler/disassembler_window.h"
+#include "codetools/disassembler_window.h"
 #include "fake_disassembler_host.h"
 #include "foundation/intel_hex_checksum.h"
 #include "foundation/number_texts.h"

@@ -10,9 +10,9 @@
 #include <set>
 
 #include "assembler/assembler.h"
-#include "disassembler/instruction_templates.h"
-#include "disassembler/interactive_listing.h"
-#include "disassembler/operand_keypad.h"
+#include "codetools/instruction_templates.h"
+#include "codetools/interactive_listing.h"
+#include "codetools/operand_keypad.h"
 
 namespace corvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "disassembler/ieee754_conversion.h"
+#include "codetools/ieee754_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // for auto load, the shared program folder and the disassembly switches.
 #pragma once
 
-#include "disassembler/disassembler_host.h"
+#include "codetools/disassembler_host.h"
 
 namespace corvanta {
 

@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QtTest>
 
-#include "disassembler/ieee754_tool.h"
+#include "codetools/ieee754_tool.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 #include "mainwindow/tests/dialog_answers.h"
