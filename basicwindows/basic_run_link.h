@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "basic_breakpoint_list.h"
-#include "basic_line_map.h"
+#include "foundation/basic_line_map.h"
 
 namespace corvanta {
 

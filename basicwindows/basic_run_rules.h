@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "basic_line_map.h"
+#include "foundation/basic_line_map.h"
 
 namespace corvanta {
 

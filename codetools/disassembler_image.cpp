@@ -4,8 +4,8 @@
 
 #include "foundation/number_texts.h"
 #include "foundation/plain_text.h"
-#include "mainwindow/intel_hex_reader.h"
-#include "mainwindow/size_notice.h"
+#include "programfiles/intel_hex_reader.h"
+#include "programfiles/size_notice.h"
 
 namespace corvanta {
 namespace {

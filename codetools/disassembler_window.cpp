@@ -17,7 +17,7 @@
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
-#include "mainwindow/file_bytes.h"
+#include "programfiles/file_bytes.h"
 #include "services/print_command.h"
 
 namespace corvanta {

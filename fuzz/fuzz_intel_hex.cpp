@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "mainwindow/intel_hex_reader.h"
 #include "mainwindow/memory_file_writer.h"
+#include "programfiles/intel_hex_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;

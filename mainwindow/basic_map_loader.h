@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "basicwindows/basic_line_map.h"
+#include "foundation/basic_line_map.h"
 #include "simulation_directives.h"
 
 namespace corvanta {

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "debug_windows_link.h"
-#include "file_bytes.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
@@ -17,7 +16,8 @@
 #include "main_window.h"
 #include "memory_file_writer.h"
 #include "option_entries.h"
-#include "size_notice.h"
+#include "programfiles/file_bytes.h"
+#include "programfiles/size_notice.h"
 
 namespace corvanta {
 namespace {

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <optional>
 
-#include "file_bytes.h"
-#include "size_notice.h"
+#include "programfiles/file_bytes.h"
+#include "programfiles/size_notice.h"
 
 namespace corvanta {
 namespace {

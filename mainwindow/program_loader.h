@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "intel_hex_reader.h"
+#include "programfiles/intel_hex_reader.h"
 
 namespace corvanta {
 

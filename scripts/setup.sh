@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${CORVANTA_BUILD_DIR:-$ROOT/build}"
 
 REQUIRED_PACKAGES=(
-  g++ cmake ninja-build ccache clang-format
+  g++ cmake ninja-build ccache clang-format python3
   qt6-base-dev libqscintilla2-qt6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the sources' format, builds and runs every test (the long
-# exerciser runs included).
+# Installs what is missing, checks the sources' format and that no folder includes a higher
+# layer's headers, builds and runs every test (the long exerciser runs included).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing_packages
 "$ROOT/scripts/format.sh" --check
+python3 "$ROOT/scripts/check_layers.py"
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"

@@ -11,9 +11,9 @@
 #include "fake_disassembler_host.h"
 #include "foundation/intel_hex_checksum.h"
 #include "foundation/number_texts.h"
+#include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/tests/dialog_answers.h"
 #include "services/tests/pdf_probe.h"
 
 namespace corvanta {

@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "codetools/ieee754_tool.h"
+#include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/tests/dialog_answers.h"
 
 namespace corvanta {
 

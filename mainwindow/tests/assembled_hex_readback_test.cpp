@@ -9,7 +9,7 @@
 
 #include "assembler/assembler.h"
 #include "assembler/error_list.h"
-#include "mainwindow/intel_hex_reader.h"
+#include "programfiles/intel_hex_reader.h"
 
 namespace corvanta {
 namespace {

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "dialog_answers.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/main_window.h"
 

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "foundation/output_file.h"
-#include "hex_records.h"
 #include "mainwindow/program_loader.h"
-#include "temp_folder.h"
+#include "programfiles/tests/hex_records.h"
+#include "programfiles/tests/temp_folder.h"
 
 namespace corvanta {
 namespace {

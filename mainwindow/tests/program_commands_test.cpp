@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QtTest>
 
-#include "hex_records.h"
 #include "main_window_fixture.h"
 #include "mainwindow/main_window.h"
 #include "program_folder.h"
+#include "programfiles/tests/hex_records.h"
 
 namespace corvanta {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "hex_records.h"
-#include "temp_folder.h"
+#include "programfiles/tests/hex_records.h"
+#include "programfiles/tests/temp_folder.h"
 
 namespace corvanta {
 namespace {

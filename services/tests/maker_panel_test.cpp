@@ -8,9 +8,9 @@
 #include "compiler_core/basic_keywords.h"
 #include "compiler_core/compiler_host.h"
 #include "foundation/windows/click_label.h"
+#include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/message_answer.h"
 #include "foundation/windows/tests/test_settings.h"
-#include "mainwindow/tests/dialog_answers.h"
 #include "services/maker_panel.h"
 
 namespace corvanta {

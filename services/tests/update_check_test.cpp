@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/test_settings.h"
-#include "mainwindow/tests/dialog_answers.h"
 #include "scripted_http_server.h"
 #include "services/updates_window.h"
 

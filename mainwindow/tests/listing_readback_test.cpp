@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "basic_program_fixture.h"
+#include "compiler/tests/basic_program_fixture.h"
 #include "mainwindow/basic_map_loader.h"
 
 namespace corvanta::testing {

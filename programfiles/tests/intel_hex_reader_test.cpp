@@ -1,4 +1,4 @@
-#include "mainwindow/intel_hex_reader.h"
+#include "programfiles/intel_hex_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "damaged_libraries.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"
 #include "foundation/windows/input_box_window.h"
@@ -20,6 +19,7 @@
 #include "mainwindow/main_window.h"
 #include "peripherals/external_modules_window.h"
 #include "peripherals/module_trial_load.h"
+#include "peripherals/tests/damaged_libraries.h"
 
 namespace corvanta {
 

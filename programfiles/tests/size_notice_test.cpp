@@ -1,4 +1,4 @@
-#include "mainwindow/size_notice.h"
+#include "programfiles/size_notice.h"
 
 #include <gtest/gtest.h>
 
