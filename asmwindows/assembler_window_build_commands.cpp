@@ -8,6 +8,7 @@
 
 #include "assembler/error_list.h"
 #include "assembler_window.h"
+#include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
@@ -17,7 +18,6 @@
 #include "foundation/windows/message_box.h"
 #include "help_panel.h"
 #include "quick_assembler_editor.h"
-#include "simulator_link.h"
 #include "source_names.h"
 
 namespace corvanta {
@@ -81,7 +81,7 @@ int32_t AssemblerWindow::build_sequence() {
 void AssemblerWindow::menuassemble_Click() { build_sequence(); }
 
 void AssemblerWindow::menuassembleload_Click() {
-  SimulatorLink* simulator = context_.simulator;
+  EditorMainWindowLink* simulator = context_.simulator;
   if (!simulator) return;
   if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 && simulator->sim_running()) {
     simulator->menustop_Click();

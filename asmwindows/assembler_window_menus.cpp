@@ -4,19 +4,19 @@
 #include <QMenuBar>
 
 #include "assembler_window.h"
+#include "editor_main_window_link.h"
 #include "find_panel.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "menu_items.h"
 #include "quick_assembler_editor.h"
 #include "services/editor_setup_command.h"
-#include "simulator_link.h"
 #include "source_edit_commands.h"
 
 namespace corvanta {
 
 void AssemblerWindow::build_menus() {
-  SimulatorLink*& simulator = context_.simulator;
+  EditorMainWindowLink*& simulator = context_.simulator;
   QMenu* file = menuBar()->addMenu("&File");
   menunew = item(file, "&New", Qt::CTRL | Qt::Key_N, [this] { menunew_Click(); });
   menuopen = item(file, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_source_file(1); });

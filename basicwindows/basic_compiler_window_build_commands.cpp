@@ -13,7 +13,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "asmwindows/simulator_link.h"
+#include "asmwindows/editor_main_window_link.h"
 #include "asmwindows/source_names.h"
 #include "assembler/error_list.h"
 #include "basic_compiler_window.h"
@@ -86,7 +86,7 @@ void BasicCompilerWindow::menucompileassemble_Click() {
 
 void BasicCompilerWindow::menucompileassembleload_Click() {
   if (busy_) return;
-  SimulatorLink* simulator = context_.simulator;
+  EditorMainWindowLink* simulator = context_.simulator;
   if (!simulator) return;
   BusyScope busy(busy_);
   text_warnings->hide();

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "asmwindows/editor_main_window_link.h"
 #include "asmwindows/menu_items.h"
-#include "asmwindows/simulator_link.h"
 #include "basic_compiler_window.h"
 #include "basic_run_link.h"
 #include "basic_run_rules.h"
@@ -68,9 +68,10 @@ void BasicCompilerWindow::build_breakpoints_menu() {
   menubreaknext =
       item(menubreakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [source] { source->next_breakpoint(); });
   menubreakpoints->addSeparator();
-  const auto run_command = [this](bool needs_run, const char* refusal, std::function<void(SimulatorLink&)> command) {
+  const auto run_command = [this](bool needs_run, const char* refusal,
+                                  std::function<void(EditorMainWindowLink&)> command) {
     return [this, needs_run, refusal, command] {
-      SimulatorLink* simulator = context_.simulator;
+      EditorMainWindowLink* simulator = context_.simulator;
       if (busy_ || !simulator) return;
       if (simulator->sim_running() != needs_run) showmessage(this, refusal, context_.dialogs);
       else command(*simulator);
@@ -78,12 +79,12 @@ void BasicCompilerWindow::build_breakpoints_menu() {
   };
   menubreakstart =
       item(menubreakpoints, "Start Simulation", Qt::CTRL | Qt::Key_F1,
-           run_command(false, "Simulation already running...", [](SimulatorLink& s) { s.menustart_Click(); }));
+           run_command(false, "Simulation already running...", [](EditorMainWindowLink& s) { s.menustart_Click(); }));
   menubreakstop =
       item(menubreakpoints, "Stop Simulation", Qt::CTRL | Qt::Key_F2,
-           run_command(true, "Simulation already stopped...", [](SimulatorLink& s) { s.menustop_Click(); }));
+           run_command(true, "Simulation already stopped...", [](EditorMainWindowLink& s) { s.menustop_Click(); }));
   const auto resume = [&run_command](int32_t rate) {
-    return run_command(true, "Simulation is not running...", [rate](SimulatorLink& s) { s.select_rate(rate); });
+    return run_command(true, "Simulation is not running...", [rate](EditorMainWindowLink& s) { s.select_rate(rate); });
   };
   menubreakfast = item(menubreakpoints, "Resume With Fast", {}, resume(kRateFast));
   menubreakefast =
