@@ -102,7 +102,7 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint, *menuanothereditor;
   // Edit
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
-  QAction *menustep, *menustep4, *menubreak4;
+  QAction *menustep, *run_to_next_basic_statement_item, *menubreak4;
   QMenu* menubreakpoints;
   QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
   QAction *menubreakstart, *menubreakstop, *menubreakfast, *menubreakefast, *menubreakultimate;
@@ -263,7 +263,7 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void marks_column_click(int button, int line);
   void refresh_map_ready();
   void menustep_Click();
-  void menustep4_Click();
+  void run_to_next_basic_statement();
   void menutrackingmode_Click();
   void flush_pending_mark();
   void apply_mark(uint16_t pc);

@@ -35,7 +35,8 @@ void BasicCompilerWindow::build_simulation_items() {
     });
   };
   menustep = run_item(menu2, "Simulation - Step", Qt::Key_F2, &BasicCompilerWindow::menustep_Click);
-  menustep4 = run_item(menu2, "Run To Next BASIC Statement", Qt::Key_F4, &BasicCompilerWindow::menustep4_Click);
+  run_to_next_basic_statement_item =
+      run_item(menu2, "Run To Next BASIC Statement", Qt::Key_F4, &BasicCompilerWindow::run_to_next_basic_statement);
   menubreak4 = menu2->addSeparator();
 }
 
@@ -158,10 +159,10 @@ std::vector<int32_t> BasicCompilerWindow::bas_breakpoint_list() const {
 
 void BasicCompilerWindow::prepare_compiler_edit_menu() {
   const bool running = context_.simulator && context_.simulator->sim_running();
-  for (QAction* entry : {menustep, menustep4, menubreak4}) entry->setVisible(running);
+  for (QAction* entry : {menustep, run_to_next_basic_statement_item, menubreak4}) entry->setVisible(running);
   refresh_map_ready();
   const bool tracking = context_.run && context_.run->basic_tracking() == 1;
-  menustep4->setEnabled(running && tracking && map_ready_);
+  run_to_next_basic_statement_item->setEnabled(running && tracking && map_ready_);
   menutracking->setChecked(tracking);
 }
 
@@ -169,8 +170,8 @@ void BasicCompilerWindow::menustep_Click() {
   if (context_.simulator) context_.simulator->menustep_Click();
 }
 
-void BasicCompilerWindow::menustep4_Click() {
-  if (context_.run) context_.run->menustep4_Click();
+void BasicCompilerWindow::run_to_next_basic_statement() {
+  if (context_.run) context_.run->run_to_next_basic_statement();
 }
 
 void BasicCompilerWindow::menutrackingmode_Click() {

@@ -63,7 +63,7 @@ void RunController::Command2_Click() {
 void RunController::Command3_MouseDown() {
   if (!s_.sim_running) return;
   s_.controls.step = false;
-  s_.controls.step2_visible = false;
+  s_.controls.step_on_bar_visible = false;
   publish_controls();
   s_.reset_held = true;
   if (s_.sim_rate == rate_step_by_step) {
@@ -90,7 +90,7 @@ void RunController::clickreset() {
   }
   s_.reset_request = false;
   s_.controls.step = false;
-  s_.controls.step2_visible = false;
+  s_.controls.step_on_bar_visible = false;
   s_.controls.nmi = s_.controls.intr = false;
   publish_controls();
   // The loop stays stopped until the hold is over.

@@ -93,10 +93,10 @@ void MainWindow::build_buttons() {
 void MainWindow::connect_menus() {
   connect(menus_.menustart, &QAction::triggered, this, [this] { run_->menustart_Click(); });
   connect(menus_.menustep, &QAction::triggered, this, [this] { run_->menustep_Click(); });
-  connect(menus_.menustep2, &QAction::triggered, this, [this] { run_->menustep_Click(); });
+  connect(menus_.step_on_bar, &QAction::triggered, this, [this] { run_->menustep_Click(); });
   connect(menus_.menustop, &QAction::triggered, this, [this] { run_->menustop_Click(); });
-  connect(menus_.menustep4, &QAction::triggered, this, &MainWindow::menustep4_Click);
-  connect(menus_.menustep3, &QAction::triggered, this, &MainWindow::menustep4_Click);
+  connect(menus_.run_to_next_basic_statement, &QAction::triggered, this, &MainWindow::run_to_next_basic_statement);
+  connect(menus_.next_basic_statement_on_bar, &QAction::triggered, this, &MainWindow::run_to_next_basic_statement);
   for (int rate = 1; rate <= 6; ++rate)
     connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
@@ -323,7 +323,7 @@ void MainWindow::enable_main_menus() {
   for (QMenu* menu : menus_.top) menu->setEnabled(true);
 }
 
-void MainWindow::menustep4_Click() {
+void MainWindow::run_to_next_basic_statement() {
   SettingsStore& store = SettingsStore::instance();
   const QString seen = QStringLiteral("Run To Next BASIC Statement Simulation Rate Info");
   if (store.get_setting_num(seen, 0) == 0) {
@@ -341,9 +341,9 @@ void MainWindow::controls_changed(const RunControls& c) {
   menus_.menustart->setEnabled(c.start);
   menus_.menustop->setEnabled(c.stop);
   menus_.menustep->setEnabled(c.step);
-  menus_.menustep4->setEnabled(c.step4);
-  menus_.menustep2->setVisible(c.step2_visible);
-  menus_.menustep3->setVisible(c.step3_visible);
+  menus_.run_to_next_basic_statement->setEnabled(c.run_to_next_basic_statement);
+  menus_.step_on_bar->setVisible(c.step_on_bar_visible);
+  menus_.next_basic_statement_on_bar->setVisible(c.next_basic_statement_on_bar_visible);
   Command1->setEnabled(c.nmi);
   Command2->setEnabled(c.intr);
   const bool reset_was_enabled = Command3->isEnabled();
