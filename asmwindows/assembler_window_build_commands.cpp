@@ -71,9 +71,9 @@ int32_t AssemblerWindow::build_sequence() {
                   QString::fromStdString(assembler_error_list_text(context_.assembler.asm_error_list)),
               64, "", context_.dialogs);
     delete_outputs(base);
-    menu5->setVisible(true);
+    go_to_next_error_item->setVisible(true);
   } else {
-    menu5->setVisible(false);
+    go_to_next_error_item->setVisible(false);
   }
   return errors;
 }
@@ -100,7 +100,7 @@ void AssemblerWindow::menuassembleload_Click() {
 }
 
 void AssemblerWindow::clear_error_marks() {
-  menu5->setVisible(false);
+  go_to_next_error_item->setVisible(false);
   QuillmoorSci1->clear_error_marks();
   QuillmoorSci2->clear_error_marks();
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_error_marks();
@@ -122,7 +122,7 @@ void AssemblerWindow::mark_error_lines() {
   QuillmoorSci1->setFocus();
 }
 
-void AssemblerWindow::menu5_Click() {
+void AssemblerWindow::go_to_next_error() {
   const AsmErrorList& list = context_.assembler.asm_error_list;
   const auto find = [&list](auto matches) { return std::find_if(list.entries.begin(), list.entries.end(), matches); };
   if (list.asm_error_in_include == 0) {

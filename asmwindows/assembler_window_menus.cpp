@@ -130,9 +130,9 @@ void AssemblerWindow::build_menus() {
                             [this] { mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints"); });
   menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 
-  menu5 = menuBar()->addAction("&Go To Next Error");
-  connect(menu5, &QAction::triggered, this, [this] { menu5_Click(); });
-  menu5->setVisible(false);
+  go_to_next_error_item = menuBar()->addAction("&Go To Next Error");
+  connect(go_to_next_error_item, &QAction::triggered, this, [this] { go_to_next_error(); });
+  go_to_next_error_item->setVisible(false);
 }
 
 }  // namespace corvanta

@@ -120,7 +120,7 @@ int32_t AssemblerWindow::tasm_build(const QString& program) {
       list.asm_error_in_include = 0;
       list.entries = outside_listing_error_lines(listing);
       mark_error_lines();
-      menu5->setVisible(true);
+      go_to_next_error_item->setVisible(true);
       activateWindow();
       return errors;
     }
