@@ -18,7 +18,7 @@ void RunController::write_log_row(uint16_t pc_column, const std::string& instruc
   if (viewer) tools_->logadd(row);
 }
 
-void RunController::Command1_Click() {
+void RunController::raise_nmi() {
   if (!s_.nmi_pending && s_.sim_rate != rate_step_by_step) {
     s_.nmi_pending = true;
     return;
@@ -41,7 +41,7 @@ std::optional<uint8_t> RunController::interrupt_data_bus(int32_t mode) {
   }
 }
 
-void RunController::Command2_Click() {
+void RunController::raise_int() {
   if (!s_.int_pending && s_.sim_rate != rate_step_by_step) {
     s_.int_pending = true;
     return;
@@ -60,7 +60,7 @@ void RunController::Command2_Click() {
   write_log_row(m_.reg_pc, "INT");
 }
 
-void RunController::Command3_MouseDown() {
+void RunController::press_reset() {
   if (!s_.sim_running) return;
   s_.controls.step = false;
   s_.controls.step_on_bar_visible = false;
@@ -75,7 +75,7 @@ void RunController::Command3_MouseDown() {
   }
 }
 
-void RunController::Command3_MouseUp() {
+void RunController::release_reset() {
   if (!s_.sim_running || !s_.reset_held) return;
   reset_release(true);
 }

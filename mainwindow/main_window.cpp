@@ -86,8 +86,8 @@ void MainWindow::build_buttons() {
   // RESET acts on press and release of any mouse button; it has no click, so the keyboard
   // cannot trigger it.
   Command3->installEventFilter(this);
-  connect(Command1, &QPushButton::clicked, this, [this] { run_->Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { run_->Command2_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { run_->raise_nmi(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { run_->raise_int(); });
 }
 
 void MainWindow::connect_menus() {
@@ -159,8 +159,8 @@ QAction* MainWindow::option_item(const char* name) const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Command3 && Command3->isEnabled()) {
-    if (event->type() == QEvent::MouseButtonPress) run_->Command3_MouseDown();
-    if (event->type() == QEvent::MouseButtonRelease) run_->Command3_MouseUp();
+    if (event->type() == QEvent::MouseButtonPress) run_->press_reset();
+    if (event->type() == QEvent::MouseButtonRelease) run_->release_reset();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -395,7 +395,7 @@ struct ZxWindows : ToolWindows {
   ZxState* zx_only_between_instructions() override { return in_batches ? &zx : nullptr; }
   void zx_services() override { zx_actions(zx_step_services(*m, zx)); }
   void zx_actions(const ZxActions& actions) override {
-    if (actions.raise_int) run->Command2_Click();
+    if (actions.raise_int) run->raise_int();
   }
 };
 
