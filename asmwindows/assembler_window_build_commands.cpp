@@ -51,8 +51,8 @@ int32_t AssemblerWindow::build_sequence() {
     Label1->setText(QString::fromStdString(phase));
     Label2->setText(QString::fromStdString(detail));
   };
-  int32_t errors = 0;
-  context_.assembler.assemble_file_guarded(file_name().toStdString(), errors);
+  const int32_t errors =
+      context_.assembler.assemble_file_guarded(file_name().toStdString(), AssemblyMode::normal).errors;
   context_.assembler_host.status_sink = nullptr;
   Frame1->hide();
 

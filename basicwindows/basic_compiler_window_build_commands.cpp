@@ -197,10 +197,10 @@ int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
     }
   };
   delete_outputs();
-  int32_t mode = kQuietMode;
-  context_.assembler.assemble_file_guarded((base + ".asm").toStdString(), mode);
-  if (mode != 0) delete_outputs();
-  return mode;
+  const int32_t errors =
+      context_.assembler.assemble_file_guarded((base + ".asm").toStdString(), AssemblyMode::quiet).errors;
+  if (errors != 0) delete_outputs();
+  return errors;
 }
 
 void BasicCompilerWindow::mark_compile_error_line() {
