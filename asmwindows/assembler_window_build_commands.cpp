@@ -25,7 +25,7 @@ namespace corvanta {
 void AssemblerWindow::delete_outputs(const QString& base) {
   for (const QString& name : assembler_output_names(base, generate_hex == "ON", obj_copy_on == 1, obj_copy_ext)) {
     const QString path = context_.folders.last_path_2 + name;
-    if (!safe_dir(path).isEmpty()) delete_file(path);
+    if (!existing_file_name(path).isEmpty()) delete_file(path);
   }
 }
 

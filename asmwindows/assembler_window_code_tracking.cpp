@@ -20,7 +20,7 @@ namespace corvanta {
 
 namespace {
 
-bool exists(const QString& path) { return !safe_dir(path).isEmpty(); }
+bool exists(const QString& path) { return !existing_file_name(path).isEmpty(); }
 
 }  // namespace
 

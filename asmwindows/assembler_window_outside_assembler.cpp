@@ -26,7 +26,7 @@ namespace corvanta {
 
 namespace {
 
-bool exists(const QString& path) { return !path.isEmpty() && !safe_dir(path).isEmpty(); }
+bool exists(const QString& path) { return !path.isEmpty() && !existing_file_name(path).isEmpty(); }
 
 }  // namespace
 

@@ -193,7 +193,7 @@ int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
       assembler_output_names(base, outputs_.generate_hex, outputs_.obj_copy_on, outputs_.obj_copy_ext);
   const auto delete_outputs = [this, &outputs] {
     for (const QString& name : outputs) {
-      if (!safe_dir(folder() + name).isEmpty()) delete_file(folder() + name);
+      if (!existing_file_name(folder() + name).isEmpty()) delete_file(folder() + name);
     }
   };
   delete_outputs();
