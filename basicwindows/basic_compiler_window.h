@@ -191,7 +191,6 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   int32_t compile_and_assemble();
   // Assembles the compiled output; the assembler's error count.
   int32_t assemble_compiler_output(const QString& base);
-  void report_assembly_errors(int32_t errors);
   void mark_compile_error_line();
   void compilestatus_show();
   void compilestatus_msg(const QString& text);
@@ -203,7 +202,6 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void build_editing_aids();
   void connect_editor_aids();
   void read_option_settings();
-  void build_option_items();
   void apply_marks_switches();
   // The marks column and its "B" button show while bookmarks or breakpoints can be set.
   void show_marks_column();
