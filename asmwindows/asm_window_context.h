@@ -16,7 +16,7 @@
 namespace corvanta {
 
 class SettingsStore;
-class SimulatorLink;
+class EditorMainWindowLink;
 
 // 0 table not built, 1 built, 2 rebuild requested.
 enum AsmKeywordState : int32_t { kKeywordsNotBuilt = 0, kKeywordsBuilt = 1, kKeywordsRebuild = 2 };
@@ -34,7 +34,7 @@ struct AsmWindowContext {
   int32_t asm_keyword_state = kKeywordsNotBuilt;
   // 1 once the maker's panel asked for a keyword log: every later build keeps its log too.
   int32_t log_mode = 0;
-  SimulatorLink* simulator = nullptr;
+  EditorMainWindowLink* simulator = nullptr;
   // Code tracking options and the addresses of the source editor's breakpoint lines for the run.
   int32_t code_tracking_on = 1;
   int32_t asm_mark_next = 1;

@@ -179,12 +179,12 @@ void AssemblerWindow::apply_asm_window_settings() {
 // The lock leaves "&Go To Next Error" alone: moving between errors starts nothing.
 void AssemblerWindow::disable_assembler_menus() {
   for (QAction* menu : menuBar()->actions())
-    if (menu != menu5) menu->setEnabled(false);
+    if (menu != go_to_next_error_item) menu->setEnabled(false);
 }
 
 void AssemblerWindow::enable_assembler_menus() {
   for (QAction* menu : menuBar()->actions())
-    if (menu != menu5) menu->setEnabled(true);
+    if (menu != go_to_next_error_item) menu->setEnabled(true);
 }
 
 void AssemblerWindow::settheme() {

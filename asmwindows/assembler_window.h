@@ -123,7 +123,7 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
       *menubooksave;
   QAction *menuhpanel, *menubookinfo;
   QAction *menuasstracking, *menuassmarknext, *menuassfocus, *menuassmode, *menuautoloadlst;
-  QAction* menu5;  // "&Go To Next Error"
+  QAction* go_to_next_error_item;  // "&Go To Next Error"
 
   // Window state
   bool window_loading = false;
@@ -202,7 +202,7 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
   // Assembles the open source; errors counted, -1 when it did not run.
   int32_t build_sequence();
   void delete_outputs(const QString& base);
-  void menu5_Click();
+  void go_to_next_error();
   void menusavehex_Click();
   void menuobjcopy_Click();
   void menuobjfill_Click();

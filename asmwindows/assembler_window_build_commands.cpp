@@ -8,6 +8,7 @@
 
 #include "assembler/error_list.h"
 #include "assembler_window.h"
+#include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
@@ -17,7 +18,6 @@
 #include "foundation/windows/message_box.h"
 #include "help_panel.h"
 #include "quick_assembler_editor.h"
-#include "simulator_link.h"
 #include "source_names.h"
 
 namespace corvanta {
@@ -25,7 +25,7 @@ namespace corvanta {
 void AssemblerWindow::delete_outputs(const QString& base) {
   for (const QString& name : assembler_output_names(base, generate_hex == "ON", obj_copy_on == 1, obj_copy_ext)) {
     const QString path = context_.folders.last_path_2 + name;
-    if (!safe_dir(path).isEmpty()) delete_file(path);
+    if (!existing_file_name(path).isEmpty()) delete_file(path);
   }
 }
 
@@ -51,8 +51,8 @@ int32_t AssemblerWindow::build_sequence() {
     Label1->setText(QString::fromStdString(phase));
     Label2->setText(QString::fromStdString(detail));
   };
-  int32_t errors = 0;
-  context_.assembler.assemble_file_guarded(file_name().toStdString(), errors);
+  const int32_t errors =
+      context_.assembler.assemble_file_guarded(file_name().toStdString(), AssemblyMode::normal).errors;
   context_.assembler_host.status_sink = nullptr;
   Frame1->hide();
 
@@ -71,9 +71,9 @@ int32_t AssemblerWindow::build_sequence() {
                   QString::fromStdString(assembler_error_list_text(context_.assembler.asm_error_list)),
               64, "", context_.dialogs);
     delete_outputs(base);
-    menu5->setVisible(true);
+    go_to_next_error_item->setVisible(true);
   } else {
-    menu5->setVisible(false);
+    go_to_next_error_item->setVisible(false);
   }
   return errors;
 }
@@ -81,7 +81,7 @@ int32_t AssemblerWindow::build_sequence() {
 void AssemblerWindow::menuassemble_Click() { build_sequence(); }
 
 void AssemblerWindow::menuassembleload_Click() {
-  SimulatorLink* simulator = context_.simulator;
+  EditorMainWindowLink* simulator = context_.simulator;
   if (!simulator) return;
   if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 && simulator->sim_running()) {
     simulator->menustop_Click();
@@ -100,7 +100,7 @@ void AssemblerWindow::menuassembleload_Click() {
 }
 
 void AssemblerWindow::clear_error_marks() {
-  menu5->setVisible(false);
+  go_to_next_error_item->setVisible(false);
   QuillmoorSci1->clear_error_marks();
   QuillmoorSci2->clear_error_marks();
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_error_marks();
@@ -122,7 +122,7 @@ void AssemblerWindow::mark_error_lines() {
   QuillmoorSci1->setFocus();
 }
 
-void AssemblerWindow::menu5_Click() {
+void AssemblerWindow::go_to_next_error() {
   const AsmErrorList& list = context_.assembler.asm_error_list;
   const auto find = [&list](auto matches) { return std::find_if(list.entries.begin(), list.entries.end(), matches); };
   if (list.asm_error_in_include == 0) {

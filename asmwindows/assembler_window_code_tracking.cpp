@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "assembler_window.h"
+#include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
@@ -13,14 +14,13 @@
 #include "foundation/windows/input_box.h"
 #include "listing_tracking.h"
 #include "quick_assembler_editor.h"
-#include "simulator_link.h"
 #include "tracking_rules.h"
 
 namespace corvanta {
 
 namespace {
 
-bool exists(const QString& path) { return !safe_dir(path).isEmpty(); }
+bool exists(const QString& path) { return !existing_file_name(path).isEmpty(); }
 
 }  // namespace
 

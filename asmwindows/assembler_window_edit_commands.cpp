@@ -6,12 +6,12 @@
 #include <QMenu>
 
 #include "assembler_window.h"
+#include "editor_main_window_link.h"
 #include "format_code.h"
 #include "format_options_dialog.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
-#include "simulator_link.h"
 #include "source_edit_commands.h"
 
 namespace corvanta {

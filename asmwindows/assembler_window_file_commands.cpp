@@ -103,7 +103,7 @@ void AssemblerWindow::open_source_file(int mode) {
 void AssemblerWindow::autostartload() {
   const QString path = context_.store.get_setting("Auto Start Asm File", "");
   if (path.isEmpty()) return;
-  if (safe_dir(path).isEmpty()) {
+  if (existing_file_name(path).isEmpty()) {
     reset_window(true);
     context_.store.save_setting("Auto Start Asm File", "");
     return;
@@ -140,7 +140,7 @@ void AssemblerWindow::menusaveas_Click() {
   context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
   name = asm_save_name(name);
   const QString path = context_.folders.last_path_2 + name;
-  if (!safe_dir(path).isEmpty() &&
+  if (!existing_file_name(path).isEmpty() &&
       !ask_yes("Do you want to overwrite existing file " + path + "?", "", context_.dialogs)) {
     return;
   }

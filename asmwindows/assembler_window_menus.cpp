@@ -4,19 +4,19 @@
 #include <QMenuBar>
 
 #include "assembler_window.h"
+#include "editor_main_window_link.h"
 #include "find_panel.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "menu_items.h"
 #include "quick_assembler_editor.h"
 #include "services/editor_setup_command.h"
-#include "simulator_link.h"
 #include "source_edit_commands.h"
 
 namespace corvanta {
 
 void AssemblerWindow::build_menus() {
-  SimulatorLink*& simulator = context_.simulator;
+  EditorMainWindowLink*& simulator = context_.simulator;
   QMenu* file = menuBar()->addMenu("&File");
   menunew = item(file, "&New", Qt::CTRL | Qt::Key_N, [this] { menunew_Click(); });
   menuopen = item(file, "&Open", Qt::CTRL | Qt::Key_O, [this] { open_source_file(1); });
@@ -130,9 +130,9 @@ void AssemblerWindow::build_menus() {
                             [this] { mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints"); });
   menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 
-  menu5 = menuBar()->addAction("&Go To Next Error");
-  connect(menu5, &QAction::triggered, this, [this] { menu5_Click(); });
-  menu5->setVisible(false);
+  go_to_next_error_item = menuBar()->addAction("&Go To Next Error");
+  connect(go_to_next_error_item, &QAction::triggered, this, [this] { go_to_next_error(); });
+  go_to_next_error_item->setVisible(false);
 }
 
 }  // namespace corvanta

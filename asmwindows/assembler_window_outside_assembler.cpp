@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "assembler_window.h"
+#include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
@@ -19,14 +20,13 @@
 #include "help_panel.h"
 #include "outside_assembler.h"
 #include "outside_assembler_run.h"
-#include "simulator_link.h"
 #include "source_names.h"
 
 namespace corvanta {
 
 namespace {
 
-bool exists(const QString& path) { return !path.isEmpty() && !safe_dir(path).isEmpty(); }
+bool exists(const QString& path) { return !path.isEmpty() && !existing_file_name(path).isEmpty(); }
 
 }  // namespace
 
@@ -120,7 +120,7 @@ int32_t AssemblerWindow::tasm_build(const QString& program) {
       list.asm_error_in_include = 0;
       list.entries = outside_listing_error_lines(listing);
       mark_error_lines();
-      menu5->setVisible(true);
+      go_to_next_error_item->setVisible(true);
       activateWindow();
       return errors;
     }
@@ -147,7 +147,7 @@ void AssemblerWindow::menutasm_Click() {
 void AssemblerWindow::menutasmload_Click() {
   const QString program = tasm_path_lookup();
   if (program.isEmpty()) return;
-  SimulatorLink* simulator = context_.simulator;
+  EditorMainWindowLink* simulator = context_.simulator;
   if (!simulator) return;
   if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 && simulator->sim_running()) {
     simulator->menustop_Click();

@@ -44,12 +44,6 @@ QString format_option_setting_name(int option) {
   return QString("Assembler Format Code - ") + format_option_infos()[option].caption;
 }
 
-FormatOptions default_format_options() {
-  FormatOptions options{};
-  for (int i = 0; i < kFormatOptionCount; ++i) options[i] = format_option_infos()[i].default_value;
-  return options;
-}
-
 FormatOptions read_format_options(SettingsStore& store) {
   FormatOptions options{};
   for (int i = 0; i < kFormatOptionCount; ++i) {

@@ -42,7 +42,6 @@ QString format_option_setting_name(int option);
 
 using FormatOptions = std::array<int32_t, kFormatOptionCount>;
 
-FormatOptions default_format_options();
 // Missing values are written with their defaults; stored values are used whatever their range.
 FormatOptions read_format_options(SettingsStore& store);
 

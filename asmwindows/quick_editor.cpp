@@ -206,7 +206,7 @@ void QuickEditor::prikazifajl(const QString& path, int32_t line, int32_t mode) {
   const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
   const qsizetype slash = clean.lastIndexOf(u'/');
   const int32_t open_tab = tabs.find_tab(clean.left(slash + 1), clean.mid(slash + 1));
-  if (open_tab == 0 && safe_dir(clean).isEmpty()) return;
+  if (open_tab == 0 && existing_file_name(clean).isEmpty()) return;
   QString name;
   take_folder(clean, name);
   // Tracking reaches here after every statement: with every tab taken it tells so once.

@@ -53,7 +53,8 @@ bool QuickEditor::menusaveas_Click() {
   store_.save_setting(names_.last_path_setting, last_dir);
   name = save_name(name);
   const QString path = last_dir + name;
-  if (!safe_dir(path).isEmpty() && !ask_yes("Do you want to overwrite existing file " + path + "?", "", dialogs_)) {
+  if (!existing_file_name(path).isEmpty() &&
+      !ask_yes("Do you want to overwrite existing file " + path + "?", "", dialogs_)) {
     return false;
   }
   QString error;

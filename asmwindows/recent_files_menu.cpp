@@ -33,7 +33,7 @@ void fill_recent_menu(const RecentFilesMenu& menu, RecentFiles& files, SettingsS
   }
 }
 
-bool recent_file_exists(const QString& path) { return !safe_dir(path).isEmpty(); }
+bool recent_file_exists(const QString& path) { return !existing_file_name(path).isEmpty(); }
 
 bool recent_file_found(const QString& path, DialogContext& dialogs) {
   if (recent_file_exists(path)) return true;

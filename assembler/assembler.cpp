@@ -151,11 +151,12 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   mode = asm_error_count;
 }
 
-void Assembler::assemble_file_guarded(const std::string& name, int32_t& mode) {
+AssemblyResult Assembler::assemble_file_guarded(const std::string& name, AssemblyMode mode) {
   std::string what;
   try {
-    assemble_file(name, mode);
-    return;
+    int32_t mode_and_errors = mode == AssemblyMode::quiet ? kQuietMode : 0;
+    assemble_file(name, mode_and_errors);
+    return {mode_and_errors};
   } catch (const std::exception& e) {
     what = e.what();
   } catch (...) {
@@ -171,7 +172,7 @@ void Assembler::assemble_file_guarded(const std::string& name, int32_t& mode) {
                  quote_source(line.text);
   }
   asm_error_list.entries.insert(asm_error_list.entries.begin(), std::move(entry));
-  mode = ++asm_error_count;
+  return {++asm_error_count};
 }
 
 }  // namespace corvanta

@@ -21,6 +21,14 @@ namespace corvanta {
 
 constexpr int32_t kQuietMode = 1000;
 
+// A normal run shows its phases and lines and leaves code tracking maps; a quiet run (the
+// assembly step of a BASIC build) shows nothing.
+enum class AssemblyMode { normal, quiet };
+
+struct AssemblyResult {
+  int32_t errors = 0;
+};
+
 // The settings a run reads when it starts.
 struct AssemblerOptions {
   int32_t obj_fill_value = 0;
@@ -47,7 +55,7 @@ class Assembler {
   // assemble_file for the windows: an exception that leaves the run (a fault of the assembler,
   // never of the source) becomes an error of the run, "Internal error while assembling line N:
   // ...", so that the program keeps running and the run's outputs count as failed.
-  void assemble_file_guarded(const std::string& name, int32_t& mode);
+  AssemblyResult assemble_file_guarded(const std::string& name, AssemblyMode mode);
 
   // Evaluates with the current location counter; the first failure of a run that is not
   // silent shows the evaluation log.

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "asmwindows/simulator_link.h"
+#include "asmwindows/editor_main_window_link.h"
 #include "basic_keyword_handover.h"
 #include "basic_run_link.h"
 #include "foundation/editor/editor_control.h"

@@ -102,7 +102,7 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint, *menuanothereditor;
   // Edit
   QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
-  QAction *menustep, *menustep4, *menubreak4;
+  QAction *menustep, *run_to_next_basic_statement_item, *menubreak4;
   QMenu* menubreakpoints;
   QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
   QAction *menubreakstart, *menubreakstop, *menubreakfast, *menubreakefast, *menubreakultimate;
@@ -191,7 +191,6 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   int32_t compile_and_assemble();
   // Assembles the compiled output; the assembler's error count.
   int32_t assemble_compiler_output(const QString& base);
-  void report_assembly_errors(int32_t errors);
   void mark_compile_error_line();
   void compilestatus_show();
   void compilestatus_msg(const QString& text);
@@ -203,7 +202,6 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void build_editing_aids();
   void connect_editor_aids();
   void read_option_settings();
-  void build_option_items();
   void apply_marks_switches();
   // The marks column and its "B" button show while bookmarks or breakpoints can be set.
   void show_marks_column();
@@ -263,7 +261,7 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void marks_column_click(int button, int line);
   void refresh_map_ready();
   void menustep_Click();
-  void menustep4_Click();
+  void run_to_next_basic_statement();
   void menutrackingmode_Click();
   void flush_pending_mark();
   void apply_mark(uint16_t pc);

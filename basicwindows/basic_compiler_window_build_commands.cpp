@@ -13,7 +13,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "asmwindows/simulator_link.h"
+#include "asmwindows/editor_main_window_link.h"
 #include "asmwindows/source_names.h"
 #include "assembler/error_list.h"
 #include "basic_compiler_window.h"
@@ -86,7 +86,7 @@ void BasicCompilerWindow::menucompileassemble_Click() {
 
 void BasicCompilerWindow::menucompileassembleload_Click() {
   if (busy_) return;
-  SimulatorLink* simulator = context_.simulator;
+  EditorMainWindowLink* simulator = context_.simulator;
   if (!simulator) return;
   BusyScope busy(busy_);
   text_warnings->hide();
@@ -193,14 +193,14 @@ int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
       assembler_output_names(base, outputs_.generate_hex, outputs_.obj_copy_on, outputs_.obj_copy_ext);
   const auto delete_outputs = [this, &outputs] {
     for (const QString& name : outputs) {
-      if (!safe_dir(folder() + name).isEmpty()) delete_file(folder() + name);
+      if (!existing_file_name(folder() + name).isEmpty()) delete_file(folder() + name);
     }
   };
   delete_outputs();
-  int32_t mode = kQuietMode;
-  context_.assembler.assemble_file_guarded((base + ".asm").toStdString(), mode);
-  if (mode != 0) delete_outputs();
-  return mode;
+  const int32_t errors =
+      context_.assembler.assemble_file_guarded((base + ".asm").toStdString(), AssemblyMode::quiet).errors;
+  if (errors != 0) delete_outputs();
+  return errors;
 }
 
 void BasicCompilerWindow::mark_compile_error_line() {

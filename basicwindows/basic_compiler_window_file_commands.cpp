@@ -88,7 +88,7 @@ void BasicCompilerWindow::load_source(const QString& path, int mode) {
 void BasicCompilerWindow::autostartload() {
   const QString path = context_.store.get_setting("Auto Start Bas File", "");
   if (path.isEmpty()) return;
-  if (safe_dir(path).isEmpty()) {
+  if (existing_file_name(path).isEmpty()) {
     context_.store.save_setting("Auto Start Bas File", "");
     return;
   }
@@ -130,7 +130,7 @@ void BasicCompilerWindow::menusaveas_Click() {
     return;
   }
   const QString path = chosen.left(slash + 1) + basic_save_name(name);
-  if (!safe_dir(path).isEmpty() &&
+  if (!existing_file_name(path).isEmpty() &&
       !ask_yes("Do you want to overwrite existing file " + path + "?", "", context_.dialogs)) {
     return;
   }

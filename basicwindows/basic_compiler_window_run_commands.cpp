@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "asmwindows/editor_main_window_link.h"
 #include "asmwindows/menu_items.h"
-#include "asmwindows/simulator_link.h"
 #include "basic_compiler_window.h"
 #include "basic_run_link.h"
 #include "basic_run_rules.h"
@@ -35,7 +35,8 @@ void BasicCompilerWindow::build_simulation_items() {
     });
   };
   menustep = run_item(menu2, "Simulation - Step", Qt::Key_F2, &BasicCompilerWindow::menustep_Click);
-  menustep4 = run_item(menu2, "Run To Next BASIC Statement", Qt::Key_F4, &BasicCompilerWindow::menustep4_Click);
+  run_to_next_basic_statement_item =
+      run_item(menu2, "Run To Next BASIC Statement", Qt::Key_F4, &BasicCompilerWindow::run_to_next_basic_statement);
   menubreak4 = menu2->addSeparator();
 }
 
@@ -68,9 +69,10 @@ void BasicCompilerWindow::build_breakpoints_menu() {
   menubreaknext =
       item(menubreakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [source] { source->next_breakpoint(); });
   menubreakpoints->addSeparator();
-  const auto run_command = [this](bool needs_run, const char* refusal, std::function<void(SimulatorLink&)> command) {
+  const auto run_command = [this](bool needs_run, const char* refusal,
+                                  std::function<void(EditorMainWindowLink&)> command) {
     return [this, needs_run, refusal, command] {
-      SimulatorLink* simulator = context_.simulator;
+      EditorMainWindowLink* simulator = context_.simulator;
       if (busy_ || !simulator) return;
       if (simulator->sim_running() != needs_run) showmessage(this, refusal, context_.dialogs);
       else command(*simulator);
@@ -78,12 +80,12 @@ void BasicCompilerWindow::build_breakpoints_menu() {
   };
   menubreakstart =
       item(menubreakpoints, "Start Simulation", Qt::CTRL | Qt::Key_F1,
-           run_command(false, "Simulation already running...", [](SimulatorLink& s) { s.menustart_Click(); }));
+           run_command(false, "Simulation already running...", [](EditorMainWindowLink& s) { s.menustart_Click(); }));
   menubreakstop =
       item(menubreakpoints, "Stop Simulation", Qt::CTRL | Qt::Key_F2,
-           run_command(true, "Simulation already stopped...", [](SimulatorLink& s) { s.menustop_Click(); }));
+           run_command(true, "Simulation already stopped...", [](EditorMainWindowLink& s) { s.menustop_Click(); }));
   const auto resume = [&run_command](int32_t rate) {
-    return run_command(true, "Simulation is not running...", [rate](SimulatorLink& s) { s.select_rate(rate); });
+    return run_command(true, "Simulation is not running...", [rate](EditorMainWindowLink& s) { s.select_rate(rate); });
   };
   menubreakfast = item(menubreakpoints, "Resume With Fast", {}, resume(kRateFast));
   menubreakefast =
@@ -157,10 +159,10 @@ std::vector<int32_t> BasicCompilerWindow::bas_breakpoint_list() const {
 
 void BasicCompilerWindow::prepare_compiler_edit_menu() {
   const bool running = context_.simulator && context_.simulator->sim_running();
-  for (QAction* entry : {menustep, menustep4, menubreak4}) entry->setVisible(running);
+  for (QAction* entry : {menustep, run_to_next_basic_statement_item, menubreak4}) entry->setVisible(running);
   refresh_map_ready();
   const bool tracking = context_.run && context_.run->basic_tracking() == 1;
-  menustep4->setEnabled(running && tracking && map_ready_);
+  run_to_next_basic_statement_item->setEnabled(running && tracking && map_ready_);
   menutracking->setChecked(tracking);
 }
 
@@ -168,8 +170,8 @@ void BasicCompilerWindow::menustep_Click() {
   if (context_.simulator) context_.simulator->menustep_Click();
 }
 
-void BasicCompilerWindow::menustep4_Click() {
-  if (context_.run) context_.run->menustep4_Click();
+void BasicCompilerWindow::run_to_next_basic_statement() {
+  if (context_.run) context_.run->run_to_next_basic_statement();
 }
 
 void BasicCompilerWindow::menutrackingmode_Click() {

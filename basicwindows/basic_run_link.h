@@ -21,7 +21,7 @@ class BasicRunLink {
   virtual int32_t basic_tracking() const = 0;    // "Basic Program Tracking", 0/1
   virtual int32_t basic_tracked_pc() const = 0;  // the address whose line was marked last
   virtual void menutracking_Click() = 0;         // toggles tracking in the main window
-  virtual void menustep4_Click() = 0;            // Run To Next BASIC Statement
+  virtual void run_to_next_basic_statement() = 0;
 };
 
 }  // namespace corvanta

@@ -18,7 +18,7 @@ namespace corvanta {
 
 class BasicRunLink;
 class SettingsStore;
-class SimulatorLink;
+class EditorMainWindowLink;
 
 struct BasicWindowContext {
   BasicWindowContext(SettingsStore& store, ProgramFolders& folders, DialogContext& dialogs = dialog_context())
@@ -35,7 +35,7 @@ struct BasicWindowContext {
   int32_t keyword_load_busy = 0;
   // Set by the maker's panel for this run of the program.
   CompilerDiagnostics diagnostics;
-  SimulatorLink* simulator = nullptr;
+  EditorMainWindowLink* simulator = nullptr;
   BasicRunLink* run = nullptr;
   // Shows a freshly compiled .asm file in the assembler window when that window shows it or
   // when select is true, unless the window holds unsaved edits. Unset without one.

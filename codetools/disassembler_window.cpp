@@ -368,7 +368,7 @@ void DisassemblerWindow::menusave_Click() {
   }
   remember_folder(choice.path);
   const QString path = QString::fromStdString(target->string());
-  if (!safe_dir(path).isEmpty() &&
+  if (!existing_file_name(path).isEmpty() &&
       !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + path + QStringLiteral("?"), product))
     return;
   const QByteArray text = RichTextBox1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toLatin1();

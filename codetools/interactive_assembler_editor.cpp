@@ -449,7 +449,7 @@ void InteractiveAssemblerEditor::command_save_Click() {
   host_.set_last_path(QFileInfo(chosen).absolutePath() + QLatin1Char('/'));
   const QString path = QString::fromStdString(target->string());
   const QString product = product_caption();
-  if (!safe_dir(path).isEmpty() &&
+  if (!existing_file_name(path).isEmpty() &&
       !ask_yes(QStringLiteral("Do you want to overwrite existing file ") + path + QStringLiteral("?"), product))
     return;
   command_save->setEnabled(false);

@@ -227,7 +227,7 @@ void BreakpointsManager::open_listing() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   wheel_target = 1;
   const QString path = QString::fromStdString(listing_path_for(simulator_.program_file().toStdString()));
-  if (!safe_dir(path).isEmpty()) {
+  if (!existing_file_name(path).isEmpty()) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
       imelabela->setText(path);

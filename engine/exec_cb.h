@@ -16,8 +16,9 @@ CORVANTA_HOT uint8_t cb_result(auto& m, uint8_t v) {
   else return static_cast<uint8_t>(v | (1u << y));
 }
 
+// The effect alone; Q is left to the caller.
 template <unsigned OP>
-CORVANTA_HOT bool exec_cb(auto& m) {
+CORVANTA_HOT bool cb_effect(auto& m) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
   if constexpr (x == 0 && y == 6) {
     if (!m.settings.unofficial_instructions) return false;  // SLL
@@ -45,7 +46,7 @@ CORVANTA_HOT bool exec_cb(auto& m) {
 // DD CB d op / FD CB d op. Only register field 6 (and not SLL) is documented; the other forms
 // also copy the result into a register.
 template <unsigned OP, Index I>
-CORVANTA_HOT bool exec_index_cb(auto& m) {
+CORVANTA_HOT bool index_cb_effect(auto& m) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7;
   constexpr bool documented = z == 6 && !(x == 0 && y == 6);
   if constexpr (!documented) {
@@ -67,11 +68,11 @@ CORVANTA_HOT bool exec_index_cb(auto& m) {
   return true;
 }
 
-// The instruction after the CB prefix and its Q: the rotations, shifts and BIT compute flags,
-// RES and SET do not; an opcode not executed leaves the prefix consumed.
+// The whole instruction after the CB prefix: its effect, then its Q (the rotations, shifts and
+// BIT compute flags, RES and SET do not); an opcode not executed leaves the prefix consumed.
 template <unsigned OP>
-CORVANTA_HOT void execute_cb(auto& m) {
-  if (exec_cb<OP>(m)) return latch_q<(OP < 0x80)>(m);
+CORVANTA_HOT void execute_cb_with_q(auto& m) {
+  if (cb_effect<OP>(m)) return latch_q<(OP < 0x80)>(m);
   consume_prefix<0xCB>(m);
   latch_q<false>(m);
 }

@@ -98,8 +98,9 @@ constexpr bool ed_writes_flags(unsigned op) {
   return z == 0 || z == 2 || z == 4 || op == 0x57 || op == 0x5F || op == 0x67 || op == 0x6F;
 }
 
+// The effect alone; Q is left to the caller.
 template <unsigned OP>
-CORVANTA_HOT bool exec_ed(auto& m) {
+CORVANTA_HOT bool ed_effect(auto& m) {
   constexpr unsigned y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
   if constexpr (OP >= 0xA0 && OP <= 0xBF && z < 4 && y >= 4) {
     bool more = block_once<OP>(m);

@@ -7,8 +7,9 @@
 
 namespace corvanta::decode {
 
+// The effect alone; Q is left to the caller.
 template <unsigned OP, Index I>
-CORVANTA_HOT bool exec_index(auto& m) {
+CORVANTA_HOT bool index_effect(auto& m) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7, p = y >> 1;
   uint16_t& ir = index_reg<I>(m);
   auto indexed = [&m, &ir] {

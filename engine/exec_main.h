@@ -11,8 +11,10 @@ namespace corvanta::decode {
 // computed F (Q = F then).
 CORVANTA_HOT uint8_t scf_ccf_xy(const auto& m) { return static_cast<uint8_t>((m.reg_a | (m.q ^ m.reg_f)) & (FY | FX)); }
 
+// The effect alone: Q (the flags the instruction computed, which SCF and CCF read) is left
+// to the caller, which may keep it outside the machine.
 template <unsigned OP>
-CORVANTA_HOT void exec_main(auto& m) {
+CORVANTA_HOT void main_effect(auto& m) {
   constexpr unsigned x = OP >> 6, y = OP >> 3 & 7, z = OP & 7, p = y >> 1, q = y & 1;
   if constexpr (x == 1) {
     if constexpr (OP == 0x76) {  // HALT: PC stays on it
@@ -291,10 +293,10 @@ CORVANTA_HOT void exec_main(auto& m) {
   }
 }
 
-// The instruction and its Q.
+// The whole instruction: its effect, then its Q.
 template <unsigned OP>
-CORVANTA_HOT void execute_main(auto& m) {
-  exec_main<OP>(m);
+CORVANTA_HOT void execute_main_with_q(auto& m) {
+  main_effect<OP>(m);
   latch_q<main_writes_flags(OP)>(m);
 }
 

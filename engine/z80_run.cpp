@@ -63,7 +63,7 @@ struct ZxStepCheck {
 // with the opcode, which the compiler turns into one jump table.
 template <size_t... OP>
 CORVANTA_HOT void execute_cb_of(auto& c, uint8_t opcode, std::index_sequence<OP...>) {
-  (void)((opcode == OP && (execute_cb<OP>(c), true)) || ...);
+  (void)((opcode == OP && (execute_cb_with_q<OP>(c), true)) || ...);
 }
 CORVANTA_HOT void execute_cb_group(auto& c, uint8_t opcode) {
   execute_cb_of(c, opcode, std::make_index_sequence<256>{});
@@ -138,9 +138,9 @@ struct BatchStep {
       step_detail::execute_prefixed(c.machine);
       c.template load<Core::Moment::in_step>();
     } else if constexpr (q_after<Core, OP> == q_in_machine) {
-      execute_main<OP>(c);
+      execute_main_with_q<OP>(c);
     } else {
-      exec_main<OP>(c);
+      main_effect<OP>(c);
     }
     if constexpr (!wraps_late) c.reg_pc &= 0xFFFF;
     c.count_step();

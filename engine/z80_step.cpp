@@ -24,12 +24,12 @@ namespace {
 // to the instruction after it.
 template <unsigned OP>
 struct CbGroup {
-  static void run(Machine& m) { execute_cb<OP>(m); }
+  static void run(Machine& m) { execute_cb_with_q<OP>(m); }
 };
 template <unsigned OP>
 struct EdGroup {
   static void run(Machine& m) {
-    if (exec_ed<OP>(m)) return latch_q<ed_writes_flags(OP)>(m);
+    if (ed_effect<OP>(m)) return latch_q<ed_writes_flags(OP)>(m);
     consume_prefix<0xED>(m);
     latch_q<false>(m);
   }
@@ -41,14 +41,14 @@ struct IndexGroup {
   template <unsigned OP>
   struct Op {
     static void run(Machine& m) {
-      if (exec_index<OP, I>(m)) latch_q<main_writes_flags(OP)>(m);
+      if (index_effect<OP, I>(m)) latch_q<main_writes_flags(OP)>(m);
       else consume_prefix<prefix_of<I>>(m);
     }
   };
   template <unsigned OP>
   struct BitOp {
     static void run(Machine& m) {
-      if (exec_index_cb<OP, I>(m)) latch_q<(OP < 0x80)>(m);
+      if (index_cb_effect<OP, I>(m)) latch_q<(OP < 0x80)>(m);
       else consume_prefix<prefix_of<I>>(m);
     }
   };
@@ -93,7 +93,7 @@ template <unsigned OP>
 struct MainGroup {
   static void run(Machine& m) {
     if constexpr (is_prefix(OP)) run_prefix_group<OP>(m);
-    else execute_main<OP>(m);
+    else execute_main_with_q<OP>(m);
     finish_step(m);
   }
 };

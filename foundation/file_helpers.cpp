@@ -33,7 +33,7 @@ QRegularExpression wildcard_expression(QString pattern) {
 
 }  // namespace
 
-QString safe_dir(const QString& path) {
+QString existing_file_name(const QString& path) {
   if (path.isEmpty() || path.endsWith(u'/')) return {};
   if (path.startsWith(u' ') || path.endsWith(u' ')) return {};
   const QFileInfo info(path);

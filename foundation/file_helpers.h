@@ -10,7 +10,7 @@ namespace corvanta {
 // name holds the wildcards * or ? (matched without regard to case, dot files left out); ""
 // when there is none, when `path` ends in "/" (a folder is not a file) or has blanks at
 // either end. Callers take a non-empty result to mean that the file exists.
-QString safe_dir(const QString& path);
+QString existing_file_name(const QString& path);
 
 // Deletes the file; a missing file or a failed delete is ignored.
 void delete_file(const QString& path);

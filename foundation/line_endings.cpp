@@ -30,7 +30,7 @@ QString line_endings_backup_path(const QString& path) {
 }
 
 LineEndingsResult normalize_line_endings(const QString& path) {
-  if (safe_dir(path).isEmpty()) return LineEndingsResult::kNoFile;
+  if (existing_file_name(path).isEmpty()) return LineEndingsResult::kNoFile;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return LineEndingsResult::kReadFailed;
   const QByteArray original = file.readAll();

@@ -8,7 +8,7 @@
 namespace corvanta {
 
 enum class LineEndingsResult {
-  kNoFile,        // nothing at the path (safe_dir finds no file)
+  kNoFile,        // nothing at the path (existing_file_name finds no file)
   kAlreadyCrLf,   // every line end was CR LF already; nothing written
   kConverted,     // backup written, then the file rewritten
   kReadFailed,    // the file could not be read; nothing written

@@ -17,8 +17,8 @@ void RunController::after_instruction() {
     write_log_row(m_.step_start_pc, m_.last_instruction);
   }
 
-  if (s_.nmi_pending) Command1_Click();
-  if (s_.int_pending) Command2_Click();
+  if (s_.nmi_pending) raise_nmi();
+  if (s_.int_pending) raise_int();
 
   if (context_.fd_breakpoints.hit(m_.reg_pc)) switch_to_step_by_step();
   if (s_.step_rate_request) {

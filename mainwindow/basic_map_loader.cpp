@@ -52,7 +52,7 @@ bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_
   if (!program_path.endsWith(QStringLiteral(".obj")) && !program_path.endsWith(QStringLiteral(".hex"))) return false;
   const QString base = program_path.left(program_path.size() - 4);
   for (const char* ext : {".bas", ".asm", ".lst"})
-    if (safe_dir(base + QLatin1String(ext)).isEmpty()) return false;
+    if (existing_file_name(base + QLatin1String(ext)).isEmpty()) return false;
   QFile listing(base + QStringLiteral(".lst"));
   if (!listing.open(QIODevice::ReadOnly)) return false;
   read_listing(listing, map, directives);

@@ -43,7 +43,7 @@ bool BasicWindowLink::basic_map_ready() const { return main_window_.context().ru
 int32_t BasicWindowLink::basic_tracking() const { return main_window_.context().run.basic_tracking; }
 int32_t BasicWindowLink::basic_tracked_pc() const { return main_window_.context().run.basic_tracked_pc; }
 void BasicWindowLink::menutracking_Click() { main_window_.menutracking_Click(); }
-void BasicWindowLink::menustep4_Click() { main_window_.menustep4_Click(); }
+void BasicWindowLink::run_to_next_basic_statement() { main_window_.run_to_next_basic_statement(); }
 
 void BasicWindowLink::run_started(uint16_t) {
   if (window_) window_->run_started();

@@ -37,7 +37,7 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
   int32_t basic_tracking() const override;
   int32_t basic_tracked_pc() const override;
   void menutracking_Click() override;
-  void menustep4_Click() override;
+  void run_to_next_basic_statement() override;
 
   // ToolWindows: the window's run entries, marks and breakpoints follow the run.
   void run_started(uint16_t pc) override;

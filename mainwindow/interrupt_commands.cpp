@@ -17,7 +17,7 @@ void RunController::write_log_row(uint16_t pc_column, const std::string& instruc
   if (viewer) tools_->logadd(row);
 }
 
-void RunController::Command1_Click() {
+void RunController::raise_nmi() {
   if (!s_.nmi_pending && s_.sim_rate != rate_step_by_step) {
     s_.nmi_pending = true;
     return;
@@ -40,7 +40,7 @@ std::optional<uint8_t> RunController::interrupt_data_bus(int32_t mode) {
   }
 }
 
-void RunController::Command2_Click() {
+void RunController::raise_int() {
   if (!s_.int_pending && s_.sim_rate != rate_step_by_step) {
     s_.int_pending = true;
     return;
@@ -59,10 +59,10 @@ void RunController::Command2_Click() {
   write_log_row(m_.reg_pc, "INT");
 }
 
-void RunController::Command3_MouseDown() {
+void RunController::press_reset() {
   if (!s_.sim_running) return;
   s_.controls.step = false;
-  s_.controls.step2_visible = false;
+  s_.controls.step_on_bar_visible = false;
   publish_controls();
   s_.reset_held = true;
   if (s_.sim_rate == rate_step_by_step) {
@@ -74,7 +74,7 @@ void RunController::Command3_MouseDown() {
   }
 }
 
-void RunController::Command3_MouseUp() {
+void RunController::release_reset() {
   if (!s_.sim_running || !s_.reset_held) return;
   reset_release(true);
 }
@@ -89,7 +89,7 @@ void RunController::clickreset() {
   }
   s_.reset_request = false;
   s_.controls.step = false;
-  s_.controls.step2_visible = false;
+  s_.controls.step_on_bar_visible = false;
   s_.controls.nmi = s_.controls.intr = false;
   publish_controls();
   // The loop stays stopped until the hold is over.

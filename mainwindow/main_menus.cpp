@@ -57,7 +57,7 @@ void build_simulation_menus(QMenu* simulation, QMenu* rate, MainMenus& menus) {
   menus.menustart = add_item(simulation, {"menustart", "&1 Start", "F1"}, true);
   menus.menustep = add_item(simulation, {"menustep", "&2 Step", "F2"}, false);
   menus.menustop = add_item(simulation, {"menustop", "&3 Stop", "F3"}, false);
-  menus.menustep4 = add_item(simulation, {"menustep4", "Run To Next BASIC Statement", ""}, false);
+  menus.run_to_next_basic_statement = add_item(simulation, {"menustep4", "Run To Next BASIC Statement", ""}, false);
   static constexpr Item rates[] = {
       {"menuspeed1", "&1 Step By Step", "Ctrl+F1"},   {"menuspeed2", "&2 Slow", "Ctrl+F2"},
       {"menuspeed3", "&3 Normal", "Ctrl+F3"},         {"menuspeed4", "&4 Fast", "Ctrl+F4"},
@@ -148,12 +148,12 @@ MainMenus build_main_menus(QMenuBar* bar) {
   build_tools_menu(menus.top[3]);
   build_options_menu(menus.top[4]);
   build_help_menu(menus.top[5], menus);
-  menus.menustep2 = bar->addAction(QStringLiteral("STEP"));
-  menus.menustep2->setObjectName(QStringLiteral("menustep2"));
-  menus.menustep2->setVisible(false);
-  menus.menustep3 = bar->addAction(QStringLiteral("Next Basic St."));
-  menus.menustep3->setObjectName(QStringLiteral("menustep3"));
-  menus.menustep3->setVisible(false);
+  menus.step_on_bar = bar->addAction(QStringLiteral("STEP"));
+  menus.step_on_bar->setObjectName(QStringLiteral("menustep2"));
+  menus.step_on_bar->setVisible(false);
+  menus.next_basic_statement_on_bar = bar->addAction(QStringLiteral("Next Basic St."));
+  menus.next_basic_statement_on_bar->setObjectName(QStringLiteral("menustep3"));
+  menus.next_basic_statement_on_bar->setVisible(false);
   return menus;
 }
 

@@ -15,10 +15,10 @@ struct MainMenus {
   QAction* menustart = nullptr;
   QAction* menustep = nullptr;
   QAction* menustop = nullptr;
-  QAction* menustep4 = nullptr;
-  std::array<QAction*, 7> menuspeed{};  // 1..6
-  QAction* menustep2 = nullptr;         // menu-bar "STEP"
-  QAction* menustep3 = nullptr;         // menu-bar "Next Basic St."
+  QAction* run_to_next_basic_statement = nullptr;  // menustep4
+  std::array<QAction*, 7> menuspeed{};             // 1..6
+  QAction* step_on_bar = nullptr;                  // menustep2, menu-bar "STEP"
+  QAction* next_basic_statement_on_bar = nullptr;  // menustep3, menu-bar "Next Basic St."
   QAction* menuclear = nullptr;
   QAction* menuload = nullptr;
   QAction* menureload = nullptr;

@@ -86,17 +86,17 @@ void MainWindow::build_buttons() {
   // RESET acts on press and release of any mouse button; it has no click, so the keyboard
   // cannot trigger it.
   Command3->installEventFilter(this);
-  connect(Command1, &QPushButton::clicked, this, [this] { run_->Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { run_->Command2_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { run_->raise_nmi(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { run_->raise_int(); });
 }
 
 void MainWindow::connect_menus() {
   connect(menus_.menustart, &QAction::triggered, this, [this] { run_->menustart_Click(); });
   connect(menus_.menustep, &QAction::triggered, this, [this] { run_->menustep_Click(); });
-  connect(menus_.menustep2, &QAction::triggered, this, [this] { run_->menustep_Click(); });
+  connect(menus_.step_on_bar, &QAction::triggered, this, [this] { run_->menustep_Click(); });
   connect(menus_.menustop, &QAction::triggered, this, [this] { run_->menustop_Click(); });
-  connect(menus_.menustep4, &QAction::triggered, this, &MainWindow::menustep4_Click);
-  connect(menus_.menustep3, &QAction::triggered, this, &MainWindow::menustep4_Click);
+  connect(menus_.run_to_next_basic_statement, &QAction::triggered, this, &MainWindow::run_to_next_basic_statement);
+  connect(menus_.next_basic_statement_on_bar, &QAction::triggered, this, &MainWindow::run_to_next_basic_statement);
   for (int rate = 1; rate <= 6; ++rate)
     connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
@@ -159,8 +159,8 @@ QAction* MainWindow::option_item(const char* name) const {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Command3 && Command3->isEnabled()) {
-    if (event->type() == QEvent::MouseButtonPress) run_->Command3_MouseDown();
-    if (event->type() == QEvent::MouseButtonRelease) run_->Command3_MouseUp();
+    if (event->type() == QEvent::MouseButtonPress) run_->press_reset();
+    if (event->type() == QEvent::MouseButtonRelease) run_->release_reset();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -323,7 +323,7 @@ void MainWindow::enable_main_menus() {
   for (QMenu* menu : menus_.top) menu->setEnabled(true);
 }
 
-void MainWindow::menustep4_Click() {
+void MainWindow::run_to_next_basic_statement() {
   SettingsStore& store = SettingsStore::instance();
   const QString seen = QStringLiteral("Run To Next BASIC Statement Simulation Rate Info");
   if (store.get_setting_num(seen, 0) == 0) {
@@ -341,9 +341,9 @@ void MainWindow::controls_changed(const RunControls& c) {
   menus_.menustart->setEnabled(c.start);
   menus_.menustop->setEnabled(c.stop);
   menus_.menustep->setEnabled(c.step);
-  menus_.menustep4->setEnabled(c.step4);
-  menus_.menustep2->setVisible(c.step2_visible);
-  menus_.menustep3->setVisible(c.step3_visible);
+  menus_.run_to_next_basic_statement->setEnabled(c.run_to_next_basic_statement);
+  menus_.step_on_bar->setVisible(c.step_on_bar_visible);
+  menus_.next_basic_statement_on_bar->setVisible(c.next_basic_statement_on_bar_visible);
   Command1->setEnabled(c.nmi);
   Command2->setEnabled(c.intr);
   const bool reset_was_enabled = Command3->isEnabled();

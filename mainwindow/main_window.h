@@ -59,7 +59,7 @@ class MainWindow : public QMainWindow, public RunHost {
   void enable_main_menus();
   void switch_to_step_by_step() { run_->switch_to_step_by_step(); }
   // Run To Next BASIC Statement, with its one-time hint.
-  void menustep4_Click();
+  void run_to_next_basic_statement();
   // The register frames have their border lines while color_theme_border() is 1.
   Q_INVOKABLE void settheme();
   // Scales the panel's font to "Scale 1" from its size at 100 % and fits the window to the

@@ -87,8 +87,8 @@ void MainWindow::menutracking_Click() { option_item("menutracking")->trigger(); 
 void MainWindow::basic_tracking_changed() {
   RunState& s = context_.run;
   const bool available = s.sim_running && s.basic_step_available();
-  s.controls.step3_visible = available;
-  s.controls.step4 = available;
+  s.controls.next_basic_statement_on_bar_visible = available;
+  s.controls.run_to_next_basic_statement = available;
   controls_changed(s.controls);
   if (tools_) tools_->basic_tracking_changed();
 }

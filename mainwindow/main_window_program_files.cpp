@@ -164,7 +164,7 @@ void MainWindow::reload_program() {
     menuload_Click();
     return;
   }
-  if (safe_dir(path).isEmpty()) {
+  if (existing_file_name(path).isEmpty()) {
     notify(QStringLiteral("The file does not exist any more."), 64);
     return;
   }
@@ -180,7 +180,7 @@ void MainWindow::fix1_Click() {
 void MainWindow::autostartload() {
   const QString path = store().get_setting(auto_start_setting, QString());
   if (path.isEmpty()) return;
-  if (safe_dir(path).isEmpty()) {
+  if (existing_file_name(path).isEmpty()) {
     store().save_setting(auto_start_setting, QString());
     return;
   }
@@ -278,7 +278,7 @@ void MainWindow::menusave_Click() {
   store().save_setting_num(filter_setting, filter_index);
   const SaveTarget target = save_memory_target(chosen.toStdString(), filter_index);
   const QString path = context_.last_path + QString::fromStdString(target.name);
-  if (!safe_dir(path).isEmpty() &&
+  if (!existing_file_name(path).isEmpty() &&
       !ask_yes(QStringLiteral("Do you want to overwrite existing file %1?").arg(path), product_caption()))
     return;
   disable_main_menus();
@@ -314,7 +314,7 @@ void MainWindow::recent_files_menu() {
 void MainWindow::menurecent_Click(int32_t n) {
   if (refused_during_run()) return;
   const QString path = recent_.entry(n);
-  if (!safe_dir(path).isEmpty()) {
+  if (!existing_file_name(path).isEmpty()) {
     store().save_setting(auto_start_setting, path);
     autostartload();
     return;

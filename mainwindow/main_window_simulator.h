@@ -2,14 +2,14 @@
 // rate, run commands, loading a built program and the size and clock of what is loaded.
 #pragma once
 
-#include "asmwindows/simulator_link.h"
+#include "asmwindows/editor_main_window_link.h"
 #include "foundation/write_permission.h"
 
 namespace corvanta {
 
 class MainWindow;
 
-class MainWindowSimulator : public SimulatorLink {
+class MainWindowSimulator : public EditorMainWindowLink {
  public:
   // folders: the program folders the editing windows share; a load moves its last_path.
   MainWindowSimulator(MainWindow& main_window, ProgramFolders& folders)

@@ -1,7 +1,5 @@
 #include "option_toggles.h"
 
-#include <algorithm>
-
 #include "foundation/settings_store.h"
 
 namespace corvanta {
@@ -33,12 +31,6 @@ QString text_of(const OptionToggle& toggle, bool on) {
 }
 
 }  // namespace
-
-const OptionToggle* find_option_toggle(const QString& item) {
-  const auto found =
-      std::ranges::find_if(option_toggles, [&](const OptionToggle& t) { return item == QLatin1String(t.item); });
-  return found == option_toggles.end() ? nullptr : &*found;
-}
 
 std::optional<bool> stored_toggle(SettingsStore& store, const OptionToggle& toggle) {
   const QString name = QString::fromLatin1(toggle.setting);

@@ -23,9 +23,6 @@ struct OptionToggle {
 
 extern const std::array<OptionToggle, 14> option_toggles;
 
-// The toggle of that menu item, or nullptr.
-const OptionToggle* find_option_toggle(const QString& item);
-
 // Reads the setting (a missing one takes its default, written back): checked, unchecked, or
 // nullopt for any other stored value, which leaves the mark as the menu was built.
 std::optional<bool> stored_toggle(SettingsStore& store, const OptionToggle& toggle);

@@ -34,12 +34,12 @@ void PeripheralWindowsLink::press(RunButton button, bool during_instruction) {
     case RunButton::nmi:
       if (!s.controls.nmi) return;
       if (during_instruction) s.nmi_pending = true;
-      else run.Command1_Click();
+      else run.raise_nmi();
       break;
     case RunButton::intr:
       if (!s.controls.intr) return;
       if (during_instruction) s.int_pending = true;
-      else run.Command2_Click();
+      else run.raise_int();
       break;
     case RunButton::reset:
       if (!s.controls.reset) return;
@@ -53,7 +53,7 @@ bool PeripheralWindowsLink::step_by_step_rate() const {
   return main_window_.context().run.sim_rate == rate_step_by_step;
 }
 
-void PeripheralWindowsLink::raise_int() { main_window_.run().Command2_Click(); }
+void PeripheralWindowsLink::raise_int() { main_window_.run().raise_int(); }
 
 void PeripheralWindowsLink::switch_to_step_by_step() {
   main_window_.ekran();

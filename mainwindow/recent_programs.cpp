@@ -17,7 +17,7 @@ void RecentPrograms::init() {
 }
 
 void RecentPrograms::load() {
-  list_.load(store_, [](const QString& path) { return !safe_dir(path).isEmpty(); });
+  list_.load(store_, [](const QString& path) { return !existing_file_name(path).isEmpty(); });
 }
 
 void RecentPrograms::save() { list_.save(store_); }

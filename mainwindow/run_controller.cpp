@@ -128,17 +128,17 @@ void RunController::menustart_Click() {
 
 void RunController::enter_step_mode() {
   s_.controls.step = true;
-  s_.controls.step2_visible = true;
+  s_.controls.step_on_bar_visible = true;
   if (s_.basic_step_available()) {
-    s_.controls.step3_visible = true;
-    s_.controls.step4 = true;
+    s_.controls.next_basic_statement_on_bar_visible = true;
+    s_.controls.run_to_next_basic_statement = true;
   }
   publish_controls();
 }
 
 void RunController::leave_step_mode() {
-  s_.controls.step = s_.controls.step4 = false;
-  s_.controls.step2_visible = s_.controls.step3_visible = false;
+  s_.controls.step = s_.controls.run_to_next_basic_statement = false;
+  s_.controls.step_on_bar_visible = s_.controls.next_basic_statement_on_bar_visible = false;
   publish_controls();
 }
 

@@ -42,11 +42,13 @@ class RunController final : public QObject, public StepServices {
   void menuspeed_Click(int32_t rate);
   void switch_to_step_by_step() { menuspeed_Click(rate_step_by_step); }
 
-  // Interrupt control.
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_MouseDown();
-  void Command3_MouseUp();
+  // Interrupt control: the buttons "&NMI" (Command1) and "&INT" (Command2), "RESET" (Command3)
+  // pressed and released, and a whole RESET as one command. Away from Step By Step an interrupt
+  // is filed and accepted once the instruction is done.
+  void raise_nmi();
+  void raise_int();
+  void press_reset();
+  void release_reset();
   void clickreset();
 
   // Power-on reset with the refresh of the views and the panel; clearing of the run's flags.

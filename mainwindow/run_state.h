@@ -18,15 +18,15 @@ enum SimRate : int32_t {
 
 // What the user can reach: menu items, menu-bar items and the interrupt buttons.
 struct RunControls {
-  bool start = true;           // menustart
-  bool stop = false;           // menustop
-  bool step = false;           // menustep
-  bool step4 = false;          // menustep4, Run To Next BASIC Statement
-  bool step2_visible = false;  // menu-bar "STEP"
-  bool step3_visible = false;  // menu-bar "Next Basic St."
-  bool nmi = false;            // Command1
-  bool intr = false;           // Command2
-  bool reset = false;          // Command3
+  bool start = true;                                 // menustart
+  bool stop = false;                                 // menustop
+  bool step = false;                                 // menustep
+  bool run_to_next_basic_statement = false;          // menustep4
+  bool step_on_bar_visible = false;                  // menustep2, menu-bar "STEP"
+  bool next_basic_statement_on_bar_visible = false;  // menustep3, menu-bar "Next Basic St."
+  bool nmi = false;                                  // Command1
+  bool intr = false;                                 // Command2
+  bool reset = false;                                // Command3
   bool operator==(const RunControls&) const = default;
 };
 

@@ -41,7 +41,7 @@ bool SimulationLog::open(const QString& folder, int64_t limit_bytes) {
   written_ = 0;
   error_.clear();
   const QString path = folder + QStringLiteral("log.txt");
-  if (!safe_dir(path).isEmpty()) delete_file(path);
+  if (!existing_file_name(path).isEmpty()) delete_file(path);
   file_.setFileName(path);
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return fail();

@@ -13,7 +13,7 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-bool exists(const QString& path) { return !path.isEmpty() && !safe_dir(path).isEmpty(); }
+bool exists(const QString& path) { return !path.isEmpty() && !existing_file_name(path).isEmpty(); }
 
 QString existing(const QString& path) { return exists(path) ? path : QString(); }
 

@@ -43,16 +43,16 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     QVERIFY(form_->QuillmoorSci2->read_only());
     QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
     QCOMPARE(context_->asm_keyword_state, int32_t(kKeywordsBuilt));
-    QVERIFY(!form_->menu5->isVisible());
+    QVERIFY(!form_->go_to_next_error_item->isVisible());
     QVERIFY(!form_->menubreakstop->isVisible());
     QCOMPARE(settings_.store().get_setting_num("Assembler Line Position", 0), 7000);
   }
 
   void the_menu_lock_leaves_go_to_next_error_alone() {
     open_window();
-    form_->menu5->setVisible(true);  // as after a run with errors
+    form_->go_to_next_error_item->setVisible(true);  // as after a run with errors
     form_->disable_assembler_menus();
-    for (QAction* menu : form_->menuBar()->actions()) QCOMPARE(menu->isEnabled(), menu == form_->menu5);
+    for (QAction* menu : form_->menuBar()->actions()) QCOMPARE(menu->isEnabled(), menu == form_->go_to_next_error_item);
     form_->enable_assembler_menus();
     for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
   }
@@ -156,13 +156,13 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     QCOMPARE(form_->QuillmoorSci1->error_lines(), (std::vector<int>{2, 4}));
     QCOMPARE(form_->QuillmoorSci2->error_lines().size(), size_t(2));
     QCOMPARE(form_->QuillmoorSci1->current_line(), 2);
-    QVERIFY(form_->menu5->isVisible());
+    QVERIFY(form_->go_to_next_error_item->isVisible());
     QVERIFY(simulator_.loaded_path.isEmpty());
     for (const char* output : {"bad.lst", "bad.obj", "bad.hex"}) QVERIFY(!QFile::exists(path(output)));
-    form_->menu5->trigger();
+    form_->go_to_next_error_item->trigger();
     QCOMPARE(form_->QuillmoorSci1->current_line(), 4);
     form_->menunew->trigger();
-    QVERIFY(!form_->menu5->isVisible());
+    QVERIFY(!form_->go_to_next_error_item->isVisible());
     QVERIFY(form_->QuillmoorSci1->error_lines().empty());
   }
 

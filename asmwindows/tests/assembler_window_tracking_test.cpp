@@ -194,7 +194,7 @@ class AssemblerWindowTrackingTest : public QObject {
     QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
     QCOMPARE(quick->QuillmoorSci1->error_lines(), std::vector<int>{2});
     QCOMPARE(quick->QuillmoorSci1->current_line(), 2);
-    form_->menu5->trigger();  // Go To Next Error stays in the included file
+    form_->go_to_next_error_item->trigger();  // Go To Next Error stays in the included file
     QCOMPARE(quick->QuillmoorSci1->error_lines(), std::vector<int>{2});
     write_file(path("lib.asm"), "\tnop\r\n");
     form_->menuassemble->trigger();  // a clean build clears the marks there too

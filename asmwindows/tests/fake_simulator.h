@@ -6,11 +6,11 @@
 #include <array>
 #include <stdexcept>
 
-#include "asmwindows/simulator_link.h"
+#include "asmwindows/editor_main_window_link.h"
 
 namespace corvanta {
 
-class FakeSimulator : public SimulatorLink {
+class FakeSimulator : public EditorMainWindowLink {
  public:
   bool running = false;
   int32_t rate = 1;

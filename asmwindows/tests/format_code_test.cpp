@@ -8,6 +8,12 @@
 namespace corvanta {
 namespace {
 
+FormatOptions default_format_options() {
+  FormatOptions options{};
+  for (int i = 0; i < kFormatOptionCount; ++i) options[i] = format_option_infos()[i].default_value;
+  return options;
+}
+
 std::string shown(const QString& text) {
   std::string out;
   for (QChar ch : text) out += ch == u'\t' ? std::string("<T>") : QString(ch).toStdString();

@@ -219,9 +219,7 @@ TEST_F(AssemblerRunTest, AnExceptionInsideARunIsAnErrorOfItsLine) {
   write("test.asm", " NOP\r\n LD A,1\r\n");
   int32_t mode = 0;
   EXPECT_THROW(assembler.assemble_file("test.asm", mode), std::runtime_error);
-  mode = 0;
-  assembler.assemble_file_guarded("test.asm", mode);
-  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(assembler.assemble_file_guarded("test.asm", AssemblyMode::normal).errors, 1);
   const std::vector<AsmErrorEntry>& errors = assembler.asm_error_list.entries;
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].text, "Internal error while assembling line 2: status lost\r\n LD A,1");
@@ -234,8 +232,7 @@ TEST_F(AssemblerRunTest, AnExceptionOnAVeryLongLineQuotesItsStart) {
   host.text_settings["Last Path 2"] = folder_.string();
   Assembler assembler(host);
   write("test.asm", " NOP\r\n LD A,1 ;" + std::string(1 << 20, 'c') + "\r\n");
-  int32_t mode = 0;
-  assembler.assemble_file_guarded("test.asm", mode);
+  assembler.assemble_file_guarded("test.asm", AssemblyMode::normal);
   ASSERT_EQ(assembler.asm_error_list.entries.size(), 1u);
   EXPECT_EQ(assembler.asm_error_list.entries[0].text,
             "Internal error while assembling line 2: status lost\r\n LD A,1 ;" +

@@ -8,7 +8,7 @@
 namespace corvanta {
 namespace {
 
-class SafeDirTest : public TempFolderTest {
+class ExistingFileNameTest : public TempFolderTest {
  protected:
   void SetUp() override {
     make_file("prog.asm");
@@ -22,7 +22,7 @@ class SafeDirTest : public TempFolderTest {
   }
 };
 
-TEST_F(SafeDirTest, Lookups) {
+TEST_F(ExistingFileNameTest, Lookups) {
   struct Case {
     QString path;  // relative to the folder unless it starts with "/"
     QString expected;
@@ -49,14 +49,14 @@ TEST_F(SafeDirTest, Lookups) {
       {"folder/*", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(safe_dir(path(c.path)), c.expected) << c.path.toStdString();
+    EXPECT_EQ(existing_file_name(path(c.path)), c.expected) << c.path.toStdString();
   }
 }
 
-TEST_F(SafeDirTest, EmptyAndBlankPaths) {
-  EXPECT_EQ(safe_dir(""), "");
-  EXPECT_EQ(safe_dir(" "), "");
-  EXPECT_EQ(safe_dir("/"), "");
+TEST_F(ExistingFileNameTest, EmptyAndBlankPaths) {
+  EXPECT_EQ(existing_file_name(""), "");
+  EXPECT_EQ(existing_file_name(" "), "");
+  EXPECT_EQ(existing_file_name("/"), "");
 }
 
 class DeleteFileTest : public TempFolderTest {};

@@ -166,15 +166,15 @@ class BasicRunTest : public QObject {
     QCOMPARE(int32_t(machine.reg_pc), address_of_line(6));
     QCOMPARE(marked_line(source(), kBreakMarker), 6);
     QCOMPARE(marked_line(source(), kPcMarker), 6);
-    QVERIFY(window_->menustep4->isEnabled());
+    QVERIFY(window_->run_to_next_basic_statement_item->isEnabled());
 
     window_->menustep->trigger();  // ld a,(count)
     QCOMPARE(marked_line(source(), kPcMarker), 7);
     QCOMPARE(marked_line(source(), kBreakMarker), 0);
-    window_->menustep4->trigger();  // out (1),a
+    window_->run_to_next_basic_statement_item->trigger();  // out (1),a
     QTRY_COMPARE(run_state().sim_rate, 1);
     QCOMPARE(marked_line(source(), kPcMarker), 8);
-    window_->menustep4->trigger();  // jp again, back to the label's statement
+    window_->run_to_next_basic_statement_item->trigger();  // jp again, back to the label's statement
     QTRY_COMPARE(run_state().sim_rate, 1);
     QCOMPARE(marked_line(source(), kPcMarker), 4);
     QCOMPARE(int32_t(machine.reg_pc), address_of_line(4));
@@ -237,7 +237,7 @@ class BasicRunTest : public QObject {
     QCOMPARE(source()->breakpoint_list(), std::vector<int>{6});
     start_at(1);
     QVERIFY(window_->bas_breakpoint_list().empty());
-    QVERIFY(!window_->menustep4->isEnabled());
+    QVERIFY(!window_->run_to_next_basic_statement_item->isEnabled());
     QVERIFY(!window_->needs_every_step());
     window_->menustep->trigger();
     window_->menustep->trigger();

@@ -45,7 +45,7 @@ TEST_P(IntAcceptance, PushesTheReturnAddressAndJumps) {
   f.m().iff1 = f.m().iff2 = 1;
   f.m().interrupt_mode = c.mode;
   for (const char* a : c.answers) f.host.answers.push_back(QString::fromLatin1(a));
-  f.run.Command2_Click();
+  f.run.raise_int();
   EXPECT_EQ(f.m().reg_pc, c.target);
   EXPECT_EQ(pushed_word(f.m()), c.halted ? 0x1235 : 0x1234);
   EXPECT_EQ(f.m().reg_sp, 0x7FFE);
@@ -80,7 +80,7 @@ TEST(IntCommand, CancelOrAnUnansweredQuestionAbandonsTheInterruptUntouched) {
       f.m().interrupt_mode = mode;
       f.host.answers.push_back(answer);
       const Machine before = f.m();
-      f.run.Command2_Click();
+      f.run.raise_int();
       EXPECT_EQ(f.host.questions.size(), 1u);
       EXPECT_EQ(f.m().reg_pc, before.reg_pc);
       EXPECT_EQ(f.m().reg_sp, before.reg_sp);
@@ -100,7 +100,7 @@ TEST(IntCommand, Mode2WhileTheZxSpectrumInterfaceRunsAsksNothingAndUsesVector00)
   f.m().devices.zx_interface_on = true;
   f.m().memory[0x8000] = 0x00;
   f.m().memory[0x8001] = 0x90;
-  f.run.Command2_Click();
+  f.run.raise_int();
   EXPECT_TRUE(f.host.questions.empty());
   EXPECT_EQ(f.m().reg_pc, 0x9000);
 }
@@ -110,7 +110,7 @@ TEST(IntCommand, WithInterruptsDisabledNothingHappensAndNothingIsAsked) {
     RunFixture f;
     prepare(f, 0x1234, false);
     f.m().interrupt_mode = mode;
-    f.run.Command2_Click();
+    f.run.raise_int();
     EXPECT_EQ(f.m().reg_pc, 0x1234);
     EXPECT_EQ(f.m().instruction_count, 0);
     EXPECT_TRUE(f.host.questions.empty());
@@ -123,7 +123,7 @@ TEST(NmiCommand, AcceptsAtOnceInStepMode) {
     prepare(f, 0x1234, halted);
     f.m().iff1 = 1;
     f.m().iff2 = 1;
-    f.run.Command1_Click();
+    f.run.raise_nmi();
     EXPECT_EQ(f.m().reg_pc, 0x0066);
     EXPECT_EQ(pushed_word(f.m()), halted ? 0x1235 : 0x1234);
     EXPECT_EQ(f.m().iff1, 0);
@@ -139,7 +139,7 @@ TEST(NmiCommand, AcceptsAtOnceInStepMode) {
 TEST(NmiCommand, HaltAtFFFFPushesZero) {
   RunFixture f;
   prepare(f, 0xFFFF, true);
-  f.run.Command1_Click();
+  f.run.raise_nmi();
   EXPECT_EQ(pushed_word(f.m()), 0x0000);
 }
 
@@ -155,8 +155,8 @@ TEST(InterruptRequests, DuringARunTheyAreFiledAndHandedOverAfterTheNextInstructi
   f.run.tick();
   ASSERT_EQ(f.m().iff1, 1);
   f.m().reg_sp = 0x8000;
-  f.run.Command1_Click();
-  f.run.Command2_Click();
+  f.run.raise_nmi();
+  f.run.raise_int();
   EXPECT_TRUE(f.s().nmi_pending);
   EXPECT_TRUE(f.s().int_pending);
   EXPECT_EQ(f.m().reg_pc, 2);
@@ -182,13 +182,13 @@ TEST(ResetCommand, PressResetsAndReleaseShowsResetThenReenablesAfterTheHold) {
   f.run.menustart_Click();
   f.run.menustep_Click();
   ASSERT_EQ(f.m().reg_a, 5);
-  f.run.Command3_MouseDown();
+  f.run.press_reset();
   EXPECT_TRUE(f.s().reset_held);
   EXPECT_EQ(f.m().reg_a, 0);
   EXPECT_EQ(f.m().reg_pc, 0);
   EXPECT_FALSE(f.host.controls.step);
   EXPECT_FALSE(f.host.controls.nmi);
-  f.run.Command3_MouseUp();
+  f.run.release_reset();
   EXPECT_EQ(f.m().last_instruction, "RESET");
   EXPECT_EQ(f.m().next_instruction, "LD A,05H");
   EXPECT_FALSE(f.host.controls.reset);
@@ -207,12 +207,12 @@ TEST(ResetCommand, PressDuringAFastRunStopsTheLoopAndTheReleaseRestartsIt) {
   f.run.menustart_Click();
   f.run.tick();
   f.run.tick();
-  f.run.Command3_MouseDown();
+  f.run.press_reset();
   EXPECT_EQ(f.run.loop_interval_ms(), 0);
   f.ticks_until_loop_ends();
   EXPECT_EQ(f.m().instruction_count, 0);
   EXPECT_FALSE(f.host.controls.nmi);
-  f.run.Command3_MouseUp();
+  f.run.release_reset();
   EXPECT_FALSE(f.run.loop_scheduled());
   RunFixture::settle();
   EXPECT_TRUE(f.s().loop_active);
@@ -228,9 +228,9 @@ TEST(ResetCommand, RateChosenDuringTheHoldTakesEffectWhenTheHoldEnds) {
   f.run.menuspeed_Click(rate_fast);
   f.run.menustart_Click();
   f.run.tick();
-  f.run.Command3_MouseDown();
+  f.run.press_reset();
   f.ticks_until_loop_ends();
-  f.run.Command3_MouseUp();
+  f.run.release_reset();
   f.run.menuspeed_Click(rate_step_by_step);
   f.run.menustep_Click();
   EXPECT_FALSE(f.host.controls.step);
@@ -238,7 +238,7 @@ TEST(ResetCommand, RateChosenDuringTheHoldTakesEffectWhenTheHoldEnds) {
   f.run.menuspeed_Click(rate_normal);
   EXPECT_FALSE(f.run.loop_scheduled());
   f.run.reset_hold_ms = 0;
-  f.run.Command3_MouseUp();
+  f.run.release_reset();
   RunFixture::settle();
   EXPECT_TRUE(f.host.controls.reset);
   EXPECT_TRUE(f.s().loop_active);

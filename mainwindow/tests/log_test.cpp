@@ -114,8 +114,8 @@ TEST(LogFile, ARunWritesHeaderRowsResetAndTrailer) {
   f.run.menuspeed_Click(rate_step_by_step);
   f.run.menustart_Click();
   f.run.menustep_Click();
-  f.run.Command3_MouseDown();
-  f.run.Command3_MouseUp();
+  f.run.press_reset();
+  f.run.release_reset();
   RunFixture::settle();
   for (int i = 0; i < 3; ++i) f.run.menustep_Click();
   ASSERT_FALSE(f.s().sim_running);
@@ -150,7 +150,7 @@ TEST(LogFile, NmiRowCarriesTheHandlerAddress) {
   f.context.options.logging_enabled = 1;
   f.run.menuspeed_Click(rate_step_by_step);
   f.run.menustart_Click();
-  f.run.Command1_Click();
+  f.run.raise_nmi();
   f.run.menustop_Click();
   const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0066  NMI             ")));

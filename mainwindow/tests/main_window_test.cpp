@@ -290,7 +290,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(box->Command1, Qt::LeftButton);
       });
     });
-    window.run().Command2_Click();
+    window.run().raise_int();
     QCOMPARE(m.reg_pc, 0x1234);
     QCOMPARE(shown(window, "qinstrukcija"), QStringLiteral("INT"));
     QCOMPARE(prompts.size(), 2);
@@ -301,7 +301,7 @@ class MainWindowTest : public QObject {
     MainWindow window;
     Machine& m = run_with_interrupts_on(window, 0);
     when_modal_shows([](QWidget* d) { QTest::mouseClick(static_cast<InputBoxWindow*>(d)->Command2, Qt::LeftButton); });
-    window.run().Command2_Click();
+    window.run().raise_int();
     QCOMPARE(m.reg_pc, 0);
     QCOMPARE(m.iff1, uint8_t{1});
     QCOMPARE(m.instruction_count, 0);

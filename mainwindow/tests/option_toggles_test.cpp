@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "foundation/settings_store.h"
 
 namespace corvanta {
 namespace {
+
+// The toggle of that menu item, or nullptr.
+const OptionToggle* find_option_toggle(const QString& item) {
+  const auto found =
+      std::ranges::find_if(option_toggles, [&](const OptionToggle& t) { return item == QLatin1String(t.item); });
+  return found == option_toggles.end() ? nullptr : &*found;
+}
 
 TEST(OptionToggles, AnEmptyStoreGetsEveryDefaultWrittenBack) {
   QTemporaryDir dir;

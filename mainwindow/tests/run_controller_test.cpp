@@ -31,7 +31,7 @@ TEST(RunControl, StartAtStepByStepRunsNothingAndEachStepRunsOneInstruction) {
   EXPECT_FALSE(f.run.loop_scheduled());
   RunControls step_mode;
   step_mode.start = false;
-  step_mode.stop = step_mode.step = step_mode.step2_visible = true;
+  step_mode.stop = step_mode.step = step_mode.step_on_bar_visible = true;
   step_mode.nmi = step_mode.reset = true;
   EXPECT_EQ(f.host.controls, step_mode);
   f.run.menustep_Click();
@@ -184,7 +184,7 @@ TEST(RunControl, BreakpointSwitchesToStepModeBeforeTheInstructionAtItRuns) {
     EXPECT_EQ(f.m().instruction_count, 2);
     EXPECT_EQ(f.m().reg_pc, 3);
     EXPECT_TRUE(f.host.controls.step);
-    EXPECT_TRUE(f.host.controls.step2_visible);
+    EXPECT_TRUE(f.host.controls.step_on_bar_visible);
     EXPECT_EQ(f.m().next_instruction, instruction_text_at(f.m(), 3));
     EXPECT_TRUE(f.host.summaries.empty());
   }
@@ -219,7 +219,7 @@ TEST(RunControl, RateChangesMoveBetweenTheLoopAndStepMode) {
   f.run.menuspeed_Click(rate_fast);
   EXPECT_TRUE(f.run.loop_scheduled());
   EXPECT_FALSE(f.host.controls.step);
-  EXPECT_FALSE(f.host.controls.step2_visible);
+  EXPECT_FALSE(f.host.controls.step_on_bar_visible);
   f.run.tick();
   f.run.tick();
   EXPECT_EQ(f.m().instruction_count, 3);
@@ -395,7 +395,7 @@ struct ZxWindows : ToolWindows {
   ZxState* zx_only_between_instructions() override { return in_batches ? &zx : nullptr; }
   void zx_services() override { zx_actions(zx_step_services(*m, zx)); }
   void zx_actions(const ZxActions& actions) override {
-    if (actions.raise_int) run->Command2_Click();
+    if (actions.raise_int) run->raise_int();
   }
 };
 

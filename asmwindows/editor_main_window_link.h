@@ -1,4 +1,4 @@
-// What the assembler and BASIC windows ask of the simulator's main window: its run state and rate, its
+// What the assembler and BASIC windows ask of the main window: its run state and rate, its
 // run commands, and loading an assembled program. The main window implements it; tests give
 // a stand-in.
 #pragma once
@@ -8,9 +8,9 @@
 
 namespace corvanta {
 
-class SimulatorLink {
+class EditorMainWindowLink {
  public:
-  virtual ~SimulatorLink() = default;
+  virtual ~EditorMainWindowLink() = default;
   virtual bool sim_running() const = 0;
   virtual int32_t sim_rate() const = 0;  // 1 = Step By Step
   virtual void menustart_Click() = 0;
