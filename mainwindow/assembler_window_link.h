@@ -10,7 +10,7 @@
 #include "asmwindows/assembler_window.h"
 #include "foundation/write_permission.h"
 #include "main_window_simulator.h"
-#include "tool_windows.h"
+#include "run/tool_windows.h"
 
 namespace corvanta {
 

@@ -12,7 +12,7 @@
 #include "basicwindows/basic_run_link.h"
 #include "basicwindows/basic_window_context.h"
 #include "main_window_simulator.h"
-#include "tool_windows.h"
+#include "run/tool_windows.h"
 
 namespace corvanta {
 

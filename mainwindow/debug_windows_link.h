@@ -15,7 +15,7 @@
 #include "debugging/watch_host.h"
 #include "debugging/watch_window.h"
 #include "debugging/watch_window_link.h"
-#include "tool_windows.h"
+#include "run/tool_windows.h"
 
 namespace corvanta {
 

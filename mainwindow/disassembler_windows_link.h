@@ -10,7 +10,7 @@
 #include "disassembler/disassembler_window.h"
 #include "disassembler/ieee754_tool.h"
 #include "disassembler/interactive_assembler_editor.h"
-#include "tool_windows.h"
+#include "run/tool_windows.h"
 
 namespace corvanta {
 

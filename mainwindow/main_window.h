@@ -23,13 +23,13 @@
 #include "recent_programs.h"
 #include "register_editor.h"
 #include "register_panel.h"
-#include "run_controller.h"
-#include "run_host.h"
+#include "run/run_controller.h"
+#include "run/run_host.h"
+#include "run/simulator_context.h"
+#include "run/tool_windows_fanout.h"
 #include "services/shortcut_panel.h"
 #include "services/shortcut_panel_state.h"
 #include "services_link.h"
-#include "simulator_context.h"
-#include "tool_windows_fanout.h"
 
 namespace corvanta {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/tool_windows_fanout.h"
+#include "run/tool_windows_fanout.h"
 
 #include <gtest/gtest.h>
 

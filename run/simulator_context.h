@@ -6,10 +6,10 @@
 
 #include <QString>
 
-#include "basicwindows/basic_breakpoint_list.h"
+#include "basic_breakpoint_list.h"
 #include "basicwindows/basic_line_map.h"
-#include "debugging/fd_breakpoints.h"
 #include "engine/machine_state.h"
+#include "fd_breakpoints.h"
 #include "run_state.h"
 #include "simulation_directives.h"
 #include "simulator_options.h"
