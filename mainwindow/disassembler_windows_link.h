@@ -35,7 +35,7 @@ class DisassemblerWindowsLink : public DisassemblerHost, public ToolWindows {
   bool unofficial_instructions() const override;
   bool relative_branch_hex() const override;
 
-  void open_window(int16_t window) override;
+  void open_window(ToolWindow window) override;
   bool idle_between_instructions() const override { return true; }
 
  private:

@@ -88,7 +88,7 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   }
   void modules_term() override { modules_.host().call_modules(ModuleMethod::objectterm); }
   void refresh_views() override;
-  void open_window(int16_t window) override;
+  void open_window(ToolWindow window) override;
   // The ZX Spectrum services after every instruction while the interface is on.
   void zx_services() override;
   void zx_actions(const ZxActions& actions) override;
