@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "basic_breakpoint_list.h"
 #include "foundation/basic_line_map.h"
+#include "run/basic_breakpoint_list.h"
 
 namespace corvanta {
 

@@ -146,7 +146,10 @@ void BM_WindowUltimateWithMachineViews(benchmark::State& state) {
   corvanta::MainWindow window;
   window.show();
   load(window.context().machine, device_loop);
-  for (int16_t n : {2, 3, 4, 5, 7, 20}) window.peripheral_windows().open_window(n);
+  for (corvanta::ToolWindow view : {corvanta::ToolWindow::memory_editor, corvanta::ToolWindow::memory_editor_2,
+                                    corvanta::ToolWindow::memory_editor_3, corvanta::ToolWindow::peripheral_devices,
+                                    corvanta::ToolWindow::video_memory_screen, corvanta::ToolWindow::io_ports_editor})
+    window.peripheral_windows().open_window(view);
   run_ticks(state, window, corvanta::rate_ultimate);
 }
 BENCHMARK(BM_WindowUltimateWithMachineViews)->Unit(benchmark::kMillisecond);

@@ -103,7 +103,7 @@ void BM_PortTerminalMillionBytes(benchmark::State& state) {
   corvanta::MainWindow window;
   window.show();
   load(window.context().machine, terminal_program());
-  window.peripheral_windows().open_window(25);
+  window.peripheral_windows().open_window(corvanta::ToolWindow::port_terminal);
   corvanta::TerminalWindow* terminal = window.peripheral_windows().terminal_window(corvanta::Terminal::port_mapped);
   constexpr size_t total = 1000000;
   constexpr size_t span = 10000;
@@ -178,7 +178,7 @@ void BM_PortTerminalPastedMillionBytes(benchmark::State& state) {
   corvanta::MainWindow window;
   window.show();
   load(window.context().machine, terminal_reader);
-  window.peripheral_windows().open_window(25);
+  window.peripheral_windows().open_window(corvanta::ToolWindow::port_terminal);
   corvanta::TerminalWindow* terminal = window.peripheral_windows().terminal_window(corvanta::Terminal::port_mapped);
   double ms = 0;
   for (auto _ : state) {
@@ -198,7 +198,7 @@ void BM_Device6QueuedMillionBytes(benchmark::State& state) {
   corvanta::MainWindow window;
   window.show();
   load(window.context().machine, {0xDB, 0x40, 0x18, 0xFC});  // IN A,(40H); JR 0000H
-  window.peripheral_windows().open_window(5);
+  window.peripheral_windows().open_window(corvanta::ToolWindow::peripheral_devices);
   corvanta::PeripheralState& devices = window.context().machine.devices;
   double ms = 0;
   for (auto _ : state) {
@@ -214,7 +214,7 @@ void BM_ZxInterfaceFrames(benchmark::State& state) {
   corvanta::MainWindow window;
   window.show();
   load(window.context().machine, zx_program());
-  window.peripheral_windows().open_window(23);
+  window.peripheral_windows().open_window(corvanta::ToolWindow::zx_spectrum);
   window.run().menuspeed_Click(corvanta::rate_ultimate);
   window.run().menustart_Click();
   int64_t executed = 0;

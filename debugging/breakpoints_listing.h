@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fd_breakpoints.h"
+#include "run/fd_breakpoints.h"
 
 namespace corvanta {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "fd_breakpoints.h"
+#include "run/fd_breakpoints.h"
 
 namespace corvanta {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "breakpoints_listing.h"
-#include "fd_breakpoints.h"
+#include "run/fd_breakpoints.h"
 
 namespace corvanta {
 

@@ -52,8 +52,8 @@ void AssemblerWindowLink::run_stopped() {
 
 bool AssemblerWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
 
-void AssemblerWindowLink::open_window(int16_t window) {
-  if (window == 17) open_assembler_window();
+void AssemblerWindowLink::open_window(ToolWindow window) {
+  if (window == ToolWindow::assembler) open_assembler_window();
 }
 
 }  // namespace corvanta

@@ -10,7 +10,7 @@
 #include "asmwindows/assembler_window.h"
 #include "foundation/write_permission.h"
 #include "main_window_simulator.h"
-#include "tool_windows.h"
+#include "run/tool_windows.h"
 
 namespace corvanta {
 
@@ -40,7 +40,7 @@ class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
   // Idle unless the assembler window tracks source lines or holds breakpoints.
   bool idle_between_instructions() const override;
   // Auto start: window 17.
-  void open_window(int16_t window) override;
+  void open_window(ToolWindow window) override;
 
  private:
   // The one assembler window, created and loaded when there is none.

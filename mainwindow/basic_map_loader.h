@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "foundation/basic_line_map.h"
-#include "simulation_directives.h"
+#include "run/simulation_directives.h"
 
 namespace corvanta {
 

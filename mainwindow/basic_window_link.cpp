@@ -66,8 +66,8 @@ void BasicWindowLink::basic_tracking_changed() {
 bool BasicWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
 bool BasicWindowLink::idle_apart_from_basic_lines() const { return !window_ || !window_->break_mark_shown(); }
 
-void BasicWindowLink::open_window(int16_t window) {
-  if (window == 16) open_basic_window();
+void BasicWindowLink::open_window(ToolWindow window) {
+  if (window == ToolWindow::basic_compiler) open_basic_window();
 }
 
 void BasicWindowLink::hand_over_compiled_asm(const QString& asm_path, bool select) {

@@ -12,7 +12,7 @@
 #include "basicwindows/basic_run_link.h"
 #include "basicwindows/basic_window_context.h"
 #include "main_window_simulator.h"
-#include "tool_windows.h"
+#include "run/tool_windows.h"
 
 namespace corvanta {
 
@@ -51,7 +51,7 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
   bool idle_between_instructions() const override;
   bool idle_apart_from_basic_lines() const override;
   // Auto start: window 16.
-  void open_window(int16_t window) override;
+  void open_window(ToolWindow window) override;
 
  private:
   // Reloads the assembler window with asm_path when it shows that file, or when select is

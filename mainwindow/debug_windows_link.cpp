@@ -103,11 +103,11 @@ void DebugWindowsLink::logclean() {
   if (SimulationLogViewer* viewer = open_window_of(simulation_log_viewer_)) viewer->logclean();
 }
 
-void DebugWindowsLink::open_window(int16_t window) {
-  if (window == 8) menubreak_Click();
-  else if (window == 26) menulogviewer_Click();
-  else if (window == 39) menuwatch_Click();
-  else if (window == 63) open_viewer();
+void DebugWindowsLink::open_window(ToolWindow window) {
+  if (window == ToolWindow::breakpoints_manager) menubreak_Click();
+  else if (window == ToolWindow::simulation_log_viewer) menulogviewer_Click();
+  else if (window == ToolWindow::watch_variables) menuwatch_Click();
+  else if (window == ToolWindow::viewer) open_viewer();
 }
 
 bool DebugWindowsLink::idle_between_instructions() const {

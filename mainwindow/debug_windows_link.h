@@ -15,7 +15,7 @@
 #include "debugging/watch_host.h"
 #include "debugging/watch_window.h"
 #include "debugging/watch_window_link.h"
-#include "tool_windows.h"
+#include "run/tool_windows.h"
 
 namespace corvanta {
 
@@ -47,7 +47,7 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink, public W
   void logadd(const std::string& row) override;
   void logclean() override;
   void show_log_file(const QString& path) override;
-  void open_window(int16_t window) override;
+  void open_window(ToolWindow window) override;
   bool idle_between_instructions() const override;
 
   // DebugSimulatorLink

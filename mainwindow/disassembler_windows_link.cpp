@@ -51,10 +51,10 @@ bool DisassemblerWindowsLink::relative_branch_hex() const {
 
 void DisassemblerWindowsLink::set_last_path(const QString& folder) { main_window_.set_last_path(folder); }
 
-void DisassemblerWindowsLink::open_window(int16_t window) {
-  if (window == 9) open_disassembler();
-  if (window == 13) open_ieee754_tool();
-  if (window == 27) open_interactive_editor();
+void DisassemblerWindowsLink::open_window(ToolWindow window) {
+  if (window == ToolWindow::disassembler) open_disassembler();
+  if (window == ToolWindow::ieee754_tool) open_ieee754_tool();
+  if (window == ToolWindow::interactive_assembler) open_interactive_editor();
 }
 
 }  // namespace corvanta

@@ -10,7 +10,7 @@
 #include "codetools/disassembler_window.h"
 #include "codetools/ieee754_tool.h"
 #include "codetools/interactive_assembler_editor.h"
-#include "tool_windows.h"
+#include "run/tool_windows.h"
 
 namespace corvanta {
 
@@ -35,7 +35,7 @@ class DisassemblerWindowsLink : public DisassemblerHost, public ToolWindows {
   bool unofficial_instructions() const override;
   bool relative_branch_hex() const override;
 
-  void open_window(int16_t window) override;
+  void open_window(ToolWindow window) override;
   bool idle_between_instructions() const override { return true; }
 
  private:

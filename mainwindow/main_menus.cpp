@@ -71,25 +71,11 @@ void build_simulation_menus(QMenu* simulation, QMenu* rate, MainMenus& menus) {
   }
 }
 
-void build_tools_menu(QMenu* tools) {
-  add_disabled(tools, {{"menueditor", "&Memory Editor", ""},
-                       {"menudisassembler", "&Disassembler", ""},
-                       {"menuperipheral", "&Peripheral Devices", ""},
-                       {"menuio", "&I/O Ports Editor", ""},
-                       {"menueditor2", "Memory Editor 2", ""},
-                       {"menueditor3", "Memory Editor 3", ""},
-                       {"menuzxspectrum", "ZX Spectrum ROM Interface", ""},
-                       {"menuioterm2", "Input/Output Terminal", ""},
-                       {"menuioterm", "Input/Output Terminal (Memory Mapped)", ""},
-                       {"menuvideo", "Video Memory Screen", ""},
-                       {"menuassembler", "&Assembler", ""},
-                       {"menubreak", "Fast Debugger - &Breakpoints Manager", "Ctrl+B"},
-                       {"menucompiler", "BASIC Compile&r", ""},
-                       {"menuieee754", "IEEE 754 Conversion &Tool", ""},
-                       {"menulogviewer", "Simulation Log &Viewer", ""},
-                       {"menuinteractive", "Interactive Assembler &Editor", ""},
-                       {"menuwatch", "Watch Variables", ""},
-                       {"menuexternal", "E&xternal Modules", ""}});
+void build_tools_menu(QMenu* tools, MainMenus& menus) {
+  for (std::size_t n = 0; n < tool_window_table.size(); ++n) {
+    const ToolWindowItem& entry = tool_window_table[n];
+    menus.tool_items[n] = add_item(tools, {entry.item, entry.caption, entry.shortcut}, false);
+  }
 }
 
 void build_options_menu(QMenu* options) {
@@ -145,7 +131,7 @@ MainMenus build_main_menus(QMenuBar* bar) {
                add_menu(bar, "menu5", "&Options"), add_menu(bar, "menu6", "&Help")};
   build_file_menu(menus.top[0], menus);
   build_simulation_menus(menus.top[1], menus.top[2], menus);
-  build_tools_menu(menus.top[3]);
+  build_tools_menu(menus.top[3], menus);
   build_options_menu(menus.top[4]);
   build_help_menu(menus.top[5], menus);
   menus.step_on_bar = bar->addAction(QStringLiteral("STEP"));

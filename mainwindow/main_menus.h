@@ -1,12 +1,15 @@
 // The menu bar of the main window: File, Simulation, Rate, Tools, Options and Help, and the
 // two menu-bar commands of step mode. The Tools, Options and Help items are built disabled;
-// the main window enables each one where it connects the item's command.
+// the main window enables each one where it connects the item's command. The Tools menu is
+// tool_window_table's.
 #pragma once
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <array>
+
+#include "tool_window_table.h"
 
 namespace corvanta {
 
@@ -29,6 +32,7 @@ struct MainMenus {
   QAction* menurecentclear = nullptr;
   QAction* menuexit = nullptr;
   QAction* menuabout = nullptr;
+  std::array<QAction*, tool_window_table.size()> tool_items{};  // the Tools items, as the table
 };
 
 // Builds the menus into the bar; every action gets its control name as object name.

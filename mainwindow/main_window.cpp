@@ -102,27 +102,18 @@ void MainWindow::connect_menus() {
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
   assembler_link_ = std::make_unique<AssemblerWindowLink>(*this);
   add_tool_windows(assembler_link_.get());
-  menuBar()->findChild<QAction*>(QStringLiteral("menuassembler"))->setEnabled(true);
-  // The Tools items open their windows through the tool-window links (see tool_commands.h).
   peripheral_link_ = std::make_unique<PeripheralWindowsLink>(*this);
   run_->set_devices(&peripheral_link_->windows());
   add_tool_windows(&peripheral_link_->windows());
-  for (const auto& [item, window] : peripheral_menu_windows)
-    menuBar()->findChild<QAction*>(QString::fromLatin1(item))->setEnabled(true);
   debug_link_ = std::make_unique<DebugWindowsLink>(*this);
   add_tool_windows(debug_link_.get());
-  for (const char* name : {"menulogviewer", "menuwatch"})
-    menuBar()->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(true);
-  QAction* breakpoints = menuBar()->findChild<QAction*>(QStringLiteral("menubreak"));
-  breakpoints->setEnabled(true);
-  connect(breakpoints, &QAction::triggered, this, [this] { debug_link_->menubreak_Click(); });
   services_ = std::make_unique<ServicesLink>(*this, SettingsStore::instance());
-  connect_tool_and_help_commands();
   connect_shortcut_panel();
-  connect_disassembler_windows();
+  disassembler_link_ = std::make_unique<DisassemblerWindowsLink>(*this);
+  add_tool_windows(disassembler_link_.get());
   basic_link_ = std::make_unique<BasicWindowLink>(*this, *assembler_link_);
   add_tool_windows(basic_link_.get());
-  menuBar()->findChild<QAction*>(QStringLiteral("menucompiler"))->setEnabled(true);
+  connect_tool_and_help_commands();
   connect_file_commands();
   connect_option_commands();
   connect_maintenance_commands();
@@ -143,14 +134,6 @@ void MainWindow::connect_menus() {
     ResizeWindowsDialog(window_registry()).exec();
     layout_main_shortcut_frame();
   });
-}
-
-void MainWindow::connect_disassembler_windows() {
-  disassembler_link_ = std::make_unique<DisassemblerWindowsLink>(*this);
-  add_tool_windows(disassembler_link_.get());
-  // The items open their windows through the Tools table, like every tool window.
-  for (const char* name : {"menudisassembler", "menuieee754", "menuinteractive"})
-    menuBar()->findChild<QAction*>(QString::fromLatin1(name))->setEnabled(true);
 }
 
 QAction* MainWindow::option_item(const char* name) const {

@@ -23,13 +23,13 @@
 #include "recent_programs.h"
 #include "register_editor.h"
 #include "register_panel.h"
-#include "run_controller.h"
-#include "run_host.h"
+#include "run/run_controller.h"
+#include "run/run_host.h"
+#include "run/simulator_context.h"
+#include "run/tool_windows_fanout.h"
 #include "services/shortcut_panel.h"
 #include "services/shortcut_panel_state.h"
 #include "services_link.h"
-#include "simulator_context.h"
-#include "tool_windows_fanout.h"
 
 namespace corvanta {
 
@@ -183,7 +183,6 @@ class MainWindow : public QMainWindow, public RunHost {
   void place_window();
   void build_buttons();
   void connect_menus();
-  void connect_disassembler_windows();
   void save_position();
   // Notice by "Show Confirmations": the info popup, or the message box in the given style.
   void notify(const QString& text, int32_t style);
@@ -194,7 +193,10 @@ class MainWindow : public QMainWindow, public RunHost {
   void arrange_registers();
   static int32_t arrange_mode();
   void connect_maintenance_commands();
+  // The Tools items from tool_window_table, each opening its window through its owner's link;
+  // the Help menu's service items.
   void connect_tool_and_help_commands();
+  ToolWindows& tool_window_owner(ToolWindowOwner owner);
   void connect_shortcut_panel();
   void connect_help_commands();
   void show_option_marks();

@@ -48,7 +48,7 @@ void MainWindow::run_autostart() {
   const AutostartPlan plan = autostart_plan(load_autostart_options(store()));
   const auto open_windows = [this](const std::vector<int16_t>& windows) {
     for (const int16_t window : windows) {
-      if (tools_) tools_->open_window(window);
+      if (tools_) tools_->open_window(static_cast<ToolWindow>(window));
       let_events_run();
     }
   };

@@ -1,4 +1,5 @@
 // The Tools menu's window commands, and the Help menu's update check, bug report and About box.
+#include <array>
 #include <functional>
 
 #include "foundation/about_texts.h"
@@ -7,19 +8,25 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/startup.h"
 #include "main_window.h"
-#include "tool_commands.h"
 
 namespace corvanta {
 
-// Every tool item opens its window through the tool-window links; connect_menus enables the
-// items as it adds the link that opens their windows.
+ToolWindows& MainWindow::tool_window_owner(ToolWindowOwner owner) {
+  // In the order of ToolWindowOwner.
+  const std::array<ToolWindows*, tool_window_owner_count> owners = {assembler_link_.get(), basic_link_.get(),
+                                                                    &peripheral_link_->windows(), debug_link_.get(),
+                                                                    disassembler_link_.get()};
+  return *owners[static_cast<std::size_t>(owner)];
+}
+
+// Called once every link is made: a window already open is only raised.
 void MainWindow::connect_tool_and_help_commands() {
-  for (const ToolCommand& command : tool_commands) {
-    QAction* item = menus_.top[3]->findChild<QAction*>(QString::fromLatin1(command.item));
-    const int16_t window = command.window;
-    connect(item, &QAction::triggered, this, [this, window] {
-      if (tools_) tools_->open_window(window);
-    });
+  for (std::size_t n = 0; n < tool_window_table.size(); ++n) {
+    QAction* item = menus_.tool_items[n];
+    ToolWindows& owner = tool_window_owner(tool_window_table[n].owner);
+    const ToolWindow window = tool_window_table[n].window;
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [&owner, window] { owner.open_window(window); });
   }
   QMenu* help = menus_.top[5];
   const std::pair<const char*, std::function<void()>> commands[] = {

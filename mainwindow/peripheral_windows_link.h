@@ -3,27 +3,12 @@
 // the IN prompt's switch to Step By Step).
 #pragma once
 
-#include <array>
-#include <utility>
-
 #include "peripherals/peripheral_host.h"
 #include "peripherals/peripheral_windows.h"
 
 namespace corvanta {
 
 class MainWindow;
-
-// Tools menu items and the windows they open.
-inline constexpr std::array<std::pair<const char*, int16_t>, 10> peripheral_menu_windows = {{{"menueditor", 2},
-                                                                                             {"menueditor2", 3},
-                                                                                             {"menueditor3", 4},
-                                                                                             {"menuperipheral", 5},
-                                                                                             {"menuio", 20},
-                                                                                             {"menuvideo", 7},
-                                                                                             {"menuexternal", 21},
-                                                                                             {"menuioterm", 22},
-                                                                                             {"menuioterm2", 25},
-                                                                                             {"menuzxspectrum", 23}}};
 
 class PeripheralWindowsLink : public PeripheralHost {
  public:

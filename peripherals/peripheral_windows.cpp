@@ -65,20 +65,27 @@ W* PeripheralWindows::show(QPointer<W>& slot, Make make) {
   return slot;
 }
 
-void PeripheralWindows::open_window(int16_t window) {
+void PeripheralWindows::open_window(ToolWindow window) {
+  const int16_t number = window_number_of(window);
   switch (window) {
-    case 2:
-    case 3:
-    case 4: show(editors_[window - 2], [&] { return new MemoryEditor(host_, window); }); break;
-    case 5: show(devices_, [this] { return new PeripheralDevicesWindow(host_, [this] { ports_changed(); }); }); break;
-    case 7: show(video_, [this] { return new VideoMemoryScreen(host_); }); break;
-    case 22:
-    case 25:
-      show(terminals_[window == 22 ? 0 : 1],
-           [&] { return new TerminalWindow(host_, window == 22 ? Terminal::memory_mapped : Terminal::port_mapped); });
+    case ToolWindow::memory_editor:
+    case ToolWindow::memory_editor_2:
+    case ToolWindow::memory_editor_3:
+      show(editors_[number - 2], [&] { return new MemoryEditor(host_, number); });
       break;
-    case 23: show(zx_, [this] { return new ZxSpectrumWindow(host_, zx_state_); }); break;
-    case 20:
+    case ToolWindow::peripheral_devices:
+      show(devices_, [this] { return new PeripheralDevicesWindow(host_, [this] { ports_changed(); }); });
+      break;
+    case ToolWindow::video_memory_screen: show(video_, [this] { return new VideoMemoryScreen(host_); }); break;
+    case ToolWindow::memory_mapped_terminal:
+    case ToolWindow::port_terminal: {
+      const bool memory_mapped = window == ToolWindow::memory_mapped_terminal;
+      show(terminals_[memory_mapped ? 0 : 1],
+           [&] { return new TerminalWindow(host_, memory_mapped ? Terminal::memory_mapped : Terminal::port_mapped); });
+      break;
+    }
+    case ToolWindow::zx_spectrum: show(zx_, [this] { return new ZxSpectrumWindow(host_, zx_state_); }); break;
+    case ToolWindow::io_ports_editor:
       show(ports_, [this] {
         return new IoPortsEditor(host_, [this](int32_t port, int32_t value) {
           const DeviceRedraws changed = device_latch_write(host_.machine().devices, port, value);
@@ -86,7 +93,9 @@ void PeripheralWindows::open_window(int16_t window) {
         });
       });
       break;
-    case 21: show(modules_window_, [this] { return new ExternalModulesWindow(modules_); }); break;
+    case ToolWindow::external_modules:
+      show(modules_window_, [this] { return new ExternalModulesWindow(modules_); });
+      break;
     default: break;
   }
 }

@@ -18,10 +18,10 @@
 #include "external_modules.h"
 #include "external_modules_window.h"
 #include "io_ports_editor.h"
-#include "mainwindow/tool_windows.h"
 #include "memory_editor.h"
 #include "peripheral_devices_window.h"
 #include "peripheral_host.h"
+#include "run/tool_windows.h"
 #include "server_socket.h"
 #include "terminal_window.h"
 #include "video_memory_screen.h"
@@ -88,7 +88,7 @@ class PeripheralWindows : public QObject, public BusPeripherals, public ToolWind
   }
   void modules_term() override { modules_.host().call_modules(ModuleMethod::objectterm); }
   void refresh_views() override;
-  void open_window(int16_t window) override;
+  void open_window(ToolWindow window) override;
   // The ZX Spectrum services after every instruction while the interface is on.
   void zx_services() override;
   void zx_actions(const ZxActions& actions) override;

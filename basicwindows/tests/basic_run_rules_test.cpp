@@ -3,9 +3,9 @@
 // and where the program-position mark goes.
 #include <gtest/gtest.h>
 
-#include "basicwindows/basic_breakpoint_list.h"
 #include "basicwindows/basic_run_rules.h"
 #include "foundation/basic_line_map.h"
+#include "run/basic_breakpoint_list.h"
 
 namespace corvanta {
 namespace {

@@ -364,7 +364,7 @@ class BasicRunTest : public QObject {
     main_->assembler_link().open_assembler_window();
     AssemblerWindow* assembler = main_->assembler_link().assembler_window();
     assembler->QuillmoorSci1->insert_text(" nop\r\n");
-    main_->peripheral_windows().open_window(7);
+    main_->peripheral_windows().open_window(ToolWindow::video_memory_screen);
     source()->insert_text("' edited\r\n");
     script_->answer({"no", "cancel"});
     main_->close();

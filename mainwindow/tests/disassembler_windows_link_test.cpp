@@ -36,9 +36,9 @@ class DisassemblerWindowsLinkTest : public QObject {
     QPointer<InteractiveAssemblerEditor> editor = main_window.disassembler_link().interactive_editor();
     QVERIFY(editor);
     QVERIFY(window_registry().is_open(9) && window_registry().is_open(13) && window_registry().is_open(27));
-    main_window.disassembler_link().open_window(9);
-    main_window.disassembler_link().open_window(13);
-    main_window.disassembler_link().open_window(27);
+    main_window.disassembler_link().open_window(ToolWindow::disassembler);
+    main_window.disassembler_link().open_window(ToolWindow::ieee754_tool);
+    main_window.disassembler_link().open_window(ToolWindow::interactive_assembler);
     QCOMPARE(main_window.disassembler_link().interactive_editor(), editor.data());
     QCOMPARE(main_window.disassembler_link().disassembler(), disassembler.data());
     QCOMPARE(main_window.disassembler_link().ieee754_tool(), tool.data());

@@ -25,17 +25,17 @@ namespace {
 // Records the windows the main window asks to open.
 class OpenedWindows : public ToolWindows {
  public:
-  void open_window(int16_t window) override { opened.push_back(window); }
+  void open_window(ToolWindow window) override { opened.push_back(window_number_of(window)); }
   std::vector<int16_t> opened;
 };
 
 // A tool window that may refuse to close, as an editor does when the user keeps unsaved text.
-class ToolWindow : public QWidget {
+class RegisteredWindow : public QWidget {
  public:
-  ToolWindow(window_number number, bool refuses) : number_(number), refuses_(refuses) {
+  RegisteredWindow(window_number number, bool refuses) : number_(number), refuses_(refuses) {
     window_registry().opened(number, this);
   }
-  ~ToolWindow() override { window_registry().closed(number_); }
+  ~RegisteredWindow() override { window_registry().closed(number_); }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -100,7 +100,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
 
   void exitRemembersTheOpenWindowsAndTheProgram() {
     MainWindow w;
-    ToolWindow video(7, false);
+    RegisteredWindow video(7, false);
     w.program_file = QStringLiteral("/p/last.obj");
     w.save_autostart_hex_file(w.autostart_session());
     const AutostartFlags flags = load_autostart_options(store());
@@ -130,7 +130,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   void clearingTheSettingsStopsWhenAnEditorKeepsItsText() {
     store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
     MainWindow w;
-    ToolWindow editor(17, true);
+    RegisteredWindow editor(17, true);
     expect_dialogs({"yes"});
     item(w, "menuregistry")->trigger();
     QVERIFY(window_registry().is_open(17));
@@ -284,7 +284,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   void clearingTheSettingsClosesTheWindowsThenDeletesEverything() {
     store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
     MainWindow w;
-    auto editor = std::make_unique<ToolWindow>(17, false);
+    auto editor = std::make_unique<RegisteredWindow>(17, false);
     expect_dialogs({"yes"});
     item(w, "menuregistry")->trigger();
     QVERIFY(!window_registry().is_open(17));

@@ -105,7 +105,7 @@ class TerminalZxWindowsTest : public QObject {
   // A LOAD of the ROM with no tape in the buffer warns with the exclamation mark.
   void anEmptyTapeWarns() {
     Rig rig;
-    rig.windows.open_window(23);
+    rig.windows.open_window(ToolWindow::zx_spectrum);
     const auto shown = answer_next_message();
     ZxActions actions;
     actions.tape_empty = true;
@@ -118,7 +118,7 @@ class TerminalZxWindowsTest : public QObject {
     Rig rig;
     Machine& m = rig.m();
     for (int16_t number : {22, 25}) {
-      rig.windows.open_window(number);
+      rig.windows.open_window(static_cast<ToolWindow>(number));
       QVERIFY(window_registry().is_open(number));
     }
     QCOMPARE(window_registry().window(22)->windowTitle(), QString("Input/Output Terminal (Memory Mapped)"));
@@ -134,7 +134,7 @@ class TerminalZxWindowsTest : public QObject {
   void keysPasteAndByteListsFillTheQueueTheProgramReads() {
     Rig rig;
     Machine& m = rig.m();
-    rig.windows.open_window(25);
+    rig.windows.open_window(ToolWindow::port_terminal);
     TerminalWindow* t = rig.windows.terminal_window(Terminal::port_mapped);
     QTest::mouseClick(t->key[7], Qt::LeftButton);  // I
     t->chk_small->click();
@@ -160,7 +160,7 @@ class TerminalZxWindowsTest : public QObject {
   // The read-only queue box keeps the focus it gets, and a Space there leaves "Always On Top".
   void theQueueBoxKeepsTheFocus() {
     Rig rig;
-    rig.windows.open_window(25);
+    rig.windows.open_window(ToolWindow::port_terminal);
     TerminalWindow* t = rig.windows.terminal_window(Terminal::port_mapped);
     QVERIFY(QTest::qWaitForWindowActive(t));
     QCOMPARE(QApplication::focusWidget(), t->tablain);
@@ -177,7 +177,7 @@ class TerminalZxWindowsTest : public QObject {
     // LD HL,text; loop: LD A,(HL); OR A; JR Z,$; LD (A001h),A; INC HL; JR loop
     load(m, {0x21, 0x10, 0x00, 0x7E, 0xB7, 0x28, 0xFE, 0x32, 0x01, 0xA0, 0x23, 0x18, 0xF6});
     load(m, {'H', 'I', '\r', '\n', 'X', 8, 'Y', 0}, 0x10);
-    rig.windows.open_window(22);
+    rig.windows.open_window(ToolWindow::memory_mapped_terminal);
     TerminalWindow* t = rig.windows.terminal_window(Terminal::memory_mapped);
     for (int i = 0; i < 100; ++i) z80_step(m);
     QCOMPARE(t->model().outterm_text, std::string("HI\r\nY"));
@@ -250,7 +250,7 @@ class TerminalZxWindowsTest : public QObject {
   void theZxInterfaceTurnsHaltStopsOffAndPaintsTheBorder() {
     Rig rig;
     Machine& m = rig.m();
-    rig.windows.open_window(23);
+    rig.windows.open_window(ToolWindow::zx_spectrum);
     ZxSpectrumWindow* zx = rig.windows.zx_window();
     QVERIFY(zx);
     QVERIFY(m.devices.zx_interface_on);
@@ -269,7 +269,7 @@ class TerminalZxWindowsTest : public QObject {
       Rig rig;
       Machine& m = rig.m();
       m.settings.halt_stops = was_on;
-      rig.windows.open_window(23);
+      rig.windows.open_window(ToolWindow::zx_spectrum);
       ZxSpectrumWindow* zx = rig.windows.zx_window();
       QVERIFY(!m.settings.halt_stops);
       QCOMPARE(zx->lab_halt->isVisibleTo(zx), was_on);
@@ -283,7 +283,7 @@ class TerminalZxWindowsTest : public QObject {
   void theScreenSaysWhenNoRomIsLoaded() {
     Rig rig;
     Machine& m = rig.m();
-    rig.windows.open_window(23);
+    rig.windows.open_window(ToolWindow::zx_spectrum);
     ZxSpectrumWindow* zx = rig.windows.zx_window();
     QVERIFY(zx->screen_panel->notice.contains(QStringLiteral("No ROM in memory")));
     QVERIFY(zx->screen_panel->notice.contains(QStringLiteral("Load Program")));
@@ -295,7 +295,7 @@ class TerminalZxWindowsTest : public QObject {
   void zxKeysPressOnceAndClickOnTheirRealRelease() {
     Rig rig;
     Machine& m = rig.m();
-    rig.windows.open_window(23);
+    rig.windows.open_window(ToolWindow::zx_spectrum);
     ZxSpectrumWindow* zx = rig.windows.zx_window();
     QCOMPARE(zx->key[0]->text(), QString("q"));  // caps lock off in FLAGS2
     key_event(zx, QEvent::KeyPress, Qt::Key_Q, false);
@@ -334,7 +334,7 @@ class TerminalZxWindowsTest : public QObject {
     // IM 1; EI; HALT; JR back. The handler counts at 8000h.
     load(m, {0x31, 0x00, 0xFF, 0xED, 0x56, 0xFB, 0x76, 0x18, 0xFD});
     load(m, {0x21, 0x00, 0x80, 0x34, 0xFB, 0xC9}, 0x38);  // LD HL,8000h; INC (HL); EI; RET
-    rig.windows.open_window(23);
+    rig.windows.open_window(ToolWindow::zx_spectrum);
     rig.windows.zx_state().zx_int_period = 5000;
     for (int i = 0; i < 5000; ++i) z80_step(m);  // about 20,000 T states
     QVERIFY(m.memory[0x8000] >= 3);
@@ -359,7 +359,7 @@ class TerminalZxWindowsTest : public QObject {
     Rig rig;
     Machine& m = rig.m();
     for (int i = 0; i < bytes.size() && i < 0x4000; ++i) m.memory[i] = static_cast<uint8_t>(bytes[i]);
-    rig.windows.open_window(23);
+    rig.windows.open_window(ToolWindow::zx_spectrum);
     for (int i = 0; i < 650000; ++i) z80_step(m);
     bool drawn = false;
     for (int line = 0; line < 8; ++line)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/settings_store.h"
-#include "mainwindow/run_controller.h"
+#include "run/run_controller.h"
 
 namespace corvanta {
 

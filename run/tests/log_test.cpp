@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 
 #include "engine/z80_step.h"
-#include "mainwindow/log_texts.h"
-#include "mainwindow/simulation_log.h"
+#include "run/log_texts.h"
+#include "run/simulation_log.h"
 #include "run_fixture.h"
 
 namespace corvanta {

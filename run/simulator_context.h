@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "basicwindows/basic_breakpoint_list.h"
-#include "debugging/fd_breakpoints.h"
+#include "basic_breakpoint_list.h"
 #include "engine/machine_state.h"
+#include "fd_breakpoints.h"
 #include "foundation/basic_line_map.h"
 #include "run_state.h"
 #include "simulation_directives.h"

@@ -37,7 +37,7 @@ class ToolWindowsFanout : public ToolWindows {
   void assembler_marks(uint16_t executed, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
   void zx_services() override;
-  void open_window(int16_t window) override;
+  void open_window(ToolWindow window) override;
   bool idle_between_instructions() const override;
   bool idle_apart_from_basic_lines() const override;
   bool zx_and_modules_only_between_instructions() const override;

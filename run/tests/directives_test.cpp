@@ -1,7 +1,7 @@
 // Simulation directives: reading their texts and applying them when execution arrives.
 #include <gtest/gtest.h>
 
-#include "mainwindow/simulation_directives.h"
+#include "run/simulation_directives.h"
 #include "run_fixture.h"
 
 namespace corvanta {

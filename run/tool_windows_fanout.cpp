@@ -69,7 +69,7 @@ bool ToolWindowsFanout::editor_breakpoint_hit(uint16_t pc) {
 void ToolWindowsFanout::zx_services() {
   for (ToolWindows* link : links_) link->zx_services();
 }
-void ToolWindowsFanout::open_window(int16_t window) {
+void ToolWindowsFanout::open_window(ToolWindow window) {
   for (ToolWindows* link : links_) link->open_window(window);
 }
 bool ToolWindowsFanout::idle_between_instructions() const {

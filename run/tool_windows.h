@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tool_window.h"
+
 namespace corvanta {
 
 struct ZxActions;
@@ -50,8 +52,8 @@ class ToolWindows {
   virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }
   // ZX Spectrum frame interrupt and ROM traps.
   virtual void zx_services() {}
-  // Opens tool window n (its number in the window registry) modelessly, as its menu item does.
-  virtual void open_window(int16_t /*window*/) {}
+  // Opens the tool window modelessly, as its menu item does; one already open is raised.
+  virtual void open_window(ToolWindow /*window*/) {}
 
   // True while none of the calls above has anything to do between two instructions at the
   // Ultimate rate, so the run may leave the after-instruction services out of its batches.

@@ -1,4 +1,4 @@
-#include "debugging/fd_breakpoints.h"
+#include "run/fd_breakpoints.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/tool_windows_fanout.h"
+#include "run/tool_windows_fanout.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,9 @@ struct RecordingLink : ToolWindows {
     calls.push_back(name + " editor");
     return breaks;
   }
-  void open_window(int16_t window) override { calls.push_back(name + " open " + std::to_string(window)); }
+  void open_window(ToolWindow window) override {
+    calls.push_back(name + " open " + std::to_string(window_number_of(window)));
+  }
   bool idle_between_instructions() const override { return idle; }
   bool log_viewer_open() const override { return viewer; }
   ZxState* zx_only_between_instructions() override { return zx; }
@@ -38,7 +40,7 @@ TEST(ToolWindowsFanout, EveryLinkHearsEveryCallInOrderEvenAfterAYes) {
   fanout.add(&first);
   fanout.add(&second);
   EXPECT_TRUE(fanout.editor_breakpoint_hit(0x100));
-  fanout.open_window(8);
+  fanout.open_window(ToolWindow::breakpoints_manager);
   EXPECT_EQ(calls, (std::vector<std::string>{"asm editor", "debug editor", "asm open 8", "debug open 8"}));
 }
 

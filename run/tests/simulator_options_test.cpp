@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "foundation/settings_store.h"
-#include "mainwindow/simulator_options.h"
+#include "run/simulator_options.h"
 
 namespace corvanta {
 namespace {

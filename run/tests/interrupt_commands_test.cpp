@@ -2,7 +2,7 @@
 // questions of modes 0 and 2), their deferral during a run, and RESET.
 #include <gtest/gtest.h>
 
-#include "mainwindow/interrupt_prompts.h"
+#include "run/interrupt_prompts.h"
 #include "run_fixture.h"
 
 namespace corvanta {
