@@ -60,11 +60,11 @@ SourceExplorerPanel::SourceExplorerPanel(EditorControl& editor, SettingsStore& s
   connect(Grid1, &QTableView::customContextMenuRequested, this, &SourceExplorerPanel::grid_right_click);
   connect(Grid1, &QTableView::doubleClicked, this, [this] { go_to_definition(); });
 
-  menu5 = new QMenu("Source Explorer", this);
-  menuinsertkeyword = menu5->addAction("Insert Keyword", this, [this] { insert_keyword(); });
-  menudefinition = menu5->addAction("Definition", this, [this] { go_to_definition(); });
-  menusortabc = menu5->addAction("Sort By Name", this, [this] { sort_clicked(1); });
-  menusortloc = menu5->addAction("Sort By Location", this, [this] { sort_clicked(0); });
+  explorer_popup = new QMenu("Source Explorer", this);
+  menuinsertkeyword = explorer_popup->addAction("Insert Keyword", this, [this] { insert_keyword(); });
+  menudefinition = explorer_popup->addAction("Definition", this, [this] { go_to_definition(); });
+  menusortabc = explorer_popup->addAction("Sort By Name", this, [this] { sort_clicked(1); });
+  menusortloc = explorer_popup->addAction("Sort By Location", this, [this] { sort_clicked(0); });
   menusortabc->setCheckable(true);
   menusortloc->setCheckable(true);
 }
@@ -181,7 +181,7 @@ void SourceExplorerPanel::grid_right_click(const QPoint& position) {
   const int32_t sort = store_.get_setting_num("Source Explorer Sort", 0);
   menusortabc->setChecked(sort == 1);
   menusortloc->setChecked(sort == 0);
-  menu5->popup(Grid1->viewport()->mapToGlobal(position));
+  explorer_popup->popup(Grid1->viewport()->mapToGlobal(position));
 }
 
 QString SourceExplorerPanel::current_entry() const { return grid_model.entry(Grid1->currentIndex().row()); }

@@ -45,7 +45,7 @@ class SourceExplorerPanel : public QWidget {
   std::array<QLabel*, 5> category_labels{};  // lab_var, lab_sym, lab_sub, lab_proc, lab_func
   QTableView* Grid1;
   ExplorerGridModel grid_model;
-  QMenu* menu5;
+  QMenu* explorer_popup;
   QAction *menuinsertkeyword, *menudefinition, *menusortabc, *menusortloc;
 
  protected:

@@ -183,12 +183,12 @@ class BasicCompilerWindowExplorerTest : public QObject, public BasicWindowTestBe
     };
     right_click(grid->viewport()->height() - 2);  // below the last filled row
     QCOMPARE(grid->currentIndex().row(), form_->explorer->grid_model.rowCount() - 1);
-    QVERIFY(!form_->explorer->menu5->isVisible());
+    QVERIFY(!form_->explorer->explorer_popup->isVisible());
     right_click(grid->visualRect(grid->model()->index(1, 0)).center().y());
     QCOMPARE(grid->currentIndex().row(), 1);
-    QVERIFY(form_->explorer->menu5->isVisible());
+    QVERIFY(form_->explorer->explorer_popup->isVisible());
     QVERIFY(form_->explorer->menusortabc->isChecked() && !form_->explorer->menusortloc->isChecked());
-    form_->explorer->menu5->close();
+    form_->explorer->explorer_popup->close();
   }
 
   void typing_dim_and_call_offers_types_and_the_indexed_routines() {
