@@ -1,7 +1,5 @@
 #include "watch_write_history.h"
 
-#include <algorithm>
-
 #include "watch_value_text.h"
 
 namespace corvanta {
@@ -36,11 +34,6 @@ int32_t WatchWriteHistory::note_write(int32_t last_write_address) {
   if (hit < 0 || hit == watch_recent[0]) return -1;
   watch_recent = {hit, watch_recent[0], watch_recent[1]};
   return hit;
-}
-
-int32_t watch_focus_first(int32_t index, int32_t first, int32_t visible_rows) {
-  if (index >= first && index <= first + visible_rows - 1) return first;
-  return std::max(0, index - visible_rows / 2);
 }
 
 }  // namespace corvanta

@@ -31,8 +31,4 @@ class WatchWriteHistory {
   std::vector<int32_t> first_entry_at_;  // per address 0..FFFFh
 };
 
-// The first shown index that brings index into view: unchanged when it is among the
-// visible_rows shown from first, else the index placed in the middle row.
-int32_t watch_focus_first(int32_t index, int32_t first, int32_t visible_rows);
-
 }  // namespace corvanta

@@ -45,8 +45,10 @@ TEST(WatchWriteHistory, FocusPutsEntryInMiddleRow) {
       {5, 0, 9, 0},                                 // already shown
       {8, 0, 9, 0},   {9, 0, 9, 5}, {2, 10, 9, 0},  // above: never before the first entry
   };
+  WatchList list;  // every entry shown on a row of its own
+  for (int32_t i = 0; i < 30; ++i) list.push_back({"v" + std::to_string(i), 3, 2 * i, 0});
   for (const Case& c : cases)
-    EXPECT_EQ(watch_focus_first(c.index, c.first, c.visible), c.expected) << c.index << " " << c.first;
+    EXPECT_EQ(watch_focus_first_row(list, c.index, c.first, c.visible), c.expected) << c.index << " " << c.first;
 }
 
 // A program counting in HL and storing it into an Integer and the low word of a Long, run step
@@ -78,7 +80,7 @@ TEST(WatchWriteHistory, RunFollowsTheWrittenVariables) {
   for (int32_t steps = 0; steps < 100000 && !m->stop_request; ++steps) {
     z80_step(*m);
     const int32_t hit = history.note_write(m->last_write_address);
-    if (hit >= 0) first = watch_focus_first(hit, first, kVisibleRows);
+    if (hit >= 0) first = watch_focus_first_row(list, hit, first, kVisibleRows);
   }
   ASSERT_TRUE(m->stop_request);
   EXPECT_EQ(watch_value_text(list[20], m->memory, 0), "256");

@@ -39,8 +39,8 @@ void ToolWindowFrame::Form_Load() {
   take_place();
   window_registry().opened(traits_.number, this);
   SettingsStore& store = SettingsStore::instance();
-  const QString save_on_top = store.get_setting("Save Always On Top", "1");
-  if (Check1 && round_half_even(leading_number(save_on_top)) == 1) {
+  const int32_t save_on_top = round_half_even(leading_number(store.get_setting("Save Always On Top", "1")));
+  if (Check1 && restores_on_top(traits_.number, save_on_top)) {
     const QString stored = store.get_setting(QStringLiteral("On Top %1").arg(traits_.number), "0");
     Check1->setChecked(round_half_even(leading_number(stored)) != 0);
     Check1_Click();
