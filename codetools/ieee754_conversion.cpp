@@ -16,12 +16,8 @@ namespace {
 constexpr int mantissa_bits = 23;
 
 std::string bit_row(uint32_t pattern) {
-  std::string row;
-  for (int bit = 31; bit >= 0; --bit) {
-    row += (pattern >> bit) & 1 ? '1' : '0';
-    if (bit % 8 == 0 && bit > 0) row += "  ";
-  }
-  return row;
+  const auto byte = [pattern](int shift) { return bin8(static_cast<int32_t>(pattern >> shift & 0xFF)); };
+  return byte(24) + "  " + byte(16) + "  " + byte(8) + "  " + byte(0);
 }
 
 std::string byte_row(uint32_t pattern) {

@@ -46,8 +46,7 @@ std::optional<std::string> constant_operand(double value) {
   const double rounded = std::round(value);
   if (!(rounded >= -32768 && rounded <= 65535)) return std::nullopt;
   const auto v = static_cast<int32_t>(rounded);
-  if (v >= 0 && v < 256) return hex2_h_lower(v);
-  return hex4_h_lower(v & 0xFFFF);
+  return hex_h_auto(v & 0xFFFF);
 }
 
 bool has_word(const std::string& words, const std::string& name) {
