@@ -61,7 +61,7 @@ QLabel* clickable_label(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-BreakpointsManager::BreakpointsManager(DebugSimulatorLink& simulator, QWidget* parent)
+BreakpointsManager::BreakpointsManager(DebugMainWindowLink& simulator, QWidget* parent)
     : ToolWindowFrame({.number = 8}, parent), simulator_(simulator) {
   setWindowTitle(QStringLiteral("Fast Debugger - Breakpoints Manager"));
   build_controls();

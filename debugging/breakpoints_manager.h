@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <array>
 
-#include "debug_simulator_link.h"
+#include "debug_main_window_link.h"
 #include "foundation/windows/tool_window_frame.h"
 #include "listing_rows_widget.h"
 #include "listing_view.h"
@@ -20,7 +20,7 @@ namespace corvanta {
 class BreakpointsManager : public ToolWindowFrame {
   Q_OBJECT
  public:
-  explicit BreakpointsManager(DebugSimulatorLink& simulator, QWidget* parent = nullptr);
+  explicit BreakpointsManager(DebugMainWindowLink& simulator, QWidget* parent = nullptr);
 
   // full = 1 redraws the rows; any other value also keeps the PC line in view during a run.
   // Only the model moves here; the rows paint on the next repaint.
@@ -82,7 +82,7 @@ class BreakpointsManager : public ToolWindowFrame {
   void sync_scroll_bar();
   int32_t max_listing_rows() const;
 
-  DebugSimulatorLink& simulator_;
+  DebugMainWindowLink& simulator_;
   ListingView view_;
   bool syncing_scroll_ = false;
 };

@@ -8,7 +8,7 @@
 #include <QPointer>
 
 #include "debugging/breakpoints_manager.h"
-#include "debugging/debug_simulator_link.h"
+#include "debugging/debug_main_window_link.h"
 #include "debugging/log_viewer_state.h"
 #include "debugging/report_viewer.h"
 #include "debugging/simulation_log_viewer.h"
@@ -21,7 +21,7 @@ namespace corvanta {
 
 class MainWindow;
 
-class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink, public WatchWindowLink {
+class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public WatchWindowLink {
  public:
   explicit DebugWindowsLink(MainWindow& main_window);
   ~DebugWindowsLink() override;
@@ -50,7 +50,7 @@ class DebugWindowsLink : public ToolWindows, public DebugSimulatorLink, public W
   void open_window(ToolWindow window) override;
   bool idle_between_instructions() const override;
 
-  // DebugSimulatorLink
+  // DebugMainWindowLink
   FdBreakpointList& fd_breakpoints() override;
   int32_t reg_pc() const override;
   bool sim_running() const override;

@@ -11,9 +11,9 @@
 
 namespace corvanta {
 
-class DebugSimulatorLink {
+class DebugMainWindowLink {
  public:
-  virtual ~DebugSimulatorLink() = default;
+  virtual ~DebugMainWindowLink() = default;
   virtual FdBreakpointList& fd_breakpoints() = 0;
   virtual int32_t reg_pc() const = 0;
   virtual bool sim_running() const = 0;
