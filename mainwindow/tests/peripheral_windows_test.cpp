@@ -364,8 +364,9 @@ class PeripheralWindowsTest : public QObject {
       w.peripheral_windows().serve_outside_programs();
       QVERIFY(info_popup());
       QCOMPARE(info_popup()->Text1->toPlainText(),
-               "The server for outside programs could not start: cannot make " + runtime.fileName() +
-                   "/corvanta: Not a directory. Outside programs such as corvanta-call cannot reach this program.");
+               "The server for outside programs could not start: cannot make " + runtime.fileName() + "/corvanta: " +
+                   QString::fromLocal8Bit(std::strerror(ENOTDIR)) +  // the system's text, in its language
+                   ". Outside programs such as corvanta-call cannot reach this program.");
     }
   }
 
