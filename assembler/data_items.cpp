@@ -1,7 +1,9 @@
 #include "data_items.h"
 
+#include <string_view>
 #include <vector>
 
+#include "foundation/windows_1252_table.h"
 #include "line_text.h"
 
 namespace corvanta {
@@ -20,9 +22,24 @@ std::vector<std::string> split_items(const std::string& list) {
   return items;
 }
 
+// The characters between the quotes of a quoted item; a character is one UTF-8 sequence (a
+// broken one counts byte by byte).
+std::vector<std::string_view> quoted_characters(std::string_view item) {
+  std::vector<std::string_view> characters;
+  const std::string_view inner = item.substr(1, item.size() - 2);
+  for (size_t i = 0; i < inner.size();) {
+    const size_t length = utf8_char_at(inner, i).length;
+    characters.push_back(inner.substr(i, length));
+    i += length;
+  }
+  return characters;
+}
+
+// Two or more characters between double quotes or between apostrophes.
 bool is_string_item(const std::string& item) {
   if (item.size() < 4) return false;
-  return (item.front() == '"' && item.back() == '"') || (item.front() == '\'' && item.back() == '\'');
+  const bool quoted = (item.front() == '"' && item.back() == '"') || (item.front() == '\'' && item.back() == '\'');
+  return quoted && quoted_characters(item).size() >= 2;
 }
 
 }  // namespace
@@ -43,8 +60,8 @@ std::string rewrite_data_list(const std::string& arg1, const std::string& arg2, 
       append(item);  // empty items keep their place: "1,2,,3" still has an empty third item
       continue;
     }
-    for (size_t i = 1; i + 1 < item.size(); ++i) {
-      append(item[i] == '\'' ? std::string("\"'\"") : std::string{'\'', item[i], '\''});
+    for (const std::string_view character : quoted_characters(item)) {
+      append(character == "'" ? std::string("\"'\"") : "'" + std::string(character) + "'");
     }
   }
   return out;

@@ -1,6 +1,9 @@
 #include "line_text.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 
@@ -46,6 +49,19 @@ std::string mask_quoted(std::string_view text) {
     out += (in_double || in_single) ? ' ' : c;
   }
   return out;
+}
+
+std::string uncoded_quoted_character(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return {};
+  const std::string masked = mask_quoted(text);
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char character = utf8_char_at(text, i);
+    if (character.code >= 0x80 && masked[i] == ' ' && windows_1252_byte_of(character) < 0) {
+      return std::string(text.substr(i, character.length));
+    }
+    i += character.length;
+  }
+  return {};
 }
 
 }  // namespace corvanta

@@ -18,5 +18,8 @@ std::string collapse_blanks(std::string_view text);
 // Same length; every character inside a quoted string becomes a blank. The apostrophe of AF'
 // opens no string. The opening quote is blanked, the closing one stays.
 std::string mask_quoted(std::string_view text);
+// The first character inside quotes (a character constant or a string) that the Western Windows
+// code page has no byte for, as the text writes it; empty when there is none.
+std::string uncoded_quoted_character(std::string_view text);
 
 }  // namespace corvanta

@@ -7,6 +7,7 @@
 #include "data_items.h"
 #include "foundation/number_texts.h"
 #include "instruction_patterns.h"
+#include "line_text.h"
 #include "operand_checks.h"
 
 namespace corvanta {
@@ -34,11 +35,21 @@ struct DataKind {
 constexpr DataKind kDb{"DB", -128, 255, 1, "(-80-FFh (-128-255) value expected)"};
 constexpr DataKind kDw{"DW", -32768, 65535, 2, "(-8000-FFFFh (-32768-65535) value expected)"};
 
+// A quoted character that has no byte gets a message naming it as the source writes it, rather
+// than the range or syntax message its failed value would give.
+bool refuse_uncoded_character(Assembler& a, int32_t index, const std::string& expression) {
+  const std::string character = uncoded_quoted_character(expression);
+  if (character.empty()) return false;
+  a.set_line_error(index, "The character '" + character + "' has no byte in the Windows-1252 code page.");
+  return true;
+}
+
 // The bytes of a DB or DW list; empty after an error. Each item sees its own address.
 std::string encode_data(Assembler& a, const std::string& list, int32_t index, const DataKind& kind) {
   std::string text;
   DataItems items(list);
   for (std::string item = items.next(); !item.empty(); item = items.next()) {
+    if (refuse_uncoded_character(a, index, item)) return {};
     const int32_t v = a.evaluate_expression(item);
     if (v == kUndefinedValue || v < kind.low || v > kind.high) {
       a.set_line_error(index, std::string("Invalid argument of the ") + kind.directive + " directive. '" + item + "' " +
@@ -116,6 +127,7 @@ void pass2_line(Assembler& a, int32_t index) {
   a.asm_pc = line.address;
   if (line.error_kind == kLineError) return;
   if (line.pattern == "EQU *") {
+    if (refuse_uncoded_character(a, index, line.expr1)) return;
     const int32_t value = a.evaluate_expression(line.expr1);
     const int32_t symbol = a.asm_symbol_table.find_label(line.expr2);
     if (value == kUndefinedValue) {
@@ -132,6 +144,7 @@ void pass2_line(Assembler& a, int32_t index) {
     const std::string* expressions[3] = {&line.expr1, &line.expr2, &line.expr3};
     for (int i = 0; i < 3; ++i) {
       if (expressions[i]->empty()) continue;
+      if (refuse_uncoded_character(a, index, *expressions[i])) return;
       values[i] = a.evaluate_expression(*expressions[i]);
       if (values[i] == kUndefinedValue) {
         a.set_line_error(index, "Invalid argument of the instruction. '" + *expressions[i] + "'");

@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
+
+#include "source_encoding.h"
 
 namespace corvanta {
 
@@ -19,7 +22,7 @@ std::vector<std::string> split_source_lines(std::string_view content) {
   if (!lines.empty() && lines.back().find("'quillmoor_bookmarks_and_breakpoints_info:") != std::string::npos) {
     lines.pop_back();
   }
-  return lines;
+  return source_lines_as_utf8(std::move(lines));
 }
 
 std::optional<std::vector<std::string>> read_source_lines(const std::filesystem::path& path) {

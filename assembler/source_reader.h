@@ -1,5 +1,6 @@
 // Reading a source file into lines. A line ends at CR LF, CR or LF alone; the editors'
-// bookmark comment is dropped when it is the file's last line.
+// bookmark comment is dropped when it is the file's last line; the lines come out in UTF-8
+// (source_encoding.h).
 #pragma once
 
 #include <filesystem>

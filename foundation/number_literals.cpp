@@ -5,6 +5,7 @@
 #include <string>
 
 #include "number_texts.h"
+#include "windows_1252_table.h"
 
 namespace corvanta {
 namespace {
@@ -109,14 +110,15 @@ std::optional<double> read_numeric_literal(std::string_view t, const LiteralWidt
   return read_decimal(decimal_digits(t), width.decimal_digits, width.max_decimal);
 }
 
-// The code of exactly one character. Texts are UTF-8; the single-byte code page of this
-// system is Latin-1, so characters up to U+00FF have a code and any other is no literal.
+// The code of exactly one character. Texts are UTF-8; a character beyond ASCII takes its byte
+// in the Western Windows code page, the one the editors read and save, and is no literal
+// when that page has none.
 int32_t single_character_code(std::string_view inner) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(inner[i]); };
-  if (inner.size() == 1 && byte(0) < 0x80) return byte(0);
-  if (inner.size() == 2 && (byte(0) == 0xC2 || byte(0) == 0xC3) && (byte(1) & 0xC0) == 0x80)
-    return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-  return invalid_literal_16;
+  if (inner.empty()) return invalid_literal_16;
+  const Utf8Char character = utf8_char_at(inner, 0);
+  if (character.length != inner.size()) return invalid_literal_16;
+  const int32_t byte = windows_1252_byte_of(character);
+  return byte < 0 ? invalid_literal_16 : byte;
 }
 
 // nullopt when the text is not written as a character literal at all. The inner text is taken

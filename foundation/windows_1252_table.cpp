@@ -46,28 +46,38 @@ std::string windows_1252_to_utf8(const std::string& bytes) {
   return out;
 }
 
+Utf8Char utf8_char_at(std::string_view text, size_t at) {
+  const auto lead = static_cast<uint8_t>(text[at]);
+  const size_t length = lead < 0x80             ? 1
+                        : (lead & 0xE0) == 0xC0 ? 2
+                        : (lead & 0xF0) == 0xE0 ? 3
+                        : (lead & 0xF8) == 0xF0 ? 4
+                                                : 0;
+  char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+  bool whole = length > 0 && at + length <= text.size();
+  for (size_t k = 1; whole && k < length; ++k) {
+    const auto next = static_cast<uint8_t>(text[at + k]);
+    whole = (next & 0xC0) == 0x80;
+    code = (code << 6) | (next & 0x3F);
+  }
+  // A broken sequence costs its lead byte only, so the text after it still reads.
+  if (!whole) return Utf8Char{lead, 1, false};
+  return Utf8Char{code, length, true};
+}
+
+int32_t windows_1252_byte_of(const Utf8Char& character) {
+  if (!character.whole || character.code > 0xFFFF) return -1;
+  return windows_1252_byte(static_cast<char16_t>(character.code));
+}
+
 std::string utf8_to_windows_1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<uint8_t>(text[i]);
-    const size_t length = lead < 0x80             ? 1
-                          : (lead & 0xE0) == 0xC0 ? 2
-                          : (lead & 0xF0) == 0xE0 ? 3
-                          : (lead & 0xF8) == 0xF0 ? 4
-                                                  : 0;
-    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    bool whole = length > 0 && i + length <= text.size();
-    for (size_t k = 1; whole && k < length; ++k) {
-      const auto next = static_cast<uint8_t>(text[i + k]);
-      whole = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    const int32_t byte = whole && code <= 0xFFFF ? windows_1252_byte(static_cast<char16_t>(code)) : -1;
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char character = utf8_char_at(text, i);
+    const int32_t byte = windows_1252_byte_of(character);
     out += byte < 0 ? '?' : static_cast<char>(byte);
-    // A broken sequence costs its lead byte only, so the text after it still reads.
-    i += whole ? length : 1;
+    i += character.length;
   }
   return out;
 }

@@ -18,6 +18,18 @@ int32_t windows_1252_byte(char16_t character);
 // The bytes as UTF-8 text, one character per byte.
 std::string windows_1252_to_utf8(const std::string& bytes);
 
+// One character of UTF-8 text: its code and how many bytes it takes. A broken sequence is one
+// byte long and not whole, so a walk over the text always moves on.
+struct Utf8Char {
+  char32_t code = 0;
+  size_t length = 1;
+  bool whole = false;
+};
+Utf8Char utf8_char_at(std::string_view text, size_t at);
+
+// The code page's byte of one whole UTF-8 character, or -1 when it has none.
+int32_t windows_1252_byte_of(const Utf8Char& character);
+
 // UTF-8 text as bytes, one per character; a character outside the code page (and a broken
 // UTF-8 sequence) becomes "?".
 std::string utf8_to_windows_1252(std::string_view text);

@@ -54,5 +54,18 @@ TEST(CleanAssemblerLine, CommentRemovedOutsideQuotesAndCharacterLiterals) {
   }
 }
 
+// A TAB between quotes is a character of the text; the TABs around the fields still part them.
+TEST(CleanAssemblerLine, TabsInsideQuotesStay) {
+  const CleanCase cases[] = {
+      {"\tDB\t\"a\tb\",'\t'\t; tabs", " DB \"a\tb\",'\t'"},
+      {"\tDB\t\"\t\"\t", " DB \"\t\""},
+      {"\tEX\tAF,AF'\t;\tswap", " EX AF,AF'"},
+      {"\tLD\tA,'\ta", " LD A,' a"},  // an open quote holds no string
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(clean_assembler_line(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
 }  // namespace
 }  // namespace corvanta

@@ -111,8 +111,10 @@ TEST(ParseNumber, CharacterLiteralsKeepTheTypedCase) {
       {"'AB'", invalid_literal_16},
       {"A''", invalid_literal_16},
       {"\"ab\"", invalid_literal_16},
-      {"'\xE2\x82\xAC'", invalid_literal_16},  // euro sign: outside the single-byte page
-      {"'\xE9'", invalid_literal_16},          // a lone byte that is no UTF-8 character
+      {"'\xE2\x82\xAC'", 0x80},            // euro sign: 80h in the Western Windows page
+      {"'\xCE\xA9'", invalid_literal_16},  // omega: no byte in that page
+      {"'\xC2\x80'", invalid_literal_16},  // U+0080: the page has the euro sign there
+      {"'\xE9'", invalid_literal_16},      // a lone byte that is no UTF-8 character
   };
   expect_all_16(cases);
 }

@@ -1,0 +1,78 @@
+// Characters beyond ASCII in strings and character constants, from UTF-8 and from Western
+// Windows code page sources, and the TABs and byte order mark a source may hold.
+#include "assembler/error_list.h"
+#include "assembly_fixture.h"
+
+namespace corvanta {
+namespace {
+
+class SourceCharactersTest : public AssemblyTest {
+ protected:
+  // The bytes of the source's only line, or its error text.
+  std::string result_of(const std::string& source) {
+    if (assemble(source) != 0) return "error: " + assembler_error_list_text(assembler_.asm_error_list);
+    for (int32_t i = assembler_.asm_line_table.first(); i != 0; i = line(i).next) {
+      if (!line(i).opcodes.empty()) return line(i).opcodes;
+    }
+    return {};
+  }
+};
+
+struct CharacterCase {
+  const char* source;
+  const char* bytes;
+};
+
+// Every character takes its byte in the Western Windows code page, whether the file holds it
+// in UTF-8 or as that byte.
+TEST_F(SourceCharactersTest, CharactersTakeTheirCodePageByteFromEitherEncoding) {
+  const CharacterCase cases[] = {
+      {" DB \"Gr\xC3\xBC\xC3\x9F" "e\",0\r\n", "47 72 FC DF 65 00"},
+      {" DB \"Gr\xFC\xDF" "e\",0\r\n", "47 72 FC DF 65 00"},
+      {" DB '\xC3\xA9'\r\n", "E9"},
+      {" DB '\xE9'\r\n", "E9"},
+      {" DB \"\xC3\xA9\"\r\n", "E9"},
+      {" DB \"\xE9\"\r\n", "E9"},
+      {" DW '\xC3\xA9'\r\n", "E9 00"},
+      {" DW '\xE9'\r\n", "E9 00"},
+      {" LD A,'\xC3\xA9'\r\n", "3E E9"},
+      {" LD A,'\xE9'\r\n", "3E E9"},
+      {" LD A,'\xC3\xA9'+1\r\n", "3E EA"},
+      {" DB '\xE2\x82\xAC',\"\xE2\x80\x9C\xC3\xA9\xE2\x80\x9D\"\r\n", "80 93 E9 94"},  // euro sign, curly quotes
+      {" DB '\x80',\"\x93\xE9\x94\"\r\n", "80 93 E9 94"},
+      {" DB \"\xC3\xA9'\"\r\n", "E9 27"},
+      {"\xEF\xBB\xBF DB \"\xC3\xA9\"\r\n", "E9"},  // the byte order mark is skipped
+      {"\xEF\xBB\xBFx: DB 1\r\n", "01"},
+      {" DB \"a\tb\",'\t',\"\t\"\r\n", "61 09 62 09 09"},
+      {"\tDB\t\"a\tb\"\t;\tnote\r\n", "61 09 62"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(result_of(c.source), c.bytes) << c.source;
+}
+
+TEST_F(SourceCharactersTest, ACharacterWithoutACodePageByteIsNamedAsWritten) {
+  const CharacterCase cases[] = {
+      {" DB \"a\xCE\xA9z\"\r\n", "'\xCE\xA9'"},  // omega
+      {" DB '\xCE\xA9'\r\n", "'\xCE\xA9'"},
+      {" DW \"\xF0\x9F\x99\x82\"\r\n", "'\xF0\x9F\x99\x82'"},  // an emoji, four bytes
+      {" LD A,'\xCE\xA9'\r\n", "'\xCE\xA9'"},
+      {"k EQU '\xCE\xA9'\r\n", "'\xCE\xA9'"},
+  };
+  for (const auto& c : cases) {
+    const std::string result = result_of(c.source);
+    EXPECT_NE(result.find("The character " + std::string(c.bytes) + " has no byte in the Windows-1252 code page."),
+              std::string::npos)
+        << result;
+  }
+  EXPECT_TRUE(host_.messages.empty()) << "no expression log for a character the code page lacks";
+}
+
+// A UTF-8 source keeps its text in the listing; a code page source's text is shown in UTF-8.
+TEST_F(SourceCharactersTest, TheListingShowsTheSourceTextInUtf8) {
+  EXPECT_EQ(assemble(" DB \"\xC3\xA9\" ; caf\xC3\xA9 \xE2\x9C\x93\r\n"), 0);
+  EXPECT_NE(read("test.lst").find(" DB \"\xC3\xA9\" ; caf\xC3\xA9 \xE2\x9C\x93\r\n"), std::string::npos);
+  EXPECT_EQ(assemble(" DB \"\xE9\" ; caf\xE9\r\n"), 0);
+  EXPECT_NE(read("test.lst").find(" DB \"\xC3\xA9\" ; caf\xC3\xA9\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace corvanta
