@@ -1,5 +1,9 @@
 // The argument of an INCLUDE line: "name" or <name>, an .asm or .inc file that exists. A
-// relative path is taken from the folder of the file that holds the INCLUDE line.
+// relative path is looked for beside the main source first, then beside the file that holds
+// the INCLUDE line, so that sources keeping every include beside the main file and sources
+// keeping them beside their includer both assemble. In each folder a name that finds no file
+// takes the one file whose name differs only in letter case (sources written where case does
+// not matter); two such files are an error naming both.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +14,10 @@ namespace corvanta {
 struct IncludeTarget {
   std::string error;  // empty when the argument names an existing include file
   std::filesystem::path path;
+  bool case_differs = false;  // path was found with letter case ignored
 };
 
-IncludeTarget check_include_argument(const std::string& argument, const std::filesystem::path& including_folder);
+IncludeTarget check_include_argument(const std::string& argument, const std::filesystem::path& main_folder,
+                                     const std::filesystem::path& including_folder);
 
 }  // namespace corvanta

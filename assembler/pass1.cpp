@@ -78,7 +78,7 @@ void pass1_size_line(Assembler& a, int32_t index) {
     if (v != kUndefinedValue && v >= 0 && int64_t{a.asm_pc} + v <= kTopAddress) a.asm_pc += v;
     else a.set_line_error(index, range_error("DS", line.expr1));
   } else if (pattern == "INCLUDE *") {
-    std::string error = check_include_argument(line.expr1, folder_of_file(a, line.file)).error;
+    std::string error = check_include_argument(line.expr1, a.options.last_path_2, folder_of_file(a, line.file)).error;
     if (error.empty()) error = line.include_error;
     if (error.empty() && !line.label.empty()) error = "A label is not allowed on an INCLUDE line.";
     if (!error.empty()) a.set_line_error(index, error);

@@ -66,7 +66,8 @@ class Preprocessor {
     const size_t blank = t.find(' ');
     if (blank == std::string::npos || !is_include_word(t.substr(0, blank))) return;
     AsmLine& line = table_[index];
-    const IncludeTarget target = check_include_argument(trim(t.substr(blank)), file_folders_[line.file]);
+    const IncludeTarget target =
+        check_include_argument(trim(t.substr(blank)), file_folders_.front(), file_folders_[line.file]);
     if (!target.error.empty()) return;  // pass 1 reports it
     if (depth > limit_) {
       line.include_error = "INCLUDE nesting level limit (" + std::to_string(limit_) + ") exceeded.";
@@ -82,6 +83,8 @@ class Preprocessor {
       line.include_error = "File \"" + target.path.string() + "\" cannot be read.";
       return;
     }
+    // The listing shows which file a name written in another letter case stood for.
+    if (target.case_differs) line.text += " ;Included with letter case ignored: " + target.path.filename().string();
     const auto file = static_cast<int32_t>(table_.asm_include_files.size());
     table_.asm_include_files.push_back(target.path);
     table_.include_parent.push_back(line.file);

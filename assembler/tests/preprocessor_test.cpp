@@ -1,6 +1,7 @@
 // Directive corrections and INCLUDE splicing.
 #include "assembler/preprocessor.h"
 
+#include "assembler/error_list.h"
 #include "foundation/line_cleaning.h"
 
 #include "assembly_fixture.h"
@@ -70,6 +71,53 @@ TEST_F(IncludeTest, IncludePathsAreTakenFromTheIncludingFilesFolderAndKeepTheirC
   EXPECT_EQ(line(3).opcodes, "07");
   EXPECT_EQ(assemble(" INCLUDE \"Lib\\Outer.asm\"\r\n"), 0);
   EXPECT_EQ(assemble(" INCLUDE \"lib/outer.asm\"\r\n"), 1);  // names keep their case
+}
+
+// Sources that keep every include beside the main file, and sources that keep an include
+// beside the file including it, both assemble; the main file's folder is looked in first.
+TEST_F(IncludeTest, ANestedIncludeIsFoundBesideTheMainFileOrBesideItsIncluder) {
+  std::filesystem::create_directories(folder_ / "lib");
+  write("lib/outer.inc", " INCLUDE \"flat.inc\"\r\n INCLUDE \"nested.inc\"\r\n INCLUDE \"both.inc\"\r\n");
+  write("flat.inc", " DB 1\r\n");
+  write("lib/nested.inc", " DB 2\r\n");
+  write("both.inc", " DB 3\r\n");
+  write("lib/both.inc", " DB 4\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"lib/outer.inc\"\r\n"), 0) << assembler_error_list_text(assembler_.asm_error_list);
+  const auto& files = assembler_.asm_line_table.asm_include_files;
+  ASSERT_EQ(files.size(), 5u);
+  EXPECT_EQ(files[2], folder_ / "flat.inc");
+  EXPECT_EQ(files[3], folder_ / "lib" / "nested.inc");
+  EXPECT_EQ(files[4], folder_ / "both.inc");
+  EXPECT_EQ(read("test.obj"), "\x01\x02\x03");
+}
+
+// A name written in another letter case than the file's (sources from systems where case does
+// not matter) takes the one file it can mean, and the listing says which.
+TEST_F(IncludeTest, ANameInAnotherLetterCaseTakesTheOneFileItMatches) {
+  std::filesystem::create_directories(folder_ / "lib");
+  write("Macros.Inc", " DB 5\r\n");
+  write("lib/outer.inc", " INCLUDE \"PART.INC\"\r\n");
+  write("lib/part.inc", " DB 6\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"MACROS.INC\" ; macros\r\n INCLUDE \"lib/outer.inc\"\r\n"), 0)
+      << assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_EQ(read("test.obj"), "\x05\x06");
+  const std::string listing = read("test.lst");
+  EXPECT_NE(listing.find(" INCLUDE \"MACROS.INC\" ; macros ;Included with letter case ignored: Macros.Inc\r\n"),
+            std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find(" INCLUDE \"PART.INC\" ;Included with letter case ignored: part.inc\r\n"), std::string::npos);
+  EXPECT_EQ(assembler_.asm_line_table.asm_include_files[1], folder_ / "Macros.Inc");
+}
+
+TEST_F(IncludeTest, ANameMatchingTwoFilesWithCaseIgnoredNamesBoth) {
+  write("a.inc", " DB 1\r\n");
+  write("A.inc", " DB 2\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"A.INC\"\r\n"), 1);
+  const std::string text = assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_NE(text.find("A.INC\" matches more than one file when letter case is ignored: \"A.inc\" and \"a.inc\"."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(assemble(" INCLUDE \"a.inc\"\r\n"), 0);  // the exact name needs no guess
 }
 
 TEST_F(IncludeTest, IncludeErrorsAreReportedOnTheIncludeLine) {
