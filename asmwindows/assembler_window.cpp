@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "asm_keyword_handover.h"
+#include "assembler/output_guard.h"
 #include "find_panel.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
@@ -127,7 +128,9 @@ void AssemblerWindow::read_output_settings() {
   if (generate_hex == "ON" || generate_hex == "OFF") menusavehex->setChecked(generate_hex == "ON");
   obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0);
   check(menuobjcopy, obj_copy_on);
-  const QString extension = store.get_setting("Generate OBJ File Copy Extension", "bin");
+  // A stored extension the question would refuse (a source's or an output's) stands for "bin".
+  const QString extension = QString::fromStdString(
+      copy_extension_from_setting(store.get_setting("Generate OBJ File Copy Extension", "bin").toStdString()));
   if (obj_copy_on == 0) {
     menuobjcopy->setText("Generate OBJ File Copy (Set Extension)");
     store.save_setting("Generate OBJ File Copy Extension", "bin");

@@ -1,5 +1,6 @@
 #include "source_names.h"
 
+#include "assembler/output_guard.h"
 #include "foundation/number_texts.h"
 
 namespace corvanta {
@@ -19,7 +20,11 @@ QStringList assembler_output_names(const QString& base, bool generate_hex, bool 
                                    const QString& obj_copy_ext) {
   QStringList names{base + ".lst", base + ".obj"};
   if (generate_hex) names << base + ".hex";
-  if (obj_copy_on) names << base + "." + obj_copy_ext;
+  // A copy under the extension of a source or another output is never made, so a file under
+  // that name is never a stale copy.
+  if (obj_copy_on && refused_copy_extension_reason(obj_copy_ext.toStdString()).empty()) {
+    names << base + "." + obj_copy_ext;
+  }
   return names;
 }
 

@@ -17,7 +17,7 @@ QString asm_save_name(const QString& file_name);
 bool refused_source_extension(const QString& path);
 
 // The outputs of an assembly of base that exist after a run: listing, object, the HEX file
-// when generated, the object copy when on.
+// when generated, the object copy when on and its extension is not refused (output_guard.h).
 QStringList assembler_output_names(const QString& base, bool generate_hex, bool obj_copy_on,
                                    const QString& obj_copy_ext);
 

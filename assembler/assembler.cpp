@@ -1,12 +1,14 @@
 #include "assembler.h"
 
 #include <exception>
+#include <vector>
 
 #include "expression_evaluator.h"
 #include "foundation/output_file.h"
 #include "foundation/source_quote.h"
 #include "line_text.h"
 #include "listing_writer.h"
+#include "output_guard.h"
 #include "pass1.h"
 #include "pass2.h"
 #include "preprocessor.h"
@@ -17,16 +19,17 @@ namespace {
 
 constexpr int32_t kPhasePauseMs = 200;
 
-// The copy must not replace the source or another output of the run.
-bool is_safe_copy_extension(const std::string& extension, const std::filesystem::path& source) {
-  if (extension.empty() || extension.find_first_of("/\\.") != std::string::npos) return false;
-  const std::string lower = to_lower(extension);
-  std::string source_extension = to_lower(source.extension().string());
-  if (!source_extension.empty()) source_extension.erase(0, 1);
-  for (const char* taken : {"asm", "inc", "lst", "obj", "hex"}) {
-    if (lower == taken) return false;
+// The files a run reads or writes besides the copy: the copy must replace none of them.
+std::vector<std::filesystem::path> files_of_the_run(const Assembler& a, const std::filesystem::path& source) {
+  std::vector<std::filesystem::path> files{source};
+  const auto& includes = a.asm_line_table.asm_include_files;
+  files.insert(files.end(), includes.begin() + 1, includes.end());
+  for (const char* extension : {".lst", ".obj", ".hex"}) {
+    std::filesystem::path output = a.base_path;
+    output += extension;
+    files.push_back(output);
   }
-  return lower != source_extension;
+  return files;
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ AssemblerOptions AssemblerOptions::read(AssemblerHost& host) {
   o.obj_start_address = host.get_setting_num("Starting Address For OBJ Files Creation", 0);
   o.generate_hex = host.get_setting("Generate HEX File Also", "ON") == "ON";
   o.obj_copy_on = host.get_setting_num("Generate OBJ File Copy", 0) == 1;
-  o.obj_copy_ext = host.get_setting("Generate OBJ File Copy Extension", "bin");
+  o.obj_copy_ext = copy_extension_from_setting(host.get_setting("Generate OBJ File Copy Extension", "bin"));
   o.code_tracking_on = host.get_setting_num("Assembler Code Tracking", 1) == 1;
   o.no_operator_precedence = host.get_setting_num("Assembler No Operator Precedence", 0) == 1;
   o.unofficial_instructions = host.get_setting_num("Enable Unofficial Instructions", 0) == 1;
@@ -141,9 +144,11 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   write_output("obj", object);
   if (options.generate_hex) write_output("hex", intel_hex_text(asm_code_image, options.obj_start_address));
   if (options.obj_copy_on) {
-    if (!is_safe_copy_extension(options.obj_copy_ext, source)) {
+    std::filesystem::path copy = base_path;
+    copy += "." + options.obj_copy_ext;
+    if (is_one_of_files(copy, files_of_the_run(*this, source))) {
       add_output_error("The OBJ file copy extension \"" + options.obj_copy_ext +
-                       "\" would overwrite the source or another output file.");
+                       "\" would overwrite the source, an included file or another output file.");
     } else {
       write_output(options.obj_copy_ext, object);
     }

@@ -12,16 +12,18 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <filesystem>
 
 #include "asmwindows/editor_main_window_link.h"
 #include "asmwindows/source_names.h"
+#include "asmwindows/stale_outputs.h"
 #include "assembler/error_list.h"
+#include "assembler/output_guard.h"
 #include "basic_compiler_window.h"
 #include "basic_names.h"
 #include "compiled_asm_file.h"
 #include "compiler/compile_driver.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
 
@@ -188,14 +190,19 @@ int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
   SettingsStore& store = context_.store;
   outputs_.generate_hex = store.get_setting("Generate HEX File Also", "ON") == "ON";
   outputs_.obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0) == 1;
-  outputs_.obj_copy_ext = store.get_setting("Generate OBJ File Copy Extension", "bin");
+  // A stored extension the assembler window's question would refuse stands for "bin".
+  outputs_.obj_copy_ext = QString::fromStdString(
+      copy_extension_from_setting(store.get_setting("Generate OBJ File Copy Extension", "bin").toStdString()));
   const QStringList outputs =
       assembler_output_names(base, outputs_.generate_hex, outputs_.obj_copy_on, outputs_.obj_copy_ext);
-  const auto delete_outputs = [this, &outputs] {
-    for (const QString& name : outputs) {
-      if (!existing_file_name(folder() + name).isEmpty()) delete_file(folder() + name);
-    }
-  };
+  // The BASIC source, the assembly source compiled from it and the files either includes are
+  // read by the build, never outputs of it.
+  QStringList kept{source_path(), folder() + base + ".asm"};
+  for (const std::string& include : compile_->include_paths) kept << QString::fromStdString(include);
+  for (const std::filesystem::path& include : context_.assembler.asm_line_table.asm_include_files) {
+    if (!include.empty()) kept << QString::fromStdString(include.string());
+  }
+  const auto delete_outputs = [this, &outputs, &kept] { delete_stale_outputs(folder(), outputs, kept); };
   delete_outputs();
   const int32_t errors =
       context_.assembler.assemble_file_guarded((base + ".asm").toStdString(), AssemblyMode::quiet).errors;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "asmwindows/source_names.h"
+#include "asmwindows/stale_outputs.h"
+#include "foundation/tests/test_scratch_folder.h"
 
 namespace corvanta {
 namespace {
@@ -19,6 +24,26 @@ TEST(SourceNamesTest, OutputNamesFollowTheOptions) {
   EXPECT_EQ(assembler_output_names("prog", true, true, "bin"),
             (QStringList{"prog.lst", "prog.obj", "prog.hex", "prog.bin"}));
   EXPECT_EQ(assembler_output_names("prog.z80", false, false, "bin"), (QStringList{"prog.z80.lst", "prog.z80.obj"}));
+  // A copy under a source's or an output's extension is never made, so no file of that name is stale.
+  for (const char* extension : {"asm", "inc", "bas", "lst", "obj", "hex", "log", "txt", "dat"}) {
+    EXPECT_EQ(assembler_output_names("prog", false, true, extension), (QStringList{"prog.lst", "prog.obj"}));
+  }
+}
+
+TEST(StaleOutputsTest, TheSourceAndItsIncludesAreNeverDeleted) {
+  const std::filesystem::path folder = test_scratch_folder("corvanta_stale_");
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"prog.lst", "prog.obj", "prog.asm", "prog.inc", "keep.bin"})
+    std::ofstream(folder / name) << "x";
+  const QString base = QString::fromStdString(folder.string()) + "/";
+  delete_stale_outputs(base, {"prog.lst", "prog.obj", "prog.hex", "prog.asm", "prog.INC"},
+                       {base + "prog.asm", base + "prog.inc"});
+  EXPECT_FALSE(std::filesystem::exists(folder / "prog.lst"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "prog.obj"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "prog.asm"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "prog.inc"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "keep.bin"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SourceNamesTest, ObjCopyExtensions) {

@@ -3,6 +3,7 @@
 
 #include "assembler/code_image.h"
 #include "assembler/listing_writer.h"
+#include "assembler/output_guard.h"
 #include "assembly_fixture.h"
 
 namespace corvanta {
@@ -94,23 +95,68 @@ TEST_F(OutputFilesTest, ObjectCopyUnderASafeExtension) {
   EXPECT_EQ(read("test.rom"), read("test.obj"));
 }
 
-TEST_F(OutputFilesTest, ObjectCopyNeverOverwritesTheSourceOrAnotherOutput) {
+// A stored extension of a source or of another file the program writes (or no extension at all)
+// is read as "bin": the copy never replaces the source, its include, the BASIC source it was
+// compiled from or another output.
+TEST_F(OutputFilesTest, AStoredCopyExtensionOfASourceOrAnOutputIsReadAsBin) {
   host_.number_settings["Generate OBJ File Copy"] = 1;
-  for (const char* extension : {"asm", "ASM", "inc", "lst", "obj", "hex", "", "x/y", "a.b"}) {
+  const std::string source = " LD A,1\r\n INCLUDE \"test.inc\"\r\n";
+  write("test.inc", " LD A,2\r\n");
+  write("test.bas", "PRINT 1\r\n");
+  for (const char* extension :
+       {"asm", "ASM", "inc", "bas", "Bas", "lst", "obj", "hex", "log", "txt", "dat", "", "x/y", "a.b", "ab", "abcde"}) {
+    std::filesystem::remove(folder_ / "test.bin");
     host_.text_settings["Generate OBJ File Copy Extension"] = extension;
-    const std::string source = " LD A,1\r\n";
-    EXPECT_EQ(assemble(source), 1) << extension;
+    EXPECT_EQ(assemble(source), 0) << extension;
     EXPECT_EQ(read("test.asm"), source) << extension;
+    EXPECT_EQ(read("test.inc"), " LD A,2\r\n") << extension;
+    EXPECT_EQ(read("test.bas"), "PRINT 1\r\n") << extension;
     EXPECT_NE(read("test.lst").find("LD A,1"), std::string::npos) << extension;
-    EXPECT_EQ(read("test.obj"), "\x3E\x01") << extension;
-    EXPECT_NE(assembler_error_list_text(assembler_.asm_error_list).find("OBJ file copy extension"), std::string::npos);
+    EXPECT_EQ(read("test.obj"), "\x3E\x01\x3E\x02") << extension;
+    EXPECT_EQ(read("test.bin"), read("test.obj")) << extension;
   }
-  write("prog.src", " NOP\r\n");
+}
+
+// A source without ".asm" is its own base: the copy under the source's extension goes beside it.
+TEST_F(OutputFilesTest, ObjectCopyUnderTheExtensionOfASourceNotEndingInAsmGoesBesideIt) {
+  host_.number_settings["Generate OBJ File Copy"] = 1;
   host_.text_settings["Generate OBJ File Copy Extension"] = "src";
+  write("prog.src", " NOP\r\n");
   int32_t mode = kQuietMode;
   assembler_.assemble_file("prog.src", mode);
-  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(mode, 0);
   EXPECT_EQ(read("prog.src"), " NOP\r\n");
+  EXPECT_EQ(read("prog.src.src"), std::string(1, '\0'));
+}
+
+TEST(OutputGuard, AFileIsOneOfTheFilesByPathLetterCaseOrIdentity) {
+  const std::filesystem::path folder = test_scratch_folder("corvanta_guard_");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "prog.asm") << " NOP\r\n";
+  const std::vector<std::filesystem::path> files{folder / "prog.asm", folder / "lib" / "a.inc"};
+  EXPECT_TRUE(is_one_of_files(folder / "prog.asm", files));
+  EXPECT_TRUE(is_one_of_files(folder / "PROG.ASM", files));
+  EXPECT_TRUE(is_one_of_files(folder / "lib" / ".." / "prog.asm", files));
+  EXPECT_TRUE(is_one_of_files(folder / "lib/A.INC", files));
+  EXPECT_FALSE(is_one_of_files(folder / "prog.bin", files));
+  EXPECT_FALSE(is_one_of_files(folder / "prog.asm.lst", files));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(OutputGuard, CopyExtensionsOfSourcesAndOutputsAreRefusedWithTheirReason) {
+  for (const char* extension : {"asm", "INC", "bas", "lst", "obj", "Hex", "log", "txt", "dat"}) {
+    EXPECT_NE(refused_copy_extension_reason(extension), "") << extension;
+    EXPECT_EQ(copy_extension_from_setting(extension), "bin") << extension;
+  }
+  EXPECT_EQ(refused_copy_extension_reason("asm"),
+            "ASM files are assembler sources, and a copy under that extension could replace one.");
+  for (const char* extension : {"bin", "rom", "com", "z80", "tap1"}) {
+    EXPECT_EQ(refused_copy_extension_reason(extension), "") << extension;
+    EXPECT_EQ(copy_extension_from_setting(extension), extension) << extension;
+  }
+  EXPECT_EQ(copy_extension_from_setting("ROM"), "rom");
+  for (const char* stored : {"", "ab", "abcde", "a.b", "x/y", "ab_c"})
+    EXPECT_EQ(copy_extension_from_setting(stored), "bin");
 }
 
 TEST_F(OutputFilesTest, AFailedWriteIsReportedAndCounted) {

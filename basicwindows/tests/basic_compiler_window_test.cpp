@@ -68,6 +68,27 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QVERIFY(report.endsWith(".obj\r\n" + loaded_size_text(int32_t(object.size()))));
   }
 
+  // A stored OBJ copy extension of a source or of an output is read as "bin": Compile & Assemble
+  // keeps the BASIC source and the assembly source it compiled, and names the copy it made.
+  void the_obj_copy_never_replaces_a_source() {
+    for (const QString extension : {"asm", "inc", "bas", "BAS", "lst", "obj", "hex", "log", "txt", "dat"}) {
+      settings_.store().save_setting_num("Generate OBJ File Copy", 1);
+      settings_.store().save_setting("Generate OBJ File Copy Extension", extension);
+      window_with(kCounterProgram);
+      script_->answer({"ok"});
+      form_->menucompileassemble->trigger();
+      QVERIFY(script_->done());
+      QCOMPARE(read_file(path("prog.bas")), QByteArray(kCounterProgram));
+      QVERIFY2(read_file(path("prog.asm")).contains("ld a,5"), qPrintable(extension));
+      QCOMPARE(read_file(path("prog.bin")), read_file(path("prog.obj")));
+      QVERIFY2(script_->shown.value(0).contains("\r\nGenerated BIN file: " + path("prog.bin")),
+               qPrintable(script_->shown.value(0)));
+      close_window();
+      QFile::remove(path("prog.bin"));
+      script_->shown.clear();
+    }
+  }
+
   void a_compile_error_marks_its_line_and_builds_nothing() {
     window_with("Dim x As Byte\r\nConst B = \"y\r\n");
     script_->answer({"ok"});
