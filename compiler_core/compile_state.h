@@ -227,7 +227,6 @@ struct CompileState {
   std::string lookup_scope;
   int64_t lookup_address = 0;
   int32_t lookup_size = 0;
-  bool lookup_text_as_number = false;  // a String or StrPtr variable, reported as its byte or pointer
 
   ForIndexRange for_index_range;
 
