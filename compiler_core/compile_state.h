@@ -225,6 +225,8 @@ struct CompileState {
   int32_t label_counter = 0;
   std::string lookup_name;
   std::string lookup_scope;
+  // What the user wrote for the value a temporary holds, so that a message never names one.
+  std::unordered_map<std::string, std::string> temporary_texts;
   int64_t lookup_address = 0;
   int32_t lookup_size = 0;
 

@@ -19,12 +19,12 @@ struct Conversion {
 };
 
 const Conversion kConversions[] = {
-    {"1.5", true},        {"0.25", true},       {"100", true},        {"12345.5", true},   {"65535", true},
-    {"-2.25", true},      {".5", true},         {"0.125", true},      {"-0.5", true},      {"0", true},
-    {"-0", true},         {"3", true},          {"1024.0625", true},  {"4194304.5", true}, {"8388607.5", true},
-    {"16777216", true},   {"123456768", true},  {"0.0078125", true},  {"99999", true},     {"0.1", false},
-    {"3.14159", false},   {"0.0000001", false}, {"123456789", false}, {"999999999", false},
-    {"16777217", false},  {"33554431", false},  {"-0.3", false},      {"2.7182818", false}, {"0.9999999", false},
+    {"1.5", true},       {"0.25", true},       {"100", true},        {"12345.5", true},    {"65535", true},
+    {"-2.25", true},     {".5", true},         {"0.125", true},      {"-0.5", true},       {"0", true},
+    {"-0", true},        {"3", true},          {"1024.0625", true},  {"4194304.5", true},  {"8388607.5", true},
+    {"16777216", true},  {"123456768", true},  {"0.0078125", true},  {"99999", true},      {"0.1", false},
+    {"3.14159", false},  {"0.0000001", false}, {"123456789", false}, {"999999999", false}, {"16777217", false},
+    {"33554431", false}, {"-0.3", false},      {"2.7182818", false}, {"0.9999999", false},
 };
 
 uint32_t nearest_single_bits(const char* text) { return std::bit_cast<uint32_t>(std::strtof(text, nullptr)); }
