@@ -102,7 +102,9 @@ class ExpressionWalk {
       } else if (is_basic_operator(t)) {
         const bool unary = basic_operator_precedence(t) == 60;
         if (stack_.size() < (unary ? 1u : 2u)) return fail("Bad expression: Argument(s) missing somewhere...");
+        const std::vector<std::string> operands(stack_.end() - (unary ? 1 : 2), stack_.end());
         if (!operate(i, t)) return false;
+        remember_text(operation_text(t, operands));
       } else {
         stack_.push_back(t);
         continue;
@@ -154,7 +156,35 @@ class ExpressionWalk {
     }
     for (const std::string& argument : call.arguments) release_temp(c_, argument);
     stack_.push_back(result);
+    remember_text(call_text(without_call_mark(name), call.arguments));
     return true;
+  }
+
+  // The user's text of an operand: a temporary's in parentheses, unless a call's own enclose it.
+  std::string written(const std::string& operand, bool bare = false) const {
+    const auto found = c_.temporary_texts.find(operand);
+    if (found == c_.temporary_texts.end()) return operand;
+    return bare ? found->second : "(" + found->second + ")";
+  }
+  std::string call_text(const std::string& name, const std::vector<std::string>& arguments) const {
+    std::string text = name + "(";
+    for (size_t k = 0; k < arguments.size(); ++k) text += (k == 0 ? "" : ", ") + written(arguments[k], true);
+    return text + ")";
+  }
+  std::string operation_text(const std::string& op, const std::vector<std::string>& operands) const {
+    static const std::unordered_map<std::string, std::string> kWords = {
+        {"==", "="},     {"!=", "<>"},    {"&&", "And"},    {"&", "And"},    {"||", "Or"}, {"|", "Or"},
+        {"^", "Xor"},    {"%", "Mod"},    {"~", "Not "},    {"!", "Not "},   {"u-", "-"},  {"u+", "+"},
+        {"pre++", "++"}, {"pre--", "--"}, {"post++", "++"}, {"post--", "--"}};
+    const auto word = kWords.find(op);
+    const std::string shown = word == kWords.end() ? op : word->second;
+    if (operands.size() == 2) return written(operands[0]) + " " + shown + " " + written(operands[1]);
+    return op.starts_with("post") ? written(operands[0]) + shown : shown + written(operands[0]);
+  }
+  // The result on top of the stack, when it is a temporary, holds the value of that text.
+  void remember_text(const std::string& text) {
+    if (!stack_.empty() && stack_.back().starts_with(kTemporaryPrefix) && stack_.back().find('.') == std::string::npos)
+      c_.temporary_texts[stack_.back()] = text;
   }
 
   // How many tokens after i name the same thing as postfix_[i], a call "f()" and a bare "f"
@@ -241,6 +271,7 @@ class ExpressionWalk {
     if (result.empty()) return fail_quietly();
     add_trace_line(c_, result + " = " + name + "(" + join_tokens(arguments, ", ") + ")");
     stack_.push_back(result);
+    remember_text(call_text(name, arguments));
     return true;
   }
 
@@ -253,8 +284,8 @@ class ExpressionWalk {
   bool concatenation(size_t i, const std::string& op, std::string left, std::string right) {
     for (const std::string* side : {&left, &right})
       if (is_numeric_type(variable_type(c_, *side, 1)))
-        return fail("Bad expression: Incorrect argument types in the expression.\r\n" + left + " " + op + " " + right,
-                    false);
+        return fail_with_detail("Bad expression: Incorrect argument types in the expression.",
+                                left + " " + op + " " + right);
     if (op != "+") return fail("Bad expression: Illegal string operation.\r\nOperator: " + op, false);
     for (std::string* side : {&left, &right}) {
       if (variable_type(c_, *side, 1) == type_string) continue;

@@ -341,21 +341,14 @@ bool assign_variable(CompileContext& c, const std::string& destination, const st
   const std::string scope = c.current_scope;
   if (!destination_scope.empty()) c.current_scope = destination_scope;
   const Operand d = describe_operand(c, destination);
-  const bool text_destination = c.lookup_text_as_number;
   c.current_scope = source_scope.empty() ? scope : source_scope;
   const Operand s = describe_operand(c, source);
-  const bool text_source = c.lookup_text_as_number;
   c.current_scope = scope;
   if (check_variable(c, d.type, destination)) return false;
   if (d.type == type_bit && s.type != type_bit && s.type != type_none)
     return report_error(c, "Variable '" + source + "' can not be assigned to Bit variable.");
   if (d.type != type_bit && s.type == type_bit)
     return report_error(c, "Bit variable can not be assigned to variable '" + destination + "'.");
-  // The lookup reads a String as its first byte (a StrPtr as its pointer): a number takes a
-  // String's value only through the string functions (Asc, StrValW, ...), and a number is
-  // written into a String (a ByRefOut argument copied back) never.
-  if (text_source != text_destination && check_not_string(c, type_string, text_source ? source : destination))
-    return false;
   return emit_copy_value(c, d.type, d.address, s);
 }
 

@@ -145,59 +145,100 @@ const std::vector<std::string_view> kValL = {
     "Return",
 };
 
+// The digits are read as one integer n with d = 10^(fraction digits); n / d is then divided out
+// bit by bit in integers and rounded once, to the nearest Single (ties to even), so that every
+// text a Single holds exactly gives exactly that Single.
 const std::vector<std::string_view> kValS = {
     "Dim out_s As Single",
     "Dim in_str[9] As String",
+    "Dim num As ULong",
+    "Dim den As ULong",
+    "Dim rest As ULong",
+    "Dim expo As ULong",
     "Dim pos As Byte",
-    "Dim num As Byte",
-    "Dim arg As Single",
+    "Dim ch As Byte",
     "Dim minus As Byte",
+    "Dim point As Byte",
     "",
     "str_vals_input:",
     "out_s = 0",
-    "",
-    "",
-    "",
-    "minus = 0",
-    "If LeftStr(in_str, 1) = Chr(45) Then",
-    "      minus = 1",
-    "      in_str = MidStr(in_str, 2, 40)",
-    "Endif",
-    "pos = InStr(in_str, 46)",
-    "If pos = 0 Then in_str = in_str + Chr(46)",
-    "in_str = in_str + FillStr(48, 10 - Len(in_str))",
-    "pos = InStr(in_str, 46)",
-    "",
-    "arg = 0.01",
-    "For num = 1 To pos",
-    "      arg = arg * 10",
-    "Next num",
-    "",
+    "num = 0",
+    "den = 1",
+    "expo = 151",
     "pos = 0",
-    "Gosub get_num2",
-    "Gosub get_num",
-    "Gosub get_num",
-    "Gosub get_num",
-    "Gosub get_num",
-    "Gosub get_num",
-    "Gosub get_num",
-    "Gosub get_num",
-    "Gosub get_num",
-    "Gosub get_num",
-    "If minus = 1 Then out_s = -1 * out_s",
-    "Return",
+    "minus = 0",
+    "point = 0",
+    "ch = in_str(0)",
+    "If ch = 45 Then",
+    "      minus = 1",
+    "      pos = 1",
+    "Endif",
     "",
-    "get_num:",
-    "arg = arg / 10",
-    "get_num2:",
+    "next_char:",
+    "ch = in_str(pos)",
     "pos = pos + 1",
-    "num = Asc(MidStr(in_str, pos, 1))",
-    "If num = 46 Then",
-    "      arg = arg * 10",
+    "If ch = 46 Then",
+    "      point = 1",
+    "      Goto next_char",
+    "Endif",
+    "If ch < 48 Then",
+    "      Goto convert",
+    "Endif",
+    "If ch > 57 Then",
+    "      Goto convert",
+    "Endif",
+    "num = num * 10",
+    "ch = ch - 48",
+    "num = num + ch",
+    "If point = 1 Then den = den * 10",
+    "Goto next_char",
+    "",
+    "convert:",
+    "If num = 0 Then",
     "      Return",
     "Endif",
-    "num = num - 48",
-    "out_s = out_s + num * arg",
+    "rest = num Mod den",
+    "num = num / den",
+    "",
+    "shift_down:",
+    "If num >= 33554432 Then",
+    "      ch = num Mod 2",
+    "      rest = rest + ch",
+    "      num = num / 2",
+    "      expo = expo + 1",
+    "      Goto shift_down",
+    "Endif",
+    "",
+    "shift_up:",
+    "If num < 16777216 Then",
+    "      num = num + num",
+    "      rest = rest + rest",
+    "      If rest >= den Then",
+    "            num = num + 1",
+    "            rest = rest - den",
+    "      Endif",
+    "      expo = expo - 1",
+    "      Goto shift_up",
+    "Endif",
+    "",
+    "ch = num Mod 2",
+    "num = num / 2",
+    "If ch = 1 Then",
+    "      If rest = 0 Then",
+    "            ch = num Mod 2",
+    "      Endif",
+    "      num = num + ch",
+    "Endif",
+    "If num = 16777216 Then",
+    "      num = 8388608",
+    "      expo = expo + 1",
+    "Endif",
+    "num = num - 8388608",
+    "expo = expo * 8388608",
+    "num = num + expo",
+    "If minus = 1 Then num = num + 2147483648",
+    "out_s.LW = num.LW",
+    "out_s.HW = num.HW",
     "Return",
 };
 
@@ -222,6 +263,10 @@ bool parse_dim(const std::vector<std::string>& words, LibraryDim& dim) {
     dim.name.erase(open);
   }
   return true;
+}
+
+int32_t dim_bytes(const LibraryDim& dim, int32_t string_max_length) {
+  return dim.length >= 0 ? dim.length + 1 : type_size(dim.type, string_max_length);
 }
 
 bool is_label_line(const std::vector<std::string>& words) {
@@ -275,7 +320,7 @@ class Appender {
   }
 
   void declare_variable(const LibraryDim& dim) {
-    const int32_t bytes = dim.length >= 0 ? dim.length + 1 : type_size(dim.type, c_.string_max_length);
+    const int32_t bytes = dim_bytes(dim, c_.string_max_length);
     const bool text = dim.type == type_string;
     add_variable_entry(c_, {dim.name, next_offset_, text ? bytes : 0, dim.type, c_.current_scope});
     if (c_.print_debug_comments == 1)
@@ -365,6 +410,20 @@ const std::vector<std::string_view>& appended_routine_source(AppendedRoutine rou
   static const std::array<const std::vector<std::string_view>*, kAppendedRoutineCount> kSources = {
       &kHexStr, &kDecFromHex, &kValW, &kValL, &kValS};
   return *kSources[routine];
+}
+
+int32_t appended_work_bytes(const CompileContext& c) {
+  int32_t largest = 0;
+  for (int32_t r = 0; r < kAppendedRoutineCount; ++r) {
+    if (!c.append_requests[r]) continue;
+    int32_t bytes = 0;
+    for (const std::string_view line : appended_routine_source(static_cast<AppendedRoutine>(r))) {
+      LibraryDim dim;
+      if (parse_dim(split_text(std::string(line), " "), dim)) bytes += dim_bytes(dim, c.string_max_length);
+    }
+    largest = std::max(largest, bytes);
+  }
+  return largest;
 }
 
 bool append_requested_routines(CompileContext& c) {

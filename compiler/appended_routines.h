@@ -3,6 +3,7 @@
 // scope, with its variables in the shared work block and its labels "_append_lab_nnnn".
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct CompileContext;
 
 // The routine's BASIC lines as the library writes them (backquotes for double quotes).
 const std::vector<std::string_view>& appended_routine_source(AppendedRoutine routine);
+
+// The bytes of the work block: what the Dim lines of the largest requested routine take, 0 when
+// none is requested.
+int32_t appended_work_bytes(const CompileContext& c);
 
 // Compiles every requested routine in their fixed order and sets their entry labels. False
 // after the error box; the remaining lines and routines are then skipped.

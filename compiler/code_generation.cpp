@@ -34,8 +34,7 @@ bool reserve_system_variables(CompileContext& c) {
     if (!reserve_system_var(c, name, 1)) return false;
   c.reg_r0_offset = c.last_system_offset;
   // The block the library routines held as BASIC source keep their inputs and outputs in.
-  const auto& asked = c.append_requests;
-  const int32_t work_bytes = asked[3] || asked[4] ? 21 : asked[2] ? 12 : asked[0] || asked[1] ? 11 : 0;
+  const int32_t work_bytes = appended_work_bytes(c);
   if (work_bytes > 0) {
     if (!reserve_system_var(c, "", work_bytes)) return false;
     c.append_work_offset = c.last_system_offset;

@@ -36,6 +36,7 @@ void reset_tables(CompileContext& c) {
   c.sp_line_index = 0;
   c.ram_reserved = 0;
   c.lookup_name.clear();
+  c.temporary_texts.clear();
   c.lookup_scope.clear();
   c.lookup_address = 0;
   c.lookup_size = 0;

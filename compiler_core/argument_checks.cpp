@@ -42,10 +42,6 @@ bool check_string(CompileState& state, int32_t type, const std::string& name) {
   return refuse_if(state, type != type_string, "String data type variable/argument expected here: '", name);
 }
 
-bool check_not_string(CompileState& state, int32_t type, const std::string& name) {
-  return refuse_if(state, type == type_string, "Numeric data type variable/argument expected here: '", name);
-}
-
 bool check_integer(CompileState& state, int32_t type, const std::string& name) {
   return refuse_if(state, !one_of(type, {type_short, type_integer, type_long, type_ushort, type_uinteger, type_ulong}),
                    "Any integer data type variable expected here: '", name);

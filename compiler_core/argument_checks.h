@@ -16,8 +16,6 @@ bool is_indexed_element(int32_t type, int64_t address);
 bool check_not_indexed(CompileState& state, int32_t type, const std::string& name, int64_t address);
 bool check_not_single(CompileState& state, int32_t type, const std::string& name);
 bool check_string(CompileState& state, int32_t type, const std::string& name);
-// A String (or StrPtr, reported as String) where a number is wanted.
-bool check_not_string(CompileState& state, int32_t type, const std::string& name);
 bool check_integer(CompileState& state, int32_t type, const std::string& name);
 bool check_integer_or_const(CompileState& state, int32_t type, const std::string& name);
 bool check_single(CompileState& state, int32_t type, const std::string& name);

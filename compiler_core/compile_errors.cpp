@@ -1,18 +1,53 @@
 #include "compile_errors.h"
 
+#include <cctype>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "foundation/source_quote.h"
+#include "name_rules.h"
 #include "source_lines.h"
 
 namespace corvanta {
 
 namespace {
 
-// A text as a message shows it: string literals as the user typed them, and every line of it
-// within the bound of a quoted source line.
-std::string message_text(const CompileState& state, const std::string& text) {
-  return quote_source_lines(state.compiling_flag ? restore_literals_as_written(state, text) : text);
+// A text as a message shows it: the pieces of a long source line it quotes cut short, its own
+// words whole. The text of the line being compiled is quoted as read, as cleaned (literals put
+// back) and, in library code, as the library writes it.
+std::string quoted_text(const CompileState& state, const std::string& text) {
+  std::vector<std::string> sources;
+  const int32_t n = state.current_line;
+  if (n >= 1 && n <= state.source_line_count()) {
+    sources.push_back(state.line(n).xlinijafull);
+    sources.push_back(restore_literals_as_written(state, state.line(n).xlinija));
+  }
+  sources.push_back(state.appended_line_text);
+  return quote_source_pieces(text, {sources.begin(), sources.end()});
+}
+
+// A temporary named in the text replaced by what the user wrote for its value, in parentheses
+// unless it stands alone between quotes.
+std::string without_temporaries(const CompileState& state, const std::string& text) {
+  std::string result;
+  size_t copied = 0;
+  for (size_t at = text.find(kTemporaryPrefix); at != std::string::npos; at = text.find(kTemporaryPrefix, at + 1)) {
+    size_t end = at;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    const auto found = state.temporary_texts.find(text.substr(at, end - at));
+    if (found == state.temporary_texts.end()) continue;
+    const bool quoted_alone = at > 0 && text[at - 1] == '\'' && end < text.size() && text[end] == '\'';
+    result += text.substr(copied, at - copied) + (quoted_alone ? found->second : "(" + found->second + ")");
+    copied = end;
+    at = end - 1;
+  }
+  return result + text.substr(copied);
+}
+
+// Temporaries named by what they hold and string literals shown as the user typed them.
+std::string as_written(const CompileState& state, const std::string& text) {
+  return state.compiling_flag ? restore_literals_as_written(state, without_temporaries(state, text)) : text;
 }
 
 }  // namespace
@@ -29,6 +64,16 @@ int32_t line_in_include(const CompileState& state, int32_t n, int32_t include_in
   return n - state.include_line_ends[include_index - 1] - 3;
 }
 
+namespace {
+
+bool show_error(CompileState& state, const std::string& shown) {
+  ++state.errors_shown;
+  state.host.show_error_message(quoted_text(state, shown));
+  return false;
+}
+
+}  // namespace
+
 std::string error_header(const CompileState& state) {
   const int32_t n = state.current_line;
   const std::string text =
@@ -44,9 +89,7 @@ std::string error_header(const CompileState& state) {
 }
 
 bool report_plain_error(CompileState& state, const std::string& message) {
-  ++state.errors_shown;
-  state.host.show_error_message(message_text(state, message));
-  return false;
+  return show_error(state, as_written(state, message));
 }
 
 bool report_error_once(CompileState& state, int32_t shown_before, const std::string& message) {
@@ -54,15 +97,16 @@ bool report_error_once(CompileState& state, int32_t shown_before, const std::str
 }
 
 void show_trace_message(CompileState& state, const std::string& text) {
-  state.host.show_plain_message(message_text(state, text));
+  state.host.show_plain_message(quoted_text(state, as_written(state, text)));
 }
 
+// The heading quotes the line as read: its literals are put back already.
 bool report_error(CompileState& state, const std::string& message) {
-  return report_plain_error(state, error_header(state) + message);
+  return show_error(state, error_header(state) + as_written(state, message));
 }
 
 void add_warning(CompileState& state, const std::string& text) {
-  if (text != state.last_warning) state.warnings_text += message_text(state, text);
+  if (text != state.last_warning) state.warnings_text += quoted_text(state, as_written(state, text));
   state.last_warning = text;
 }
 

@@ -225,9 +225,10 @@ struct CompileState {
   int32_t label_counter = 0;
   std::string lookup_name;
   std::string lookup_scope;
+  // What the user wrote for the value a temporary holds, so that a message never names one.
+  std::unordered_map<std::string, std::string> temporary_texts;
   int64_t lookup_address = 0;
   int32_t lookup_size = 0;
-  bool lookup_text_as_number = false;  // a String or StrPtr variable, reported as its byte or pointer
 
   ForIndexRange for_index_range;
 

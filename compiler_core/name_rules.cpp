@@ -59,7 +59,7 @@ void strip_length_suffix(std::string& name) {
 bool check_name(CompileState& state, std::string_view name_text, int32_t mode) {
   std::string name(name_text);
   strip_length_suffix(name);
-  if (mode == 0 && name.starts_with("quillmoor_temp"))
+  if (mode == 0 && name.starts_with(kTemporaryPrefix))
     return report_error(state, "You tried to use the reserved name... Shame on you ;-)");
   if (name.empty()) return report_error(state, "Variable name missing...");
   const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };

@@ -22,6 +22,9 @@ std::string mask_nested_text(std::string_view text);
 // keeps the trimmed rest.
 std::string next_list_item(std::string& list);
 
+// The prefix of the compiler's temporaries, reserved.
+inline constexpr std::string_view kTemporaryPrefix = "quillmoor_temp";
+
 // Mode 0 refuses the temporaries' prefix; both modes report an empty name. Other faults
 // return false without a message.
 bool check_name(CompileState& state, std::string_view name, int32_t mode);

@@ -65,23 +65,31 @@ std::string literal_placeholder(int32_t n) { return "#[" + std::to_string(n) + "
 
 namespace {
 
+// One pass from left to right, so that a literal whose text holds "#[n]" is shown as it is.
 std::string put_literals_back(const CompileState& state, std::string_view text, bool decode_utf8) {
-  std::string result(text);
-  if (result.find("#[") == std::string::npos) return result;
-  for (int32_t k = static_cast<int32_t>(state.literal_texts.size()); k >= 1; --k) {
-    const std::string& literal = state.literal_texts[k - 1];
-    std::string shown;
-    if (literal == "\"") shown = "Qt";
-    else if (literal == "\r\n") shown = "CrLf";
-    else if (literal == "\r") shown = "Cr";
-    else if (literal == "\n") shown = "Lf";
-    else shown = "\"" + (decode_utf8 ? utf8_to_text(literal) : literal) + "\"";
-    const std::string placeholder = literal_placeholder(k);
-    for (size_t at = result.find(placeholder); at != std::string::npos;
-         at = result.find(placeholder, at + shown.size()))
-      result.replace(at, placeholder.size(), shown);
+  if (text.find("#[") == std::string_view::npos) return std::string(text);
+  std::string result;
+  size_t copied = 0;
+  for (size_t at = text.find("#["); at != std::string_view::npos; at = text.find("#[", at)) {
+    const size_t close = text.find(']', at + 2);
+    const std::string_view digits = text.substr(at + 2, close == std::string_view::npos ? 0 : close - at - 2);
+    const bool number =
+        !digits.empty() && digits.size() < 10 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    const int64_t k = number ? std::stoll(std::string(digits)) : 0;
+    if (k < 1 || k > static_cast<int64_t>(state.literal_texts.size())) {
+      at += 2;
+      continue;
+    }
+    const std::string& literal = state.literal_texts[static_cast<size_t>(k - 1)];
+    result += text.substr(copied, at - copied);
+    if (literal == "\"") result += "Qt";
+    else if (literal == "\r\n") result += "CrLf";
+    else if (literal == "\r") result += "Cr";
+    else if (literal == "\n") result += "Lf";
+    else result += "\"" + (decode_utf8 ? utf8_to_text(literal) : literal) + "\"";
+    at = copied = close + 1;
   }
-  return result;
+  return result + std::string(text.substr(copied));
 }
 
 }  // namespace

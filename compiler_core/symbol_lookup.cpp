@@ -91,7 +91,6 @@ int32_t lookup_variable(CompileState& state, const std::string& name, int32_t ke
   state.lookup_scope = state.current_scope;
   state.lookup_address = 0;
   state.lookup_size = 0;
-  state.lookup_text_as_number = false;
   if (state.variables.empty()) return 0;
 
   const std::vector<std::string> parts = split_text(name, ".");
@@ -146,8 +145,6 @@ int32_t lookup_variable(CompileState& state, const std::string& name, int32_t ke
     type = entry.var_types;
     address = entry.var_offsets;
     state.lookup_size = entry.var_sizes;
-    state.lookup_text_as_number =
-        string_types == 0 && (type == type_string || type == type_strptr) && parts.size() == 1;
     if (string_types == 0 && type == type_string) type = type_ushort;
     if (string_types == 0 && type == type_strptr) type = type_uinteger;
   }

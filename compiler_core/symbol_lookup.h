@@ -19,8 +19,9 @@ constexpr int64_t kElementAddressScale = 100000;
 int32_t find_variable(CompileState& state, const std::string& name);
 // 1-based index of the constant, 0 when absent.
 int32_t find_const(const CompileState& state, const std::string& name);
-// The type code of a reference (0 = no variable); sets lookup_address, lookup_size and
-// lookup_text_as_number.
+// The type code of a reference (0 = no variable); sets lookup_address and lookup_size. With
+// string_types 0 a String counts as its first byte (UShort) and a StrPtr as its pointer
+// (UInteger), so that a String stands for a number wherever one is expected.
 int32_t lookup_variable(CompileState& state, const std::string& name, int32_t keep_unsigned, int32_t string_types);
 int64_t variable_address(CompileState& state, const std::string& name);
 int32_t variable_type(CompileState& state, const std::string& name, int32_t keep_unsigned);

@@ -1,5 +1,10 @@
 #include "source_quote.h"
 
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+
 namespace corvanta {
 
 namespace {
@@ -34,7 +39,104 @@ std::string quote_line(std::string_view line) {
   return std::string(line.substr(0, head_end)) + "..." + std::string(line.substr(tail_start));
 }
 
+// Pieces of source are found through windows of this many bytes: every piece longer than
+// kQuotedLineLimit covers at least one window of a source that starts at a multiple of it.
+constexpr size_t kWindow = 64;
+constexpr size_t kPlacesKept = 4;
+
+// A message line this long has more than words and short quotes in it, whatever made it.
+constexpr size_t kUnquotedLineLimit = 20 * kQuotedLineLimit;
+
+constexpr uint64_t kHashFactor = 1099511628211ULL;
+
+uint64_t window_hash(std::string_view window) {
+  uint64_t hash = 0;
+  for (char ch : window) hash = hash * kHashFactor + static_cast<unsigned char>(ch);
+  return hash;
+}
+
+uint64_t power_of_window() {
+  uint64_t power = 1;
+  for (size_t i = 0; i < kWindow; ++i) power *= kHashFactor;
+  return power;
+}
+
+// The windows of the sources that start at multiples of kWindow, by hash.
+class SourceWindows {
+ public:
+  explicit SourceWindows(const std::vector<std::string_view>& sources) : sources_(sources) {
+    for (size_t s = 0; s < sources.size(); ++s)
+      for (size_t at = 0; sources[s].size() > kQuotedLineLimit && at + kWindow <= sources[s].size(); at += kWindow) {
+        std::vector<std::pair<size_t, size_t>>& places = windows_[window_hash(sources[s].substr(at, kWindow))];
+        if (places.size() < kPlacesKept) places.emplace_back(s, at);
+      }
+  }
+  bool empty() const { return windows_.empty(); }
+
+  // The longest piece of a source around the window at message[i], not reaching back before
+  // `from`: its start and end in the message (end = start when there is none).
+  std::pair<size_t, size_t> piece_at(std::string_view message, size_t i, size_t from, uint64_t hash) const {
+    std::pair<size_t, size_t> best{i, i};
+    const auto found = windows_.find(hash);
+    if (found == windows_.end()) return best;
+    for (const auto& [index, at] : found->second) {
+      const std::string_view source = sources_[index];
+      if (std::memcmp(message.data() + i, source.data() + at, kWindow) != 0) continue;
+      size_t start = i, end = i + kWindow, source_end = at + kWindow;
+      for (size_t s = at; start > from && s > 0 && message[start - 1] == source[s - 1]; --s) --start;
+      for (; end < message.size() && source_end < source.size() && message[end] == source[source_end]; ++source_end)
+        ++end;
+      if (end - start > best.second - best.first) best = {start, end};
+    }
+    return best;
+  }
+
+ private:
+  const std::vector<std::string_view>& sources_;
+  // The first places of each window (source index, start): a line that repeats itself, all
+  // blanks say, is then still searched in linear time.
+  std::unordered_map<uint64_t, std::vector<std::pair<size_t, size_t>>> windows_;
+};
+
 }  // namespace
+
+std::string quote_source_pieces(std::string_view message, const std::vector<std::string_view>& sources) {
+  std::string quoted;
+  const SourceWindows windows(sources);
+  if (message.size() > kQuotedLineLimit && !windows.empty()) {
+    static const uint64_t kPower = power_of_window();
+    size_t copied = 0;  // the message up to here is in `quoted`
+    size_t window_start = 0;
+    uint64_t hash = 0;
+    for (size_t i = 0; i < message.size(); ++i) {
+      hash = hash * kHashFactor + static_cast<unsigned char>(message[i]);
+      if (i + 1 - window_start > kWindow) hash -= static_cast<unsigned char>(message[window_start++]) * kPower;
+      if (i + 1 - window_start < kWindow) continue;
+      const auto [start, end] = windows.piece_at(message, window_start, copied, hash);
+      if (character_count(message.substr(start, end - start)) <= kQuotedLineLimit) continue;
+      quoted += message.substr(copied, start - copied);
+      quoted += quote_source(message.substr(start, end - start));
+      copied = window_start = end;
+      i = end - 1;
+      hash = 0;
+    }
+    quoted += message.substr(copied);
+  } else {
+    quoted = message;
+  }
+  // Should a piece of source reach a message in another form, its line is still bounded.
+  std::string bounded;
+  std::string_view rest = quoted;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    bounded += character_count(line) > kUnquotedLineLimit ? quote_line(line) : std::string(line);
+    if (end == std::string_view::npos) break;
+    bounded += '\n';
+    rest.remove_prefix(end + 1);
+  }
+  return bounded;
+}
 
 std::string quote_source(std::string_view text) {
   if (character_count(text) <= kQuotedLineLimit) return std::string(text);

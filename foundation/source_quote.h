@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvanta {
 
@@ -17,6 +18,11 @@ inline constexpr size_t kQuotedLineLimit = 200;
 // otherwise its first kQuotedLineLimit characters followed by "...". Characters are UTF-8
 // sequences, which are never cut in two.
 std::string quote_source(std::string_view text);
+// The message with every piece of it longer than kQuotedLineLimit characters that is a piece
+// of one of the sources quoted as quote_source quotes it; the message's own words stay whole,
+// however long its lines. A line that still holds more than 20 times kQuotedLineLimit
+// characters (source text quoted in another form) is bounded as quote_source_lines bounds it.
+std::string quote_source_pieces(std::string_view message, const std::vector<std::string_view>& sources);
 // Every line of a message bounded the same way, except that a long line keeps its last 60
 // characters after the "...", so that the words of a message after a quoted piece of source
 // stay in view. The line breaks (CR LF or LF) stay as they are.

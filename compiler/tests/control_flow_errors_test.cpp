@@ -114,7 +114,7 @@ const WarningCase kWarnings[] = {
      "Line 2: Integer data type variable 'n' is the result of condition expression evaluation: n. Any non-zero value "
      "will be interpreted as True...\r\n"},
     {"WhileOnByteExpression", "Dim b As Byte\nWhile b + 1\nWend",
-     "Line 2: UShort data type variable 'quillmoor_temp_ushort_1' is the result of condition expression evaluation: b "
+     "Line 2: UShort data type variable 'b + 1' is the result of condition expression evaluation: b "
      "+ 1. Any non-zero value will be interpreted as True...\r\n"},
     {"ArrayIndexBeyondLiteralForBounds", "Dim v(4) As Byte\nDim i As Byte\nFor i = 0 To 5\nv(i) = 1\nNext i",
      "Line 4: Array index in the For-Next loop out of declared range: 'v(i=5)'. Expected index range 0-3.\r\n"},

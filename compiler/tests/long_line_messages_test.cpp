@@ -1,12 +1,14 @@
 // A message about a very long source line quotes the start of the line and "...", never the
-// whole line: errors, warnings and the expression trace.
+// whole line: errors, warnings and the expression trace. A message about a short line is shown
+// whole, however long its own words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 #include "basic_program_fixture.h"
-#include "foundation/plain_text.h"
+#include "codegen/compile_context.h"
+#include "compiler_core/compile_errors.h"
 #include "foundation/source_quote.h"
 
 namespace corvanta::testing {
@@ -14,9 +16,9 @@ namespace {
 
 const std::string kMegabyte(1 << 20, 'q');
 
-size_t longest_line(const std::string& text) {
-  size_t longest = 0;
-  for (const std::string_view line : split_text(text, "\r\n")) longest = std::max(longest, line.size());
+size_t longest_run(const std::string& text, char ch) {
+  size_t longest = 0, run = 0;
+  for (char c : text) longest = std::max(longest, run = c == ch ? run + 1 : 0);
   return longest;
 }
 
@@ -48,7 +50,9 @@ TEST_P(LongLineMessages, QuoteTheStartOfTheLine) {
       text = host_.plain_messages[0];
       break;
   }
-  EXPECT_LE(longest_line(text), kQuotedLineLimit + 3) << text.substr(0, 1000);
+  // Each quote of the line is cut; the message's own words around it stay.
+  EXPECT_LE(longest_run(text, 'q'), kQuotedLineLimit) << text.substr(0, 1000);
+  EXPECT_LT(text.size(), 10 * kQuotedLineLimit) << text.substr(0, 1000);
   EXPECT_NE(text.find(std::string(50, 'q') + "..."), std::string::npos) << text.substr(0, 1000);
 }
 
@@ -63,6 +67,71 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Print Debug Comment Lines in Compiler Listing", 1}},
                      LongLineCase::trace}),
     case_name<LongLineCase>);
+
+// Whatever a message says in its own words is shown whole when the line it is about is short:
+// an error and a warning of a thousand characters a line, over several lines.
+TEST(ShortLineMessages, AreShownWhole) {
+  MemoryCompilerHost host;
+  CompileContext c(host);
+  c.compiling_flag = true;
+  c.source_lines.resize(1);
+  c.line(1).xlinijafull = c.line(1).xlinija = "x = 1";
+  c.current_line = 1;
+  std::string words;
+  for (int k = 0; k < 3; ++k) {
+    for (int w = 0; words.size() < 1000u * (k + 1); ++w) words += "word" + std::to_string(w) + " ";
+    words += "\r\n";
+  }
+  report_error(c, words);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], error_header(c) + words);
+  add_warning(c, "Line 1: " + words);
+  EXPECT_EQ(c.warnings_text, "Line 1: " + words);
+}
+
+struct WholeMessageCase {
+  std::string name;
+  std::string program;
+  std::string shown;  // the warnings, or the error without its heading
+  bool warning = false;
+};
+
+class WholeMessages : public BasicProgramTest, public ::testing::WithParamInterface<WholeMessageCase> {};
+
+TEST_P(WholeMessages, NameWhatTheUserWrote) {
+  const WholeMessageCase& c = GetParam();
+  const std::string source = crlf_lines(c.program);
+  compile(source);
+  if (c.warning) {
+    ASSERT_TRUE(host_.messages.empty()) << host_.messages[0];
+    EXPECT_EQ(context_.warnings_text, c.shown);
+    return;
+  }
+  ASSERT_EQ(host_.messages.size(), 1u);
+  // The heading quotes the line as the user wrote it.
+  const std::string last_line = c.program.substr(c.program.rfind('\n') + 1);
+  EXPECT_NE(host_.messages[0].find(":\r\n" + last_line + "\r\n"), std::string::npos) << host_.messages[0];
+  EXPECT_EQ(error_text(host_.messages[0]), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, WholeMessages,
+    ::testing::Values(
+        WholeMessageCase{"ComparisonOfDifferentTypes", "Dim a As Integer\nDim l As Long\nIf a > l Then a = 1",
+                         "Line 3: Comparison is performed between different numeric data types: a > l. Be sure to "
+                         "check if there is a need to use one of the data type conversion functions (CLong suggested) "
+                         "to achieve desired precision...\r\n",
+                         true},
+        // The first "+" leaves a temporary that the refusal of the second names by what it holds.
+        WholeMessageCase{"RefusalAfterATemporary", "Dim i As Integer\ni = \"#[2]\" + \"z\" + i",
+                         "Bad expression: Incorrect argument types in the expression.\r\n(\"#[2]\" + \"z\") + i"},
+        WholeMessageCase{"CheckOfATemporary", "Dim s As String\nDim i As Integer\ns = Chr(i * 2.5)",
+                         "Any integer data type variable or UShort constant expected here: 'i * 2.5'."},
+        WholeMessageCase{"ComparisonWithATemporary", "Dim s As String\nDim i As Integer\nIf (s + \"x\") = i Then i = 1",
+                         "Bad expression: Incorrect argument types in the expression.\r\n(s + \"x\") == i"},
+        WholeMessageCase{"FunctionOfATemporary", "Dim i As Integer\ni = Asc(i * 2)",
+                         "String data type variable/argument expected here: 'i * 2'."}),
+    case_name<WholeMessageCase>);
 
 }  // namespace
 }  // namespace corvanta::testing

@@ -16,9 +16,9 @@ namespace {
 
 // The names the examples use as variables, with the types their examples need.
 const std::pair<const char*, const char*> kExampleVariables[] = {
-    {"a", "Integer"}, {"b", "Integer"},   {"c", "Integer"},     {"i", "Integer"},     {"x", "Integer"},
-    {"r", "Integer"}, {"key", "Integer"}, {"total", "Integer"}, {"count", "Integer"}, {"counter", "Integer"},
-    {"mask", "Byte"}, {"value", "Byte"},  {"flags", "Byte"},    {"message", "String"}};
+    {"a", "Integer"}, {"b", "Integer"},   {"c", "Integer"},     {"i", "Integer"},      {"x", "Integer"},
+    {"r", "Integer"}, {"key", "Integer"}, {"total", "Integer"}, {"count", "Integer"},  {"counter", "Integer"},
+    {"mask", "Byte"}, {"value", "Byte"},  {"flags", "Byte"},    {"message", "String"}, {"s", "String"}};
 
 std::vector<std::vector<std::string>> example_blocks(const std::string& manual) {
   std::vector<std::vector<std::string>> blocks;

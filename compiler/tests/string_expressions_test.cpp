@@ -10,7 +10,7 @@ namespace {
 const std::string kHello = "Dim s As String\nDim r As String\nDim n As Byte\ns = \"HELLO\"\n";
 
 const RunCase kRuns[] = {
-    // Numbers take a String's characters through an index or the string functions only.
+    // Numbers take a String's characters through an index and the string functions.
     {"CharactersAsNumbers", kHello + "Dim w As Word\nn = s(1)\nw = Asc(s) + StrValW(\"7\")\nPrint 1, n, \" \", w",
      "69 79"},
     {"AssignAndConcatenate", kHello + "r = s + \", \" + s\nPrint 1, r, \"|\"\nr = \"\"\nPrint 1, r, \"|\"",

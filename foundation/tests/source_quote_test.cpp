@@ -54,5 +54,30 @@ TEST(QuoteSourceLines, CutEachLongLineKeepingItsEndAndTheLineBreaks) {
   EXPECT_EQ(quote_source_lines(accented), head + "..." + tail);
 }
 
+TEST(QuoteSourcePieces, CutOnlyThePiecesOfLongSources) {
+  std::string source(1 << 20, 'x');
+  for (size_t i = 0; i < source.size(); i += 97) source[i] = 'y';
+  const std::string head = source.substr(0, kQuotedLineLimit) + "...";
+  const std::string words = "Argument is not a valid Byte type constant, nor anything else a long sentence may say. ";
+  std::string long_words;
+  while (long_words.size() < 3 * kQuotedLineLimit) long_words += words;
+  const std::vector<std::string_view> sources = {"x = 1", source};
+  // The message's own words stay whole, however long; only the quoted source is cut, where it
+  // stands in the message, once per quote.
+  EXPECT_EQ(quote_source_pieces(long_words, sources), long_words);
+  EXPECT_EQ(quote_source_pieces(long_words + "'" + source + "' " + long_words + source, sources),
+            long_words + "'" + head + "' " + long_words + head);
+  // A quote that starts inside the source is cut from where it starts.
+  EXPECT_EQ(quote_source_pieces("a: " + source.substr(1000), sources),
+            "a: " + source.substr(1000, kQuotedLineLimit) + "...");
+  // Pieces of up to kQuotedLineLimit characters stay whole.
+  const std::string piece = source.substr(5000, kQuotedLineLimit);
+  EXPECT_EQ(quote_source_pieces(long_words + piece + long_words, sources), long_words + piece + long_words);
+  // Without a long source nothing is cut but a line of thousands of characters.
+  EXPECT_EQ(quote_source_pieces(long_words + "\r\n" + long_words, {"x = 1"}), long_words + "\r\n" + long_words);
+  const std::string huge(1 << 20, 'z');
+  EXPECT_EQ(quote_source_pieces("a\r\n" + huge, {}), "a\r\n" + quote_source_lines(huge));
+}
+
 }  // namespace
 }  // namespace corvanta

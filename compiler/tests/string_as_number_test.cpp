@@ -1,0 +1,48 @@
+// A String where a number is expected stands for its first byte (the code of its first
+// character, 0 for an empty String) and a StrPtr for the address it holds: in assignments,
+// compound assignments, arguments ByVal, ByRef and ByRefOut, return values, operators and
+// statement arguments alike. A number is never stored into a String with "=", and a String in
+// a string operation or a comparison with a number is refused.
+#include "program_cases.h"
+
+namespace corvanta::testing {
+namespace {
+
+// Every program starts with s = "AB" (first byte 65).
+const std::string kAB = "Dim s As String\nDim b As Byte\nDim i As Integer\ns = \"AB\"\n";
+
+const RunCase kRuns[] = {
+    {"IntoAByte", kAB + "b = s\nPrint 1, b", "65"},
+    {"IntoAnInteger", kAB + "i = s\nPrint 1, i", "65"},
+    {"IntoALong", kAB + "Dim l As Long\nl = s\nPrint 1, l", "65"},
+    {"IntoASingle", kAB + "Dim x As Single\nx = s\nPrint 1, x", "65.000"},
+    {"AnEmptyStringIsZero", kAB + "s = \"\"\nb = 7\nb = s\nPrint 1, b", "0"},
+    {"TheLowByteSelector", kAB + "b = s.LB\nPrint 1, b", "65"},
+    {"ACompoundAssignment", kAB + "i = 1\ni += s\nPrint 1, i, \" \"\ni -= s\nPrint 1, i", "66 1"},
+    {"AStringPointerIsItsAddress",
+     kAB + "Dim p As StrPtr\nDim w As Word\nSetStrPtr p = s\nw = p\nb = Peek(w)\nPrint 1, b", "65"},
+    {"AByValArgument", kAB + "Call p(s)\nEnd\nProc p(ByVal k As Integer)\nPrint 1, k\nEnd Proc", "65"},
+    {"AByRefArgument", kAB + "Call p(s)\nPrint 1, s\nEnd\nProc p(ByRef k As Byte)\nk = k + 1\nEnd Proc", "BB"},
+    {"AByRefOutArgument", kAB + "Call p(s)\nPrint 1, s\nEnd\nProc p(ByRefOut k As Byte)\nk = 67\nEnd Proc", "CB"},
+    {"AReturnValue", kAB + "i = f()\nPrint 1, i\nEnd\nFunction f() As Integer\nReturnValue s\nEnd Function", "65"},
+    {"ANegation", kAB + "i = -s\nPrint 1, i", "-65"},
+    {"ABitwiseAnd", kAB + "b = s And 15\nPrint 1, b", "1"},
+    {"AShift", kAB + "i = s << 1\nPrint 1, i", "130"},
+    {"APokedValue", kAB + "Poke 40000, s\nb = Peek(40000)\nPrint 1, b", "65"},
+    {"AForStep", kAB + "For i = 1 To 200 Step s\nPrint 1, i, \" \"\nNext i", "1 66 131 196 "},
+};
+
+INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+
+const ErrorCase kErrors[] = {
+    {"AStringInASumWithANumber", kAB + "i = s + i",
+     "Bad expression: Incorrect argument types in the expression.\r\ns + i"},
+    {"AComparisonWithANumber", kAB + "If s = 65 Then Print 1, \"=\"",
+     "Bad expression: Incorrect argument types in the expression.\r\ns == 65"},
+    {"ANumberIntoAString", kAB + "s = i", "String data type variable/argument expected here: 'i'."},
+};
+
+INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
+
+}  // namespace
+}  // namespace corvanta::testing
