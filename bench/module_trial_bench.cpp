@@ -1,6 +1,6 @@
 // The trial load of a module library in a process of its own: what a start pays for each good
 // library it connects (a few milliseconds at most, against a start that takes far longer), and
-// what a library already tried costs (a file status and a look-up).
+// what a library already tried costs (a file status, a hash of its ends and a look-up).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,7 +26,7 @@ void BM_TrialLoadOfAGoodLibrary(benchmark::State& state) {
   for (auto _ : state) {
     const timespec times[2] = {{0, UTIME_OMIT}, {++round, 0}};
     ::utimensat(AT_FDCWD, path.c_str(), times, 0);
-    if (!corvanta::module_trial_fault(path).empty()) state.SkipWithError("the good library was refused");
+    if (!corvanta::module_trial_fault({path}).empty()) state.SkipWithError("the good library was refused");
   }
   std::filesystem::remove(path);
 }
@@ -34,8 +34,8 @@ BENCHMARK(BM_TrialLoadOfAGoodLibrary)->Unit(benchmark::kMicrosecond);
 
 void BM_LibraryAlreadyTried(benchmark::State& state) {
   const std::string path = library_copy();
-  corvanta::module_trial_fault(path);
-  for (auto _ : state) benchmark::DoNotOptimize(corvanta::module_trial_fault(path));
+  corvanta::module_trial_fault({path});
+  for (auto _ : state) benchmark::DoNotOptimize(corvanta::module_trial_fault({path}));
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_LibraryAlreadyTried)->Unit(benchmark::kMicrosecond);

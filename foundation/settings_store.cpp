@@ -166,7 +166,9 @@ int32_t SettingsStore::delete_setting_subkeys() {
   QSettings settings(file_path_, QSettings::IniFormat);
   QStringList subkeys = settings.childGroups();
   subkeys.removeIf([](const QString& subkey) {
-    return unescape_setting_name(subkey).compare(QLatin1String(module_libraries_subkey), Qt::CaseInsensitive) == 0;
+    const QString name = unescape_setting_name(subkey);
+    return name.compare(QLatin1String(module_libraries_subkey), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String(module_refusals_subkey), Qt::CaseInsensitive) == 0;
   });
   if (!can_write(file_path_)) return 0;
   for (const QString& subkey : subkeys) settings.remove(subkey);

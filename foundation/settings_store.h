@@ -12,6 +12,9 @@ namespace corvanta {
 
 // The subkey of the external module libraries the user registered: name to absolute path.
 inline constexpr char module_libraries_subkey[] = "External Module Libraries";
+// The subkey of the module libraries refused on trial: library (and object) to the file's
+// version and the refusal.
+inline constexpr char module_refusals_subkey[] = "External Module Refusals";
 
 // The file named by CORVANTA_SETTINGS_FILE when that is set (tests point it at a temporary
 // file), otherwise the per-user configuration file "Quillmoor/Corvanta.ini".
@@ -44,7 +47,7 @@ class SettingsStore {
   QString find_subkey_setting(const QString& subkey, const QString& name);
   void save_subkey_setting(const QString& subkey, const QString& name, const QString& value);
 
-  // Deletes every subkey of window geometry and layouts (all but module_libraries_subkey);
+  // Deletes every subkey of window geometry and layouts (all but the two module subkeys);
   // returns how many there were.
   int32_t delete_setting_subkeys();
   // Deletes everything; 0 = done, 2 = failed (also when there was nothing to delete).

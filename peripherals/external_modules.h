@@ -21,6 +21,14 @@ class StoreModuleRegistry final : public ModuleRegistry {
   void record(const std::string& name, const std::string& path) override;
 };
 
+// The trials' refusals in the settings store: a subkey, library (and object) to the file's
+// version and the refusal, so that a refused library costs no trial at the next start.
+class StoreKeptTrialRefusals final : public KeptTrialRefusals {
+ public:
+  std::string find(const std::string& key, const std::string& version) override;
+  void keep(const std::string& key, const std::string& version, const std::string& fault) override;
+};
+
 class ExternalModules final : public ServerHost {
  public:
   struct Redraws {
@@ -32,8 +40,9 @@ class ExternalModules final : public ServerHost {
   ModuleHost& host() { return modules_; }
   ServerApi& api() { return api_; }
   const ModuleHost& host() const { return modules_; }
-  // Reads the slots from the settings and connects them; each slot that fails shows its
-  // message, and the next slot is served after it.
+  // Reads the slots from the settings and connects them; the slots that fail are named in one
+  // message at the end. A slot whose making ended the program the last time is turned off
+  // first, with a message.
   void kreirajobjekte();
   // Loads and checks the library, records it under its name and lets it go: the name, or ""
   // with the reason in `error`.
@@ -55,9 +64,11 @@ class ExternalModules final : public ServerHost {
   Redraws redraws_;
   bool in_prompt_ = false;
   StoreModuleRegistry registry_;
+  StoreKeptTrialRefusals refusals_;
+  ModuleConnectionMarker marker_;
   ServerApi api_{*this};
   ServerTable table_{api_};
-  LibraryModules libraries_{registry_, table_.table()};
+  LibraryModules libraries_{registry_, table_.table(), &refusals_};
   // Last, so that the objects go before the libraries and the table they use.
   ModuleHost modules_{libraries_};
 };

@@ -1,7 +1,9 @@
 #include "library_modules.h"
 
 #include <strings.h>
-#include <algorithm>
+
+#include "module_exports.h"
+#include "shared_library_check.h"
 
 namespace corvanta {
 
@@ -36,28 +38,51 @@ std::string listed(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::shared_ptr<ModuleLibrary> LibraryModules::library_at(const std::string& path, std::string& error) {
-  if (std::shared_ptr<ModuleLibrary> library = loaded_[path].lock()) return library;
-  std::shared_ptr<ModuleLibrary> library = ModuleLibrary::open(path, error);
+LibraryModules::Resolved LibraryModules::resolve(const std::string& progid) {
+  const size_t dot = progid.find('.');
+  if (dot == std::string::npos) return {};
+  Resolved resolved{progid.substr(0, dot), progid.substr(dot + 1), {}};
+  if (valid_module_name(resolved.name)) resolved.path = registry_.library_path(resolved.name);
+  return resolved;
+}
+
+std::shared_ptr<ModuleLibrary> LibraryModules::library_at(const std::string& path, const std::string& object,
+                                                          std::string& error) {
+  if (std::shared_ptr<ModuleLibrary> library = loaded_[path].lock()) {
+    // Loaded for another object: this one's maker has not been tried yet.
+    error = object.empty() ? std::string() : module_trial_fault({path, object}, kept_);
+    return error.empty() ? library : nullptr;
+  }
+  std::shared_ptr<ModuleLibrary> library = ModuleLibrary::open(path, error, object, kept_);
   if (library) loaded_[path] = library;
   else loaded_.erase(path);
   return library;
 }
 
+void LibraryModules::prepare(const std::vector<std::string>& progids) {
+  std::vector<ModuleTrial> trials;
+  for (const std::string& progid : progids) {
+    Resolved resolved = resolve(progid);
+    // What the file check refuses is never tried (a named pipe would hold the trial).
+    if (!resolved.path.empty() && resolved.path.front() == '/' && shared_library_file_fault(resolved.path).empty())
+      trials.push_back({std::move(resolved.path), std::move(resolved.object)});
+  }
+  try_modules(trials, kept_);
+}
+
 std::unique_ptr<ModuleObject> LibraryModules::create(const std::string& progid, std::string& error) {
-  const size_t dot = progid.find('.');
-  if (dot == std::string::npos) {
+  if (progid.find('.') == std::string::npos) {
     error = quoted(progid) + " is not of the form Name.Object.";
     return nullptr;
   }
-  const std::string name = progid.substr(0, dot);
-  const std::string object_name = progid.substr(dot + 1);
-  const std::string path = valid_module_name(name) ? registry_.library_path(name) : std::string();
-  if (path.empty()) {
+  const Resolved resolved = resolve(progid);
+  const std::string& name = resolved.name;
+  const std::string& object_name = resolved.object;
+  if (resolved.path.empty()) {
     error = "No module library is registered under the name " + quoted(name) + ".";
     return nullptr;
   }
-  std::shared_ptr<ModuleLibrary> library = library_at(path, error);
+  std::shared_ptr<ModuleLibrary> library = library_at(resolved.path, object_name, error);
   if (!library) return nullptr;
   if (strcasecmp(library->name().c_str(), name.c_str()) != 0) {
     error = "The library registered as " + quoted(name) + " now calls itself " + quoted(library->name()) +
@@ -65,13 +90,10 @@ std::unique_ptr<ModuleObject> LibraryModules::create(const std::string& progid, 
     return nullptr;
   }
   // The object's name counts without regard to case, as the library's name does.
-  const std::vector<std::string>& offered = library->object_names();
-  const auto found = std::find_if(offered.begin(), offered.end(), [&object_name](const std::string& offer) {
-    return strcasecmp(offer.c_str(), object_name.c_str()) == 0;
-  });
-  if (found == offered.end()) {
+  const std::string* found = offered_object(library->object_names(), object_name);
+  if (!found) {
     error = "The module library " + quoted(name) + " has no object " + quoted(object_name) +
-            "; it offers: " + listed(offered) + ".";
+            "; it offers: " + listed(library->object_names()) + ".";
     return nullptr;
   }
   z80mod_object* object = library->create(*found, server_);
@@ -83,7 +105,7 @@ std::unique_ptr<ModuleObject> LibraryModules::create(const std::string& progid, 
 }
 
 std::string LibraryModules::register_library(const std::string& path, std::string& error) {
-  std::shared_ptr<ModuleLibrary> library = library_at(path, error);
+  std::shared_ptr<ModuleLibrary> library = library_at(path, {}, error);
   if (!library) return {};
   registry_.record(library->name(), library->path());
   return library->name();

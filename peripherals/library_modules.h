@@ -24,18 +24,29 @@ class ModuleRegistry {
 
 class LibraryModules : public ModuleFactory {
  public:
-  LibraryModules(ModuleRegistry& registry, const z80mod_server* server) : registry_(registry), server_(server) {}
+  // `kept` keeps the trials' refusals beyond this run, when given.
+  LibraryModules(ModuleRegistry& registry, const z80mod_server* server, KeptTrialRefusals* kept = nullptr)
+      : registry_(registry), server_(server), kept_(kept) {}
 
   std::unique_ptr<ModuleObject> create(const std::string& progid, std::string& error) override;
+  // Tries the libraries and objects of the identifiers at the same time.
+  void prepare(const std::vector<std::string>& progids) override;
   // Register Module: loads and checks the library at the absolute path, records it under its
   // own name and lets it go again. The name, or "" with the reason in `error`.
   std::string register_library(const std::string& path, std::string& error);
 
  private:
-  std::shared_ptr<ModuleLibrary> library_at(const std::string& path, std::string& error);
+  struct Resolved {
+    std::string name, object, path;
+  };
+  // The identifier split and its library's registered path ("" when there is none).
+  Resolved resolve(const std::string& progid);
+  // The library at the path, tried for the object first.
+  std::shared_ptr<ModuleLibrary> library_at(const std::string& path, const std::string& object, std::string& error);
 
   ModuleRegistry& registry_;
   const z80mod_server* server_;
+  KeptTrialRefusals* kept_;
   std::map<std::string, std::weak_ptr<ModuleLibrary>> loaded_;
 };
 

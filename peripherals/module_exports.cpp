@@ -1,6 +1,9 @@
 #include "module_exports.h"
 
 #include <dlfcn.h>
+#include <strings.h>
+
+#include <algorithm>
 
 namespace corvanta {
 
@@ -28,6 +31,13 @@ ModuleExports read_module_exports(void* handle) {
   exports.create = reinterpret_cast<z80mod_object* (*)(const char*, const z80mod_server*)>(symbol("z80mod_create"));
   exports.destroy = reinterpret_cast<void (*)(z80mod_object*)>(symbol("z80mod_destroy"));
   return exports;
+}
+
+const std::string* offered_object(const std::vector<std::string>& offered, const std::string& wanted) {
+  const auto found = std::find_if(offered.begin(), offered.end(), [&wanted](const std::string& offer) {
+    return strcasecmp(offer.c_str(), wanted.c_str()) == 0;
+  });
+  return found == offered.end() ? nullptr : &*found;
 }
 
 }  // namespace corvanta

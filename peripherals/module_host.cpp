@@ -21,10 +21,14 @@ void ModuleHost::replace_object(ModuleSlot& slot, std::unique_ptr<ModuleObject> 
   slot.ext_module_object = std::move(object);
 }
 
-void ModuleHost::kreirajobjekte(TextSettings& settings, const CreationFailed& failed) {
+void ModuleHost::kreirajobjekte(TextSettings& settings, const CreationFailed& failed, ModuleConnectionMarker* marker) {
   for (int i = 1; i <= module_slot_count; ++i)
     slots_[i - 1].ext_module_progid = settings.get_setting("External Module " + std::to_string(i), module_off);
   count_on();
+  std::vector<std::string> in_use;
+  for (const ModuleSlot& s : slots_)
+    if (s.ext_module_on) in_use.push_back(s.ext_module_progid);
+  if (!in_use.empty()) factory_.prepare(in_use);
   for (int i = 1; i <= module_slot_count; ++i) {
     ModuleSlot& s = slots_[i - 1];
     if (!s.ext_module_on) {
@@ -32,7 +36,9 @@ void ModuleHost::kreirajobjekte(TextSettings& settings, const CreationFailed& fa
       continue;
     }
     std::string reason;
+    if (marker) marker->making(i, s.ext_module_progid);
     std::unique_ptr<ModuleObject> object = factory_.create(s.ext_module_progid, reason);
+    if (marker) marker->made();
     const bool created = object != nullptr;
     replace_object(s, std::move(object));
     list_called();

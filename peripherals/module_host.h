@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "module_connection_marker.h"
 #include "text_settings.h"
 
 namespace corvanta {
@@ -47,6 +48,9 @@ class ModuleFactory {
   virtual ~ModuleFactory() = default;
   // The object for "Name.Object", or nullptr with the reason in `error`.
   virtual std::unique_ptr<ModuleObject> create(const std::string& progid, std::string& error) = 0;
+  // Told the identifiers of every slot in use before their objects are made, so that the work
+  // they share (their libraries' trials) can be done at once.
+  virtual void prepare(const std::vector<std::string>& /*progids*/) {}
 };
 
 inline constexpr int module_slot_count = 5;
@@ -66,8 +70,9 @@ class ModuleHost {
   explicit ModuleHost(ModuleFactory& factory) : factory_(factory) {}
 
   // Reads "External Module 1".."5", sets the in-use flags and creates an object for every slot
-  // in use, releasing the ones held before. A failed slot stays in use with no object.
-  void kreirajobjekte(TextSettings& settings, const CreationFailed& failed);
+  // in use, releasing the ones held before. A failed slot stays in use with no object. The
+  // marker, when given, is up while each object is made.
+  void kreirajobjekte(TextSettings& settings, const CreationFailed& failed, ModuleConnectionMarker* marker = nullptr);
   // SET and DEL: the identifier and the in-use flag at once, the object untouched.
   void set_progid(int slot, const std::string& progid);
   const ModuleSlot& slot(int slot) const { return slots_[slot - 1]; }

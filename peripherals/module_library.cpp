@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "module_exports.h"
-#include "module_trial_load.h"
 #include "shared_library_check.h"
 
 namespace corvanta {
@@ -23,7 +22,8 @@ bool valid_module_name(const std::string& name) {
   return true;
 }
 
-std::shared_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std::string& error) {
+std::shared_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std::string& error,
+                                                   const std::string& object, KeptTrialRefusals* kept) {
   if (path.empty() || path.front() != '/') {
     error = "The module library path " + quoted(path) + " is not an absolute path.";
     return nullptr;
@@ -33,9 +33,10 @@ std::shared_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std:
     return nullptr;
   };
   // dlopen maps the file into this process; a file cut short would end the program there, and
-  // so would a damaged one that only loading shows, which the trial load finds out.
+  // so would a damaged one that only loading shows, or a maker that crashes, which the trial
+  // finds out.
   if (const std::string fault = shared_library_file_fault(path); !fault.empty()) return refused(fault);
-  if (std::string fault = module_trial_fault(path); !fault.empty()) {
+  if (std::string fault = module_trial_fault({path, object}, kept); !fault.empty()) {
     error = std::move(fault);
     return nullptr;
   }

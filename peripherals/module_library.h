@@ -1,13 +1,13 @@
-// One loaded module library: checked as a file and loaded on trial in a process of its own
-// first, then opened by its absolute path with dlopen, its five exports looked up and its
-// interface version and name checked before anything else of it is used. Closed when the last
-// holder lets go.
+// One loaded module library: checked as a file and tried in a process of its own first, then
+// opened by its absolute path with dlopen, its five exports looked up and its interface version
+// and name checked before anything else of it is used. Closed when the last holder lets go.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "module_trial_load.h"
 #include "z80module.h"
 
 namespace corvanta {
@@ -16,7 +16,9 @@ class ModuleLibrary {
  public:
   // The library at `path`, checked; nullptr with a message saying why when it is not a
   // usable module library. Only an absolute path is opened, so no search path is consulted.
-  static std::shared_ptr<ModuleLibrary> open(const std::string& path, std::string& error);
+  // The trial first also makes `object` when that is not empty; `kept` keeps its refusals.
+  static std::shared_ptr<ModuleLibrary> open(const std::string& path, std::string& error,
+                                             const std::string& object = {}, KeptTrialRefusals* kept = nullptr);
   ~ModuleLibrary();
   ModuleLibrary(const ModuleLibrary&) = delete;
   ModuleLibrary& operator=(const ModuleLibrary&) = delete;

@@ -91,17 +91,19 @@ TEST_F(SettingsStoreTest, NamesIgnoreCase) {
   EXPECT_EQ(store_.delete_setting_subkeys(), 1);
 }
 
-// The module registry is a subkey of texts: a look-up writes nothing, and deleting the window
-// layouts leaves it.
-TEST_F(SettingsStoreTest, ModuleRegistrySubkeyOutlivesLayoutReset) {
+// The module registry and the modules' refusals are subkeys of texts: a look-up writes nothing,
+// and deleting the window layouts leaves them.
+TEST_F(SettingsStoreTest, ModuleSubkeysOutliveLayoutReset) {
   EXPECT_EQ(store_.find_subkey_setting(module_libraries_subkey, "Leds"), "");
   EXPECT_TRUE(QSettings(path(), QSettings::IniFormat).allKeys().isEmpty());
   store_.save_subkey_setting(module_libraries_subkey, "Leds", "/opt/Mods/libleds.so");
+  store_.save_subkey_setting(module_refusals_subkey, "/opt/Mods/libhangs.so", "1 2\trefused");
   store_.save_setting_num("Form17\\Left", 3);
   EXPECT_EQ(fresh_store().find_subkey_setting("external module libraries", "LEDS"), "/opt/Mods/libleds.so");
   EXPECT_EQ(store_.delete_setting_subkeys(), 1);
   EXPECT_EQ(store_.find_subkey_setting(module_libraries_subkey, "Leds"), "/opt/Mods/libleds.so");
   EXPECT_EQ(store_.find_subkey_setting(module_libraries_subkey, "Other"), "");
+  EXPECT_EQ(store_.find_subkey_setting(module_refusals_subkey, "/opt/Mods/libhangs.so"), "1 2\trefused");
 }
 
 TEST_F(SettingsStoreTest, TextsAndNumbersKeepTheirKind) {

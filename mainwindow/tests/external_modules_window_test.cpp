@@ -1,7 +1,6 @@
 // The External Modules window as a user meets it from the main window: the slots as connected,
 // SET and DEL, Close storing and connecting, Register Module with the file dialog replaced; and
 // a module pressing NMI in the middle of a block instruction at Step By Step.
-#include <dlfcn.h>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "peripherals/external_modules_window.h"
 #include "peripherals/module_trial_load.h"
 #include "peripherals/tests/damaged_libraries.h"
+#include "test_module_log.h"
 
 namespace corvanta {
 
@@ -27,8 +27,8 @@ class ExternalModulesWindowTest : public QObject {
   Q_OBJECT
   TestSettings settings_;
   SettingsStore& store() { return settings_.store(); }
-  void* module_ = nullptr;
-  std::string take_log() { return reinterpret_cast<const char* (*)()>(dlsym(module_, "testmod_take_log"))(); }
+  TestModuleLog log_;
+  std::string take_log() { return log_.take(); }
 
   static QAction* item(MainWindow& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
   static ExternalModulesWindow* open_window(MainWindow& w) {
@@ -49,18 +49,14 @@ class ExternalModulesWindowTest : public QObject {
       const std::string bytes = changed_bytes(image, seed);
       const std::string path = settings_.path(QStringLiteral("libchanged%1.so").arg(seed)).toStdString();
       write_bytes(path, bytes);
-      if (module_trial_fault(path).find("loading it on trial ended") != std::string::npos) return bytes;
+      if (module_trial_fault({path}).find("loading it on trial ended") != std::string::npos) return bytes;
     }
     return {};
   }
   static QString notice() { return info_popup() ? info_popup()->Text1->toPlainText() : QString(); }
 
  private slots:
-  void initTestCase() {
-    module_ = dlopen(TEST_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
-    set_module_trial_program(MODULE_TRIAL_PROGRAM);
-  }
-  void cleanupTestCase() { dlclose(module_); }
+  void initTestCase() { set_module_trial_program(MODULE_TRIAL_PROGRAM); }
   void init() {
     settings_.reset();
     store().save_setting("Simulation Rate", "1");

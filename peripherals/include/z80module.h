@@ -9,9 +9,11 @@
  * registers the library once (Tools - External Modules - Register Module), which records the
  * library's name with the library's absolute path, and then enters "Name.Object" into a slot.
  * Corvanta loads only libraries that the user registered this way. Before it loads a library
- * into itself, it loads it once on trial in a process of its own and reads the exports there
- * (z80mod_abi_version, z80mod_name, z80mod_object_names), so the library's start-up code and
- * those three functions also run in that process.
+ * into itself, it tries it once in a process of its own: it reads the exports there
+ * (z80mod_abi_version, z80mod_name, z80mod_object_names) and makes and destroys the object a
+ * slot names (z80mod_create, z80mod_destroy), so the library's start-up code and those functions
+ * also run in that process. The server table z80mod_create gets there answers every call with
+ * zeros and empty texts and changes nothing.
  *
  * Every function of this interface returns a status: 0 (Z80MOD_OK) is success. A module
  * method that returns anything else has failed: Corvanta puts its two arguments back as they

@@ -1,6 +1,7 @@
 // The external modules over a bare machine: the five slots with shared-library objects, the
 // automation class they call back into, a registry that knows the test module, the trial load
-// of the build tree, and a bus that hands every data access to the slots. The test module's log is read through its own
+// of the build tree with its refusals kept in a map, and a bus that hands every data access to
+// the slots. The test module's log is read through its own
 // export.
 #pragma once
 
@@ -34,6 +35,20 @@ class MapRegistry : public ModuleRegistry {
     return found == paths.end() ? std::string() : found->second;
   }
   void record(const std::string& name, const std::string& path) override { paths[name] = path; }
+};
+
+// Refusals kept beyond the run, in a map: key to version and refusal.
+class MapKeptRefusals : public KeptTrialRefusals {
+ public:
+  std::map<std::string, std::pair<std::string, std::string>> kept;
+  std::string find(const std::string& key, const std::string& version) override {
+    const auto found = kept.find(key);
+    return found != kept.end() && found->second.first == version ? found->second.second : std::string();
+  }
+  void keep(const std::string& key, const std::string& version, const std::string& fault) override {
+    if (fault.empty()) kept.erase(key);
+    else kept[key] = {version, fault};
+  }
 };
 
 class ModuleBus : public QuietBus {
@@ -96,7 +111,8 @@ class ModuleRig : public ServerHost {
   MapRegistry registry;
   ServerApi api{*this};
   ServerTable table{api};
-  LibraryModules libraries{registry, table.table()};
+  MapKeptRefusals refusals;
+  LibraryModules libraries{registry, table.table(), &refusals};
   ModuleHost host{libraries};
   ModuleBus bus{host};
   std::vector<std::pair<int, std::string>> failures;

@@ -1,16 +1,24 @@
-// A module library is loaded on trial in a process of its own before the program maps it: damaged
-// copies that the file check takes as whole (a tail of zeros, a few changed bytes) end the
-// loader of the process that loads them, and a library that hangs or ends its process while
-// loading would take the program with it. Each is refused with a message and the program goes
-// on; a named pipe is refused without waiting for a writer; a good library still loads, and is
-// tried only once until it changes.
+// A module library is tried in a process of its own before the program maps it: damaged copies
+// that the file check takes as whole (a tail of zeros, a few changed bytes) end the loader of the
+// process that loads them, a library that hangs or ends its process while loading would take the
+// program with it, and so would a maker that crashes. Each is refused with a message and the
+// program goes on; a named pipe is refused without waiting for a writer; no exit status passes;
+// what the library started ends with the trial; a good library still loads, and is tried only
+// once until it changes, even in place; libraries that hang are tried at once, and their
+// refusals are kept beyond the run.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include <QTemporaryDir>
 
 #include "damaged_libraries.h"
 #include "module_rig.h"
+#include "peripherals/library_file_version.h"
 #include "peripherals/module_trial_load.h"
 
 namespace corvanta {
@@ -95,6 +103,116 @@ TEST_F(TrialLoad, AnUnchangedLibraryIsTriedOnce) {
             std::string::npos)
       << error;
   set_module_trial_program(MODULE_TRIAL_PROGRAM);
+}
+
+TEST_F(TrialLoad, AMakerThatCrashesIsRefusedOnTrialAndTheTrialsServerAnswersEmpty) {
+  registry.paths["TestModule"] = TEST_MODULE_PATH;
+  connect({"TestModule.CrashOnCreate", "TestModule.Recorder"});
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].first, 1);
+  EXPECT_NE(failures[0].second.find("is not a module library: making its object \"CrashOnCreate\" on trial ended "
+                                    "with the signal"),
+            std::string::npos)
+      << failures[0].second;
+  EXPECT_EQ(take_log(), "Recorder.create;");
+  // Its twin crashes only where `server` answers as the program's: the trial's answers nothing.
+  EXPECT_EQ(module_trial_fault({TEST_MODULE_PATH, "CrashInProgram"}), "");
+}
+
+TEST_F(TrialLoad, NoExitStatusOfTheLibrarysChoosingPasses) {
+  const std::string fault = module_trial_fault({TEST_MODULE_EXITS86_PATH});
+  EXPECT_NE(fault.find("loading it on trial ended its process with the exit status 86."), std::string::npos) << fault;
+}
+
+// A process is gone once it is reaped or a zombie waiting for it.
+bool process_ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t name_end = line.rfind(')');
+  return name_end != std::string::npos && line.compare(name_end + 2, 1, "Z") == 0;
+}
+
+TEST_F(TrialLoad, WhatTheLibraryStartedEndsWithTheTrial) {
+  const std::string child_file = folder.filePath("child").toStdString();
+  ::setenv("TESTMOD_CHILD_FILE", child_file.c_str(), 1);
+  EXPECT_EQ(module_trial_fault({TEST_MODULE_FORKS_PATH}), "");
+  ::unsetenv("TESTMOD_CHILD_FILE");
+  pid_t child = 0;
+  ASSERT_TRUE(std::ifstream(child_file) >> child);
+  bool ended = false;
+  for (int look = 0; look < 200 && !(ended = process_ended(child)); ++look)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(ended);
+  if (!ended) ::kill(child, SIGKILL);
+}
+
+TEST_F(TrialLoad, AFileOverwrittenInPlaceWithItsSizeAndTimeIsTriedAgain) {
+  const std::string path = folder.filePath("libinplace.so").toStdString();
+  write_bytes(path, image);
+  ASSERT_EQ(module_trial_fault({path}), "");
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  std::string changed = image;
+  changed.back() = static_cast<char>(changed.back() ^ 1);
+  std::fstream(path, std::ios::binary | std::ios::in | std::ios::out)
+      .write(changed.data(), std::streamsize(changed.size()));
+  const timespec same[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), same, 0), 0);
+  set_module_trial_program("/nonexistent/corvanta-module-trial");
+  const std::string fault = module_trial_fault({path});
+  set_module_trial_program(MODULE_TRIAL_PROGRAM);
+  EXPECT_NE(fault.find("could not be started"), std::string::npos) << fault;
+}
+
+// Five libraries whose start-up code hangs cost the time limit once, not five times; their
+// refusals are kept with their files' versions, and only a changed file is tried again.
+TEST_F(TrialLoad, HangingLibrariesAreTriedAtOnceAndTheirRefusalsKept) {
+  const std::string hangs = file_bytes(TEST_MODULE_HANGS_PATH);
+  std::vector<std::string> progids, paths;
+  for (int i = 1; i <= module_slot_count; ++i) {
+    paths.push_back(folder.filePath(QStringLiteral("libhangs%1.so").arg(i)).toStdString());
+    write_bytes(paths.back(), hangs);
+    registry.paths["Hangs" + std::to_string(i)] = paths.back();
+    progids.push_back("Hangs" + std::to_string(i) + ".Recorder");
+  }
+  const auto started = std::chrono::steady_clock::now();
+  connect(progids);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3 * module_trial_limit_seconds));
+  ASSERT_EQ(failures.size(), 5u);
+  for (const auto& [slot, reason] : failures)
+    EXPECT_NE(reason.find("libhangs" + std::to_string(slot) +
+                          ".so\" is not a module library: loading it on trial "
+                          "did not finish within 5 seconds."),
+              std::string::npos)
+        << reason;
+  ASSERT_EQ(refusals.kept.size(), 5u);
+
+  std::string error;
+  const std::string version = library_file_version(paths[0], error)->text();
+  EXPECT_EQ(refusals.kept.at(paths[0] + " (Recorder)").first, version);
+  EXPECT_EQ(refusals.kept.at(paths[0] + " (Recorder)").second, failures[0].second);
+}
+
+// The next start finds the refusals kept for a file's version and tries nothing; a file whose
+// version changed since is tried again.
+TEST_F(TrialLoad, AKeptRefusalAnswersUntilTheFileChanges) {
+  const std::string kept_path = folder.filePath("libkept.so").toStdString();
+  const std::string changed_path = folder.filePath("libchanged.so").toStdString();
+  std::string error;
+  for (const std::string& path : {kept_path, changed_path}) {
+    write_bytes(path, image);
+    refusals.keep(path + " (Recorder)", library_file_version(path, error)->text(), "Refused before.");
+  }
+  registry.paths["Kept"] = kept_path;
+  registry.paths["Changed"] = changed_path;
+  write_bytes(changed_path, image + "x");
+  set_module_trial_program("/nonexistent/corvanta-module-trial");
+  connect({"Kept.Recorder", "Changed.Recorder"});
+  set_module_trial_program(MODULE_TRIAL_PROGRAM);
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].second, "Refused before.");
+  EXPECT_NE(failures[1].second.find("could not be started"), std::string::npos) << failures[1].second;
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // A module library for the tests. Each object name is one behaviour; every call is written to
 // a log that the tests read through testmod_take_log (they open this same library, so they
-// share its log). Built five times: as it is, with another interface version, without
-// z80mod_create, and two that a program loading them would not survive: one whose loading
-// never ends and one whose loading ends its process with the status 0.
+// share its log). Two objects end the process that makes them: one always, one only where
+// `server` answers as the program's does, which the trial's never does. Built several times: as
+// it is, with another interface version, without z80mod_create, and ones that a program loading
+// them would not survive or should not keep: whose loading never ends, ends its process with the
+// status 0 or 86, or leaves a process of its own behind.
+#include <signal.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +18,9 @@
 
 #ifndef TESTMOD_ABI
 #define TESTMOD_ABI Z80MOD_ABI_VERSION
+#endif
+#ifndef TESTMOD_EXIT_STATUS
+#define TESTMOD_EXIT_STATUS 0
 #endif
 
 namespace {
@@ -107,8 +114,15 @@ int silent_access(void*, int32_t*, int32_t*) { return Z80MOD_OK; }
 const z80mod_methods quiet = {silent_call,   silent_access, silent_access, silent_access,
                               silent_access, silent_call,   silent_call};
 
-const char* const names[] = {"Recorder",    "Answer11",    "Answer22",    "AnswerBig", "Mover",   "Failing",
-                             "ServerProbe", "Interrupter", "RefreshOnly", "Quiet",     "Refused", nullptr};
+const char* const names[] = {"Recorder", "Answer11",      "Answer22",       "AnswerBig",   "Mover",
+                             "Failing",  "ServerProbe",   "Interrupter",    "RefreshOnly", "Quiet",
+                             "Refused",  "CrashOnCreate", "CrashInProgram", nullptr};
+
+// The program's `server` knows its crystal; the trial's gives an empty text.
+[[maybe_unused]] bool in_the_program(const z80mod_server* server) {
+  char crystal[32] = "";
+  return server->getcrystal(server->context, crystal, sizeof crystal) == Z80MOD_OK && crystal[0] != '\0';
+}
 
 #ifdef TESTMOD_HANG_ON_LOAD
 [[gnu::constructor]] void hang() {
@@ -116,7 +130,20 @@ const char* const names[] = {"Recorder",    "Answer11",    "Answer22",    "Answe
 }
 #endif
 #ifdef TESTMOD_EXIT_ON_LOAD
-[[gnu::constructor]] void end_the_process() { std::exit(0); }
+[[gnu::constructor]] void end_the_process() { std::exit(TESTMOD_EXIT_STATUS); }
+#endif
+#ifdef TESTMOD_FORK_ON_LOAD
+// A process that waits for ever; its number goes into the file the test names.
+[[gnu::constructor]] void leave_a_process() {
+  const pid_t child = ::fork();
+  if (child == 0)
+    for (;;) ::pause();
+  if (const char* file = std::getenv("TESTMOD_CHILD_FILE"))
+    if (FILE* f = std::fopen(file, "w")) {
+      std::fprintf(f, "%d\n", static_cast<int>(child));
+      std::fclose(f);
+    }
+}
 #endif
 
 }  // namespace
@@ -130,6 +157,9 @@ Z80MOD_EXPORT const char* const* z80mod_object_names(void) { return names; }
 #ifndef TESTMOD_NO_CREATE
 Z80MOD_EXPORT z80mod_object* z80mod_create(const char* object_name, const z80mod_server* server) {
   if (std::strcmp(object_name, "Refused") == 0) return nullptr;
+  if (std::strcmp(object_name, "CrashOnCreate") == 0 ||
+      (std::strcmp(object_name, "CrashInProgram") == 0 && in_the_program(server)))
+    std::raise(SIGSEGV);
   auto* object = new z80mod_object;
   auto* self = new TestObject{object_name, server};
   object->self = self;
