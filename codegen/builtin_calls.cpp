@@ -9,6 +9,7 @@
 #include "compiler_core/type_codes.h"
 #include "memory_bit_statements.h"
 #include "operand_access.h"
+#include "operator_words.h"
 #include "statement_callbacks.h"
 #include "string_emitters.h"
 #include "temporaries.h"
@@ -34,11 +35,28 @@ bool is_math_function(const std::string& name) {
          name == "Log";
 }
 
-// The Function's own result variable holds the value unless the Function is called again
-// before the value is used; a next call that takes the value as its argument uses it first.
-bool keeps_own_result(const std::string& function, bool takes_arguments, const BuiltinCall& call) {
-  return call.later_uses == 0 || (takes_arguments && without_call_mark(call.rest.front()) == function) ||
-         (call.later_uses == 1 && without_call_mark(call.rest.back()) == function);
+// The Function's own result variable may hold the value only until the next operation or call
+// that takes it, and only when no user Function is called before then: that one might call
+// this Function again. A value left over as the expression's result goes into a temporary, as
+// the statement may go on to evaluate more (the other side of a comparison) while it waits.
+bool keeps_own_result(const CompileContext& c, const BuiltinCall& call) {
+  int32_t above = 0;  // the values pushed on top of this one
+  for (const std::string& t : call.rest) {
+    const bool user_call = is_function_call(c, t);
+    int32_t takes = -1;
+    if (user_call || (is_builtin_function(c, t) && !is_function_name(c, t))) takes = builtin_argument_count(c, t);
+    else if (t == "array_definition") return false;
+    else if (is_array_name(c, t) && t.ends_with("()")) takes = 1;
+    else if (is_basic_operator(t)) takes = basic_operator_precedence(t) == 60 ? 1 : 2;
+    if (takes < 0) {
+      ++above;
+      continue;
+    }
+    if (above < takes) return true;
+    if (user_call) return false;
+    above += 1 - takes;
+  }
+  return false;
 }
 
 bool call_function(CompileContext& c, const BuiltinCall& call, std::string& result) {
@@ -46,9 +64,8 @@ bool call_function(CompileContext& c, const BuiltinCall& call, std::string& resu
   const int32_t index = last_function(c, function);
   const int32_t result_type = index < 0 ? 0 : c.functions[index].result_type;
   const bool string_result = result_type == type_string;
-  result = keeps_own_result(function, !call.arguments.empty(), call)
-               ? function
-               : get_temp(c, result_type, string_result ? string_length_of(c, function) : 0);
+  result = keeps_own_result(c, call) ? function
+                                     : get_temp(c, result_type, string_result ? string_length_of(c, function) : 0);
   if (result.empty()) return false;
   std::string text = function + "(";
   for (size_t k = 0; k < call.arguments.size(); ++k) text += (k == 0 ? "" : ", ") + call.arguments[k];

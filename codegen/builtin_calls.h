@@ -17,7 +17,6 @@ struct BuiltinCall {
   std::vector<std::string> arguments;  // left first
   std::string destination;             // takes the result when the call is the last operation, else ""
   std::span<const std::string> rest;   // the postfix tokens after the call (the walk's own list)
-  int32_t later_uses = 0;              // tokens of `rest` that name the same Function again
 };
 
 // result: the name to push ("True" after a statement built-in). On false, failure holds the

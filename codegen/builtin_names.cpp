@@ -42,6 +42,10 @@ bool is_builtin_function(const CompileContext& c, const std::string& name) {
 
 bool is_function_name(const CompileContext& c, const std::string& name) { return function_entry(c, name) != nullptr; }
 
+bool is_function_call(const CompileContext& c, const std::string& token) {
+  return token.ends_with("()") && is_function_name(c, without_call_mark(token));
+}
+
 // A size, once given, stays: a String temporary is only resized.
 bool is_array_name(const CompileContext& c, const std::string& name) {
   const std::string bare = without_call_mark(name);

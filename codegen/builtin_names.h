@@ -15,6 +15,8 @@ struct CompileContext;
 bool is_builtin_function(const CompileContext& c, const std::string& name);
 // An entry of the Function table of exactly this name.
 bool is_function_name(const CompileContext& c, const std::string& name);
+// A token that calls a user Function: its name with "()" appended.
+bool is_function_call(const CompileContext& c, const std::string& token);
 // A variable of this name (one trailing "()" ignored) with a size of 1 or more: an array or a
 // String.
 bool is_array_name(const CompileContext& c, const std::string& name);

@@ -1,7 +1,6 @@
 #include "expression_compiler.h"
 
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,7 +36,10 @@ class ExpressionWalk {
     if (!expression_to_postfix(c_, text_, left_scope_, mode_, postfix, failure)) return false;
     postfix_ = std::move(postfix.tokens);
     lhs_last_ = postfix.lhs_last;
-    return find_destination() && walk(result);
+    clear_destination_slot(c_);
+    if (!find_destination()) return false;
+    if (destination_serves_as_temp()) offer_destination_as_temp(c_, destination_, destination_type_);
+    return walk(result);
   }
 
   ExpressionFailure failure;
@@ -71,6 +73,23 @@ class ExpressionWalk {
     }
     c_.current_scope = scope;
     return declared || fail_quietly();
+  }
+
+  // Use Result As Temp Var: intermediate results may be computed in a numeric destination of a
+  // plain assignment that nothing in the expression reads. A Function called in it might read
+  // or change the destination, and an element read by a variable index might be it, so those
+  // keep their temporaries.
+  bool destination_serves_as_temp() {
+    if (c_.options.opt_result_as_temp != 1 || destination_.empty() || !left_scope_.empty()) return false;
+    if (!is_numeric_type(destination_type_) || text_.compare(assignment_op_position(text_) - 1, 2, "= ") != 0)
+      return false;
+    if (destination_.find('.') != std::string::npos ||
+        is_indexed_element(destination_type_, variable_address(c_, destination_)))
+      return false;
+    const std::string array = destination_.substr(0, destination_.find('(')) + "()";
+    for (size_t k = 1; k < postfix_.size(); ++k)
+      if (postfix_[k] == destination_ || postfix_[k] == array || is_function_call(c_, postfix_[k])) return false;
+    return true;
   }
 
   std::string pop() {
@@ -141,8 +160,7 @@ class ExpressionWalk {
     BuiltinCall call{name,
                      {stack_.end() - static_cast<ptrdiff_t>(count), stack_.end()},
                      "",
-                     std::span<const std::string>(postfix_).subspan(i + 1),
-                     name.ends_with("()") ? later_uses(i) : 0};
+                     std::span<const std::string>(postfix_).subspan(i + 1)};
     stack_.resize(stack_.size() - count);
     if (is_last(i)) call.destination = stack_.front();
     std::string result, message;
@@ -185,17 +203,6 @@ class ExpressionWalk {
   void remember_text(const std::string& text) {
     if (!stack_.empty() && stack_.back().starts_with(kTemporaryPrefix) && stack_.back().find('.') == std::string::npos)
       c_.temporary_texts[stack_.back()] = text;
-  }
-
-  // How many tokens after i name the same thing as postfix_[i], a call "f()" and a bare "f"
-  // alike; counted for the whole list at once, from its end, the first time a call asks.
-  int32_t later_uses(size_t i) {
-    if (later_uses_.empty()) {
-      std::unordered_map<std::string, int32_t> seen;
-      later_uses_.resize(postfix_.size());
-      for (size_t k = postfix_.size(); k-- > 0;) later_uses_[k] = seen[without_call_mark(postfix_[k])]++;
-    }
-    return later_uses_[i];
   }
 
   // An element name(index), an array as the target of a list, or the list itself.
@@ -468,7 +475,7 @@ class ExpressionWalk {
     post_operations_.push_back({operand, sign, false});
     add_trace_line(c_, (sign == "+" ? "post-increment save: " : "post-decrement save: ") + operand);
     if (c_.options.opt_postinc_temp == 1) {
-      const std::string temp = get_temp(c_, variable_type(c_, operand, 1));
+      const std::string temp = get_temp_apart_from_destination(c_, variable_type(c_, operand, 1));
       if (temp.empty() || !assign_variable(c_, temp, operand)) return fail_quietly();
       stack_.push_back(temp);
     } else {
@@ -540,7 +547,6 @@ class ExpressionWalk {
   };
   std::vector<PostOperation> post_operations_;
   std::vector<std::string> elements_;  // of an array list, the last first
-  std::vector<int32_t> later_uses_;
   int32_t lhs_last_ = 0;
   std::string destination_;
   int32_t destination_type_ = 0;

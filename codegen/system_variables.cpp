@@ -9,14 +9,23 @@
 
 namespace corvanta {
 
+int32_t system_var_size(const CompileContext& c, int32_t type, int32_t length) {
+  return type == type_string && length > 0 ? length + 1 : type_size(type, c.string_max_length);
+}
+
 bool declare_system_var(CompileContext& c, const std::string& name, int32_t type, int32_t length) {
-  const int32_t size = type == type_string && length > 0 ? length + 1 : type_size(type, c.string_max_length);
+  const int32_t size = system_var_size(c, type, length);
   const int32_t offset = alloc_ram(c, size);
   if (offset == 0)
     return report_plain_error(c,
                               "Too many variables used.\r\nThe compiler could not allocate an appropriate memory "
                               "location for a system variable declaration.\r\n" +
                                   name + " (" + std::to_string(size) + " bytes)");
+  return declare_system_var_at(c, name, type, length, offset);
+}
+
+bool declare_system_var_at(CompileContext& c, const std::string& name, int32_t type, int32_t length, int32_t offset) {
+  const int32_t size = system_var_size(c, type, length);
   const std::string scope = c.current_scope;
   c.current_scope = "global";
   const bool registered = check_unique_name(c, name);

@@ -10,7 +10,11 @@ namespace corvanta {
 
 struct CompileContext;
 
-// A String of length 0 takes the default String size. False after the error box.
+// The bytes a system variable takes: a String of length 0 takes the default String size.
+int32_t system_var_size(const CompileContext& c, int32_t type, int32_t length);
+// False after the error box.
 bool declare_system_var(CompileContext& c, const std::string& name, int32_t type, int32_t length);
+// The same at cells already taken for it (those a routine's dynamic temporaries gave back).
+bool declare_system_var_at(CompileContext& c, const std::string& name, int32_t type, int32_t length, int32_t offset);
 
 }  // namespace corvanta

@@ -42,11 +42,7 @@ bool reserve_system_variables(CompileContext& c) {
   return true;
 }
 
-// Temporaries given back are counted in ram_reserved again and again, so the stack then starts
-// below the lowest cell placed instead.
-std::string stack_line(const CompileContext& c) {
-  return "LD SP," + hex4_asm(c.ram_given_back ? c.ram_lowest_placed : c.ix_base - c.ram_reserved) + "H";
-}
+std::string stack_line(const CompileContext& c) { return "LD SP," + hex4_asm(c.ix_base - c.ram_reserved) + "H"; }
 
 void emit_prologue(CompileContext& c) {
   c.out.emit_instruction(".ORG " + hex4_asm(0) + "H");

@@ -258,8 +258,6 @@ struct CompileState {
   int32_t ram_top_free = 0;  // every cell above it is taken
   int32_t ram_reserved = 0;
   int32_t last_system_offset = 0;
-  int32_t ram_lowest_placed = 0;  // the lowest cell handed out
-  bool ram_given_back = false;    // a block was freed during the run
 
   // Run-time routine requests.
   std::array<bool, 101> routine_used_flags{};

@@ -16,8 +16,6 @@ void init_ram_map(CompileState& state) {
   std::fill(state.ram_map.begin() + state.ramstart, state.ram_map.begin() + state.ramstart + 256, 1);
   state.ram_top_free = state.ix_base - 1;
   state.last_system_offset = 0;
-  state.ram_lowest_placed = state.ix_base;
-  state.ram_given_back = false;
 }
 
 int32_t alloc_ram(CompileState& state, int32_t size) {
@@ -35,18 +33,9 @@ int32_t alloc_ram(CompileState& state, int32_t size) {
     if (run_top - t + 1 < size) continue;
     std::fill(state.ram_map.begin() + t, state.ram_map.begin() + run_top + 1, 1);
     if (run_top == state.ram_top_free) state.ram_top_free = t - 1;
-    state.ram_lowest_placed = std::min(state.ram_lowest_placed, t);
     return t - state.ix_base;
   }
   return 0;
-}
-
-void free_ram(CompileState& state, int32_t size, int32_t offset) {
-  const int32_t start = state.ix_base + offset;
-  if (size <= 0 || start < 0 || start + size > static_cast<int32_t>(state.ram_map.size())) return;
-  std::fill(state.ram_map.begin() + start, state.ram_map.begin() + start + size, 0);
-  state.ram_given_back = true;
-  state.ram_top_free = std::max(state.ram_top_free, start + size - 1);
 }
 
 }  // namespace corvanta

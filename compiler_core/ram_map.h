@@ -12,10 +12,9 @@ namespace corvanta {
 // RAMSTART above ROMEND, at least 1 KB of RAM, the IX base 255 below RAMEND.
 void apply_ram_bounds(CompileState& state);
 void init_ram_map(CompileState& state);
-// The offset of a block of `size` bytes, -1 in the first run, 0 when it does not fit. A block
-// goes into the highest run of free cells that holds it whole, so a gap left by free_ram never
-// leads to overlapping blocks; without frees the addresses are those of a plain downward stack.
+// The offset of a block of `size` bytes, -1 in the first run, 0 when it does not fit. Blocks
+// are never given back (a routine's dynamic temporaries keep their cells for its next
+// statements), so the addresses are those of a plain downward stack.
 int32_t alloc_ram(CompileState& state, int32_t size);
-void free_ram(CompileState& state, int32_t size, int32_t offset);
 
 }  // namespace corvanta

@@ -225,12 +225,8 @@ TEST(RamMap, PlacesDownwardFromTheBaseAndNeverOverlaps) {
   EXPECT_EQ(alloc_ram(state, 1), -1);
   EXPECT_EQ(alloc_ram(state, 2), -3);
   EXPECT_EQ(alloc_ram(state, 1), -4);
-  free_ram(state, 2, -3);
-  EXPECT_EQ(alloc_ram(state, 2), -3);  // the same block comes back
-  free_ram(state, 1, -1);
-  EXPECT_EQ(alloc_ram(state, 2), -6);  // the one-byte gap is too small
-  EXPECT_EQ(alloc_ram(state, 1), -1);
-  EXPECT_EQ(state.ram_reserved, 9);
+  EXPECT_EQ(alloc_ram(state, 2), -6);
+  EXPECT_EQ(state.ram_reserved, 6);
   // The lowest address handed out is RAMSTART + 256.
   EXPECT_EQ(alloc_ram(state, 0xFF00 - 6 - 0x4100), 0x4100 - 0xFF00);
   EXPECT_EQ(alloc_ram(state, 1), 0);

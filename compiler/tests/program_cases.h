@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "basic_program_fixture.h"
 
@@ -30,9 +31,19 @@ struct ErrorCase {
   std::string message;  // the text after the error heading and the line
 };
 
+// The compiler options every run case must pass under: the defaults, each option of the
+// temporaries turned away from its default, and those together. A case's own settings come
+// on top.
+struct OptionSet {
+  std::string name;
+  std::map<std::string, int32_t> settings;
+};
+const std::vector<OptionSet>& option_sets();
+
 class ExpressionRuns : public BasicProgramTest, public ::testing::WithParamInterface<RunCase> {
  protected:
-  // Compiles and runs the case's program and compares what it writes to port 1.
+  // Compiles and runs the case's program under every option set and compares what it writes
+  // to port 1.
   void expect_port1_bytes();
 };
 

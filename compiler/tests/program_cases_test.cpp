@@ -5,17 +5,40 @@
 
 namespace corvanta::testing {
 
+const std::string kDynamicTemps = "Dynamic Temporary Variables Management";
+const std::string kResultAsTemp = "Complex Expressions - Use Result As Temp Var";
+const std::string kByteMathTemps = "Complex Expressions - Allow 1-Byte Math Temp Results";
+const std::string kOptimizeStringTemps = "Complex Expressions - Optimize String Temp Vars";
+
+const std::vector<OptionSet>& option_sets() {
+  static const std::vector<OptionSet> kSets = {
+      {"defaults", {}},
+      {"dynamic temporaries", {{kDynamicTemps, 1}}},
+      {"result as temporary", {{kResultAsTemp, 1}}},
+      {"no 1-byte math temporaries", {{kByteMathTemps, 0}}},
+      {"String temporaries not shared", {{kOptimizeStringTemps, 0}}},
+      {"all of them", {{kDynamicTemps, 1}, {kResultAsTemp, 1}, {kByteMathTemps, 0}, {kOptimizeStringTemps, 0}}},
+  };
+  return kSets;
+}
+
 TEST_P(ExpressionRuns, WritesThePortBytes) { expect_port1_bytes(); }
 
 void ExpressionRuns::expect_port1_bytes() {
-  for (const auto& [name, value] : GetParam().settings) host_.number_settings[name] = value;
-  const ProgramRun run = compile_and_run(crlf_lines(GetParam().program));
-  EXPECT_TRUE(host_.messages.empty()) << host_.messages.front();
-  EXPECT_TRUE(run.halted) << listing();
-  std::string port1;
-  for (const auto& [port, byte] : run.port_writes)
-    if (port == 1) port1 += static_cast<char>(byte);
-  EXPECT_EQ(port1, GetParam().port1) << listing();
+  for (const OptionSet& set : option_sets()) {
+    SCOPED_TRACE("options: " + set.name);
+    host_.messages.clear();
+    host_.number_settings.clear();
+    for (const auto& [name, value] : set.settings) host_.number_settings[name] = value;
+    for (const auto& [name, value] : GetParam().settings) host_.number_settings[name] = value;
+    const ProgramRun run = compile_and_run(crlf_lines(GetParam().program));
+    EXPECT_TRUE(host_.messages.empty()) << host_.messages.front();
+    EXPECT_TRUE(run.halted) << listing();
+    std::string port1;
+    for (const auto& [port, byte] : run.port_writes)
+      if (port == 1) port1 += static_cast<char>(byte);
+    EXPECT_EQ(port1, GetParam().port1) << listing();
+  }
 }
 
 TEST_P(ExpressionLines, AreThoseOfTheLine) {

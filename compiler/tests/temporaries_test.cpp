@@ -85,5 +85,53 @@ TEST_F(Temporaries, DynamicOnesShareTheirCellsFromStatementToStatement) {
   EXPECT_EQ(context_.var_count(), context_.last_user_var);
 }
 
+// Use Result As Temp Var: x = a * b + c * d computes a * b in x itself (FEFEh), c * d in the
+// one temporary (FEE3h, below the print routines' buffer) and the sum in x; with x on the right side the option changes
+// nothing.
+TEST_F(Temporaries, TheDestinationServesAsTheFirstTemporary) {
+  host_.number_settings["Optimize Variables"] = 0;
+  const std::string program =
+      "Dim x, a, b, c, d As Integer\na = 3\nb = 4\nc = 5\nd = 6\nx = a * b + c * d\nPrint 1, x, \" \"\n"
+      "x = x * 2 + c\nPrint 1, x";
+  const ProgramRun off = compile_and_run(crlf_lines(program));
+  const std::string doubled = instruction_lines(listing(), 8);
+  host_.number_settings["Complex Expressions - Use Result As Temp Var"] = 1;
+  const ProgramRun on = compile_and_run(crlf_lines(program));
+  EXPECT_EQ(instruction_lines(listing(), 6),
+            "LD DE,(0FEFAH)|LD HL,(0FEFCH)|CALL M001|LD (0FEFEH),HL|quillmoor_temp_integer_1.EQU 0FEE3H|"
+            "LD DE,(0FEF6H)|LD HL,(0FEF8H)|CALL M001|LD (0FEE3H),HL|"
+            "LD DE,(0FEE3H)|LD HL,(0FEFEH)|OR A|ADC HL,DE|LD (0FEFEH),HL");
+  EXPECT_EQ(count_of("quillmoor_temp_integer_2"), 0);
+  EXPECT_EQ(instruction_lines(listing(), 8), doubled);
+  for (const ProgramRun* run : {&off, &on}) {
+    std::string port1;
+    for (const auto& [port, byte] : run->port_writes) port1 += static_cast<char>(byte);
+    EXPECT_EQ(port1, "42 89");
+  }
+}
+
+// The destination never stands in where the expression might read it another way: a Function
+// called in it may read or change x, an element read by a variable index may be the
+// destination element.
+TEST_F(Temporaries, TheDestinationKeepsOutOfCallsAndIndexedReads) {
+  host_.number_settings["Optimize Variables"] = 0;
+  const std::string program =
+      "Dim x, a, i As Integer\nDim t(4) As Integer\nx = a * 2 + f(3)\nt(1) = a * 2 + t(i) * 3\nEnd\n"
+      "Function f(ByVal k As Integer) As Integer\nReturnValue x + k\nEnd Function";
+  ASSERT_NE(compile(crlf_lines(program)), "");
+  const std::string call_line = instruction_lines(listing(), 3);
+  const std::string element_line = instruction_lines(listing(), 4);
+  host_.number_settings["Complex Expressions - Use Result As Temp Var"] = 1;
+  ASSERT_NE(compile(crlf_lines(program)), "");
+  EXPECT_EQ(instruction_lines(listing(), 3), call_line);
+  EXPECT_EQ(instruction_lines(listing(), 4), element_line);
+  const ProgramRun run =
+      compile_and_run(crlf_lines("Dim x, a As Integer\nx = 100\na = 5\nx = a * 2 + f(3)\nPrint 1, x\nEnd\n"
+                                 "Function f(ByVal k As Integer) As Integer\nReturnValue x + k\nEnd Function"));
+  std::string port1;
+  for (const auto& [port, byte] : run.port_writes) port1 += static_cast<char>(byte);
+  EXPECT_EQ(port1, "113");
+}
+
 }  // namespace
 }  // namespace corvanta::testing
