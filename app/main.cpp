@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "foundation/windows/modal_above.h"
+#include "foundation/windows/readable_check_boxes.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  corvanta::use_readable_check_boxes();
   corvanta::use_readable_application_palette();
   corvanta::keep_windows_on_screen();
   corvanta::keep_modal_dialogs_above();

@@ -12,7 +12,6 @@
 #include "basic_compiler_window.h"
 #include "foundation/checked_number.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/editor/editor_settings.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/input_box.h"
@@ -62,10 +61,8 @@ void BasicCompilerWindow::layout_source_explorer() {
   const double factor = dpi_factor();
   explorer_visible = store.get_setting_num("Source Explorer Visible", 1);
   const int width = static_cast<int>(std::lround(store.get_setting_num("Source Explorer Width Pixels", 150) * factor));
-  // Sized as the editor is, in points the screen scales: the lowest setting, 7, draws at the BASIC
-  // editor's size, and each step above it one point larger.
-  const int font_size = load_editor_settings(store, factor).ec_settings.font_size +
-                        store.get_setting_num("Source Explorer Font Size", 7) - 7;
+  // Points at 96 dpi, scaled with the screen as the explorer's width is.
+  const int font_size = round_half_even(store.get_setting_num("Source Explorer Font Size", 7) * factor);
   if (explorer_visible == 0 || explorer_visible == 1) menushowexplorer->setChecked(explorer_visible == 1);
   explorer->set_explorer_size(width, font_size, factor);
   explorer->setVisible(explorer_visible != 0);

@@ -31,9 +31,10 @@ QLabel* caption(const char* name, const char* text) {
   return label;
 }
 
+// The box's text as the conversion gave it: the bit row's two lines end in CR LF.
 QString box_text(QWidget* box) {
   if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
-  return static_cast<QPlainTextEdit*>(box)->toPlainText();
+  return static_cast<QPlainTextEdit*>(box)->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -109,17 +110,12 @@ void Ieee754Tool::Command1_Click() {
       my_input_box(QStringLiteral("Enter a real number to make its four-byte IEEE 754 single precision floating point "
                                   "representation used in the integrated basic compiler."),
                    product_caption(), QString());
-  const auto value = ieee754_entered_value(answer.toStdString());
-  const auto conversion = value ? convert_to_ieee754(*value) : std::nullopt;
-  if (!conversion) {
-    show_info(this, QString::fromStdString(ieee754_range_notice()));
-    return;
-  }
-  Text1->setText(QString::fromStdString(conversion->entered));
-  Text2->setPlainText(QString::fromStdString(conversion->bits).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  Text3->setText(QString::fromStdString(conversion->hex));
-  Text4->setText(QString::fromStdString(conversion->exact));
-  Text5->setText(QString::fromStdString(conversion->resolution));
+  const Ieee754Conversion conversion = convert_answer_to_ieee754(answer.toStdString());
+  Text1->setText(QString::fromStdString(conversion.entered));
+  Text2->setPlainText(QString::fromStdString(conversion.bits).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  Text3->setText(QString::fromStdString(conversion.hex));
+  Text4->setText(QString::fromStdString(conversion.exact));
+  Text5->setText(QString::fromStdString(conversion.resolution));
 }
 
 void Ieee754Tool::lab_getreal_Click() {

@@ -1,8 +1,8 @@
 #include "port_log.h"
 
-#include <ctime>
 #include <fstream>
 
+#include "foundation/date_time_text.h"
 #include "foundation/number_texts.h"
 
 namespace corvanta {
@@ -14,12 +14,7 @@ bool append_port_log(const std::string& folder, const std::string& line) {
 }
 
 std::string port_log_line(int step_start_pc, const std::string& instruction, int value, int port, bool input) {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%x %X", &local);
-  return std::string(stamp) + "\t" + hex4(static_cast<uint32_t>(step_start_pc)) + "H: " + instruction + "\tData " +
+  return date_time_text_now() + "\t" + hex4(static_cast<uint32_t>(step_start_pc)) + "H: " + instruction + "\tData " +
          hex2(static_cast<uint32_t>(value)) + (input ? "H received on port " : "H sent to port ") +
          hex2(static_cast<uint32_t>(port)) + "H";
 }

@@ -34,9 +34,10 @@ constexpr auto ranges = std::to_array<SettingRange>({
     {"Scale 1", 100, 200},
     {"Scale 2", 100, 200},
     {"Scale 3", 100, 200},
-    // The info popup: what a click on it offers.
+    // The info popup: what a click on it offers. A mode other than 2 (docked) shows it centred,
+    // which the default 1 does.
     {"Messages Duration", 1, 10},
-    {"Messages Mode", 1, 2},
+    fallback("Messages Mode", 1, 2),
     // Viewers, editors, the Print dialog and the Source Explorer: their font sizes and widths.
     {"Help Font Size", 6, 13},
     {"Viewer Font Size", 6, 72},
@@ -73,7 +74,6 @@ constexpr auto ranges = std::to_array<SettingRange>({
     fallback("Simulation Rate Fast Delay", 1, 200),
     fallback("Run To Next BASIC Statement Simulation Rate", 0, 3),
     // Addresses, ports and bytes.
-    {"Video Color Scheme", 0, 4},
     {"Video Addr", 0, 0xFFFF},
     {"Video Cols", 16, 80},
     {"Video Rows", 2, 40},
@@ -123,8 +123,11 @@ constexpr auto ranges = std::to_array<SettingRange>({
     fallback("File Save Memory Filter Index", 1, 16),
     fallback("Disassembler Filter Index", 1, 16),
     any_value("Find Replace Focus Mode*"),
+    // A terminal's scheme outside 0..4 shows white with black text, as its default 0 does; the
+    // Video Memory Screen's leaves the screen's colours as they are.
     fallback("IO Terminal Color Scheme", 0, 4),
     fallback("IO Terminal2 Color Scheme", 0, 4),
+    any_value("Video Color Scheme"),
     // The find panel's place in its editor, in pixels.
     {"Find Replace X*", -design_extent, design_extent},
     {"Find Replace Y*", -design_extent, design_extent},

@@ -116,6 +116,7 @@ AsciiKeyboardDialog::AsciiKeyboardDialog(int32_t preset, QWidget* parent) : QDia
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(Check1, &QCheckBox::clicked, this, &AsciiKeyboardDialog::Check1_Click);
   finish_load(this);
+  widen_to_caption(Check1);  // in the main font the caption runs past its design width
   const QString stored = SettingsStore::instance().get_setting("Keyboard Small Letters", "0");
   Check1->setChecked(round_half_even(leading_number(stored)) != 0);
   Check1_Click();

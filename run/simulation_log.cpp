@@ -1,20 +1,11 @@
 #include "simulation_log.h"
 
-#include <QDateTime>
-#include <QLocale>
-
+#include "foundation/date_time_text.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
 #include "log_texts.h"
 
 namespace corvanta {
-
-QString log_time_stamp() {
-  const QLocale locale = QLocale::system();
-  const QDateTime now = QDateTime::currentDateTime();
-  return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
-         locale.toString(now.time(), QLocale::ShortFormat);
-}
 
 namespace {
 
@@ -47,8 +38,7 @@ bool SimulationLog::open(const QString& folder, int64_t limit_bytes) {
     return fail();
   }
   open_ = true;
-  const std::string head =
-      "Simulation started at " + log_time_stamp().toStdString() + ".\r\n" + log_column_header + "\r\n\r\n";
+  const std::string head = "Simulation started at " + date_time_text_now() + ".\r\n" + log_column_header + "\r\n\r\n";
   return write_text(QByteArray::fromStdString(head));
 }
 
@@ -65,9 +55,9 @@ bool SimulationLog::write_line(const std::string& line) {
 
 void SimulationLog::close(const std::string& elapsed, const QString& duration) {
   if (!open_) return;
-  const QString trailer = QStringLiteral("Simulation stopped at ") + log_time_stamp() + QStringLiteral(".\r\n") +
-                          QString::fromStdString(elapsed) + QStringLiteral(" seconds elapsed.\r\n") + duration +
-                          QStringLiteral("\r\n");
+  const QString trailer = QStringLiteral("Simulation stopped at ") + QString::fromStdString(date_time_text_now()) +
+                          QStringLiteral(".\r\n") + QString::fromStdString(elapsed) +
+                          QStringLiteral(" seconds elapsed.\r\n") + duration + QStringLiteral("\r\n");
   write_text(trailer.toUtf8());
   file_.close();
   open_ = false;

@@ -43,9 +43,6 @@ class SimulationLog {
   QString error_;
 };
 
-// "<date> <time>" in the user's short formats.
-QString log_time_stamp();
-
 // The stored limit of the log's size, "Simulation Log Limit MB", in bytes: 1 MB to 1 TB
 // (setting_ranges.h), default 1024 MB.
 int64_t simulation_log_limit(SettingsStore& store);

@@ -15,7 +15,6 @@
 #include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/source_explorer_panel.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/editor/editor_settings.h"
 #include "foundation/settings_store.h"
 
 namespace corvanta {
@@ -252,13 +251,13 @@ class BasicCompilerWindowExplorerTest : public QObject, public BasicWindowTestBe
     QCOMPARE(settings_.store().get_setting_num("Source Explorer Width Pixels", 0), 220);  // halves to even
     QCOMPARE(form_->explorer->width(), 220);
 
-    // The lowest size draws at the editor's size; each step above adds a point.
-    const int editor_size = load_editor_settings(settings_.store(), 1.0).ec_settings.font_size;
-    QCOMPARE(form_->explorer->Grid1->font().pointSize(), editor_size);
+    // The setting is the grid's size in points, whatever the editor's size.
+    QCOMPARE(form_->explorer->Grid1->font().pointSize(), 7);
+    settings_.store().save_setting_num("EC FontSize", 14);
     script_->answer({"9.5"});
     form_->menuchangefontsize->trigger();
     QCOMPARE(settings_.store().get_setting_num("Source Explorer Font Size", 0), 10);
-    QCOMPARE(form_->explorer->Grid1->font().pointSize(), editor_size + 3);
+    QCOMPARE(form_->explorer->Grid1->font().pointSize(), 10);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -36,32 +37,30 @@ TEST(Ieee754Conversion, ShowsBitsBytesExactValueAndResolution) {
   };
   for (const ForwardCase& c : cases) {
     SCOPED_TRACE(c.value);
-    const auto result = convert_to_ieee754(c.value);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->bits, std::string(ieee754_bit_header) + "\r\n" + c.bits);
-    EXPECT_EQ(result->hex, c.hex);
-    EXPECT_EQ(result->exact, c.exact);
-    EXPECT_EQ(result->resolution, c.resolution);
+    const Ieee754Conversion result = convert_to_ieee754(c.value);
+    EXPECT_EQ(result.bits, std::string(ieee754_bit_header) + "\r\n" + c.bits);
+    EXPECT_EQ(result.hex, c.hex);
+    EXPECT_EQ(result.exact, c.exact);
+    EXPECT_EQ(result.resolution, c.resolution);
   }
 }
 
 TEST(Ieee754Conversion, EnteredValueIsShownWithTheLeadingBlankOfANonNegativeNumber) {
-  EXPECT_EQ(convert_to_ieee754(0.1)->entered, " 0.1");
-  EXPECT_EQ(convert_to_ieee754(-2.5)->entered, "-2.5");
-  EXPECT_EQ(convert_to_ieee754(0)->entered, "0");
+  EXPECT_EQ(convert_to_ieee754(0.1).entered, " 0.1");
+  EXPECT_EQ(convert_to_ieee754(-2.5).entered, "-2.5");
+  EXPECT_EQ(convert_to_ieee754(0).entered, "0");
 }
 
 // The bytes shown read back as real_to_ieee754's pattern, and the exact value as its real.
 void expect_agrees_with_the_compiler(double value) {
   SCOPED_TRACE(value);
-  const auto result = convert_to_ieee754(value);
-  ASSERT_TRUE(result);
+  const Ieee754Conversion result = convert_to_ieee754(value);
   const double pattern = real_to_ieee754(value);
   ASSERT_LT(pattern, invalid_real);
   const std::string bytes = hex8(pattern);
-  EXPECT_EQ(result->hex,
+  EXPECT_EQ(result.hex,
             bytes.substr(0, 2) + ' ' + bytes.substr(2, 2) + ' ' + bytes.substr(4, 2) + ' ' + bytes.substr(6, 2));
-  EXPECT_EQ(result->exact, ieee754_decimal_text(ieee754_to_real(pattern)));
+  EXPECT_EQ(result.exact, ieee754_decimal_text(ieee754_to_real(pattern)));
 }
 
 TEST(Ieee754Conversion, ExactValueKeepsThePointUnderACommaLocale) {
@@ -86,22 +85,82 @@ TEST(Ieee754Conversion, AgreesWithTheCompilersSinglePatternOverASweep) {
   for (int i = 0; i < 20000; ++i) expect_agrees_with_the_compiler(std::ldexp(mantissa(random), exponent(random)));
 }
 
-TEST(Ieee754Conversion, RefusesValuesOutsideTheNormalRange) {
-  for (double value : {std::ldexp(1.0, 128), -std::ldexp(1.0, 128), std::ldexp(1.0, 128) * (1 - std::ldexp(1.0, -26)),
-                       std::ldexp(1.0, -127), 1e-40, HUGE_VAL, -HUGE_VAL, double(NAN)}) {
-    EXPECT_FALSE(convert_to_ieee754(value)) << value;
+struct AnswerCase {
+  const char* answer;
+  const char* entered;
+  const char* hex;
+  const char* exact;
+  const char* resolution;
+};
+
+// Every number converts to its true binary32 bits: subnormals below 2^-126, zero below half the
+// smallest subnormal, infinity from where rounding passes the largest single, each signed;
+// words and empty answers are 0.
+TEST(Ieee754Conversion, EveryAnswerConvertsToItsTrueSinglePattern) {
+  const char* const smallest = " 1.40129846432482E-45";  // 2^-149
+  const AnswerCase cases[] = {
+      {"1e-45", " 1E-45", "00 00 00 01", smallest, smallest},
+      {"-1e-45", "-1E-45", "80 00 00 01", "-1.40129846432482E-45", smallest},
+      {"1e-40", " 1E-40", "00 01 16 C2", " 9.99994610111476E-41", smallest},
+      // 2^-126 - 2^-150 lies halfway between the largest subnormal and 2^-126: it stays down.
+      {"1.1754942807573643E-38", " 1.17549428075736E-38", "00 7F FF FF", " 1.17549421069244E-38", smallest},
+      {"1.1754943508222875E-38", " 1.17549435082229E-38", "00 80 00 00", " 1.17549435082229E-38", " 0"},
+      {"1e-46", " 1E-46", "00 00 00 00", " 0", smallest},
+      {"-1e-50", "-1E-50", "80 00 00 00", "-0", smallest},
+      {"1e-400", " 1e-400", "00 00 00 00", " 0", smallest},
+      // The largest single, halfway to 2^128 (stays down), and just past that (infinity).
+      {"3.4028235677973366e38", " 3.40282356779734E+38", "7F 7F FF FF", " 3.40282346638529E+38",
+       " 2.02824096036517E+31"},
+      {"3.402823567797337e38", " 3.40282356779734E+38", "7F 80 00 00", " Infinity", " Infinity"},
+      {"1e39", " 1E+39", "7F 80 00 00", " Infinity", " Infinity"},
+      {"-1e39", "-1E+39", "FF 80 00 00", "-Infinity", " Infinity"},
+      {"1e400", " 1e400", "7F 80 00 00", " Infinity", " Infinity"},
+      {"-1e400", "-1e400", "FF 80 00 00", "-Infinity", " Infinity"},
+      {"nan", "0", "00 00 00 00", "0", "0"},
+      {"inf", "0", "00 00 00 00", "0", "0"},
+      {"-inf", "0", "00 00 00 00", "0", "0"},
+      {"", "0", "00 00 00 00", "0", "0"},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const Ieee754Conversion result = convert_answer_to_ieee754(c.answer);
+    EXPECT_EQ(result.entered, c.entered);
+    EXPECT_EQ(result.hex, c.hex);
+    EXPECT_EQ(result.exact, c.exact);
+    EXPECT_EQ(result.resolution, c.resolution);
   }
-  // The edges themselves are normal singles.
-  EXPECT_EQ(convert_to_ieee754(std::ldexp(1.0, -126))->hex, "00 80 00 00");
-  EXPECT_EQ(convert_to_ieee754(std::ldexp(2.0 - std::ldexp(1.0, -23), 127))->hex, "7F 7F FF FF");
+  // Exactly half the smallest subnormal rounds to zero, anything above it to the smallest.
+  EXPECT_EQ(convert_to_ieee754(std::ldexp(1.0, -150)).hex, "00 00 00 00");
+  EXPECT_EQ(convert_to_ieee754(std::nextafter(std::ldexp(1.0, -150), 1.0)).hex, "00 00 00 01");
+  EXPECT_EQ(convert_to_ieee754(std::ldexp(2.0 - std::ldexp(1.0, -23), 127)).hex, "7F 7F FF FF");
+}
+
+// The bytes of every subnormal read back as a value that converts to those bytes again.
+TEST(Ieee754Conversion, SubnormalPatternsReadBackToThemselves) {
+  for (uint32_t pattern : {0x00000001u, 0x00000002u, 0x00012345u, 0x007FFFFFu, 0x80000001u, 0x807FFFFFu}) {
+    const std::string bytes = hex8(pattern);
+    const std::string spaced =
+        bytes.substr(0, 2) + ' ' + bytes.substr(2, 2) + ' ' + bytes.substr(4, 2) + ' ' + bytes.substr(6, 2);
+    EXPECT_EQ(convert_to_ieee754(ieee754_to_real(pattern)).hex, spaced);
+  }
 }
 
 TEST(Ieee754Conversion, ReadsTheNumberAnAnswerBeginsWith) {
-  const std::pair<const char*, double> answers[] = {
-      {"0.1", 0.1}, {"  -2.5xyz", -2.5}, {"+7", 7}, {"2e", 2}, {"1E3", 1000}, {"", 0}, {"abc", 0}, {".", 0}};
+  const std::pair<const char*, double> answers[] = {{"0.1", 0.1},
+                                                    {"  -2.5xyz", -2.5},
+                                                    {"+7", 7},
+                                                    {"2e", 2},
+                                                    {"1E3", 1000},
+                                                    {"", 0},
+                                                    {"abc", 0},
+                                                    {".", 0},
+                                                    {"nan", 0},
+                                                    {"Infinity", 0},
+                                                    {"-inf", 0},
+                                                    {"1e400", HUGE_VAL},
+                                                    {"-1e400", -HUGE_VAL}};
   for (const auto& [answer, value] : answers) EXPECT_EQ(ieee754_entered_value(answer), value) << answer;
-  EXPECT_FALSE(ieee754_entered_value("1e400"));
-  EXPECT_FALSE(ieee754_entered_value("-1e-400"));
+  EXPECT_EQ(ieee754_entered_value("-1e-400"), -std::numeric_limits<double>::denorm_min());
 }
 
 TEST(Ieee754Conversion, FourTypedBytesGiveTheExactReal) {

@@ -1,6 +1,6 @@
-// The IEEE 754 Conversion Tool through its window: a typed number fills the five boxes, a number
-// outside the single range leaves them as they were, four typed bytes answer in a message box,
-// and a click on a box copies it.
+// The IEEE 754 Conversion Tool through its window: a typed number fills the five boxes, also one
+// outside the normal single range, four typed bytes answer in a message box, and a click on a
+// box copies it as the conversion gave it.
 #include <QApplication>
 #include <QClipboard>
 #include <QtTest>
@@ -28,7 +28,7 @@ class Ieee754ToolTest : public QObject {
     shown_->clear();
   }
 
-  void aTypedNumberFillsTheBoxesAndARefusedOneChangesNothing() {
+  void aTypedNumberFillsTheBoxesWhateverItsSize() {
     Ieee754Tool tool;
     tool.Form_Load();
     answer_dialogs(shown_, {QStringLiteral("0.1")});
@@ -39,10 +39,12 @@ class Ieee754ToolTest : public QObject {
                                                  "00111101  11001100  11001100  11001101"),
                                   QStringLiteral("3D CC CC CD"), QStringLiteral(" 0.100000001490116"),
                                   QStringLiteral(" 7.45058059692383E-09")}));
-    for (const char* refused : {"1e400", "1e39", "1e-39"}) {
-      answer_dialogs(shown_, {QString::fromLatin1(refused)});
+    const std::pair<const char*, const char*> beyond_normal[] = {
+        {"1e-45", "00 00 00 01"}, {"1e39", "7F 80 00 00"}, {"-1e400", "FF 80 00 00"}, {"1e-400", "00 00 00 00"}};
+    for (const auto& [answer, hex] : beyond_normal) {
+      answer_dialogs(shown_, {QString::fromLatin1(answer)});
       tool.Command1_Click();
-      QCOMPARE(boxes(tool), filled);
+      QCOMPARE(tool.Text3->text(), QString::fromLatin1(hex));
     }
   }
 
@@ -66,6 +68,10 @@ class Ieee754ToolTest : public QObject {
     tool.Command1_Click();
     QTest::mouseClick(tool.Text3, Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("C0 20 00 00"));
+    // The bit row's two lines, ended as the conversion ends them.
+    QTest::mouseClick(tool.Text2->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SEEEEEEE  EMMMMMMM  MMMMMMMM  MMMMMMMM\r\n"
+                                                               "11000000  00100000  00000000  00000000"));
   }
 };
 

@@ -98,6 +98,30 @@ TEST(SettingRanges, FallbacksReadAsTheDefaultSizesAtTheNearerEndSwitchesAsTheyAr
   EXPECT_EQ(store.get_setting_num(QStringLiteral("EC AutoCaseControl"), 0), -1);
 }
 
+// Modes whose readers give the values outside the offered ones a meaning keep that meaning: a
+// popup mode other than 2 is centred (the default 1), a screen scheme outside 0..4 changes no colour.
+TEST(SettingRanges, ModesOutsideTheOfferedValuesKeepTheMeaningTheirReadersGiveThem) {
+  struct Case {
+    const char* name;
+    int32_t stored;
+    int32_t default_value;
+    int32_t read;
+  };
+  const Case cases[] = {
+      {"Messages Mode", 3, 1, 1},      {"Messages Mode", 0, 1, 1},
+      {"Messages Mode", -7, 1, 1},     {"Messages Mode", 2, 1, 2},
+      {"Video Color Scheme", 7, 0, 7}, {"Video Color Scheme", -1, 0, -1},
+      {"Video Color Scheme", 3, 0, 3}, {"IO Terminal Color Scheme", 9, 0, 0},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
+    const QString name = QString::fromLatin1(c.name);
+    store.save_setting_num(name, c.stored);
+    EXPECT_EQ(store.get_setting_num(name, c.default_value), c.read) << c.name << " stored as " << c.stored;
+  }
+}
+
 TEST(SettingRanges, NumbersInRangeAndNumbersWithoutOneAreLeftAsTheyAre) {
   QTemporaryDir dir;
   SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));

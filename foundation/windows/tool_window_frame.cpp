@@ -36,6 +36,7 @@ void ToolWindowFrame::Form_Load() {
     apply_main_font(this);
   }
   settheme();
+  const bool placed_before = has_stored_place(traits_.number);
   take_place();
   window_registry().opened(traits_.number, this);
   SettingsStore& store = SettingsStore::instance();
@@ -46,6 +47,10 @@ void ToolWindowFrame::Form_Load() {
     Check1_Click();
   }
   load_window();
+  // A first place suits the size the window takes as it loads (the terminal's fixed size, not
+  // the 640x480 it had before).
+  if (!placed_before && has_stored_place(traits_.number) && !isVisible())
+    take_first_place(this, traits_.number, traits_.stores_size);
   // A window loaded again while shown may have grown past the screen's edge.
   if (isVisible()) keep_on_screen(this);
 }

@@ -83,11 +83,6 @@ void place_first(QWidget* window, window_number n) {
   window->setGeometry(frame.marginsRemoved(margins));
 }
 
-bool has_stored_place(window_number n) {
-  SettingsStore& store = SettingsStore::instance();
-  return store.find_setting(place_name(n, "Left")) && store.find_setting(place_name(n, "Top"));
-}
-
 // The window's inner geometry moved, and where it is larger shrunk, so that its frame lies wholly
 // on a screen. A window that cannot shrink that far keeps its top-left corner, and so its title
 // bar, on the screen.
@@ -101,6 +96,16 @@ QRect on_screen(const QWidget* window, const QRect& inner) {
 }
 
 }  // namespace
+
+bool has_stored_place(window_number n) {
+  SettingsStore& store = SettingsStore::instance();
+  return store.find_setting(place_name(n, "Left")) && store.find_setting(place_name(n, "Top"));
+}
+
+void take_first_place(QWidget* window, window_number n, bool with_size) {
+  place_first(window, n);
+  save_window_place(window, n, with_size);
+}
 
 // The place is the inner geometry both ways: a frame position read back as an inner one would
 // move the window by its title bar at every start, as the window manager adds the frame late.

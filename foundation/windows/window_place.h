@@ -17,6 +17,12 @@ void save_window_place(const QWidget* window, window_number n, bool with_size);
 // values are created from the window's first place.
 void restore_window_place(QWidget* window, window_number n, bool with_size);
 
+// Whether the window has a stored place ("Window<n> Left" and "Top").
+bool has_stored_place(window_number n);
+
+// Chooses the window's first place again, for the size it has now, and stores it.
+void take_first_place(QWidget* window, window_number n, bool with_size);
+
 // Moves the window, and shrinks it as far as its minimum size allows, to lie wholly on the
 // screen it overlaps most, or on the nearest one.
 void keep_on_screen(QWidget* window);

@@ -477,6 +477,7 @@ class PeripheralWindowsTest : public QObject {
     store().save_setting("Keyboard Small Letters", "1");
     AsciiKeyboardDialog keyboard(-1);
     QVERIFY(keyboard.Check1->isChecked());
+    QVERIFY(keyboard.Check1->width() >= keyboard.Check1->sizeHint().width());  // "Small Letters" whole
     keyboard.key_Click(10);
     QCOMPARE(keyboard.entry_value, 0x61);
     const std::vector<std::pair<int, int>> named = {{70, 9}, {69, 13}, {36, 32}, {45, 38}};

@@ -1,6 +1,7 @@
 // Every text the program draws reads at 4.5:1 or better on its background, in every theme:
 // the main window, every tool window and the dialogs, walked control by control with the
-// colours actually set on them, enabled and disabled.
+// colours actually set on them, enabled and disabled. Every check box's indicator border, as
+// the application style paints it unticked, stands out 3:1 from the indicator's fill.
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QtTest>
@@ -23,6 +26,7 @@
 #include "foundation/windows/input_box_window.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/option_pickers.h"
+#include "foundation/windows/readable_check_boxes.h"
 #include "foundation/windows/resize_windows_dialog.h"
 #include "foundation/windows/select_option_window.h"
 #include "foundation/windows/select_options_window.h"
@@ -107,6 +111,33 @@ QStringList unreadable_texts(QWidget* window) {
   return found;
 }
 
+// "Form2/Check1 (disabled): 1.12" for each check box whose unticked indicator, as its style
+// paints it, has a border below 3:1 against its fill.
+QStringList faint_check_boxes(QWidget* window) {
+  QStringList found;
+  for (QCheckBox* box : window->findChildren<QCheckBox*>()) {
+    if (!box->isVisibleTo(window)) continue;
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.state = (option.state & ~QStyle::State_On & ~QStyle::State_HasFocus) | QStyle::State_Off;
+    const int size = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box);
+    option.rect = QRect(0, 0, size, size);
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(background_behind(box, option.palette.currentColorGroup()));
+    QPainter painter(&image);
+    box->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, box);
+    painter.end();
+    const double ratio =
+        contrast_ratio(image.pixel(0, size / 2) & 0xFFFFFF, image.pixel(size / 2, size / 2) & 0xFFFFFF);
+    if (ratio < outline_contrast)
+      found << QStringLiteral("%1/%2 (%3): %4")
+                   .arg(window->objectName(), box->objectName(),
+                        box->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                   .arg(ratio, 0, 'f', 2);
+  }
+  return found;
+}
+
 // The contrast a label's text has as painted: its background is the colour most of its pixels
 // have, its text the pixel that stands out most from that (a glyph's stem, drawn in full).
 double painted_contrast(QWidget* label) {
@@ -133,6 +164,7 @@ class ThemeContrastTest : public QObject {
  private slots:
   void initTestCase() {
     settings_.reset();
+    use_readable_check_boxes();
     use_readable_application_palette();
   }
 
@@ -181,14 +213,16 @@ class ThemeContrastTest : public QObject {
       for (const auto& dialog : dialogs) call_settheme(dialog.get());
       for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
-        for (const QString& text : unreadable_texts(window))
+        for (const QString& text : unreadable_texts(window) + faint_check_boxes(window))
           found << QString::fromLatin1(theme.name) + QStringLiteral(": ") + text;
       }
     }
     found.removeDuplicates();
     for (const QString& text : found.mid(0, 60)) qWarning().noquote() << text;
-    QVERIFY2(found.isEmpty(),
-             qPrintable(QStringLiteral("%1 texts below %2:1").arg(found.size()).arg(readable_contrast)));
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 texts below %2:1 or check boxes below %3:1")
+                                             .arg(found.size())
+                                             .arg(readable_contrast)
+                                             .arg(outline_contrast)));
     unload_all_windows();
   }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "engine/z80_step.h"
+#include "foundation/date_time_text.h"
 #include "run/log_texts.h"
 #include "run/simulation_log.h"
 #include "run_fixture.h"
@@ -240,6 +241,29 @@ TEST(PortLog, ResetAndStopMarkIoTxtOnlyAfterPortsWereLogged) {
     EXPECT_EQ(lines[2], QString());
     EXPECT_EQ(lines[3], QString());
   }
+}
+
+// The date and time as one form: every digit a 9, so that two stamps of one run compare.
+QString stamp_form(QString stamp) {
+  return stamp.replace(QRegularExpression(QStringLiteral("\\d")), QStringLiteral("9"));
+}
+
+TEST(LogFile, LogAndPortLogStampTheirLinesWithOneDateAndTimeForm) {
+  RunFixture f;
+  f.context.options.logging_enabled = 1;
+  f.m().devices.log_in_out = true;
+  f.load(0, {0xD3, 0xFE, 0x76});  // OUT (0FEH),A
+  f.run.menuspeed_Click(rate_step_by_step);
+  f.run.menustart_Click();
+  f.run.menustep_Click();
+  f.run.menustop_Click();
+  const QString started = file_lines(f.dir.filePath(QStringLiteral("log.txt"))).value(0);
+  const QString prefix = QStringLiteral("Simulation started at ");
+  ASSERT_TRUE(started.startsWith(prefix) && started.endsWith(u'.')) << started.toStdString();
+  const QString port_line = file_lines(f.dir.filePath(QStringLiteral("io.txt"))).value(0);
+  const QString expected = stamp_form(QString::fromStdString(date_time_text_now()));
+  EXPECT_EQ(stamp_form(started.mid(prefix.size()).chopped(1)), expected);
+  EXPECT_EQ(stamp_form(port_line.section(u'\t', 0, 0)), expected);
 }
 
 TEST(LogFile, AnUnwritableFolderGivesAMessageAndTheRunGoesOnWithoutLog) {

@@ -128,6 +128,7 @@ class InfoPopupTest : public QObject {
   }
 
   void placesItselfBelowOrInsideTheOwner() {
+    settings_.store().save_setting_num("Messages Mode", 3);  // any mode but 2 is centred below
     showmessage(&owner_, "Below", context_);
     const QRect outer = owner_.frameGeometry();
     QVERIFY(qAbs(info_popup()->y() - (outer.y() + outer.height())) <= 1);
