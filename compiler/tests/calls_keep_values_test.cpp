@@ -19,8 +19,8 @@ struct TypedFunction {
 
 // a * 2 waits while f computes its own k * 4 + 1: 10 + 13 = 23, and 10 + (13 - 5) = 18.
 std::vector<RunCase> typed_function_cases() {
-  const TypedFunction kTypes[] = {{"Byte", "23", "18"},     {"Short", "23", "18"},          {"Integer", "23", "18"},
-                                  {"Word", "23", "18"},     {"Long", "23", "18"},           {"ULong", "23", "18"},
+  const TypedFunction kTypes[] = {{"Byte", "23", "18"},          {"Short", "23", "18"}, {"Integer", "23", "18"},
+                                  {"Word", "23", "18"},          {"Long", "23", "18"},  {"ULong", "23", "18"},
                                   {"Single", "23.000", "18.000"}};
   std::vector<RunCase> cases;
   for (const TypedFunction& t : kTypes) {
@@ -45,31 +45,37 @@ const RunCase kRuns[] = {
      "s = t + \"c\" + (g(\"x\") + t)\nPrint 1, s\nEnd\n"
      "Function g(ByVal u As String) As String\nReturnValue \"<\" + u + \">\"\nEnd Function",
      "abc<x> abc<x>ab"},
-    {"StrValW", "Dim a As Word\nDim w As Word\na = 5\nw = a * 2 + StrValW(\"13\")\nPrint 1, w, \" \"\n"
-                "w = a * 2 + (StrValW(\"13\") - a)\nPrint 1, w",
+    {"StrValW",
+     "Dim a As Word\nDim w As Word\na = 5\nw = a * 2 + StrValW(\"13\")\nPrint 1, w, \" \"\n"
+     "w = a * 2 + (StrValW(\"13\") - a)\nPrint 1, w",
      "23 18"},
-    {"StrValB", "Dim a As Byte\nDim w As Byte\na = 5\nw = a * 2 + StrValB(\"13\")\nPrint 1, w, \" \"\n"
-                "w = a * 2 + (StrValB(\"13\") - a)\nPrint 1, w",
+    {"StrValB",
+     "Dim a As Byte\nDim w As Byte\na = 5\nw = a * 2 + StrValB(\"13\")\nPrint 1, w, \" \"\n"
+     "w = a * 2 + (StrValB(\"13\") - a)\nPrint 1, w",
      "23 18"},
-    {"DecFromHex", "Dim a As Word\nDim w As Word\na = 5\nw = a * 2 + DecFromHex(\"D\")\nPrint 1, w, \" \"\n"
-                   "w = a * 2 + (DecFromHex(\"D\") - a)\nPrint 1, w",
+    {"DecFromHex",
+     "Dim a As Word\nDim w As Word\na = 5\nw = a * 2 + DecFromHex(\"D\")\nPrint 1, w, \" \"\n"
+     "w = a * 2 + (DecFromHex(\"D\") - a)\nPrint 1, w",
      "23 18"},
-    {"StrValL", "Dim a As ULong\nDim w As ULong\na = 5\nw = a * 2 + StrValL(\"13\")\nPrint 1, w, \" \"\n"
-                "w = a * 2 + (StrValL(\"13\") - a)\nPrint 1, w",
+    {"StrValL",
+     "Dim a As ULong\nDim w As ULong\na = 5\nw = a * 2 + StrValL(\"13\")\nPrint 1, w, \" \"\n"
+     "w = a * 2 + (StrValL(\"13\") - a)\nPrint 1, w",
      "23 18"},
-    {"StrValS", "Dim a As Single\nDim w As Single\na = 5\nw = a * 2 + StrValS(\"13\")\nPrint 1, w, \" \"\n"
-                "w = a * 2 + (StrValS(\"13\") - a)\nPrint 1, w",
+    {"StrValS",
+     "Dim a As Single\nDim w As Single\na = 5\nw = a * 2 + StrValS(\"13\")\nPrint 1, w, \" \"\n"
+     "w = a * 2 + (StrValS(\"13\") - a)\nPrint 1, w",
      "23.000 18.000"},
-    {"HexStr", "Dim a As Word\nDim s As String\nDim t As String\na = 10\nt = \"<\"\ns = t + \"-\" + HexStr(a)\n"
-               "Print 1, s, \" \"\ns = t + \"-\" + (HexStr(a * 2) + t)\nPrint 1, s",
+    {"HexStr",
+     "Dim a As Word\nDim s As String\nDim t As String\na = 10\nt = \"<\"\ns = t + \"-\" + HexStr(a)\n"
+     "Print 1, s, \" \"\ns = t + \"-\" + (HexStr(a * 2) + t)\nPrint 1, s",
      "<-000A <-0014<"},
-    {"Sqr", "Dim a As Single\nDim w As Single\na = 5\nw = a * 2 + Sqr(169)\nPrint 1, w, \" \"\n"
-            "w = a * 2 + (Sqr(169) - a)\nPrint 1, w",
+    {"Sqr",
+     "Dim a As Single\nDim w As Single\na = 5\nw = a * 2 + Sqr(169)\nPrint 1, w, \" \"\n"
+     "w = a * 2 + (Sqr(169) - a)\nPrint 1, w",
      "23.000 18.000"},
     // g calls f: the value of f(1) must not wait in f's own variable.
     {"TwoUserFunctionsInOneExpression",
-     "Dim w As Integer\nw = f(1) + g(2)\nPrint 1, w, \" \"\nw = g(2) + f(1) * 3\nPrint 1, w\n" + kFunctions,
-     "23 33"},
+     "Dim w As Integer\nw = f(1) + g(2)\nPrint 1, w, \" \"\nw = g(2) + f(1) * 3\nPrint 1, w\n" + kFunctions, "23 33"},
     {"TwoLibraryCallsInOneExpression",
      "Dim a As Word\nDim w As Word\na = 5\nw = StrValW(\"13\") + DecFromHex(\"A\")\nPrint 1, w, \" \"\n"
      "w = a * 2 + StrValW(\"6\") + StrValW(\"7\")\nPrint 1, w, \" \"\nPrint 1, HexStr(a * 2) + HexStr(a * 3)",
@@ -88,7 +94,8 @@ const RunCase kRuns[] = {
          kFunctions,
      "yyy"},
     {"CallsInPrint",
-     "Dim a As Integer\na = 5\nPrint 1, a * 2 + f(3), \" \", f(1) + g(2), \" \", a * 2 + StrValW(\"13\")\n" + kFunctions,
+     "Dim a As Integer\na = 5\nPrint 1, a * 2 + f(3), \" \", f(1) + g(2), \" \", a * 2 + StrValW(\"13\")\n" +
+         kFunctions,
      "23 23 23"},
     // h calls sum itself while the outer call's first argument is already worked out.
     {"CallInAProceduresArgument",
