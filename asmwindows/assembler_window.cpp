@@ -304,6 +304,7 @@ void AssemblerWindow::apply_focus_follows_mouse() {
   }
   QuillmoorSci1->set_focus_on_mouse_move(focus_follows_mouse == 1);
   QuillmoorSci2->set_focus_on_mouse_move(focus_follows_mouse == 1);
+  if (quick_editor_) quick_editor_->apply_focus_with_mouse_move(focus_follows_mouse);
 }
 
 void AssemblerWindow::connect_editor_events() {

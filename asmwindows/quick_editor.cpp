@@ -93,8 +93,7 @@ void QuickEditor::Form_Load() {
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_keywords();
   QuillmoorSci1->setFocus();
-  const int32_t follow = store_.get_setting_num(names_.focus_setting, 0);
-  if (follow == 0 || follow == 1) QuillmoorSci1->set_focus_on_mouse_move(follow == 1);
+  apply_focus_with_mouse_move(store_.get_setting_num(names_.focus_setting, 0));
   apply_show_recent();
   tabs.clear();
   current_tab = 0;
@@ -106,6 +105,10 @@ void QuickEditor::Form_Load() {
   Check1->setChecked(std::nearbyint(store_.get_setting(names_.on_top_setting, "0").toDouble()) != 0);
   Check1_Click();
   last_dir = store_.get_setting(names_.last_path_setting, last_dir);
+}
+
+void QuickEditor::apply_focus_with_mouse_move(int32_t value) {
+  if (value == 0 || value == 1) QuillmoorSci1->set_focus_on_mouse_move(value == 1);
 }
 
 void QuickEditor::changeEvent(QEvent* event) {
@@ -400,7 +403,9 @@ std::vector<FileBreakpointLines> QuickEditor::tab_breakpoint_lines() {
 bool QuickEditor::close_tab(int32_t i) {
   if (!ask_save_tab(i)) return false;
   breakpoints().remove_file(tabs.tab(i).path());
-  delete tablab_name[i - 1];
+  // The press that closes the tab is still being delivered to its label.
+  tablab_name[i - 1]->hide();
+  tablab_name[i - 1]->deleteLater();
   tablab_name.erase(tablab_name.begin() + (i - 1));
   const int32_t next = tabs.remove(i);
   current_tab = 0;  // the closed tab's state is not stored

@@ -61,6 +61,9 @@ class QuickEditor : public QMainWindow, public CloseQuestions {
   void prikazifajl(const QString& path, int32_t line, int32_t mode);
   // Drops the breakpoint-stop highlight of the last step.
   void clear_break_mark();
+  // "Focus With MouseMove" of the window that opened this one: 1 on, 0 off; any other value
+  // changes nothing.
+  void apply_focus_with_mouse_move(int32_t value);
   // A run starts: tracking that finds every tab taken gives its notice once per run.
   void new_run() { full_notice_given_ = false; }
   Q_INVOKABLE void settheme();

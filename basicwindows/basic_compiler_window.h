@@ -221,6 +221,7 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void menurefman_Click();
   void menuassistant_Click();
   void keyword_help_at_caret(const QString& word);
+  void keyword_help_after_caret_moved();
   void show_report(const QString& caption, const std::string& table);
   void menuadvanced_Click();
   void menueditorsetup_Click();

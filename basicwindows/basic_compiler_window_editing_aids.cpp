@@ -19,6 +19,7 @@
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "keyword_help.h"
+#include "quick_basic_editor.h"
 #include "services/help_viewer.h"
 #include "source_explorer_panel.h"
 
@@ -46,11 +47,11 @@ void BasicCompilerWindow::connect_editor_aids() {
   connect(source, &EditorControl::key_pressed, this, [this](int key, int) {
     if (key == 33 || key == 34 || key == 38 || key == 40 || help_panel_fast_disappearing())
       hpanelbox->hide_help_panel();
-    if (key != 8) keyword_help_at_caret({});
+    if (key != 8) keyword_help_after_caret_moved();
   });
   connect(source, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
     hpanelbox->hide_help_panel();
-    if (button == 1) keyword_help_at_caret({});
+    if (button == 1) keyword_help_after_caret_moved();
   });
   // The Edit menu is also the editor's context menu.
   connect(source, &EditorControl::mouse_up, this, [this](int button, int, int, int) {
@@ -92,6 +93,7 @@ void BasicCompilerWindow::apply_focus_with_mouse_move() {
   if (focus_with_mouse_move != 0 && focus_with_mouse_move != 1) return;
   menufocusmousemove->setChecked(focus_with_mouse_move == 1);
   QuillmoorSci1->set_focus_on_mouse_move(focus_with_mouse_move == 1);
+  if (quick_basic_) quick_basic_->apply_focus_with_mouse_move(focus_with_mouse_move);
 }
 
 void BasicCompilerWindow::apply_marks_switches() {
@@ -140,6 +142,11 @@ void BasicCompilerWindow::menubookinfo_Click() {
       "When the basic code line marked with a breakpoint has been reached during the code simulation, "
       "the simulation rate will be switched to Step By Step.\r\n";
   my_msgbox(text, 64, "", context_.dialogs);
+}
+
+// The key or click reaches the editor after its signal: the caret has moved once it is done.
+void BasicCompilerWindow::keyword_help_after_caret_moved() {
+  QTimer::singleShot(0, this, [this] { keyword_help_at_caret({}); });
 }
 
 void BasicCompilerWindow::keyword_help_at_caret(const QString& word) {

@@ -32,12 +32,13 @@ void MainWindow::run_shortcut_command(const QString& caption) {
 // before its first showing the layout sizes it with the panel included.
 void MainWindow::layout_main_shortcut_frame() {
   shortcuts_.panel_slots = load_shortcut_frame(SettingsStore::instance(), shortcuts_.commands.shortcut_command_count);
+  // Taken before the panel changes: a panel shown again can grow the window at once.
+  const int before = this->height();
   const int height =
       shortframe->layout_panel(shortcuts_.panel_slots, shortcuts_.commands, scale_factors().scale_1, false);
   const int delta = height - shortcuts_.shortcut_main_frame_height;
   shortcuts_.shortcut_main_frame_height = height;
   if (delta == 0 || (!isVisible() && !testAttribute(Qt::WA_Resized))) return;
-  const int before = this->height();
   centralWidget()->layout()->activate();
   layout()->invalidate();
   layout()->activate();

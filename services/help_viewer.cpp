@@ -197,6 +197,8 @@ void HelpViewer::show_document(const HelpFileKind& kind) {
   }
   setWindowTitle(QString::fromLatin1(kind.caption));
   help_document_ = load_help_text(QString::fromUtf8(file.readAll()));
+  // New text takes the cursor's format, which after a document is the first heading's.
+  Text1->setCurrentCharFormat(QTextCharFormat());
   Text1->setPlainText(help_document_.lines.join('\n'));
   menushowall_Click();
   style_text();

@@ -14,6 +14,7 @@
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/find_panel.h"
 #include "asmwindows/format_options_dialog.h"
+#include "asmwindows/quick_assembler_editor.h"
 #include "dialog_script.h"
 #include "editor_window_test_bed.h"
 #include "foundation/editor/editor_control.h"
@@ -37,6 +38,17 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     QVERIFY(form_->QuillmoorSci2->focus_on_mouse_move());
     QVERIFY(form_->menufocusmousemove->isChecked());
     QCOMPARE(settings_.store().get_setting_num("Focus With MouseMove New - Assembler", -1), 1);
+  }
+
+  // An open Quick Assembler Editor follows the switch at once, both ways.
+  void focus_with_mouse_move_reaches_the_open_quick_editor() {
+    open_window();
+    QuickAssemblerEditor* quick = form_->quick_editor(true);
+    QVERIFY(!quick->QuillmoorSci1->focus_on_mouse_move());
+    form_->menufocusmousemove->trigger();
+    QVERIFY(quick->QuillmoorSci1->focus_on_mouse_move());
+    form_->menufocusmousemove->trigger();
+    QVERIFY(!quick->QuillmoorSci1->focus_on_mouse_move());
   }
 
   void mark_options_clear_the_marks_they_disable() {

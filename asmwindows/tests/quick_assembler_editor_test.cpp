@@ -16,6 +16,7 @@
 #include "foundation/windows/window_manager.h"
 #include "marker_probe.h"
 #include "services/tests/pdf_probe.h"
+#include "tab_press.h"
 
 namespace corvanta {
 
@@ -32,7 +33,7 @@ class QuickAssemblerEditorTest : public QObject {
     return path;
   }
 
-  void right_click_tab(int i) { QTest::mousePress(form_->tablab_name[i - 1], Qt::RightButton); }
+  void right_click_tab(int i) { right_press_tab(*form_, i); }
 
  private slots:
   void init() {

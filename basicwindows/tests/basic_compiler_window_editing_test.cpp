@@ -8,20 +8,24 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
 #include "asmwindows/find_panel.h"
 #include "asmwindows/help_panel.h"
+#include "asmwindows/tests/menu_shortcut_probe.h"
 #include "asmwindows/tests/test_files.h"
 #include "basic_window_test_bed.h"
 #include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/basic_window_context.h"
+#include "basicwindows/quick_basic_editor.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/window_manager.h"
 #include "services/editor_setup_command.h"
+#include "services/help_viewer.h"
 #include "services/tests/pdf_probe.h"
 #include "services/text_viewer.h"
 
@@ -73,6 +77,50 @@ class BasicCompilerWindowEditingTest : public QObject, public BasicWindowTestBed
     form_->menufocusmousemove->trigger();
     QVERIFY(form_->QuillmoorSci1->focus_on_mouse_move());
     QCOMPARE(settings_.store().get_setting_num("Focus With MouseMove New - Compiler", -1), 1);
+  }
+
+  // An open Quick Basic Editor follows the switch at once, both ways.
+  void focus_with_mouse_move_reaches_the_open_quick_editor() {
+    open_window();
+    QuickBasicEditor* quick = form_->quick_basic_editor(true);
+    QVERIFY(!quick->QuillmoorSci1->focus_on_mouse_move());
+    form_->menufocusmousemove->trigger();
+    QVERIFY(quick->QuillmoorSci1->focus_on_mouse_move());
+    form_->menufocusmousemove->trigger();
+    QVERIFY(!quick->QuillmoorSci1->focus_on_mouse_move());
+  }
+
+  // Every menu shortcut the editor also binds (Undo, Copy, ...) runs the menu item.
+  void menu_shortcuts_win_over_the_editors_own_keys() {
+    open_window()->show();
+    const ContestedShortcuts keys = press_contested_shortcuts(*form_, *form_->QuillmoorSci1);
+    QVERIFY2(keys.pressed.contains("&Undo Ctrl+Z"), qPrintable(keys.pressed.join("|")));
+    QVERIFY2(keys.lost.isEmpty(), qPrintable(keys.lost.join("|")));
+  }
+
+  // The Reference Manual Assistant shows the keyword the caret has moved to by a key or a
+  // click, not the one it left.
+  void the_assistant_follows_the_caret_where_it_ends_up() {
+    window_with("Print 1\r\nDim a As Byte\r\n")->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    form_->menurefman->trigger();
+    HelpViewer* viewer = help_viewer(false);
+    QVERIFY(viewer && window_registry().is_open(67));
+    const auto shown = [viewer] {
+      const QTableWidgetItem* row = viewer->Grid1->currentItem();
+      return row ? row->text().trimmed() : QString();
+    };
+    QsciScintilla* sci = form_->QuillmoorSci1->scintilla();
+    form_->QuillmoorSci1->set_caret(1, 2);
+    QTest::keyClick(sci, Qt::Key_Down);
+    QTRY_COMPARE(shown(), QString("Dim"));
+    const long at = sci->positionFromLineIndex(0, 2);
+    const QPoint print(static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0L, at)),
+                       static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0L, at)) + 4);
+    QTest::mouseClick(sci->viewport(), Qt::LeftButton, {}, print);
+    QCOMPARE(form_->QuillmoorSci1->current_line(), 1);
+    QTRY_COMPARE(shown(), QString("Print"));
+    viewer->close();
   }
 
   void a_right_button_release_in_the_text_opens_the_edit_menu() {

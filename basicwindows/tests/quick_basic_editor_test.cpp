@@ -10,6 +10,8 @@
 
 #include "asmwindows/find_panel.h"
 #include "asmwindows/tests/editor_window_test_bed.h"
+#include "asmwindows/tests/menu_shortcut_probe.h"
+#include "asmwindows/tests/tab_press.h"
 #include "asmwindows/tests/test_files.h"
 #include "basicwindows/basic_window_context.h"
 #include "basicwindows/quick_basic_editor.h"
@@ -23,7 +25,7 @@ namespace corvanta {
 class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBasicEditor, BasicWindowContext> {
   Q_OBJECT
 
-  void right_click_tab(int i) { QTest::mousePress(form_->tablab_name[i - 1], Qt::RightButton); }
+  void right_click_tab(int i) { right_press_tab(*form_, i); }
 
   // lib.bas opened in the first tab and edited.
   QString edited_lib() {
@@ -221,6 +223,23 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
     editor->set_caret(1, 0);  // no word at the caret: nothing moves
     form_->menudefinition->trigger();
     QCOMPARE(editor->current_line(), 1);
+  }
+
+  // Ctrl+D is Definition, not the editor's own line duplication; every menu shortcut the
+  // editor also binds runs the menu item.
+  void menu_shortcuts_win_over_the_editors_own_keys() {
+    EditorControl* editor = form_->QuillmoorSci1;
+    editor->set_text("' counts\r\nDim count As Byte\r\ncount = 1\r\n");
+    editor->set_caret(3, 2);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    editor->scintilla()->setFocus();
+    QTest::keyClick(editor->scintilla(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(editor->current_line(), 2);
+    QCOMPARE(editor->line_count(), 4);
+    const ContestedShortcuts keys = press_contested_shortcuts(*form_, *editor);
+    QVERIFY2(keys.pressed.contains("&Definition Ctrl+D"), qPrintable(keys.pressed.join("|")));
+    QVERIFY2(keys.lost.isEmpty(), qPrintable(keys.lost.join("|")));
   }
 
   void breakpoints_need_a_file_of_the_loaded_program() {

@@ -56,6 +56,9 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->markerDefine(QsciScintilla::Circle, kBreakpoint);
   sci_->markerDefine(QsciScintilla::Background, kError);
   sci_->markerDefine(QsciScintilla::Background, kBreakMark);
+  // The block separator is a line under the text, not a sign in the marks column.
+  sci_->markerDefine(QsciScintilla::Underline, kSeparator);
+  sci_->setMarginMarkerMask(kMarksMargin, sci_->marginMarkerMask(kMarksMargin) & ~(1 << kSeparator));
   define_tracking_markers();
   sci_->setCaretLineVisible(true);
   // The windows show their own menus on a right click.
@@ -93,7 +96,8 @@ EditorControl::EditorControl(QWidget* parent)
 
 void EditorControl::set_language(EditorLanguage language) {
   language_ = language;
-  auto* lexer = new KeywordLexer(language, sci_);
+  auto* lexer = new KeywordLexer(language, kSeparator, sci_);
+  sci_->markerDeleteAll(kSeparator);
   sci_->setLexer(lexer);
   delete lexer_;
   lexer_ = lexer;
@@ -120,9 +124,9 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   // A new font or wrapping changes the display lines; the same text line stays on top.
   const int top_line = first_visible_line();
   const QFont font = installed_font(appearance.font_name, FontRole::monospace, appearance.font_size);
-  const QColor colors[] = {appearance.text,    appearance.comment,  appearance.string,
-                           appearance.keyword, appearance.keyword2, appearance.keyword3};
-  for (int style = kStyleDefault; style <= kStyleKeyword3; ++style) {
+  const QColor colors[] = {appearance.text,     appearance.comment,  appearance.string,  appearance.keyword,
+                           appearance.keyword2, appearance.keyword3, appearance.asm_line};
+  for (int style = kStyleDefault; style <= kStyleAsmLine; ++style) {
     const QColor& color = colors[style].isValid() ? colors[style] : appearance.text;
     lexer_->setColor(color, style);
     lexer_->setPaper(appearance.back, style);
@@ -146,8 +150,9 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   // colouring a long text would take time that grows with the square of its lines.
   sci_->SendScintilla(QsciScintilla::SCI_SETLAYOUTCACHE, QsciScintilla::SC_CACHE_PAGE);
   const std::pair<int, QColor> markers[] = {
-      {kBookmark, appearance.bookmark}, {kBreakpoint, appearance.breakpoint}, {kError, appearance.error},
-      {kPcMark, appearance.track_mark}, {kBreakMark, appearance.breakpoint},  {kNextMark, appearance.track_mark_next}};
+      {kBookmark, appearance.bookmark},  {kBreakpoint, appearance.breakpoint}, {kError, appearance.error},
+      {kPcMark, appearance.track_mark},  {kBreakMark, appearance.breakpoint},  {kNextMark, appearance.track_mark_next},
+      {kSeparator, appearance.separator}};
   const QColor text = appearance.text.isValid() ? appearance.text : QColor(Qt::black);
   for (const auto& [marker, color] : markers) {
     if (!color.isValid()) continue;

@@ -17,6 +17,7 @@
 #include "source_tokens.h"
 #include "text_file_format.h"
 
+class QKeyEvent;
 class QsciScintilla;
 class QToolButton;
 
@@ -219,6 +220,8 @@ class EditorControl : public QWidget {
   void put_source(const DecodedText& file);
   void place_navigation_button();
   bool typing_aids() const;
+  // An enabled command of the editor's window has this key as its shortcut.
+  bool window_command_key(const QKeyEvent& key) const;
   void type_aids_on_line_left();
   void replace_line(int line, const QString& text);
   std::function<QString(const QString&)> keyword_spelling() const;

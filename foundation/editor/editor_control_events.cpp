@@ -2,6 +2,9 @@
 // the windows test, the right click on the marks column, and the navigation button.
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+
+#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -74,6 +77,14 @@ void EditorControl::place_navigation_button() {
   navigation_->raise();
 }
 
+bool EditorControl::window_command_key(const QKeyEvent& key) const {
+  const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+  const auto actions = window()->findChildren<QAction*>();
+  return std::any_of(actions.begin(), actions.end(), [&pressed](const QAction* action) {
+    return action->isEnabled() && action->shortcuts().contains(pressed);
+  });
+}
+
 bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == navigation_) {
     if (event->type() == QEvent::MouseButtonPress) {
@@ -85,6 +96,12 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched == sci_) {
+    // A key the window's menus give a command wins over the editor's own binding of it: Ctrl+D
+    // is the Quick Basic Editor's Definition, not the editor's line duplication.
+    if (event->type() == QEvent::ShortcutOverride && window_command_key(*static_cast<QKeyEvent*>(event))) {
+      event->ignore();
+      return true;
+    }
     if (event->type() == QEvent::FocusIn) emit focus_gained();
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);

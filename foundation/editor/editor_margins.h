@@ -5,7 +5,15 @@
 
 namespace corvanta {
 
-enum EditorMarker : int { kBookmark = 0, kBreakpoint = 1, kError = 2, kPcMark = 3, kNextMark = 4, kBreakMark = 5 };
+enum EditorMarker : int {
+  kBookmark = 0,
+  kBreakpoint = 1,
+  kError = 2,
+  kPcMark = 3,
+  kNextMark = 4,
+  kBreakMark = 5,
+  kSeparator = 6
+};
 constexpr int kLineNumberMargin = 0;
 constexpr int kMarksMargin = 1;
 constexpr int kMarksMarginWidth = 16;

@@ -4,7 +4,8 @@
 
 namespace corvanta {
 
-KeywordLexer::KeywordLexer(EditorLanguage language, QObject* parent) : QsciLexerCustom(parent), language_(language) {}
+KeywordLexer::KeywordLexer(EditorLanguage language, int separator_marker, QObject* parent)
+    : QsciLexerCustom(parent), language_(language), separator_marker_(separator_marker) {}
 
 const char* KeywordLexer::language() const {
   return language_ == EditorLanguage::kAssembler ? "Z80 Assembler" : "BASIC";
@@ -18,6 +19,7 @@ QString KeywordLexer::description(int style) const {
     case kStyleKeyword: return "Keyword";
     case kStyleKeyword2: return "Keyword 2";
     case kStyleKeyword3: return "Keyword 3";
+    case kStyleAsmLine: return "ASM line";
     default: return {};
   }
 }
@@ -59,12 +61,21 @@ void KeywordLexer::styleText(int start, int end) {
       sci->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, static_cast<long>(line_start), static_cast<long>(line_end),
                          bytes.data());
     }
-    for (const StyleRun& run :
-         style_source_line(std::string_view(bytes.constData(), bytes.size()), language_, class_of)) {
-      setStyling(run.length, run.style);
-    }
+    const std::string_view text(bytes.constData(), bytes.size());
+    for (const StyleRun& run : shown_source_line(text, language_, class_of)) setStyling(run.length, run.style);
+    mark_separator(line, text);
     if (next_start > line_end) setStyling(next_start - line_end, kStyleDefault);
   }
+}
+
+// Styling reaches every changed line, so the separators follow the text as it is typed.
+void KeywordLexer::mark_separator(int line, std::string_view text) {
+  if (separator_marker_ < 0 || language_ != EditorLanguage::kBasic) return;
+  QsciScintilla* sci = editor();
+  const bool marked = (sci->markersAtLine(line) & (1u << separator_marker_)) != 0;
+  const bool wanted = ends_basic_block(text);
+  if (wanted && !marked) sci->markerAdd(line, separator_marker_);
+  if (!wanted && marked) sci->markerDelete(line, separator_marker_);
 }
 
 }  // namespace corvanta

@@ -14,7 +14,8 @@ namespace corvanta {
 class KeywordLexer : public QsciLexerCustom {
   Q_OBJECT
  public:
-  explicit KeywordLexer(EditorLanguage language, QObject* parent = nullptr);
+  // separator_marker: the marker put on every BASIC line that ends a block; -1 for none.
+  KeywordLexer(EditorLanguage language, int separator_marker, QObject* parent = nullptr);
 
   const char* language() const override;
   QString description(int style) const override;
@@ -30,7 +31,10 @@ class KeywordLexer : public QsciLexerCustom {
   QString keyword_spelling(const QString& word) const;
 
  private:
+  void mark_separator(int line, std::string_view text);
+
   EditorLanguage language_;
+  int separator_marker_;
   QHash<QByteArray, int> keywords_;
   QHash<QByteArray, QString> spellings_;
 };

@@ -25,11 +25,24 @@ bool after_af(std::string_view line, size_t at) {
          std::tolower(static_cast<unsigned char>(line[at - 1])) == 'f';
 }
 
-bool is_rem(std::string_view word) {
-  return word.size() == 3 && std::toupper(static_cast<unsigned char>(word[0])) == 'R' &&
-         std::toupper(static_cast<unsigned char>(word[1])) == 'E' &&
-         std::toupper(static_cast<unsigned char>(word[2])) == 'M';
+bool same_letters(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
+  return true;
 }
+
+std::string_view after_blanks(std::string_view line) {
+  const size_t start = line.find_first_not_of(" \t");
+  return start == std::string_view::npos ? std::string_view{} : line.substr(start);
+}
+
+bool inline_assembly(std::string_view line) {
+  const std::string_view text = after_blanks(line);
+  return text.size() >= 4 && same_letters(text.substr(0, 4), "asm:");
+}
+
+bool is_rem(std::string_view word) { return same_letters(word, "rem"); }
 
 void add_run(std::vector<StyleRun>& runs, size_t length, int style) {
   if (length == 0) return;
@@ -78,6 +91,26 @@ std::vector<StyleRun> style_source_line(std::string_view line, EditorLanguage la
     ++at;
   }
   return runs;
+}
+
+std::vector<StyleRun> shown_source_line(std::string_view line, EditorLanguage language,
+                                        const KeywordClassOf& keyword_class) {
+  std::vector<StyleRun> runs = style_source_line(line, language, keyword_class);
+  if (language == EditorLanguage::kAssembler || !inline_assembly(line)) return runs;
+  std::vector<StyleRun> asm_runs;
+  for (const StyleRun& run : runs)
+    add_run(asm_runs, static_cast<size_t>(run.length), run.style == kStyleComment ? kStyleComment : kStyleAsmLine);
+  return asm_runs;
+}
+
+bool ends_basic_block(std::string_view line) {
+  std::string_view text = after_blanks(line);
+  if (text.size() < 4 || !same_letters(text.substr(0, 3), "end") || (text[3] != ' ' && text[3] != '\t')) return false;
+  text = after_blanks(text.substr(3));
+  size_t end = 0;
+  while (end < text.size() && word_byte(text[end])) ++end;
+  const std::string_view word = text.substr(0, end);
+  return same_letters(word, "sub") || same_letters(word, "proc") || same_letters(word, "function");
 }
 
 }  // namespace corvanta

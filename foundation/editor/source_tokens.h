@@ -18,6 +18,7 @@ enum EditorStyle : int {
   kStyleKeyword = 3,   // keyword class 0 (mnemonics, statements)
   kStyleKeyword2 = 4,  // classes 1 and 2 (registers, user words)
   kStyleKeyword3 = 5,  // class 3 (directives)
+  kStyleAsmLine = 6,   // BASIC: the statement part of an inline-assembly line
 };
 
 struct StyleRun {
@@ -33,5 +34,14 @@ using KeywordClassOf = std::function<int(std::string_view word)>;
 // BASIC: "'" and the word REM start a comment, '"' quotes. Neighbouring runs of one style merge.
 std::vector<StyleRun> style_source_line(std::string_view line, EditorLanguage language,
                                         const KeywordClassOf& keyword_class);
+
+// The runs the editor shows: those of style_source_line, except that a BASIC line of inline
+// assembly (its first word starts with "asm:" in any case) is one ASM line run up to its comment.
+std::vector<StyleRun> shown_source_line(std::string_view line, EditorLanguage language,
+                                        const KeywordClassOf& keyword_class);
+
+// A BASIC line that ends a procedure, function or subroutine block ("End Proc", "End Function",
+// "End Sub" in any case, after blanks and tabs): the editor draws a separator under it.
+bool ends_basic_block(std::string_view line);
 
 }  // namespace corvanta

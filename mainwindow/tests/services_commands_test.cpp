@@ -18,6 +18,8 @@
 #include "foundation/windows/tests/modal_driver.h"
 #include "main_window_fixture.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/program_label.h"
+#include "mainwindow/register_panel.h"
 #include "services/help_document.h"
 #include "services/shortcuts_config_dialog.h"
 
@@ -85,6 +87,37 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     w.layout_main_shortcut_frame();
     QVERIFY(!w.shortframe->isVisible());
     QCOMPARE(w.height(), three_lines - 53);
+  }
+
+  // Turning the panel on and off from the configuration's Update Main Window moves the other
+  // controls, and grows or shrinks the window, by exactly the panel's height; they keep their size.
+  void updateMainWindowMovesTheControlsByThePanelHeight() {
+    store_panel(0, {4});
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const auto* program = w.findChild<ProgramLabel*>();
+    const auto* registers = w.findChild<RegisterPanel*>();
+    const auto place = [&w](const QWidget* control) { return QRect(control->mapTo(&w, QPoint()), control->size()); };
+    const int height = w.height();
+    const QRect program_place = place(program), registers_place = place(registers);
+    for (const int lines : {2, 0}) {
+      when_modal_shows([lines](QWidget* dialog) {
+        auto* form = qobject_cast<ShortcutsConfigDialog*>(dialog);
+        QVERIFY(form);
+        form->lab_lines[lines]->clicked();
+        form->lab_update->clicked();
+        QTest::qWait(50);
+        form->close();
+      });
+      item(w, "menushortcuts")->trigger();
+      QTest::qWait(50);
+      const int panel = lines == 0 ? 0 : 37;
+      QCOMPARE(w.shortframe->isVisible(), lines != 0);
+      QCOMPARE(w.height(), height + panel);
+      QCOMPARE(place(program), program_place.translated(0, panel));
+      QCOMPARE(place(registers), registers_place.translated(0, panel));
+    }
   }
 
   void aClickOnThePanelOpensTheConfigurationAndLaysOutAfterwards() {

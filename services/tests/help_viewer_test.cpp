@@ -86,6 +86,22 @@ class HelpViewerTest : public QObject {
     QCOMPARE(form_->Grid1->toolTip(), QStringLiteral("Statements"));
   }
 
+  // A document shown in place of another looks as it does opened fresh: its body text does not
+  // take the format of the heading the cursor stood on.
+  void aSwitchedDocumentLooksAsOpenedFresh() {
+    const auto body_format = [this] { return form_->Text1->document()->lastBlock().begin().fragment().charFormat(); };
+    form_->showhelptopics();
+    const QTextCharFormat fresh = body_format();
+    form_->showbasiccompilerreferencemanual();
+    form_->showhelptopics();
+    const QTextCharFormat switched = body_format();
+    QCOMPARE(form_->Text1->document()->lastBlock().text(), QStringLiteral("text"));
+    QVERIFY(!switched.fontUnderline());
+    QCOMPARE(switched.fontUnderline(), fresh.fontUnderline());
+    QCOMPARE(switched.fontWeight(), fresh.fontWeight());
+    QCOMPARE(switched.foreground(), fresh.foreground());
+  }
+
   void aMissingFileKeepsCaptionAndDocument() {
     form_->showhelptopics();
     QStringList messages;

@@ -7,6 +7,7 @@
 
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
+#include "foundation/editor/source_tokens.h"
 #include "foundation/settings_store.h"
 
 namespace corvanta {
@@ -94,6 +95,59 @@ class EditorControlTest : public QObject {
                   4;
     const QColor shown = viewport->grab().toImage().pixelColor(viewport->width() - 10, y);
     QVERIFY2(shown.red() > shown.blue() + 40, qPrintable(shown.name()));
+  }
+
+  // The BASIC settings' ASM line and separator colours reach what the editor shows: the
+  // colour of an inline-assembly line and the line drawn under the end of a procedure.
+  void basic_asm_lines_and_block_separators_take_their_colours() {
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath("settings.ini"));
+    EditorControl editor;
+    editor.set_language(EditorLanguage::kBasic);
+    editor.resize(300, 160);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.set_text("Proc p()\r\n  ASM: ld a,1 ' load\r\nEnd Proc\r\nPrint 1\r\n");
+    editor.goto_line(1);
+    QsciScintilla* sci = editor.scintilla();
+    const auto style_at = [sci](int line, int column) {
+      return static_cast<int>(
+          sci->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, sci->positionFromLineIndex(line, column)));
+    };
+    const auto style_colour = [sci](int style) {
+      const auto bgr =
+          static_cast<QRgb>(sci->SendScintilla(QsciScintilla::SCI_STYLEGETFORE, static_cast<unsigned long>(style)));
+      return QColor(qBlue(bgr), qGreen(bgr), qRed(bgr));
+    };
+    const auto under_line = [sci](int line) {
+      QTest::qWait(20);
+      const long below =
+          sci->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0L, sci->positionFromLineIndex(line + 1, 0));
+      return sci->viewport()->grab().toImage().pixelColor(sci->viewport()->width() - 10, static_cast<int>(below) - 1);
+    };
+    const uint32_t rounds[][2] = {{0x009696, 0xB0B0B0}, {0xC02040, 0x2040C0}};  // ASM line, separator
+    for (const auto& [asm_line, separator] : rounds) {
+      EditorSettings settings = load_editor_settings(store, 1.0);
+      settings.ec_settings.color_asm = rgb_setting(asm_line);
+      settings.ec_settings.color_annotation = rgb_setting(separator);
+      save_editor_settings(store, settings);
+      apply_basic_editor_settings(editor, store, 1.0);
+      sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+      QCOMPARE(style_at(1, 8), int(kStyleAsmLine));
+      QCOMPARE(style_colour(style_at(1, 8)), QColor::fromRgb(asm_line));
+      QCOMPARE(style_at(1, 15), int(kStyleComment));
+      QCOMPARE(style_at(0, 0), int(kStyleDefault));
+      QCOMPARE(under_line(2), QColor::fromRgb(separator));
+      QVERIFY(under_line(1) != QColor::fromRgb(separator));
+    }
+    // The separator follows the text: it leaves a line that no longer ends a block.
+    editor.set_text("Proc p()\r\nEnd Pro\r\n");
+    sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+    QCOMPARE(sci->markersAtLine(1), 0u);
+    editor.set_language(EditorLanguage::kAssembler);
+    editor.set_text("End Proc\r\nnop\r\n");
+    sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+    QCOMPARE(sci->markersAtLine(0), 0u);
   }
 
   void text_uses_crlf_and_lines_count_from_one() {

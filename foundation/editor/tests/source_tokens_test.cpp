@@ -41,7 +41,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{kAsm, "loop: 'unclosed", {{6, 0}, {9, 2}}},
                       TokenCase{kBas, "PRINT \"a'b\" ' note", {{5, 3}, {1, 0}, {5, 2}, {1, 0}, {6, 1}}},
                       TokenCase{kBas, "rem all of it", {{13, 1}}}, TokenCase{kBas, "remark = 1", {{10, 0}}},
-                      TokenCase{kAsm, "", {}}));
+                      TokenCase{kBas, "asm:print", {{4, 0}, {5, 3}}}, TokenCase{kAsm, "", {}}));
+
+// What the editor shows: inline assembly is one run up to its comment, in BASIC only.
+TEST(ShownSourceLine, InlineAssemblyIsOneRunUpToItsComment) {
+  const TokenCase cases[] = {
+      TokenCase{kBas, "  ASM: ld a,1 ' x", {{14, 6}, {3, 1}}}, TokenCase{kBas, "asm:print", {{9, 6}}},
+      TokenCase{kBas, "x = 1 ' asm: no", {{6, 0}, {9, 1}}}, TokenCase{kAsm, "asm: ld", {{5, 0}, {2, 3}}},
+      TokenCase{kBas, "PRINT 1", {{5, 3}, {2, 0}}}};
+  for (const TokenCase& c : cases) EXPECT_EQ(shown_source_line(c.line, c.language, keyword_class), c.runs) << c.line;
+}
+
+TEST(EndsBasicBlock, TheEndLinesOfProceduresFunctionsAndSubroutines) {
+  for (const char* line : {"End Sub", "  end proc ' done", "\tEND FUNCTION", "End  Proc()"})
+    EXPECT_TRUE(ends_basic_block(line)) << line;
+  for (const char* line : {"End", "End If", "EndSub", "End Subroutine", "' End Sub", "Print \"End Sub\"", ""})
+    EXPECT_FALSE(ends_basic_block(line)) << line;
+}
 
 }  // namespace
 }  // namespace corvanta
