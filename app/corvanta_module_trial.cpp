@@ -6,6 +6,8 @@
 // (the program then hears the loader's reason itself). No exit status is an answer: a library
 // that ends the process never gets to the last line.
 #include <dlfcn.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <string>
@@ -34,6 +36,11 @@ void make_object(const corvanta::ModuleExports& exports, const char* wanted) {
 
 int main(int argc, char* argv[]) {
   if (argc != 2 && argc != 3) return 2;
+  // A program ended while it waits for its trial takes the trial with it: a library that hangs
+  // would otherwise keep the process for ever.
+  const pid_t program = ::getppid();
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != program) return 2;
   void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
   if (library) {
     const corvanta::ModuleExports exports = corvanta::read_module_exports(library);
