@@ -101,9 +101,7 @@ InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) 
 
 InputFile read_input_file(const std::filesystem::path& path, size_t limit) { return read_file(path, limit, false); }
 
-InputFile read_input_file_head(const std::filesystem::path& path, size_t limit) {
-  return read_file(path, limit, true);
-}
+InputFile read_input_file_head(const std::filesystem::path& path, size_t limit) { return read_file(path, limit, true); }
 
 std::string size_limit_text(size_t limit) {
   if (limit >= (size_t{1} << 20) && limit % (size_t{1} << 20) == 0) return std::to_string(limit >> 20) + " MB";

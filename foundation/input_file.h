@@ -22,9 +22,9 @@ enum class InputFileFault { none, unreadable, not_regular, too_large };
 struct InputFile {
   InputFileFault fault = InputFileFault::none;
   std::string bytes;
-  bool cut = false;        // read_input_file_head only: the file goes on after `bytes`
-  uintmax_t size = 0;      // the file's size when it was opened
-  std::string message;     // names the file and says why it was not read
+  bool cut = false;     // read_input_file_head only: the file goes on after `bytes`
+  uintmax_t size = 0;   // the file's size when it was opened
+  std::string message;  // names the file and says why it was not read
 
   bool ok() const { return fault == InputFileFault::none; }
 };

@@ -46,9 +46,9 @@ TEST_F(InputFileTest, RefusesWhatIsNotARegularFileAtOnce) {
     const fs::path path = odd.make(kind, folder / ("odd" + std::to_string(static_cast<int>(kind))));
     for (const bool head : {false, true}) {
       InputFile file;
-      EXPECT_TRUE(odd.returns_in_time(
-          [&] { file = head ? read_input_file_head(path, 1000) : read_input_file(path, 1000); }))
-          << odd_kind_name(kind);
+      EXPECT_TRUE(odd.returns_in_time([&] {
+        file = head ? read_input_file_head(path, 1000) : read_input_file(path, 1000);
+      })) << odd_kind_name(kind);
       EXPECT_EQ(file.fault, InputFileFault::not_regular) << odd_kind_name(kind);
       EXPECT_EQ(file.message, "The file \"" + path.string() + "\" is not a regular file.");
       EXPECT_TRUE(file.bytes.empty());
@@ -59,7 +59,8 @@ TEST_F(InputFileTest, RefusesWhatIsNotARegularFileAtOnce) {
 TEST_F(InputFileTest, AMissingFileNamesTheReason) {
   const InputFile file = read_input_file(folder / "gone.asm", 100);
   EXPECT_EQ(file.fault, InputFileFault::unreadable);
-  EXPECT_EQ(file.message, "The file \"" + (folder / "gone.asm").string() + "\" could not be read. No such file or directory.");
+  EXPECT_EQ(file.message,
+            "The file \"" + (folder / "gone.asm").string() + "\" could not be read. No such file or directory.");
 }
 
 TEST_F(InputFileTest, AFileOverTheLimitIsRefusedOrCutToItsHead) {
