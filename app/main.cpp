@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
   corvanta::Startup startup;
   switch (startup.start_program(corvanta::StartupOptions::for_this_program())) {
     case corvanta::Startup::Outcome::already_running: return 0;
-    case corvanta::Startup::Outcome::editor_missing: return 1;
+    case corvanta::Startup::Outcome::editor_missing:
+    case corvanta::Startup::Outcome::lock_refused: return 1;
     case corvanta::Startup::Outcome::run: break;
   }
   corvanta::load_color_theme();

@@ -2,7 +2,6 @@
 // program built from the open source runs, the maps rebuilt from a listing after Open, the
 // breakpoint lines turned into addresses for the run, and the Options commands of tracking.
 #include <QAction>
-#include <QFile>
 #include <algorithm>
 
 #include "assembler_window.h"
@@ -183,10 +182,9 @@ void AssemblerWindow::build_tracking_from_listing() {
   const QString base = auto_start_base();
   if (context_.code_tracking_on == 0 || base.isEmpty()) return;
   if (!exists(base + ".asm") || !exists(base + ".lst")) return;
-  QFile listing(base + ".lst");
-  if (!listing.open(QIODevice::ReadOnly)) return;
-  const QByteArray text = listing.readAll();
-  if (build_tracking_from_listing_text(std::string_view(text.constData(), text.size()), tracking_map())) {
+  const InputFile listing = read_input_file(base + ".lst", source_file_limit);
+  if (!listing.ok()) return;
+  if (build_tracking_from_listing_text(listing.bytes, tracking_map())) {
     enableasstracking();
   }
 }

@@ -109,10 +109,12 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   asm_listing_line = asm_pc = asm_size_state = 0;
   line_protection.reset_line_protection();
 
-  const auto lines = read_source_lines(source);
+  std::string refusal;
+  const auto lines = read_source_lines(source, &refusal);
   if (!lines || lines->empty()) {
-    add_output_error(lines ? "The source file \"" + source.string() + "\" is empty."
-                           : "The source file \"" + source.string() + "\" cannot be read.");
+    add_output_error(lines             ? "The source file \"" + source.string() + "\" is empty."
+                     : refusal.empty() ? "The source file \"" + source.string() + "\" cannot be read."
+                                       : refusal);
     mode = asm_error_count;
     return;
   }

@@ -1,5 +1,6 @@
 #include "expression_evaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -73,6 +74,8 @@ std::string space_operators(std::string_view text) {
 
 std::vector<std::string> split_outside_quotes(const std::string& text) {
   std::vector<std::string> tokens;
+  // Sized once: a line of millions of tokens would otherwise be copied at every growth.
+  tokens.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
   std::string current;
   bool in_double = false;
   bool in_single = false;
@@ -130,15 +133,13 @@ std::vector<std::string> glue_signs(std::vector<std::string> tokens) {
     }
     operand_may_start = token == "(" || token == "," || is_expression_operator(token);
   }
-  std::vector<std::string> kept;
-  for (auto& token : tokens) {
-    if (!token.empty()) kept.push_back(std::move(token));
-  }
-  return kept;
+  std::erase_if(tokens, [](const std::string& token) { return token.empty(); });
+  return tokens;
 }
 
 std::optional<std::vector<std::string>> to_postfix(const std::vector<std::string>& infix, bool no_operator_precedence) {
   std::vector<std::string> output;
+  output.reserve(infix.size());
   std::vector<std::string> stack;
   for (const auto& token : infix) {
     if (token == "(" || is_selector(token)) {
@@ -194,13 +195,48 @@ double apply_selector(const std::string& selector, double v) {
   return std::floor(v / 65536);
 }
 
-void log_step(std::string* log, const std::string& step, const std::vector<double>& stack) {
-  std::string line = step;
-  line += std::string(line.size() + 10 < 79 ? 79 - line.size() : 10, ' ');
-  line += "stack:";
-  for (double v : stack) line += " " + value_text(v);
-  *log += line + "\r\n";
-}
+// The Execution rows of an evaluation log. A line may hold millions of operators, and a row
+// per operator made a log (and a message box) of gigabytes: only the first and the last
+// kKeptRows rows are kept, with a line between them that says how many were left out, and a
+// row shows the top kShownStack values of a deeper stack. So the log of any line stays small.
+class ExecutionRows {
+ public:
+  static constexpr size_t kKeptRows = 100;
+  static constexpr size_t kShownStack = 16;
+
+  void add(const std::string& step, const std::vector<double>& stack) {
+    std::string row = step;
+    row += std::string(row.size() + 10 < 79 ? 79 - row.size() : 10, ' ');
+    row += "stack:";
+    const size_t hidden = stack.size() > kShownStack ? stack.size() - kShownStack : 0;
+    if (hidden > 0) row += " (" + std::to_string(hidden) + " more)";
+    for (size_t i = hidden; i < stack.size(); ++i) row += " " + value_text(stack[i]);
+    row += "\r\n";
+    if (first_.size() < kKeptRows) {
+      first_.push_back(std::move(row));
+      return;
+    }
+    if (last_.size() < kKeptRows) last_.push_back(std::move(row));
+    else last_[next_last_] = std::move(row);
+    next_last_ = (next_last_ + 1) % kKeptRows;
+    ++added_to_last_;
+  }
+
+  void append_to(std::string& log) const {
+    for (const std::string& row : first_) log += row;
+    if (added_to_last_ > last_.size()) {
+      log += "... " + std::to_string(added_to_last_ - last_.size()) + " more steps left out ...\r\n";
+    }
+    const size_t oldest = last_.size() < kKeptRows ? 0 : next_last_;
+    for (size_t i = 0; i < last_.size(); ++i) log += last_[(oldest + i) % last_.size()];
+  }
+
+ private:
+  std::vector<std::string> first_;
+  std::vector<std::string> last_;  // a ring: the oldest kept row is at next_last_ once it is full
+  size_t next_last_ = 0;
+  size_t added_to_last_ = 0;
+};
 
 std::string joined(const std::vector<std::string>& tokens) {
   std::string out;
@@ -232,8 +268,9 @@ double operand_value(std::string_view text, const AsmSymbolTable& symbols) {
   return negate ? -value : value;
 }
 
+// Runs the postfix form; `rows` and `output` (the result line) take the log when given.
 std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix, const AsmSymbolTable& symbols,
-                                   std::string* log) {
+                                   ExecutionRows* rows, std::string* output) {
   std::vector<double> stack;
   for (const auto& token : postfix) {
     if (is_two_operand(token)) {
@@ -245,15 +282,13 @@ std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix, cons
       const auto result = apply_two_operand(token, a, b);
       if (!result) return std::nullopt;
       stack.push_back(*result);
-      if (log) {
-        log_step(log, value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b), stack);
-      }
+      if (rows) rows->add(value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b), stack);
     } else if (is_selector(token)) {
       if (stack.empty()) return std::nullopt;
       const double v = stack.back();
       stack.pop_back();
       stack.push_back(apply_selector(token, v));
-      if (log) log_step(log, value_text(stack.back()) + " = " + token + " (" + value_text(v) + ")", stack);
+      if (rows) rows->add(value_text(stack.back()) + " = " + token + " (" + value_text(v) + ")", stack);
     } else {
       const double v = operand_value(token, symbols);
       if (v == kOperandFailure) return std::nullopt;
@@ -264,7 +299,7 @@ std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix, cons
     return std::nullopt;  // NaN (as from 0<<2000) fails too
   }
   const auto result = static_cast<int32_t>(stack[0]);
-  if (log) *log += "Output: " + value_text(stack[0]) + " " + std::to_string(result) + "\r\n";
+  if (output) *output = "Output: " + value_text(stack[0]) + " " + std::to_string(result) + "\r\n";
   return result;
 }
 
@@ -288,17 +323,14 @@ int32_t operator_precedence(std::string_view token, bool no_operator_precedence)
 
 int32_t evaluate_expression(std::string_view text, const ExpressionContext& context, std::string* log) {
   if (log) *log += "Original: " + std::string(text) + "\r\n";
-  const std::string spaced = space_operators(text);
-  const std::string masked = mask_quoted(spaced);
-  size_t opening = 0;
-  size_t closing = 0;
-  for (char c : masked) {
-    opening += c == '(';
-    closing += c == ')';
+  std::vector<std::string> tokens;
+  {
+    const std::string spaced = space_operators(text);
+    const std::string masked = mask_quoted(spaced);
+    const auto opening = std::count(masked.begin(), masked.end(), '(');
+    if (opening != std::count(masked.begin(), masked.end(), ')')) return kUndefinedValue;
+    tokens = split_outside_quotes(spaced);
   }
-  if (opening != closing) return kUndefinedValue;
-
-  std::vector<std::string> tokens = split_outside_quotes(spaced);
   resolve_location_counter(tokens, context.pc);
   const std::vector<std::string> infix = glue_signs(std::move(tokens));
   if (log) *log += "Infix: " + joined(infix) + "\r\n";
@@ -307,7 +339,13 @@ int32_t evaluate_expression(std::string_view text, const ExpressionContext& cont
   if (!postfix) return kUndefinedValue;
   if (log) *log += "Postfix: " + joined(*postfix) + "\r\nExecution:\r\n";
 
-  return run_postfix(*postfix, context.symbols, log).value_or(kUndefinedValue);
+  if (!log) return run_postfix(*postfix, context.symbols, nullptr, nullptr).value_or(kUndefinedValue);
+  ExecutionRows rows;
+  std::string output;
+  const std::optional<int32_t> result = run_postfix(*postfix, context.symbols, &rows, &output);
+  rows.append_to(*log);
+  *log += output;
+  return result.value_or(kUndefinedValue);
 }
 
 }  // namespace corvanta

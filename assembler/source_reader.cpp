@@ -1,9 +1,8 @@
 #include "source_reader.h"
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 
+#include "foundation/input_file.h"
 #include "source_encoding.h"
 
 namespace corvanta {
@@ -25,12 +24,13 @@ std::vector<std::string> split_source_lines(std::string_view content) {
   return source_lines_as_utf8(std::move(lines));
 }
 
-std::optional<std::vector<std::string>> read_source_lines(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return split_source_lines(content);
+std::optional<std::vector<std::string>> read_source_lines(const std::filesystem::path& path, std::string* refusal) {
+  const InputFile file = read_input_file(path, source_file_limit);
+  if (!file.ok()) {
+    if (refusal && file.fault != InputFileFault::unreadable) *refusal = file.message;
+    return std::nullopt;
+  }
+  return split_source_lines(file.bytes);
 }
 
 }  // namespace corvanta

@@ -1,7 +1,9 @@
 #include "compiled_asm_file.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <string_view>
+
+#include "foundation/file_helpers.h"
 
 namespace corvanta {
 
@@ -13,10 +15,9 @@ constexpr char kCompilerHeading[] = "; Compiled with:";
 
 bool holds_users_assembly(const QString& asm_path) {
   if (!QFileInfo(asm_path).isFile()) return false;
-  QFile file(asm_path);
   // A file that cannot be read is not known to be the compiler's.
-  if (!file.open(QIODevice::ReadOnly)) return true;
-  return !file.readLine(256).startsWith(kCompilerHeading);
+  const InputFile head = read_input_file_head(asm_path, 256);
+  return !head.ok() || !std::string_view(head.bytes).starts_with(kCompilerHeading);
 }
 
 QString replace_users_assembly_question(const QString& asm_path, const QString& source_name) {

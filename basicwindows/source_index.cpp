@@ -1,10 +1,11 @@
 #include "source_index.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <array>
 #include <utility>
+
+#include "foundation/file_helpers.h"
 
 namespace corvanta {
 
@@ -266,9 +267,9 @@ QString include_file_path(const QString& folder, const QString& name) {
 IncludeReader include_file_reader(const QString& folder) {
   return [folder](const QString& name) -> std::optional<QString> {
     if (name.isEmpty()) return std::nullopt;
-    QFile file(include_file_path(folder, name));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return QString::fromUtf8(file.readAll());
+    const InputFile file = read_input_file(include_file_path(folder, name), source_file_limit);
+    if (!file.ok()) return std::nullopt;
+    return QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
   };
 }
 

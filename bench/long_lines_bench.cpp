@@ -1,7 +1,10 @@
 // One very long line: a DB line of many items through the assembler, and an assignment of many
 // nested parentheses or calls through the BASIC compiler (both runs). Time must grow with the line's
 // length, not with its square: the complexity fit should read O(N). The last argument of each
-// is a line of about 1 MB.
+// is a line of about 1 MB. And one expression line of 10 MB that fails at its end
+// ("LD A,1+1+...+QQQ"): its message, with the expression evaluation log, must come within a few
+// seconds, with the process's peak memory (run it alone under /usr/bin/time -v) within a small
+// multiple of the file.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -45,6 +48,31 @@ BENCHMARK(BM_AssembleLongDataLine)
     ->Arg(262144)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+void BM_AssembleLongFailingExpression(benchmark::State& state) {
+  const auto bytes = static_cast<size_t>(state.range(0));
+  const auto folder = bench_folder("asm_expression", static_cast<int>(bytes));
+  std::string line = " LD A,";
+  line.reserve(bytes + 16);
+  while (line.size() < bytes) line += "1+";
+  line += "QQQ\r\n";
+  std::ofstream(folder / "long.asm", std::ios::binary) << line;
+  MemoryAssemblerHost host;
+  host.text_settings["Last Path 2"] = folder.string();
+  size_t message_bytes = 0;
+  for (auto _ : state) {
+    Assembler assembler(host);
+    int32_t mode = kQuietMode;
+    assembler.assemble_file("long.asm", mode);
+    if (host.messages.empty()) state.SkipWithError("the undefined symbol gave no message");
+    message_bytes = host.messages.empty() ? 0 : host.messages.front().size();
+    host.messages.clear();
+  }
+  state.counters["line_bytes"] = static_cast<double>(line.size());
+  state.counters["message_bytes"] = static_cast<double>(message_bytes);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_AssembleLongFailingExpression)->Arg(10 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // "a = ((...(b + 1)...))" with the given depth: two bytes a level. (A line holds at most 300
 // words, so the levels cannot carry operators of their own.)

@@ -203,8 +203,8 @@ void DisassemblerWindow::load_program_into_buffer(const QString& path, int32_t f
   if (filter_index == 2) {
     load = load_hex_image(image_, path.toStdString());
   } else {
-    const auto bytes = read_file_bytes(path.toStdString(), 65537);
-    load = bytes ? load_binary_image(image_, *bytes) : DisassemblerLoad{false, std::string(unreadable_file_message)};
+    const InputFile file = read_input_file_head(path.toStdString(), program_file_head_limit);
+    load = file.ok() ? load_binary_image(image_, file.bytes) : DisassemblerLoad{false, program_file_failure(file)};
   }
   show_load(load, path);
   set_menus_enabled(true);
@@ -212,9 +212,9 @@ void DisassemblerWindow::load_program_into_buffer(const QString& path, int32_t f
 
 void DisassemblerWindow::load_binary_at_offset(const QString& path) {
   set_menus_enabled(false);
-  const auto bytes = read_file_bytes(path.toStdString(), 65537);
-  const DisassemblerLoad load = bytes ? corvanta::load_binary_at_offset(image_, *bytes, disasm_load_offset)
-                                      : DisassemblerLoad{false, std::string(unreadable_file_message)};
+  const InputFile file = read_input_file_head(path.toStdString(), program_file_head_limit);
+  const DisassemblerLoad load = file.ok() ? corvanta::load_binary_at_offset(image_, file.bytes, disasm_load_offset)
+                                          : DisassemblerLoad{false, program_file_failure(file)};
   show_load(load, path);
   set_menus_enabled(true);
 }

@@ -1,13 +1,11 @@
 // First pass of a run: the files named by Include and IncludeASM lines of the main file are
 // appended after it, each behind three banner lines, and every string literal of every line
 // moves into the literal table, leaving a "#[n]" placeholder in the statement text.
-#include <fstream>
-#include <iterator>
-
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/name_rules.h"
 #include "compiler_core/source_lines.h"
+#include "foundation/input_file.h"
 
 namespace corvanta {
 
@@ -26,13 +24,6 @@ std::filesystem::path include_path(const CompileContext& c, std::string name) {
     if (ch == '\\') ch = '/';
   const std::filesystem::path path(name);
   return path.is_absolute() ? path : c.last_path_2 / path;
-}
-
-bool read_bytes(const std::filesystem::path& path, std::string& text) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
 }
 
 // Every line of an included assembly file becomes an inline assembly line.
@@ -57,12 +48,11 @@ bool include_files(CompileContext& c, std::string list, bool assembly) {
       return report_error(
           c, assembly ? "Include file must have .ASM extension." : "Include file must have .BAS extension.");
     const std::filesystem::path path = include_path(c, name);
-    std::error_code error;
-    std::string content;
-    if (!std::filesystem::is_regular_file(path, error) || !read_bytes(path, content))
-      return report_error(c, "Include file not found.");
+    const InputFile file = read_input_file(path, source_file_limit);
+    if (file.fault == InputFileFault::unreadable) return report_error(c, "Include file not found.");
+    if (!file.ok()) return report_error(c, file.message);
     std::string text = kBanner + "\r\n'INCLUDED FROM FILE: " + path.string() + "\r\n" + kBanner + "\r\n";
-    text += assembly ? as_inline_assembly(content) : content;
+    text += assembly ? as_inline_assembly(file.bytes) : file.bytes;
     c.include_paths.push_back(path.string());
     c.include_texts.push_back(std::move(text));
     c.include_line_ends.push_back(0);

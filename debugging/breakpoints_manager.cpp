@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QScreen>
 #include <QShortcut>
 
@@ -228,10 +227,9 @@ void BreakpointsManager::open_listing() {
   wheel_target = 1;
   const QString path = QString::fromStdString(listing_path_for(simulator_.program_file().toStdString()));
   if (!existing_file_name(path).isEmpty()) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (const InputFile listing = read_input_file(path, source_file_limit); listing.ok()) {
       imelabela->setText(path);
-      load_listing_text(file.readAll().toStdString());
+      load_listing_text(listing.bytes);
       return;
     }
   }

@@ -1,17 +1,28 @@
 #include "log_file.h"
 
-#include <fstream>
+#include <string_view>
 
 #include "file_extension.h"
+#include "foundation/input_file.h"
 
 namespace corvanta {
 
-LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store, bool coloured) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return LogFileRead::unreadable;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store, bool coloured, std::string* refusal) {
+  // Every row with its CR LF: a longer file holds too many rows or is damaged.
+  constexpr size_t kMostBytes = static_cast<size_t>(log_row_limit) * (log_row_length + 2);
+  const InputFile file = read_input_file(path, kMostBytes);
+  if (!file.ok()) {
+    store.clear();
+    if (file.fault == InputFileFault::too_large) return LogFileRead::too_large;
+    if (refusal && file.fault == InputFileFault::not_regular) *refusal = file.message;
+    return LogFileRead::unreadable;
+  }
+  std::string_view rest = file.bytes;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     LogFileRead failure = LogFileRead::loaded;
     if (line.size() != static_cast<size_t>(log_row_length)) failure = LogFileRead::corrupted;
     else if (!store.append(line, coloured)) failure = LogFileRead::too_large;
@@ -19,10 +30,6 @@ LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store,
       store.clear();
       return failure;
     }
-  }
-  if (file.bad()) {
-    store.clear();
-    return LogFileRead::unreadable;
   }
   return LogFileRead::loaded;
 }

@@ -13,8 +13,9 @@ namespace corvanta {
 enum class LogFileRead { loaded, corrupted, too_large, unreadable };
 
 // Appends the file's rows to the store (coloured as given); on any failure the store is
-// emptied.
-LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store, bool coloured);
+// emptied, and `refusal` says why a file that is there was not read (not a regular file).
+LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store, bool coloured,
+                          std::string* refusal = nullptr);
 // The rows as the file holds them.
 std::string log_file_text(const LogRowStore& store);
 

@@ -55,7 +55,9 @@ void ReportViewer::show_text(const QString& caption, const QString& text) {
 
 void ReportViewer::show_file(const QString& path) {
   const TextFileHead head = read_text_file_head(path.toStdString(), shown_file_limit);
-  show_text(path, head.readable ? QString::fromLocal8Bit(head.text) : QStringLiteral("The file could not be read."));
+  show_text(path, head.readable          ? QString::fromLocal8Bit(head.text)
+                  : head.refusal.empty() ? QStringLiteral("The file could not be read.")
+                                         : QString::fromLocal8Bit(head.refusal));
 }
 
 void ReportViewer::menucopy_Click() {

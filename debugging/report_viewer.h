@@ -16,7 +16,7 @@ class SettingsStore;
 class ReportViewer : public ToolWindowFrame {
   Q_OBJECT
  public:
-  static constexpr uintmax_t shown_file_limit = 32u * 1024 * 1024;
+  static constexpr size_t shown_file_limit = 32u * 1024 * 1024;
 
   explicit ReportViewer(QWidget* parent = nullptr);
 

@@ -151,7 +151,8 @@ void SimulationLogViewer::menuopen_Click() {
   state_.log_file_name = chosen.fileName().toStdString();
   setWindowTitle(QString::fromLatin1(caption) + QStringLiteral(" - ") + chosen.fileName());
   set_file_menu_enabled(false);
-  const LogFileRead read = read_log_file(path.toStdString(), state_.rows, !Check3->isChecked());
+  std::string refusal;
+  const LogFileRead read = read_log_file(path.toStdString(), state_.rows, !Check3->isChecked(), &refusal);
   set_file_menu_enabled(true);
   if (read == LogFileRead::loaded) {
     redraw_log_rows();
@@ -159,6 +160,7 @@ void SimulationLogViewer::menuopen_Click() {
   }
   notice(read == LogFileRead::too_large   ? QStringLiteral("The log file too large.")
          : read == LogFileRead::corrupted ? QStringLiteral("The log file is corrupted.")
+         : !refusal.empty()               ? QString::fromLocal8Bit(refusal)
                                           : QStringLiteral("The log file could not be read."));
   menuclose_Click();
 }

@@ -1,24 +1,24 @@
 #include "text_file_head.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "foundation/input_file.h"
 
 namespace corvanta {
 
-TextFileHead read_text_file_head(const std::filesystem::path& path, uintmax_t limit) {
+TextFileHead read_text_file_head(const std::filesystem::path& path, size_t limit) {
+  InputFile file = read_input_file_head(path, limit);
   TextFileHead head;
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  std::ifstream file(path, std::ios::binary);
-  if (error || !file) return head;
-  const uintmax_t take = std::min(size, limit);
-  head.text.resize(static_cast<size_t>(take));
-  file.read(head.text.data(), static_cast<std::streamsize>(take));
-  head.text.resize(static_cast<size_t>(file.gcount()));
+  if (!file.ok()) {
+    if (file.fault != InputFileFault::unreadable) head.refusal = std::move(file.message);
+    return head;
+  }
   head.readable = true;
-  if (size > limit) {
-    head.text += "\r\n\r\n[The first " + std::to_string(take) + " of the " + std::to_string(size) + " bytes of " +
-                 path.string() + " are shown.]\r\n";
+  head.text = std::move(file.bytes);
+  if (file.cut) {
+    head.text += "\r\n\r\n[The first " + std::to_string(head.text.size()) + " of the " +
+                 std::to_string(std::max<uintmax_t>(file.size, limit + 1)) + " bytes of " + path.string() +
+                 " are shown.]\r\n";
   }
   return head;
 }

@@ -2,7 +2,7 @@
 // so only its first bytes are read.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -12,7 +12,8 @@ namespace corvanta {
 struct TextFileHead {
   bool readable = false;
   std::string text;
+  std::string refusal;  // why a file that is there was not read (not a regular file)
 };
-TextFileHead read_text_file_head(const std::filesystem::path& path, uintmax_t limit);
+TextFileHead read_text_file_head(const std::filesystem::path& path, size_t limit);
 
 }  // namespace corvanta

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "watch_numbers.h"
 
@@ -102,10 +100,6 @@ WatchList parse_watch_list_file(std::string_view text, int32_t* damaged) {
 
 bool watch_name_storable(std::string_view name) { return name.find(',') == std::string_view::npos; }
 
-std::optional<std::string> read_whole_file(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+InputFile read_whole_file(const std::string& path) { return read_input_file(path, source_file_limit); }
 
 }  // namespace corvanta

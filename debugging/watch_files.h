@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/input_file.h"
 #include "watch_entry.h"
 
 namespace corvanta {
@@ -37,7 +38,7 @@ std::string_view first_text_line(std::string_view text);
 // A name the two files can hold: one without ",".
 bool watch_name_storable(std::string_view name);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> read_whole_file(const std::string& path);
+// A listing, watch.dat or a saved list: at most as large as a source (source_file_limit).
+InputFile read_whole_file(const std::string& path);
 
 }  // namespace corvanta

@@ -89,8 +89,8 @@ void WatchLists::discard_user_watch_list() {
 
 bool WatchLists::listing_compiled_here(const std::string& listing_path) const {
   if (!file_exists(listing_path)) return false;
-  const auto text = read_whole_file(listing_path);
-  return text && listing_header_matches(*text);
+  const InputFile listing = read_whole_file(listing_path);
+  return listing.ok() && listing_header_matches(listing.bytes);
 }
 
 void WatchLists::discover_watch_variables(int32_t rerun) {
@@ -107,8 +107,8 @@ void WatchLists::discover_watch_variables(int32_t rerun) {
   if (extension != ".obj" && extension != ".hex") return;
   const std::string base = program.substr(0, program.size() - 4);
   if (file_exists(base + ".bas") && file_exists(base + ".asm") && listing_compiled_here(base + ".lst")) {
-    if (const auto listing = read_whole_file(base + ".lst")) {
-      WatchListingScan scan = scan_watch_listing(*listing);
+    if (const InputFile listing = read_whole_file(base + ".lst"); listing.ok()) {
+      WatchListingScan scan = scan_watch_listing(listing.bytes);
       watch_all = std::move(scan.variables);
       watch_found = std::move(scan.constants);
     }
@@ -157,8 +157,8 @@ void WatchLists::sort_watch_list(int32_t no_rediscover) {
 void WatchLists::load_watch_dat() {
   const std::string dat = watch_dat_path();
   if (dat.empty() || !file_exists(dat)) return;
-  const auto text = read_whole_file(dat);
-  const auto entries = text ? parse_watch_dat(first_text_line(*text), host_.program_file()) : std::nullopt;
+  const InputFile text = read_whole_file(dat);
+  const auto entries = text.ok() ? parse_watch_dat(first_text_line(text.bytes), host_.program_file()) : std::nullopt;
   if (!entries) {
     remove_file(dat);
     return;
@@ -173,12 +173,12 @@ bool WatchLists::save_watch_dat() {
 }
 
 WatchLists::WatchFileRead WatchLists::load_watch_file(const std::string& path) {
-  const auto text = read_whole_file(path);
-  if (!text) return {};
+  const InputFile text = read_whole_file(path);
+  if (!text.ok()) return {.refusal = text.message};
   watch_list_file_loaded = true;
   discard_user_watch_list();
-  WatchFileRead read{std::string(first_text_line(*text))};
-  watch_all = parse_watch_list_file(*text, &read.damaged);
+  WatchFileRead read{.first_line = std::string(first_text_line(text.bytes))};
+  watch_all = parse_watch_list_file(text.bytes, &read.damaged);
   sort_watch_list(0);
   redraw();
   return read;

@@ -53,6 +53,7 @@ class WatchLists {
   struct WatchFileRead {
     std::string first_line;
     int32_t damaged = 0;
+    std::string refusal;  // why the file was not read; the lists are then as they were
   };
   WatchFileRead load_watch_file(const std::string& path);
   bool save_watch_file(const std::string& path);

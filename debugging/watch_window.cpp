@@ -466,6 +466,10 @@ void WatchWindow::menuload_Click() {
 
 void WatchWindow::load_watch_file(const QString& path) {
   const WatchLists::WatchFileRead read = lists_.load_watch_file(path.toStdString());
+  if (!read.refusal.empty()) {
+    my_msgbox(QString::fromLocal8Bit(read.refusal), 16, product_caption());
+    return;
+  }
   if (read.damaged == 0) return;
   my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" is damaged: ") + QString::number(read.damaged) +
                 QStringLiteral(" of its entries could not be used and were left out."),

@@ -49,6 +49,18 @@ QString existing_file_name(const QString& path) {
 
 void delete_file(const QString& path) { QFile::remove(path); }
 
+namespace {
+
+std::filesystem::path file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+InputFile read_input_file(const QString& path, size_t limit) { return read_input_file(file_path(path), limit); }
+
+InputFile read_input_file_head(const QString& path, size_t limit) {
+  return read_input_file_head(file_path(path), limit);
+}
+
 QString write_file_atomically(const QString& path, const QByteArray& content) {
   const std::string bytes_path = QFile::encodeName(path).toStdString();
   const std::string error =

@@ -1,8 +1,11 @@
-// The file-exists test used everywhere, the quiet delete and the one file writer on Qt's types.
+// The file-exists test used everywhere, the quiet delete and the one file reader and writer on
+// Qt's types.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+
+#include "input_file.h"
 
 namespace corvanta {
 
@@ -14,6 +17,10 @@ QString existing_file_name(const QString& path);
 
 // Deletes the file; a missing file or a failed delete is ignored.
 void delete_file(const QString& path);
+
+// read_input_file and read_input_file_head (input_file.h) for a window's path.
+InputFile read_input_file(const QString& path, size_t limit);
+InputFile read_input_file_head(const QString& path, size_t limit);
 
 // write_file_atomically (output_file.h) for a window's path and bytes: "" when the file is
 // written, else the message that names it and says why.

@@ -1,11 +1,17 @@
 #include "output_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <random>
 #include <system_error>
 
 namespace corvanta {
@@ -36,6 +42,68 @@ bool write_all(int fd, std::string_view content) {
   return true;
 }
 
+// The temporary files of a save of `target`: ".<name>.XXXXXX.tmp~" beside it, X a letter or a
+// digit. Hidden, so that no file list shows them, and unique, so that no file of the user's is
+// ever taken for one.
+constexpr std::string_view kTemporaryEnd = ".tmp~";
+constexpr size_t kUniqueLength = 6;
+constexpr time_t kFreshSeconds = 10;
+
+std::string temporary_prefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+
+bool is_temporary_of(std::string_view entry, std::string_view prefix) {
+  if (entry.size() != prefix.size() + kUniqueLength + kTemporaryEnd.size() || !entry.starts_with(prefix) ||
+      !entry.ends_with(kTemporaryEnd))
+    return false;
+  const std::string_view unique = entry.substr(prefix.size(), kUniqueLength);
+  return std::ranges::all_of(unique, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A new temporary file beside `target`, opened for writing and locked for as long as it is
+// open, so that another save can tell a live one from one left by a save that was killed.
+int create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device entropy;
+  std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
+  const std::filesystem::path folder = target.parent_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = temporary_prefix(target);
+    for (size_t i = 0; i < kUniqueLength; ++i) name += kLetters[pick(entropy)];
+    name += kTemporaryEnd;
+    temporary = folder / name;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Deletes the temporary files of earlier saves of `target` that were cut off (their writer
+// holds no lock on them any more); files of any other name are never touched.
+void remove_stale_temporaries(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  const std::string prefix = temporary_prefix(target);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!is_temporary_of(entry->d_name, prefix)) continue;
+    const std::filesystem::path stale = folder / entry->d_name;
+    const int fd = ::open(stale.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    // A file just made may not be locked yet; the name must still be the file that was locked.
+    struct stat status {};
+    struct stat named {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_mtime + kFreshSeconds < ::time(nullptr) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(stale.c_str(), &named) == 0 && named.st_ino == status.st_ino &&
+        named.st_dev == status.st_dev)
+      ::unlink(stale.c_str());
+    ::close(fd);
+  }
+  ::closedir(listing);
+}
+
 // Makes the rename itself survive a crash; a folder that cannot be synced changes nothing.
 void sync_folder(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
@@ -49,8 +117,6 @@ void sync_folder(const std::filesystem::path& file) {
 
 std::string write_file_atomically(const std::filesystem::path& path, std::string_view content) {
   const std::filesystem::path target = link_target(path);
-  std::filesystem::path temporary = target;
-  temporary += ".tmp~";
   const auto failure = [&path](int error) {
     return "The file \"" + path.string() + "\" could not be written. " + std::strerror(error) + ".";
   };
@@ -63,8 +129,9 @@ std::string write_file_atomically(const std::filesystem::path& path, std::string
   if (replacing && (old.st_mode & 0222) == 0) return failure(EACCES);
   if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return failure(errno);
 
-  ::unlink(temporary.c_str());  // a leftover of an interrupted save
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  remove_stale_temporaries(target);
+  std::filesystem::path temporary;
+  const int fd = create_temporary(target, temporary);
   if (fd < 0) return failure(errno);
   // The new file keeps the permissions of the one it replaces.
   if (replacing) ::fchmod(fd, old.st_mode & 07777);

@@ -3,6 +3,8 @@
 // half-written file over a good one. A symbolic link keeps being a link: the file it names is
 // replaced. The new file keeps the permissions of the old, and a file that may not be written
 // (marked read-only, or not this user's to write) is refused as a plain write refuses it.
+// The temporary file has a name of its own (".<name>.XXXXXX.tmp~"), so no file of the user's is
+// overwritten; those left by a save that was killed go at the next save of that file.
 #pragma once
 
 #include <filesystem>

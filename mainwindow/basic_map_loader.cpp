@@ -1,6 +1,6 @@
 #include "basic_map_loader.h"
 
-#include <QFile>
+#include <QBuffer>
 
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
@@ -12,7 +12,7 @@ namespace {
 const QString include_marker = QStringLiteral("'INCLUDED FROM FILE: ");
 
 // Reads up to the end of the user code; an address that is not four hex digits empties the map.
-void read_listing(QFile& listing, BasicLineMap& map, SimDirectives& directives) {
+void read_listing(QIODevice& listing, BasicLineMap& map, SimDirectives& directives) {
   int32_t expected = 1, address = 0, include_base = 0;
   while (!listing.atEnd()) {
     QString line = QString::fromLocal8Bit(listing.readLine());
@@ -53,8 +53,11 @@ bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_
   const QString base = program_path.left(program_path.size() - 4);
   for (const char* ext : {".bas", ".asm", ".lst"})
     if (existing_file_name(base + QLatin1String(ext)).isEmpty()) return false;
-  QFile listing(base + QStringLiteral(".lst"));
-  if (!listing.open(QIODevice::ReadOnly)) return false;
+  const InputFile file = read_input_file(base + QStringLiteral(".lst"), source_file_limit);
+  if (!file.ok()) return false;
+  QByteArray bytes = QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+  QBuffer listing(&bytes);
+  listing.open(QIODevice::ReadOnly);
   read_listing(listing, map, directives);
   if (map.mapped_count > 0) map.basic_source = base + QStringLiteral(".bas");
   return map.mapped_count > 0 &&

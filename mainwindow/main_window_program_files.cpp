@@ -218,16 +218,16 @@ void MainWindow::menuload2_Click() {
     size = read.end;
     first = hex_.hex_low_address;
   } else {
-    const std::optional<std::string> file = read_file_bytes(choice.path.toStdString(), address_space_size + 1);
-    if (!file) {
-      notify(QString::fromUtf8(unreadable_file_message.data(), unreadable_file_message.size()), 16);
+    InputFile file = read_input_file_head(choice.path.toStdString(), program_file_head_limit);
+    if (!file.ok()) {
+      notify(QString::fromStdString(program_file_failure(file)), 16);
       return;
     }
-    if (file->empty()) {
+    if (file.bytes.empty()) {
       notify(QStringLiteral("The size of the selected file is zero."), 64);
       return;
     }
-    bytes = *file;
+    bytes = std::move(file.bytes);
     size = static_cast<int32_t>(bytes.size());
   }
   const QString kind = hex ? QStringLiteral("HEX") : QStringLiteral("OBJ");

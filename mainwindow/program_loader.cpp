@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 
 #include "programfiles/file_bytes.h"
 #include "programfiles/size_notice.h"
@@ -21,9 +20,9 @@ ProgramLoad loaded(ProgramLoaderState& state, int32_t program_size) {
 
 ProgramLoad load_object_file(const std::filesystem::path& path, MemorySpan memory, ProgramLoaderState& state) {
   // One byte past the limit is enough to tell a file that is too large.
-  const std::optional<std::string> bytes = read_file_bytes(path, address_space_size + 1);
-  if (!bytes) return refused(LoadFailure::unreadable, std::string(unreadable_file_message));
-  const auto size = static_cast<int64_t>(bytes->size());
+  const InputFile file = read_input_file_head(path, program_file_head_limit);
+  if (!file.ok()) return refused(LoadFailure::unreadable, program_file_failure(file));
+  const auto size = static_cast<int64_t>(file.bytes.size());
   if (size > address_space_size) {
     return refused(LoadFailure::too_large, "The size of the selected file is greater than 64K.");
   }
@@ -33,7 +32,7 @@ ProgramLoad load_object_file(const std::filesystem::path& path, MemorySpan memor
                    "The selected file can not fit in 64K memory with the current offset for "
                    "OBJ files loading.");
   }
-  std::ranges::copy(*bytes, memory.begin() + state.obj_offset);
+  std::ranges::copy(file.bytes, memory.begin() + state.obj_offset);
   return loaded(state, static_cast<int32_t>(size));
 }
 

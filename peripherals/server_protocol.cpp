@@ -1,15 +1,12 @@
 #include "server_protocol.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <span>
 #include <vector>
+
+#include "foundation/runtime_folder.h"
 
 namespace corvanta {
 
@@ -170,23 +167,6 @@ std::string how_many(int32_t count) {
   return std::to_string(count) + (count == 1 ? " number" : " numbers");
 }
 
-// The absolute folder that the environment variable names, without trailing slashes; "" when
-// it is unset or not absolute.
-std::string absolute_folder_of_variable(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || value[0] != '/') return {};
-  std::string folder = value;
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
-// Nothing is at `path` yet, or a folder of this user (not a link to one) is.
-bool free_or_ours(const std::string& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-  return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
-}
-
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The blank-separated words of the request.
@@ -210,24 +190,7 @@ std::vector<ServerMethodForm> server_method_forms() {
   return forms;
 }
 
-std::string server_socket_folder() {
-  const std::string runtime = absolute_folder_of_variable("XDG_RUNTIME_DIR");
-  if (!runtime.empty()) return runtime + "/corvanta";
-  const std::string temp = absolute_folder_of_variable("TMPDIR");
-  const std::string shared = (temp.empty() ? std::string("/tmp") : temp) + "/corvanta-" + std::to_string(geteuid());
-  if (free_or_ours(shared)) return shared;
-  // Anyone may make folders in the temporary folder, and someone took the name first: the
-  // user's own cache folder, where nobody else can have made one.
-  std::string cache = absolute_folder_of_variable("XDG_CACHE_HOME");
-  if (cache.empty()) {
-    const std::string home = absolute_folder_of_variable("HOME");
-    if (home.empty()) return shared;
-    cache = home + "/.cache";
-  }
-  return cache + "/corvanta";
-}
-
-std::string server_socket_path() { return server_socket_folder() + "/server"; }
+std::string server_socket_path() { return user_runtime_folder() + "/server"; }
 
 std::optional<int32_t> whole_32bit_number(std::string_view text) {
   // from_chars takes a minus sign but no plus, and nothing but digits after the sign.

@@ -28,12 +28,11 @@ struct ServerMethodForm {
 // Every method, in the order of the class's dispatch identifiers.
 std::vector<ServerMethodForm> server_method_forms();
 
-// The socket's folder: "corvanta" in $XDG_RUNTIME_DIR, else "corvanta-<uid>" in the
-// temporary folder ($TMPDIR, else /tmp) unless something other than a folder of this user is
-// there already, and then "corvanta" in the user's cache folder ($XDG_CACHE_HOME, else
-// ~/.cache). Only the user may enter it.
-std::string server_socket_folder();
-// The socket itself: "server" in that folder.
+// The socket: "server" in the user's own runtime folder (foundation/runtime_folder.h):
+// "corvanta" in $XDG_RUNTIME_DIR, else "corvanta-<uid>" in the temporary folder ($TMPDIR, else
+// /tmp) unless something other than a folder of this user is there already, and then
+// "corvanta" in the user's cache folder ($XDG_CACHE_HOME, else ~/.cache). Only the user may
+// enter it.
 std::string server_socket_path();
 
 // A decimal number with an optional sign that is whole and fits 32 bits signed; nothing

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "foundation/runtime_folder.h"
 #include "server_protocol.h"
 
 namespace corvanta {
@@ -44,16 +45,6 @@ bool server_answers(const sockaddr_un& address) {
 std::string folder_of(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-// Makes the missing folders above `folder`, private as a new cache folder should be; a failure
-// shows when the folder itself is made.
-void make_parents(const std::string& folder) {
-  const std::string parent = folder_of(folder);
-  struct stat status {};
-  if (parent == folder || ::lstat(parent.c_str(), &status) == 0) return;
-  make_parents(parent);
-  ::mkdir(parent.c_str(), 0700);
 }
 
 }  // namespace
@@ -245,17 +236,8 @@ bool ServerSocket::listen(const std::string& path, uid_t clients) {
   sockaddr_un address;
   if (!socket_address(path, address)) return fail("the socket path is too long: " + path);
 
-  const std::string folder = folder_of(path);
-  make_parents(folder);
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return fail(system_error("cannot make " + folder));
-  const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder_fd < 0) return fail(system_error(folder + " is not a folder"));
+  if (std::string refusal = make_private_folder(folder_of(path)); !refusal.empty()) return fail(refusal);
   struct stat st {};
-  const bool owned = ::fstat(folder_fd, &st) == 0 && st.st_uid == ::geteuid();
-  const bool private_mode = owned && ((st.st_mode & 07777) == 0700 || ::fchmod(folder_fd, 0700) == 0);
-  ::close(folder_fd);
-  if (!owned) return fail(folder + " belongs to another user");
-  if (!private_mode) return fail(system_error("cannot make " + folder + " private"));
 
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return fail(system_error("cannot make a socket"));

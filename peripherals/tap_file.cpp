@@ -1,10 +1,9 @@
 #include "tap_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
+#include "foundation/input_file.h"
 #include "foundation/output_file.h"
 
 namespace corvanta {
@@ -32,10 +31,12 @@ TapLoad tap_blocks(const std::vector<uint8_t>& image) {
 }
 
 TapLoad load_tap_file(const std::string& path, ZxTape& tape) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {false, "Cannot open " + path + ".", {}};
-  const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {false, "Cannot read " + path + ".", {}};
+  // Far more than the 256 full blocks of any real tape.
+  constexpr size_t kTapFileLimit = size_t{16} << 20;
+  const InputFile file = read_input_file(path, kTapFileLimit);
+  if (file.fault == InputFileFault::unreadable) return {false, "Cannot open " + path + ".", {}};
+  if (!file.ok()) return {false, file.message, {}};
+  const std::vector<uint8_t> image(file.bytes.begin(), file.bytes.end());
   TapLoad result = tap_blocks(image);
   if (!result.ok) return result;
   tape.empty();

@@ -127,13 +127,13 @@ IntelHexRead failed(IntelHexFault fault, int32_t line, std::string message) {
 }  // namespace
 
 IntelHexRead load_intel_hex(const std::filesystem::path& path, IntelHexImage& image) {
-  const std::optional<std::string> text = read_file_bytes(path);
-  if (!text) {
+  const InputFile text = read_input_file(path, hex_file_limit);
+  if (!text.ok()) {
     image.hex_image.fill(0);
     image.hex_low_address = 65535;
-    return failed(IntelHexFault::unreadable, 0, std::string(unreadable_file_message));
+    return failed(IntelHexFault::unreadable, 0, program_file_failure(text));
   }
-  return read_intel_hex_text(*text, image);
+  return read_intel_hex_text(text.bytes, image);
 }
 
 IntelHexRead read_intel_hex_text(std::string_view text, IntelHexImage& image) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
@@ -189,14 +189,20 @@ void HelpViewer::show_document(const HelpFileKind& kind) {
   show();
   raise();
   const QString pattern = QString::fromLatin1(kind.pattern);
-  QFile file(find_help_file(help_folder_, pattern));
-  if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+  // The manuals are a few hundred KB; anything past this is not one of them.
+  constexpr size_t kHelpFileLimit = size_t{16} << 20;
+  const QString path = find_help_file(help_folder_, pattern);
+  const InputFile file =
+      path.isEmpty() ? InputFile{.fault = InputFileFault::unreadable} : read_input_file(path, kHelpFileLimit);
+  if (!file.ok()) {
     // The caption stays, so the shown document keeps its own name.
-    my_msgbox("Help file not found: " + pattern, 16, QString());
+    my_msgbox(file.fault == InputFileFault::unreadable ? "Help file not found: " + pattern
+                                                       : QString::fromLocal8Bit(file.message),
+              16, QString());
     return;
   }
   setWindowTitle(QString::fromLatin1(kind.caption));
-  help_document_ = load_help_text(QString::fromUtf8(file.readAll()));
+  help_document_ = load_help_text(QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
   // New text takes the cursor's format, which after a document is the first heading's.
   Text1->setCurrentCharFormat(QTextCharFormat());
   Text1->setPlainText(help_document_.lines.join('\n'));

@@ -65,9 +65,9 @@ QString section_with_includes(const QString& title, const QString& path) {
 QString report_separator() { return QString(60, u'*'); }
 
 QString read_report_file(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QString();
-  const QByteArray bytes = file.readAll();
+  const InputFile file = read_input_file(path, source_file_limit);
+  if (!file.ok()) return QString();
+  const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8.decode(bytes);
   return utf8.hasError() ? decode_windows_1252(bytes) : text;

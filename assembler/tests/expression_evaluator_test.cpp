@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace corvanta {
 namespace {
 
@@ -92,6 +94,29 @@ TEST_F(ExpressionEvaluatorTest, LogShowsEveryStep) {
   EXPECT_NE(log.find("6 = 2 * 3"), std::string::npos);
   EXPECT_NE(log.find("stack: 1 6\r\n"), std::string::npos);
   EXPECT_NE(log.find("Output: 7 7\r\n"), std::string::npos);
+}
+
+// A line of a million operators made a log of a row each (gigabytes in the message box): the
+// log keeps the first and the last 100 steps and says how many it left out, and a deep stack
+// shows its top values.
+TEST_F(ExpressionEvaluatorTest, LogKeepsTheFirstAndLastStepsOfALongExpression) {
+  std::string text = "1";
+  for (int i = 0; i < 1000; ++i) text += "+1";
+  std::string log;
+  EXPECT_EQ(evaluate_expression(text + "+QQQ", {symbols_, 0, false}, &log), kUndefinedValue);
+  EXPECT_NE(log.find("2 = 1 + 1 "), std::string::npos);
+  EXPECT_NE(log.find("\r\n... 800 more steps left out ...\r\n"), std::string::npos) << log.substr(0, 200);
+  EXPECT_NE(log.find("1001 = 1000 + 1 "), std::string::npos);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4 + 100 + 1 + 100);
+
+  std::string deep;
+  for (int i = 0; i < 40; ++i) deep += "1+(";
+  deep += "1" + std::string(40, ')');
+  log.clear();
+  EXPECT_EQ(evaluate_expression(deep, {symbols_, 0, false}, &log), 41);
+  EXPECT_NE(log.find("2 = 1 + 1 "), std::string::npos);
+  EXPECT_NE(log.find("stack: (24 more) 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 2\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Output: 41 41\r\n"), std::string::npos);
 }
 
 TEST(FloatMod, SignFollowsTheDivisor) {

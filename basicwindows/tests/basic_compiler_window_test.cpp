@@ -17,6 +17,7 @@
 #include "foundation/ansi_file_notice.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
+#include "foundation/tests/full_disk.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 
@@ -111,10 +112,12 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     const auto loaded = simulator_.memory;
     const QByteArray old_asm = read_file(path("prog.asm"));
     simulator_.loaded_path.clear();
-    QVERIFY(QDir(folder_->path()).mkpath("prog.asm.tmp~/blocked"));
     form_->QuillmoorSci1->insert_text("ASM: ld a,7\r\nASM: out (1),a\r\n");
     script_->answer({"ok"});
-    form_->menucompileassembleload->trigger();
+    {
+      FullDisk full;
+      form_->menucompileassembleload->trigger();
+    }
     QVERIFY(script_->done());
     QCOMPARE(script_->shown.size(), 2);
     QVERIFY2(script_->shown.last().contains("could not be written"), qPrintable(script_->shown.last()));

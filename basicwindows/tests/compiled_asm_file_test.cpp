@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "basicwindows/compiled_asm_file.h"
+#include "basicwindows/source_index.h"
+#include "foundation/tests/odd_files.h"
 
 namespace corvanta {
 namespace {
@@ -38,6 +40,29 @@ TEST(CompiledAsmFile, AFolderOfThatNameIsNoUsersFile) {
   QTemporaryDir folder;
   ASSERT_TRUE(QDir(folder.path()).mkdir("prog.asm"));
   EXPECT_FALSE(holds_users_assembly(folder.filePath("prog.asm")));
+}
+
+// The heading is read from a regular file only: an odd file of that name answers at once.
+TEST(CompiledAsmFile, WhatIsNotARegularFileAnswersAtOnce) {
+  QTemporaryDir folder;
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    const QString path = folder.filePath(QString::number(static_cast<int>(kind)) + ".asm");
+    odd.make(kind, QFile::encodeName(path).toStdString());
+    EXPECT_TRUE(odd.returns_in_time([&] { EXPECT_FALSE(holds_users_assembly(path)); })) << odd_kind_name(kind);
+  }
+}
+
+// The Source Explorer's include reader: an odd file is no include, and nothing waits for it.
+TEST(IncludeFileReader, WhatIsNotARegularFileIsNoInclude) {
+  QTemporaryDir folder;
+  OddFiles odd;
+  const IncludeReader read = include_file_reader(folder.path() + "/");
+  for (const OddKind kind : all_odd_kinds) {
+    const QString name = QString::number(static_cast<int>(kind)) + ".bas";
+    odd.make(kind, QFile::encodeName(folder.filePath(name)).toStdString());
+    EXPECT_TRUE(odd.returns_in_time([&] { EXPECT_FALSE(read(name)); })) << odd_kind_name(kind);
+  }
 }
 
 }  // namespace

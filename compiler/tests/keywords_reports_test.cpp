@@ -8,6 +8,7 @@
 #include "compiler_core/compile_reports.h"
 #include "compiler_core/type_codes.h"
 #include "foundation/source_quote.h"
+#include "foundation/tests/full_disk.h"
 
 namespace corvanta::testing {
 namespace {
@@ -152,9 +153,11 @@ TEST_F(ReportTest, AFirstRunFailureShowsOneMessageAndStopsAt50Percent) {
 
 // The file is written beside a temporary name: a failed write keeps the old file and says so.
 TEST_F(ReportTest, AFailedWriteKeepsTheOldFileAndReportsNoSuccess) {
-  std::filesystem::create_directories(folder_ / "prog.asm.tmp~" / "blocked");
   write("prog.asm", "old listing");
-  EXPECT_EQ(compile("ASM: nop\r\n"), "");
+  {
+    FullDisk full;
+    EXPECT_EQ(compile("ASM: nop\r\n"), "");
+  }
   ASSERT_FALSE(host_.messages.empty());
   EXPECT_NE(host_.messages[0].find("could not be written"), std::string::npos);
   EXPECT_EQ(listing(), "old listing");
@@ -167,8 +170,10 @@ TEST_F(ReportTest, AFailedWriteIsAFailedResultAndDropsTheWarnings) {
   ASSERT_NE(compile(source), "");
   ASSERT_FALSE(context_.warnings_text.empty());
   EXPECT_TRUE(host_.warnings_box_enabled);
-  std::filesystem::create_directories(folder_ / "prog.asm.tmp~" / "blocked");
-  const CompileResult result = compile_basic(context_, folder_, "prog.bas", source);
+  const CompileResult result = [&] {
+    FullDisk full;
+    return compile_basic(context_, folder_, "prog.bas", source);
+  }();
   EXPECT_FALSE(result.succeeded);
   EXPECT_EQ(result.report, "");
   EXPECT_EQ(context_.error_line, 0);

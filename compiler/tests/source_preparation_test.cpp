@@ -3,6 +3,7 @@
 
 #include "basic_program_fixture.h"
 #include "compiler_core/source_lines.h"
+#include "foundation/tests/odd_files.h"
 
 namespace corvanta::testing {
 namespace {
@@ -114,6 +115,24 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeErrorCase{"asm_extension", "IncludeASM \"x.bas\"", "Include file must have .ASM extension."},
         IncludeErrorCase{"missing", "Include \"none.bas\"", "Include file not found."}),
     case_name<IncludeErrorCase>);
+
+// A named pipe hung the compile and a link to /dev/zero filled memory.
+TEST_F(IncludeTest, WhatIsNotARegularFileIsRefusedAtOnce) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    if (kind == OddKind::device) continue;  // no name in the folder
+    for (const bool assembly : {false, true}) {
+      const std::string name = std::to_string(static_cast<int>(kind)) + (assembly ? ".asm" : ".bas");
+      const std::filesystem::path path = odd.make(kind, folder_ / name);
+      host_.messages.clear();
+      const std::string line = (assembly ? "IncludeASM \"" : "Include \"") + name + "\"";
+      EXPECT_TRUE(odd.returns_in_time([&] { compile(line + "\r\n"); })) << odd_kind_name(kind);
+      ASSERT_EQ(host_.messages.size(), 1u);
+      EXPECT_EQ(host_.messages[0],
+                "Error in line 1:\r\n" + line + "\r\nThe file \"" + path.string() + "\" is not a regular file.");
+    }
+  }
+}
 
 TEST_F(IncludeTest, AnErrorInAnIncludedFileNamesItsOwnLineAndOpensIt) {
   write("lib.bas", "Dim a As Byte\r\nDim b As Byte\r\nDim 2x As Byte\r\n");

@@ -9,6 +9,8 @@
 
 #include "debugging/text_file_head.h"
 #include "foundation/output_file.h"
+#include "foundation/tests/full_disk.h"
+#include "foundation/tests/odd_files.h"
 #include "foundation/tests/test_scratch_folder.h"
 
 namespace corvanta {
@@ -88,12 +90,44 @@ TEST_F(LogFileTest, AtMost450000Rows) {
 
 TEST_F(LogFileTest, FailedSaveKeepsTheOldFile) {
   const auto path = write("kept.log", "old");
-  // A folder where the temporary file would go makes the write fail, for root too.
-  std::filesystem::create_directory(folder_ / "kept.log.tmp~");
   LogRowStore store;
   store.append(row(1), true);
+  FullDisk full;
   EXPECT_NE(write_file_atomically(path, log_file_text(store)), "");
   EXPECT_EQ(read(path), "old");
+}
+
+// A named pipe picked in Select Log File hung the program; /dev/zero filled memory.
+TEST_F(LogFileTest, OddFilesAreRefusedAtOnce) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    const auto path = odd.make(kind, folder_ / (std::to_string(static_cast<int>(kind)) + ".log"));
+    LogRowStore store;
+    store.append(row(1), true);
+    std::string refusal;
+    LogFileRead read = LogFileRead::loaded;
+    TextFileHead head;
+    EXPECT_TRUE(odd.returns_in_time([&] {
+      read = read_log_file(path, store, true, &refusal);
+      head = read_text_file_head(path, 1000);
+    })) << odd_kind_name(kind);
+    EXPECT_EQ(read, LogFileRead::unreadable);
+    EXPECT_EQ(store.log_row_count(), 0);
+    EXPECT_EQ(refusal, "The file \"" + path.string() + "\" is not a regular file.");
+    EXPECT_FALSE(head.readable);
+    EXPECT_EQ(head.refusal, refusal);
+  }
+}
+
+TEST_F(LogFileTest, AGrowingFileIsReadInPartOrRefused) {
+  const auto path = folder_ / "grow.log";
+  GrowingFile growing(path, row(1) + "\r\n", size_t{64} << 20);
+  LogRowStore store;
+  const LogFileRead read = read_log_file(path, store, true);
+  EXPECT_TRUE(read == LogFileRead::loaded || read == LogFileRead::corrupted || read == LogFileRead::too_large);
+  const TextFileHead head = read_text_file_head(path, 4096);
+  EXPECT_TRUE(head.readable);
+  EXPECT_LE(head.text.size(), 4096u + 200);
 }
 
 TEST(LogFileName, ExtensionIsLogOnce) {

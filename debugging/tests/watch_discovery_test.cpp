@@ -7,6 +7,8 @@
 #include "compiler/tests/basic_program_fixture.h"
 #include "debugging/watch_files.h"
 #include "debugging/watch_lists.h"
+#include "foundation/tests/full_disk.h"
+#include "foundation/tests/odd_files.h"
 #include "memory_watch_host.h"
 
 namespace corvanta {
@@ -50,6 +52,21 @@ class WatchDiscoveryTest : public testing::BasicProgramTest {
   testing::MemoryWatchHost host;
   WatchLists lists{host};
 };
+
+// Load Variables From File on a named pipe hung the program; each odd kind is refused at once,
+// with the lists as they were.
+TEST_F(WatchDiscoveryTest, OddWatchFilesAreRefusedAtOnce) {
+  lists.add_user_watch_variable({"mine", 12, 5, 0});
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    const auto path = odd.make(kind, folder_ / (std::to_string(static_cast<int>(kind)) + ".txt"));
+    WatchLists::WatchFileRead read;
+    EXPECT_TRUE(odd.returns_in_time([&] { read = lists.load_watch_file(path.string()); })) << odd_kind_name(kind);
+    EXPECT_EQ(read.refusal, "The file \"" + path.string() + "\" is not a regular file.");
+    EXPECT_FALSE(lists.watch_list_file_loaded);
+    EXPECT_EQ(names(lists.watch_all), "mine; ");
+  }
+}
 
 TEST_F(WatchDiscoveryTest, FindsVariablesAndConstants) {
   write_compiled();
@@ -188,11 +205,11 @@ TEST_F(WatchDiscoveryTest, FailedWritesKeepOldFiles) {
   const std::string kept = read("watch.dat");
   const std::string list_path = (folder_ / "list.txt").string();
   ASSERT_TRUE(lists.save_watch_file(list_path));
-  // A folder in the way of the temporary files makes both writes fail, also for root.
-  std::filesystem::create_directories(folder_ / "watch.dat.tmp~");
-  std::filesystem::create_directories(folder_ / "list.txt.tmp~");
-  EXPECT_FALSE(lists.add_user_watch_variable({"more", 12, 6, 0}));
-  EXPECT_FALSE(lists.save_watch_file(list_path));
+  {
+    FullDisk full;
+    EXPECT_FALSE(lists.add_user_watch_variable({"more", 12, 6, 0}));
+    EXPECT_FALSE(lists.save_watch_file(list_path));
+  }
   EXPECT_EQ(read("watch.dat"), kept);
   EXPECT_EQ(read("list.txt"), host.program + "\r\nmine,12,5,0\r\n");
 }

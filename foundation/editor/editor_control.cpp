@@ -4,7 +4,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,12 +25,12 @@ constexpr int kScrollStep = 3;
 QString with_crlf(const QString& text) { return QString::fromUtf8(crlf_line_endings(text.toUtf8())); }
 
 bool read_bytes(const QString& path, QByteArray& bytes, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
+  const InputFile file = read_input_file(path, source_file_limit);
+  if (!file.ok()) {
+    if (error) *error = QString::fromLocal8Bit(file.message);
     return false;
   }
-  bytes = file.readAll();
+  bytes = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
   return true;
 }
 

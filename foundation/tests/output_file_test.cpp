@@ -3,13 +3,19 @@
 // refuses a file marked read-only.
 #include "foundation/output_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
+
+#include "full_disk.h"
 
 namespace corvanta {
 namespace {
@@ -35,10 +41,35 @@ class OutputFile : public ::testing::Test {
 
 TEST_F(OutputFile, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
   const fs::path path = make("prog.obj", "old contents, longer than the new");
-  make("prog.obj.tmp~", "left by a save that was cut off");
   EXPECT_EQ(write_file_atomically(path, "new"), "");
   EXPECT_EQ(read(path), "new");
   EXPECT_EQ(entries(), 1u);
+}
+
+// The user's own files that look like a temporary name are never touched, nor is a temporary
+// file whose save is still under way (it holds a lock); one left by a killed save goes.
+TEST_F(OutputFile, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
+  const fs::path path = make("notes.asm", "old");
+  const std::vector<std::string> users = {"notes.asm.tmp~", ".notes.asm.tmp~", ".notes.asm.abc.tmp~",
+                                          ".notes.asm.ab-def.tmp~", ".other.asm.abcdef.tmp~"};
+  for (const std::string& name : users) make(name, "mine");
+  const fs::path stale = make(".notes.asm.Ab12Cd.tmp~", "left by a save that was killed");
+  const fs::path live = make(".notes.asm.Zz99Yy.tmp~", "a save under way");
+  const fs::path fresh = make(".notes.asm.Qq00Rr.tmp~", "a save that has just begun");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  fs::last_write_time(stale, old);
+  fs::last_write_time(live, old);
+  const int writer = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+  EXPECT_EQ(write_file_atomically(path, "new"), "");
+  ::close(writer);
+  EXPECT_EQ(read(path), "new");
+  for (const std::string& name : users) EXPECT_EQ(read(folder / name), "mine") << name;
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_EQ(entries(), users.size() + 3);
 }
 
 TEST_F(OutputFile, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
@@ -48,9 +79,13 @@ TEST_F(OutputFile, AFailedWriteNamesTheFileAndKeepsTheOldOne) {
   EXPECT_EQ(entries(), 0u);
 
   const fs::path kept = make("kept.asm", "old");
-  fs::create_directory(folder / "kept.asm.tmp~");  // the temporary file cannot be made, for root too
-  EXPECT_NE(write_file_atomically(kept, "new"), "");
+  {
+    FullDisk full;
+    EXPECT_EQ(write_file_atomically(kept, "new"),
+              "The file \"" + kept.string() + "\" could not be written. File too large.");
+  }
   EXPECT_EQ(read(kept), "old");
+  EXPECT_EQ(entries(), 1u);
 }
 
 TEST_F(OutputFile, ASymbolicLinkStaysALinkAndItsTargetIsReplaced) {

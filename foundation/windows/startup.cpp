@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "editor_control_check.h"
+#include "foundation/runtime_folder.h"
 #include "foundation/settings_store.h"
 #include "message_box.h"
 #include "splash_window.h"
@@ -27,6 +30,11 @@ void show_startup_error(const QString& text) {
   my_msgbox(text, 16, error_title);
 }
 
+QString lock_folder_error_text(const QString& refusal) {
+  return QStringLiteral("The program cannot start: its lock must be in a folder that only you may enter, and ") +
+         refusal + QStringLiteral(".");
+}
+
 }  // namespace
 
 // The event loop runs while the picture shows, so that the window system can map and paint it.
@@ -43,9 +51,10 @@ AppState& app_state() {
   return state;
 }
 
+// The locks go beside the socket, in the user's own folder: in a folder that others may write,
+// another user could plant a lock that ends every start.
 StartupOptions StartupOptions::for_this_program() {
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtime.isEmpty()) runtime = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+  const QString runtime = QString::fromLocal8Bit(user_runtime_folder());
   return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
           runtime + QStringLiteral("/corvanta.lock"), 1000, runtime + QStringLiteral("/corvanta-exit.lock")};
 }
@@ -60,6 +69,11 @@ bool check_layout_reset() {
 }
 
 Startup::Outcome Startup::start_program(const StartupOptions& options, AppState& state) {
+  const std::string lock_folder = QFile::encodeName(QFileInfo(options.lock_file).absolutePath()).toStdString();
+  if (const std::string refusal = make_private_folder(lock_folder); !refusal.empty()) {
+    show_startup_error(lock_folder_error_text(QString::fromLocal8Bit(refusal)));
+    return Outcome::lock_refused;
+  }
   auto lock = std::make_unique<QLockFile>(options.lock_file);
   lock->setStaleLockTime(0);  // only a lock whose process has gone counts as stale
   if (!lock->tryLock(0)) return Outcome::already_running;

@@ -23,12 +23,14 @@ AppState& app_state();
 struct StartupOptions {
   QString program_folder;    // where the program and its example files are
   QString user_data_folder;  // the user's data folder, parent of "Quillmoor/<product>"
-  QString lock_file;         // held until this instance's windows have closed
+  QString lock_file;         // held until this instance's windows have closed; its folder is
+                             // made for this user alone, and one that is not is refused
   int splash_ms = 1000;
   QString exit_lock_file;       // held until this process ends
   int ending_wait_ms = 10'000;  // how long a start waits for an instance that is ending
 
-  // The real locations: the program's folder, the user's data and runtime folders.
+  // The real locations: the program's folder, the user's data and runtime folders
+  // (user_runtime_folder, where the socket goes too).
   static StartupOptions for_this_program();
 };
 
@@ -45,7 +47,8 @@ void show_splash(int milliseconds);
 // just after an exit runs, and never beside the old one.
 class Startup {
  public:
-  enum class Outcome { run, already_running, editor_missing };
+  // lock_refused: the folder of the locks is not this user's alone (a message has said so).
+  enum class Outcome { run, already_running, editor_missing, lock_refused };
 
   // Runs the start-up; on run, the locks are held until windows_closed() and until this
   // object goes away.

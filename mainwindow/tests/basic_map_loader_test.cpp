@@ -1,9 +1,11 @@
 // The BASIC line map and the directives read from the listing beside a compiled program.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "foundation/tests/odd_files.h"
 #include "mainwindow/basic_map_loader.h"
 
 namespace corvanta {
@@ -103,6 +105,25 @@ TEST_F(BasicCompanions, ABadAddressEmptiesTheMapButKeepsTheDirectivesReadSoFar) 
   EXPECT_EQ(map.mapped_count, 0);
   EXPECT_EQ(map.basic_track_line[0x0100], 0);
   EXPECT_EQ(directives.simdir_count(), 1);
+}
+
+// The listing read to map BASIC lines: a named pipe of its name hung the load.
+TEST_F(BasicCompanions, AListingThatIsNotARegularFileMapsNothingAtOnce) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    if (kind == OddKind::device) continue;  // no name in the folder
+    const QDir folder(dir.filePath(QString::number(static_cast<int>(kind))));
+    ASSERT_TRUE(folder.mkpath("."));
+    for (const char* name : {"demo.obj", "demo.bas", "demo.asm"})
+      QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    odd.make(kind, QFile::encodeName(folder.filePath("demo.lst")).toStdString());
+    bool mapped = true;
+    EXPECT_TRUE(odd.returns_in_time([&] {
+      mapped = loadbasicstepbystep(folder.filePath("demo.obj"), folder.filePath("demo.bas"), map, directives);
+    })) << odd_kind_name(kind);
+    EXPECT_FALSE(mapped);
+    EXPECT_EQ(map.mapped_count, 0);
+  }
 }
 
 }  // namespace

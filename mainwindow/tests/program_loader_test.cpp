@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/tests/odd_files.h"
 #include "programfiles/tests/hex_records.h"
 #include "programfiles/tests/temp_folder.h"
 
@@ -147,6 +148,30 @@ TEST_F(ProgramLoaderTest, MissingFilesLoadNothing) {
     EXPECT_EQ(result.message, "The selected file can not be read.") << name;
     expect_untouched(name);
   }
+}
+
+// Load Program on a named pipe hung the program and on a link to /dev/zero filled memory.
+TEST_F(ProgramLoaderTest, WhatIsNotARegularFileLoadsNothingAtOnce) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    for (const std::string extension : {".obj", ".hex"}) {
+      const std::string name = std::to_string(static_cast<int>(kind)) + extension;
+      const auto path = odd.make(kind, folder_.path() / name);
+      ProgramLoad result;
+      EXPECT_TRUE(odd.returns_in_time([&] { result = load_program_file(path, memory(), state_, hex_); }))
+          << odd_kind_name(kind);
+      EXPECT_EQ(result.failure, LoadFailure::unreadable) << name;
+      EXPECT_EQ(result.message, "The file \"" + path.string() + "\" is not a regular file.") << name;
+      expect_untouched(name);
+    }
+  }
+}
+
+TEST_F(ProgramLoaderTest, AGrowingObjectFileIsRefusedOrLoadedWhole) {
+  const auto path = folder_.path() / "grow.obj";
+  GrowingFile growing(path, std::string(1000, '\x76'), size_t{16} << 20);
+  const ProgramLoad result = load_program_file(path, memory(), state_, hex_);
+  EXPECT_TRUE(result.failure == LoadFailure::none || result.failure == LoadFailure::too_large) << result.message;
 }
 
 TEST_F(ProgramLoaderTest, TheNameDecidesHowTheFileIsRead) {

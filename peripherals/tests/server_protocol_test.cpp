@@ -4,6 +4,8 @@
 // server_socket_test.cpp.
 #include "peripherals/server_protocol.h"
 
+#include "foundation/runtime_folder.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -166,20 +168,20 @@ TEST_F(SocketFolderVariables, ANameTakenInTheTemporaryFolderSendsTheSocketToTheU
   set("HOME", "/home/someone");
   const std::string in_cache = "/home/someone/.cache-elsewhere/corvanta";
 
-  EXPECT_EQ(server_socket_folder(), shared);  // nothing there yet
+  EXPECT_EQ(user_runtime_folder(), shared);  // nothing there yet
   ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
-  EXPECT_EQ(server_socket_folder(), shared);  // the user's own
+  EXPECT_EQ(user_runtime_folder(), shared);  // the user's own
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(shared.c_str(), 4242, 4242), 0);
-    EXPECT_EQ(server_socket_folder(), in_cache) << "another user's folder";
+    EXPECT_EQ(user_runtime_folder(), in_cache) << "another user's folder";
   }
   ASSERT_EQ(::rmdir(shared.c_str()), 0);
   ASSERT_EQ(::symlink(temp.c_str(), shared.c_str()), 0);
-  EXPECT_EQ(server_socket_folder(), in_cache) << "a link";
+  EXPECT_EQ(user_runtime_folder(), in_cache) << "a link";
   set("XDG_CACHE_HOME", nullptr);
-  EXPECT_EQ(server_socket_folder(), "/home/someone/.cache/corvanta");
+  EXPECT_EQ(user_runtime_folder(), "/home/someone/.cache/corvanta");
   set("HOME", nullptr);
-  EXPECT_EQ(server_socket_folder(), shared);  // nowhere else to go: listening there fails
+  EXPECT_EQ(user_runtime_folder(), shared);  // nowhere else to go: listening there fails
   ASSERT_EQ(::unlink(shared.c_str()), 0);
   ASSERT_EQ(::rmdir(made), 0);
 }

@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "engine/machine_state.h"
+#include "foundation/tests/full_disk.h"
+#include "foundation/tests/odd_files.h"
 #include "peripherals/tap_file.h"
 
 namespace corvanta {
@@ -127,9 +129,34 @@ TEST_F(TapFile, UnwritableFileIsReportedAndTheOldOneKept) {
   tape.append(1);
   EXPECT_NE(save_tap_file((folder / "no" / "such" / "folder.tap").string(), tape), "");
   const std::string existing = write("keep.tap", {9, 9});
-  fs::create_directories(existing + ".tmp~");  // the temporary file cannot be made
-  EXPECT_NE(save_tap_file(existing, tape), "");
+  {
+    FullDisk full;
+    EXPECT_NE(save_tap_file(existing, tape), "");
+  }
   EXPECT_EQ(read(existing), (std::vector<uint8_t>{9, 9}));
+}
+
+// A named pipe picked as the tape hung the program, /dev/zero filled memory; the tape is kept.
+TEST_F(TapFile, WhatIsNotARegularFileIsRefusedAtOnceAndTheTapeKept) {
+  OddFiles odd;
+  ZxTape tape;
+  tape.append(7);
+  for (const OddKind kind : all_odd_kinds) {
+    const fs::path path = odd.make(kind, folder / (std::to_string(static_cast<int>(kind)) + ".tap"));
+    TapLoad load;
+    EXPECT_TRUE(odd.returns_in_time([&] { load = load_tap_file(path.string(), tape); })) << odd_kind_name(kind);
+    EXPECT_FALSE(load.ok);
+    EXPECT_EQ(load.error, "The file \"" + path.string() + "\" is not a regular file.");
+    EXPECT_EQ(tape.tape_end, 0);
+  }
+}
+
+TEST_F(TapFile, AGrowingFileIsReadInPartOrRefused) {
+  const fs::path path = folder / "grow.tap";
+  GrowingFile growing(path, std::string{2, 0, 0x00, 0x00}, size_t{24} << 20);
+  ZxTape tape;
+  const TapLoad load = load_tap_file(path.string(), tape);
+  if (!load.ok) EXPECT_FALSE(load.error.empty());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/tests/odd_files.h"
 #include "hex_records.h"
+#include "programfiles/file_bytes.h"
 #include "temp_folder.h"
 
 namespace corvanta {
@@ -197,12 +199,30 @@ TEST_F(IntelHexReaderTest, NoDataAtAll) {
 }
 
 TEST_F(IntelHexReaderTest, FilesThatCannotBeRead) {
-  for (const auto& path : {folder_.path() / "missing.hex", folder_.path()}) {
-    const IntelHexRead result = load_intel_hex(path, image_);
-    EXPECT_EQ(result.end, 0) << path;
-    EXPECT_EQ(result.fault, IntelHexFault::unreadable) << path;
-    EXPECT_EQ(result.message, "The selected file can not be read.") << path;
+  const IntelHexRead missing = load_intel_hex(folder_.path() / "missing.hex", image_);
+  EXPECT_EQ(missing.end, 0);
+  EXPECT_EQ(missing.fault, IntelHexFault::unreadable);
+  EXPECT_EQ(missing.message, "The selected file can not be read.");
+}
+
+// A named pipe hung the load, /dev/zero filled memory: each is refused at once, by name.
+TEST_F(IntelHexReaderTest, WhatIsNotARegularFileIsRefusedAtOnce) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    const auto path = odd.make(kind, folder_.path() / (std::to_string(static_cast<int>(kind)) + ".hex"));
+    IntelHexRead result;
+    EXPECT_TRUE(odd.returns_in_time([&] { result = load_intel_hex(path, image_); })) << odd_kind_name(kind);
+    EXPECT_EQ(result.end, 0);
+    EXPECT_EQ(result.fault, IntelHexFault::unreadable);
+    EXPECT_EQ(result.message, "The file \"" + path.string() + "\" is not a regular file.");
   }
+}
+
+TEST_F(IntelHexReaderTest, AGrowingFileIsReadInPartOrRefused) {
+  const auto path = folder_.path() / "grow.hex";
+  GrowingFile growing(path, ":0100000042BD\r\n", hex_file_limit + (size_t{1} << 20));
+  const IntelHexRead result = load_intel_hex(path, image_);
+  EXPECT_LE(result.end, 1);
 }
 
 }  // namespace

@@ -115,6 +115,25 @@ class HelpViewerTest : public QObject {
     QCOMPARE(form_->document_kind, 1);
   }
 
+  // A help file far larger than any manual is refused by name, not read into memory.
+  void aHelpFileBeyondItsLimitIsRefused() {
+    form_->showhelptopics();
+    const QString path = folder_.filePath("externalmodulesmanual.txt");
+    QFile huge(path);
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64{17} << 20));  // sparse: no disk is used
+    huge.close();
+    QStringList messages;
+    when_modal_shows([&messages](QWidget* dialog) {
+      messages << dialog_context().dialog_text;
+      QTest::mouseClick(static_cast<MessageBoxWindow*>(dialog)->Command1, Qt::LeftButton);
+    });
+    form_->showexternalmodulesmanual();
+    QFile::remove(path);
+    QCOMPARE(messages, QStringList{"The file \"" + path + "\" is larger than 16 MB."});
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Help Topics"));
+  }
+
   void focuskeywordSelectsTheRowAndBringsItsText() {
     form_->showhelptopics();
     form_->focuskeyword(QStringLiteral("Word3"));  // only the reference manual answers

@@ -3,6 +3,7 @@
 
 #include "foundation/tests/qstring_printer.h"
 
+#include "foundation/tests/odd_files.h"
 #include "foundation/tests/temp_folder.h"
 #include "services/bug_report_message.h"
 #include "services/load_log_file.h"
@@ -74,6 +75,17 @@ TEST_F(SystemReportTest, FilesReadAsUtf8OrWindows1252) {
   make_file("ansi.txt", "caf\xE9 \x80");
   EXPECT_EQ(read_report_file(path("utf8.txt")), QStringLiteral("caf\u00E9"));
   EXPECT_EQ(read_report_file(path("ansi.txt")), QStringLiteral("caf\u00E9 \u20AC"));
+}
+
+// The report quotes the user's sources: an odd file of such a name is left out at once.
+TEST_F(SystemReportTest, WhatIsNotARegularFileIsLeftOutAtOnce) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    const QString name = QString::number(static_cast<int>(kind)) + ".asm";
+    odd.make(kind, QFile::encodeName(path(name)).toStdString());
+    EXPECT_TRUE(odd.returns_in_time([&] { EXPECT_TRUE(read_report_file(path(name)).isEmpty()); }))
+        << odd_kind_name(kind);
+  }
 }
 
 TEST(BugReportMessageTest, FieldChecksSayWhatIsMissing) {

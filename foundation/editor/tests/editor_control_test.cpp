@@ -8,7 +8,9 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/editor/source_tokens.h"
+#include "foundation/input_file.h"
 #include "foundation/settings_store.h"
+#include "foundation/tests/odd_files.h"
 
 namespace corvanta {
 
@@ -243,6 +245,43 @@ class EditorControlTest : public QObject {
     QVERIFY(!error.isEmpty());
     QVERIFY(editor.modified());
     QVERIFY(!editor.load_file(dir.filePath("nothing.asm"), &error));
+  }
+
+  // File, Open on a named pipe hung the program, and on a link to /dev/zero it filled memory
+  // until it ended: both loads, and every other kind that is not a regular file, are refused at
+  // once and keep the text.
+  void loading_what_is_not_a_regular_file_refuses_at_once() {
+    QTemporaryDir dir;
+    OddFiles odd;
+    EditorControl editor;
+    editor.set_text("kept");
+    for (const OddKind kind : all_odd_kinds) {
+      const QString path = QString::fromStdString(
+          odd.make(kind,
+                   QFile::encodeName(dir.filePath(QString::number(static_cast<int>(kind)) + ".asm")).toStdString())
+              .string());
+      for (const bool ansi : {false, true}) {
+        QString error;
+        bool loaded = true;
+        QVERIFY2(odd.returns_in_time(
+                     [&] { loaded = ansi ? editor.load_file_ansi(path, &error) : editor.load_file(path, &error); }),
+                 odd_kind_name(kind).c_str());
+        QVERIFY(!loaded);
+        QCOMPARE(error, "The file \"" + path + "\" is not a regular file.");
+        QCOMPARE(editor.text(), QString("kept"));
+      }
+    }
+  }
+
+  void a_file_that_grows_while_it_loads_is_read_in_part_or_refused() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("growing.asm");
+    GrowingFile growing(QFile::encodeName(path).toStdString(), std::string(1000, ';') + "\r\n",
+                        source_file_limit + (size_t{8} << 20));
+    EditorControl editor;
+    QString error;
+    if (editor.load_file(path, &error)) QVERIFY(editor.text().size() <= static_cast<qsizetype>(source_file_limit));
+    else QCOMPARE(error, "The file \"" + path + "\" is larger than 64 MB.");
   }
 
   void find_next_selects_matches_with_the_flags() {

@@ -1,4 +1,6 @@
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,24 @@ void write_file(const QString& path, const QByteArray& bytes = "x") {
 }
 
 QStringList files_in(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+// Environment variables set for a test and restored after it.
+class EnvironmentGuard {
+ public:
+  explicit EnvironmentGuard(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      kept_.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+  }
+  ~EnvironmentGuard() {
+    for (const auto& [name, value] : kept_) {
+      if (value.isNull()) ::unsetenv(name);
+      else ::setenv(name, value.constData(), 1);
+    }
+  }
+
+ private:
+  std::vector<std::pair<const char*, QByteArray>> kept_;
+};
 
 }  // namespace
 
@@ -222,6 +242,70 @@ class StartupTest : public QObject {
     Startup startup;
     AppState state;
     QCOMPARE(startup.start_program(options(), state), Startup::Outcome::run);
+  }
+
+  // Without a runtime folder (none set, and Qt's own refused as another user's) the locks go to
+  // the user's own folder, not beside the files that any user may make in the temporary
+  // folder: a lock planted there, held by a live process of the program's name, ends no start.
+  void aLockPlantedInTheTemporaryFolderEndsNoStart() {
+    const QString temp = dir_->filePath("tmp");
+    QVERIFY(QDir().mkpath(temp));
+    ::chmod(QFile::encodeName(temp).constData(), 01777);
+    EnvironmentGuard environment({"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME", "HOME"});
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", QFile::encodeName(temp).constData(), 1);
+    ::setenv("HOME", QFile::encodeName(dir_->filePath("home")).constData(), 1);
+    ::unsetenv("XDG_CACHE_HOME");
+    if (::geteuid() == 0) {
+      const QString qt_runtime = temp + "/runtime-" + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+      QVERIFY(QDir().mkpath(qt_runtime));
+      QCOMPARE(::chown(QFile::encodeName(qt_runtime).constData(), 4242, 4242), 0);
+    }
+    QLockFile planted(temp + "/corvanta.lock");
+    QVERIFY(planted.tryLock(0));
+
+    const StartupOptions real = StartupOptions::for_this_program();
+    const QString own = temp + "/corvanta-" + QString::number(::geteuid());
+    QCOMPARE(QFileInfo(real.lock_file).absolutePath(), own);
+    QCOMPARE(QFileInfo(real.exit_lock_file).absolutePath(), own);
+    StartupOptions planted_beside = options();
+    planted_beside.lock_file = real.lock_file;
+    planted_beside.exit_lock_file = real.exit_lock_file;
+    {
+      Startup startup;
+      AppState state;
+      QCOMPARE(startup.start_program(planted_beside, state), Startup::Outcome::run);
+    }
+    QCOMPARE(QFileInfo(own).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                             QFile::WriteOther | QFile::ExeOther),
+             QFileDevice::Permissions());
+
+    // Another user made the folder first: the locks go to the user's cache folder.
+    if (::geteuid() == 0) {
+      QCOMPARE(::chown(QFile::encodeName(own).constData(), 4242, 4242), 0);
+      QCOMPARE(QFileInfo(StartupOptions::for_this_program().lock_file).absolutePath(),
+               dir_->filePath("home/.cache/corvanta"));
+    }
+  }
+
+  // A lock folder that is not the user's alone (a link here) is refused with a message, and
+  // nothing else of the start happens.
+  void aLockFolderThatIsNotTheUsersAloneIsRefused() {
+    QVERIFY(QDir().mkpath(dir_->filePath("elsewhere")));
+    QVERIFY(QFile::link(dir_->filePath("elsewhere"), dir_->filePath("locks")));
+    StartupOptions linked = options();
+    linked.lock_file = dir_->filePath("locks/corvanta.lock");
+    QString shown;
+    when_modal_shows([&shown](QWidget* box) {
+      for (const QLabel* label : box->findChildren<QLabel*>()) shown += label->text();
+      box->close();
+    });
+    Startup startup;
+    AppState state;
+    QCOMPARE(startup.start_program(linked, state), Startup::Outcome::lock_refused);
+    QVERIFY2(shown.contains(dir_->filePath("locks") + " is not a folder"), qPrintable(shown));
+    QCOMPARE(state.app_start_count, 0);
+    QVERIFY(!QFile::exists(dir_->filePath("elsewhere/corvanta.lock")));
   }
 
   void theEditorComponentWorks() {

@@ -1,0 +1,44 @@
+// Sources that are not regular files: a named pipe as the source or as an include hung the
+// assembly, /dev/zero filled memory. Each is refused at once with a message on the file or on
+// the INCLUDE line.
+#include "assembler/source_reader.h"
+#include "assembly_fixture.h"
+#include "foundation/input_file.h"
+#include "foundation/tests/odd_files.h"
+
+namespace corvanta {
+namespace {
+
+class OddSources : public AssemblyTest {};
+
+TEST_F(OddSources, AreRefusedAtOnce) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    const std::string name = std::to_string(static_cast<int>(kind));
+    const std::filesystem::path source = odd.make(kind, folder_ / (name + ".asm"));
+    int32_t mode = kQuietMode;
+    EXPECT_TRUE(odd.returns_in_time([&] { assembler_.assemble_file(name + ".asm", mode); })) << odd_kind_name(kind);
+    EXPECT_EQ(mode, 1) << odd_kind_name(kind);
+    const std::string errors = assembler_error_list_text(assembler_.asm_error_list);
+    if (kind != OddKind::device)  // the source is named in the folder, which /dev/zero is not
+      EXPECT_NE(errors.find("\"" + source.string() + "\" is not a regular file."), std::string::npos) << errors;
+
+    odd.make(kind, folder_ / (name + ".inc"));
+    int32_t errors_in_include = 0;
+    EXPECT_TRUE(odd.returns_in_time([&] { errors_in_include = assemble(" INCLUDE \"" + name + ".inc\"\r\n NOP\r\n"); }))
+        << odd_kind_name(kind);
+    EXPECT_EQ(errors_in_include, 1) << odd_kind_name(kind);
+  }
+}
+
+TEST_F(OddSources, AGrowingSourceIsReadInPartOrRefused) {
+  GrowingFile growing(folder_ / "grow.inc", ";" + std::string(65536, '-') + "\r\n",
+                      source_file_limit + (size_t{4} << 20));
+  std::string refusal;
+  const auto lines = read_source_lines(folder_ / "grow.inc", &refusal);
+  if (lines) EXPECT_LE((lines->size() - 1) * 65539, source_file_limit);
+  else EXPECT_EQ(refusal, "The file \"" + (folder_ / "grow.inc").string() + "\" is larger than 64 MB.");
+}
+
+}  // namespace
+}  // namespace corvanta

@@ -1,0 +1,112 @@
+#include "input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace corvanta {
+
+namespace {
+
+constexpr size_t kChunk = 64 * 1024;
+
+InputFile refused(const std::filesystem::path& path, InputFileFault fault, const std::string& why) {
+  InputFile file;
+  file.fault = fault;
+  file.message = "The file \"" + path.string() + "\" " + why;
+  return file;
+}
+
+InputFile unreadable(const std::filesystem::path& path, int error) {
+  return refused(path, InputFileFault::unreadable, "could not be read. " + std::string(std::strerror(error)) + ".");
+}
+
+InputFile not_regular(const std::filesystem::path& path) {
+  return refused(path, InputFileFault::not_regular, "is not a regular file.");
+}
+
+InputFile too_large(const std::filesystem::path& path, size_t limit) {
+  return refused(path, InputFileFault::too_large, "is larger than " + size_limit_text(limit) + ".");
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Up to `wanted` bytes from the descriptor's position to its end.
+bool read_up_to(int fd, size_t wanted, std::string& bytes) {
+  while (bytes.size() < wanted) {
+    const size_t have = bytes.size();
+    const size_t step = std::min(kChunk, wanted - have);
+    bytes.resize(have + step);
+    const ssize_t got = ::read(fd, bytes.data() + have, step);
+    if (got < 0 && errno == EINTR) {
+      bytes.resize(have);
+      continue;
+    }
+    bytes.resize(have + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0) return false;
+    if (got == 0) break;
+  }
+  return true;
+}
+
+InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) {
+  // O_NONBLOCK: opening a named pipe for reading would wait for a writer. O_NOCTTY: a terminal
+  // never becomes the program's own.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    const int error = errno;
+    // A socket cannot be opened at all: say what it is rather than the system's reason.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return not_regular(path);
+    return unreadable(path, error);
+  }
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return unreadable(path, errno);
+  if (!S_ISREG(status.st_mode)) return not_regular(path);
+  const auto size = static_cast<uintmax_t>(status.st_size);
+  if (!head && size > limit) return too_large(path, limit);
+
+  InputFile file;
+  file.size = size;
+  file.bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(size, limit)));
+  // One byte past the limit tells a file that grew past it (or whose size the system does not
+  // know, as in /proc) from one that ends there.
+  const size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
+  if (!read_up_to(fd.get(), wanted, file.bytes)) return unreadable(path, errno);
+  if (file.bytes.size() > limit) {
+    if (!head) return too_large(path, limit);
+    file.bytes.resize(limit);
+    file.cut = true;
+  }
+  return file;
+}
+
+}  // namespace
+
+InputFile read_input_file(const std::filesystem::path& path, size_t limit) { return read_file(path, limit, false); }
+
+InputFile read_input_file_head(const std::filesystem::path& path, size_t limit) { return read_file(path, limit, true); }
+
+std::string size_limit_text(size_t limit) {
+  if (limit >= (size_t{1} << 20) && limit % (size_t{1} << 20) == 0) return std::to_string(limit >> 20) + " MB";
+  if (limit >= 1024 && limit % 1024 == 0) return std::to_string(limit >> 10) + " KB";
+  return std::to_string(limit) + " bytes";
+}
+
+}  // namespace corvanta

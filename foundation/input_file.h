@@ -1,0 +1,41 @@
+// The one way a user's file is read: sources, includes, listings, program files, watch lists,
+// logs and help texts. Only a regular file is read (a link is followed to one): a named pipe
+// would hang the program until something wrote to it, and a device such as /dev/zero never
+// ends. The file is opened without blocking and its type is checked on the opened descriptor,
+// so nothing can be swapped in between. Each use names the most it reads; a file that grows
+// while it is read is cut there, never read on without end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace corvanta {
+
+// The most read of an assembler or BASIC source and of each file it includes, and of the
+// listings the editors show.
+inline constexpr size_t source_file_limit = size_t{64} << 20;
+
+enum class InputFileFault { none, unreadable, not_regular, too_large };
+
+struct InputFile {
+  InputFileFault fault = InputFileFault::none;
+  std::string bytes;
+  bool cut = false;     // read_input_file_head only: the file goes on after `bytes`
+  uintmax_t size = 0;   // the file's size when it was opened
+  std::string message;  // names the file and says why it was not read
+
+  bool ok() const { return fault == InputFileFault::none; }
+};
+
+// The whole file; refused (too_large) when it holds more than `limit` bytes.
+InputFile read_input_file(const std::filesystem::path& path, size_t limit);
+
+// At most the first `limit` bytes; `cut` tells whether more followed.
+InputFile read_input_file_head(const std::filesystem::path& path, size_t limit);
+
+// A size limit as the messages say it: "64 KB", "64 MB" or "1000 bytes".
+std::string size_limit_text(size_t limit);
+
+}  // namespace corvanta

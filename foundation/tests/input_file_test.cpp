@@ -1,0 +1,111 @@
+// The one file reader: a regular file is read whole up to its limit; anything else (a named
+// pipe, a device, a folder, a socket, a link to one) is refused at once, and a file that grows
+// while it is read stops at the limit.
+#include "foundation/input_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "odd_files.h"
+
+namespace corvanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InputFileTest : public ::testing::Test {
+ protected:
+  fs::path folder = fs::temp_directory_path() / ("corvanta_in_" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(folder); }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path make(const std::string& name, const std::string& content) {
+    std::ofstream(folder / name, std::ios::binary) << content;
+    return folder / name;
+  }
+};
+
+TEST_F(InputFileTest, ReadsARegularFileAndALinkToOne) {
+  const fs::path path = make("prog.asm", "LD A,1\r\n");
+  fs::create_symlink(path, folder / "link.asm");
+  for (const fs::path& read : {path, folder / "link.asm"}) {
+    const InputFile file = read_input_file(read, 100);
+    EXPECT_TRUE(file.ok()) << file.message;
+    EXPECT_EQ(file.bytes, "LD A,1\r\n");
+    EXPECT_EQ(file.size, 8u);
+  }
+  EXPECT_TRUE(read_input_file(make("empty.asm", ""), 100).ok());
+}
+
+TEST_F(InputFileTest, RefusesWhatIsNotARegularFileAtOnce) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    const fs::path path = odd.make(kind, folder / ("odd" + std::to_string(static_cast<int>(kind))));
+    for (const bool head : {false, true}) {
+      InputFile file;
+      EXPECT_TRUE(odd.returns_in_time([&] {
+        file = head ? read_input_file_head(path, 1000) : read_input_file(path, 1000);
+      })) << odd_kind_name(kind);
+      EXPECT_EQ(file.fault, InputFileFault::not_regular) << odd_kind_name(kind);
+      EXPECT_EQ(file.message, "The file \"" + path.string() + "\" is not a regular file.");
+      EXPECT_TRUE(file.bytes.empty());
+    }
+  }
+}
+
+TEST_F(InputFileTest, AMissingFileNamesTheReason) {
+  const InputFile file = read_input_file(folder / "gone.asm", 100);
+  EXPECT_EQ(file.fault, InputFileFault::unreadable);
+  EXPECT_EQ(file.message,
+            "The file \"" + (folder / "gone.asm").string() + "\" could not be read. No such file or directory.");
+}
+
+TEST_F(InputFileTest, AFileOverTheLimitIsRefusedOrCutToItsHead) {
+  const fs::path path = make("big.obj", std::string(1025, 'x'));
+  EXPECT_TRUE(read_input_file(path, 1025).ok());
+  const InputFile refused = read_input_file(path, 1024);
+  EXPECT_EQ(refused.fault, InputFileFault::too_large);
+  EXPECT_EQ(refused.message, "The file \"" + path.string() + "\" is larger than 1 KB.");
+
+  const InputFile head = read_input_file_head(path, 1024);
+  EXPECT_TRUE(head.ok());
+  EXPECT_EQ(head.bytes.size(), 1024u);
+  EXPECT_TRUE(head.cut);
+  EXPECT_EQ(head.size, 1025u);
+  EXPECT_FALSE(read_input_file_head(path, 1025).cut);
+}
+
+// A file in /proc says it is empty and then gives its text: the limit holds for what is read,
+// not only for the size the file had when it was opened.
+TEST_F(InputFileTest, TheLimitHoldsForMoreThanTheFileSaidItHeld) {
+  const InputFile whole = read_input_file("/proc/self/status", size_t{1} << 20);
+  ASSERT_TRUE(whole.ok()) << whole.message;
+  EXPECT_EQ(whole.size, 0u);
+  EXPECT_FALSE(whole.bytes.empty());
+  EXPECT_EQ(read_input_file("/proc/self/status", 16).fault, InputFileFault::too_large);
+}
+
+TEST_F(InputFileTest, AFileThatGrowsWhileItIsReadEndsAtTheLimit) {
+  const fs::path path = folder / "growing.asm";
+  constexpr size_t kLimit = 1 << 20;
+  GrowingFile growing(path, std::string(1000, 'x') + "\n", 64 * kLimit);
+  const InputFile file = read_input_file(path, kLimit);
+  EXPECT_TRUE(file.ok() || file.fault == InputFileFault::too_large) << file.message;
+  EXPECT_LE(file.bytes.size(), kLimit);
+  const InputFile head = read_input_file_head(path, kLimit);
+  EXPECT_TRUE(head.ok());
+  EXPECT_LE(head.bytes.size(), kLimit);
+}
+
+TEST(SizeLimitText, SaysTheLimitInItsLargestWholeUnit) {
+  EXPECT_EQ(size_limit_text(65536), "64 KB");
+  EXPECT_EQ(size_limit_text(size_t{64} << 20), "64 MB");
+  EXPECT_EQ(size_limit_text(1000), "1000 bytes");
+  EXPECT_EQ(size_limit_text(1536), "1536 bytes");
+}
+
+}  // namespace
+}  // namespace corvanta
