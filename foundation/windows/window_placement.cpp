@@ -83,26 +83,30 @@ QRect top_strip_of(const QRect& frame) {
   return QRect(frame.topLeft(), QSize(frame.width(), std::min(frame.height(), top_strip)));
 }
 
-// How much a frame and the open windows would hide of each other: the title and menu bars it
-// covers, the main window's and then the others'; then its own bar under them, as a window that
-// comes forward later (the main window at every program load) would hide it; then how many
+// How much a frame and the open windows would hide of each other: the title and menu bars of the
+// main window (either way, as it comes forward at every program load), those of the others that
+// the new window covers, its own bar under a window that may come forward later, how many
 // windows it covers and how many pixels of them. Less is better, in that order: the bars of the
 // windows already open stay in sight before the new one's own.
-using Hidden = std::tuple<int, int, int, int, int, long long>;
+using Hidden = std::tuple<int, int, int, int, long long>;
 
 Hidden covered(const QRect& frame, const QList<QRect>& open_frames, const QRect& main_frame) {
-  int main_bar = 0, bars = 0, own_bar_under_main = 0, own_bar = 0, windows = 0;
+  int main_bars = 0, bars = 0, own_bar = 0, windows = 0;
   long long pixels = 0;
   for (const QRect& other : open_frames) {
     const long long shared = overlap(frame, other);
     if (shared == 0) continue;
     ++windows;
     pixels += shared;
-    const bool is_main = other == main_frame;
-    if (frame.intersects(top_strip_of(other))) ++(is_main ? main_bar : bars);
-    if (other.intersects(top_strip_of(frame))) ++(is_main ? own_bar_under_main : own_bar);
+    const bool covers_its_bar = frame.intersects(top_strip_of(other));
+    const bool hides_own_bar = other.intersects(top_strip_of(frame));
+    if (other == main_frame) main_bars += covers_its_bar || hides_own_bar;
+    else {
+      bars += covers_its_bar;
+      own_bar += hides_own_bar;
+    }
   }
-  return {main_bar, bars, own_bar_under_main, own_bar, windows, pixels};
+  return {main_bars, bars, own_bar, windows, pixels};
 }
 
 long long corner_distance(const QPoint& a, const QPoint& b) {

@@ -187,7 +187,8 @@ TEST_P(WalkthroughOrder, NoWindowCoversTheBarsOfOneOpenedBeforeWhereAFreePlaceEx
     bool free_place = false;
     for (int y = area.top(); !free_place && y + next.size.height() <= area.bottom() + 1; y += 4)
       for (int x = area.left(); !free_place && x + next.size.width() <= area.right() + 1; x += 4)
-        free_place = !covers_a_bar(QRect(QPoint(x, y), next.size));
+        free_place = !covers_a_bar(QRect(QPoint(x, y), next.size)) &&
+                     !frames.front().intersects(bar(QRect(QPoint(x, y), next.size)));
     const QRect placed = first_frame(next.n, next.size, area, frames, frames.front());
     if (free_place)
       EXPECT_FALSE(covers_a_bar(placed)) << "window " << next.n << " at " << placed.x() << "," << placed.y();
