@@ -30,6 +30,8 @@ ProgramLabel::ProgramLabel(QWidget* parent) : QWidget(parent) {
   qprogram2 = named_label(QStringLiteral("qprogram2"), QString(), qprogram);
   qprogram2->setAutoFillBackground(true);
   qprogram2->hide();
+  // One line high, however tall the window grows.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(fix1);

@@ -84,23 +84,29 @@ QRect top_strip_of(const QRect& frame) {
 }
 
 // How much a frame and the open windows would hide of each other: the title and menu bars of the
-// main window, those of the others (a bar the new window covers, or its own bar under a window
-// that comes forward later), how many windows it covers and how many pixels of them. Less is
-// better, in that order.
-using Hidden = std::tuple<int, int, int, long long>;
+// main window (either way, as it comes forward at every program load), those of the others that
+// the new window covers, its own bar under a window that may come forward later, how many
+// windows it covers and how many pixels of them. Less is better, in that order: the bars of the
+// windows already open stay in sight before the new one's own.
+using Hidden = std::tuple<int, int, int, int, long long>;
 
 Hidden covered(const QRect& frame, const QList<QRect>& open_frames, const QRect& main_frame) {
-  int main_bars = 0, bars = 0, windows = 0;
+  int main_bars = 0, bars = 0, own_bar = 0, windows = 0;
   long long pixels = 0;
   for (const QRect& other : open_frames) {
     const long long shared = overlap(frame, other);
     if (shared == 0) continue;
     ++windows;
     pixels += shared;
-    const bool hides_a_bar = frame.intersects(top_strip_of(other)) || other.intersects(top_strip_of(frame));
-    if (hides_a_bar) ++(other == main_frame ? main_bars : bars);
+    const bool covers_its_bar = frame.intersects(top_strip_of(other));
+    const bool hides_own_bar = other.intersects(top_strip_of(frame));
+    if (other == main_frame) main_bars += covers_its_bar || hides_own_bar;
+    else {
+      bars += covers_its_bar;
+      own_bar += hides_own_bar;
+    }
   }
-  return {main_bars, bars, windows, pixels};
+  return {main_bars, bars, own_bar, windows, pixels};
 }
 
 long long corner_distance(const QPoint& a, const QPoint& b) {
@@ -110,15 +116,17 @@ long long corner_distance(const QPoint& a, const QPoint& b) {
 
 // The spots worth trying, wholly on the area. A free frame slid left and up until it meets an
 // edge stands against the area's edge or an open window's, so the edges on each side find every
-// free place there is (the wanted frame's own coordinates add the slides along one axis); the
-// cascade's steps add places that leave the title bars below them in sight.
+// free place there is (the wanted frame's own coordinates add the slides along one axis); spots
+// just below an open window's bars and the cascade's steps add places that leave title bars in
+// sight where no free place is left.
 QList<QRect> spots(const QRect& wanted, const QRect& area, const QList<QRect>& open_frames) {
   const QSize size = wanted.size();
   QList<int> lefts{wanted.left(), area.left(), area.right() + 1 - size.width()};
   QList<int> tops{wanted.top(), area.top(), area.bottom() + 1 - size.height()};
   for (const QRect& other : open_frames) {
     lefts << other.right() + 1 << other.left() - size.width();
-    tops << other.bottom() + 1 << other.top() - size.height();
+    // Just below an open window's bars: over its body, with its title and menu in sight.
+    tops << other.bottom() + 1 << other.top() - size.height() << other.top() + top_strip;
   }
   QList<QRect> found;
   for (const int top : tops)

@@ -29,8 +29,8 @@ std::optional<QPoint> design_offset(window_number n);
 // of the windows already open, main_frame the main window's among them (empty when it is not
 // up). The window goes to the free spot nearest its design place (or the cascade's start); where
 // no spot is free, to the one that hides the fewest title and menu bars (the main window's
-// first, a window's own included), then covers the fewest windows and the least of them; never
-// with its corner on an open window's.
+// first, then those of the other open windows, then its own under them), then covers the fewest
+// windows and the least of them; never with its corner on an open window's.
 QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QRect>& open_frames,
                   const QRect& main_frame = {});
 

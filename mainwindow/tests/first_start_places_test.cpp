@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include "foundation/settings_store.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
@@ -21,6 +22,14 @@ namespace corvanta {
 class FirstStartPlacesTest : public QObject {
   Q_OBJECT
   TestSettings settings_;
+
+ private:
+  // A first start: no window left open by the test before, no place stored.
+  void close_every_window() {
+    for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+    QCoreApplication::processEvents();
+    settings_.reset();
+  }
 
  private slots:
   void initTestCase() {
@@ -71,17 +80,67 @@ class FirstStartPlacesTest : public QObject {
     unload_all_windows();
   }
 
-  // Assembler, I/O Ports Editor, BASIC Compiler, Input/Output Terminal, Watch Variables: on a
-  // 1920x1080 screen there is room for each beside the others, so none covers the title or menu
-  // bar of one opened before it, or the main window's.
+  // The shortcuts panel and the maker's button make the main window taller before it shows: the
+  // first places of the windows opened next are chosen beside its real frame.
+  void firstPlacesKeepClearOfTheGrownMainWindow_data() {
+    QTest::addColumn<int>("panel_lines");
+    QTest::addColumn<bool>("maker_button");
+    QTest::newRow("three panel lines") << 3 << false;
+    QTest::newRow("the maker's button") << 0 << true;
+    QTest::newRow("both") << 3 << true;
+  }
+
+  void firstPlacesKeepClearOfTheGrownMainWindow() {
+    QFETCH(int, panel_lines);
+    QFETCH(bool, maker_button);
+    close_every_window();
+    SettingsStore& store = SettingsStore::instance();
+    store.save_setting_num(QStringLiteral("Shortcut Frame Lines"), panel_lines);
+    for (int line = 1; line <= 3; ++line)
+      store.save_setting_num(QStringLiteral("Shortcut Frame Line%1 0").arg(line), 4);
+    MainWindow main_window;
+    window_registry().main_window = &main_window;
+    if (maker_button) main_window.cmd_quillmoor_panel->show();
+    main_window.show();
+    QCoreApplication::processEvents();
+    const QRect main_frame = main_window.frameGeometry();
+    main_window.findChild<QAction*>(QStringLiteral("menuassembler"))->trigger();
+    QCoreApplication::processEvents();
+    QWidget* assembler = window_registry().window(17);
+    QVERIFY(assembler);
+    QCOMPARE(main_window.frameGeometry(), main_frame);
+    QVERIFY2(!assembler->frameGeometry().intersects(main_frame),
+             qPrintable(QStringLiteral("main %1,%2 %3x%4, assembler at %5,%6")
+                            .arg(main_frame.x())
+                            .arg(main_frame.y())
+                            .arg(main_frame.width())
+                            .arg(main_frame.height())
+                            .arg(assembler->frameGeometry().x())
+                            .arg(assembler->frameGeometry().y())));
+    unload_all_windows();
+  }
+
+  // Assembler, I/O Ports Editor, BASIC Compiler, Input/Output Terminal, Watch Variables: where
+  // some spot on the screen (tried every 4 pixels) leaves the title and menu bars of the windows
+  // opened before in sight, the main window's included, the new window's first place does too.
   void theWalkthroughsWindowsLeaveEachOthersBarsInSight() {
-    settings_.reset();
+    close_every_window();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    if (area.width() < 1920 || area.height() < 1040) QSKIP("too small a screen to hold them apart");
+    if (area.width() < 1600 || area.height() < 1000) QSKIP("the walkthroughs are followed at 1600x1000 and up");
     MainWindow main_window;
     window_registry().main_window = &main_window;
     main_window.show();
     QList<QWidget*> opened{&main_window};
+    QList<QRect> bars;
+    const auto bars_of = [](const QWidget* window) {
+      const int menu = window->findChild<QMenuBar*>() ? window->findChild<QMenuBar*>()->height() : 0;
+      const QRect outer = window->frameGeometry();
+      return QRect(outer.topLeft(), QSize(outer.width(), window->geometry().top() - outer.top() + menu));
+    };
+    const auto covers_bars = [&](const QRect& frame) {
+      return std::any_of(bars.begin(), bars.end(), [&](const QRect& bar) { return frame.intersects(bar); });
+    };
+    bars << bars_of(&main_window);
     for (const char* item : {"menuassembler", "menuio", "menucompiler", "menuioterm2", "menuwatch"}) {
       main_window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
       QCoreApplication::processEvents();
@@ -90,15 +149,15 @@ class FirstStartPlacesTest : public QObject {
         if (top->isVisible() && !opened.contains(top) && is_user_window(top)) window = top;
       QVERIFY2(window && !opened.contains(window), item);
       const QRect frame = window->frameGeometry();
-      for (QWidget* earlier : opened) {
-        const int menu = earlier->findChild<QMenuBar*>() ? earlier->findChild<QMenuBar*>()->height() : 0;
-        const QRect outer = earlier->frameGeometry();
-        const QRect bars(outer.topLeft(), QSize(outer.width(), earlier->geometry().top() - outer.top() + menu));
-        QVERIFY2(
-            !frame.intersects(bars),
-            qPrintable(QStringLiteral("%1 covers the bars of %2").arg(window->objectName(), earlier->objectName())));
-      }
+      bool free_place = false;
+      for (int y = area.top(); !free_place && y + frame.height() <= area.bottom() + 1; y += 4)
+        for (int x = area.left(); !free_place && x + frame.width() <= area.right() + 1; x += 4)
+          free_place = !covers_bars(QRect(QPoint(x, y), frame.size())) &&
+                       !main_window.frameGeometry().intersects(QRect(QPoint(x, y), QSize(frame.width(), 56)));
+      if (free_place)
+        QVERIFY2(!covers_bars(frame), qPrintable(QStringLiteral("%1 covers a bar").arg(window->objectName())));
       opened << window;
+      bars << bars_of(window);
     }
     unload_all_windows();
   }

@@ -120,6 +120,27 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     }
   }
 
+  // The panel grows the window; the extra height is the panel's, and the "Program location"
+  // row keeps one line, with the window made taller by hand too.
+  void theProgramRowStaysOneLineHighWithThePanel_data() {
+    QTest::addColumn<int>("lines");
+    for (int lines = 0; lines <= 3; ++lines) QTest::addRow("%d lines", lines) << lines;
+  }
+
+  void theProgramRowStaysOneLineHighWithThePanel() {
+    QFETCH(int, lines);
+    store_panel(lines, {4, 5});
+    MainWindow w;
+    w.show();
+    QTest::qWait(10);
+    auto* caption = w.findChild<QLabel*>(QStringLiteral("fix1"));
+    QVERIFY(caption);
+    QCOMPARE(caption->height(), caption->sizeHint().height());
+    w.resize(w.width(), w.height() + 100);
+    QTest::qWait(10);
+    QCOMPARE(caption->height(), caption->sizeHint().height());
+  }
+
   void aClickOnThePanelOpensTheConfigurationAndLaysOutAfterwards() {
     store_panel(1, {4});
     MainWindow w;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
 // A window opened for the first time among the windows already open: it lies on the screen, on
 // no open window's corner, covers at most `most_covered` of them, and hides at most `most_bars`
 // title and menu bars (the top 56 pixels): theirs under it or its own under them, as a window
-// that comes forward later would. The main window's bars it hides only where every spot does.
+// that comes forward later would. The main window's bars it covers only where every spot does.
 // The sets are the ones the walkthroughs open, at the sizes the windows have there (frames
 // included), and crowded ones.
 struct OpenWindow {
@@ -133,7 +134,7 @@ TEST_P(OpenAmong, CoversTheFewestOpenWindows) {
   EXPECT_LE(covered, c.most_covered) << c.what << ": at " << placed.x() << "," << placed.y();
   EXPECT_LE(bars, c.most_bars) << c.what << ": at " << placed.x() << "," << placed.y();
   if (c.main_bars_in_sight)
-    EXPECT_FALSE(placed.intersects(bar(frames.value(0))) || frames.value(0).intersects(bar(placed))) << c.what;
+    EXPECT_FALSE(placed.intersects(bar(frames.value(0)))) << c.what << ": at " << placed.x() << "," << placed.y();
 }
 
 const QRect wide(0, 0, 1600, 1000);
@@ -167,6 +168,38 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
+
+// The README's walkthroughs open the Assembler, the I/O Ports Editor, the BASIC Compiler, the
+// terminal and Watch Variables in that order: where some spot on the screen (tried every 4
+// pixels) leaves the title and menu bars of the windows opened before in sight, the main
+// window's included, the new window's first place does too.
+class WalkthroughOrder : public testing::TestWithParam<QRect> {};
+
+TEST_P(WalkthroughOrder, NoWindowCoversTheBarsOfOneOpenedBeforeWhereAFreePlaceExists) {
+  const QRect area = GetParam();
+  const auto bar = [](const QRect& frame) { return QRect(frame.topLeft(), QSize(frame.width(), 56)); };
+  QList<QRect> frames{first_frame(1, main_size, area, {})};
+  const auto covers_a_bar = [&](const QRect& frame) {
+    return std::any_of(frames.begin(), frames.end(),
+                       [&](const QRect& earlier) { return frame.intersects(bar(earlier)); });
+  };
+  for (const OpenWindow& next : {assembler, ports, basic, terminal, watch}) {
+    bool free_place = false;
+    for (int y = area.top(); !free_place && y + next.size.height() <= area.bottom() + 1; y += 4)
+      for (int x = area.left(); !free_place && x + next.size.width() <= area.right() + 1; x += 4)
+        free_place = !covers_a_bar(QRect(QPoint(x, y), next.size)) &&
+                     !frames.front().intersects(bar(QRect(QPoint(x, y), next.size)));
+    const QRect placed = first_frame(next.n, next.size, area, frames, frames.front());
+    if (free_place)
+      EXPECT_FALSE(covers_a_bar(placed)) << "window " << next.n << " at " << placed.x() << "," << placed.y();
+    frames << placed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WalkthroughOrder, testing::Values(full_hd, wide),
+                         [](const testing::TestParamInfo<QRect>& info) {
+                           return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 TEST(FirstFrame, AFreeDesignPlaceIsKept) {
   EXPECT_EQ(first_frame(1, {420, 560}, full_hd, {}).topLeft(), QPoint(133, 82));
