@@ -1,8 +1,11 @@
 #include "expression_evaluator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/checked_number.h"
@@ -26,6 +29,12 @@ bool is_two_operand(std::string_view token) {
 
 std::string value_text(double v) {
   char buffer[64];
+  // Whole values (nearly all of them) are written directly: a log row per operator of a
+  // long line would spend most of its time in printf. "%.0f" keeps -0, fractions and the rest.
+  if (v == std::trunc(v) && std::fabs(v) < 1e15 && (v != 0 || !std::signbit(v))) {
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(v)).ptr;
+    return std::string(buffer, end);
+  }
   std::snprintf(buffer, sizeof buffer, "%.0f", v);
   return buffer;
 }
@@ -72,106 +81,131 @@ std::string space_operators(std::string_view text) {
   return trim(out);
 }
 
-std::vector<std::string> split_outside_quotes(const std::string& text) {
-  std::vector<std::string> tokens;
+// Tokens are views: into the spaced text, or into `owned` for the few made of several pieces
+// (a glued sign, the location counter). A line of millions of operators would otherwise hold a
+// heap string per token.
+struct TokenList {
+  std::vector<std::string_view> tokens;
+  std::deque<std::string> owned;  // a deque, so that views into it survive later additions
+
+  std::string_view own(std::string text) { return owned.emplace_back(std::move(text)); }
+};
+
+std::vector<std::string_view> split_outside_quotes(std::string_view text) {
+  std::vector<std::string_view> tokens;
   // Sized once: a line of millions of tokens would otherwise be copied at every growth.
   tokens.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
-  std::string current;
+  size_t begin = 0;
   bool in_double = false;
   bool in_single = false;
-  for (char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == '"' && !in_single) in_double = !in_double;
     if (c == '\'' && !in_double) in_single = !in_single;
     if (c == ' ' && !in_double && !in_single) {
-      tokens.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += c;
+      tokens.push_back(text.substr(begin, i - begin));
+      begin = i + 1;
     }
   }
-  if (!text.empty()) tokens.push_back(std::move(current));
+  if (!text.empty()) tokens.push_back(text.substr(begin));
   return tokens;
 }
 
-bool is_sign(const std::string& token) { return token == "+" || token == "-"; }
+bool is_sign(std::string_view token) { return token == "+" || token == "-"; }
 
-void resolve_location_counter(std::vector<std::string>& tokens, int32_t pc) {
-  const std::string pc_text = std::to_string(pc);
+// token written in any letter case equals upper (which is in capitals).
+bool equals_upper(std::string_view token, std::string_view upper) {
+  return token.size() == upper.size() && std::equal(token.begin(), token.end(), upper.begin(), [](char a, char b) {
+           return std::toupper(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+void resolve_location_counter(TokenList& list, int32_t pc) {
+  std::vector<std::string_view>& tokens = list.tokens;
+  const std::string_view pc_text = list.own(std::to_string(pc));
   // A lone "*" cannot be a multiplication, so it is the location counter too.
   if (tokens.size() == 1 && tokens[0] == "*") tokens[0] = pc_text;
   for (size_t i = 0; i < tokens.size(); ++i) {
-    std::string& token = tokens[i];
+    std::string_view& token = tokens[i];
     if (token == "*") {
       const bool next_sign = i + 1 < tokens.size() && is_sign(tokens[i + 1]);
       const bool previous_sign = i > 0 && is_sign(tokens[i - 1]);
       if (next_sign || previous_sign) token = pc_text;
       continue;
     }
-    const std::string upper = to_upper(token);
-    if (upper == "$" || upper == "PC") {
+    if (equals_upper(token, "$") || equals_upper(token, "PC")) {
       token = pc_text;
-    } else if (upper == "LOW" || upper == "HIGH" || upper == "LOWW" || upper == "HIGHW") {
-      token = to_lower(token);
+    } else {
+      constexpr std::pair<std::string_view, std::string_view> kSelectors[] = {
+          {"LOW", "low"}, {"HIGH", "high"}, {"LOWW", "loww"}, {"HIGHW", "highw"}};
+      for (const auto& [upper, lower] : kSelectors) {
+        if (equals_upper(token, upper)) token = lower;
+      }
     }
   }
 }
 
 // Glues signs (and "#") that start an operand to the operand.
-std::vector<std::string> glue_signs(std::vector<std::string> tokens) {
+void glue_signs(TokenList& list) {
+  std::vector<std::string_view>& tokens = list.tokens;
   bool operand_may_start = true;
   for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-    const std::string token = tokens[i];
+    const std::string_view token = tokens[i];
     if (operand_may_start) {
       if (token == "#" && i + 2 < tokens.size() && is_sign(tokens[i + 1])) {
-        tokens[i + 2] = token + tokens[i + 1] + tokens[i + 2];
-        tokens[i].clear();
-        tokens[i + 1].clear();
+        tokens[i + 2] = list.own(std::string(token) + std::string(tokens[i + 1]) + std::string(tokens[i + 2]));
+        tokens[i] = {};
+        tokens[i + 1] = {};
       } else if (token == "#" || is_sign(token)) {
-        tokens[i + 1] = token + tokens[i + 1];
-        tokens[i].clear();
+        tokens[i + 1] = list.own(std::string(token) + std::string(tokens[i + 1]));
+        tokens[i] = {};
       }
     }
     operand_may_start = token == "(" || token == "," || is_expression_operator(token);
   }
-  std::erase_if(tokens, [](const std::string& token) { return token.empty(); });
-  return tokens;
+  std::erase_if(tokens, [](std::string_view token) { return token.empty(); });
 }
 
-std::optional<std::vector<std::string>> to_postfix(const std::vector<std::string>& infix, bool no_operator_precedence) {
-  std::vector<std::string> output;
-  output.reserve(infix.size());
-  std::vector<std::string> stack;
-  for (const auto& token : infix) {
+// Rewrites the infix tokens into their postfix order, in place: the output never overtakes the
+// input (brackets only drop out), so a long line needs no second list. False when the
+// brackets do not pair.
+bool to_postfix(std::vector<std::string_view>& tokens, bool no_operator_precedence) {
+  size_t written = 0;
+  auto output = [&tokens, &written](std::string_view token) { tokens[written++] = token; };
+  std::vector<std::string_view> stack;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    const std::string_view token = tokens[i];
     if (token == "(" || is_selector(token)) {
       stack.push_back(token);
     } else if (is_two_operand(token)) {
       const int32_t own = operator_precedence(token, no_operator_precedence);
       while (!stack.empty() && stack.back() != "(" &&
              operator_precedence(stack.back(), no_operator_precedence) >= own) {
-        output.push_back(stack.back());
+        output(stack.back());
         stack.pop_back();
       }
       stack.push_back(token);
     } else if (token == ")") {
       while (!stack.empty() && stack.back() != "(") {
-        output.push_back(stack.back());
+        output(stack.back());
         stack.pop_back();
       }
-      if (stack.empty()) return std::nullopt;
+      if (stack.empty()) return false;
       stack.pop_back();
     } else {
-      output.push_back(token);
+      output(token);
     }
   }
   while (!stack.empty()) {
-    if (stack.back() == "(") return std::nullopt;
-    output.push_back(stack.back());
+    if (stack.back() == "(") return false;
+    output(stack.back());
     stack.pop_back();
   }
-  return output;
+  tokens.resize(written);
+  return true;
 }
 
-std::optional<double> apply_two_operand(const std::string& op, double a, double b) {
+std::optional<double> apply_two_operand(std::string_view op, double a, double b) {
   if (op == "+") return a + b;
   if (op == "-") return a - b;
   if (op == "*") return a * b;
@@ -187,7 +221,7 @@ std::optional<double> apply_two_operand(const std::string& op, double a, double 
   return static_cast<double>(*ia & *ib);
 }
 
-double apply_selector(const std::string& selector, double v) {
+double apply_selector(std::string_view selector, double v) {
   if (v < 0) v += kTwoTo32;
   if (selector == "low") return float_mod(v, 256);
   if (selector == "high") return float_mod(std::floor(v / 256), 256);
@@ -238,8 +272,11 @@ class ExecutionRows {
   size_t added_to_last_ = 0;
 };
 
-std::string joined(const std::vector<std::string>& tokens) {
+std::string joined(const std::vector<std::string_view>& tokens) {
+  size_t size = tokens.size();
+  for (const auto token : tokens) size += token.size();
   std::string out;
+  out.reserve(size);
   for (const auto& token : tokens) {
     if (!out.empty()) out += ' ';
     out += token;
@@ -269,7 +306,7 @@ double operand_value(std::string_view text, const AsmSymbolTable& symbols) {
 }
 
 // Runs the postfix form; `rows` and `output` (the result line) take the log when given.
-std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix, const AsmSymbolTable& symbols,
+std::optional<int32_t> run_postfix(const std::vector<std::string_view>& postfix, const AsmSymbolTable& symbols,
                                    ExecutionRows* rows, std::string* output) {
   std::vector<double> stack;
   for (const auto& token : postfix) {
@@ -282,13 +319,14 @@ std::optional<int32_t> run_postfix(const std::vector<std::string>& postfix, cons
       const auto result = apply_two_operand(token, a, b);
       if (!result) return std::nullopt;
       stack.push_back(*result);
-      if (rows) rows->add(value_text(*result) + " = " + value_text(a) + " " + token + " " + value_text(b), stack);
+      if (rows)
+        rows->add(value_text(*result) + " = " + value_text(a) + " " + std::string(token) + " " + value_text(b), stack);
     } else if (is_selector(token)) {
       if (stack.empty()) return std::nullopt;
       const double v = stack.back();
       stack.pop_back();
       stack.push_back(apply_selector(token, v));
-      if (rows) rows->add(value_text(stack.back()) + " = " + token + " (" + value_text(v) + ")", stack);
+      if (rows) rows->add(value_text(stack.back()) + " = " + std::string(token) + " (" + value_text(v) + ")", stack);
     } else {
       const double v = operand_value(token, symbols);
       if (v == kOperandFailure) return std::nullopt;
@@ -322,27 +360,30 @@ int32_t operator_precedence(std::string_view token, bool no_operator_precedence)
 }
 
 int32_t evaluate_expression(std::string_view text, const ExpressionContext& context, std::string* log) {
-  if (log) *log += "Original: " + std::string(text) + "\r\n";
-  std::vector<std::string> tokens;
+  // Appended piece by piece: the lines of a long expression are tens of megabytes each.
+  auto log_line = [log](std::string_view head, std::string_view body, std::string_view tail = "\r\n") {
+    log->append(head).append(body).append(tail);
+  };
+  if (log) log_line("Original: ", text);
+  const std::string spaced = space_operators(text);
   {
-    const std::string spaced = space_operators(text);
     const std::string masked = mask_quoted(spaced);
     const auto opening = std::count(masked.begin(), masked.end(), '(');
     if (opening != std::count(masked.begin(), masked.end(), ')')) return kUndefinedValue;
-    tokens = split_outside_quotes(spaced);
   }
+  TokenList tokens{split_outside_quotes(spaced), {}};
   resolve_location_counter(tokens, context.pc);
-  const std::vector<std::string> infix = glue_signs(std::move(tokens));
-  if (log) *log += "Infix: " + joined(infix) + "\r\n";
+  glue_signs(tokens);
+  if (log) log_line("Infix: ", joined(tokens.tokens));
 
-  const auto postfix = to_postfix(infix, context.no_operator_precedence);
-  if (!postfix) return kUndefinedValue;
-  if (log) *log += "Postfix: " + joined(*postfix) + "\r\nExecution:\r\n";
+  if (!to_postfix(tokens.tokens, context.no_operator_precedence)) return kUndefinedValue;
+  const std::vector<std::string_view>& postfix = tokens.tokens;
+  if (log) log_line("Postfix: ", joined(postfix), "\r\nExecution:\r\n");
 
-  if (!log) return run_postfix(*postfix, context.symbols, nullptr, nullptr).value_or(kUndefinedValue);
+  if (!log) return run_postfix(postfix, context.symbols, nullptr, nullptr).value_or(kUndefinedValue);
   ExecutionRows rows;
   std::string output;
-  const std::optional<int32_t> result = run_postfix(*postfix, context.symbols, &rows, &output);
+  const std::optional<int32_t> result = run_postfix(postfix, context.symbols, &rows, &output);
   rows.append_to(*log);
   *log += output;
   return result.value_or(kUndefinedValue);

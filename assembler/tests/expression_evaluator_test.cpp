@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvanta {
 namespace {
@@ -94,6 +95,26 @@ TEST_F(ExpressionEvaluatorTest, LogShowsEveryStep) {
   EXPECT_NE(log.find("6 = 2 * 3"), std::string::npos);
   EXPECT_NE(log.find("stack: 1 6\r\n"), std::string::npos);
   EXPECT_NE(log.find("Output: 7 7\r\n"), std::string::npos);
+}
+
+// The log's texts are made from the line's pieces: glued signs and "#", the location counter and
+// selectors in any case; values as "%.0f" writes them (-0, rounded fractions, large values).
+TEST_F(ExpressionEvaluatorTest, LogWritesTokensAndValuesAsTheyAre) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"# - 5+$", "Infix: #-5 + 16384\r\nPostfix: #-5 16384 +\r\n"},
+      {"-$ - *", "Infix: -16384 - 16384\r\n"},
+      {"Low HIGH LOOP", "Infix: low high LOOP\r\nPostfix: LOOP high low\r\n"},
+      {"LOOP*(0-1)*0", "\r\n-0 = -256 * 0 "},
+      {"3<<-1", "\r\n2 = 3 << -1 "},
+      {"1<<49", "\r\n562949953421312 = 1 << 49 "},
+      {"1<<60>>59", "\r\n1152921504606846976 = 1 << 60 "},
+      {"\"a b\"+1", "Infix: \"a b\" + 1\r\n"},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::string log;
+    evaluate_expression(text, {symbols_, 0x4000, false}, &log);
+    EXPECT_NE(log.find(expected), std::string::npos) << text << "\n" << log;
+  }
 }
 
 // A line of a million operators made a log of a row each (gigabytes in the message box): the
