@@ -27,8 +27,12 @@ struct CharacterCase {
 // in UTF-8 or as that byte.
 TEST_F(SourceCharactersTest, CharactersTakeTheirCodePageByteFromEitherEncoding) {
   const CharacterCase cases[] = {
-      {" DB \"Gr\xC3\xBC\xC3\x9F" "e\",0\r\n", "47 72 FC DF 65 00"},
-      {" DB \"Gr\xFC\xDF" "e\",0\r\n", "47 72 FC DF 65 00"},
+      {" DB \"Gr\xC3\xBC\xC3\x9F"
+       "e\",0\r\n",
+       "47 72 FC DF 65 00"},
+      {" DB \"Gr\xFC\xDF"
+       "e\",0\r\n",
+       "47 72 FC DF 65 00"},
       {" DB '\xC3\xA9'\r\n", "E9"},
       {" DB '\xE9'\r\n", "E9"},
       {" DB \"\xC3\xA9\"\r\n", "E9"},
