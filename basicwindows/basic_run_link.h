@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "foundation/basic_line_map.h"
 #include "run/basic_breakpoint_list.h"
+#include "run/basic_line_map.h"
 
 namespace corvanta {
 

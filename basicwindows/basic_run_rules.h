@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/basic_line_map.h"
+#include "run/basic_line_map.h"
 
 namespace corvanta {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "foundation/basic_line_map.h"
+#include "run/basic_line_map.h"
 #include "run/simulation_directives.h"
 
 namespace corvanta {

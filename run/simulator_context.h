@@ -7,9 +7,9 @@
 #include <QString>
 
 #include "basic_breakpoint_list.h"
+#include "basic_line_map.h"
 #include "engine/machine_state.h"
 #include "fd_breakpoints.h"
-#include "foundation/basic_line_map.h"
 #include "run_state.h"
 #include "simulation_directives.h"
 #include "simulator_options.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "basicwindows/basic_run_rules.h"
-#include "foundation/basic_line_map.h"
 #include "run/basic_breakpoint_list.h"
+#include "run/basic_line_map.h"
 
 namespace corvanta {
 namespace {
