@@ -1,3 +1,5 @@
+// Reading the compiler options of compile_state.h from the host's settings at the start of
+// every run.
 #include "compile_state.h"
 
 namespace corvanta {

@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """The layer check over a small git tree: each kind of fault it must find, and what it lets pass."""
 
-import subprocess
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_layers  # noqa: E402
+from tree_check_support import GitTreeTestCase  # noqa: E402
 
 # file -> its text; the comment says what the check must make of the include.
 TREE = {
@@ -32,19 +31,8 @@ EXPECTED = [
 ]
 
 
-class CheckLayersTest(unittest.TestCase):
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.root = Path(self.folder.name)
-        for name, text in TREE.items():
-            path = self.root / name
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
-        subprocess.run(["git", "init", "-q", str(self.root)], check=True)
-        subprocess.run(["git", "-C", str(self.root), "add", "."], check=True)
-
-    def tearDown(self):
-        self.folder.cleanup()
+class CheckLayersTest(GitTreeTestCase):
+    TREE = TREE
 
     def test_finds_each_fault_and_only_those(self):
         found = sorted(check_layers.violations(self.root))
@@ -54,10 +42,10 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_fails_on_a_fault_and_passes_once_it_is_mended(self):
         script = Path(check_layers.__file__)
-        self.assertEqual(subprocess.run([sys.executable, str(script), str(self.root)], capture_output=True).returncode, 1)
+        self.assertEqual(self.run_script(script).returncode, 1)
         for name in ["app/main.cpp", "codegen/emit.h", "engine/step.cpp", "gadgets/gadget.cpp"]:
-            subprocess.run(["git", "-C", str(self.root), "rm", "-q", "-f", name], check=True)
-        run = subprocess.run([sys.executable, str(script), str(self.root)], capture_output=True, text=True)
+            self.git("rm", "-q", "-f", name)
+        run = self.run_script(script)
         self.assertEqual(run.returncode, 0, run.stdout)
 
 

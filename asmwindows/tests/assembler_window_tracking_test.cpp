@@ -1,3 +1,5 @@
+// The assembler window during a run: tracking marks, breakpoints on source lines, the maps
+// rebuilt from a listing, Display Mode, errors in included files and the marks list.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>

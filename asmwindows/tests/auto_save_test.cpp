@@ -1,3 +1,4 @@
+// The auto save's copies: their names, the tick that writes them, rotation and the text written.
 #include <gtest/gtest.h>
 
 #include <QFile>

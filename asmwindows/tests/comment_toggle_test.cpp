@@ -1,3 +1,4 @@
+// Comment/Uncomment over whole lines, and a mixed block toggled twice coming back as it was.
 #include <gtest/gtest.h>
 
 #include "asmwindows/comment_toggle.h"

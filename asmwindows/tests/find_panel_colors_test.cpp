@@ -1,3 +1,4 @@
+// The find panel's colours stand apart from the editor's background on every scheme.
 #include <gtest/gtest.h>
 
 #include "asmwindows/find_panel_colors.h"

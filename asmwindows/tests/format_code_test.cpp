@@ -1,3 +1,4 @@
+// Format Code: the columns of a line under its options, line breaks, quotes, stored options.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// The help panel's rows: scrolling through a long list, clamping, and the text it inserts.
 #include "asmwindows/help_panel_model.h"
 
 #include <gtest/gtest.h>

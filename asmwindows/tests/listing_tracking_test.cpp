@@ -1,3 +1,5 @@
+// The code-tracking maps read from a listing of our assembler or of the outside one, and the
+// listings refused.
 #include "asmwindows/listing_tracking.h"
 
 #include <gtest/gtest.h>

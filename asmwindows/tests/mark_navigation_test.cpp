@@ -1,3 +1,4 @@
+// The rows of the bookmark and breakpoint lists and the line a clicked row leads to.
 #include "asmwindows/mark_navigation.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The outside assembler's arguments, the names it refuses, its include lines and the errors
+// read from its listing.
 #include "asmwindows/outside_assembler.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Breakpoints on lines of included files: the addresses they take, and keeping them across
+// assemblies and rebuilds.
 #include "asmwindows/quick_asm_breakpoints.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The Quick Assembler Editor as a user drives it: tabs, printing, focus, opening and closing
+// files, marks, Format Code and comments.
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>

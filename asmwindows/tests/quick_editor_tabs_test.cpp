@@ -1,3 +1,5 @@
+// The quick editors' tab list: open files found in any letter case, new labels, twenty tabs
+// at most.
 #include "asmwindows/quick_editor_tabs.h"
 
 #include <gtest/gtest.h>

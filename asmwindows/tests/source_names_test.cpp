@@ -1,3 +1,5 @@
+// Output names from a source name and the output options, the OBJ copy's extensions, and the
+// outputs of an earlier build that may be deleted.
 #include <gtest/gtest.h>
 
 #include <filesystem>

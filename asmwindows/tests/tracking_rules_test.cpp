@@ -1,3 +1,4 @@
+// When tracking applies, breakpoint lines to addresses, and Display Mode's answer.
 #include "asmwindows/tracking_rules.h"
 
 #include <gtest/gtest.h>

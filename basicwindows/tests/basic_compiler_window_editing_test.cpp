@@ -1,3 +1,5 @@
+// The BASIC Compiler window's editing: switches, focus, menu keys over editor keys, the
+// reference assistant, find panel, bookmarks, typing aids, Auto Format Text, editor settings.
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>

@@ -1,3 +1,5 @@
+// The Source Explorer in the BASIC Compiler window: its lists and rebuilds, definitions, Insert
+// Keyword, its menu, the help panel's offers and its options.
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>

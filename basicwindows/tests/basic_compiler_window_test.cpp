@@ -1,3 +1,5 @@
+// The BASIC Compiler window's file and build commands: compile, assemble and load, outputs that
+// must not replace a source, errors, runs during a compile, opening and saving.
 #include <QAction>
 #include <QFile>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// The output names of a BASIC source and the texts of the assembly and load reports.
 #include <gtest/gtest.h>
 
 #include "basicwindows/basic_names.h"

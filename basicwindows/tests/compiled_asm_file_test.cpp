@@ -1,3 +1,5 @@
+// Whether the .asm a compile writes would replace a file of the user's, and include files that
+// are not regular files.
 #include <gtest/gtest.h>
 
 #include <QDir>

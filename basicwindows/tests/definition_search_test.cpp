@@ -1,3 +1,4 @@
+// What Definition searches for, by the kind the source index gives a name.
 #include "basicwindows/definition_search.h"
 
 #include <gtest/gtest.h>

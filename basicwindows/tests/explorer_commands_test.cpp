@@ -1,3 +1,5 @@
+// The Source Explorer's commands: the definition searches, Insert Keyword's name and what the
+// help panel offers after Dim and Call.
 #include <gtest/gtest.h>
 
 #include "basicwindows/explorer_navigation.h"

@@ -1,3 +1,4 @@
+// The manual topic of the keyword at the caret, led to the longer statement of its line.
 #include <gtest/gtest.h>
 
 #include "basicwindows/keyword_help.h"

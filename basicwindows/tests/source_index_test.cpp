@@ -1,3 +1,4 @@
+// The Source Explorer's index: what a program and its included files declare, and its sort.
 #include <gtest/gtest.h>
 
 #include <QDir>

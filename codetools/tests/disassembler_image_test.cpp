@@ -1,3 +1,4 @@
+// The Disassembler window's image: its load rules, the address answers and the saved names.
 #include "codetools/disassembler_image.h"
 
 #include <gtest/gtest.h>

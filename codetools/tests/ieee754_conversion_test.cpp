@@ -1,3 +1,5 @@
+// The IEEE 754 conversion both ways: bits, bytes, the exact value, rounding and subnormals,
+// agreeing with the compiler's Single constants.
 #include "codetools/ieee754_conversion.h"
 
 #include <gtest/gtest.h>

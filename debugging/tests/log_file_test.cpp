@@ -1,3 +1,5 @@
+// The Simulation Log Viewer's .log files: saved and read back, broken and odd files, the row
+// limit, a failed save, and the Viewer's read of a text file's head.
 #include "debugging/log_file.h"
 
 #include <gtest/gtest.h>

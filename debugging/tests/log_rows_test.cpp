@@ -1,3 +1,5 @@
+// The Simulation Log Viewer's row store: colour runs, the row limit, the scroll bar and the
+// wheel.
 #include "debugging/log_rows.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The checks of Add New Variable and Change Variable Value, and the bytes a change writes.
 #include "debugging/watch_dialog_checks.h"
 
 #include <gtest/gtest.h>

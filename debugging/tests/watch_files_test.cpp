@@ -1,3 +1,4 @@
+// watch.dat and watch-list files written and read back, and the lines they refuse.
 #include "debugging/watch_files.h"
 
 #include <gtest/gtest.h>

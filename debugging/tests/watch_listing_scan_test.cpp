@@ -1,3 +1,5 @@
+// The watch variables and constants read from a compiled program's listing, and its header
+// check.
 #include "debugging/watch_listing_scan.h"
 
 #include <gtest/gtest.h>

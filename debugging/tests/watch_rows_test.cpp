@@ -1,3 +1,5 @@
+// Watch Variables' display rows: entries without a line, bringing an entry into view, scroll
+// step, sort toggles and the watch-list file name.
 #include "debugging/watch_rows.h"
 
 #include <gtest/gtest.h>

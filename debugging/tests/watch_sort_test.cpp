@@ -1,3 +1,4 @@
+// The eight sort orders of the watch list, ties kept in place.
 #include <gtest/gtest.h>
 
 #include "debugging/watch_lists.h"

@@ -1,3 +1,5 @@
+// Watch values as texts by type and mode, the line layout, reads within memory, Single texts
+// under any locale.
 #include "debugging/watch_value_text.h"
 
 #include <gtest/gtest.h>

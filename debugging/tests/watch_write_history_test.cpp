@@ -1,3 +1,4 @@
+// The entries written last: the history, the entry brought into view, a run followed.
 #include "debugging/watch_write_history.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Every byte sequence of up to four bytes disassembles to a text and a length.
 #include <gtest/gtest.h>
 
 #include "disassembler/disassembler.h"

@@ -1,3 +1,4 @@
+// The texts of the CB group: rotations, shifts and bit operations, and SLL only as unofficial.
 #include "disasm_case.h"
 
 namespace corvanta {

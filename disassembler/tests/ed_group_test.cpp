@@ -1,3 +1,4 @@
+// The texts of the ED group, documented and undocumented, and its undefined opcodes.
 #include "disasm_case.h"
 
 namespace corvanta {

@@ -1,3 +1,4 @@
+// The texts of the DD CB and FD CB groups: documented forms, register copies and SLL, bit tests.
 #include "disasm_case.h"
 
 namespace corvanta {

@@ -1,3 +1,4 @@
+// The texts of the DD and FD groups: the IX and IY forms, half registers, opcodes without one.
 #include <regex>
 
 #include "disasm_case.h"

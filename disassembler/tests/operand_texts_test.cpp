@@ -1,3 +1,4 @@
+// Index displacements and relative jump targets as the disassembler and the engine write them.
 #include "disassembler/operand_texts.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Undefined and undocumented opcodes in and out of listing mode, under either setting.
 #include "disasm_case.h"
 
 namespace corvanta {

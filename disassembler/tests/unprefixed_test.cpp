@@ -1,3 +1,4 @@
+// The texts and lengths of the instructions without a prefix byte.
 #include "disasm_case.h"
 
 namespace corvanta {

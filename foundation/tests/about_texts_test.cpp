@@ -1,3 +1,4 @@
+// The About text and the clock frequency text.
 #include "foundation/about_texts.h"
 
 #include <gtest/gtest.h>

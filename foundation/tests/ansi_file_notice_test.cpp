@@ -1,3 +1,4 @@
+// The notice that a file is read as Windows-1252: once per file, across starts.
 #include "foundation/ansi_file_notice.h"
 
 #include <gtest/gtest.h>

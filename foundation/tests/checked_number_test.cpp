@@ -1,3 +1,4 @@
+// Doubles read into a 32-bit integer, rounded half to even, at the edges of the range.
 #include "foundation/checked_number.h"
 
 #include <gtest/gtest.h>

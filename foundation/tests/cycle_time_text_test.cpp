@@ -1,3 +1,4 @@
+// The simulated time of a clock-cycle count: rounding, large counts, counts beyond 32 bits.
 #include "foundation/cycle_time_text.h"
 
 #include <gtest/gtest.h>

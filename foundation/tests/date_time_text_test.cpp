@@ -1,3 +1,4 @@
+// The date and time stamp of the log lines in the user's regional short form.
 #include "foundation/date_time_text.h"
 
 #include <gtest/gtest.h>

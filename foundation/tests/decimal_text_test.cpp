@@ -1,3 +1,4 @@
+// Decimal numbers read and written with a point whatever the locale.
 #include "foundation/decimal_text.h"
 
 #include <gtest/gtest.h>

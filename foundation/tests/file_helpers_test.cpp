@@ -1,3 +1,4 @@
+// The file-exists test and the quiet delete on Qt's types.
 #include "foundation/file_helpers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The product's names in the main window's caption.
 #include "foundation/identity.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The checksum of Intel HEX records.
 #include "foundation/intel_hex_checksum.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Source lines cleaned for the assembler and the BASIC tools: tabs, trailing blanks, comments.
 #include "foundation/line_cleaning.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Every kind of line end turned into CR LF.
 #include "foundation/line_endings.h"
 
 #include <gtest/gtest.h>

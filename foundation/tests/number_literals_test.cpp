@@ -1,3 +1,5 @@
+// The numeric and character literals of sources and value fields in every notation, and the
+// texts that are no number.
 #include "foundation/number_literals.h"
 
 #include "foundation/number_texts.h"

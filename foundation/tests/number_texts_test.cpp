@@ -1,3 +1,4 @@
+// Fixed-width hexadecimal, decimal and binary texts and their strict parsers.
 #include "foundation/number_texts.h"
 
 #include <gtest/gtest.h>

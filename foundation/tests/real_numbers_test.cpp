@@ -1,3 +1,4 @@
+// Decimal real constants and their IEEE 754 single-precision patterns, both ways.
 #include "foundation/real_numbers.h"
 
 #include <gtest/gtest.h>

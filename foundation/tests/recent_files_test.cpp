@@ -1,3 +1,4 @@
+// The ten recent files of a File menu: order, missing files, shortened folders, captions.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// Setting names escaped into QSettings keys and back.
 #include "foundation/setting_names.h"
 
 #include <gtest/gtest.h>

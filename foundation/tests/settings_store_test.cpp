@@ -1,3 +1,5 @@
+// The settings store: defaults written back, texts and numbers apart, subkeys, letter case, the
+// file's layout and what clearing removes.
 #include "foundation/settings_store.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Long source lines and the pieces of them a message quotes, cut to a readable length.
 #include "foundation/source_quote.h"
 
 #include <gtest/gtest.h>

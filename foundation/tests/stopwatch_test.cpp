@@ -1,3 +1,4 @@
+// The millisecond stopwatch.
 #include "foundation/stopwatch.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The contrast of two colours and a text colour moved until it reads.
 #include "foundation/text_contrast.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The Windows-1252 table between bytes and characters, and typed text read against it.
 #include <gtest/gtest.h>
 
 #include "foundation/windows_1252_table.h"

@@ -1,3 +1,4 @@
+// The write tests the build and save commands run first, on usable and unusable folders.
 #include "foundation/write_permission.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// What the next start reopens: the defaults of a first start, the start order, Remember Last
+// Session.
 #include "mainwindow/autostart_options.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Save Memory's files: the top of memory, the HEX records written, the saved name and its
+// extension, a file that loads back.
 #include "mainwindow/memory_file_writer.h"
 
 #include <gtest/gtest.h>

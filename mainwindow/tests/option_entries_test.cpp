@@ -1,3 +1,4 @@
+// How the Options menu's number entries read a typed answer: addresses, intervals, the clock.
 #include "mainwindow/option_entries.h"
 
 #include <gtest/gtest.h>

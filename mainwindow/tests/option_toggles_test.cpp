@@ -1,3 +1,4 @@
+// The Options menu's on/off items: defaults written back, saved states and odd stored values.
 #include "mainwindow/option_toggles.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The shortened program path: the longest tail that fits.
 #include "mainwindow/path_ellipsis.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Clear Memory and the object and HEX files placed in memory; refused, missing and odd files
+// change nothing.
 #include "mainwindow/program_loader.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The ten recent program files: order, missing files, the switch, and the menu captions.
 #include "mainwindow/recent_programs.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The register editor's entries stored into their cell only, and the fields' widths.
 #include "mainwindow/register_fields.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Typed bytes, byte lists and addresses of the machine views, under any locale.
 #include <gtest/gtest.h>
 
 #include "foundation/tests/comma_decimal_locale.h"

@@ -1,3 +1,4 @@
+// The port devices' stored configuration read, saved and read back, hand-edited ports clamped.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,3 +1,5 @@
+// The texts of the views: the input queue, the one-shot value, the ports and memory tables,
+// the video screen.
 #include <gtest/gtest.h>
 
 #include "peripherals/view_texts.h"

@@ -1,3 +1,5 @@
+// The Intel HEX reader: records placed, each fault naming its line, line ends, files that
+// cannot be read.
 #include "programfiles/intel_hex_reader.h"
 
 #include <gtest/gtest.h>

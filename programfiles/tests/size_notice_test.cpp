@@ -1,3 +1,4 @@
+// The byte counts of the load and save notices and their kilobyte figure.
 #include "programfiles/size_notice.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The Fast Debugger's breakpoint list: adding, removing, hits, sorting and its saved forms.
 #include "run/fd_breakpoints.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Several tool-window links behind one: every call heard in order, answers or-ed, idle and-ed.
 #include "run/tool_windows_fanout.h"
 
 #include <gtest/gtest.h>

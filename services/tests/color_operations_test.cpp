@@ -1,3 +1,4 @@
+// Colour distance, scaling and the contrast of a text against its background.
 #include <gtest/gtest.h>
 
 #include "services/color_operations.h"

@@ -1,3 +1,4 @@
+// The colour themes: each name's row, unknown names, the border, first load, the pick list.
 #include <gtest/gtest.h>
 
 #include <QSet>

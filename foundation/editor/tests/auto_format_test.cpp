@@ -1,3 +1,4 @@
+// The BASIC editors' auto case and auto format, of one line and of a whole text.
 #include <gtest/gtest.h>
 
 #include <QHash>

@@ -1,3 +1,5 @@
+// The editor control: settings applied in place, marks, colours of BASIC and inline assembly,
+// line ends, saving and loading with their marks and formats, odd files, find.
 #include <Qsci/qsciscintilla.h>
 
 #include <QFile>

@@ -1,3 +1,5 @@
+// The "EC ..." and "EA ..." editor settings: first load and its defaults, stored values over
+// the screen scale, saving, the colour schemes.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// Bookmarks and breakpoints as the marks line of a saved source, split off and back.
 #include <gtest/gtest.h>
 
 #include "foundation/editor/marks_text.h"

@@ -1,3 +1,4 @@
+// Source lines as coloured runs, inline assembly as one run, and the lines that end a block.
 #include <gtest/gtest.h>
 
 #include <string>

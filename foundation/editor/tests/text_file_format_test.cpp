@@ -1,3 +1,4 @@
+// A file's line end, encoding and byte order mark found on load and written back on save.
 #include <gtest/gtest.h>
 
 #include "foundation/editor/text_file_format.h"

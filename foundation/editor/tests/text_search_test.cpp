@@ -1,3 +1,4 @@
+// Find and Replace All over a whole text with the editors' flags.
 #include <gtest/gtest.h>
 
 #include "foundation/editor/text_search.h"

@@ -1,3 +1,4 @@
+// Bytes decoded as Windows-1252 characters, one each, line ends kept.
 #include <gtest/gtest.h>
 
 #include "foundation/editor/windows_1252.h"

@@ -1,3 +1,4 @@
+// The file dialogs open wide enough to show every column of the detail view whole.
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// The font dialog opens on the upright face of the chosen family.
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QtTest>

@@ -1,3 +1,4 @@
+// Where an info popup goes: its width, below or over its owner, docked in its corner, scaled.
 #include "foundation/windows/info_popup_layout.h"
 
 #include <gtest/gtest.h>

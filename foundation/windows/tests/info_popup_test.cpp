@@ -1,3 +1,5 @@
+// The info popup: how long it stays, a second notice replacing the first, notices routed to
+// message boxes by the setting, its place, and a click asking for the duration.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,3 +1,5 @@
+// "My Input Box": the answer chosen, the default selected, its layout under long prompts, and
+// no second box while a dialog is open.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

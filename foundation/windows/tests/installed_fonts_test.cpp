@@ -1,3 +1,4 @@
+// A stored font name turned into an installed family of its role, fixed-pitch ones included.
 #include "foundation/windows/installed_fonts.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The number a typed answer begins with, halves rounded to even.
 #include "foundation/windows/leading_number.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// "My Msg Box": the answer of each style and key, its buttons and picture, its layout and
+// growth with the message.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>

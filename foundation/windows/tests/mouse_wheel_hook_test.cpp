@@ -1,3 +1,5 @@
+// The mouse wheel delivered to the one hooked window: its arguments, one call per turn,
+// release, and windows that get none.
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>

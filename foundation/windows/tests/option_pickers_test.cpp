@@ -1,3 +1,5 @@
+// "Select Option" and "Select Options": the choice returned, what they show, their width,
+// and the settings they read and store.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// "Resize Windows": slider steps, the stored percentages, and the open windows rescaled by group.
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>

@@ -1,3 +1,4 @@
+// The plain arithmetic of scaling: font boosts, the screen's limit, twips and percentages.
 #include "foundation/windows/scaling_math.h"
 
 #include <gtest/gtest.h>

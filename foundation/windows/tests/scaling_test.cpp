@@ -1,3 +1,5 @@
+// Windows grown from their recorded design geometry by the stored percentages, within the
+// screen, and back.
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>

@@ -1,3 +1,5 @@
+// The start of the process: the program and data folders, the examples copied at the first
+// start only and never over a user's file.
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// The tool-window frame: the open flag from load to close, the stored place and size, the
+// "Always On Top" box, the theme.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>

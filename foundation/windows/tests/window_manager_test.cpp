@@ -1,3 +1,5 @@
+// The open flags and the orders of the tool windows: on top, repaired places, unloading, and
+// following the main window.
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>

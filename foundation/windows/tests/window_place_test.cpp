@@ -1,3 +1,5 @@
+// A window's stored place: kept in twips, restored on the screen, created when missing, and the
+// "Always On Top" boxes.
 #include <QCheckBox>
 #include <QDialog>
 #include <QScreen>

@@ -1,3 +1,4 @@
+// Where windows go on the screens, as plain logic: on one area, the first start, and free places.
 #include "foundation/windows/window_placement.h"
 
 #include <gtest/gtest.h>

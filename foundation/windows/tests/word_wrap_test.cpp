@@ -1,3 +1,4 @@
+// Over-long words in dialog texts broken after a backslash or left whole.
 #include "foundation/windows/word_wrap.h"
 
 #include <gtest/gtest.h>
