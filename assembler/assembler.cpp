@@ -56,8 +56,13 @@ int32_t Assembler::evaluate_expression(const std::string& text, bool silent) {
     asm_expr_log_shown = true;
     std::string log;
     corvanta::evaluate_expression(text, context, &log);
-    host.show_error_message(
-        quote_source_lines("Error evaluating expression: " + text + "\r\nExpression evaluation log:\r\n" + log));
+    // Quoted as it is written: the text may be a line of megabytes.
+    QuotedLines message;
+    message.append("Error evaluating expression: ");
+    message.append(text);
+    message.append("\r\nExpression evaluation log:\r\n");
+    message.append(log);
+    host.show_error_message(message.take());
   }
   return value;
 }
