@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/source_quote.h"
+#include "foundation/quoted_lines.h"
 
 namespace corvanta {
 

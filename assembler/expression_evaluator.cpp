@@ -9,7 +9,7 @@
 #include "expression_tokens.h"
 #include "foundation/checked_number.h"
 #include "foundation/number_literals.h"
-#include "foundation/source_quote.h"
+#include "foundation/quoted_lines.h"
 
 namespace corvanta {
 namespace {

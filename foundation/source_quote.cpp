@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "quoted_lines.h"
+
 namespace corvanta {
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "foundation/quoted_lines.h"
+
 namespace corvanta {
 namespace {
 
