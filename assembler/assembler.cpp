@@ -5,7 +5,7 @@
 
 #include "expression_evaluator.h"
 #include "foundation/output_file.h"
-#include "foundation/source_quote.h"
+#include "foundation/quoted_lines.h"
 #include "line_text.h"
 #include "listing_writer.h"
 #include "output_guard.h"
@@ -56,8 +56,13 @@ int32_t Assembler::evaluate_expression(const std::string& text, bool silent) {
     asm_expr_log_shown = true;
     std::string log;
     corvanta::evaluate_expression(text, context, &log);
-    host.show_error_message(
-        quote_source_lines("Error evaluating expression: " + text + "\r\nExpression evaluation log:\r\n" + log));
+    // Quoted as it is written: the text may be a line of megabytes.
+    QuotedLines message;
+    message.append("Error evaluating expression: ");
+    message.append(text);
+    message.append("\r\nExpression evaluation log:\r\n");
+    message.append(log);
+    host.show_error_message(message.take());
   }
   return value;
 }
@@ -109,16 +114,19 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   asm_listing_line = asm_pc = asm_size_state = 0;
   line_protection.reset_line_protection();
 
-  std::string refusal;
-  const auto lines = read_source_lines(source, &refusal);
-  if (!lines || lines->empty()) {
-    add_output_error(lines             ? "The source file \"" + source.string() + "\" is empty."
-                     : refusal.empty() ? "The source file \"" + source.string() + "\" cannot be read."
-                                       : refusal);
-    mode = asm_error_count;
-    return;
+  {
+    // The file's lines are let go once the table holds them: a line may be megabytes long.
+    std::string refusal;
+    const auto lines = read_source_lines(source, &refusal);
+    if (!lines || lines->empty()) {
+      add_output_error(lines             ? "The source file \"" + source.string() + "\" is empty."
+                       : refusal.empty() ? "The source file \"" + source.string() + "\" cannot be read."
+                                         : refusal);
+      mode = asm_error_count;
+      return;
+    }
+    append_file_lines(asm_line_table, *lines, 0, 0);
   }
-  append_file_lines(asm_line_table, *lines, 0, 0);
 
   show_phase("Running ASM preprocessor.");
   run_asm_preprocessor(asm_line_table, source, options.asm_include_limit);

@@ -1,16 +1,15 @@
 #include "expression_evaluator.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "execution_rows.h"
+#include "expression_tokens.h"
 #include "foundation/checked_number.h"
 #include "foundation/number_literals.h"
-#include "line_text.h"
+#include "foundation/quoted_lines.h"
 
 namespace corvanta {
 namespace {
@@ -18,192 +17,65 @@ namespace {
 constexpr double kTwoTo32 = 4294967296.0;
 constexpr double kOperandFailure = 1e10;
 
+// Every token of a line passes these tests several times: its length decides most of them.
 bool is_selector(std::string_view token) {
-  return token == "low" || token == "high" || token == "loww" || token == "highw";
+  return token.size() >= 3 && token.size() <= 5 &&
+         (token == "low" || token == "high" || token == "loww" || token == "highw");
 }
 
 bool is_two_operand(std::string_view token) {
-  return token == "|" || token == "^" || token == "&" || token == "<<" || token == ">>" || token == "+" ||
-         token == "-" || token == "*" || token == "/" || token == "\\";
-}
-
-std::string value_text(double v) {
-  char buffer[64];
-  // Whole values (nearly all of them) are written directly: a log row per operator of a
-  // long line would spend most of its time in printf. "%.0f" keeps -0, fractions and the rest.
-  if (v == std::trunc(v) && std::fabs(v) < 1e15 && (v != 0 || !std::signbit(v))) {
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(v)).ptr;
-    return std::string(buffer, end);
+  if (token.size() == 1) {
+    const char c = token.front();
+    return c == '|' || c == '^' || c == '&' || c == '+' || c == '-' || c == '*' || c == '/' || c == '\\';
   }
-  std::snprintf(buffer, sizeof buffer, "%.0f", v);
-  return buffer;
+  return token == "<<" || token == ">>";
 }
 
-// Blanks around every operator and bracket, outside quotes.
-std::string space_operators(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  bool in_double = false;
-  bool in_single = false;
-  auto blank_before = [&out] {
-    if (!out.empty() && out.back() != ' ') out += ' ';
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '"' && !in_single) in_double = !in_double;
-    if (c == '\'' && !in_double) in_single = !in_single;
-    if (in_double || in_single || c == '"' || c == '\'') {
-      out += c;
-      continue;
-    }
-    if (c == '[') c = '(';
-    if (c == ']') c = ')';
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if ((c == '<' && next == '<') || (c == '>' && next == '>')) {
-      blank_before();
-      out += c;
-      out += c;
-      out += ' ';
-      ++i;
-    } else if (std::string_view("(),+-*/\\&|^").find(c) != std::string_view::npos) {
-      blank_before();
-      out += c;
-      out += ' ';
-    } else if (c == '<' || c == '>') {
-      blank_before();
-      out += c == '<' ? "low " : "high ";
-    } else if (c == ' ') {
-      blank_before();
-    } else {
-      out += c;
-    }
-  }
-  return trim(out);
-}
+// Rewrites infix tokens into postfix order as they come, with an operator stack.
+class PostfixOrder {
+ public:
+  explicit PostfixOrder(bool no_operator_precedence) : no_operator_precedence_(no_operator_precedence) {}
 
-// Tokens are views: into the spaced text, or into `owned` for the few made of several pieces
-// (a glued sign, the location counter). A line of millions of operators would otherwise hold a
-// heap string per token.
-struct TokenList {
-  std::vector<std::string_view> tokens;
-  std::deque<std::string> owned;  // a deque, so that views into it survive later additions
-
-  std::string_view own(std::string text) { return owned.emplace_back(std::move(text)); }
-};
-
-std::vector<std::string_view> split_outside_quotes(std::string_view text) {
-  std::vector<std::string_view> tokens;
-  // Sized once: a line of millions of tokens would otherwise be copied at every growth.
-  tokens.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) + 1);
-  size_t begin = 0;
-  bool in_double = false;
-  bool in_single = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"' && !in_single) in_double = !in_double;
-    if (c == '\'' && !in_double) in_single = !in_single;
-    if (c == ' ' && !in_double && !in_single) {
-      tokens.push_back(text.substr(begin, i - begin));
-      begin = i + 1;
-    }
-  }
-  if (!text.empty()) tokens.push_back(text.substr(begin));
-  return tokens;
-}
-
-bool is_sign(std::string_view token) { return token == "+" || token == "-"; }
-
-// token written in any letter case equals upper (which is in capitals).
-bool equals_upper(std::string_view token, std::string_view upper) {
-  return token.size() == upper.size() && std::equal(token.begin(), token.end(), upper.begin(), [](char a, char b) {
-           return std::toupper(static_cast<unsigned char>(a)) == b;
-         });
-}
-
-void resolve_location_counter(TokenList& list, int32_t pc) {
-  std::vector<std::string_view>& tokens = list.tokens;
-  const std::string_view pc_text = list.own(std::to_string(pc));
-  // A lone "*" cannot be a multiplication, so it is the location counter too.
-  if (tokens.size() == 1 && tokens[0] == "*") tokens[0] = pc_text;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    std::string_view& token = tokens[i];
-    if (token == "*") {
-      const bool next_sign = i + 1 < tokens.size() && is_sign(tokens[i + 1]);
-      const bool previous_sign = i > 0 && is_sign(tokens[i - 1]);
-      if (next_sign || previous_sign) token = pc_text;
-      continue;
-    }
-    if (equals_upper(token, "$") || equals_upper(token, "PC")) {
-      token = pc_text;
-    } else {
-      constexpr std::pair<std::string_view, std::string_view> kSelectors[] = {
-          {"LOW", "low"}, {"HIGH", "high"}, {"LOWW", "loww"}, {"HIGHW", "highw"}};
-      for (const auto& [upper, lower] : kSelectors) {
-        if (equals_upper(token, upper)) token = lower;
-      }
-    }
-  }
-}
-
-// Glues signs (and "#") that start an operand to the operand.
-void glue_signs(TokenList& list) {
-  std::vector<std::string_view>& tokens = list.tokens;
-  bool operand_may_start = true;
-  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-    const std::string_view token = tokens[i];
-    if (operand_may_start) {
-      if (token == "#" && i + 2 < tokens.size() && is_sign(tokens[i + 1])) {
-        tokens[i + 2] = list.own(std::string(token) + std::string(tokens[i + 1]) + std::string(tokens[i + 2]));
-        tokens[i] = {};
-        tokens[i + 1] = {};
-      } else if (token == "#" || is_sign(token)) {
-        tokens[i + 1] = list.own(std::string(token) + std::string(tokens[i + 1]));
-        tokens[i] = {};
-      }
-    }
-    operand_may_start = token == "(" || token == "," || is_expression_operator(token);
-  }
-  std::erase_if(tokens, [](std::string_view token) { return token.empty(); });
-}
-
-// Rewrites the infix tokens into their postfix order, in place: the output never overtakes the
-// input (brackets only drop out), so a long line needs no second list. False when the
-// brackets do not pair.
-bool to_postfix(std::vector<std::string_view>& tokens, bool no_operator_precedence) {
-  size_t written = 0;
-  auto output = [&tokens, &written](std::string_view token) { tokens[written++] = token; };
-  std::vector<std::string_view> stack;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const std::string_view token = tokens[i];
+  // Hands emit the tokens that this one puts in order; false when the brackets do not pair.
+  template <typename Emit>
+  bool add(std::string_view token, Emit& emit) {
     if (token == "(" || is_selector(token)) {
-      stack.push_back(token);
+      stack_.push_back(token);
     } else if (is_two_operand(token)) {
-      const int32_t own = operator_precedence(token, no_operator_precedence);
-      while (!stack.empty() && stack.back() != "(" &&
-             operator_precedence(stack.back(), no_operator_precedence) >= own) {
-        output(stack.back());
-        stack.pop_back();
+      const int32_t own = operator_precedence(token, no_operator_precedence_);
+      while (!stack_.empty() && stack_.back() != "(" &&
+             operator_precedence(stack_.back(), no_operator_precedence_) >= own) {
+        emit(stack_.back());
+        stack_.pop_back();
       }
-      stack.push_back(token);
+      stack_.push_back(token);
     } else if (token == ")") {
-      while (!stack.empty() && stack.back() != "(") {
-        output(stack.back());
-        stack.pop_back();
+      while (!stack_.empty() && stack_.back() != "(") {
+        emit(stack_.back());
+        stack_.pop_back();
       }
-      if (stack.empty()) return false;
-      stack.pop_back();
+      if (stack_.empty()) return false;
+      stack_.pop_back();
     } else {
-      output(token);
+      emit(token);
     }
+    return true;
   }
-  while (!stack.empty()) {
-    if (stack.back() == "(") return false;
-    output(stack.back());
-    stack.pop_back();
+
+  // After the last token: the operators left, in order.
+  template <typename Emit>
+  bool finish(Emit& emit) {
+    for (; !stack_.empty(); stack_.pop_back()) {
+      if (stack_.back() == "(") return false;
+      emit(stack_.back());
+    }
+    return true;
   }
-  tokens.resize(written);
-  return true;
-}
+
+ private:
+  bool no_operator_precedence_;
+  std::vector<std::string_view> stack_;  // operators and brackets: fixed words, never glued text
+};
 
 std::optional<double> apply_two_operand(std::string_view op, double a, double b) {
   if (op == "+") return a + b;
@@ -229,61 +101,6 @@ double apply_selector(std::string_view selector, double v) {
   return std::floor(v / 65536);
 }
 
-// The Execution rows of an evaluation log. A line may hold millions of operators, and a row
-// per operator made a log (and a message box) of gigabytes: only the first and the last
-// kKeptRows rows are kept, with a line between them that says how many were left out, and a
-// row shows the top kShownStack values of a deeper stack. So the log of any line stays small.
-class ExecutionRows {
- public:
-  static constexpr size_t kKeptRows = 100;
-  static constexpr size_t kShownStack = 16;
-
-  void add(const std::string& step, const std::vector<double>& stack) {
-    std::string row = step;
-    row += std::string(row.size() + 10 < 79 ? 79 - row.size() : 10, ' ');
-    row += "stack:";
-    const size_t hidden = stack.size() > kShownStack ? stack.size() - kShownStack : 0;
-    if (hidden > 0) row += " (" + std::to_string(hidden) + " more)";
-    for (size_t i = hidden; i < stack.size(); ++i) row += " " + value_text(stack[i]);
-    row += "\r\n";
-    if (first_.size() < kKeptRows) {
-      first_.push_back(std::move(row));
-      return;
-    }
-    if (last_.size() < kKeptRows) last_.push_back(std::move(row));
-    else last_[next_last_] = std::move(row);
-    next_last_ = (next_last_ + 1) % kKeptRows;
-    ++added_to_last_;
-  }
-
-  void append_to(std::string& log) const {
-    for (const std::string& row : first_) log += row;
-    if (added_to_last_ > last_.size()) {
-      log += "... " + std::to_string(added_to_last_ - last_.size()) + " more steps left out ...\r\n";
-    }
-    const size_t oldest = last_.size() < kKeptRows ? 0 : next_last_;
-    for (size_t i = 0; i < last_.size(); ++i) log += last_[(oldest + i) % last_.size()];
-  }
-
- private:
-  std::vector<std::string> first_;
-  std::vector<std::string> last_;  // a ring: the oldest kept row is at next_last_ once it is full
-  size_t next_last_ = 0;
-  size_t added_to_last_ = 0;
-};
-
-std::string joined(const std::vector<std::string_view>& tokens) {
-  size_t size = tokens.size();
-  for (const auto token : tokens) size += token.size();
-  std::string out;
-  out.reserve(size);
-  for (const auto& token : tokens) {
-    if (!out.empty()) out += ' ';
-    out += token;
-  }
-  return out;
-}
-
 // Value of one operand token, or kOperandFailure. A symbol that has no value yet fails too,
 // so that it can never take part in arithmetic as a number.
 double operand_value(std::string_view text, const AsmSymbolTable& symbols) {
@@ -305,41 +122,79 @@ double operand_value(std::string_view text, const AsmSymbolTable& symbols) {
   return negate ? -value : value;
 }
 
-// Runs the postfix form; `rows` and `output` (the result line) take the log when given.
-std::optional<int32_t> run_postfix(const std::vector<std::string_view>& postfix, const AsmSymbolTable& symbols,
-                                   ExecutionRows* rows, std::string* output) {
-  std::vector<double> stack;
-  for (const auto& token : postfix) {
+// Runs postfix tokens as they come on a value stack; `rows` takes the log's steps when given.
+class PostfixRun {
+ public:
+  PostfixRun(const AsmSymbolTable& symbols, ExecutionRows* rows) : symbols_(symbols), rows_(rows) {}
+
+  // False when the expression is invalid at this token.
+  bool step(std::string_view token) {
     if (is_two_operand(token)) {
-      if (stack.size() < 2) return std::nullopt;
-      const double b = stack.back();
-      stack.pop_back();
-      const double a = stack.back();
-      stack.pop_back();
+      if (stack_.size() < 2) return false;
+      const double b = stack_.back();
+      stack_.pop_back();
+      const double a = stack_.back();
+      stack_.pop_back();
       const auto result = apply_two_operand(token, a, b);
-      if (!result) return std::nullopt;
-      stack.push_back(*result);
-      if (rows)
-        rows->add(value_text(*result) + " = " + value_text(a) + " " + std::string(token) + " " + value_text(b), stack);
+      if (!result) return false;
+      stack_.push_back(*result);
+      if (rows_) rows_->add(*result, a, token, b, false, stack_);
     } else if (is_selector(token)) {
-      if (stack.empty()) return std::nullopt;
-      const double v = stack.back();
-      stack.pop_back();
-      stack.push_back(apply_selector(token, v));
-      if (rows) rows->add(value_text(stack.back()) + " = " + std::string(token) + " (" + value_text(v) + ")", stack);
+      if (stack_.empty()) return false;
+      const double v = stack_.back();
+      stack_.back() = apply_selector(token, v);
+      if (rows_) rows_->add(stack_.back(), v, token, 0, true, stack_);
     } else {
-      const double v = operand_value(token, symbols);
-      if (v == kOperandFailure) return std::nullopt;
-      stack.push_back(std::floor(v));
+      const double v = operand_value(token, symbols_);
+      if (v == kOperandFailure) return false;
+      stack_.push_back(std::floor(v));
+    }
+    return true;
+  }
+
+  // After the last token: the value, when exactly one is left and it is in range; `output`
+  // takes the log's result line.
+  std::optional<int32_t> result(std::string* output) const {
+    if (stack_.size() != 1 || !(stack_[0] >= -2147483648.0 && stack_[0] < 2147483647.0)) {
+      return std::nullopt;  // NaN (as from 0<<2000) fails too
+    }
+    const auto value = static_cast<int32_t>(stack_[0]);
+    if (output) *output = "Output: " + value_text(stack_[0]) + " " + std::to_string(value) + "\r\n";
+    return value;
+  }
+
+ private:
+  const AsmSymbolTable& symbols_;
+  ExecutionRows* rows_;
+  std::vector<double> stack_;
+};
+
+// The log's line of the tokens in one order: its title, then the tokens with a blank between them.
+// The tokens are gathered in blocks: quoting them one by one would cost more than the rest of
+// the evaluation.
+class TokenLine {
+ public:
+  explicit TokenLine(std::string_view title) : block_(title) {}
+  void add(std::string_view token) {
+    if (std::exchange(started_, true)) block_ += ' ';
+    block_ += token;
+    if (block_.size() >= kBlock) {
+      line_.append(block_);
+      block_.clear();
     }
   }
-  if (stack.size() != 1 || !(stack[0] >= -2147483648.0 && stack[0] < 2147483647.0)) {
-    return std::nullopt;  // NaN (as from 0<<2000) fails too
+  std::string take(std::string_view end) {
+    block_ += end;
+    line_.append(block_);
+    return line_.take();
   }
-  const auto result = static_cast<int32_t>(stack[0]);
-  if (output) *output = "Output: " + value_text(stack[0]) + " " + std::to_string(result) + "\r\n";
-  return result;
-}
+
+ private:
+  static constexpr size_t kBlock = 4096;
+  QuotedLines line_;
+  std::string block_;
+  bool started_ = false;
+};
 
 }  // namespace
 
@@ -360,31 +215,45 @@ int32_t operator_precedence(std::string_view token, bool no_operator_precedence)
 }
 
 int32_t evaluate_expression(std::string_view text, const ExpressionContext& context, std::string* log) {
-  // Appended piece by piece: the lines of a long expression are tens of megabytes each.
-  auto log_line = [log](std::string_view head, std::string_view body, std::string_view tail = "\r\n") {
-    log->append(head).append(body).append(tail);
-  };
-  if (log) log_line("Original: ", text);
-  const std::string spaced = space_operators(text);
-  {
-    const std::string masked = mask_quoted(spaced);
-    const auto opening = std::count(masked.begin(), masked.end(), '(');
-    if (opening != std::count(masked.begin(), masked.end(), ')')) return kUndefinedValue;
-  }
-  TokenList tokens{split_outside_quotes(spaced), {}};
-  resolve_location_counter(tokens, context.pc);
-  glue_signs(tokens);
-  if (log) log_line("Infix: ", joined(tokens.tokens));
-
-  if (!to_postfix(tokens.tokens, context.no_operator_precedence)) return kUndefinedValue;
-  const std::vector<std::string_view>& postfix = tokens.tokens;
-  if (log) log_line("Postfix: ", joined(postfix), "\r\nExecution:\r\n");
-
-  if (!log) return run_postfix(postfix, context.symbols, nullptr, nullptr).value_or(kUndefinedValue);
+  // One pass from the text to the value: no list of the tokens is ever made. With a log the pass
+  // goes on after a failure, since the log shows the infix and postfix forms whole; their lines
+  // are bounded while they are written.
+  InfixTokens infix(text, context.pc);
+  PostfixOrder order(context.no_operator_precedence);
   ExecutionRows rows;
+  PostfixRun run(context.symbols, log ? &rows : nullptr);
+  TokenLine infix_line("Infix: ");
+  TokenLine postfix_line("Postfix: ");
+  bool ordered = true;
+  bool running = true;
+  auto emit = [&](std::string_view token) {
+    if (log) postfix_line.add(token);
+    running = running && run.step(token);
+  };
+  while (const std::optional<std::string_view> token = infix.next()) {
+    if (log) infix_line.add(*token);
+    ordered = ordered && order.add(*token, emit);
+    if (!log && !(ordered && running)) return kUndefinedValue;
+  }
+  ordered = ordered && order.finish(emit);
+  if (!log) {
+    return infix.brackets_balance() && ordered && running ? run.result(nullptr).value_or(kUndefinedValue)
+                                                          : kUndefinedValue;
+  }
+
+  QuotedLines lines;
+  lines.append("Original: ");
+  lines.append(text);
+  lines.append("\r\n");
+  *log += lines.take();
+  if (!infix.brackets_balance()) return kUndefinedValue;
+  *log += infix_line.take("\r\n");
+  if (!ordered) return kUndefinedValue;
+  *log += postfix_line.take("\r\nExecution:\r\n");
+  rows.write_to(lines);
+  *log += lines.take();
   std::string output;
-  const std::optional<int32_t> result = run_postfix(postfix, context.symbols, &rows, &output);
-  rows.append_to(*log);
+  const std::optional<int32_t> result = running ? run.result(&output) : std::nullopt;
   *log += output;
   return result.value_or(kUndefinedValue);
 }

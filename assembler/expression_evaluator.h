@@ -22,7 +22,8 @@ bool is_expression_operator(std::string_view token);
 int32_t operator_precedence(std::string_view token, bool no_operator_precedence);
 
 // The value, or kUndefinedValue when the expression is invalid. When log is given, the
-// evaluation log (infix, postfix, every step) is written into it.
+// evaluation log (infix, postfix, the steps) is added to it, every line of it quoted as
+// quote_source_lines quotes a message's lines: the log of a line of megabytes is a few kilobytes.
 int32_t evaluate_expression(std::string_view text, const ExpressionContext& context, std::string* log = nullptr);
 
 }  // namespace corvanta

@@ -36,19 +36,22 @@ std::string collapse_blanks(std::string_view text) {
 std::string mask_quoted(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  bool in_double = false;
-  bool in_single = false;
-  for (char c : text) {
-    if (c == '"' && !in_single) {
-      in_double = !in_double;
-    } else if (c == '\'' && !in_double) {
-      const bool after_af = out.size() >= 2 && std::tolower(static_cast<unsigned char>(out[out.size() - 2])) == 'a' &&
-                            std::tolower(static_cast<unsigned char>(out.back())) == 'f';
-      if (!after_af) in_single = !in_single;
-    }
-    out += (in_double || in_single) ? ' ' : c;
-  }
+  QuoteMask mask;
+  for (char c : text) out += mask.mask(c);
   return out;
+}
+
+char QuoteMask::mask(char c) {
+  if (c == '"' && !in_single_) {
+    in_double_ = !in_double_;
+  } else if (c == '\'' && !in_double_) {
+    const bool after_af = std::tolower(static_cast<unsigned char>(before_last_)) == 'a' &&
+                          std::tolower(static_cast<unsigned char>(last_)) == 'f';
+    if (!after_af) in_single_ = !in_single_;
+  }
+  before_last_ = last_;
+  last_ = (in_double_ || in_single_) ? ' ' : c;
+  return last_;
 }
 
 std::string uncoded_quoted_character(std::string_view text) {

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "quoted_lines.h"
+
 namespace corvanta {
 
 namespace {
@@ -29,6 +31,14 @@ size_t character_start(std::string_view text, size_t n) {
     --n;
   }
   return text.size();
+}
+
+// Where the last n characters of the text start; npos when it holds fewer.
+size_t start_of_last(std::string_view text, size_t n) {
+  for (size_t i = text.size(); i-- > 0;) {
+    if (!is_continuation_byte(text[i]) && --n == 0) return i;
+  }
+  return std::string_view::npos;
 }
 
 std::string quote_line(std::string_view line) {
@@ -144,20 +154,78 @@ std::string quote_source(std::string_view text) {
 }
 
 std::string quote_source_lines(std::string_view message) {
-  std::string quoted;
-  while (!message.empty()) {
-    const size_t end = message.find('\n');
-    std::string_view line = message.substr(0, end);
-    std::string_view line_break = end == std::string_view::npos ? "" : "\n";
-    if (line.ends_with('\r') && !line_break.empty()) {
-      line.remove_suffix(1);
-      line_break = "\r\n";
+  QuotedLines quoted;
+  quoted.append(message);
+  return quoted.take();
+}
+
+void QuotedLines::append(std::string_view piece) {
+  if (pending_cr_ && !piece.empty()) {
+    pending_cr_ = false;
+    if (piece.front() == '\n') {
+      end_line("\r\n");
+      piece.remove_prefix(1);
+    } else {
+      add_to_line("\r");
     }
-    quoted += quote_line(line);
-    quoted += line_break;
-    message.remove_prefix(end == std::string_view::npos ? message.size() : end + 1);
   }
-  return quoted;
+  while (!piece.empty()) {
+    const size_t end = piece.find('\n');
+    std::string_view line = piece.substr(0, end);
+    const bool cr_at_end = line.ends_with('\r');
+    if (cr_at_end) line.remove_suffix(1);
+    add_to_line(line);
+    if (end == std::string_view::npos) {
+      pending_cr_ = cr_at_end;
+      return;
+    }
+    end_line(cr_at_end ? "\r\n" : "\n");
+    piece.remove_prefix(end + 1);
+  }
+}
+
+std::string QuotedLines::take() {
+  if (pending_cr_) {
+    pending_cr_ = false;
+    add_to_line("\r");
+  }
+  if (!head_.empty()) end_line("");
+  return std::exchange(quoted_, {});
+}
+
+void QuotedLines::add_to_line(std::string_view bytes) {
+  // The head takes every byte up to the first character past the limit.
+  size_t i = 0;
+  for (; i < bytes.size() && characters_ <= kQuotedLineLimit; ++i) {
+    characters_ += !is_continuation_byte(bytes[i]);
+    if (characters_ <= kQuotedLineLimit) head_ += bytes[i];
+  }
+  characters_ += character_count(bytes.substr(i));
+  // The tail keeps the line's last kKeptLineEnd characters, and is cut back to them now and then.
+  if (const size_t from = start_of_last(bytes, kKeptLineEnd); from != std::string_view::npos) {
+    tail_.assign(bytes.substr(from));
+    return;
+  }
+  tail_ += bytes;
+  constexpr size_t kTailSlack = 1024;
+  if (tail_.size() > kTailSlack) {
+    const size_t from = start_of_last(tail_, kKeptLineEnd);
+    if (from != std::string_view::npos) tail_.erase(0, from);
+  }
+}
+
+void QuotedLines::end_line(std::string_view line_break) {
+  if (characters_ <= kQuotedLineLimit) {
+    quoted_ += head_;
+  } else {
+    quoted_.append(head_, 0, character_start(head_, kQuotedLineLimit - kKeptLineEnd));
+    quoted_ += "...";
+    quoted_.append(tail_, start_of_last(tail_, kKeptLineEnd));
+  }
+  quoted_ += line_break;
+  head_.clear();
+  tail_.clear();
+  characters_ = 0;
 }
 
 }  // namespace corvanta

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/source_quote.h"
+
 namespace corvanta {
 namespace {
 
@@ -109,6 +111,15 @@ TEST_F(ExpressionEvaluatorTest, LogWritesTokensAndValuesAsTheyAre) {
       {"1<<49", "\r\n562949953421312 = 1 << 49 "},
       {"1<<60>>59", "\r\n1152921504606846976 = 1 << 60 "},
       {"\"a b\"+1", "Infix: \"a b\" + 1\r\n"},
+      // Tokens cut from the line as they come: blanks, brackets, the shift and selector
+      // characters, signs glued twice and strings left open at the end.
+      {"1<<2>>1 < 5 >6", "Infix: 1 << 2 >> 1 low 5 high 6\r\n"},
+      {"  'a b'  +[1] ", "Infix: 'a b' + ( 1 )\r\n"},
+      {"- - 5", "Infix: -- 5\r\n"},
+      {"1+-2*(-3)", "Infix: 1 + -2 * ( -3 )\r\nPostfix: 1 -2 -3 * +\r\n"},
+      {"* * *", "Infix: * * *\r\n"},
+      {"'x+1  ", "Infix: 'x+1\r\n"},
+      {"\"[<>]\"+'\"'", "Infix: \"[<>]\" + '\"'\r\n"},
   };
   for (const auto& [text, expected] : cases) {
     std::string log;
@@ -138,6 +149,22 @@ TEST_F(ExpressionEvaluatorTest, LogKeepsTheFirstAndLastStepsOfALongExpression) {
   EXPECT_NE(log.find("2 = 1 + 1 "), std::string::npos);
   EXPECT_NE(log.find("stack: (24 more) 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 2\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find("Output: 41 41\r\n"), std::string::npos);
+}
+
+// The log of a line of megabytes holds each of its lines as a message quotes it, so it stays a
+// few kilobytes however long the line.
+TEST_F(ExpressionEvaluatorTest, LogOfAHugeLineIsQuotedWhileItIsWritten) {
+  std::string text = "1";
+  std::string infix = "Infix: 1";
+  for (int i = 0; i < 200000; ++i) {
+    text += "+LOOP";
+    infix += " + LOOP";
+  }
+  std::string log;
+  EXPECT_EQ(evaluate_expression(text + "-QQQ", {symbols_, 0, false}, &log), kUndefinedValue);
+  EXPECT_NE(log.find("\r\n" + quote_source_lines(infix + " - QQQ\r\n")), std::string::npos) << log.substr(0, 1000);
+  EXPECT_NE(log.find("\r\n... 199800 more steps left out ...\r\n"), std::string::npos);
+  EXPECT_LT(log.size(), 24000u);
 }
 
 TEST(FloatMod, SignFollowsTheDivisor) {

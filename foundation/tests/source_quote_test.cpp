@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "foundation/quoted_lines.h"
+
 namespace corvanta {
 namespace {
 
@@ -53,6 +55,42 @@ TEST(QuoteSourceLines, CutEachLongLineKeepingItsEndAndTheLineBreaks) {
   for (size_t i = 0; i < kQuotedLineLimit - 60; ++i) head += e_acute;
   for (size_t i = 0; i < 60; ++i) tail += e_acute;
   EXPECT_EQ(quote_source_lines(accented), head + "..." + tail);
+}
+
+// A message written in pieces reads as the whole message quoted at once, wherever it is cut:
+// line breaks, CRs and characters of several bytes may be split between pieces.
+TEST(QuotedLines, GiveTheSameTextHoweverTheMessageIsCut) {
+  const std::string e_acute = "\xC3\xA9";
+  std::string accented;
+  for (size_t i = 0; i < kQuotedLineLimit + 7; ++i) accented += i % 3 ? "a" : e_acute;
+  const std::string messages[] = {
+      "Error in line 3:\r\nArgument\r\n",
+      "a\r\r\nb\rc\n\n\r",
+      "at the limit: " + std::string(kQuotedLineLimit - 14, 'x') +
+          "\r\none over: " + std::string(kQuotedLineLimit - 11, 'y') + "\r\n",
+      "Original: " + accented + "\r\nInfix: " + accented + accented + "\r\n" + accented,
+      // Bytes that continue a character no byte started.
+      "\x80\x80" + std::string(3 * kQuotedLineLimit, 'z') + "\x80\r\n\x80",
+  };
+  for (const std::string& message : messages) {
+    const std::string whole = quote_source_lines(message);
+    for (size_t piece = 1; piece <= 7; ++piece) {
+      QuotedLines quoted;
+      for (size_t at = 0; at < message.size(); at += piece) quoted.append(std::string_view(message).substr(at, piece));
+      EXPECT_EQ(quoted.take(), whole) << "pieces of " << piece << " bytes: " << message.substr(0, 40);
+    }
+    for (size_t cut = 0; cut <= message.size(); ++cut) {
+      QuotedLines quoted;
+      quoted.append(std::string_view(message).substr(0, cut));
+      quoted.append(std::string_view(message).substr(cut));
+      EXPECT_EQ(quoted.take(), whole) << "cut at " << cut << ": " << message.substr(0, 40);
+    }
+  }
+  QuotedLines quoted;
+  quoted.append("a\r");
+  quoted.append("\nb");
+  EXPECT_EQ(quoted.take(), "a\r\nb");
+  EXPECT_EQ(quoted.take(), "");
 }
 
 TEST(QuoteSourcePieces, CutOnlyThePiecesOfLongSources) {
