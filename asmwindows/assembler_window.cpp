@@ -18,12 +18,10 @@
 #include "foundation/editor/editor_settings.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/file_dialogs.h"
-#include "foundation/windows/info_popup.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/mouse_wheel_hook.h"
-#include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
@@ -37,18 +35,25 @@ namespace {
 constexpr int kDesignWidth = 405;  // pixels at 100 %
 constexpr int kDesignHeight = 413;
 constexpr int kEditorTop = 4;
-const char* const kFileFilter = "Assembler ASM files (*.asm);;All files (*)";
+
+SourceEditorNames assembler_names() {
+  return {.caption_prefix = "Assembler - ",
+          .modified_question = "Assembler source has been modified.\r\nDo you want to save it?",
+          .file_filter = "Assembler ASM files (*.asm);;All files (*)",
+          .auto_start_setting = "Auto Start Asm File",
+          .show_recent_setting = "Show Recent Files - Assembler",
+          .recent_prefix = "Recent Files - Assembler - ",
+          .focus_setting = "Focus With MouseMove New - Assembler",
+          .auto_save_setting = "Assembler Auto Save"};
+}
 
 }  // namespace
 
-AssemblerWindow::AssemblerWindow(AsmWindowContext& context, QWidget* parent) : QMainWindow(parent), context_(context) {
+AssemblerWindow::AssemblerWindow(AsmWindowContext& context, QWidget* parent)
+    : SourceEditorWindow(assembler_names(), context, parent), context_(context) {
   setObjectName(QLatin1String(kStoredName));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("Assembler - UNTITLED");
-  auto* client = new QWidget(this);
-  setCentralWidget(client);
+  QWidget* client = centralWidget();
   client->installEventFilter(this);  // the layout follows the client area's size
-  QuillmoorSci1 = new EditorControl(client);
   QuillmoorSci2 = new EditorControl(client);
   razdelnik = new QLabel(client);
   razdelnik->setCursor(Qt::SplitVCursor);
@@ -62,23 +67,14 @@ AssemblerWindow::AssemblerWindow(AsmWindowContext& context, QWidget* parent) : Q
   Frame1->setFixedSize(260, 80);
   Frame1->hide();
   findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " - Assembler", client);
-  hpanelbox = new HelpPanel(QuillmoorSci1, [this] { return dpi_factor(); });
   connect(hpanelbox, &HelpPanel::navigate, this, [this](int line) { QuillmoorSci1->goto_line(line); });
-  autosavetimer = new QTimer(this);
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
-  connect(autosavetimer, &QTimer::timeout, this, &AssemblerWindow::autosavetimer_Timer);
   connect(Timer1, &QTimer::timeout, this, &AssemblerWindow::menuassembleload_Click);
   Timer2 = new QTimer(this);
   Timer2->setSingleShot(true);
   connect(Timer2, &QTimer::timeout, this, &AssemblerWindow::menutasmload_Click);
 
-  choose_open_path = [this](const QString& title, const QString& folder) {
-    return ask_open_file(this, title, folder, kFileFilter);
-  };
-  choose_save_path = [this](const QString& title, const QString& folder) {
-    return ask_save_file(this, title, folder, kFileFilter);
-  };
   choose_tasm_path = [this](const QString& title, const QString& folder) { return ask_open_file(this, title, folder); };
   build_menus();
   connect_editor_events();
@@ -90,10 +86,6 @@ AssemblerWindow::~AssemblerWindow() {
   context_.assembler_host.status_sink = nullptr;
   if (window_registry().window(17) == this) window_registry().closed(17);
 }
-
-double AssemblerWindow::dpi_factor() const { return dpi_factor_of(this); }
-
-void AssemblerWindow::notify(const QString& text) { show_info(this, text, context_.dialogs); }
 
 void AssemblerWindow::Form_Load() {
   apply_main_font(this);
@@ -161,8 +153,7 @@ void AssemblerWindow::apply_asm_window_settings() {
   QuillmoorSci1->setFocus();
   clear_error_marks();
   start_autosave();
-  focus_follows_mouse = store.get_setting_num("Focus With MouseMove New - Assembler", 0);
-  apply_focus_follows_mouse();
+  read_focus_with_mouse_move();
   bookmarks_enabled = store.get_setting_num("Assembler Enable Bookmarks", 1);
   breakpoints_enabled = store.get_setting_num("Assembler Enable Breakpoints", 1);
   save_marks = store.get_setting_num("Assembler Save Bookmarks And Breakpoints", 1);
@@ -298,13 +289,13 @@ void AssemblerWindow::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
   }
 }
 
-void AssemblerWindow::apply_focus_follows_mouse() {
-  if (focus_follows_mouse == 1 || focus_follows_mouse == 0) {
-    menufocusmousemove->setChecked(focus_follows_mouse == 1);
+void AssemblerWindow::apply_focus_with_mouse_move() {
+  if (focus_with_mouse_move == 1 || focus_with_mouse_move == 0) {
+    menufocusmousemove->setChecked(focus_with_mouse_move == 1);
   }
-  QuillmoorSci1->set_focus_on_mouse_move(focus_follows_mouse == 1);
-  QuillmoorSci2->set_focus_on_mouse_move(focus_follows_mouse == 1);
-  if (quick_editor_) quick_editor_->apply_focus_with_mouse_move(focus_follows_mouse);
+  QuillmoorSci1->set_focus_on_mouse_move(focus_with_mouse_move == 1);
+  QuillmoorSci2->set_focus_on_mouse_move(focus_with_mouse_move == 1);
+  if (quick_editor_) quick_editor_->apply_focus_with_mouse_move(focus_with_mouse_move);
 }
 
 void AssemblerWindow::connect_editor_events() {
@@ -324,7 +315,6 @@ void AssemblerWindow::connect_editor_events() {
   connect(source, &EditorControl::key_pressed, this, [this](int key, int) {
     if (key == 8 || key == 33 || key == 34 || key == 38 || key == 40) hpanelbox->hide_help_panel();
   });
-  connect(source, &EditorControl::navigation_clicked, this, &AssemblerWindow::navigation_button_click);
   connect(source, &EditorControl::wheel_down, this, [this, source] {
     if (source->wheel_events()) MouseWheel(0, -1, 0, 0);
   });

@@ -4,33 +4,26 @@
 // "Assembler - UNTITLED" when no file is open; the folder is the program's last_path_2.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "asm_window_context.h"
-#include "auto_save.h"
-#include "foundation/recent_files.h"
-#include "foundation/windows/close_questions.h"
+#include "source_editor_window.h"
 
 class QAction;
 class QGroupBox;
 class QLabel;
-class QMenu;
 class QTimer;
 
 namespace corvanta {
 
 class EditorControl;
-class FindPanel;
 class QuickAssemblerEditor;
-class HelpPanel;
 
-class AssemblerWindow : public QMainWindow, public CloseQuestions {
+class AssemblerWindow : public SourceEditorWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -48,12 +41,11 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
   Q_INVOKABLE void settheme();
   // After Editor Setup: both editors take the stored assembler settings in place.
   Q_INVOKABLE void apply_editor_settings();
-  Q_INVOKABLE void autostartload();
+  Q_INVOKABLE void autostartload() override;
   void disable_assembler_menus();
   void enable_assembler_menus();
   void clear_error_marks();
   void mark_error_lines();
-  void apply_show_recent();
 
   // Code tracking. The simulator calls the marks after every instruction while tracking is
   // active, and the breakpoint lists at Start.
@@ -80,48 +72,25 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
   void autoload_listing();
   void apply_tracking_display_mode();
 
-  // The file dialogs: title and initial folder in, the chosen path out ("" = cancelled).
-  // Tests replace them.
-  std::function<QString(const QString& title, const QString& folder)> choose_open_path;
-  std::function<QString(const QString& title, const QString& folder)> choose_save_path;
   // The outside assembler's program file ("" = cancelled).
   std::function<QString(const QString& title, const QString& folder)> choose_tasm_path;
 
-  // The file name from the caption ("UNTITLED" when none).
-  QString file_name() const { return windowTitle().mid(12); }
-  bool untitled() const { return windowTitle().endsWith("UNTITLED"); }
-
-  EditorControl* QuillmoorSci1;  // source editor
   EditorControl* QuillmoorSci2;  // listing viewer
   QLabel* razdelnik;             // splitter bar
   QGroupBox* Frame1;             // "Assembling in progress..."
   QLabel* Label1;
   QLabel* Label2;
-  FindPanel* findbox;
-  HelpPanel* hpanelbox;  // over the source editor's lower right corner
-  QTimer* autosavetimer;
   QTimer* Timer1;  // retries Assemble and Load while a run is being stopped
   QTimer* Timer2;  // the same for Assemble With TASM && Load
 
   // File
-  QAction *menunew, *menuopen, *menuopenansi, *menureload, *menusave, *menusaveas;
-  QAction *menuprint, *menuprint2, *menuanothereditor, *menurecentseparator, *menurecentclear;
-  std::array<QAction*, kRecentFileCount> menurecent{};
+  QAction *menureload, *menuprint2;
   // Edit
-  QMenu* menu2;
-  QAction *menubreakstart, *menubreakstop, *menustep, *menubreakfast, *menubreakefast, *menubreakultimate;
-  QMenu *menubookmarks, *menubreakpoints;
-  QAction *menubooktoggle, *menubookclear, *menubookprev, *menubooknext;
-  QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
-  QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste, *menufind, *menufindnext, *menureplace, *menucomment,
-      *menuformat, *menuformatoptions;
+  QAction *menuformat, *menuformatoptions;
   // Tools
   QAction *menuassemble, *menuassembleload, *menutasm, *menutasmload;
   // Options
-  QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions, *menunoopprecedence,
-      *menueditorsetup, *menushowrecent, *menuautosave, *menufocusmousemove, *menubookenable, *menubreakenable,
-      *menubooksave;
-  QAction *menuhpanel, *menubookinfo;
+  QAction *menusavehex, *menuobjcopy, *menuobjfill, *menuoffset, *menutasmpath, *menutasmoptions, *menunoopprecedence;
   QAction *menuasstracking, *menuassmarknext, *menuassfocus, *menuassmode, *menuautoloadlst;
   QAction* go_to_next_error_item;  // "&Go To Next Error"
 
@@ -130,7 +99,6 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
   bool layout_busy = false;
   bool splitter_dragging = false;
   int32_t splitter_grab = 0;
-  int32_t focus_follows_mouse = 0;
   int32_t wheel_target = 1;
   // Output options
   QString generate_hex = "ON";
@@ -140,21 +108,11 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
   int32_t obj_start_address = 0;
   int32_t no_operator_precedence = 0;
   QString tasm_options = "-80 -b";
-  // Marks options
-  int32_t bookmarks_enabled = 1;
-  int32_t breakpoints_enabled = 1;
-  int32_t save_marks = 1;
   // Code tracking
   int32_t autoload_lst = 1;
   int32_t tracking_display_mode = 1;  // display mode - 1
   int32_t listing_tracking = 1;       // the listing viewer is marked too
   bool break_line_marked = false;
-  // Auto save
-  int32_t autosave_on = 1;
-  AutoSaveRotation autosave;
-  // Recent files
-  int32_t show_recent = 1;
-  RecentFiles recent_files{"Recent Files - Assembler - "};
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -169,32 +127,24 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
   void connect_editor_events();
   void apply_asm_window_settings();
   void read_output_settings();
-  void apply_focus_follows_mouse();
+  void apply_focus_with_mouse_move() override;
   void apply_mark_options();
   void layout_window();
   void store_position();
-  double dpi_factor() const;
-  QString source_path() const { return context_.folders.last_path_2 + file_name(); }
-  void notify(const QString& text);
+  QString source_path() const override { return context_.folders.last_path_2 + file_name(); }
   bool test_write_folder();
 
   // File commands
-  bool menunew_Click();  // false when the user kept the old text
+  bool menunew_Click() override;
   void open_source_file(int mode);
-  void menusave_Click();
+  void menusave_Click() override;
   void menusaveas_Click();
   void reset_window(bool untitled_caption);
-  // Yes saves, No goes on without saving; Cancel or a failed save keeps everything as it is
-  // and returns false.
-  bool ask_to_save();
   void take_path(const QString& path);
   void load_source(const QString& path, int mode);
   bool save_source(const QString& path);
-  void record_recent();
   void menuprint_Click();
   void menuprint2_Click();
-  // Prints the editor's text under the title once the file has a name and the text is there.
-  void print_editor(EditorControl* editor, const char* empty_notice, const QString& title);
 
   // Build commands
   void menuassemble_Click();
@@ -245,18 +195,12 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
   void menutasmpath_Click();
   void menutasmoptions_Click();
 
-  // Help panel and the navigation button
+  // Help panel
   void read_help_panel_settings();
-  void navigation_button_click(int button);
   void menuhpanel_Click();
   void menubookinfo_Click();
 
-  // Auto save and recent files
-  void start_autosave();
-  void menuautosave_Click();
-  void autosavetimer_Timer();
-  void build_recent_menu();
-  void menurecent_Click(int n);
+  void autosavetimer_Timer() override;
 
   AsmWindowContext& context_;
   QPointer<QuickAssemblerEditor> quick_editor_;

@@ -12,19 +12,8 @@
 #include "foundation/windows/message_box.h"
 #include "help_panel.h"
 #include "source_names.h"
-#include "source_print.h"
 
 namespace corvanta {
-
-bool AssemblerWindow::ask_to_save() {
-  if (!QuillmoorSci1->modified()) return true;
-  const int32_t answer =
-      my_msgbox("Assembler source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
-  if (answer == 7) return true;
-  if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
-  menusave_Click();
-  return !QuillmoorSci1->modified();  // a failed or cancelled save keeps the window as it is
-}
 
 bool AssemblerWindow::test_write_folder() {
   return test_write_last_path2(context_.folders, message_box_callback(context_.dialogs));
@@ -33,7 +22,7 @@ bool AssemblerWindow::test_write_folder() {
 void AssemblerWindow::reset_window(bool untitled_caption) {
   disableasstracking();
   clear_error_marks();
-  if (untitled_caption) setWindowTitle("Assembler - UNTITLED");
+  if (untitled_caption) set_file_name("UNTITLED");
   QuillmoorSci2->clear();
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_bookmarks();
@@ -44,7 +33,7 @@ void AssemblerWindow::take_path(const QString& path) {
   const qsizetype slash = path.lastIndexOf(u'/');
   context_.folders.last_path_2 = path.left(slash + 1);
   context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
-  setWindowTitle("Assembler - " + path.mid(slash + 1));
+  set_file_name(path.mid(slash + 1));
 }
 
 void AssemblerWindow::load_source(const QString& path, int mode) {
@@ -53,7 +42,7 @@ void AssemblerWindow::load_source(const QString& path, int mode) {
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
     my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
-    setWindowTitle("Assembler - UNTITLED");
+    set_file_name("UNTITLED");
     context_.store.save_setting("Auto Start Asm File", "");
     return;
   }
@@ -70,13 +59,6 @@ bool AssemblerWindow::save_source(const QString& path) {
   if (QuillmoorSci1->save_file(path, save_marks == 1, &error)) return true;
   my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
   return false;
-}
-
-void AssemblerWindow::record_recent() {
-  if (show_recent == 0) return;
-  recent_files.add(source_path());
-  recent_files.save(context_.store);
-  build_recent_menu();
 }
 
 bool AssemblerWindow::menunew_Click() {
@@ -146,7 +128,7 @@ void AssemblerWindow::menusaveas_Click() {
   }
   clear_error_marks();
   if (!save_source(path)) return;
-  setWindowTitle("Assembler - " + name);
+  set_file_name(name);
   show_note(this, "File " + path + " saved.", context_.dialogs);
   context_.store.save_setting("Auto Start Asm File", path);
   record_recent();
@@ -156,10 +138,6 @@ void AssemblerWindow::menuprint_Click() { print_editor(QuillmoorSci1, "The sourc
 
 void AssemblerWindow::menuprint2_Click() {
   print_editor(QuillmoorSci2, "The listing viewer is empty.", source_base_name(file_name()) + ".lst");
-}
-
-void AssemblerWindow::print_editor(EditorControl* editor, const char* empty_notice, const QString& title) {
-  print_editor_text(this, untitled(), *editor, empty_notice, title, context_.store, context_.dialogs);
 }
 
 }  // namespace corvanta

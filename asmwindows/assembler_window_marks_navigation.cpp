@@ -1,5 +1,5 @@
-// The navigation button of the source editor (bookmark or breakpoint list in the help panel),
-// the help panel's option, and the note on how bookmarks and breakpoints work.
+// The help panel's option of the assembler window, and the note on how bookmarks and
+// breakpoints work.
 #include <QAction>
 
 #include "assembler_window.h"
@@ -18,8 +18,6 @@ void AssemblerWindow::read_help_panel_settings() {
   hpanelbox->hide_help_panel();
 }
 
-void AssemblerWindow::navigation_button_click(int button) { show_marks_list(*hpanelbox, *QuillmoorSci1, button); }
-
 void AssemblerWindow::menuhpanel_Click() {
   menuhpanel->setChecked(hpanelbox->help_panel_on == 0);
   toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, "Assembler Show Help Panel",
@@ -28,29 +26,15 @@ void AssemblerWindow::menuhpanel_Click() {
 }
 
 void AssemblerWindow::menubookinfo_Click() {
-  const QString text =
-      "When the bookmarks and/or breakpoints are enabled, "
-      "left click on the marks column will toggle bookmark for the corresponding line, "
-      "and right mouse click on the marks column will toggle breakpoint for the corresponding line.\r\n"
-      "Marks column is also used for the Assembler Code Tracking feature with display mode 2.\r\n"
-      "\r\n"
-      "When bookmarks (and/or breakpoints) are enabled, "
-      "the special 'Navigate to bookmarks and breakpoints' button will be displayed "
-      "in the editor bottom right corner.\r\n"
-      "Left click on the B-button will display the list of bookmarks in the Help Panel, "
-      "for easy navigation through the code with a single click. Right mouse click on the B-button "
-      "will display the list of breakpoints.\r\n"
-      "Along with the line number, first 30 characters of the assembler code line will be quoted "
-      "in the Help Panel.\r\n"
-      "\r\n"
-      "The breakpoints feature requires the code to be assembled and loaded into the simulator.\r\n"
-      "Also, Assembler Code Tracking option must be turned on.\r\n"
-      "Breakpoints can be added or removed even after the code assembly.\r\n"
-      "If the assembler code has been modified, it needs to be assembled again for the proper operation "
-      "of the breakpoints.\r\n"
-      "When the assembler code line marked with a breakpoint has been reached during the code simulation, "
-      "the simulation rate will be switched to Step By Step.\r\n";
-  my_msgbox(text, 64, "", context_.dialogs);
+  show_marks_info("Marks column is also used for the Assembler Code Tracking feature with display mode 2.\r\n",
+                  "assembler",
+                  "The breakpoints feature requires the code to be assembled and loaded into the simulator.\r\n"
+                  "Also, Assembler Code Tracking option must be turned on.\r\n"
+                  "Breakpoints can be added or removed even after the code assembly.\r\n"
+                  "If the assembler code has been modified, it needs to be assembled again for the proper operation "
+                  "of the breakpoints.\r\n"
+                  "When the assembler code line marked with a breakpoint has been reached during the code simulation, "
+                  "the simulation rate will be switched to Step By Step.\r\n");
 }
 
 }  // namespace corvanta

@@ -5,13 +5,10 @@
 
 #include "assembler_window.h"
 #include "editor_main_window_link.h"
-#include "find_panel.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "menu_items.h"
 #include "quick_assembler_editor.h"
-#include "services/editor_setup_command.h"
-#include "source_edit_commands.h"
 
 namespace corvanta {
 
@@ -32,15 +29,7 @@ void AssemblerWindow::build_menus() {
     quick->show();
     quick->raise();
   });
-  menurecentseparator = file->addSeparator();
-  for (int n = 1; n <= kRecentFileCount; ++n) {
-    menurecent[n - 1] = item(file, "", {}, [this, n] { menurecent_Click(n); });
-  }
-  menurecentclear = item(file, "Clear Recent Files List", {}, [this] {
-    recent_files.clear();
-    recent_files.save(context_.store);
-    build_recent_menu();
-  });
+  add_recent_items(file);
 
   menu2 = menuBar()->addMenu("&Edit");
   menubreakstart = item(menu2, "Start Simulation", Qt::CTRL | Qt::Key_F1, [this] { menubreakstart_Click(); });
@@ -58,10 +47,8 @@ void AssemblerWindow::build_menus() {
     if (simulator) simulator->select_rate(6);
   });
   menu2->addSeparator();
+  add_bookmarks_submenu();
   EditorControl* source = QuillmoorSci1;
-  const BookmarkItems bookmarks = add_bookmark_items(menu2, *source);
-  menubookmarks = bookmarks.submenu, menubooktoggle = bookmarks.toggle, menubookclear = bookmarks.clear;
-  menubookprev = bookmarks.previous, menubooknext = bookmarks.next;
   menubreakpoints = menu2->addMenu("Breakpoints");
   menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this, source] {
     source->toggle_breakpoint(source->current_line());
@@ -77,9 +64,7 @@ void AssemblerWindow::build_menus() {
       item(menubreakpoints, "Previous Breakpoint", Qt::CTRL | Qt::Key_F5, [source] { source->previous_breakpoint(); });
   menubreaknext =
       item(menubreakpoints, "Next Breakpoint", Qt::CTRL | Qt::Key_F6, [source] { source->next_breakpoint(); });
-  const SourceEditItems edit = add_source_edit_items(menu2, *source, *findbox);
-  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
-  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
+  add_common_edit_items();
   menucomment = item(menu2, "Co&mment/Uncomment", {}, [this] { menucomment_Click(); });
   menu2->addSeparator();
   menuformat = item(menu2, "Format Code", Qt::Key_F12, [this] { menuformat_Click(); });
@@ -101,18 +86,7 @@ void AssemblerWindow::build_menus() {
   menunoopprecedence =
       check_item(options, "No Operator Precedence (TASM Compatibility)", [this] { menunoopprecedence_Click(); });
   options->addSeparator();
-  menueditorsetup = item(options, "Editor Setup", {}, [this] { run_editor_setup(this, context_.store); });
-  menushowrecent = check_item(options, "Show Recent Files", [this] {
-    show_recent = 1 - show_recent;
-    context_.store.save_setting_num("Show Recent Files - Assembler", show_recent);
-    apply_show_recent();
-  });
-  menuautosave = check_item(options, "Auto Save", [this] { menuautosave_Click(); });
-  menufocusmousemove = check_item(options, "Focus With MouseMove", [this] {
-    focus_follows_mouse = 1 - focus_follows_mouse;
-    context_.store.save_setting_num("Focus With MouseMove New - Assembler", focus_follows_mouse);
-    apply_focus_follows_mouse();
-  });
+  add_editor_option_items(options);
   menuautoloadlst = check_item(options, "Auto Load LST File", [this] { menuautoloadlst_Click(); });
   options->addSeparator();
   menuasstracking = check_item(options, "Assembler Code Tracking", [this] { menuasstracking_Click(); });

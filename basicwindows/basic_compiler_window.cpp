@@ -20,7 +20,6 @@
 #include "foundation/editor/editor_settings.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
-#include "foundation/windows/info_popup.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
@@ -35,19 +34,26 @@ namespace {
 constexpr int kDesignWidth = 900;
 constexpr int kDesignHeight = 640;
 
+SourceEditorNames basic_compiler_names() {
+  return {.caption_prefix = "BASIC Compiler - ",
+          .modified_question = "Basic source has been modified.\r\nDo you want to save it?",
+          .file_filter = "BASIC source files (*.bas);;All files (*)",
+          .auto_start_setting = "Auto Start Bas File",
+          .show_recent_setting = "Show Recent Files - Compiler",
+          .recent_prefix = "Recent Files - Compiler - ",
+          .focus_setting = "Focus With MouseMove New - Compiler",
+          .auto_save_setting = "Basic Compiler Auto Save"};
+}
+
 }  // namespace
 
 BasicCompilerWindow::BasicCompilerWindow(BasicWindowContext& context, QWidget* parent)
-    : QMainWindow(parent),
+    : SourceEditorWindow(basic_compiler_names(), context, parent),
       context_(context),
       compiler_host_(context.store, context.dialogs, context.basic_keywords, context.diagnostics) {
   setObjectName(QLatin1String(kStoredName));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("BASIC Compiler - UNTITLED");
   compile_ = std::make_unique<CompileContext>(compiler_host_);
-  auto* client = new QWidget(this);
-  setCentralWidget(client);
-  QuillmoorSci1 = new EditorControl(client);
+  QWidget* client = centralWidget();
   QuillmoorSci1->set_language(EditorLanguage::kBasic);
   const auto button = [client](const char* text, const char* tip) {
     auto* b = new QPushButton(text, client);
@@ -86,7 +92,6 @@ BasicCompilerWindow::BasicCompilerWindow(BasicWindowContext& context, QWidget* p
   layout_window();
   build_editing_aids();
   build_source_explorer_panel();
-  set_file_dialogs();
   build_menus();
   connect_editor_aids();
   connect_run_side();
@@ -115,8 +120,6 @@ void BasicCompilerWindow::layout_window() {
   grid->setRowStretch(5, 1);
   grid->setColumnStretch(0, 1);
 }
-
-void BasicCompilerWindow::notify(const QString& text) { show_info(this, text, context_.dialogs); }
 
 QString BasicCompilerWindow::folder() const { return source_path_.left(source_path_.lastIndexOf(u'/') + 1); }
 
@@ -167,7 +170,7 @@ void BasicCompilerWindow::read_settings() {
   read(menuautoasm, "Automatically Select Compiled ASM File", 1, auto_select_compiled_asm);
   read(menubuttons, "Compile Buttons Visible", 1, compile_buttons_visible);
   read(menubookenable, "Compiler Enable Bookmarks", 1, bookmarks_enabled);
-  read(menubooksave, "Compiler Save Bookmarks And Breakpoints", 1, save_marks_in_file);
+  read(menubooksave, "Compiler Save Bookmarks And Breakpoints", 1, save_marks);
 }
 
 void BasicCompilerWindow::load_basic_keywords() { basic_keywords_to_editor(context_.basic_keywords, *QuillmoorSci1); }

@@ -4,21 +4,16 @@
 // the window keeps the source's full path, and "Last Path 2" is where its dialogs start.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
-#include "asmwindows/auto_save.h"
+#include "asmwindows/source_editor_window.h"
 #include "basic_names.h"
 #include "basic_run_rules.h"
 #include "basic_window_context.h"
 #include "codegen/compile_context.h"
-#include "foundation/recent_files.h"
-#include "foundation/windows/close_questions.h"
 #include "window_compiler_host.h"
 
 class QAction;
@@ -31,14 +26,11 @@ class QTimer;
 
 namespace corvanta {
 
-class EditorControl;
-class FindPanel;
 class QuickBasicEditor;
 class TextViewer;
-class HelpPanel;
 class SourceExplorerPanel;
 
-class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
+class BasicCompilerWindow : public SourceEditorWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -49,7 +41,7 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
 
   // Reads the settings, hands the keywords to the editor, registers the window and shows it.
   void Form_Load();
-  Q_INVOKABLE void autostartload();
+  Q_INVOKABLE void autostartload() override;
   void disable_compiler_menus();
   void enable_compiler_menus();
   // The keyword table into the editor as one list: the text is recoloured once.
@@ -59,11 +51,6 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   Q_INVOKABLE void apply_editor_settings();
   // True from the start of a compile command to its end: nothing else starts meanwhile.
   bool busy() const { return busy_; }
-
-  // The file dialogs: title and initial folder in, the chosen path out ("" = cancelled).
-  // Tests replace them.
-  std::function<QString(const QString& title, const QString& folder)> choose_open_path;
-  std::function<QString(const QString& title, const QString& folder)> choose_save_path;
 
   // The run side (basic_compiler_window_run_commands.cpp), called by the main window's link: the Edit menu's
   // run entries, the breakpoint addresses of the run, and the program-position marks.
@@ -85,11 +72,8 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   // The stop addresses the run tests; empty outside a run.
   std::vector<int32_t> bas_breakpoint_list() const;
 
-  QString file_name() const { return windowTitle().mid(17); }
-  bool untitled() const { return windowTitle().endsWith("UNTITLED"); }
-  const QString& source_path() const { return source_path_; }
+  QString source_path() const override { return source_path_; }
 
-  EditorControl* QuillmoorSci1;
   QPushButton *Text1, *Text2, *Text3, *Text4;  // the compile buttons
   QLabel* text_warnings;                       // "Warnings!"
   QGroupBox* compilestatus;                    // progress panel
@@ -97,39 +81,21 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   QProgressBar* compilestatusbar;
   QTimer* Timer1;  // re-runs Compile, Assemble and Load once a run has been stopped
 
-  QMenu *menu1, *menu2, *menu3, *menu4;
-  // File
-  QAction *menunew, *menuopen, *menuopenansi, *menusave, *menusaveas, *menuprint, *menuanothereditor;
+  QMenu *menu1, *menu3, *menu4;  // File, Tools, Options; Edit is menu2
   // Edit
-  QAction *menuundo, *menuredo, *menucopy, *menucut, *menupaste;
-  QAction *menustep, *run_to_next_basic_statement_item, *menubreak4;
-  QMenu* menubreakpoints;
-  QAction *menubreaktoggle, *menubreakclear, *menubreakprev, *menubreaknext;
-  QAction *menubreakstart, *menubreakstop, *menubreakfast, *menubreakefast, *menubreakultimate;
+  QAction *run_to_next_basic_statement_item, *menubreak4;
+  QAction *menuautocase, *menuautoformat;
   // Tools
   QAction *menucompile, *menucompileassemble, *menucompileassembleload, *menuassembler;
   // Options
   QAction *menuwarnings, *menuprogress, *menuautoasm;
-  QAction *menutracking, *menutrackingmode, *menubreakenable;
+  QAction *menutracking, *menutrackingmode;
+  QAction *menurefman, *menuuservar, *menuinstusage, *menudonotcomp, *menuinitvar, *menuoptimvar, *menudynamic,
+      *menuassistant, *menucompatible, *menuadvanced, *menubuttons;
 
   int32_t show_compile_progress = 1;
   int32_t auto_select_compiled_asm = 1;
-  int32_t save_marks_in_file = 1;
-  int32_t breakpoints_enabled = 1;
   int32_t basic_tracking_mode = 1;  // 0 brings the marked line into view, 1 centres it
-
-  // Editing aids: find panel, help panel, bookmarks, recent files, auto save, options, reports.
-  FindPanel* findbox;
-  HelpPanel* hpanelbox;  // over the editor's lower right corner
-  QTimer* autosavetimer;
-  QAction *menufind, *menufindnext, *menureplace, *menuautocase, *menuautoformat, *menucomment;
-  QMenu* menubookmarks;
-  QAction *menubooktoggle, *menubookclear, *menubookprev, *menubooknext;
-  QAction *menurecentseparator, *menurecentclear;
-  std::array<QAction*, kRecentFileCount> menurecent{};
-  QAction *menurefman, *menuuservar, *menuinstusage, *menudonotcomp, *menuinitvar, *menuoptimvar, *menudynamic,
-      *menuassistant, *menucompatible, *menuadvanced, *menueditorsetup, *menushowrecent, *menuautosave, *menubuttons,
-      *menuhpanel, *menubookenable, *menubooksave, *menubookinfo, *menufocusmousemove;
   int32_t show_warnings = 1;
   int32_t do_not_compile_unused = 0;
   int32_t initialize_variables = 0;
@@ -137,13 +103,7 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   int32_t dynamic_temp_vars = 0;
   int32_t tasm_compatible_listing = 0;
   int32_t assistant_on = 1;
-  int32_t focus_with_mouse_move = 0;
   int32_t compile_buttons_visible = 1;
-  int32_t bookmarks_enabled = 1;
-  int32_t auto_save_enabled = 1;
-  AutoSaveRotation autosave;
-  int32_t show_recent = 1;
-  RecentFiles recent_files{"Recent Files - Compiler - "};
   // The compiler's warnings of the last compile in the Viewer; nullptr while it is closed.
   TextViewer* warnings_viewer() const;
   // The Quick Basic Editor, opened first when open is true; nullptr while it is closed.
@@ -166,17 +126,14 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void build_options_menu();
   void layout_window();
   void read_settings();
-  void notify(const QString& text);
   QString folder() const;  // the source's folder ending in "/"
 
   // File commands
-  void set_file_dialogs();  // the platform's dialogs, until a test replaces them
-  bool ask_to_save();
-  bool menunew_Click();
+  bool menunew_Click() override;
   void open_basic_file(int mode);
   void load_source(const QString& path, int mode);
   bool save_source(const QString& path);
-  void menusave_Click();
+  void menusave_Click() override;
   void menusaveas_Click();
   void take_path(const QString& path);
 
@@ -205,17 +162,10 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void apply_marks_switches();
   // The marks column and its "B" button show while bookmarks or breakpoints can be set.
   void show_marks_column();
-  void apply_focus_with_mouse_move();
-  void navigation_button_click(int button);
+  void apply_focus_with_mouse_move() override;
   void menuhpanel_Click();
   void menubookinfo_Click();
-  void record_recent();
-  void build_recent_menu();
-  void apply_show_recent();
-  void menurecent_Click(int n);
-  void start_autosave();
-  void menuautosave_Click();
-  void autosavetimer_Timer();
+  void autosavetimer_Timer() override;
   void show_compile_buttons();
   void text_warnings_Click();
   void menurefman_Click();
@@ -224,9 +174,7 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void keyword_help_after_caret_moved();
   void show_report(const QString& caption, const std::string& table);
   void menuadvanced_Click();
-  void menueditorsetup_Click();
   void menuprint_Click();
-  double dpi_factor() const;
   QPointer<TextViewer> warnings_viewer_;
   // Source Explorer
   void build_source_explorer_panel();

@@ -15,7 +15,6 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
-#include "foundation/windows/scaling.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "keyword_help.h"
@@ -27,10 +26,7 @@ namespace corvanta {
 
 void BasicCompilerWindow::build_editing_aids() {
   findbox = new FindPanel(*QuillmoorSci1, context_.store, context_.dialogs, " - Compiler", centralWidget());
-  hpanelbox = new HelpPanel(QuillmoorSci1, [this] { return dpi_factor(); });
   connect(hpanelbox, &HelpPanel::navigate, this, [this](int line) { QuillmoorSci1->center_line(line); });
-  autosavetimer = new QTimer(this);
-  connect(autosavetimer, &QTimer::timeout, this, &BasicCompilerWindow::autosavetimer_Timer);
 }
 
 void BasicCompilerWindow::connect_editor_aids() {
@@ -39,7 +35,6 @@ void BasicCompilerWindow::connect_editor_aids() {
     hpanelbox->hide_help_panel();
     continue_basic_line(*source);
   });
-  connect(source, &EditorControl::navigation_clicked, this, &BasicCompilerWindow::navigation_button_click);
   connect(source, &EditorControl::margin_clicked, this, [this, source](int button, int line) {
     source->note_marks_column_click(line);
     if (button == 1 && bookmarks_enabled == 1) source->toggle_bookmark(line);
@@ -60,8 +55,6 @@ void BasicCompilerWindow::connect_editor_aids() {
   connect(source, &EditorControl::word_completed, this, &BasicCompilerWindow::word_completed);
 }
 
-double BasicCompilerWindow::dpi_factor() const { return dpi_factor_of(this); }
-
 void BasicCompilerWindow::settheme() {
   paint_background(centralWidget(), 0);
   explorer->highlight_explorer_category();
@@ -81,8 +74,7 @@ void BasicCompilerWindow::read_option_settings() {
   if (hpanelbox->help_panel_on == 0 || hpanelbox->help_panel_on == 1)
     menuhpanel->setChecked(hpanelbox->help_panel_on == 1);
   hpanelbox->hide_help_panel();
-  focus_with_mouse_move = store.get_setting_num("Focus With MouseMove New - Compiler", 0);
-  apply_focus_with_mouse_move();
+  read_focus_with_mouse_move();
   apply_marks_switches();
   start_autosave();
   apply_show_recent();
@@ -97,7 +89,7 @@ void BasicCompilerWindow::apply_focus_with_mouse_move() {
 }
 
 void BasicCompilerWindow::apply_marks_switches() {
-  if (save_marks_in_file == 0 || save_marks_in_file == 1) menubooksave->setChecked(save_marks_in_file == 1);
+  if (save_marks == 0 || save_marks == 1) menubooksave->setChecked(save_marks == 1);
   if (bookmarks_enabled == 0 || bookmarks_enabled == 1) {
     menubookenable->setChecked(bookmarks_enabled == 1);
     menubookmarks->setEnabled(bookmarks_enabled == 1);
@@ -112,8 +104,6 @@ void BasicCompilerWindow::show_marks_column() {
   QuillmoorSci1->set_navigation_button(marks);
 }
 
-void BasicCompilerWindow::navigation_button_click(int button) { show_marks_list(*hpanelbox, *QuillmoorSci1, button); }
-
 void BasicCompilerWindow::menuhpanel_Click() {
   menuhpanel->setChecked(hpanelbox->help_panel_on == 0);
   toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, "Show Help Panel", "Show Help Panel Mode",
@@ -121,27 +111,14 @@ void BasicCompilerWindow::menuhpanel_Click() {
 }
 
 void BasicCompilerWindow::menubookinfo_Click() {
-  const QString text =
-      "When the bookmarks and/or breakpoints are enabled, "
-      "left click on the marks column will toggle bookmark for the corresponding line, "
-      "and right mouse click on the marks column will toggle breakpoint for the corresponding line.\r\n"
-      "\r\n"
-      "When bookmarks (and/or breakpoints) are enabled, "
-      "the special 'Navigate to bookmarks and breakpoints' button will be displayed "
-      "in the editor bottom right corner.\r\n"
-      "Left click on the B-button will display the list of bookmarks in the Help Panel, "
-      "for easy navigation through the code with a single click. Right mouse click on the B-button "
-      "will display the list of breakpoints.\r\n"
-      "Along with the line number, first 30 characters of the basic code line will be quoted "
-      "in the Help Panel.\r\n"
-      "\r\n"
+  show_marks_info(
+      "", "basic",
       "The breakpoints feature requires the code to be compiled, assembled and loaded into the simulator.\r\n"
       "Breakpoints can be added or removed even after the basic code compilation.\r\n"
       "If the basic code has been modified, it needs to be compiled again for the proper operation "
       "of the breakpoints.\r\n"
       "When the basic code line marked with a breakpoint has been reached during the code simulation, "
-      "the simulation rate will be switched to Step By Step.\r\n";
-  my_msgbox(text, 64, "", context_.dialogs);
+      "the simulation rate will be switched to Step By Step.\r\n");
 }
 
 // The key or click reaches the editor after its signal: the caret has moved once it is done.

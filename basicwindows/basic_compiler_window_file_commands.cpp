@@ -11,37 +11,16 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 
 namespace corvanta {
 
-void BasicCompilerWindow::set_file_dialogs() {
-  static const char* const kFilter = "BASIC source files (*.bas);;All files (*)";
-  choose_open_path = [this](const QString& title, const QString& folder) {
-    return ask_open_file(this, title, folder, kFilter);
-  };
-  choose_save_path = [this](const QString& title, const QString& folder) {
-    return ask_save_file(this, title, folder, kFilter);
-  };
-}
-
-bool BasicCompilerWindow::ask_to_save() {
-  if (!QuillmoorSci1->modified()) return true;
-  const int32_t answer =
-      my_msgbox("Basic source has been modified.\r\nDo you want to save it?", 3, "", context_.dialogs);
-  if (answer == 7) return true;
-  if (answer != 6) return false;  // Cancel, or the question could not be shown: keep the text
-  menusave_Click();
-  return !QuillmoorSci1->modified();
-}
-
 void BasicCompilerWindow::take_path(const QString& path) {
   source_path_ = path;
   context_.folders.last_path_2 = folder();
   context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
-  setWindowTitle("BASIC Compiler - " + path.mid(path.lastIndexOf(u'/') + 1));
+  set_file_name(path.mid(path.lastIndexOf(u'/') + 1));
   basic_compiler_breakpoints();
 }
 
@@ -49,7 +28,7 @@ bool BasicCompilerWindow::menunew_Click() {
   if (busy_) return false;
   hide_aids();
   if (!ask_to_save()) return false;
-  setWindowTitle("BASIC Compiler - UNTITLED");
+  set_file_name("UNTITLED");
   source_path_.clear();
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_error_marks();
@@ -100,7 +79,7 @@ bool BasicCompilerWindow::save_source(const QString& path) {
   if (!test_write_last_path2({QString(), target_folder}, message_box_callback(context_.dialogs))) return false;
   QuillmoorSci1->clear_error_marks();
   QString error;
-  if (!QuillmoorSci1->save_file(path, save_marks_in_file == 1, &error)) {
+  if (!QuillmoorSci1->save_file(path, save_marks == 1, &error)) {
     my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
     return false;
   }

@@ -4,7 +4,6 @@
 #include <QMenuBar>
 #include <functional>
 
-#include "asmwindows/find_panel.h"
 #include "asmwindows/menu_items.h"
 #include "asmwindows/source_edit_commands.h"
 #include "basic_compiler_window.h"
@@ -24,15 +23,7 @@ void BasicCompilerWindow::build_menus() {
   menuprint = item(menu1, "&Print", Qt::CTRL | Qt::Key_P, [this] { menuprint_Click(); });
   menu1->addSeparator();
   menuanothereditor = item(menu1, "&Quick Basic Editor", Qt::CTRL | Qt::Key_Q, [this] { menuanothereditor_Click(); });
-  menurecentseparator = menu1->addSeparator();
-  for (int n = 1; n <= kRecentFileCount; ++n) {
-    menurecent[n - 1] = item(menu1, QString(), {}, [this, n] { menurecent_Click(n); });
-  }
-  menurecentclear = item(menu1, "Clear Recent Files List", {}, [this] {
-    recent_files.clear();
-    recent_files.save(context_.store);
-    build_recent_menu();
-  });
+  add_recent_items(menu1);
 
   build_edit_menu();
 
@@ -50,14 +41,10 @@ void BasicCompilerWindow::build_menus() {
 void BasicCompilerWindow::build_edit_menu() {
   menu2 = menuBar()->addMenu("&Edit");
   build_simulation_items();
-  EditorControl* source = QuillmoorSci1;
-  const BookmarkItems bookmarks = add_bookmark_items(menu2, *source);
-  menubookmarks = bookmarks.submenu, menubooktoggle = bookmarks.toggle, menubookclear = bookmarks.clear;
-  menubookprev = bookmarks.previous, menubooknext = bookmarks.next;
+  add_bookmarks_submenu();
   build_breakpoints_menu();
-  const SourceEditItems edit = add_source_edit_items(menu2, *source, *findbox);
-  menuundo = edit.undo, menuredo = edit.redo, menucopy = edit.copy, menucut = edit.cut, menupaste = edit.paste;
-  menufind = edit.find, menufindnext = edit.find_next, menureplace = edit.replace;
+  add_common_edit_items();
+  EditorControl* source = QuillmoorSci1;
   menuautocase = item(menu2, "Auto Case Control", {}, [source] { source->apply_auto_case(); });
   menuautoformat = item(menu2, "Auto Format Text", Qt::Key_F12, [source] { source->auto_format_text(); });
   menucomment = item(menu2, "Co&mment/Uncomment", {}, [source] { comment_selected_lines(*source, u'\''); });
@@ -98,17 +85,7 @@ void BasicCompilerWindow::build_options_menu() {
                        auto_select_compiled_asm);
   menuadvanced = item(menu4, "Advanced Compiler Options", {}, [this] { menuadvanced_Click(); });
   menu4->addSeparator();
-  menueditorsetup = item(menu4, "Editor Setup", {}, [this] { menueditorsetup_Click(); });
-  menushowrecent = check_item(menu4, "Show Recent Files", [this] {
-    context_.store.save_setting_num("Show Recent Files - Compiler", 1 - show_recent);
-    apply_show_recent();
-  });
-  menuautosave = check_item(menu4, "Auto Save", [this] { menuautosave_Click(); });
-  menufocusmousemove = check_item(menu4, "Focus With MouseMove", [this] {
-    focus_with_mouse_move = 1 - focus_with_mouse_move;
-    context_.store.save_setting_num("Focus With MouseMove New - Compiler", focus_with_mouse_move);
-    apply_focus_with_mouse_move();
-  });
+  add_editor_option_items(menu4);
   build_tracking_items();
   menu4->addSeparator();
   menushowexplorer = check_item(menu4, "Show Source Explorer", [this] { menushowexplorer_Click(); });
@@ -123,7 +100,7 @@ void BasicCompilerWindow::build_options_menu() {
       toggle("Enable Bookmarks", "Compiler Enable Bookmarks", bookmarks_enabled, [this] { apply_marks_switches(); });
   build_breakpoints_switch();
   menubooksave = toggle("Save Bookmarks And Breakpoints In BAS File", "Compiler Save Bookmarks And Breakpoints",
-                        save_marks_in_file, [this] { apply_marks_switches(); });
+                        save_marks, [this] { apply_marks_switches(); });
   menubookinfo = item(menu4, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 }
 

@@ -1,6 +1,6 @@
 // The Options menu's commands of the BASIC Compiler window beyond its switches: the reference
 // manual, the reports of the last compile, the compiler warnings in the Viewer, the advanced
-// compiler options, Editor Setup, the compile buttons, and printing from the File menu.
+// compiler options, the compile buttons, and printing from the File menu.
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,14 +8,12 @@
 #include <QPushButton>
 #include <iterator>
 
-#include "asmwindows/source_print.h"
 #include "basic_compiler_window.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_options_window.h"
 #include "foundation/windows/window_manager.h"
-#include "services/editor_setup_command.h"
 #include "services/help_viewer.h"
 #include "services/text_viewer.h"
 
@@ -103,15 +101,10 @@ void BasicCompilerWindow::menuadvanced_Click() {
   SelectOptionsWindow(picker, context_.dialogs).exec();
 }
 
-void BasicCompilerWindow::menueditorsetup_Click() { run_editor_setup(this, context_.store); }
-
 void BasicCompilerWindow::show_compile_buttons() {
   for (QPushButton* button : {Text1, Text2, Text3, Text4}) button->setVisible(compile_buttons_visible != 0);
 }
 
-void BasicCompilerWindow::menuprint_Click() {
-  print_editor_text(this, untitled(), *QuillmoorSci1, "The editor is empty.", file_name(), context_.store,
-                    context_.dialogs);
-}
+void BasicCompilerWindow::menuprint_Click() { print_editor(QuillmoorSci1, "The editor is empty.", file_name()); }
 
 }  // namespace corvanta

@@ -1,41 +1,29 @@
-// What the BASIC Compiler window shares with the rest of the program: the settings store, the
-// program folders, the dialogs' context, the assembler that builds the compiled output, the
-// one BASIC keyword table of the program (the compiler's and the editors'), the compiler's
-// diagnostic switches and the links to the simulator and its run.
+// What the BASIC Compiler window shares with the rest of the program beyond what every source
+// editing window shares (asmwindows/editor_window_context.h; its assembler builds the compiled
+// output): the one BASIC keyword table of the program (the compiler's and the editors'), the
+// compiler's diagnostic switches, the link to the run and the hand-overs to other windows.
 #pragma once
 
 #include <QString>
 #include <functional>
 
-#include "asmwindows/store_assembler_host.h"
-#include "assembler/assembler.h"
+#include "asmwindows/editor_window_context.h"
 #include "compiler_core/basic_keywords.h"
 #include "compiler_core/compiler_host.h"
-#include "foundation/windows/dialog_context.h"
-#include "foundation/write_permission.h"
 
 namespace corvanta {
 
 class BasicRunLink;
-class SettingsStore;
-class EditorMainWindowLink;
 
-struct BasicWindowContext {
-  BasicWindowContext(SettingsStore& store, ProgramFolders& folders, DialogContext& dialogs = dialog_context())
-      : store(store), folders(folders), dialogs(dialogs), assembler_host(store, dialogs) {}
+struct BasicWindowContext : EditorWindowContext {
+  using EditorWindowContext::EditorWindowContext;
 
-  SettingsStore& store;
-  ProgramFolders& folders;
-  DialogContext& dialogs;
-  StoreAssemblerHost assembler_host;
-  Assembler assembler{assembler_host};
   BasicKeywordTable basic_keywords;
   // 1 while the main window's start-up tick builds the keyword tables; the BASIC Compiler
   // window refuses to close meanwhile.
   int32_t keyword_load_busy = 0;
   // Set by the maker's panel for this run of the program.
   CompilerDiagnostics diagnostics;
-  EditorMainWindowLink* simulator = nullptr;
   BasicRunLink* run = nullptr;
   // Shows a freshly compiled .asm file in the assembler window when that window shows it or
   // when select is true, unless the window holds unsaved edits. Unset without one.

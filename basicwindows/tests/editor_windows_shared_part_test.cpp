@@ -1,0 +1,200 @@
+// The part both editor windows share (asmwindows/source_editor_window.h), run in each window
+// through the shared base: its switches, the recent list and its entries keep to the window's
+// own settings and caption and never touch the other window's.
+#include <QAction>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "asmwindows/assembler_window.h"
+#include "asmwindows/tests/dialog_script.h"
+#include "asmwindows/tests/fake_simulator.h"
+#include "asmwindows/tests/test_files.h"
+#include "basicwindows/basic_compiler_window.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "foundation/windows/tests/test_settings.h"
+
+namespace corvanta {
+
+namespace {
+
+// What a window's shared part is seen by: its caption, its sources' extension, the settings
+// it keeps its state under, and its parts of the note on bookmarks and breakpoints.
+struct SharedPartNames {
+  QString caption_prefix, extension;
+  QString show_recent, focus, auto_save, first_recent, auto_start;
+  QString marks_column_note, language, breakpoints_note_start;
+};
+
+const SharedPartNames kAssemblerNames{"Assembler - ",
+                                      ".asm",
+                                      "Show Recent Files - Assembler",
+                                      "Focus With MouseMove New - Assembler",
+                                      "Assembler Auto Save",
+                                      "Recent Files - Assembler - 1",
+                                      "Auto Start Asm File",
+                                      "Marks column is also used for the Assembler Code Tracking feature with "
+                                      "display mode 2.\r\n",
+                                      "assembler",
+                                      "The breakpoints feature requires the code to be assembled and loaded"};
+const SharedPartNames kBasicNames{"BASIC Compiler - ",
+                                  ".bas",
+                                  "Show Recent Files - Compiler",
+                                  "Focus With MouseMove New - Compiler",
+                                  "Basic Compiler Auto Save",
+                                  "Recent Files - Compiler - 1",
+                                  "Auto Start Bas File",
+                                  "",
+                                  "basic",
+                                  "The breakpoints feature requires the code to be compiled, assembled and loaded"};
+
+}  // namespace
+
+class EditorWindowsSharedPartTest : public QObject {
+  Q_OBJECT
+
+  TestSettings settings_;
+  std::unique_ptr<QTemporaryDir> folder_;
+  ProgramFolders folders_;
+  DialogContext dialogs_;
+  FakeSimulator simulator_;
+  std::unique_ptr<AsmWindowContext> asm_context_;
+  std::unique_ptr<BasicWindowContext> basic_context_;
+  QPointer<SourceEditorWindow> form_;
+
+  static bool assembler_row() {
+    QFETCH(bool, assembler);
+    return assembler;
+  }
+  static const SharedPartNames& own() { return assembler_row() ? kAssemblerNames : kBasicNames; }
+  static const SharedPartNames& other() { return assembler_row() ? kBasicNames : kAssemblerNames; }
+
+  QString path(const QString& name) const { return folder_->path() + "/" + name; }
+  SettingsStore& store() { return settings_.store(); }
+
+  // The row's window, loaded as the program loads it.
+  SourceEditorWindow* open_window() {
+    if (assembler_row()) {
+      auto* window = new AssemblerWindow(*asm_context_);
+      window->Form_Load();
+      form_ = window;
+    } else {
+      auto* window = new BasicCompilerWindow(*basic_context_);
+      window->Form_Load();
+      form_ = window;
+    }
+    return form_;
+  }
+
+  // The window goes without questions.
+  void close_window() {
+    if (!form_) return;
+    form_->QuillmoorSci1->clear();
+    form_->close();
+    delete form_;
+  }
+
+  static void add_window_rows() {
+    QTest::addColumn<bool>("assembler");
+    QTest::newRow("assembler window") << true;
+    QTest::newRow("BASIC Compiler window") << false;
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    folder_ = std::make_unique<QTemporaryDir>();
+    folders_ = ProgramFolders{};
+    dialogs_ = DialogContext{};
+    simulator_ = FakeSimulator{};
+    asm_context_ = std::make_unique<AsmWindowContext>(store(), folders_, dialogs_);
+    asm_context_->simulator = &simulator_;
+    basic_context_ = std::make_unique<BasicWindowContext>(store(), folders_, dialogs_);
+    basic_context_->simulator = &simulator_;
+  }
+
+  void cleanup() { close_window(); }
+
+  void the_switches_keep_to_the_windows_own_settings_and_come_back_data() { add_window_rows(); }
+  void the_switches_keep_to_the_windows_own_settings_and_come_back() {
+    SourceEditorWindow* form = open_window();
+    QVERIFY(form->menushowrecent->isChecked());
+    QVERIFY(form->menuautosave->isChecked());
+    QVERIFY(form->autosavetimer->isActive());
+    QVERIFY(!form->menufocusmousemove->isChecked());
+    for (QAction* item : {form->menushowrecent, form->menuautosave, form->menufocusmousemove}) item->trigger();
+    QVERIFY(!form->autosavetimer->isActive());
+    QCOMPARE(store().get_setting_num(own().show_recent, -1), 0);
+    QCOMPARE(store().get_setting_num(own().auto_save, -1), 0);
+    QCOMPARE(store().get_setting_num(own().focus, -1), 1);
+    for (const QString& name : {other().show_recent, other().auto_save, other().focus})
+      QVERIFY2(store().get_setting_num(name, -1) == -1, qPrintable(name));
+
+    close_window();
+    form = open_window();
+    QVERIFY(!form->menushowrecent->isChecked());
+    QVERIFY(!form->menuautosave->isChecked());
+    QVERIFY(!form->autosavetimer->isActive());
+    QVERIFY(form->menufocusmousemove->isChecked());
+    QVERIFY(form->QuillmoorSci1->focus_on_mouse_move());
+  }
+
+  void a_recent_entry_reopens_under_the_windows_own_caption_and_auto_start_data() { add_window_rows(); }
+  void a_recent_entry_reopens_under_the_windows_own_caption_and_auto_start() {
+    const QString source = path("two" + own().extension);
+    write_file(source, "; two\n");
+    store().save_setting(own().first_recent, source);
+    SourceEditorWindow* form = open_window();
+    QCOMPARE(form->windowTitle(), own().caption_prefix + "UNTITLED");
+    QVERIFY(form->untitled());
+    QCOMPARE(form->menurecent[0]->text(), "&1: " + source);
+    form->menurecent[0]->trigger();
+    QCOMPARE(form->windowTitle(), own().caption_prefix + "two" + own().extension);
+    QCOMPARE(form->file_name(), "two" + own().extension);
+    QVERIFY(!form->untitled());
+    QVERIFY(form->QuillmoorSci1->text().startsWith("; two"));
+    QCOMPARE(store().get_setting(own().auto_start, ""), source);
+    QCOMPARE(store().get_setting(other().auto_start, "?"), QString("?"));
+  }
+
+  // The note's shared paragraphs around the window's own parts, with their line breaks.
+  void the_note_on_bookmarks_and_breakpoints_joins_the_windows_own_parts_data() { add_window_rows(); }
+  void the_note_on_bookmarks_and_breakpoints_joins_the_windows_own_parts() {
+    SourceEditorWindow* form = open_window();
+    DialogScript script(dialogs_);
+    script.answer({"ok"});
+    form->menubookinfo->trigger();
+    QVERIFY(script.done());
+    const QString text = script.shown.value(0);
+    QVERIFY(text.startsWith("When the bookmarks and/or breakpoints are enabled, left click on the marks column"));
+    QVERIFY2(text.contains("for the corresponding line.\r\n" + own().marks_column_note +
+                           "\r\nWhen bookmarks (and/or breakpoints) are enabled, the special"),
+             qPrintable(text));
+    QVERIFY2(text.contains("first 30 characters of the " + own().language +
+                           " code line will be quoted in the Help Panel.\r\n\r\n" + own().breakpoints_note_start),
+             qPrintable(text));
+    QVERIFY(text.endsWith("the simulation rate will be switched to Step By Step.\r\n"));
+  }
+
+  void clear_recent_files_list_empties_only_the_windows_own_list_data() { add_window_rows(); }
+  void clear_recent_files_list_empties_only_the_windows_own_list() {
+    const QString source = path("one" + own().extension);
+    write_file(source, "\n");
+    store().save_setting(own().first_recent, source);
+    store().save_setting(other().first_recent, source);
+    SourceEditorWindow* form = open_window();
+    QCOMPARE(form->menurecent[0]->text(), "&1: " + source);
+    form->menurecentclear->trigger();
+    QCOMPARE(store().get_setting(own().first_recent, "?"), QString());
+    QCOMPARE(store().get_setting(other().first_recent, ""), source);
+    QCOMPARE(form->menurecent[0]->text(), QString("<empty>"));
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::EditorWindowsSharedPartTest)
+#include "editor_windows_shared_part_test.moc"
