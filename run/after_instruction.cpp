@@ -20,7 +20,7 @@ void RunController::after_instruction() {
   if (s_.nmi_pending) raise_nmi();
   if (s_.int_pending) raise_int();
 
-  if (context_.fd_breakpoints.hit(m_.reg_pc)) switch_to_step_by_step();
+  if (context_.machine_code_breakpoints.hit(m_.reg_pc)) switch_to_step_by_step();
   if (s_.step_rate_request) {
     s_.step_rate_request = false;
     switch_to_step_by_step();

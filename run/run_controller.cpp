@@ -159,7 +159,7 @@ void RunController::pass() { z80_step(m_); }
 bool RunController::ultimate_step_without_services() const {
   return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !log_.takes_lines() && !s_.nmi_pending &&
          !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
-         context_.directives.simdir_count() == 0 && context_.fd_breakpoints.empty();
+         context_.directives.simdir_count() == 0 && context_.machine_code_breakpoints.empty();
 }
 
 void RunController::basic_line_service(bool tracking) {
