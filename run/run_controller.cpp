@@ -248,10 +248,7 @@ bool RunController::run_basic_line_steps() {
     } else {
       if (tracking && context_.basic_map.line_at(pc) >= 1 && s_.basic_tracked_pc != pc)
         reached = s_.basic_tracked_pc = pc;
-      if (context_.bas_breakpoints.hit(pc)) {
-        mark_reached();
-        if (tools_->editor_breakpoint_hit(pc)) switch_to_step_by_step();
-      }
+      if (stops_at_breakpoint(EditorBreakpointQuery::basic_addresses_only, mark_reached)) switch_to_step_by_step();
     }
     ended = loop_should_end();
   }
