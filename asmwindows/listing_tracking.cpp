@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "assembler/listing_writer.h"
 #include "foundation/checked_number.h"
 #include "foundation/number_texts.h"
 
@@ -17,20 +18,21 @@ bool starts_with(std::string_view text, std::string_view head) { return text.sub
 // The leading number of the line-number column, rounded halves to even; 0 when there is none.
 // Four digits show 0..9999, so anything else ("1e99", "inf", "-1") is no line number.
 std::optional<int32_t> column_number(std::string_view line) {
-  const std::string column(line.substr(0, 4));
+  const std::string column(listing_column(line, kListingLineNumber));
   const std::optional<int32_t> number = nearest_int32(std::strtod(column.c_str(), nullptr));
   if (!number || *number < 0 || *number >= kLineWrap) return std::nullopt;
   return number;
 }
 
+// The opcode bytes without the blank that ends their column.
 bool has_code(std::string_view line) {
-  if (line.size() <= 12) return false;
-  return line.substr(12, 11).find_first_not_of(' ') != std::string_view::npos;
+  const ListingColumn bytes{kListingOpcodes.start, kListingOpcodes.width - 1};
+  return listing_column(line, bytes).find_first_not_of(' ') != std::string_view::npos;
 }
 
-int32_t address_of(std::string_view line) { return line.size() > 7 ? parse_hex4(line.substr(7, 4)) : -1; }
+int32_t address_of(std::string_view line) { return parse_hex4(listing_column(line, kListingAddress)); }
 
-bool from_include(std::string_view line) { return line.size() > 4 && line[4] == '+'; }
+bool from_include(std::string_view line) { return listing_column(line, kListingLevelMarker).starts_with('+'); }
 
 // Undoes the wrap of the four-digit column for lines that ascend. Only a drop by more than
 // half the column's range is a wrap; a small one is a line number that did not increase.
@@ -86,9 +88,10 @@ void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines
   int32_t previous = 0;
   for (size_t i = 0; i + 1 < lines.size(); ++i) {
     const std::string_view line = lines[i];
-    if (line.size() < 24 || from_include(line)) continue;
+    if (line.size() < kListingSourceColumn || from_include(line)) continue;
     const std::optional<int32_t> column = column_number(line);
-    if (!column || line.substr(0, 4).find_first_not_of("0123456789") != std::string_view::npos) continue;
+    if (!column || listing_column(line, kListingLineNumber).find_first_not_of("0123456789") != std::string_view::npos)
+      continue;
     const int32_t line_no = main_lines.next(*column);
     const int32_t old = previous;
     previous = line_no;

@@ -7,13 +7,14 @@
 namespace corvanta {
 namespace {
 
-// The opcode column holds four bytes ("XX " each); longer lines go on in rows of their own.
-constexpr int32_t kOpcodeColumnWidth = 12;
+// hex4 writes the address column, include_level_marker the marker column.
+static_assert(kListingAddress.width == 4 && kListingLevelMarker.width == 3);
 
 std::string four_digit_line_number(int32_t line_no) {
+  constexpr size_t width = kListingLineNumber.width;
   std::string digits = std::to_string(line_no);
-  if (digits.size() > 4) return digits.substr(digits.size() - 4);
-  return std::string(4 - digits.size(), '0') + digits;
+  if (digits.size() > width) return digits.substr(digits.size() - width);
+  return std::string(width - digits.size(), '0') + digits;
 }
 
 void print(Assembler& a, std::string& out, const std::string& text) {
@@ -48,13 +49,15 @@ std::string build_listing(Assembler& a, bool track) {
     }
     const std::string number = four_digit_line_number(line.line_no);
     const std::string head = number + include_level_marker(line.level);
+    // The opcode bytes in rows of the column's width; rows after the first carry no source text.
+    constexpr size_t width = kListingOpcodes.width;
     std::string padded = line.opcodes;
-    padded.append(kOpcodeColumnWidth - padded.size() % kOpcodeColumnWidth, ' ');
-    print(a, out, head + hex4(line.address) + " " + padded.substr(0, kOpcodeColumnWidth) + line.text);
-    for (size_t row = 1; row * kOpcodeColumnWidth < padded.size(); ++row) {
+    padded.append(width - padded.size() % width, ' ');
+    print(a, out, head + hex4(line.address) + " " + padded.substr(0, width) + line.text);
+    for (size_t row = 1; row * width < padded.size(); ++row) {
       print(a, out,
-            head + hex4(line.address + 4 * static_cast<int32_t>(row)) + " " +
-                padded.substr(row * kOpcodeColumnWidth, kOpcodeColumnWidth));
+            head + hex4(line.address + kListingBytesPerRow * static_cast<int32_t>(row)) + " " +
+                padded.substr(row * width, width));
     }
     if (line.error_kind != kNoError) {
       AsmErrorEntry entry;

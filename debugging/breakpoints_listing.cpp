@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "assembler/listing_writer.h"
 #include "file_extension.h"
 #include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {
 
-// The characters of a line from a 1-based column; short lines give fewer.
-std::string_view columns(std::string_view line, int32_t column, size_t count) {
-  const size_t from = static_cast<size_t>(column - 1);
-  return from < line.size() ? line.substr(from, count) : std::string_view();
+// The disassembler's listing starts with the address; three blanks, then the opcode bytes.
+constexpr ListingColumn kDisassemblyAddress{0, 4};
+constexpr size_t kDisassemblyOpcodesStart = 7;
+
+// A code line has a first opcode byte, two hex digits where the layout puts it.
+bool first_byte_present(std::string_view line, size_t opcodes_start) {
+  return parse_hex2(listing_column(line, {opcodes_start, 2})) >= 0;
 }
 
 }  // namespace
@@ -49,12 +53,13 @@ void BreakpointsListing::load_listing_text(std::string_view text) {
 
   const bool disassembled = count >= 2 && listing_lines[0].find("----------") != std::string::npos &&
                             listing_lines[1].find(" DISASSEMBLER") != std::string::npos;
-  address_column = disassembled ? 1 : 8;
-  opcode_column = disassembled ? 8 : 13;
+  disassembled_layout = disassembled;
+  const ListingColumn address_column = disassembled ? kDisassemblyAddress : kListingAddress;
+  const size_t opcodes_start = disassembled ? kDisassemblyOpcodesStart : kListingOpcodes.start;
   for (size_t i = 0; i < count; ++i) {
     const std::string& line = listing_lines[i];
-    const int32_t address = parse_hex4(columns(line, address_column, 4));
-    const bool code = parse_hex2(columns(line, opcode_column, 2)) >= 0;
+    const int32_t address = parse_hex4(listing_column(line, address_column));
+    const bool code = first_byte_present(line, opcodes_start);
     line_address[i] = address;
     line_has_code[i] = code ? 1 : 0;
     if (address >= 0 && code) address_line[static_cast<size_t>(address)] = static_cast<int32_t>(i + 1);
@@ -63,10 +68,10 @@ void BreakpointsListing::load_listing_text(std::string_view text) {
 
 void BreakpointsListing::clear_marks() { std::fill(line_breakpoint.begin(), line_breakpoint.end(), 0); }
 
-int32_t BreakpointsListing::validate(FdBreakpointList& list) {
+int32_t BreakpointsListing::validate(MachineCodeBreakpointList& list) {
   clear_marks();
   int32_t removed = 0;
-  for (int32_t n = 1; n <= list.fd_breakpoint_count(); ++n) {
+  for (int32_t n = 1; n <= list.count(); ++n) {
     const int32_t line = line_of_address(list.entry(n));
     if (line >= 1) {
       line_breakpoint[static_cast<size_t>(line - 1)] = 1;
@@ -78,7 +83,7 @@ int32_t BreakpointsListing::validate(FdBreakpointList& list) {
   return removed;
 }
 
-void BreakpointsListing::toggle(int32_t n, FdBreakpointList& list) {
+void BreakpointsListing::toggle(int32_t n, MachineCodeBreakpointList& list) {
   if (!clickable(n)) return;
   uint8_t& mark = line_breakpoint[static_cast<size_t>(n - 1)];
   if (mark == 0) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/fd_breakpoints.h"
+#include "run/machine_code_breakpoints.h"
 
 namespace corvanta {
 
@@ -36,14 +36,14 @@ class BreakpointsListing {
   int32_t line_of_address(int32_t address) const {
     return address >= 0 && address < 0x10000 ? address_line[static_cast<size_t>(address)] : 0;
   }
-  bool disassembler_layout() const { return address_column == 1; }
+  bool disassembler_layout() const { return disassembled_layout; }
   const char* header() const { return disassembler_layout() ? disassembler_listing_header : assembler_listing_header; }
 
   // Clears every line mark, marks the line of each entry that has one and marks every other
   // entry removed; returns how many entries are marked removed (not yet sorted away).
-  int32_t validate(FdBreakpointList& list);
+  int32_t validate(MachineCodeBreakpointList& list);
   // A click on line n: sets or clears its mark and adds or removes its address.
-  void toggle(int32_t n, FdBreakpointList& list);
+  void toggle(int32_t n, MachineCodeBreakpointList& list);
   void clear_marks();
 
   std::vector<std::string> listing_lines;
@@ -51,8 +51,7 @@ class BreakpointsListing {
   std::vector<uint8_t> line_has_code;
   std::vector<uint8_t> line_breakpoint;
   std::vector<int32_t> address_line = std::vector<int32_t>(0x10000, 0);
-  int32_t address_column = 8;
-  int32_t opcode_column = 13;
+  bool disassembled_layout = false;  // the disassembler's columns rather than the assembler's
 };
 
 // Tab stops every 8 columns (columns counted from 1).

@@ -264,7 +264,7 @@ void BreakpointsManager::disassemble_memory_listing() {
 
 void BreakpointsManager::load_listing_text(const std::string& text) {
   view_.listing.load_listing_text(text);
-  view_.set_listing(simulator_.fd_breakpoints());
+  view_.set_listing(simulator_.machine_code_breakpoints());
   Label1->setText(QString::fromLatin1(view_.listing.header()));
   draw_breakpoint_rows();
   drawlines(1);
@@ -285,7 +285,7 @@ void BreakpointsManager::sync_scroll_bar() {
 }
 
 void BreakpointsManager::draw_breakpoint_rows() {
-  const BreakpointRows rows = draw_breakpoint_list(simulator_.fd_breakpoints());
+  const BreakpointRows rows = draw_breakpoint_list(simulator_.machine_code_breakpoints());
   for (int k = 0; k < 10; ++k) {
     bx[k]->setText(QString::number(rows.numbers[k]));
     prekidlabela[k]->setText(QString::fromStdString(rows.addresses[k]));
@@ -294,18 +294,18 @@ void BreakpointsManager::draw_breakpoint_rows() {
 }
 
 void BreakpointsManager::linija_Click(int row) {
-  if (!view_.toggle_row(row, simulator_.fd_breakpoints())) return;
+  if (!view_.toggle_row(row, simulator_.machine_code_breakpoints())) return;
   draw_breakpoint_rows();
   drawlines(1);
 }
 
 void BreakpointsManager::prekidlabela_Click(int row) {
-  view_.focus_breakpoint(row, simulator_.fd_breakpoints());
+  view_.focus_breakpoint(row, simulator_.machine_code_breakpoints());
   drawlines(1);
 }
 
 void BreakpointsManager::Command1_Click() {
-  FdBreakpointList& list = simulator_.fd_breakpoints();
+  MachineCodeBreakpointList& list = simulator_.machine_code_breakpoints();
   list.reset_breakpoint_list();
   view_.listing.clear_marks();
   draw_breakpoint_rows();
@@ -313,12 +313,12 @@ void BreakpointsManager::Command1_Click() {
 }
 
 void BreakpointsManager::lab_save_Click() {
-  store().save_setting(saved_setting, QString::fromStdString(simulator_.fd_breakpoints().saved_form()));
+  store().save_setting(saved_setting, QString::fromStdString(simulator_.machine_code_breakpoints().saved_form()));
   show_info(this, QStringLiteral("Breakpoints saved..."));
 }
 
 void BreakpointsManager::lab_load_Click() {
-  FdBreakpointList& list = simulator_.fd_breakpoints();
+  MachineCodeBreakpointList& list = simulator_.machine_code_breakpoints();
   const QString saved = store().get_setting(saved_setting, QString());
   switch (list.load_saved_form(saved.toStdString())) {
     case SavedBreakpointsLoad::empty: show_info(this, QStringLiteral("There are no saved breakpoints...")); return;
@@ -328,7 +328,7 @@ void BreakpointsManager::lab_load_Click() {
     case SavedBreakpointsLoad::loaded: break;
   }
   const int32_t removed = view_.listing.validate(list);
-  list.sort_fd_breakpoints();
+  list.sort_addresses();
   draw_breakpoint_rows();
   drawlines(1);
   show_info(this, removed > 0 ? QStringLiteral("Saved breakpoints not (fully) appropriate...")
@@ -396,7 +396,7 @@ void BreakpointsManager::lab_lines_Click() {
 
 void BreakpointsManager::wheel_turned(const WheelArguments& wheel) {
   if (wheel_target == 2) {
-    simulator_.fd_breakpoints().fd_breakpoint_top += wheel.delta < 0 ? 3 : -3;
+    simulator_.machine_code_breakpoints().top_entry += wheel.delta < 0 ? 3 : -3;
     draw_breakpoint_rows();
     return;
   }

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <span>
 
-#include "run/fd_breakpoints.h"
+#include "run/machine_code_breakpoints.h"
 
 namespace corvanta {
 
 class DebugMainWindowLink {
  public:
   virtual ~DebugMainWindowLink() = default;
-  virtual FdBreakpointList& fd_breakpoints() = 0;
+  virtual MachineCodeBreakpointList& machine_code_breakpoints() = 0;
   virtual int32_t reg_pc() const = 0;
   virtual bool sim_running() const = 0;
   virtual int32_t sim_rate() const = 0;  // 1 = Step By Step .. 6 = Ultimate

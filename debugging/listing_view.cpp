@@ -10,14 +10,14 @@ int32_t ListingView::valid_listing_rows(int32_t stored) {
   return stored >= 20 && stored <= 40 && stored % 5 == 0 ? stored : 20;
 }
 
-void ListingView::set_listing(FdBreakpointList& list) {
+void ListingView::set_listing(MachineCodeBreakpointList& list) {
   const int32_t count = listing.listing_line_count();
   scroll_enabled = count > listing_rows;
   upper_bound = scroll_enabled ? count - listing_rows + 1 : 1;
   set_first_line(first_line);
   listing.validate(list);
-  list.fd_breakpoint_top = 1;
-  list.sort_fd_breakpoints();
+  list.top_entry = 1;
+  list.sort_addresses();
   listing_loaded = true;
 }
 
@@ -48,28 +48,28 @@ bool ListingView::drawlines(int32_t full, int32_t pc, bool run_active, bool hold
   return first_line != before;
 }
 
-void ListingView::focus_breakpoint(int32_t row, const FdBreakpointList& list) {
-  const int32_t n = list.fd_breakpoint_top + row;
-  if (n < 1 || n > list.fd_breakpoint_count()) return;
+void ListingView::focus_breakpoint(int32_t row, const MachineCodeBreakpointList& list) {
+  const int32_t n = list.top_entry + row;
+  if (n < 1 || n > list.count()) return;
   set_first_line(listing.line_of_address(list.entry(n)) - 8);
 }
 
-bool ListingView::toggle_row(int32_t row, FdBreakpointList& list) {
+bool ListingView::toggle_row(int32_t row, MachineCodeBreakpointList& list) {
   const int32_t line = line_at_row(row);
   if (!listing.clickable(line)) return false;
   listing.toggle(line, list);
   return true;
 }
 
-BreakpointRows draw_breakpoint_list(FdBreakpointList& list) {
-  list.fd_breakpoint_top = std::max(std::min(list.fd_breakpoint_top, list.fd_breakpoint_count()), 1);
+BreakpointRows draw_breakpoint_list(MachineCodeBreakpointList& list) {
+  list.top_entry = std::max(std::min(list.top_entry, list.count()), 1);
   BreakpointRows rows;
   for (int32_t k = 0; k < 10; ++k) {
-    const int32_t n = list.fd_breakpoint_top + k;
+    const int32_t n = list.top_entry + k;
     rows.numbers[k] = n;
-    rows.addresses[k] = n <= list.fd_breakpoint_count() ? hex4(static_cast<uint32_t>(list.entry(n))) : "";
+    rows.addresses[k] = n <= list.count() ? hex4(static_cast<uint32_t>(list.entry(n))) : "";
   }
-  rows.total = "total: " + num_text(list.fd_breakpoint_count());
+  rows.total = "total: " + num_text(list.count());
   return rows;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "breakpoints_listing.h"
-#include "run/fd_breakpoints.h"
+#include "run/machine_code_breakpoints.h"
 
 namespace corvanta {
 
@@ -27,7 +27,7 @@ class ListingView {
 
   // After a listing has been read: the scroll range for its length (the first line is kept
   // within the new bounds), then the breakpoint marks.
-  void set_listing(FdBreakpointList& list);
+  void set_listing(MachineCodeBreakpointList& list);
   // Rows that show listing lines.
   int32_t visible_rows() const;
   // Line number shown in row i, or 0 past the listing's end.
@@ -39,20 +39,20 @@ class ListingView {
   // delta < 0 is towards the user: three lines down.
   void wheel(int32_t delta) { set_first_line(first_line + (delta < 0 ? 3 : -3)); }
   // A click on breakpoint row k: that entry's line becomes the ninth row.
-  void focus_breakpoint(int32_t row, const FdBreakpointList& list);
+  void focus_breakpoint(int32_t row, const MachineCodeBreakpointList& list);
   // A click on listing row i; true when it set or cleared a breakpoint.
-  bool toggle_row(int32_t row, FdBreakpointList& list);
+  bool toggle_row(int32_t row, MachineCodeBreakpointList& list);
 
  private:
   void find_pc_row(int32_t pc);
 };
 
-// The ten rows of the breakpoint list, from fd_breakpoint_top (brought into range first).
+// The ten rows of the breakpoint list, from top_entry (brought into range first).
 struct BreakpointRows {
   int32_t numbers[10];
   std::string addresses[10];  // four hex digits, or "" past the last entry
   std::string total;          // "total: " and the count
 };
-BreakpointRows draw_breakpoint_list(FdBreakpointList& list);
+BreakpointRows draw_breakpoint_list(MachineCodeBreakpointList& list);
 
 }  // namespace corvanta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assembler/listing_writer.h"
 #include "compiler_core/type_codes.h"
 #include "foundation/identity.h"
 #include "foundation/number_literals.h"
@@ -12,9 +13,6 @@
 namespace corvanta {
 
 namespace {
-
-// The listing's source text starts in this column (0-based).
-constexpr size_t kListingSourceColumn = 24;
 
 constexpr std::string_view kTempPrefix = "quillmoor_temp_";
 
@@ -78,8 +76,7 @@ int32_t constant_type(std::string_view name) {
 
 // A ".EQU" line: "name .EQU value" in the source column, TABs counting as blanks.
 void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_string_size) {
-  if (line.size() <= kListingSourceColumn) return;
-  std::string source(line.substr(kListingSourceColumn));
+  std::string source(listing_source_text(line));
   if (source.find(".EQU ") == std::string::npos) return;
   std::replace(source.begin(), source.end(), '\t', ' ');
   const size_t equ = source.find(" .EQU ");

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 
+#include "assembler/listing_writer.h"
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
 
@@ -17,14 +18,14 @@ void read_listing(QIODevice& listing, BasicLineMap& map, SimDirectives& directiv
   while (!listing.atEnd()) {
     QString line = QString::fromLocal8Bit(listing.readLine());
     while (line.endsWith(u'\n') || line.endsWith(u'\r')) line.chop(1);
-    const QString tail = line.mid(24);
+    const QString tail = line.mid(kListingSourceColumn);
     if (tail == QStringLiteral("; Library code") || tail == QStringLiteral("; End of user code")) return;
     if (tail.startsWith(QStringLiteral("; ") + QString::number(expected) + QStringLiteral(":"))) {
       if (const qsizetype at = tail.indexOf(include_marker); at >= 0) {
         map.basic_include_files.push_back(tail.mid(at + include_marker.size()));
         include_base = expected + 1;
       }
-      address = parse_hex4(line.mid(7, 4).toStdString());
+      address = parse_hex4(line.mid(kListingAddress.start, kListingAddress.width).toStdString());
       if (address < 0 || address > 0xFFFF) {
         map.init_basic_tracking();
         return;

@@ -115,7 +115,9 @@ bool DebugWindowsLink::idle_between_instructions() const {
   return !following_steps() && !log_viewer_open() && !(watch && watch->tracking());
 }
 
-FdBreakpointList& DebugWindowsLink::fd_breakpoints() { return main_window_.context().fd_breakpoints; }
+MachineCodeBreakpointList& DebugWindowsLink::machine_code_breakpoints() {
+  return main_window_.context().machine_code_breakpoints;
+}
 int32_t DebugWindowsLink::reg_pc() const { return main_window_.context().machine.reg_pc; }
 bool DebugWindowsLink::sim_running() const { return main_window_.context().run.sim_running; }
 int32_t DebugWindowsLink::sim_rate() const { return main_window_.context().run.sim_rate; }

@@ -51,7 +51,7 @@ class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public 
   bool idle_between_instructions() const override;
 
   // DebugMainWindowLink
-  FdBreakpointList& fd_breakpoints() override;
+  MachineCodeBreakpointList& machine_code_breakpoints() override;
   int32_t reg_pc() const override;
   bool sim_running() const override;
   int32_t sim_rate() const override;

@@ -98,7 +98,7 @@ void MainWindow::set_program_label(const QString& path) {
 void MainWindow::clear_memory() {
   if (QWidget* manager = window_registry().window(breakpoints_manager)) manager->close();
   corvanta::clear_memory(memory(), loader_);
-  context_.fd_breakpoints.reset_breakpoint_list();
+  context_.machine_code_breakpoints.reset_breakpoint_list();
   set_program_label(QString());
   run_->clean();
   debug_link_->watch_lists().reset_watch_lists();

@@ -1,7 +1,8 @@
 // The services the step runs after every instruction, in their fixed order: window refresh,
-// log row, pending interrupts, breaks, source tracking, directives, editor breakpoints, the
-// ZX Spectrum services and the external modules. A break never ends the step early: it
-// selects Step By Step and the loop ends once the step has returned.
+// log row, pending interrupts, the rate request and Run To Next BASIC Statement, source
+// tracking, directives, breakpoints (the one rule of breakpoint_stop.h), the ZX Spectrum
+// services and the external modules. A break never ends the step early: it selects Step By
+// Step and the loop ends once the step has returned.
 #include "run_controller.h"
 
 namespace corvanta {
@@ -20,7 +21,6 @@ void RunController::after_instruction() {
   if (s_.nmi_pending) raise_nmi();
   if (s_.int_pending) raise_int();
 
-  if (context_.fd_breakpoints.hit(m_.reg_pc)) switch_to_step_by_step();
   if (s_.step_rate_request) {
     s_.step_rate_request = false;
     switch_to_step_by_step();
@@ -32,8 +32,8 @@ void RunController::after_instruction() {
   basic_line_service(tools_ && tools_->basic_window_open() && s_.basic_step_available());
   if (tools_) tools_->assembler_marks(m_.step_start_pc, m_.reg_pc);
   if (context_.directives.simdir_count() > 0) context_.directives.apply_at(m_, m_.reg_pc);
+  if (stops_at_breakpoint(EditorBreakpointQuery::every_step, [] {})) switch_to_step_by_step();
   if (tools_) {
-    if (tools_->editor_breakpoint_hit(m_.reg_pc)) switch_to_step_by_step();
     tools_->zx_services();
     tools_->modules_refresh();
   }

@@ -159,7 +159,7 @@ void RunController::pass() { z80_step(m_); }
 bool RunController::ultimate_step_without_services() const {
   return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !log_.takes_lines() && !s_.nmi_pending &&
          !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
-         context_.directives.simdir_count() == 0 && context_.fd_breakpoints.empty();
+         context_.directives.simdir_count() == 0 && context_.machine_code_breakpoints.empty();
 }
 
 void RunController::basic_line_service(bool tracking) {
@@ -248,10 +248,7 @@ bool RunController::run_basic_line_steps() {
     } else {
       if (tracking && context_.basic_map.line_at(pc) >= 1 && s_.basic_tracked_pc != pc)
         reached = s_.basic_tracked_pc = pc;
-      if (context_.bas_breakpoints.hit(pc)) {
-        mark_reached();
-        if (tools_->editor_breakpoint_hit(pc)) switch_to_step_by_step();
-      }
+      if (stops_at_breakpoint(EditorBreakpointQuery::basic_addresses_only, mark_reached)) switch_to_step_by_step();
     }
     ended = loop_should_end();
   }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "breakpoint_stop.h"
 #include "disassembler/machine_texts.h"
 #include "engine/bus_peripherals.h"
 #include "run_host.h"
@@ -95,7 +96,8 @@ class RunController final : public QObject, public StepServices {
   //                    a #sim directive, a Fast Debugger breakpoint
   //   quiet            no tool window wants anything between steps   nothing: the engine's batch
   //   basic_lines      only the BASIC Compiler window wants steps    its statement mark and the
-  //                                                                  BASIC breakpoints
+  //                                                                  breakpoint rule, the editors
+  //                                                                  asked at BASIC breakpoints
   //   zx               only the ZX Spectrum interface wants steps    its frame interrupt and
   //                                                                  traps, inside the engine's batch
   //   zx_and_modules   only the ZX Spectrum interface and the        their own service alone
@@ -115,6 +117,13 @@ class RunController final : public QObject, public StepServices {
   bool ultimate_step_without_services() const;
   // The mark of a new BASIC statement; tracking: the BASIC window is open and follows a ready map.
   void basic_line_service(bool tracking);
+  // Whether the run stops at a breakpoint before the next instruction; every break at a
+  // breakpoint goes through here.
+  template <typename BeforeAsking>
+  bool stops_at_breakpoint(EditorBreakpointQuery query, BeforeAsking&& before_asking) {
+    return breakpoint_stops(m_.reg_pc, context_.machine_code_breakpoints, context_.bas_breakpoints, tools_, query,
+                            before_asking);
+  }
   void run_batch();
   Batch choose_batch();
   // Each runs one batch of its kind; true when the loop is to end.

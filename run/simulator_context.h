@@ -9,7 +9,7 @@
 #include "basic_breakpoint_list.h"
 #include "basic_line_map.h"
 #include "engine/machine_state.h"
-#include "fd_breakpoints.h"
+#include "machine_code_breakpoints.h"
 #include "run_state.h"
 #include "simulation_directives.h"
 #include "simulator_options.h"
@@ -22,7 +22,7 @@ struct SimulatorContext {
   SimulatorOptions options;
   SimDirectives directives;
   BasicLineMap basic_map;
-  FdBreakpointList fd_breakpoints;
+  MachineCodeBreakpointList machine_code_breakpoints;
   BasicBreakpointList bas_breakpoints;
   QString last_path;  // folder of the loaded program (log.txt, io.txt), ending in "/"
 };

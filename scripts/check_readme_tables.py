@@ -4,7 +4,8 @@
     ./scripts/check_readme_tables.py [ROOT]
 
 Reads the tracked files of ROOT (a git checkout; the repository by default). For each top folder
-with a README.md, the first cell of every table row names files in backticks: `name.*` or a bare
+with a README.md, the first cell of every row of a table of files (its first header cell "file",
+"folder", "script" or "test") names files in backticks: `name.*` or a bare
 `name` is a header and its source, `name.h` one file, `sub/` a folder. A heading `## sub/` makes
 the rows below it name files of that subfolder. Fails, naming README:line or the file, when a row
 names something the folder does not hold, or when a source of the folder (outside `tests/`) is
@@ -21,6 +22,8 @@ from tree_check_support import run_check, tracked_files
 SOURCE_SUFFIXES = {".h", ".cpp", ".c", ".inc", ".py", ".sh"}
 STEM_SUFFIXES = [".h", ".cpp", ".c"]
 TOKEN = re.compile(r"`([^`]+)`")
+# The first header cell of the tables whose rows name files.
+FILE_TABLE_HEADERS = {"file", "files", "folder", "script", "test"}
 SECTION = re.compile(r"^##\s+`?([\w./-]+/)`?\s*$")
 
 
@@ -46,17 +49,26 @@ def first_cell_tokens(line):
     return TOKEN.findall(cells[0]) if cells else []
 
 
+def first_cell(line):
+    return line.strip().strip("|").split("|")[0].strip().lower()
+
+
 def table_rows(readme_text):
-    """Yields (line number, section subfolder or '', first-cell tokens) of every table body row."""
+    """Yields (line number, section subfolder or '', first-cell tokens) of every body row of a
+    table of files; other tables (a table of run kinds, say) are prose."""
     section = ""
+    in_table = in_file_table = False
     for number, line in enumerate(readme_text.splitlines(), start=1):
         heading = SECTION.match(line)
         if heading:
             section = heading.group(1).rstrip("/")
+        is_row = line.lstrip().startswith("|")
+        if is_row and not in_table:
+            in_file_table = first_cell(line) in FILE_TABLE_HEADERS
+        in_table = is_row
+        if heading or line.startswith("#"):
             continue
-        if line.startswith("#"):
-            continue
-        if not line.lstrip().startswith("|") or set(line.strip()) <= set("|-: "):
+        if not is_row or not in_file_table or set(line.strip()) <= set("|-: "):
             continue
         tokens = first_cell_tokens(line)
         if tokens:

@@ -28,6 +28,10 @@ README = """# engine/
 | --- | --- |
 | `part.*` | a file of the subfolder |
 | `bus.h` | not in the subfolder |
+
+| kind | a table of other things, whose names are no files |
+| --- | --- |
+| `quiet` | not checked |
 """
 
 # file -> its text; the comment says what the check must make of it.

@@ -1,10 +1,13 @@
 // The listing, object, HEX and copy files, and how failures to write them are reported.
 #include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "assembler/code_image.h"
 #include "assembler/listing_writer.h"
 #include "assembler/output_guard.h"
 #include "assembly_fixture.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 namespace {
@@ -47,6 +50,44 @@ TEST_F(OutputFilesTest, ListingColumnsForLongAndEmptyByteTexts) {
             std::string::npos);
   EXPECT_NE(listing.find("\r\n2349   000A C9           RET ; last\r\n"), std::string::npos);
   EXPECT_TRUE(listing.ends_with("Number of errors = 0\r\n"));
+}
+
+// Every row the writer puts out, read back through the columns the readers of a listing use:
+// a change of the written layout that the columns do not follow fails here.
+TEST_F(OutputFilesTest, ListingRowsReadBackThroughTheSharedColumns) {
+  write("part.inc", " NOP\r\n CALL 1234h\r\n");
+  assemble(
+      "; reader check\r\n ORG 4000h\r\nstart: LD (IX+1),2\r\n INCLUDE \"part.inc\"\r\n DB 1,2,3,4,5\r\n"
+      " RET ; last\r\n");
+  struct Row {
+    std::string_view line_number, level, address, bytes, source;
+  };
+  const Row expected[] = {
+      {"0001", "   ", "0000", "", "; reader check"},
+      {"0002", "   ", "0000", "", " ORG 4000h"},
+      {"0003", "   ", "4000", "DD 36 01 02", "start: LD (IX+1),2"},
+      {"0004", "   ", "4004", "", " INCLUDE \"part.inc\""},
+      {"0001", "+  ", "4004", "00", " NOP"},
+      {"0002", "+  ", "4005", "CD 34 12", " CALL 1234h"},
+      {"0005", "   ", "4008", "01 02 03 04", " DB 1,2,3,4,5"},
+      {"0005", "   ", "400C", "05", ""},
+      {"0006", "   ", "400D", "C9", " RET ; last"},
+  };
+  const std::string listing = read("test.lst");
+  std::vector<std::string_view> rows;
+  for (size_t at = 0, end; (end = listing.find("\r\n", at)) != std::string::npos; at = end + 2)
+    rows.push_back(std::string_view(listing).substr(at, end - at));
+  constexpr size_t header_rows = 4;
+  ASSERT_EQ(rows.size(), header_rows + std::size(expected) + 1) << listing;
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const std::string_view row = rows[header_rows + i];
+    const Row& want = expected[i];
+    EXPECT_EQ(listing_column(row, kListingLineNumber), want.line_number) << row;
+    EXPECT_EQ(listing_column(row, kListingLevelMarker), want.level) << row;
+    EXPECT_EQ(listing_column(row, kListingAddress), want.address) << row;
+    EXPECT_EQ(trim(listing_column(row, kListingOpcodes)), want.bytes) << row;
+    EXPECT_EQ(listing_source_text(row), want.source) << row;
+  }
 }
 
 TEST_F(OutputFilesTest, ANameWithoutAsmKeepsItsWholeTextAsTheBase) {

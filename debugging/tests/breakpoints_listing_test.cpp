@@ -92,22 +92,22 @@ TEST_F(AssemblerListing, CodeLinesCarryTheirAddresses) {
 TEST_F(AssemblerListing, ValidationMarksLinesAndDropsTheRest) {
   BreakpointsListing listing;
   listing.load_listing_text(assemble("\t.ORG 0100H\n\tLD A,05H\n\tNOP\n"));
-  FdBreakpointList list;
+  MachineCodeBreakpointList list;
   list.load_saved_form("01020100ABCD");
   EXPECT_EQ(listing.validate(list), 1);
-  list.sort_fd_breakpoints();
-  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100, 0x102}));
+  list.sort_addresses();
+  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100, 0x102}));
   EXPECT_TRUE(listing.has_breakpoint(listing.line_of_address(0x100)));
   EXPECT_TRUE(listing.has_breakpoint(listing.line_of_address(0x102)));
 
   const int32_t nop = listing.line_of_address(0x102);
   listing.toggle(nop, list);
   EXPECT_FALSE(listing.has_breakpoint(nop));
-  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100}));
+  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100}));
   listing.toggle(nop, list);
-  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100, 0x102}));
+  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100, 0x102}));
   listing.toggle(1, list);  // a header line is no code line
-  EXPECT_EQ(list.fd_breakpoint_count(), 2);
+  EXPECT_EQ(list.count(), 2);
 }
 
 TEST(BreakpointsListing, EveryDisassembledLineHasItsAddress) {

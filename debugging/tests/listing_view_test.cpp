@@ -24,7 +24,7 @@ class ListingViewTest : public ::testing::Test {
     view_.set_listing(list_);
   }
   ListingView view_;
-  FdBreakpointList list_;
+  MachineCodeBreakpointList list_;
 };
 
 TEST_F(ListingViewTest, ScrollRangeFollowsTheListing) {
@@ -83,32 +83,32 @@ TEST_F(ListingViewTest, TogglingAndFocusingBreakpoints) {
   load(100);
   EXPECT_FALSE(view_.toggle_row(0, list_));  // header line
   EXPECT_TRUE(view_.toggle_row(4, list_));   // line 5
-  EXPECT_EQ(list_.fd_breakpoints, (std::vector<int32_t>{0x1005}));
+  EXPECT_EQ(list_.addresses, (std::vector<int32_t>{0x1005}));
   view_.set_first_line(60);
   view_.focus_breakpoint(0, list_);
   EXPECT_EQ(view_.first_line, 1);  // 5 - 8, raised to 1
   view_.toggle_row(49, list_);     // beyond the rows: nothing
   view_.set_first_line(30);
   view_.toggle_row(10, list_);  // line 40
-  list_.fd_breakpoint_top = 2;
+  list_.top_entry = 2;
   view_.focus_breakpoint(0, list_);
   EXPECT_EQ(view_.first_line, 32);
   view_.set_first_line(1);
   EXPECT_TRUE(view_.toggle_row(4, list_));
-  EXPECT_EQ(list_.fd_breakpoints, (std::vector<int32_t>{0x1028}));
+  EXPECT_EQ(list_.addresses, (std::vector<int32_t>{0x1028}));
 }
 
 TEST(BreakpointRowsTest, TopIsBroughtIntoRange) {
-  FdBreakpointList list;
+  MachineCodeBreakpointList list;
   list.load_saved_form("000100020003");
-  list.fd_breakpoint_top = -2;
+  list.top_entry = -2;
   BreakpointRows rows = draw_breakpoint_list(list);
-  EXPECT_EQ(list.fd_breakpoint_top, 1);
+  EXPECT_EQ(list.top_entry, 1);
   EXPECT_EQ(rows.addresses[2], "0003");
   EXPECT_EQ(rows.addresses[3], "");
   EXPECT_EQ(rows.numbers[9], 10);
   EXPECT_EQ(rows.total, "total: 3");
-  list.fd_breakpoint_top = 9;
+  list.top_entry = 9;
   rows = draw_breakpoint_list(list);
   EXPECT_EQ(rows.numbers[0], 3);
   list.reset_breakpoint_list();

@@ -85,7 +85,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(manager.prekidlabela[0]->text(), QStringLiteral("0000"));
     manager.linija_Click(2);
     QCOMPARE(manager.btotal->text(), QStringLiteral("total: 0"));
-    QVERIFY(w.context().fd_breakpoints.empty());
+    QVERIFY(w.context().machine_code_breakpoints.empty());
   }
 
   void withoutAListingTheMemoryIsDisassembled() {
@@ -131,7 +131,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     load(w, QStringLiteral("loop.obj"), long_loop());
     BreakpointsManager& manager = open_manager(w, {"ok"});
     manager.linija_Click(row_of(manager, 0x20));
-    QCOMPARE(w.context().fd_breakpoints.fd_breakpoints, std::vector<int32_t>{0x20});
+    QCOMPARE(w.context().machine_code_breakpoints.addresses, std::vector<int32_t>{0x20});
     for (int32_t rate : {rate_fast, rate_ultimate}) {
       w.run().menuspeed_Click(rate);
       if (!w.context().run.sim_running) w.run().menustart_Click();
@@ -198,13 +198,13 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(store().get_setting(QStringLiteral("Fast Debugger - Saved Breakpoints"), QString()),
              QStringLiteral("00050028"));
     load(w, QStringLiteral("loop.obj"), long_loop());
-    QVERIFY(w.context().fd_breakpoints.empty());
+    QVERIFY(w.context().machine_code_breakpoints.empty());
     QTRY_VERIFY(!w.debug_link().breakpoints_manager());
     manager = &open_manager(w, {"ok"});
     expect_dialogs({"ok"});
     manager->lab_load_Click();
     QCOMPARE(shown_->last(), QStringLiteral("Saved breakpoints successfully loaded..."));
-    QCOMPARE(w.context().fd_breakpoints.fd_breakpoints, (std::vector<int32_t>{0x05, 0x28}));
+    QCOMPARE(w.context().machine_code_breakpoints.addresses, (std::vector<int32_t>{0x05, 0x28}));
     QVERIFY(manager->view().listing.has_breakpoint(manager->view().listing.line_of_address(0x28)));
   }
 

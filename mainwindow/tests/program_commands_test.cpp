@@ -119,7 +119,7 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
     MainWindow w;
     load_file(w, QStringLiteral("a.obj"), "\1\2");
     w.menus().menuclear->trigger();
-    QVERIFY(w.context().fd_breakpoints.empty());
+    QVERIFY(w.context().machine_code_breakpoints.empty());
     QVERIFY(w.program_label().path().isEmpty());
     QCOMPARE(w.context().machine.memory[1], uint8_t{0});
     QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("x")), QString());
@@ -129,9 +129,9 @@ class ProgramCommandsTest : public QObject, public MainWindowFixture, public Pro
   void everyLoadEmptiesTheFastDebuggerBreakpoints() {
     MainWindow w;
     load_file(w, QStringLiteral("a.obj"), "\1\2");
-    w.context().fd_breakpoints.add_address(1);
+    w.context().machine_code_breakpoints.add_address(1);
     load_file(w, QStringLiteral("a.obj"), "\1\2");
-    QVERIFY(w.context().fd_breakpoints.empty());
+    QVERIFY(w.context().machine_code_breakpoints.empty());
   }
 
   void programLocationClearsALoadedProgramAndTheLabelShortensLongPaths() {

@@ -114,7 +114,7 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     load_compiled(w);
     WatchWindow& window = open_watch(w);
     QVERIFY(window.tracking());
-    w.context().fd_breakpoints.add_address(done_address);
+    w.context().machine_code_breakpoints.add_address(done_address);
     w.run().menuspeed_Click(rate_ultimate);
     w.run().menustart_Click();
     QTRY_COMPARE_WITH_TIMEOUT(w.context().run.sim_rate, int32_t{rate_step_by_step}, 5000);

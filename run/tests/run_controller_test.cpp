@@ -173,7 +173,7 @@ TEST(RunControl, BreakpointSwitchesToStepModeBeforeTheInstructionAtItRuns) {
   for (int32_t rate : {rate_normal, rate_fast, rate_extremely_fast, rate_ultimate}) {
     SCOPED_TRACE(rate);
     RunFixture f;
-    f.context.fd_breakpoints.add_address(0x0003);
+    f.context.machine_code_breakpoints.add_address(0x0003);
     f.load(0, endless_loop);
     f.run.menuspeed_Click(rate);
     f.run.menustart_Click();

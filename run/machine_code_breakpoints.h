@@ -1,4 +1,5 @@
-// The Fast Debugger's breakpoint list: code addresses at which a run switches to Step By Step.
+// The machine-code breakpoints the Fast Debugger's Breakpoints Manager sets: code addresses at
+// which a run switches to Step By Step, as against the editors' breakpoints on source lines.
 // It lives in the simulator's context beside the machine, so it stays in force while the
 // Breakpoints Manager is closed; the step tests it after every instruction. Entries are kept
 // ascending; an address may stand twice (a saved value can name it twice).
@@ -13,15 +14,15 @@ namespace corvanta {
 
 enum class SavedBreakpointsLoad { loaded, empty, corrupted };
 
-class FdBreakpointList {
+class MachineCodeBreakpointList {
  public:
   // Larger than any address, so that removed entries sort to the end and are cut off there.
   static constexpr int32_t removed_entry = 2000000000;
 
-  int32_t fd_breakpoint_count() const { return static_cast<int32_t>(fd_breakpoints.size()); }
-  bool empty() const { return fd_breakpoints.empty(); }
+  int32_t count() const { return static_cast<int32_t>(addresses.size()); }
+  bool empty() const { return addresses.empty(); }
   // Entry n, 1-based as the window numbers its rows.
-  int32_t entry(int32_t n) const { return fd_breakpoints[static_cast<size_t>(n - 1)]; }
+  int32_t entry(int32_t n) const { return addresses[static_cast<size_t>(n - 1)]; }
 
   // Empties the list and shows it from its first entry.
   void reset_breakpoint_list();
@@ -29,13 +30,13 @@ class FdBreakpointList {
   // Every entry of that address.
   void remove_address(int32_t address);
   // Marks entry n removed; the next sort drops it.
-  void mark_removed(int32_t n) { fd_breakpoints[static_cast<size_t>(n - 1)] = removed_entry; }
+  void mark_removed(int32_t n) { addresses[static_cast<size_t>(n - 1)] = removed_entry; }
   // Ascending (equal entries keep their order), removed entries cut off.
-  void sort_fd_breakpoints();
+  void sort_addresses();
 
   // After an instruction, with the address of the next one: true at the first equal entry.
   bool hit(int32_t pc) const {
-    for (const int32_t address : fd_breakpoints)
+    for (const int32_t address : addresses)
       if (address == pc) return true;
     return false;
   }
@@ -47,8 +48,8 @@ class FdBreakpointList {
   // appended as a removed entry, so validation drops it like an address without a code line.
   SavedBreakpointsLoad load_saved_form(std::string_view saved);
 
-  std::vector<int32_t> fd_breakpoints;
-  int32_t fd_breakpoint_top = 1;  // entry shown in the first of the window's ten rows
+  std::vector<int32_t> addresses;
+  int32_t top_entry = 1;  // entry shown in the first of the window's ten rows
 };
 
 }  // namespace corvanta

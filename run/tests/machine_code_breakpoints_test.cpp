@@ -1,5 +1,5 @@
 // The Fast Debugger's breakpoint list: adding, removing, hits, sorting and its saved forms.
-#include "run/fd_breakpoints.h"
+#include "run/machine_code_breakpoints.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +8,23 @@
 namespace corvanta {
 namespace {
 
-TEST(FdBreakpoints, AddingKeepsTheListAscending) {
-  FdBreakpointList list;
+TEST(MachineCodeBreakpoints, AddingKeepsTheListAscending) {
+  MachineCodeBreakpointList list;
   for (int32_t address : {0x300, 0x100, 0x200}) list.add_address(address);
-  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100, 0x200, 0x300}));
+  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100, 0x200, 0x300}));
 }
 
-TEST(FdBreakpoints, RemovingTakesEveryEntryOfTheAddress) {
-  FdBreakpointList list;
+TEST(MachineCodeBreakpoints, RemovingTakesEveryEntryOfTheAddress) {
+  MachineCodeBreakpointList list;
   ASSERT_EQ(list.load_saved_form("010002000100"), SavedBreakpointsLoad::loaded);
-  list.sort_fd_breakpoints();
-  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100, 0x100, 0x200}));
+  list.sort_addresses();
+  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100, 0x100, 0x200}));
   list.remove_address(0x100);
-  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x200}));
+  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x200}));
 }
 
-TEST(FdBreakpoints, HitIsAnyEqualEntry) {
-  FdBreakpointList list;
+TEST(MachineCodeBreakpoints, HitIsAnyEqualEntry) {
+  MachineCodeBreakpointList list;
   EXPECT_FALSE(list.hit(0));
   list.add_address(0x66);
   list.add_address(0x1234);
@@ -39,7 +39,7 @@ struct SavedFormCase {
   std::vector<int32_t> entries;  // before validation and sorting
 };
 
-TEST(FdBreakpoints, SavedForms) {
+TEST(MachineCodeBreakpoints, SavedForms) {
   const std::vector<int32_t> before = {0x4000};
   const SavedFormCase cases[] = {
       {"", SavedBreakpointsLoad::empty, before},
@@ -48,37 +48,37 @@ TEST(FdBreakpoints, SavedForms) {
       {"1a2bFFFF", SavedBreakpointsLoad::loaded, {0x1A2B, 0xFFFF}},
       // A group that is no four hex digits names no address: it is dropped like one without a
       // code line, the others stay.
-      {"0100 12X0200", SavedBreakpointsLoad::loaded, {0x0100, FdBreakpointList::removed_entry, 0x0200}},
-      {"-001", SavedBreakpointsLoad::loaded, {FdBreakpointList::removed_entry}},
+      {"0100 12X0200", SavedBreakpointsLoad::loaded, {0x0100, MachineCodeBreakpointList::removed_entry, 0x0200}},
+      {"-001", SavedBreakpointsLoad::loaded, {MachineCodeBreakpointList::removed_entry}},
   };
   for (const auto& c : cases) {
-    FdBreakpointList list;
+    MachineCodeBreakpointList list;
     list.add_address(0x4000);
     EXPECT_EQ(list.load_saved_form(c.saved), c.result) << c.saved;
-    EXPECT_EQ(list.fd_breakpoints, c.entries) << c.saved;
+    EXPECT_EQ(list.addresses, c.entries) << c.saved;
   }
 }
 
-TEST(FdBreakpoints, SavedFormRoundTrip) {
-  FdBreakpointList list;
+TEST(MachineCodeBreakpoints, SavedFormRoundTrip) {
+  MachineCodeBreakpointList list;
   EXPECT_EQ(list.saved_form(), "");
   for (int32_t address : {0x1A2B, 0x0005, 0x0100, 0x0100}) list.add_address(address);
   EXPECT_EQ(list.saved_form(), "0005010001001A2B");
-  FdBreakpointList restored;
+  MachineCodeBreakpointList restored;
   restored.load_saved_form(list.saved_form());
-  EXPECT_EQ(restored.fd_breakpoints, list.fd_breakpoints);
+  EXPECT_EQ(restored.addresses, list.addresses);
 }
 
-TEST(FdBreakpoints, SortDropsRemovedEntries) {
-  FdBreakpointList list;
+TEST(MachineCodeBreakpoints, SortDropsRemovedEntries) {
+  MachineCodeBreakpointList list;
   list.load_saved_form("030001000200");
   list.mark_removed(1);
-  list.sort_fd_breakpoints();
-  EXPECT_EQ(list.fd_breakpoints, (std::vector<int32_t>{0x100, 0x200}));
-  list.fd_breakpoint_top = 7;
+  list.sort_addresses();
+  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100, 0x200}));
+  list.top_entry = 7;
   list.reset_breakpoint_list();
   EXPECT_TRUE(list.empty());
-  EXPECT_EQ(list.fd_breakpoint_top, 1);
+  EXPECT_EQ(list.top_entry, 1);
 }
 
 }  // namespace

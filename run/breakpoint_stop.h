@@ -1,0 +1,36 @@
+// The one rule for a stop at a breakpoint: whether the run stops before the instruction at an
+// address. The after-instruction services ask it after every step at every rate, and so do the
+// Ultimate rate's batches that serve only the BASIC Compiler window; no other place decides.
+#pragma once
+
+#include <cstdint>
+
+#include "basic_breakpoint_list.h"
+#include "machine_code_breakpoints.h"
+#include "tool_windows.h"
+
+namespace corvanta {
+
+// When the editors are asked about their breakpoint lines. After every step, because asking
+// also takes down the mark of an earlier hit; in the batches where only the BASIC Compiler
+// window wants steps, only at the addresses of its breakpoint list, which keeps those steps to
+// one look-up.
+enum class EditorBreakpointQuery { every_step, basic_addresses_only };
+
+// True at a machine-code breakpoint at pc, or when an editor (assembler, BASIC, quick editors)
+// reports a hit of one of its breakpoint lines there. The editors are asked even when a
+// machine-code breakpoint already stops the run; editors may be nullptr (none registered).
+// before_asking runs just before the editors are asked, so that a BASIC batch's statement mark
+// catches up with a stop it is about to show.
+template <typename BeforeAsking>
+bool breakpoint_stops(uint16_t pc, const MachineCodeBreakpointList& machine_code, const BasicBreakpointList& basic,
+                      ToolWindows* editors, EditorBreakpointQuery query, BeforeAsking&& before_asking) {
+  bool stop = machine_code.hit(pc);
+  if (editors && (query == EditorBreakpointQuery::every_step || basic.hit(pc))) {
+    before_asking();
+    stop = editors->editor_breakpoint_hit(pc) || stop;
+  }
+  return stop;
+}
+
+}  // namespace corvanta
