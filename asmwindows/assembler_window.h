@@ -16,6 +16,8 @@
 #include "auto_save.h"
 #include "foundation/recent_files.h"
 #include "foundation/windows/close_questions.h"
+#include "foundation/windows/window_calls.h"
+#include "foundation/windows/window_table.h"
 
 class QAction;
 class QGroupBox;
@@ -30,11 +32,15 @@ class FindPanel;
 class QuickAssemblerEditor;
 class HelpPanel;
 
-class AssemblerWindow : public QMainWindow, public CloseQuestions {
+class AssemblerWindow : public QMainWindow,
+                        public CloseQuestions,
+                        public WheelWindow,
+                        public ThemedWindow,
+                        public EditorSettingsWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
-  static constexpr const char* kStoredName = "Form17";
+  static constexpr const char* kStoredName = stored_name_of(ToolWindow::assembler);
 
   explicit AssemblerWindow(AsmWindowContext& context, QWidget* parent = nullptr);
   ~AssemblerWindow() override;
@@ -44,10 +50,10 @@ class AssemblerWindow : public QMainWindow, public CloseQuestions {
 
   // Public operations other windows call.
   Q_INVOKABLE void prepare_assembler_edit_menu();
-  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
-  Q_INVOKABLE void settheme();
+  void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override;
+  void settheme() override;
   // After Editor Setup: both editors take the stored assembler settings in place.
-  Q_INVOKABLE void apply_editor_settings();
+  void apply_editor_settings() override;
   Q_INVOKABLE void autostartload();
   void disable_assembler_menus();
   void enable_assembler_menus();

@@ -19,6 +19,8 @@
 #include "codegen/compile_context.h"
 #include "foundation/recent_files.h"
 #include "foundation/windows/close_questions.h"
+#include "foundation/windows/window_calls.h"
+#include "foundation/windows/window_table.h"
 #include "window_compiler_host.h"
 
 class QAction;
@@ -38,11 +40,14 @@ class TextViewer;
 class HelpPanel;
 class SourceExplorerPanel;
 
-class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
+class BasicCompilerWindow : public QMainWindow,
+                            public CloseQuestions,
+                            public ThemedWindow,
+                            public EditorSettingsWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
-  static constexpr const char* kStoredName = "Form16";
+  static constexpr const char* kStoredName = stored_name_of(ToolWindow::basic_compiler);
 
   explicit BasicCompilerWindow(BasicWindowContext& context, QWidget* parent = nullptr);
   ~BasicCompilerWindow() override;
@@ -54,9 +59,9 @@ class BasicCompilerWindow : public QMainWindow, public CloseQuestions {
   void enable_compiler_menus();
   // The keyword table into the editor as one list: the text is recoloured once.
   void load_basic_keywords();
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   // After Editor Setup: the editor takes the stored BASIC settings in place.
-  Q_INVOKABLE void apply_editor_settings();
+  void apply_editor_settings() override;
   // True from the start of a compile command to its end: nothing else starts meanwhile.
   bool busy() const { return busy_; }
 

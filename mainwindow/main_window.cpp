@@ -229,13 +229,13 @@ void MainWindow::place_window() {
     move(screen.center() - rect().center());
     return;
   }
-  restore_window_place(this, 1, false);
+  restore_window_place(this, ToolWindow::main_window, false);
 }
 
 // Saved at every close, of the window in its normal state.
 void MainWindow::save_position() {
   if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, 1, false);
+  save_window_place(this, ToolWindow::main_window, false);
 }
 
 // The first request stops a run and is refused; the timer asks again 50 ms later, and that

@@ -15,6 +15,7 @@
 #include "debug_windows_link.h"
 #include "disassembler_windows_link.h"
 #include "file_chooser.h"
+#include "foundation/windows/window_calls.h"
 #include "main_menus.h"
 #include "option_toggles.h"
 #include "peripheral_windows_link.h"
@@ -33,7 +34,7 @@
 
 namespace corvanta {
 
-class MainWindow : public QMainWindow, public RunHost {
+class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, public SelfScalingMainWindow {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
@@ -61,12 +62,10 @@ class MainWindow : public QMainWindow, public RunHost {
   // Run To Next BASIC Statement, with its one-time hint.
   void run_to_next_basic_statement();
   // The register frames have their border lines while color_theme_border() is 1.
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   // Scales the panel's font to "Scale 1" from its size at 100 % and fits the window to the
-  // layouts at once; the Resize Windows tool calls it by name.
-  Q_INVOKABLE void apply_main_window_scale();
-  // The wheel hook calls this on the window it hooks; the main window has nothing to scroll.
-  Q_INVOKABLE void MouseWheel(int32_t, int32_t, int32_t, int32_t) {}
+  // layouts at once; the Resize Windows tool calls it.
+  void apply_main_window_scale() override;
   // After every program load: the BASIC line map and the directives of the program at
   // program_path, from its companion files.
   void loadbasicstepbystep(const QString& program_path);

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "run/tool_window.h"
+#include "foundation/windows/window_table.h"
 
 namespace corvanta {
 

@@ -24,7 +24,7 @@ class MemoryEditor : public ToolWindowFrame {
   Q_OBJECT
  public:
   // n is 2, 3 or 4.
-  MemoryEditor(PeripheralHost& host, window_number n);
+  MemoryEditor(PeripheralHost& host, ToolWindow n);
 
   Q_INVOKABLE void memorijaprint();
 

@@ -35,7 +35,9 @@ class DisassemblerWindowsLinkTest : public QObject {
     QVERIFY(disassembler && tool);
     QPointer<InteractiveAssemblerEditor> editor = main_window.disassembler_link().interactive_editor();
     QVERIFY(editor);
-    QVERIFY(window_registry().is_open(9) && window_registry().is_open(13) && window_registry().is_open(27));
+    QVERIFY(window_registry().is_open(ToolWindow::disassembler) &&
+            window_registry().is_open(ToolWindow::ieee754_tool) &&
+            window_registry().is_open(ToolWindow::interactive_assembler));
     main_window.disassembler_link().open_window(ToolWindow::disassembler);
     main_window.disassembler_link().open_window(ToolWindow::ieee754_tool);
     main_window.disassembler_link().open_window(ToolWindow::interactive_assembler);
