@@ -109,8 +109,8 @@ void MainWindow::connect_menus() {
   add_tool_windows(debug_link_.get());
   services_ = std::make_unique<ServicesLink>(*this, SettingsStore::instance());
   connect_shortcut_panel();
-  disassembler_link_ = std::make_unique<DisassemblerWindowsLink>(*this);
-  add_tool_windows(disassembler_link_.get());
+  codetools_link_ = std::make_unique<CodetoolsWindowsLink>(*this);
+  add_tool_windows(codetools_link_.get());
   basic_link_ = std::make_unique<BasicWindowLink>(*this, *assembler_link_);
   add_tool_windows(basic_link_.get());
   connect_tool_and_help_commands();

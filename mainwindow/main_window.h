@@ -12,8 +12,8 @@
 #include "assembler_window_link.h"
 #include "autostart_options.h"
 #include "basic_window_link.h"
+#include "codetools_windows_link.h"
 #include "debug_windows_link.h"
-#include "disassembler_windows_link.h"
 #include "file_chooser.h"
 #include "foundation/windows/window_calls.h"
 #include "main_menus.h"
@@ -48,7 +48,7 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   AssemblerWindowLink& assembler_link() { return *assembler_link_; }
   PeripheralWindows& peripheral_windows() { return peripheral_link_->windows(); }
   DebugWindowsLink& debug_link() { return *debug_link_; }
-  DisassemblerWindowsLink& disassembler_link() { return *disassembler_link_; }
+  CodetoolsWindowsLink& codetools_link() { return *codetools_link_; }
   BasicWindowLink& basic_link() { return *basic_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
@@ -235,7 +235,7 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   std::unique_ptr<DebugWindowsLink> debug_link_;
   std::unique_ptr<ServicesLink> services_;
   ShortcutPanelState shortcuts_;
-  std::unique_ptr<DisassemblerWindowsLink> disassembler_link_;
+  std::unique_ptr<CodetoolsWindowsLink> codetools_link_;
   std::unique_ptr<BasicWindowLink> basic_link_;
   QTimer tipstimer_;
   QTimer asyncloadtimer_;
