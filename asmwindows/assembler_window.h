@@ -49,12 +49,12 @@ class AssemblerWindow : public QMainWindow,
   void Form_Load();
 
   // Public operations other windows call.
-  Q_INVOKABLE void prepare_assembler_edit_menu();
+  void prepare_assembler_edit_menu();
   void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override;
   void settheme() override;
   // After Editor Setup: both editors take the stored assembler settings in place.
   void apply_editor_settings() override;
-  Q_INVOKABLE void autostartload();
+  void autostartload();
   void disable_assembler_menus();
   void enable_assembler_menus();
   void clear_error_marks();

@@ -54,7 +54,7 @@ class BasicCompilerWindow : public QMainWindow,
 
   // Reads the settings, hands the keywords to the editor, registers the window and shows it.
   void Form_Load();
-  Q_INVOKABLE void autostartload();
+  void autostartload();
   void disable_compiler_menus();
   void enable_compiler_menus();
   // The keyword table into the editor as one list: the text is recoloured once.
@@ -72,7 +72,7 @@ class BasicCompilerWindow : public QMainWindow,
 
   // The run side (basic_compiler_window_run_commands.cpp), called by the main window's link: the Edit menu's
   // run entries, the breakpoint addresses of the run, and the program-position marks.
-  Q_INVOKABLE void prepare_compiler_edit_menu();
+  void prepare_compiler_edit_menu();
   void basic_compiler_breakpoints();
   void markline(uint16_t pc);
   void unmarklines();

@@ -26,7 +26,7 @@ class MemoryEditor : public ToolWindowFrame {
   // n is 2, 3 or 4.
   MemoryEditor(PeripheralHost& host, ToolWindow n);
 
-  Q_INVOKABLE void memorijaprint();
+  void memorijaprint();
 
   // Opens the edit box on the cell of an address in view.
   void open_cell(int32_t row, int32_t column);

@@ -22,7 +22,7 @@ class InputBoxWindow : public QDialog, public ThemedWindow {
   explicit InputBoxWindow(DialogContext& context, QWidget* parent = nullptr);
 
   // Lays the window out for dialog_text and fills the entry with dialog_value.
-  Q_INVOKABLE void prepare_display();
+  void prepare_display();
   void settheme() override;
 
   QLabel* lab_title;

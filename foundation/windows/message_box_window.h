@@ -28,7 +28,7 @@ class MessageBoxWindow : public QDialog, public ThemedWindow {
   explicit MessageBoxWindow(DialogContext& context, QWidget* parent = nullptr);
 
   // Lays the window out for the context's dialog_text and msgbox_style.
-  Q_INVOKABLE void prepare_display();
+  void prepare_display();
   void settheme() override;
 
   QLabel* lab_title;
