@@ -15,7 +15,9 @@ void asm_keywords_to_editor(const AsmKeywordTable& table, EditorControl& editor)
 
 namespace {
 
-AssemblerWindow* registered_assembler_window() { return qobject_cast<AssemblerWindow*>(window_registry().window(17)); }
+AssemblerWindow* registered_assembler_window() {
+  return qobject_cast<AssemblerWindow*>(window_registry().window(ToolWindow::assembler));
+}
 
 void hand_to_assembler_window(const AsmKeywordTable& table) {
   AssemblerWindow* window = registered_assembler_window();

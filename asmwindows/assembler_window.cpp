@@ -84,7 +84,7 @@ AssemblerWindow::AssemblerWindow(AsmWindowContext& context, QWidget* parent)
 AssemblerWindow::~AssemblerWindow() {
   delete quick_editor_;
   context_.assembler_host.status_sink = nullptr;
-  if (window_registry().window(17) == this) window_registry().closed(17);
+  if (window_registry().window(ToolWindow::assembler) == this) window_registry().closed(ToolWindow::assembler);
 }
 
 void AssemblerWindow::Form_Load() {
@@ -96,12 +96,12 @@ void AssemblerWindow::Form_Load() {
     resize(kDesignWidth, kDesignHeight);
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
   } else {
-    restore_window_place(this, 17, true);
+    restore_window_place(this, ToolWindow::assembler, true);
   }
   read_output_settings();
   read_tracking_settings();
   tasm_options = store.get_setting("TASM Command Line Options", "-80 -b");
-  window_registry().opened(17, this);
+  window_registry().opened(ToolWindow::assembler, this);
   window_loading = true;
   apply_asm_window_settings();
   const bool auto_start = store.get_setting("Auto Start Asm", "1").toInt() == 1;
@@ -259,14 +259,14 @@ void AssemblerWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  window_registry().closed(17);
+  window_registry().closed(ToolWindow::assembler);
   store_position();
   event->accept();
 }
 
 void AssemblerWindow::store_position() {
   if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, 17, true);
+  save_window_place(this, ToolWindow::assembler, true);
 }
 
 void AssemblerWindow::changeEvent(QEvent* event) {

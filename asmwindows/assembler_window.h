@@ -11,6 +11,8 @@
 #include <functional>
 
 #include "asm_window_context.h"
+#include "foundation/windows/window_calls.h"
+#include "foundation/windows/window_table.h"
 #include "source_editor_window.h"
 
 class QAction;
@@ -23,11 +25,14 @@ namespace corvanta {
 class EditorControl;
 class QuickAssemblerEditor;
 
-class AssemblerWindow : public SourceEditorWindow {
+class AssemblerWindow : public SourceEditorWindow,
+                        public WheelWindow,
+                        public ThemedWindow,
+                        public EditorSettingsWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
-  static constexpr const char* kStoredName = "Form17";
+  static constexpr const char* kStoredName = stored_name_of(ToolWindow::assembler);
 
   explicit AssemblerWindow(AsmWindowContext& context, QWidget* parent = nullptr);
   ~AssemblerWindow() override;
@@ -36,12 +41,12 @@ class AssemblerWindow : public SourceEditorWindow {
   void Form_Load();
 
   // Public operations other windows call.
-  Q_INVOKABLE void prepare_assembler_edit_menu();
-  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
-  Q_INVOKABLE void settheme();
+  void prepare_assembler_edit_menu();
+  void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override;
+  void settheme() override;
   // After Editor Setup: both editors take the stored assembler settings in place.
-  Q_INVOKABLE void apply_editor_settings();
-  Q_INVOKABLE void autostartload() override;
+  void apply_editor_settings() override;
+  void autostartload() override;
   void disable_assembler_menus();
   void enable_assembler_menus();
   void clear_error_marks();

@@ -9,6 +9,7 @@
 
 #include "format_code.h"
 #include "foundation/windows/dialog_context.h"
+#include "foundation/windows/window_calls.h"
 
 class QLabel;
 class QPushButton;
@@ -18,7 +19,7 @@ namespace corvanta {
 
 class SettingsStore;
 
-class FormatOptionsDialog : public QDialog {
+class FormatOptionsDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -26,7 +27,7 @@ class FormatOptionsDialog : public QDialog {
 
   FormatOptionsDialog(SettingsStore& store, DialogContext& dialogs, QWidget* parent = nullptr);
 
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   // Asks for a new value of option i and stores it when it lies in the option's range.
   void label_val_click(int i);
   void command2_click();  // "Defaults"

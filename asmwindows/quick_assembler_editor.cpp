@@ -20,7 +20,7 @@ namespace {
 
 QuickEditorNames quick_assembler_names() {
   QuickEditorNames names;
-  names.window = 68;
+  names.window = ToolWindow::quick_assembler_editor;
   names.caption = "Quick Assembler Editor";
   names.last_path_setting = "Last Path 4";
   names.show_recent_setting = "Show Recent Files - Assembler";

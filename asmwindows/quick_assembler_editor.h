@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "asm_window_context.h"
+#include "foundation/windows/window_table.h"
 #include "quick_editor.h"
 
 namespace corvanta {
@@ -15,12 +16,12 @@ class QuickAssemblerEditor : public QuickEditor {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
-  static constexpr const char* kStoredName = "Form68";
+  static constexpr const char* kStoredName = stored_name_of(ToolWindow::quick_assembler_editor);
 
   // mark_style gives the assembler window's tracking mark style (1 or 2).
   QuickAssemblerEditor(AsmWindowContext& context, std::function<int()> mark_style, QWidget* parent = nullptr);
 
-  Q_INVOKABLE void apply_editor_settings() override;
+  void apply_editor_settings() override;
 
   QAction *menucomment, *menuformat, *menuformatoptions;
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "foundation/windows/close_questions.h"
+#include "foundation/windows/window_calls.h"
+#include "foundation/windows/window_table.h"
 #include "quick_asm_breakpoints.h"
 #include "quick_editor_tabs.h"
 #include "recent_files_menu.h"
@@ -31,7 +33,7 @@ struct DialogContext;
 
 // What differs between the two windows: numbers, captions and setting names.
 struct QuickEditorNames {
-  int16_t window = 0;              // 65 or 68
+  ToolWindow window{};             // the Quick Basic or the Quick Assembler Editor
   QString caption;                 // "Quick Basic Editor"
   QString last_path_setting;       // "Last Path 3"
   QString show_recent_setting;     // "Show Recent Files - Compiler"
@@ -45,7 +47,11 @@ struct QuickEditorNames {
   QString breakpoints_refusal;     // shown when the tab's file is not among the included ones
 };
 
-class QuickEditor : public QMainWindow, public CloseQuestions {
+class QuickEditor : public QMainWindow,
+                    public CloseQuestions,
+                    public WheelWindow,
+                    public ThemedWindow,
+                    public EditorSettingsWindow {
   Q_OBJECT
  public:
   QuickEditor(QuickEditorNames names, SettingsStore& store, DialogContext& dialogs, const QString& default_folder,
@@ -55,7 +61,7 @@ class QuickEditor : public QMainWindow, public CloseQuestions {
   void Form_Load();
   // Called by the mouse-wheel hook while the window is active: below 0 scrolls the editor
   // down one step, otherwise up.
-  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
+  void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override;
   // Shows the file in a tab (opening it when needed) and, for line > 0, shows the window and
   // marks the line by mode (mark_line).
   void prikazifajl(const QString& path, int32_t line, int32_t mode);
@@ -66,9 +72,9 @@ class QuickEditor : public QMainWindow, public CloseQuestions {
   void apply_focus_with_mouse_move(int32_t value);
   // A run starts: tracking that finds every tab taken gives its notice once per run.
   void new_run() { full_notice_given_ = false; }
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   // After Editor Setup: the editor takes the stored settings of its language in place.
-  Q_INVOKABLE virtual void apply_editor_settings() = 0;
+  void apply_editor_settings() override = 0;
   // The breakpoint lines of every open tab that holds a file, the shown one from the editor.
   std::vector<FileBreakpointLines> tab_breakpoint_lines();
 

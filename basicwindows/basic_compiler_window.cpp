@@ -132,7 +132,7 @@ void BasicCompilerWindow::Form_Load() {
     resize(kDesignWidth, kDesignHeight);
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
   } else {
-    restore_window_place(this, 16, true);
+    restore_window_place(this, ToolWindow::basic_compiler, true);
   }
   read_settings();
   read_run_settings();
@@ -146,7 +146,7 @@ void BasicCompilerWindow::Form_Load() {
     load_basic_keywords();
     keywords.basic_keyword_state = kBasicKeywordsBuilt;
   }
-  window_registry().opened(16, this);
+  window_registry().opened(ToolWindow::basic_compiler, this);
   read_option_settings();
   setup_source_explorer();
   if (keywords_ready && store.get_setting("Auto Start Bas", "1").toInt() == 1) autostartload();
@@ -201,9 +201,9 @@ void BasicCompilerWindow::closeEvent(QCloseEvent* event) {
   if (warnings_viewer_) warnings_viewer_->close();
   mark_timer_->stop();
   if (context_.run) context_.run->bas_breakpoints().clear();  // a closed window stops no run
-  window_registry().closed(16);
+  window_registry().closed(ToolWindow::basic_compiler);
   if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, 16, true);
+  save_window_place(this, ToolWindow::basic_compiler, true);
   event->accept();
 }
 

@@ -14,6 +14,8 @@
 #include "basic_run_rules.h"
 #include "basic_window_context.h"
 #include "codegen/compile_context.h"
+#include "foundation/windows/window_calls.h"
+#include "foundation/windows/window_table.h"
 #include "window_compiler_host.h"
 
 class QAction;
@@ -30,31 +32,31 @@ class QuickBasicEditor;
 class TextViewer;
 class SourceExplorerPanel;
 
-class BasicCompilerWindow : public SourceEditorWindow {
+class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, public EditorSettingsWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
-  static constexpr const char* kStoredName = "Form16";
+  static constexpr const char* kStoredName = stored_name_of(ToolWindow::basic_compiler);
 
   explicit BasicCompilerWindow(BasicWindowContext& context, QWidget* parent = nullptr);
   ~BasicCompilerWindow() override;
 
   // Reads the settings, hands the keywords to the editor, registers the window and shows it.
   void Form_Load();
-  Q_INVOKABLE void autostartload() override;
+  void autostartload() override;
   void disable_compiler_menus();
   void enable_compiler_menus();
   // The keyword table into the editor as one list: the text is recoloured once.
   void load_basic_keywords();
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   // After Editor Setup: the editor takes the stored BASIC settings in place.
-  Q_INVOKABLE void apply_editor_settings();
+  void apply_editor_settings() override;
   // True from the start of a compile command to its end: nothing else starts meanwhile.
   bool busy() const { return busy_; }
 
   // The run side (basic_compiler_window_run_commands.cpp), called by the main window's link: the Edit menu's
   // run entries, the breakpoint addresses of the run, and the program-position marks.
-  Q_INVOKABLE void prepare_compiler_edit_menu();
+  void prepare_compiler_edit_menu();
   void basic_compiler_breakpoints();
   void markline(uint16_t pc);
   void unmarklines();

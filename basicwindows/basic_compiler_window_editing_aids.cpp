@@ -128,7 +128,7 @@ void BasicCompilerWindow::keyword_help_after_caret_moved() {
 
 void BasicCompilerWindow::keyword_help_at_caret(const QString& word) {
   HelpViewer* viewer = help_viewer(false);
-  if (assistant_on != 1 || !viewer || !window_registry().is_open(67)) return;
+  if (assistant_on != 1 || !viewer || !window_registry().is_open(ToolWindow::help_viewer)) return;
   const QString typed = word.isEmpty() ? QuillmoorSci1->word_at_caret() : word;
   viewer->focuskeyword(keyword_help_topic(typed, QuillmoorSci1->current_line_text()));
 }

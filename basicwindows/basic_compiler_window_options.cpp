@@ -62,7 +62,8 @@ void BasicCompilerWindow::text_warnings_Click() {
 
 void BasicCompilerWindow::menurefman_Click() {
   HelpViewer* viewer = help_viewer(false);
-  if (viewer && window_registry().is_open(67) && viewer->windowTitle() == "BASIC Compiler Reference Manual") {
+  if (viewer && window_registry().is_open(ToolWindow::help_viewer) &&
+      viewer->windowTitle() == "BASIC Compiler Reference Manual") {
     viewer->raise();
     viewer->activateWindow();
   } else {
@@ -78,7 +79,7 @@ void BasicCompilerWindow::menuassistant_Click() {
     menurefman_Click();
     viewer = help_viewer(false);
     if (viewer && viewer->Check1->isChecked()) activateWindow();
-  } else if (viewer && window_registry().is_open(67)) {
+  } else if (viewer && window_registry().is_open(ToolWindow::help_viewer)) {
     viewer->close();
   }
 }

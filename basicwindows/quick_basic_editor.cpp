@@ -22,7 +22,7 @@ namespace {
 
 QuickEditorNames quick_basic_names() {
   QuickEditorNames names;
-  names.window = 65;
+  names.window = ToolWindow::quick_basic_editor;
   names.caption = "Quick Basic Editor";
   names.last_path_setting = "Last Path 3";
   names.show_recent_setting = "Show Recent Files - Compiler";

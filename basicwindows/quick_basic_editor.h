@@ -6,6 +6,7 @@
 
 #include "asmwindows/quick_editor.h"
 #include "basic_window_context.h"
+#include "foundation/windows/window_table.h"
 
 namespace corvanta {
 
@@ -13,11 +14,11 @@ class QuickBasicEditor : public QuickEditor {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
-  static constexpr const char* kStoredName = "Form65";
+  static constexpr const char* kStoredName = stored_name_of(ToolWindow::quick_basic_editor);
 
   explicit QuickBasicEditor(BasicWindowContext& context, QWidget* parent = nullptr);
 
-  Q_INVOKABLE void apply_editor_settings() override;
+  void apply_editor_settings() override;
   // At every start: the breakpoint entries made again from the breakpoint marks of the open
   // tabs, against the included files and map of the program loaded now.
   void take_breakpoints();

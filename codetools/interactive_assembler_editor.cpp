@@ -44,7 +44,9 @@ QString key_style(const char* background) {
 }  // namespace
 
 InteractiveAssemblerEditor::InteractiveAssemblerEditor(DisassemblerHost& host, QWidget* parent)
-    : ToolWindowFrame({.number = 27}, parent), choose_save_path(platform_save_dialog), host_(host) {
+    : ToolWindowFrame({.number = ToolWindow::interactive_assembler}, parent),
+      choose_save_path(platform_save_dialog),
+      host_(host) {
   setWindowTitle(QStringLiteral("Interactive Assembler Editor"));
   auto* layout = new QGridLayout(this);
   layout->addWidget(build_listing(), 0, 0, 3, 1);

@@ -61,7 +61,7 @@ QLabel* clickable_label(QWidget* parent, const char* name, const QString& text, 
 }  // namespace
 
 BreakpointsManager::BreakpointsManager(DebugMainWindowLink& simulator, QWidget* parent)
-    : ToolWindowFrame({.number = 8}, parent), simulator_(simulator) {
+    : ToolWindowFrame({.number = ToolWindow::breakpoints_manager}, parent), simulator_(simulator) {
   setWindowTitle(QStringLiteral("Fast Debugger - Breakpoints Manager"));
   build_controls();
   resize(720, window_height(20));
@@ -389,7 +389,7 @@ void BreakpointsManager::lab_lines_Click() {
   if (picker.select_option_index < 0) return;
   store().save_setting_num(rows_setting, 20 + 5 * picker.select_option_index);
   // The load below takes the window back to its stored place, kept in twips like every place.
-  save_window_place(this, 8, false);
+  save_window_place(this, ToolWindow::breakpoints_manager, false);
   store().save_setting(QStringLiteral("Window8 Width"), QString::number(width()));
   Form_Load();
 }

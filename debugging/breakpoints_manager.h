@@ -24,7 +24,7 @@ class BreakpointsManager : public ToolWindowFrame {
 
   // full = 1 redraws the rows; any other value also keeps the PC line in view during a run.
   // Only the model moves here; the rows paint on the next repaint.
-  Q_INVOKABLE void drawlines(int32_t full);
+  void drawlines(int32_t full);
 
   ListingView& view() { return view_; }
 

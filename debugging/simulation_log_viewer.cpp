@@ -22,7 +22,7 @@ constexpr const char* caption = "Simulation Log Viewer";
 }  // namespace
 
 SimulationLogViewer::SimulationLogViewer(LogViewerState& state, QString& last_path, QWidget* parent)
-    : ToolWindowFrame({.number = 26}, parent), state_(state), last_path_(last_path) {
+    : ToolWindowFrame({.number = ToolWindow::simulation_log_viewer}, parent), state_(state), last_path_(last_path) {
   setWindowTitle(QString::fromLatin1(caption));
   // Room for every row at once: growing by copies would touch the memory twice.
   state_.rows.reserve(log_row_limit);

@@ -10,12 +10,14 @@
 #include <QString>
 #include <array>
 
+#include "foundation/windows/window_calls.h"
+
 class QComboBox;
 class QLineEdit;
 
 namespace corvanta {
 
-class WatchDialog : public QDialog {
+class WatchDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Three labelled fields in a row and the buttons below them: `action` (the default) and
@@ -25,7 +27,7 @@ class WatchDialog : public QDialog {
 
   // Place, font, theme, on top, shown; then the dialog's own opening step.
   void Form_Load();
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   bool msgbox_showing = false;
 
   QLabel* Label1 = nullptr;

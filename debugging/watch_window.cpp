@@ -43,7 +43,7 @@ QAction* checked_item(QMenu* menu, const QString& text) {
 }  // namespace
 
 WatchWindow::WatchWindow(WatchWindowLink& link, QWidget* parent)
-    : ToolWindowFrame({.number = 39, .stores_size = true}, parent),
+    : ToolWindowFrame({.number = ToolWindow::watch_variables, .stores_size = true}, parent),
       link_(link),
       lists_(link.watch_lists()),
       history_(link.watch_history()) {

@@ -9,17 +9,18 @@
 #include <array>
 
 #include "autostart_options.h"
+#include "foundation/windows/window_calls.h"
 
 namespace corvanta {
 
-class AutoStartDialog : public QDialog {
+class AutoStartDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
   static constexpr const char* kStoredName = "Form44";
 
   explicit AutoStartDialog(QWidget* parent = nullptr);
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   QLabel* Label1;
   QLabel* Label2;

@@ -6,7 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "foundation/windows/window_table.h"
 
 namespace corvanta {
 
@@ -17,7 +20,7 @@ struct AutostartOption {
   const char* default_text;  // "0" or "1"
   const char* check_box;     // control name in Auto Start Options
   const char* caption;
-  int16_t window;  // the tool window it opens; 0 = a file to reload, or the session option
+  std::optional<ToolWindow> window;  // the tool window it opens; none: a file to reload, or the session option
 };
 
 inline constexpr int32_t autostart_count = 17;
@@ -33,14 +36,14 @@ void save_autostart_options(SettingsStore& store, const AutostartFlags& flags);
 
 // The start's order: the BASIC window and the assembler, the program, then the other windows.
 struct AutostartPlan {
-  std::vector<int16_t> windows_before_program;
+  std::vector<ToolWindow> windows_before_program;
   bool load_program = false;
-  std::vector<int16_t> windows_after_program;
+  std::vector<ToolWindow> windows_after_program;
 };
 AutostartPlan autostart_plan(const AutostartFlags& flags);
 
 // With "Remember Last Session" on, the window choices become the windows open now; returns
 // whether anything is to be saved at exit.
-bool remember_session(AutostartFlags& flags, const std::function<bool(int16_t window)>& is_open);
+bool remember_session(AutostartFlags& flags, const std::function<bool(ToolWindow window)>& is_open);
 
 }  // namespace corvanta

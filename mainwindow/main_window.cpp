@@ -109,8 +109,8 @@ void MainWindow::connect_menus() {
   add_tool_windows(debug_link_.get());
   services_ = std::make_unique<ServicesLink>(*this, SettingsStore::instance());
   connect_shortcut_panel();
-  disassembler_link_ = std::make_unique<DisassemblerWindowsLink>(*this);
-  add_tool_windows(disassembler_link_.get());
+  codetools_link_ = std::make_unique<CodetoolsWindowsLink>(*this);
+  add_tool_windows(codetools_link_.get());
   basic_link_ = std::make_unique<BasicWindowLink>(*this, *assembler_link_);
   add_tool_windows(basic_link_.get());
   connect_tool_and_help_commands();
@@ -229,13 +229,13 @@ void MainWindow::place_window() {
     move(screen.center() - rect().center());
     return;
   }
-  restore_window_place(this, 1, false);
+  restore_window_place(this, ToolWindow::main_window, false);
 }
 
 // Saved at every close, of the window in its normal state.
 void MainWindow::save_position() {
   if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, 1, false);
+  save_window_place(this, ToolWindow::main_window, false);
 }
 
 // The first request stops a run and is refused; the timer asks again 50 ms later, and that

@@ -12,9 +12,10 @@
 #include "assembler_window_link.h"
 #include "autostart_options.h"
 #include "basic_window_link.h"
+#include "codetools_windows_link.h"
 #include "debug_windows_link.h"
-#include "disassembler_windows_link.h"
 #include "file_chooser.h"
+#include "foundation/windows/window_calls.h"
 #include "main_menus.h"
 #include "option_toggles.h"
 #include "peripheral_windows_link.h"
@@ -33,7 +34,7 @@
 
 namespace corvanta {
 
-class MainWindow : public QMainWindow, public RunHost {
+class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, public SelfScalingMainWindow {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
@@ -47,7 +48,7 @@ class MainWindow : public QMainWindow, public RunHost {
   AssemblerWindowLink& assembler_link() { return *assembler_link_; }
   PeripheralWindows& peripheral_windows() { return peripheral_link_->windows(); }
   DebugWindowsLink& debug_link() { return *debug_link_; }
-  DisassemblerWindowsLink& disassembler_link() { return *disassembler_link_; }
+  CodetoolsWindowsLink& codetools_link() { return *codetools_link_; }
   BasicWindowLink& basic_link() { return *basic_link_; }
   QPushButton* Command1 = nullptr;  // "&NMI"
   QPushButton* Command2 = nullptr;  // "&INT"
@@ -61,12 +62,10 @@ class MainWindow : public QMainWindow, public RunHost {
   // Run To Next BASIC Statement, with its one-time hint.
   void run_to_next_basic_statement();
   // The register frames have their border lines while color_theme_border() is 1.
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   // Scales the panel's font to "Scale 1" from its size at 100 % and fits the window to the
-  // layouts at once; the Resize Windows tool calls it by name.
-  Q_INVOKABLE void apply_main_window_scale();
-  // The wheel hook calls this on the window it hooks; the main window has nothing to scroll.
-  Q_INVOKABLE void MouseWheel(int32_t, int32_t, int32_t, int32_t) {}
+  // layouts at once; the Resize Windows tool calls it.
+  void apply_main_window_scale() override;
   // After every program load: the BASIC line map and the directives of the program at
   // program_path, from its companion files.
   void loadbasicstepbystep(const QString& program_path);
@@ -236,7 +235,7 @@ class MainWindow : public QMainWindow, public RunHost {
   std::unique_ptr<DebugWindowsLink> debug_link_;
   std::unique_ptr<ServicesLink> services_;
   ShortcutPanelState shortcuts_;
-  std::unique_ptr<DisassemblerWindowsLink> disassembler_link_;
+  std::unique_ptr<CodetoolsWindowsLink> codetools_link_;
   std::unique_ptr<BasicWindowLink> basic_link_;
   QTimer tipstimer_;
   QTimer asyncloadtimer_;

@@ -46,9 +46,9 @@ void MainWindow::connect_maintenance_commands() {
 void MainWindow::run_autostart() {
   show();
   const AutostartPlan plan = autostart_plan(load_autostart_options(store()));
-  const auto open_windows = [this](const std::vector<int16_t>& windows) {
-    for (const int16_t window : windows) {
-      if (tools_) tools_->open_window(static_cast<ToolWindow>(window));
+  const auto open_windows = [this](const std::vector<ToolWindow>& windows) {
+    for (const ToolWindow window : windows) {
+      if (tools_) tools_->open_window(window);
       let_events_run();
     }
   };
@@ -63,7 +63,8 @@ void MainWindow::run_autostart() {
 
 std::optional<AutostartFlags> MainWindow::autostart_session() {
   AutostartFlags flags = load_autostart_options(store());
-  if (!remember_session(flags, [](int16_t window) { return window_registry().is_open(window); })) return std::nullopt;
+  if (!remember_session(flags, [](ToolWindow window) { return window_registry().is_open(window); }))
+    return std::nullopt;
   return flags;
 }
 

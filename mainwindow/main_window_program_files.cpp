@@ -22,7 +22,6 @@
 namespace corvanta {
 namespace {
 
-constexpr window_number breakpoints_manager = 8;
 const QString filter_setting = QStringLiteral("File Load Filter Index");
 const QString another_filter_setting = QStringLiteral("File Load Another Filter Index");
 const QString auto_start_setting = QStringLiteral("Auto Start Hex File");
@@ -96,7 +95,7 @@ void MainWindow::set_program_label(const QString& path) {
 }
 
 void MainWindow::clear_memory() {
-  if (QWidget* manager = window_registry().window(breakpoints_manager)) manager->close();
+  if (QWidget* manager = window_registry().window(ToolWindow::breakpoints_manager)) manager->close();
   corvanta::clear_memory(memory(), loader_);
   context_.machine_code_breakpoints.reset_breakpoint_list();
   set_program_label(QString());

@@ -13,9 +13,8 @@ namespace corvanta {
 
 ToolWindows& MainWindow::tool_window_owner(ToolWindowOwner owner) {
   // In the order of ToolWindowOwner.
-  const std::array<ToolWindows*, tool_window_owner_count> owners = {assembler_link_.get(), basic_link_.get(),
-                                                                    &peripheral_link_->windows(), debug_link_.get(),
-                                                                    disassembler_link_.get()};
+  const std::array<ToolWindows*, tool_window_owner_count> owners = {
+      assembler_link_.get(), basic_link_.get(), &peripheral_link_->windows(), debug_link_.get(), codetools_link_.get()};
   return *owners[static_cast<std::size_t>(owner)];
 }
 

@@ -6,12 +6,12 @@
 
 #include <array>
 
-#include "run/tool_window.h"
+#include "foundation/windows/window_table.h"
 
 namespace corvanta {
 
 // The links of the main window that open tool windows.
-enum class ToolWindowOwner { assembler, basic, peripherals, debugging, disassembler };
+enum class ToolWindowOwner { assembler, basic, peripherals, debugging, codetools };
 inline constexpr std::size_t tool_window_owner_count = 5;
 
 struct ToolWindowItem {
@@ -24,7 +24,7 @@ struct ToolWindowItem {
 
 inline constexpr std::array<ToolWindowItem, 18> tool_window_table = {{
     {ToolWindow::memory_editor, "menueditor", "&Memory Editor", "", ToolWindowOwner::peripherals},
-    {ToolWindow::disassembler, "menudisassembler", "&Disassembler", "", ToolWindowOwner::disassembler},
+    {ToolWindow::disassembler, "menudisassembler", "&Disassembler", "", ToolWindowOwner::codetools},
     {ToolWindow::peripheral_devices, "menuperipheral", "&Peripheral Devices", "", ToolWindowOwner::peripherals},
     {ToolWindow::io_ports_editor, "menuio", "&I/O Ports Editor", "", ToolWindowOwner::peripherals},
     {ToolWindow::memory_editor_2, "menueditor2", "Memory Editor 2", "", ToolWindowOwner::peripherals},
@@ -38,10 +38,10 @@ inline constexpr std::array<ToolWindowItem, 18> tool_window_table = {{
     {ToolWindow::breakpoints_manager, "menubreak", "Fast Debugger - &Breakpoints Manager", "Ctrl+B",
      ToolWindowOwner::debugging},
     {ToolWindow::basic_compiler, "menucompiler", "BASIC Compile&r", "", ToolWindowOwner::basic},
-    {ToolWindow::ieee754_tool, "menuieee754", "IEEE 754 Conversion &Tool", "", ToolWindowOwner::disassembler},
+    {ToolWindow::ieee754_tool, "menuieee754", "IEEE 754 Conversion &Tool", "", ToolWindowOwner::codetools},
     {ToolWindow::simulation_log_viewer, "menulogviewer", "Simulation Log &Viewer", "", ToolWindowOwner::debugging},
     {ToolWindow::interactive_assembler, "menuinteractive", "Interactive Assembler &Editor", "",
-     ToolWindowOwner::disassembler},
+     ToolWindowOwner::codetools},
     {ToolWindow::watch_variables, "menuwatch", "Watch Variables", "", ToolWindowOwner::debugging},
     {ToolWindow::external_modules, "menuexternal", "E&xternal Modules", "", ToolWindowOwner::peripherals},
 }};

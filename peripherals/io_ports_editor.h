@@ -19,7 +19,7 @@ class IoPortsEditor : public ToolWindowFrame {
   // port_edited runs after an edit has written the cell: the devices take the value.
   IoPortsEditor(PeripheralHost& host, std::function<void(int32_t port, int32_t value)> port_edited);
 
-  Q_INVOKABLE void ioprint();
+  void ioprint();
   void open_cell(int32_t row, int32_t column);
   void enter_cell();
   int32_t edit_port() const { return edit_port_; }

@@ -32,15 +32,16 @@ const std::array<QColor, 3> marker_colors = {QColor(255, 192, 192), QColor(192, 
 const std::array<const char*, 3> marker_names = {"stekpointer", "readpointer", "writepointer"};
 const std::array<const char*, 3> marker_tips = {"Stack Pointer", "Read Access Pointer", "Write Access Pointer"};
 
-QString caption_of(window_number n) {
-  return n == 2 ? QStringLiteral("Memory Editor") : QStringLiteral("Memory Editor %1").arg(n - 1);
+QString caption_of(ToolWindow n) {
+  if (n == ToolWindow::memory_editor) return QStringLiteral("Memory Editor");
+  return QStringLiteral("Memory Editor %1").arg(n == ToolWindow::memory_editor_2 ? 2 : 3);
 }
 
 SettingsStore& store() { return SettingsStore::instance(); }
 
 }  // namespace
 
-MemoryEditor::MemoryEditor(PeripheralHost& host, window_number n)
+MemoryEditor::MemoryEditor(PeripheralHost& host, ToolWindow n)
     : ToolWindowFrame({.number = n, .rescaled = true}), host_(host) {
   setWindowTitle(caption_of(n));
   setFixedSize(twips_to_pixels(8025), twips_to_pixels(3660));

@@ -24,9 +24,9 @@ class MemoryEditor : public ToolWindowFrame {
   Q_OBJECT
  public:
   // n is 2, 3 or 4.
-  MemoryEditor(PeripheralHost& host, window_number n);
+  MemoryEditor(PeripheralHost& host, ToolWindow n);
 
-  Q_INVOKABLE void memorijaprint();
+  void memorijaprint();
 
   // Opens the edit box on the cell of an address in view.
   void open_cell(int32_t row, int32_t column);

@@ -63,7 +63,9 @@ QPushButton* switch_button(QWidget* parent, const char* name, int left, int top)
 }  // namespace
 
 PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::function<void()> ports_changed)
-    : ToolWindowFrame({.number = 5, .rescaled = true}), host_(host), ports_changed_(std::move(ports_changed)) {
+    : ToolWindowFrame({.number = ToolWindow::peripheral_devices, .rescaled = true}),
+      host_(host),
+      ports_changed_(std::move(ports_changed)) {
   setWindowTitle("Peripheral Devices");
   setFixedSize(twips_to_pixels(6195), twips_to_pixels(5655));
   use_design_font_size(this);

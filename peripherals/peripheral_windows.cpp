@@ -66,12 +66,12 @@ W* PeripheralWindows::show(QPointer<W>& slot, Make make) {
 }
 
 void PeripheralWindows::open_window(ToolWindow window) {
-  const int16_t number = window_number_of(window);
   switch (window) {
     case ToolWindow::memory_editor:
     case ToolWindow::memory_editor_2:
     case ToolWindow::memory_editor_3:
-      show(editors_[number - 2], [&] { return new MemoryEditor(host_, number); });
+      show(editors_[window_number_of(window) - window_number_of(ToolWindow::memory_editor)],
+           [&] { return new MemoryEditor(host_, window); });
       break;
     case ToolWindow::peripheral_devices:
       show(devices_, [this] { return new PeripheralDevicesWindow(host_, [this] { ports_changed(); }); });

@@ -62,7 +62,8 @@ QString register_prompt(bool ports, const char* which) {
 }  // namespace
 
 TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
-    : ToolWindowFrame({.number = static_cast<window_number>(terminal == Terminal::memory_mapped ? 22 : 25)}),
+    : ToolWindowFrame({.number = terminal == Terminal::memory_mapped ? ToolWindow::memory_mapped_terminal
+                                                                     : ToolWindow::port_terminal}),
       host_(host),
       terminal_(terminal),
       names_(terminal_names(terminal)) {

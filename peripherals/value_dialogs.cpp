@@ -29,9 +29,10 @@ void load_dialog(QDialog* dialog, const QString& name, int width_twips, int heig
   dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
-void finish_load(QDialog* dialog) {
+template <class Dialog>
+void finish_load(Dialog* dialog) {
   scale_on_load(dialog, &ScaleFactors::scale_2, 1);
-  QMetaObject::invokeMethod(dialog, "settheme");
+  dialog->settheme();
 }
 
 QPushButton* button(const QString& text, const char* name, QWidget* parent, int left, int top) {

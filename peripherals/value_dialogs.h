@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/windows/window_calls.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,7 +19,7 @@ namespace corvanta {
 // The ASCII Keyboard's keys: the terminals' first 69 (ascii_key_colour.h), then Enter and Tab.
 inline constexpr int ascii_keyboard_key_count = 71;
 
-class AsciiKeyboardDialog : public QDialog {
+class AsciiKeyboardDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -25,7 +27,7 @@ class AsciiKeyboardDialog : public QDialog {
 
   // preset: the result when no key is clicked.
   AsciiKeyboardDialog(int32_t preset, QWidget* parent = nullptr);
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   int32_t entry_value;
   std::array<QLabel*, ascii_keyboard_key_count> key{};
   QCheckBox* Check1;
@@ -36,14 +38,14 @@ class AsciiKeyboardDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-class InPromptDialog : public QDialog {
+class InPromptDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
   static constexpr const char* kStoredName = "Form10";
 
   InPromptDialog(const QString& instruction, const QString& request, QWidget* parent = nullptr);
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   int32_t entry_value = 0;
   bool step_rate_request = false;
   QLabel* Label1;
@@ -56,14 +58,14 @@ class InPromptDialog : public QDialog {
   void Command2_Click();
 };
 
-class HexValueDialog : public QDialog {
+class HexValueDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
   static constexpr const char* kStoredName = "Form19";
 
   explicit HexValueDialog(QWidget* parent = nullptr);
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   int32_t entry_value = -1;
   QLabel* Label1;
   QLineEdit* Text1;

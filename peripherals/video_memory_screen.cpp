@@ -30,7 +30,8 @@ SettingsStore& store() { return SettingsStore::instance(); }
 
 }  // namespace
 
-VideoMemoryScreen::VideoMemoryScreen(PeripheralHost& host) : ToolWindowFrame({.number = 7}), host_(host) {
+VideoMemoryScreen::VideoMemoryScreen(PeripheralHost& host)
+    : ToolWindowFrame({.number = ToolWindow::video_memory_screen}), host_(host) {
   setWindowTitle("Video Memory Screen");
   use_design_font_size(this);
   names_ << twips_label("Starting address:", "Label1", this, 120, 60, 1455);

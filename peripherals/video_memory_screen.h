@@ -20,7 +20,7 @@ class VideoMemoryScreen : public ToolWindowFrame {
   explicit VideoMemoryScreen(PeripheralHost& host);
 
   // force 0: only when the last write hit the area.
-  Q_INVOKABLE void memorijaprint(int32_t force);
+  void memorijaprint(int32_t force);
   // The run's repaint: only when the area's bytes differ from what is shown.
   void repaint_if_changed();
 

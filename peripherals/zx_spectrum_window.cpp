@@ -94,7 +94,10 @@ void ZxScreenPanel::paintEvent(QPaintEvent*) {
 }
 
 ZxSpectrumWindow::ZxSpectrumWindow(PeripheralHost& host, ZxState& zx)
-    : ToolWindowFrame({.number = 23}), screen_image(zx_width, zx_height, QImage::Format_RGB32), host_(host), zx_(zx) {
+    : ToolWindowFrame({.number = ToolWindow::zx_spectrum}),
+      screen_image(zx_width, zx_height, QImage::Format_RGB32),
+      host_(host),
+      zx_(zx) {
   setWindowTitle("ZX Spectrum ROM Interface");
   setFocusPolicy(Qt::StrongFocus);
   paint_fixed_colors(this, window_back, light_text);

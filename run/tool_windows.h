@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tool_window.h"
+#include "foundation/windows/window_table.h"
 
 namespace corvanta {
 

@@ -3,18 +3,20 @@
 
 #include <QDialog>
 
+#include "foundation/windows/window_calls.h"
+
 class QLabel;
 
 namespace corvanta {
 
-class BugReportInfoDialog : public QDialog {
+class BugReportInfoDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
   static constexpr const char* kStoredName = "Form62";
 
   explicit BugReportInfoDialog(QWidget* parent = nullptr);
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   QLabel* Label1;
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "foundation/windows/window_calls.h"
 #include "http_client.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ namespace corvanta {
 
 class SettingsStore;
 
-class BugReportWindow : public QWidget {
+class BugReportWindow : public QWidget, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -25,7 +26,7 @@ class BugReportWindow : public QWidget {
 
   explicit BugReportWindow(SettingsStore& store, QWidget* parent = nullptr);
 
-  Q_INVOKABLE void settheme();
+  void settheme() override;
   void Command3_Click();  // "Send Report!"
 
   bool report_sent = false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/windows/window_calls.h"
 #include "theme_table.h"
 
 class QCheckBox;
@@ -19,7 +20,7 @@ namespace corvanta {
 
 class SettingsStore;
 
-class ColorThemeDialog : public QDialog {
+class ColorThemeDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -27,7 +28,7 @@ class ColorThemeDialog : public QDialog {
 
   explicit ColorThemeDialog(SettingsStore& store, QWidget* parent = nullptr);
 
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   std::array<QLabel*, theme_count> opcija{};  // in the order of theme_pick_list()
   QCheckBox* Check1;                          // "Show Frames"

@@ -2,15 +2,13 @@
 
 #include "editor_setup_dialog.h"
 #include "foundation/windows/scaling.h"
+#include "foundation/windows/window_calls.h"
 
 namespace corvanta {
 
 void apply_editor_settings_all_windows(const WindowRegistry& registry) {
-  for (const window_number n : editor_window_order) {
-    QWidget* window = registry.window(n);
-    if (window && window->metaObject()->indexOfMethod("apply_editor_settings()") >= 0)
-      QMetaObject::invokeMethod(window, "apply_editor_settings");
-  }
+  for (const ToolWindow n : editor_window_order)
+    if (auto* editor = dynamic_cast<EditorSettingsWindow*>(registry.window(n))) editor->apply_editor_settings();
 }
 
 void run_editor_setup(QWidget* owner, SettingsStore& store, const EditorSetupDialogs& dialogs) {

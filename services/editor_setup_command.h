@@ -2,8 +2,6 @@
 // modally, then the stored settings put on every open editor, whichever way it was closed.
 #pragma once
 
-#include <array>
-
 #include "editor_setup_dialogs.h"
 #include "foundation/windows/window_manager.h"
 
@@ -13,12 +11,8 @@ namespace corvanta {
 
 class SettingsStore;
 
-// The editor windows in the order they take new settings: Quick Basic Editor, Quick
-// Assembler Editor, assembler window, BASIC Compiler.
-inline constexpr std::array<window_number, 4> editor_window_order = {65, 68, 17, 16};
-
-// Calls the public apply_editor_settings of each open editor window, in that order. Each
-// window restyles its editors in place: text, undo, marks, modified flag and view stay.
+// Calls apply_editor_settings of each open editor window, in editor_window_order. Each window
+// restyles its editors in place: text, undo, marks, modified flag and view stay.
 void apply_editor_settings_all_windows(const WindowRegistry& registry = window_registry());
 
 void run_editor_setup(QWidget* owner, SettingsStore& store,

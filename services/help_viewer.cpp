@@ -37,7 +37,7 @@ namespace corvanta {
 
 namespace {
 
-constexpr window_number kWindow = 67;
+constexpr ToolWindow kWindow = ToolWindow::help_viewer;
 constexpr int kMinWidth = 267;   // 4000 twips
 constexpr int kMinHeight = 200;  // 3000 twips
 constexpr int kEdge = 3;         // 45 twips around the list, the bar and the pane

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "foundation/windows/window_calls.h"
+#include "foundation/windows/window_table.h"
 #include "help_document.h"
 
 class QAction;
@@ -20,18 +22,18 @@ namespace corvanta {
 
 class SettingsStore;
 
-class HelpViewer : public QWidget {
+class HelpViewer : public QWidget, public WheelWindow, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
-  static constexpr const char* kStoredName = "Form67";
+  static constexpr const char* kStoredName = stored_name_of(ToolWindow::help_viewer);
 
   // help_folder: where the help files are looked up (the program folder).
   HelpViewer(SettingsStore& store, const QString& help_folder, QWidget* parent = nullptr);
 
   // Public operations other windows call.
-  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
-  Q_INVOKABLE void settheme();
+  void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override;
+  void settheme() override;
   void exporthtml(bool body_only);
   void showhelptopics();
   void showbasiccompilerreferencemanual();

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "foundation/windows/dialog_context.h"
+#include "foundation/windows/window_calls.h"
 #include "print_context.h"
 #include "print_dialog_entries.h"
 
@@ -20,7 +21,7 @@ namespace corvanta {
 
 class SettingsStore;
 
-class PrintDialog : public QDialog {
+class PrintDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -29,7 +30,7 @@ class PrintDialog : public QDialog {
   PrintDialog(SettingsStore& store, PrintContext& print = print_context(), DialogContext& dialogs = dialog_context(),
               QWidget* parent = nullptr);
 
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   // The PDF file to write ("" = cancelled); tests replace it.
   std::function<QString(QWidget* owner)> choose_pdf_path;

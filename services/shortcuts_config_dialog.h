@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/windows/window_calls.h"
 #include "shortcut_panel_state.h"
 
 class QScrollBar;
@@ -20,7 +21,7 @@ class ClickLabel;
 class SettingsStore;
 class ShortcutPanel;
 
-class ShortcutsConfigDialog : public QDialog {
+class ShortcutsConfigDialog : public QDialog, public WheelWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -31,7 +32,7 @@ class ShortcutsConfigDialog : public QDialog {
                         QWidget* parent = nullptr);
 
   // A wheel turn over the window scrolls the list by two rows.
-  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
+  void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override;
   void item_reset();
   void item_add(const QString& text);
   void item_print();

@@ -17,7 +17,7 @@ namespace corvanta {
 
 namespace {
 
-constexpr window_number kWindow = 66;
+constexpr ToolWindow kWindow = ToolWindow::text_viewer;
 // Smallest size: 6000 x 3000 twips.
 constexpr int kMinWidth = 400;
 constexpr int kMinHeight = 200;

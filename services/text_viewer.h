@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/windows/window_calls.h"
+#include "foundation/windows/window_table.h"
+
 class QAction;
 class QMenu;
 class QTextEdit;
@@ -15,15 +18,15 @@ namespace corvanta {
 
 class SettingsStore;
 
-class TextViewer : public QWidget {
+class TextViewer : public QWidget, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
-  static constexpr const char* kStoredName = "Form66";
+  static constexpr const char* kStoredName = stored_name_of(ToolWindow::text_viewer);
 
   explicit TextViewer(SettingsStore& store, QWidget* parent = nullptr);
 
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   // Shows the text as plain text: warnings quote source, never markup.
   void set_text(const QString& text);

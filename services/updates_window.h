@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/windows/window_calls.h"
 #include "http_client.h"
 
 class QCheckBox;
@@ -22,7 +23,7 @@ namespace corvanta {
 
 class SettingsStore;
 
-class UpdatesWindow : public QWidget {
+class UpdatesWindow : public QWidget, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -32,7 +33,7 @@ class UpdatesWindow : public QWidget {
 
   // The automatic check: hidden, one query one second after the start, the question at tick 20.
   void check_for_updates();
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   void Command1_Click();  // "Go Online!"
   void Command2_Click();  // "Visit Downloads Page"

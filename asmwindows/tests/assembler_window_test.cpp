@@ -39,7 +39,7 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
   void opens_untitled_and_registers_itself() {
     open_window();
     QCOMPARE(form_->windowTitle(), QString("Assembler - UNTITLED"));
-    QVERIFY(window_registry().is_open(17));
+    QVERIFY(window_registry().is_open(ToolWindow::assembler));
     QVERIFY(form_->QuillmoorSci2->read_only());
     QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
     QCOMPARE(context_->asm_keyword_state, int32_t(kKeywordsBuilt));
@@ -324,7 +324,7 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
 
     script_->answer({"no"});
     QVERIFY(form_->close());
-    QVERIFY(!window_registry().is_open(17));
+    QVERIFY(!window_registry().is_open(ToolWindow::assembler));
     QVERIFY(settings_.store().get_setting("Window17 Width", "").toInt() > 0);
   }
 

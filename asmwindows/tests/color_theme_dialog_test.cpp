@@ -9,16 +9,17 @@
 #include "asmwindows/quick_assembler_editor.h"
 #include "asmwindows/tests/asm_window_test_bed.h"
 #include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_calls.h"
 #include "foundation/windows/window_manager.h"
 #include "services/color_theme.h"
 #include "services/color_theme_dialog.h"
 
 namespace corvanta {
 
-class MainWindowStandIn : public QWidget {
+class MainWindowStandIn : public QWidget, public ThemedWindow {
   Q_OBJECT
  public:
-  Q_INVOKABLE void settheme() {
+  void settheme() override {
     background = theme_colors()[0];
     border = color_theme_border();
   }

@@ -54,7 +54,7 @@ class QuickAssemblerEditorTest : public QObject {
   }
 
   void starts_with_one_untitled_tab_and_registers_itself() {
-    QVERIFY(window_registry().is_open(68));
+    QVERIFY(window_registry().is_open(ToolWindow::quick_assembler_editor));
     QCOMPARE(form_->tabs.count(), 1);
     QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - <untitled1>"));
   }

@@ -107,7 +107,7 @@ class BasicCompilerWindowEditingTest : public QObject, public BasicWindowTestBed
     QVERIFY(QTest::qWaitForWindowExposed(form_));
     form_->menurefman->trigger();
     HelpViewer* viewer = help_viewer(false);
-    QVERIFY(viewer && window_registry().is_open(67));
+    QVERIFY(viewer && window_registry().is_open(ToolWindow::help_viewer));
     const auto shown = [viewer] {
       const QTableWidgetItem* row = viewer->Grid1->currentItem();
       return row ? row->text().trimmed() : QString();

@@ -46,7 +46,7 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
   void opens_untitled_with_the_basic_keywords() {
     open_window();
     QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - UNTITLED"));
-    QVERIFY(window_registry().is_open(16));
+    QVERIFY(window_registry().is_open(ToolWindow::basic_compiler));
     QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
     QVERIFY(!form_->text_warnings->isVisible());
   }
@@ -315,14 +315,14 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QCOMPARE(script_->shown.size(), 2);
     QVERIFY(script_->shown[0].startsWith("Basic source has been modified."));
     QVERIFY(script_->shown[1].startsWith("File: lib.bas"));
-    QVERIFY(window_registry().is_open(16));
-    QVERIFY(window_registry().is_open(65));
+    QVERIFY(window_registry().is_open(ToolWindow::basic_compiler));
+    QVERIFY(window_registry().is_open(ToolWindow::quick_basic_editor));
     QVERIFY(quick->QuillmoorSci1->text().startsWith("' lib"));
     const QPointer<QuickBasicEditor> closed_editor(quick);
     script_->answer({"no", "no"});
     QVERIFY(form_->close());
     QVERIFY(script_->done());
-    QVERIFY(!window_registry().is_open(65));
+    QVERIFY(!window_registry().is_open(ToolWindow::quick_basic_editor));
     QTRY_VERIFY(!closed_editor);
     QCOMPARE(read_file(path("lib.bas")), QByteArray("Dim b As Byte\r\n"));
   }

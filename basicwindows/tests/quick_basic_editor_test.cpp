@@ -48,7 +48,7 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
   }
 
   void starts_with_one_untitled_tab_and_the_basic_keywords() {
-    QVERIFY(window_registry().is_open(65));
+    QVERIFY(window_registry().is_open(ToolWindow::quick_basic_editor));
     QCOMPARE(form_->tabs.count(), 1);
     QCOMPARE(form_->windowTitle(), QString("Quick Basic Editor - <untitled1>"));
     QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
@@ -120,7 +120,7 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
     script_->answer({"cancel"});
     QVERIFY(!form_->close());
     QVERIFY(form_->isVisible());
-    QVERIFY(window_registry().is_open(65));
+    QVERIFY(window_registry().is_open(ToolWindow::quick_basic_editor));
     QCOMPARE(form_->QuillmoorSci1->text(), edited);
     script_->answer({"yes"});
     QVERIFY(form_->close());

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "dialog_context.h"
+#include "window_calls.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace corvanta {
 
-class InputBoxWindow : public QDialog {
+class InputBoxWindow : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -21,8 +22,8 @@ class InputBoxWindow : public QDialog {
   explicit InputBoxWindow(DialogContext& context, QWidget* parent = nullptr);
 
   // Lays the window out for dialog_text and fills the entry with dialog_value.
-  Q_INVOKABLE void prepare_display();
-  Q_INVOKABLE void settheme();
+  void prepare_display();
+  void settheme() override;
 
   QLabel* lab_title;
   QLineEdit* txt_input;

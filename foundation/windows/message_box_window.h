@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "dialog_context.h"
+#include "window_calls.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -18,7 +19,7 @@ int message_wrap_width(int screen_width);
 // The tallest message box, with room left for its title bar: nine tenths of the screen's height.
 int message_height_limit(int screen_height);
 
-class MessageBoxWindow : public QDialog {
+class MessageBoxWindow : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -27,8 +28,8 @@ class MessageBoxWindow : public QDialog {
   explicit MessageBoxWindow(DialogContext& context, QWidget* parent = nullptr);
 
   // Lays the window out for the context's dialog_text and msgbox_style.
-  Q_INVOKABLE void prepare_display();
-  Q_INVOKABLE void settheme();
+  void prepare_display();
+  void settheme() override;
 
   QLabel* lab_title;
   QPlainTextEdit* txt_title;

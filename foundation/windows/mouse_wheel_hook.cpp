@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include "foundation/settings_store.h"
+#include "window_calls.h"
 
 namespace corvanta {
 
@@ -75,8 +76,8 @@ bool MouseWheelHook::eventFilter(QObject* watched, QEvent* event) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (!reported_below(static_cast<QWidget*>(watched), *wheel)) {
       const WheelArguments a = wheel_arguments(*wheel);
-      QMetaObject::invokeMethod(hooked_form, "MouseWheel", Q_ARG(int32_t, a.keys), Q_ARG(int32_t, a.delta),
-                                Q_ARG(int32_t, a.x), Q_ARG(int32_t, a.y));
+      if (auto* receiver = dynamic_cast<WheelWindow*>(hooked_form.data()))
+        receiver->MouseWheel(a.keys, a.delta, a.x, a.y);
     }
   }
   return QObject::eventFilter(watched, event);  // the control's own handling follows

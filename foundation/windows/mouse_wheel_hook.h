@@ -1,5 +1,5 @@
-// Delivers the mouse wheel to the public MouseWheel(keys, delta, x, y) of the one window that
-// is hooked, while that window or up to three of its named children receive wheel events.
+// Delivers the mouse wheel to MouseWheel(keys, delta, x, y) of the one window that is hooked (a
+// WheelWindow), while that window or up to three of its named children receive wheel events.
 // Each wheel event goes on to the control's own handling afterwards. Scrolling windows hook
 // themselves when activated and unhook when deactivated; "Mouse Wheel Enabled" = 0 turns the
 // hook off.

@@ -10,13 +10,12 @@
 #include "scaling.h"
 #include "scaling_math.h"
 #include "theme_colors.h"
+#include "window_calls.h"
 #include "window_manager.h"
 
 namespace corvanta {
 
 namespace {
-
-constexpr std::array<window_number, 5> memory_editor_group = {2, 3, 4, 20, 5};
 
 QLabel* make_label(QWidget* parent, const char* name, int index, const QString& text, int32_t left, int32_t top,
                    int32_t width) {
@@ -125,15 +124,14 @@ void ResizeWindowsDialog::apply_click() {
   factors.scale_1 = store_percentage(sld_form[0], "Scale 1");
   // A main window laid out by Qt layouts scales itself; one placed by design geometry is scaled here.
   if (QWidget* main = registry_.main_window) {
-    if (main->metaObject()->indexOfMethod("apply_main_window_scale()") >= 0)
-      QMetaObject::invokeMethod(main, "apply_main_window_scale");
+    if (auto* self_scaling = dynamic_cast<SelfScalingMainWindow*>(main)) self_scaling->apply_main_window_scale();
     else apply_scaling(main, factors.scale_1, menu_window, factors);
   }
   factors.scale_2 = store_percentage(sld_form[1], "Scale 2");
-  for (window_number n : memory_editor_group) {
+  for (ToolWindow n : rescaled_window_order) {
     if (QWidget* window = registry_.window(n)) apply_scaling(window, factors.scale_2, caption_window, factors);
     // Reloading restores the window's contents, position and on-top state at the new size.
-    if (QWidget* window = registry_.window(n)) QMetaObject::invokeMethod(window, "Form_Load");
+    if (auto* reloaded = dynamic_cast<ReloadedWindow*>(registry_.window(n))) reloaded->Form_Load();
   }
   factors.scale_3 = store_percentage(sld_form[2], "Scale 3");
   Command1->setFocus();

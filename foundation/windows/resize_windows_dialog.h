@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+#include "window_calls.h"
+
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -14,7 +16,7 @@ namespace corvanta {
 
 class WindowRegistry;
 
-class ResizeWindowsDialog : public QDialog {
+class ResizeWindowsDialog : public QDialog, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -22,7 +24,7 @@ class ResizeWindowsDialog : public QDialog {
 
   explicit ResizeWindowsDialog(WindowRegistry& registry);
 
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   std::array<QLabel*, 3> lab_form;
   QLabel* lab_formx;

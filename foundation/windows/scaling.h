@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "window_table.h"
+
 namespace corvanta {
 
 struct ScaleFactors {
@@ -37,7 +39,7 @@ void record_design_geometry(QWidget* window);
 // Stores the present geometry as design geometry, replacing what is stored.
 void rewrite_design_geometry(QWidget* window);
 // The main window's stored name, the settings subkey of its place and size.
-inline constexpr const char* kMainWindowName = "Form1";
+inline constexpr const char* kMainWindowName = stored_name_of(ToolWindow::main_window);
 
 // Scales the window from its design geometry; the screen limit spares the main window.
 void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors = scale_factors());

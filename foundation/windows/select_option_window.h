@@ -7,10 +7,11 @@
 
 #include "option_picker_layout.h"
 #include "option_pickers.h"
+#include "window_calls.h"
 
 namespace corvanta {
 
-class SelectOptionWindow : public OptionPickerWindow {
+class SelectOptionWindow : public OptionPickerWindow, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -18,7 +19,7 @@ class SelectOptionWindow : public OptionPickerWindow {
 
   explicit SelectOptionWindow(OptionPickerContext& context = option_pickers());
 
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   std::array<QLabel*, option_rows> selectopt;
 

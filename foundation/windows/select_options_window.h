@@ -7,12 +7,13 @@
 #include "dialog_context.h"
 #include "option_picker_layout.h"
 #include "option_pickers.h"
+#include "window_calls.h"
 
 class QCheckBox;
 
 namespace corvanta {
 
-class SelectOptionsWindow : public OptionPickerWindow {
+class SelectOptionsWindow : public OptionPickerWindow, public ThemedWindow {
   Q_OBJECT
  public:
   // Its stored name: the settings subkey of its place and size.
@@ -21,7 +22,7 @@ class SelectOptionsWindow : public OptionPickerWindow {
   explicit SelectOptionsWindow(OptionPickerContext& context = option_pickers(),
                                DialogContext& dialogs = dialog_context());
 
-  Q_INVOKABLE void settheme();
+  void settheme() override;
 
   std::array<QCheckBox*, option_rows> selectopt;
   std::array<QLabel*, option_rows> selectoptlab;

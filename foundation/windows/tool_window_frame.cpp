@@ -15,7 +15,7 @@ namespace corvanta {
 
 ToolWindowFrame::ToolWindowFrame(ToolWindowTraits traits, QWidget* parent)
     : QWidget(parent, Qt::Window), traits_(traits) {
-  setObjectName(QStringLiteral("Form%1").arg(traits.number));
+  setObjectName(QLatin1String(stored_name_of(traits.number)));
   setAttribute(Qt::WA_DeleteOnClose);
   if (!traits.on_top_box) return;
   Check1 = new QCheckBox(QStringLiteral("Always On Top"), this);
@@ -42,7 +42,7 @@ void ToolWindowFrame::Form_Load() {
   SettingsStore& store = SettingsStore::instance();
   const int32_t save_on_top = round_half_even(leading_number(store.get_setting("Save Always On Top", "1")));
   if (Check1 && restores_on_top(traits_.number, save_on_top)) {
-    const QString stored = store.get_setting(QStringLiteral("On Top %1").arg(traits_.number), "0");
+    const QString stored = store.get_setting(QStringLiteral("On Top %1").arg(window_number_of(traits_.number)), "0");
     Check1->setChecked(round_half_even(leading_number(stored)) != 0);
     Check1_Click();
   }

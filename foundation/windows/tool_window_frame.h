@@ -3,7 +3,7 @@
 // background, the mouse-wheel hook while it is active, and the window-open flag from load to
 // close request. A window derives from it, builds its controls in its constructor and adds its
 // own steps through the virtual hooks; Resize Windows, the theme change and the wheel hook reach
-// Form_Load, settheme and MouseWheel by name.
+// Form_Load, settheme and MouseWheel through the interfaces of window_calls.h.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "mouse_wheel_hook.h"
+#include "window_calls.h"
 #include "window_manager.h"
 
 class QCheckBox;
@@ -18,13 +19,13 @@ class QCheckBox;
 namespace corvanta {
 
 struct ToolWindowTraits {
-  window_number number = 0;
+  ToolWindow number;
   bool rescaled = false;     // Resize Windows rescales it by "Scale 2"
   bool stores_size = false;  // keeps "Window<n> Width" and "Height" beside its place
   bool on_top_box = true;    // has the "Always On Top" box
 };
 
-class ToolWindowFrame : public QWidget {
+class ToolWindowFrame : public QWidget, public ThemedWindow, public ReloadedWindow, public WheelWindow {
   Q_OBJECT
  public:
   explicit ToolWindowFrame(ToolWindowTraits traits, QWidget* parent = nullptr);
@@ -32,12 +33,12 @@ class ToolWindowFrame : public QWidget {
 
   // The frame's load steps, then the window's own (load_window). Runs again on an open window,
   // which returns it to its stored place.
-  Q_INVOKABLE void Form_Load();
+  void Form_Load() override;
   // Background from theme slot 0, then the window's own slots (theme_window).
-  Q_INVOKABLE void settheme();
-  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y);
+  void settheme() override;
+  void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override;
 
-  window_number number() const { return traits_.number; }
+  ToolWindow number() const { return traits_.number; }
   // The factor the last load scaled by (1.0 when none): fixed measures of a layout follow it.
   float layout_scale() const { return layout_scale_; }
 

@@ -8,22 +8,25 @@
 #include "foundation/settings_store.h"
 #include "leading_number.h"
 #include "main_font.h"
+#include "window_calls.h"
 
 namespace corvanta {
 
-void WindowRegistry::opened(window_number n, QWidget* window) {
-  window_open[n] = -1;
-  windows_[n] = window;
+void WindowRegistry::opened(ToolWindow n, QWidget* window) {
+  window_open[window_number_of(n)] = -1;
+  windows_[window_number_of(n)] = window;
 }
 
-void WindowRegistry::closed(window_number n) {
-  window_open[n] = 0;
-  windows_[n] = nullptr;
+void WindowRegistry::closed(ToolWindow n) {
+  window_open[window_number_of(n)] = 0;
+  windows_[window_number_of(n)] = nullptr;
 }
 
-bool WindowRegistry::is_open(window_number n) const { return window_open[n] == -1; }
+bool WindowRegistry::is_open(ToolWindow n) const { return window_open[window_number_of(n)] == -1; }
 
-QWidget* WindowRegistry::window(window_number n) const { return is_open(n) ? windows_[n].data() : nullptr; }
+QWidget* WindowRegistry::window(ToolWindow n) const {
+  return is_open(n) ? windows_[window_number_of(n)].data() : nullptr;
+}
 
 void WindowRegistry::clear() {
   window_open.fill(0);
@@ -56,14 +59,14 @@ void set_on_top_hint(QWidget* window, bool on) {
 }  // namespace
 
 void call_settheme(QWidget* window) {
-  if (window && window->metaObject()->indexOfMethod("settheme()") >= 0) QMetaObject::invokeMethod(window, "settheme");
+  if (auto* themed = dynamic_cast<ThemedWindow*>(window)) themed->settheme();
 }
 
 void set_topmost(QWidget* window) { set_on_top_hint(window, true); }
 
 void clear_topmost(QWidget* window, const WindowRegistry& registry) {
   set_on_top_hint(window, false);
-  for (window_number n : on_top_order) {
+  for (ToolWindow n : on_top_order) {
     QWidget* tool = registry.window(n);
     if (!tool) continue;
     auto* box = tool->findChild<QCheckBox*>(QStringLiteral("Check1"));
@@ -75,8 +78,8 @@ void clear_topmost(QWidget* window, const WindowRegistry& registry) {
 // created default would put every tool window on the same spot.
 void check_window_positions() {
   SettingsStore& store = SettingsStore::instance();
-  auto repair = [&](window_number n, const QString& left, const QString& top) {
-    const QString prefix = QStringLiteral("Window%1 ").arg(n);
+  auto repair = [&](ToolWindow n, const QString& left, const QString& top) {
+    const QString prefix = QStringLiteral("Window%1 ").arg(window_number_of(n));
     for (const auto& [edge, fallback] :
          {std::pair{QStringLiteral("Left"), left}, std::pair{QStringLiteral("Top"), top}}) {
       const QString name = prefix + edge;
@@ -84,21 +87,21 @@ void check_window_positions() {
       if (stored && round_half_even(leading_number(*stored)) < 0) store.save_setting(name, fallback);
     }
   };
-  repair(1, QStringLiteral("2000"), QStringLiteral("1230"));
-  for (window_number n : standard_window_order) repair(n, QStringLiteral("3000"), QStringLiteral("1850"));
+  repair(ToolWindow::main_window, QStringLiteral("2000"), QStringLiteral("1230"));
+  for (ToolWindow n : standard_window_order) repair(n, QStringLiteral("3000"), QStringLiteral("1850"));
 }
 
 bool unload_all_windows(const WindowRegistry& registry) {
   // Every question first: a Cancel leaves every window open, none half closed.
-  for (window_number n : standard_window_order) {
+  for (ToolWindow n : standard_window_order) {
     auto* asking = dynamic_cast<CloseQuestions*>(registry.window(n));
     if (!asking || asking->may_close()) continue;
-    for (window_number m : standard_window_order)
+    for (ToolWindow m : standard_window_order)
       if (auto* asked = dynamic_cast<CloseQuestions*>(registry.window(m))) asked->close_called_off();
     return false;
   }
   bool all_closed = true;
-  for (window_number n : standard_window_order)
+  for (ToolWindow n : standard_window_order)
     if (QWidget* tool = registry.window(n)) all_closed = tool->close() && all_closed;
   return all_closed;
 }
@@ -115,7 +118,7 @@ void minimize_all_windows(const QWidget* main_window, const WindowRegistry& regi
   const Qt::WindowStates state = main_window->windowState();
   if (state.testFlag(Qt::WindowMaximized)) return;
   const bool minimized = state.testFlag(Qt::WindowMinimized);
-  for (window_number n : standard_window_order) {
+  for (ToolWindow n : standard_window_order) {
     QWidget* tool = registry.window(n);
     if (!tool) continue;
     if (minimized) tool->setWindowState(Qt::WindowMinimized);
@@ -125,13 +128,13 @@ void minimize_all_windows(const QWidget* main_window, const WindowRegistry& regi
 
 void apply_theme_all_windows(QWidget* main_window, const WindowRegistry& registry) {
   call_settheme(main_window);
-  for (window_number n : standard_window_order)
+  for (ToolWindow n : standard_window_order)
     if (QWidget* tool = registry.window(n)) call_settheme(tool);
 }
 
 void apply_main_font_all(QWidget* main_window, const WindowRegistry& registry) {
   apply_main_font(main_window);
-  for (window_number n : standard_window_order)
+  for (ToolWindow n : standard_window_order)
     if (QWidget* tool = registry.window(n)) apply_main_font(tool);
 }
 

@@ -1,5 +1,5 @@
-// The window numbers and the table of window-open flags, and the operations that act on one
-// window's always-on-top state or on every open tool window in the fixed orders.
+// The table of window-open flags, and the operations that act on one window's always-on-top
+// state or on every open tool window in the fixed orders of window_table.h.
 #pragma once
 
 #include <QPointer>
@@ -7,17 +7,9 @@
 #include <array>
 #include <cstdint>
 
+#include "window_table.h"
+
 namespace corvanta {
-
-using window_number = int16_t;
-
-// Every operation that visits all tool windows goes in this order.
-inline constexpr std::array<window_number, 23> standard_window_order = {2,  3,  4,  5,  17, 7,  8,  9,  16, 13, 26, 27,
-                                                                        20, 21, 22, 23, 25, 39, 63, 65, 66, 67, 68};
-
-// The windows with an "Always On Top" box, in the order clear_topmost puts them back on top.
-inline constexpr std::array<window_number, 18> on_top_order = {2,  3,  4,  5,  7,  8,  16, 17, 26,
-                                                               27, 20, 22, 23, 25, 39, 65, 67, 68};
 
 class WindowRegistry {
  public:
@@ -25,11 +17,11 @@ class WindowRegistry {
   std::array<int16_t, 101> window_open{};
 
   // A tool window's load handler calls opened, its close-request handler closed.
-  void opened(window_number n, QWidget* window);
-  void closed(window_number n);
-  bool is_open(window_number n) const;
+  void opened(ToolWindow n, QWidget* window);
+  void closed(ToolWindow n);
+  bool is_open(ToolWindow n) const;
   // The open window of that number, or nullptr.
-  QWidget* window(window_number n) const;
+  QWidget* window(ToolWindow n) const;
 
   void clear();
 
@@ -42,7 +34,7 @@ class WindowRegistry {
 
 WindowRegistry& window_registry();
 
-// Calls the public settheme of the window, if there is one and it has one.
+// Calls settheme of the window, if there is one and it is a ThemedWindow.
 void call_settheme(QWidget* window);
 
 // Keeps the window above every window that is not on top.

@@ -15,14 +15,14 @@ namespace corvanta {
 
 namespace {
 
-QString place_name(window_number n, const char* what) {
-  return QStringLiteral("Window%1 %2").arg(n).arg(QLatin1String(what));
+QString place_name(ToolWindow n, const char* what) {
+  return QStringLiteral("Window%1 %2").arg(window_number_of(n)).arg(QLatin1String(what));
 }
 
 QString twips_text(int pixels) { return QString::number(pixels_to_twips(pixels)); }
 
 // The stored number of twips; `current`, in pixels, when none is stored.
-int32_t stored_twips(window_number n, const char* what, int current) {
+int32_t stored_twips(ToolWindow n, const char* what, int current) {
   return round_half_even(
       leading_number(SettingsStore::instance().get_setting(place_name(n, what), twips_text(current))));
 }
@@ -76,7 +76,8 @@ QRect main_frame_beside(const QWidget* window, const QMargins& margins) {
   return frame_of(main, margins);
 }
 
-void place_first(QWidget* window, window_number n) {
+// A window outside the table (none) cascades.
+void place_first(QWidget* window, std::optional<ToolWindow> n) {
   const QMargins margins = frame_margins(window);
   const QRect frame = first_frame(n, window->size().grownBy(margins), first_area(), open_frames(window, margins),
                                   main_frame_beside(window, margins));
@@ -97,19 +98,19 @@ QRect on_screen(const QWidget* window, const QRect& inner) {
 
 }  // namespace
 
-bool has_stored_place(window_number n) {
+bool has_stored_place(ToolWindow n) {
   SettingsStore& store = SettingsStore::instance();
   return store.find_setting(place_name(n, "Left")) && store.find_setting(place_name(n, "Top"));
 }
 
-void take_first_place(QWidget* window, window_number n, bool with_size) {
+void take_first_place(QWidget* window, ToolWindow n, bool with_size) {
   place_first(window, n);
   save_window_place(window, n, with_size);
 }
 
 // The place is the inner geometry both ways: a frame position read back as an inner one would
 // move the window by its title bar at every start, as the window manager adds the frame late.
-void save_window_place(const QWidget* window, window_number n, bool with_size) {
+void save_window_place(const QWidget* window, ToolWindow n, bool with_size) {
   SettingsStore& store = SettingsStore::instance();
   const QPoint at = window->geometry().topLeft();
   store.save_setting(place_name(n, "Left"), twips_text(at.x()));
@@ -122,7 +123,7 @@ void save_window_place(const QWidget* window, window_number n, bool with_size) {
 // A place or size that does not fit the screens (a hand-edited 1e308 would put the window 143
 // million pixels away, 2147483647 twips have it paint an image 27 GB wide) is brought onto them
 // before the window takes it, and stored back so that the next start reads it sane.
-void restore_window_place(QWidget* window, window_number n, bool with_size) {
+void restore_window_place(QWidget* window, ToolWindow n, bool with_size) {
   if (!has_stored_place(n)) place_first(window, n);
   const QRect inner = window->geometry();
   QRect stored(
@@ -155,24 +156,26 @@ void keep_windows_on_screen() {
       return;
     }
     // One never placed by the program takes the first free cascade step.
-    if (!window->testAttribute(Qt::WA_Moved)) place_first(window, 0);
+    if (!window->testAttribute(Qt::WA_Moved)) place_first(window, std::nullopt);
     keep_on_screen(window);
   });
 }
 
-bool stored_on_top(window_number n) {
-  const QString fallback = n == 67 ? QStringLiteral("1") : QStringLiteral("0");
-  return SettingsStore::instance().get_setting(QStringLiteral("On Top %1").arg(n), fallback) == QStringLiteral("1");
+bool stored_on_top(ToolWindow n) {
+  const QString fallback = n == ToolWindow::help_viewer ? QStringLiteral("1") : QStringLiteral("0");
+  return SettingsStore::instance().get_setting(QStringLiteral("On Top %1").arg(window_number_of(n)), fallback) ==
+         QStringLiteral("1");
 }
 
-bool restores_on_top(window_number n, int32_t save_always_on_top) {
-  return n == 65 || n == 67 || n == 68 || save_always_on_top == 1;
+bool restores_on_top(ToolWindow n, int32_t save_always_on_top) {
+  return n == ToolWindow::quick_basic_editor || n == ToolWindow::help_viewer ||
+         n == ToolWindow::quick_assembler_editor || save_always_on_top == 1;
 }
 
-void on_top_box_clicked(QWidget* window, window_number n, bool checked, const WindowRegistry& registry) {
+void on_top_box_clicked(QWidget* window, ToolWindow n, bool checked, const WindowRegistry& registry) {
   if (checked) set_topmost(window);
   else clear_topmost(window, registry);
-  SettingsStore::instance().save_setting(QStringLiteral("On Top %1").arg(n),
+  SettingsStore::instance().save_setting(QStringLiteral("On Top %1").arg(window_number_of(n)),
                                          checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 

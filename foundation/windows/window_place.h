@@ -11,17 +11,17 @@
 namespace corvanta {
 
 // Stores the position of the window's inside (its frame left out), and its size when it keeps one.
-void save_window_place(const QWidget* window, window_number n, bool with_size);
+void save_window_place(const QWidget* window, ToolWindow n, bool with_size);
 
 // Moves (and with_size: resizes) the window to its stored place, kept on a screen; missing
 // values are created from the window's first place.
-void restore_window_place(QWidget* window, window_number n, bool with_size);
+void restore_window_place(QWidget* window, ToolWindow n, bool with_size);
 
 // Whether the window has a stored place ("Window<n> Left" and "Top").
-bool has_stored_place(window_number n);
+bool has_stored_place(ToolWindow n);
 
 // Chooses the window's first place again, for the size it has now, and stores it.
-void take_first_place(QWidget* window, window_number n, bool with_size);
+void take_first_place(QWidget* window, ToolWindow n, bool with_size);
 
 // Moves the window, and shrinks it as far as its minimum size allows, to lie wholly on the
 // screen it overlaps most, or on the nearest one.
@@ -30,15 +30,15 @@ void keep_on_screen(QWidget* window);
 // own opens at the first free step of the cascade on the main window's screen.
 void keep_windows_on_screen();
 
-// The stored "On Top <n>" ("1" by default for the help viewer 67, else "0").
-bool stored_on_top(window_number n);
+// The stored "On Top <n>" ("1" by default for the help viewer, else "0").
+bool stored_on_top(ToolWindow n);
 
-// Whether a window restores its box at load: 65, 67 and 68 always, the others only while
-// "Save Always On Top" is set.
-bool restores_on_top(window_number n, int32_t save_always_on_top);
+// Whether a window restores its box at load: the quick editors and the help viewer always, the
+// others only while "Save Always On Top" is set.
+bool restores_on_top(ToolWindow n, int32_t save_always_on_top);
 
 // The click handler of a window's box: on top or off the top band, then the value stored.
-void on_top_box_clicked(QWidget* window, window_number n, bool checked,
+void on_top_box_clicked(QWidget* window, ToolWindow n, bool checked,
                         const WindowRegistry& registry = window_registry());
 
 }  // namespace corvanta

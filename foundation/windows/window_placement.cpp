@@ -36,33 +36,33 @@ std::pair<int, int> fit_span(int start, int length, int room_start, int room_len
 // viewers over the views' column, the help viewer in the bottom right corner. The windows not
 // listed cascade.
 struct DesignPlace {
-  window_number n;
+  ToolWindow n;
   QPoint offset;
 };
 constexpr std::array<DesignPlace, 23> design_places = {{
-    {1, {133, 82}},     // main window ("Window1 Left" 2000, "Top" 1230 twips)
-    {2, {860, 82}},     // Memory Editor
-    {3, {888, 110}},    // Memory Editor 2
-    {4, {916, 138}},    // Memory Editor 3
-    {20, {860, 372}},   // I/O Ports Editor
-    {8, {860, 662}},    // Fast Debugger - Breakpoints Manager
-    {5, {1410, 82}},    // Peripheral Devices
-    {39, {1410, 480}},  // Watch Variables
-    {22, {1430, 110}},  // Input/Output Terminal (Memory Mapped)
-    {25, {1450, 140}},  // Input/Output Terminal
-    {7, {1470, 170}},   // Video Memory Screen
-    {23, {1390, 60}},   // ZX Spectrum ROM Interface
-    {17, {133, 630}},   // Assembler
-    {16, {160, 600}},   // BASIC Compiler
-    {68, {200, 650}},   // Quick Assembler Editor
-    {65, {240, 680}},   // Quick Basic Editor
-    {9, {880, 60}},     // Disassembler
-    {27, {900, 90}},    // Interactive Assembler Editor
-    {13, {940, 400}},   // IEEE 754 Conversion Tool
-    {26, {960, 560}},   // Simulation Log Viewer
-    {63, {990, 590}},   // Viewer of log.txt
-    {21, {300, 300}},   // External Modules
-    {67, {-16, -40}},   // Help Topics
+    {ToolWindow::main_window, {133, 82}},  // "Window1 Left" 2000, "Top" 1230 twips
+    {ToolWindow::memory_editor, {860, 82}},
+    {ToolWindow::memory_editor_2, {888, 110}},
+    {ToolWindow::memory_editor_3, {916, 138}},
+    {ToolWindow::io_ports_editor, {860, 372}},
+    {ToolWindow::breakpoints_manager, {860, 662}},
+    {ToolWindow::peripheral_devices, {1410, 82}},
+    {ToolWindow::watch_variables, {1410, 480}},
+    {ToolWindow::memory_mapped_terminal, {1430, 110}},
+    {ToolWindow::port_terminal, {1450, 140}},
+    {ToolWindow::video_memory_screen, {1470, 170}},
+    {ToolWindow::zx_spectrum, {1390, 60}},
+    {ToolWindow::assembler, {133, 630}},
+    {ToolWindow::basic_compiler, {160, 600}},
+    {ToolWindow::quick_assembler_editor, {200, 650}},
+    {ToolWindow::quick_basic_editor, {240, 680}},
+    {ToolWindow::disassembler, {880, 60}},
+    {ToolWindow::interactive_assembler, {900, 90}},
+    {ToolWindow::ieee754_tool, {940, 400}},
+    {ToolWindow::simulation_log_viewer, {960, 560}},
+    {ToolWindow::viewer, {990, 590}},  // the viewer of the simulation log file
+    {ToolWindow::external_modules, {300, 300}},
+    {ToolWindow::help_viewer, {-16, -40}},
 }};
 
 // Where the cascade starts, and its step: enough to show each window's title bar.
@@ -161,16 +161,16 @@ QRect fit_on_screen(const QRect& frame, const QList<QRect>& areas) {
   return QRect(left, top, width, height);
 }
 
-std::optional<QPoint> design_offset(window_number n) {
+std::optional<QPoint> design_offset(ToolWindow n) {
   for (const DesignPlace& place : design_places)
     if (place.n == n) return place.offset;
   return std::nullopt;
 }
 
-QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QRect>& open_frames,
-                  const QRect& main_frame) {
+QRect first_frame(std::optional<ToolWindow> n, const QSize& frame_size, const QRect& area,
+                  const QList<QRect>& open_frames, const QRect& main_frame) {
   QRect wanted(area.topLeft() + cascade_origin, frame_size);
-  if (const auto offset = design_offset(n)) {
+  if (const auto offset = n ? design_offset(*n) : std::nullopt) {
     const int left = offset->x() >= 0 ? area.left() + offset->x() : area.right() + 1 + offset->x() - frame_size.width();
     const int top = offset->y() >= 0 ? area.top() + offset->y() : area.bottom() + 1 + offset->y() - frame_size.height();
     wanted = QRect(QPoint(left, top), frame_size);

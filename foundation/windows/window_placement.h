@@ -12,7 +12,7 @@
 #include <QSize>
 #include <optional>
 
-#include "window_manager.h"
+#include "window_table.h"
 
 namespace corvanta {
 
@@ -23,15 +23,16 @@ QRect fit_on_screen(const QRect& frame, const QList<QRect>& areas);
 // A window's design place: its frame's offset from the area's top-left corner in design pixels;
 // a negative coordinate counts from the right or bottom edge instead. None for windows that
 // cascade.
-std::optional<QPoint> design_offset(window_number n);
+std::optional<QPoint> design_offset(ToolWindow n);
 
-// The first frame of a window that has no stored place, on the area. open_frames are the frames
+// The first frame of a window that has no stored place, on the area; n is none for a window
+// outside the table, which cascades. open_frames are the frames
 // of the windows already open, main_frame the main window's among them (empty when it is not
 // up). The window goes to the free spot nearest its design place (or the cascade's start); where
 // no spot is free, to the one that hides the fewest title and menu bars (the main window's
 // first, then those of the other open windows, then its own under them), then covers the fewest
 // windows and the least of them; never with its corner on an open window's.
-QRect first_frame(window_number n, const QSize& frame_size, const QRect& area, const QList<QRect>& open_frames,
-                  const QRect& main_frame = {});
+QRect first_frame(std::optional<ToolWindow> n, const QSize& frame_size, const QRect& area,
+                  const QList<QRect>& open_frames, const QRect& main_frame = {});
 
 }  // namespace corvanta

@@ -49,9 +49,9 @@ class AbsurdSettingsTest : public QObject {
   void store_everywhere(const QString& text, bool as_number, int32_t number) {
     QSettings raw(store().file_path(), QSettings::IniFormat);
     const QVariant value = as_number ? QVariant(QByteArray::number(number)) : QVariant(text);
-    for (window_number n : window_numbers())
+    for (ToolWindow n : windows())
       for (const char* what : {"Left", "Top", "Width", "Height"})
-        raw.setValue(QStringLiteral("Window%1 %2").arg(n).arg(QLatin1String(what)),
+        raw.setValue(QStringLiteral("Window%1 %2").arg(window_number_of(n)).arg(QLatin1String(what)),
                      as_number ? QString::number(number) : text);
     for (const QString& name : read_numbers_) {
       const qsizetype backslash = name.indexOf(u'\\');
@@ -91,10 +91,10 @@ class AbsurdSettingsTest : public QObject {
     store().save_setting(QStringLiteral("Last Path"), QFileInfo(store().file_path()).path() + QStringLiteral("/"));
   }
 
-  static std::vector<window_number> window_numbers() {
-    std::vector<window_number> numbers{1};
-    numbers.insert(numbers.end(), standard_window_order.begin(), standard_window_order.end());
-    return numbers;
+  static std::vector<ToolWindow> windows() {
+    std::vector<ToolWindow> windows{ToolWindow::main_window};
+    windows.insert(windows.end(), standard_window_order.begin(), standard_window_order.end());
+    return windows;
   }
 
   static QAction* item(MainWindow& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
@@ -159,9 +159,11 @@ class AbsurdSettingsTest : public QObject {
     // What the windows read is kept repaired: places on the screens, every number in its range.
     const QRect area = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     QSettings raw(store().file_path(), QSettings::IniFormat);
-    for (window_number n : {1, 2, 5, 9, 17, 20, 39})
+    for (ToolWindow n :
+         {ToolWindow::main_window, ToolWindow::memory_editor, ToolWindow::peripheral_devices, ToolWindow::disassembler,
+          ToolWindow::assembler, ToolWindow::io_ports_editor, ToolWindow::watch_variables})
       for (const char* edge : {"Left", "Top"}) {
-        const QString name = QStringLiteral("Window%1 %2").arg(n).arg(QLatin1String(edge));
+        const QString name = QStringLiteral("Window%1 %2").arg(window_number_of(n)).arg(QLatin1String(edge));
         const double twips = leading_number(raw.value(name).toString());
         const QString where = name + QStringLiteral(" = ") + raw.value(name).toString();
         QVERIFY2(twips >= 15.0 * std::min(area.left(), area.top()) - 15, qPrintable(where));

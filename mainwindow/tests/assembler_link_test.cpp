@@ -40,7 +40,7 @@ class AssemblerLinkTest : public QObject {
     tools_assembler->trigger();
     AssemblerWindow* window = main_window.assembler_link().assembler_window();
     QVERIFY(window);
-    QVERIFY(window_registry().is_open(17));
+    QVERIFY(window_registry().is_open(ToolWindow::assembler));
     QCOMPARE(window->windowTitle(), QString("Assembler - prog.asm"));
     tools_assembler->trigger();
     QCOMPARE(main_window.assembler_link().assembler_window(), window);
@@ -100,7 +100,7 @@ class AssemblerLinkTest : public QObject {
     QTest::qWait(300);
     QVERIFY(main_window.isVisible());
     QVERIFY(window->isVisible());
-    QVERIFY(window_registry().is_open(17));
+    QVERIFY(window_registry().is_open(ToolWindow::assembler));
     QCOMPARE(settings_.store().get_setting("Window1 Left", ""), QString("777"));
     window->QuillmoorSci1->clear();
   }

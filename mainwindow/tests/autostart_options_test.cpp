@@ -35,25 +35,30 @@ TEST_F(AutostartTest, EveryWindowOpensInTheStartOrder) {
   AutostartFlags flags{};
   flags.fill(1);
   const AutostartPlan plan = autostart_plan(flags);
-  EXPECT_EQ(plan.windows_before_program, (std::vector<int16_t>{16, 17}));
-  EXPECT_EQ(plan.windows_after_program, (std::vector<int16_t>{2, 3, 4, 23, 25, 22, 7, 5, 20, 27, 39}));
+  EXPECT_EQ(plan.windows_before_program, (std::vector<ToolWindow>{ToolWindow::basic_compiler, ToolWindow::assembler}));
+  EXPECT_EQ(plan.windows_after_program,
+            (std::vector<ToolWindow>{ToolWindow::memory_editor, ToolWindow::memory_editor_2,
+                                     ToolWindow::memory_editor_3, ToolWindow::zx_spectrum, ToolWindow::port_terminal,
+                                     ToolWindow::memory_mapped_terminal, ToolWindow::video_memory_screen,
+                                     ToolWindow::peripheral_devices, ToolWindow::io_ports_editor,
+                                     ToolWindow::interactive_assembler, ToolWindow::watch_variables}));
 }
 
 TEST_F(AutostartTest, RememberedSessionTakesExactlyTheOpenWindows) {
   AutostartFlags flags = load_autostart_options(store);
   flags[0] = 1;  // chosen in the dialog, but not open at exit
-  const std::set<int16_t> open{17, 7};
-  ASSERT_TRUE(remember_session(flags, [&](int16_t w) { return open.contains(w); }));
+  const std::set<ToolWindow> open{ToolWindow::assembler, ToolWindow::video_memory_screen};
+  ASSERT_TRUE(remember_session(flags, [&](ToolWindow w) { return open.contains(w); }));
   save_autostart_options(store, flags);
   const AutostartPlan plan = autostart_plan(load_autostart_options(store));
-  EXPECT_EQ(plan.windows_before_program, std::vector<int16_t>{17});
-  EXPECT_EQ(plan.windows_after_program, std::vector<int16_t>{7});
+  EXPECT_EQ(plan.windows_before_program, std::vector<ToolWindow>{ToolWindow::assembler});
+  EXPECT_EQ(plan.windows_after_program, std::vector<ToolWindow>{ToolWindow::video_memory_screen});
 }
 
 TEST_F(AutostartTest, WithoutRememberNothingChanges) {
   AutostartFlags flags{};
   flags[2] = 1;
-  EXPECT_FALSE(remember_session(flags, [](int16_t) { return true; }));
+  EXPECT_FALSE(remember_session(flags, [](ToolWindow) { return true; }));
   EXPECT_EQ(flags[0], 0);
   EXPECT_EQ(flags[2], 1);
 }

@@ -371,7 +371,8 @@ class BasicRunTest : public QObject {
     QTRY_VERIFY(script_->done());
     QVERIFY(script_->shown[1].startsWith("Basic source has been modified."));
     QTest::qWait(100);  // the exit's second try has come and gone
-    for (const window_number n : {7, 16, 17}) QVERIFY2(window_registry().is_open(n), qPrintable(QString::number(n)));
+    for (const ToolWindow n : {ToolWindow::video_memory_screen, ToolWindow::basic_compiler, ToolWindow::assembler})
+      QVERIFY2(window_registry().is_open(n), qPrintable(QString::number(window_number_of(n))));
     QCOMPARE(assembler->QuillmoorSci1->text(), QString(" nop\r\n"));
 
     const QPointer<BasicCompilerWindow> basic(window_);

@@ -115,7 +115,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
       listed << QString::fromStdString(manager.view().listing.line(n));
     expect_dialogs({"ok"});  // the auto load's notice
     item(w, "menudisassembler")->trigger();
-    DisassemblerWindow* disassembler = w.disassembler_link().disassembler();
+    DisassemblerWindow* disassembler = w.codetools_link().disassembler();
     disassembler->menudisassemble_Click();
     QStringList viewer = disassembler->RichTextBox1->toPlainText().split(QLatin1Char('\n'));
     while (!listed.isEmpty() && listed.last().isEmpty()) listed.removeLast();

@@ -72,7 +72,7 @@ class ExternalModulesWindowTest : public QObject {
     QCOMPARE(take_log(), std::string("Recorder.create;"));
     QVERIFY(item(w, "menuexternal")->isEnabled());
     ExternalModulesWindow* f = open_window(w);
-    QVERIFY(window_registry().is_open(21));
+    QVERIFY(window_registry().is_open(ToolWindow::external_modules));
     QCOMPARE(f->windowTitle(), QString("External Modules"));
     QVERIFY(!f->Check1);
     QCOMPARE(f->obj[1]->text(), QString("TestModule.Recorder"));
@@ -116,7 +116,7 @@ class ExternalModulesWindowTest : public QObject {
     QCOMPARE(take_log(), std::string("Recorder.destroy;"));
     QCOMPARE(store().get_setting("External Module 2", "?"), QString("OFF"));
     QCOMPARE(store().get_setting("External Module 4", "?"), QString("Nobody.Thing"));
-    QVERIFY(!window_registry().is_open(21));
+    QVERIFY(!window_registry().is_open(ToolWindow::external_modules));
   }
 
   void registerModuleChecksTheLibraryBeforeRecordingIt() {

@@ -64,17 +64,18 @@ class FirstStartPlacesTest : public QObject {
     QCOMPARE(corners.size(), windows);
     // At the design places, give or take the frame the window manager adds after placing.
     const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 40; };
-    QVERIFY(near(main_window.frameGeometry().topLeft(), area.topLeft() + *design_offset(1)));
+    QVERIFY(near(main_window.frameGeometry().topLeft(), area.topLeft() + *design_offset(ToolWindow::main_window)));
     // The help viewer stands in the bottom right corner where no other window does.
-    QWidget* help = window_registry().window(67);
+    QWidget* help = window_registry().window(ToolWindow::help_viewer);
     QVERIFY(help);
-    const QRect help_corner = first_frame(67, help->frameGeometry().size(), area, {});
+    const QRect help_corner = first_frame(ToolWindow::help_viewer, help->frameGeometry().size(), area, {});
     bool corner_taken = false;
     for (QWidget* window : QApplication::topLevelWidgets())
       if (window != help && window->isVisible() && window->frameGeometry().intersects(help_corner)) corner_taken = true;
-    if (!corner_taken) QVERIFY(near(help->frameGeometry().bottomRight(), area.bottomRight() + *design_offset(67)));
+    if (!corner_taken)
+      QVERIFY(near(help->frameGeometry().bottomRight(), area.bottomRight() + *design_offset(ToolWindow::help_viewer)));
     // The main window comes forward at every program load: the Assembler is not under it.
-    QWidget* assembler = window_registry().window(17);
+    QWidget* assembler = window_registry().window(ToolWindow::assembler);
     QVERIFY(assembler);
     QVERIFY(!assembler->frameGeometry().intersects(main_window.frameGeometry()));
     unload_all_windows();
@@ -106,7 +107,7 @@ class FirstStartPlacesTest : public QObject {
     const QRect main_frame = main_window.frameGeometry();
     main_window.findChild<QAction*>(QStringLiteral("menuassembler"))->trigger();
     QCoreApplication::processEvents();
-    QWidget* assembler = window_registry().window(17);
+    QWidget* assembler = window_registry().window(ToolWindow::assembler);
     QVERIFY(assembler);
     QCOMPARE(main_window.frameGeometry(), main_frame);
     QVERIFY2(!assembler->frameGeometry().intersects(main_frame),

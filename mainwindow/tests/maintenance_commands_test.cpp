@@ -25,14 +25,14 @@ namespace {
 // Records the windows the main window asks to open.
 class OpenedWindows : public ToolWindows {
  public:
-  void open_window(ToolWindow window) override { opened.push_back(window_number_of(window)); }
-  std::vector<int16_t> opened;
+  void open_window(ToolWindow window) override { opened.push_back(window); }
+  std::vector<ToolWindow> opened;
 };
 
 // A tool window that may refuse to close, as an editor does when the user keeps unsaved text.
 class RegisteredWindow : public QWidget {
  public:
-  RegisteredWindow(window_number number, bool refuses) : number_(number), refuses_(refuses) {
+  RegisteredWindow(ToolWindow number, bool refuses) : number_(number), refuses_(refuses) {
     window_registry().opened(number, this);
   }
   ~RegisteredWindow() override { window_registry().closed(number_); }
@@ -48,7 +48,7 @@ class RegisteredWindow : public QWidget {
   }
 
  private:
-  window_number number_;
+  ToolWindow number_;
   bool refuses_;
 };
 
@@ -74,7 +74,8 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     w.set_tool_windows(&tools);
     w.run_autostart();
     QVERIFY(w.isVisible());
-    QCOMPARE(tools.opened, (std::vector<int16_t>{17, 7, 39}));
+    QCOMPARE(tools.opened, (std::vector<ToolWindow>{ToolWindow::assembler, ToolWindow::video_memory_screen,
+                                                    ToolWindow::watch_variables}));
     QCOMPARE(w.context().machine.memory[1], uint8_t{1});
     QCOMPARE(w.program_label().path(), program);
     w.set_tool_windows(nullptr);
@@ -84,8 +85,8 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     store().save_setting(QStringLiteral("Auto Start Assembler"), QStringLiteral("1"));
     MainWindow w;
     w.run_autostart();
-    QVERIFY(window_registry().is_open(17));
-    QCOMPARE(w.assembler_link().assembler_window(), window_registry().window(17));
+    QVERIFY(window_registry().is_open(ToolWindow::assembler));
+    QCOMPARE(w.assembler_link().assembler_window(), window_registry().window(ToolWindow::assembler));
     w.assembler_link().assembler_window()->close();
   }
 
@@ -100,7 +101,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
 
   void exitRemembersTheOpenWindowsAndTheProgram() {
     MainWindow w;
-    RegisteredWindow video(7, false);
+    RegisteredWindow video(ToolWindow::video_memory_screen, false);
     w.program_file = QStringLiteral("/p/last.obj");
     w.save_autostart_hex_file(w.autostart_session());
     const AutostartFlags flags = load_autostart_options(store());
@@ -130,10 +131,10 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   void clearingTheSettingsStopsWhenAnEditorKeepsItsText() {
     store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
     MainWindow w;
-    RegisteredWindow editor(17, true);
+    RegisteredWindow editor(ToolWindow::assembler, true);
     expect_dialogs({"yes"});
     item(w, "menuregistry")->trigger();
-    QVERIFY(window_registry().is_open(17));
+    QVERIFY(window_registry().is_open(ToolWindow::assembler));
     QCOMPARE(store().get_setting(QStringLiteral("Keep Me"), QString()), QStringLiteral("1"));
     QVERIFY(!w.settings_cleared);
   }
@@ -204,7 +205,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     MainWindow w;
     w.show();
     item(w, "menueditor")->trigger();
-    auto* editor = qobject_cast<ToolWindowFrame*>(window_registry().window(2));
+    auto* editor = qobject_cast<ToolWindowFrame*>(window_registry().window(ToolWindow::memory_editor));
     QVERIFY(editor);
     editor->Check1->click();
     QVERIFY(editor->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -284,10 +285,10 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   void clearingTheSettingsClosesTheWindowsThenDeletesEverything() {
     store().save_setting(QStringLiteral("Keep Me"), QStringLiteral("1"));
     MainWindow w;
-    auto editor = std::make_unique<RegisteredWindow>(17, false);
+    auto editor = std::make_unique<RegisteredWindow>(ToolWindow::assembler, false);
     expect_dialogs({"yes"});
     item(w, "menuregistry")->trigger();
-    QVERIFY(!window_registry().is_open(17));
+    QVERIFY(!window_registry().is_open(ToolWindow::assembler));
     QVERIFY(w.settings_cleared);
     QCOMPARE(store().get_setting(QStringLiteral("Keep Me"), QStringLiteral("gone")), QStringLiteral("gone"));
   }

@@ -68,9 +68,14 @@ class PeripheralWindowsTest : public QObject {
 
   void theSixMenuItemsOpenTheirWindows() {
     MainWindow w;
-    const std::vector<std::pair<const char*, int>> items = {
-        {"menueditor", 2}, {"menueditor2", 3}, {"menueditor3", 4}, {"menuperipheral", 5},
-        {"menuio", 20},    {"menuvideo", 7},   {"menuioterm", 22}, {"menuioterm2", 25}};
+    const std::vector<std::pair<const char*, ToolWindow>> items = {{"menueditor", ToolWindow::memory_editor},
+                                                                   {"menueditor2", ToolWindow::memory_editor_2},
+                                                                   {"menueditor3", ToolWindow::memory_editor_3},
+                                                                   {"menuperipheral", ToolWindow::peripheral_devices},
+                                                                   {"menuio", ToolWindow::io_ports_editor},
+                                                                   {"menuvideo", ToolWindow::video_memory_screen},
+                                                                   {"menuioterm", ToolWindow::memory_mapped_terminal},
+                                                                   {"menuioterm2", ToolWindow::port_terminal}};
     for (const auto& [name, number] : items) {
       QVERIFY2(item(w, name)->isEnabled(), name);
       item(w, name)->trigger();
@@ -80,9 +85,9 @@ class PeripheralWindowsTest : public QObject {
       QVERIFY2(on_top->width() >= on_top->sizeHint().width(), name);
       QVERIFY2(on_top->geometry().right() < window_registry().window(number)->width(), name);
     }
-    QCOMPARE(window_registry().window(3)->windowTitle(), QString("Memory Editor 2"));
-    window_registry().window(20)->close();
-    QVERIFY(!window_registry().is_open(20));
+    QCOMPARE(window_registry().window(ToolWindow::memory_editor_2)->windowTitle(), QString("Memory Editor 2"));
+    window_registry().window(ToolWindow::io_ports_editor)->close();
+    QVERIFY(!window_registry().is_open(ToolWindow::io_ports_editor));
   }
 
   void theZxSpectrumInterfaceTurnsHaltStopsSimulationOff() {
@@ -92,12 +97,12 @@ class PeripheralWindowsTest : public QObject {
     QVERIFY(item(w, "menuhaltstopssimulation")->isChecked());
     QVERIFY(item(w, "menuzxspectrum")->isEnabled());
     item(w, "menuzxspectrum")->trigger();
-    QVERIFY(window_registry().is_open(23));
+    QVERIFY(window_registry().is_open(ToolWindow::zx_spectrum));
     QVERIFY(w.context().machine.devices.zx_interface_on);
     QVERIFY(!w.context().machine.settings.halt_stops);
     QVERIFY(!item(w, "menuhaltstopssimulation")->isChecked());
     QCOMPARE(store().get_setting_num("HALT Stops Simulation New", 1), 0);
-    window_registry().window(23)->close();
+    window_registry().window(ToolWindow::zx_spectrum)->close();
     QVERIFY(!w.context().machine.devices.zx_interface_on);
   }
 
@@ -120,7 +125,7 @@ class PeripheralWindowsTest : public QObject {
     store().save_setting("Auto Start Hex", "0");
     MainWindow w;
     w.run_autostart();
-    QVERIFY(window_registry().is_open(5));
+    QVERIFY(window_registry().is_open(ToolWindow::peripheral_devices));
     QVERIFY(w.peripheral_windows().devices_window()->isVisible());
   }
 

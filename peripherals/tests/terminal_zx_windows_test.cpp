@@ -117,16 +117,17 @@ class TerminalZxWindowsTest : public QObject {
   void theTerminalsOpenAndServeTheBusOnlyWhileOpen() {
     Rig rig;
     Machine& m = rig.m();
-    for (int16_t number : {22, 25}) {
-      rig.windows.open_window(static_cast<ToolWindow>(number));
+    for (ToolWindow number : {ToolWindow::memory_mapped_terminal, ToolWindow::port_terminal}) {
+      rig.windows.open_window(number);
       QVERIFY(window_registry().is_open(number));
     }
-    QCOMPARE(window_registry().window(22)->windowTitle(), QString("Input/Output Terminal (Memory Mapped)"));
+    QCOMPARE(window_registry().window(ToolWindow::memory_mapped_terminal)->windowTitle(),
+             QString("Input/Output Terminal (Memory Mapped)"));
     QCOMPARE(m.devices.mmterm.out_addr, 0xA001);
     QCOMPARE(m.devices.ioterm.in_ctrl, 0xFE);
     TerminalWindow* port = rig.windows.terminal_window(Terminal::port_mapped);
     QCOMPARE(port->laboutbit->text(), QString("FEH,1"));
-    window_registry().window(22)->close();
+    window_registry().window(ToolWindow::memory_mapped_terminal)->close();
     QVERIFY(!m.devices.mmterm.active);
     QVERIFY(m.devices.ioterm.active);
   }

@@ -35,7 +35,7 @@ class TextViewerTest : public QObject {
   void cleanup() { delete form_; }
 
   void registersItselfAndStaysOnTop() {
-    QVERIFY(window_registry().is_open(66));
+    QVERIFY(window_registry().is_open(ToolWindow::text_viewer));
     QVERIFY(form_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   }
 
@@ -79,7 +79,7 @@ class TextViewerTest : public QObject {
     form_->closed = [&told] { told = true; };
     form_->close();
     QVERIFY(told);
-    QVERIFY(!window_registry().is_open(66));
+    QVERIFY(!window_registry().is_open(ToolWindow::text_viewer));
   }
 };
 

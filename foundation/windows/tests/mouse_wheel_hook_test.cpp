@@ -5,15 +5,16 @@
 #include <QtTest>
 
 #include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/window_calls.h"
 #include "test_settings.h"
 
 namespace corvanta {
 
 // A scrolling window with an editor child, recording its MouseWheel calls.
-class WheelWindow : public QWidget {
+class ScrollingWindow : public QWidget, public WheelWindow {
   Q_OBJECT
  public:
-  WheelWindow() {
+  ScrollingWindow() {
     resize(300, 200);
     editor = new QPlainTextEdit(this);
     editor->setObjectName("Text1");
@@ -24,9 +25,7 @@ class WheelWindow : public QWidget {
     plain = new QWidget(this);
     plain->setGeometry(0, 150, 300, 50);
   }
-  Q_INVOKABLE void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) {
-    calls.push_back({keys, delta, x, y});
-  }
+  void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override { calls.push_back({keys, delta, x, y}); }
   QPlainTextEdit* editor;
   QWidget* plain;
   std::vector<WheelArguments> calls;
@@ -93,7 +92,7 @@ class MouseWheelHookTest : public QObject {
   }
 
   void aHookedChildCallsMouseWheelAndStillScrolls() {
-    WheelWindow window;
+    ScrollingWindow window;
     window.show();
     hook_.hook_mouse_wheel(&window, window.editor);
     turn(window.editor->viewport(), -120, Qt::ControlModifier);
@@ -104,7 +103,7 @@ class MouseWheelHookTest : public QObject {
   }
 
   void anEventPassedOnToTheWindowCountsOnce() {
-    WheelWindow window;
+    ScrollingWindow window;
     window.show();
     hook_.hook_mouse_wheel(&window, window.editor);
     turn(window.editor->viewport(), 120);  // already at the top: the editor passes it on
@@ -113,8 +112,8 @@ class MouseWheelHookTest : public QObject {
   }
 
   void hookingAnotherWindowReleasesTheFirst() {
-    WheelWindow a;
-    WheelWindow b;
+    ScrollingWindow a;
+    ScrollingWindow b;
     hook_.hook_mouse_wheel(&a, a.editor);
     hook_.hook_mouse_wheel(&b);
     turn(a.editor->viewport(), -120);
@@ -125,7 +124,7 @@ class MouseWheelHookTest : public QObject {
   }
 
   void hookingTheSameWindowTwiceCallsOncePerTurn() {
-    WheelWindow window;
+    ScrollingWindow window;
     hook_.hook_mouse_wheel(&window);
     hook_.hook_mouse_wheel(&window);
     turn(&window, -120);
@@ -133,7 +132,7 @@ class MouseWheelHookTest : public QObject {
   }
 
   void unhookedOrDisabledWindowsGetNoCalls() {
-    WheelWindow window;
+    ScrollingWindow window;
     hook_.hook_mouse_wheel(&window);
     hook_.unhook_mouse_wheel();
     hook_.unhook_mouse_wheel();  // nothing hooked: nothing happens
@@ -147,7 +146,7 @@ class MouseWheelHookTest : public QObject {
   }
 
   void theFirstHookCreatesTheSetting() {
-    WheelWindow window;
+    ScrollingWindow window;
     hook_.hook_mouse_wheel(&window);
     QCOMPARE(settings_.store().get_setting_num("Mouse Wheel Enabled", 7), 1);
   }

@@ -6,13 +6,14 @@
 
 #include "foundation/windows/resize_windows_dialog.h"
 #include "foundation/windows/scaling.h"
+#include "foundation/windows/window_calls.h"
 #include "foundation/windows/window_manager.h"
 #include "test_settings.h"
 
 namespace corvanta {
 
 // A memory editor as the tool tool sees it: a scaled window that reloads on request.
-class ScaledTool : public QWidget {
+class ScaledTool : public QWidget, public ReloadedWindow {
   Q_OBJECT
  public:
   explicit ScaledTool(const QString& name) {
@@ -22,7 +23,7 @@ class ScaledTool : public QWidget {
     button->setObjectName("Command1");
     button->setGeometry(100, 60, 80, 20);
   }
-  Q_INVOKABLE void Form_Load() { ++loads; }
+  void Form_Load() override { ++loads; }
   int loads = 0;
 };
 
@@ -76,10 +77,10 @@ class ResizeWindowsTest : public QObject {
     main.resize(400, 300);
     registry_.main_window = &main;
     ScaledTool memory("Form2");
-    registry_.opened(2, &memory);
+    registry_.opened(ToolWindow::memory_editor, &memory);
     ScaledTool closed("Form3");
     ScaledTool ports("Form20");
-    registry_.opened(20, &ports);
+    registry_.opened(ToolWindow::io_ports_editor, &ports);
     ResizeWindowsDialog dialog(registry_);
     dialog.sld_form[0]->setValue(150);
     dialog.sld_form[1]->setValue(200);

@@ -49,15 +49,17 @@ class ToolWindowFrameTest : public QObject {
   }
 
   void loadOpensTheFlagBeforeTheWindowsOwnStepsAndCloseClearsIt() {
-    auto* tool = new SampleTool({.number = 20});
-    QVERIFY(!window_registry().is_open(20));
-    QVERIFY(QMetaObject::invokeMethod(tool, "Form_Load"));
+    auto* tool = new SampleTool({.number = ToolWindow::io_ports_editor});
+    QVERIFY(!window_registry().is_open(ToolWindow::io_ports_editor));
+    auto* reloaded = dynamic_cast<ReloadedWindow*>(static_cast<QWidget*>(tool));
+    QVERIFY(reloaded);
+    reloaded->Form_Load();
     QCOMPARE(tool->loads, 1);
     QCOMPARE(tool->open_during_load, 1);
-    QCOMPARE(window_registry().window(20), tool);
+    QCOMPARE(window_registry().window(ToolWindow::io_ports_editor), tool);
     QPointer<SampleTool> alive(tool);
     tool->close();
-    QVERIFY(!window_registry().is_open(20));
+    QVERIFY(!window_registry().is_open(ToolWindow::io_ports_editor));
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alive.isNull());
@@ -65,14 +67,14 @@ class ToolWindowFrameTest : public QObject {
 
   void placeIsStoredOnCloseAndReadBackOnLoad() {
     {
-      SampleTool tool({.number = 2});
+      SampleTool tool({.number = ToolWindow::memory_editor});
       tool.move(150, 90);
       tool.close();
     }
     QCOMPARE(store().get_setting("Window2 Left", ""), QString("2250"));
     QCOMPARE(store().get_setting("Window2 Top", ""), QString("1350"));
     QCOMPARE(store().get_setting("Window2 Width", "none"), QString("none"));
-    SampleTool again({.number = 2});
+    SampleTool again({.number = ToolWindow::memory_editor});
     again.Form_Load();
     QCOMPARE(again.pos(), QPoint(150, 90));
   }
@@ -81,7 +83,7 @@ class ToolWindowFrameTest : public QObject {
   void aStoredLeftThatIsNoNumberPlacesAtTheLeftEdge() {
     store().save_setting("Window5 Left", "abc");
     store().save_setting("Window5 Top", "600");
-    SampleTool tool({.number = 5});
+    SampleTool tool({.number = ToolWindow::peripheral_devices});
     tool.Form_Load();
     QVERIFY(tool.x() >= 0 && tool.x() < 10);
     QCOMPARE(tool.y(), 40);
@@ -90,7 +92,7 @@ class ToolWindowFrameTest : public QObject {
   void withoutSavedPositionsTheWindowOpensCentredAndStillStoresItsPlace() {
     store().save_setting("Save Positions", "OFF");
     store().save_setting("Window7 Left", "15");
-    SampleTool tool({.number = 7});
+    SampleTool tool({.number = ToolWindow::video_memory_screen});
     tool.Form_Load();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(tool.pos(), QPoint((screen.width() - 300) / 2, (screen.height() - 200) / 2));
@@ -102,7 +104,7 @@ class ToolWindowFrameTest : public QObject {
   void aWindowThatStoresItsSizeGetsItBack() {
     store().save_setting("Window26 Width", "6000");
     store().save_setting("Window26 Height", "4500");
-    SampleTool tool({.number = 26, .stores_size = true});
+    SampleTool tool({.number = ToolWindow::simulation_log_viewer, .stores_size = true});
     tool.Form_Load();
     QCOMPARE(tool.size(), QSize(400, 300));
   }
@@ -127,14 +129,14 @@ class ToolWindowFrameTest : public QObject {
     QFETCH(bool, checked);
     store().save_setting("Save Always On Top", save_always_on_top);
     store().save_setting("On Top 3", on_top);
-    SampleTool tool({.number = 3});
+    SampleTool tool({.number = ToolWindow::memory_editor_2});
     tool.Form_Load();
     QCOMPARE(tool.Check1->isChecked(), checked);
     QCOMPARE(tool.windowFlags().testFlag(Qt::WindowStaysOnTopHint), checked);
   }
 
   void aClickOnTheBoxStoresItsValue() {
-    SampleTool tool({.number = 4});
+    SampleTool tool({.number = ToolWindow::memory_editor_3});
     tool.Form_Load();
     tool.Check1->click();
     QCOMPARE(store().get_setting("On Top 4", ""), QString("1"));
@@ -145,14 +147,14 @@ class ToolWindowFrameTest : public QObject {
   }
 
   void aWindowWithoutTheBoxHasNone() {
-    SampleTool tool({.number = 21, .on_top_box = false});
+    SampleTool tool({.number = ToolWindow::external_modules, .on_top_box = false});
     tool.Form_Load();
     QVERIFY(!tool.findChild<QCheckBox*>("Check1"));
   }
 
   void aRescaledWindowGrowsByTheToolWindowsFactor() {
     store().save_setting_num("Scale 2", 150);
-    SampleTool tool({.number = 5, .rescaled = true});
+    SampleTool tool({.number = ToolWindow::peripheral_devices, .rescaled = true});
     tool.Form_Load();
     QCOMPARE(tool.layout_scale(), 1.5f);
     QCOMPARE(tool.size(), QSize(450, 300));
@@ -163,22 +165,27 @@ class ToolWindowFrameTest : public QObject {
 
   void aWindowNotRescaledKeepsItsSize() {
     store().save_setting_num("Scale 2", 150);
-    SampleTool tool({.number = 8});
+    SampleTool tool({.number = ToolWindow::breakpoints_manager});
     tool.Form_Load();
     QCOMPARE(tool.size(), QSize(300, 200));
     QCOMPARE(tool.layout_scale(), 1.0f);
   }
 
-  void themeAndWheelAreReachedByName() {
-    SampleTool tool({.number = 20});
+  // As the theme change and the wheel hook reach a window they know only as a QWidget.
+  void themeAndWheelAreReachedThroughTheirInterfaces() {
+    SampleTool tool({.number = ToolWindow::io_ports_editor});
     tool.Form_Load();
     const int themes = tool.themes;
     theme_colors()[0] = 0x102030;
-    QVERIFY(QMetaObject::invokeMethod(&tool, "settheme"));
+    QWidget* window = &tool;
+    auto* themed = dynamic_cast<ThemedWindow*>(window);
+    QVERIFY(themed);
+    themed->settheme();
     QCOMPARE(tool.themes, themes + 1);
     QCOMPARE(tool.palette().color(QPalette::Window), QColor(0x102030));
-    QVERIFY(QMetaObject::invokeMethod(&tool, "MouseWheel", Q_ARG(int32_t, 4), Q_ARG(int32_t, -120), Q_ARG(int32_t, 7),
-                                      Q_ARG(int32_t, 9)));
+    auto* wheel = dynamic_cast<WheelWindow*>(window);
+    QVERIFY(wheel);
+    wheel->MouseWheel(4, -120, 7, 9);
     QCOMPARE(tool.wheels.size(), 1);
     QCOMPARE(tool.wheels[0].delta, -120);
     QCOMPARE(tool.wheels[0].keys, 4);

@@ -7,6 +7,7 @@
 
 #include "foundation/windows/close_questions.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/window_calls.h"
 #include "foundation/windows/window_manager.h"
 #include "test_settings.h"
 
@@ -14,10 +15,10 @@ namespace corvanta {
 
 // A tool window as the subsystems build them: it sets its flag on load, clears it on the close
 // request, and may carry the "Always On Top" box.
-class ToolWindow : public QWidget {
+class StandInWindow : public QWidget, public ThemedWindow {
   Q_OBJECT
  public:
-  ToolWindow(WindowRegistry& registry, window_number n, bool with_box, std::vector<int>* themed)
+  StandInWindow(WindowRegistry& registry, ToolWindow n, bool with_box, std::vector<ToolWindow>* themed)
       : registry_(registry), number_(n), themed_(themed) {
     if (with_box) {
       box = new QCheckBox(QStringLiteral("Always On Top"), this);
@@ -25,7 +26,7 @@ class ToolWindow : public QWidget {
     }
     registry_.opened(n, this);
   }
-  Q_INVOKABLE void settheme() { themed_->push_back(number_); }
+  void settheme() override { themed_->push_back(number_); }
   QCheckBox* box = nullptr;
 
  protected:
@@ -36,16 +37,16 @@ class ToolWindow : public QWidget {
 
  private:
   WindowRegistry& registry_;
-  window_number number_;
-  std::vector<int>* themed_;
+  ToolWindow number_;
+  std::vector<ToolWindow>* themed_;
 };
 
 // An editor window with unsaved work: its question is answered by `answer` (true goes on,
 // false is Cancel) and counted.
-class EditorStandIn : public ToolWindow, public CloseQuestions {
+class EditorStandIn : public StandInWindow, public CloseQuestions {
  public:
-  EditorStandIn(WindowRegistry& registry, window_number n, std::vector<int>* themed)
-      : ToolWindow(registry, n, false, themed) {}
+  EditorStandIn(WindowRegistry& registry, ToolWindow n, std::vector<ToolWindow>* themed)
+      : StandInWindow(registry, n, false, themed) {}
   bool answer = true;
   int asked = 0;
 
@@ -56,18 +57,18 @@ class EditorStandIn : public ToolWindow, public CloseQuestions {
   }
   void closeEvent(QCloseEvent* event) override {
     if (!close_agreed()) return event->ignore();
-    ToolWindow::closeEvent(event);
+    StandInWindow::closeEvent(event);
   }
 };
 
-class MainWindowStandIn : public QWidget {
+class MainWindowStandIn : public QWidget, public ThemedWindow {
   Q_OBJECT
  public:
-  explicit MainWindowStandIn(std::vector<int>* themed) : themed_(themed) {}
-  Q_INVOKABLE void settheme() { themed_->push_back(1); }
+  explicit MainWindowStandIn(std::vector<ToolWindow>* themed) : themed_(themed) {}
+  void settheme() override { themed_->push_back(ToolWindow::main_window); }
 
  private:
-  std::vector<int>* themed_;
+  std::vector<ToolWindow>* themed_;
 };
 
 namespace {
@@ -80,11 +81,11 @@ class WindowManagerTest : public QObject {
   Q_OBJECT
   TestSettings settings_;
   WindowRegistry registry_;
-  std::vector<int> themed_;
-  std::vector<std::unique_ptr<ToolWindow>> tools_;
+  std::vector<ToolWindow> themed_;
+  std::vector<std::unique_ptr<StandInWindow>> tools_;
 
-  ToolWindow* open(window_number n, bool with_box = true) {
-    tools_.push_back(std::make_unique<ToolWindow>(registry_, n, with_box, &themed_));
+  StandInWindow* open(ToolWindow n, bool with_box = true) {
+    tools_.push_back(std::make_unique<StandInWindow>(registry_, n, with_box, &themed_));
     return tools_.back().get();
   }
 
@@ -97,19 +98,19 @@ class WindowManagerTest : public QObject {
   void cleanup() { tools_.clear(); }
 
   void onlyMinusOneCountsAsOpen() {
-    ToolWindow* memory = open(2);
-    QVERIFY(registry_.is_open(2));
-    QCOMPARE(registry_.window(2), memory);
-    registry_.window_open[2] = 1;
-    QVERIFY(!registry_.is_open(2));
-    QCOMPARE(registry_.window(2), nullptr);
+    StandInWindow* memory = open(ToolWindow::memory_editor);
+    QVERIFY(registry_.is_open(ToolWindow::memory_editor));
+    QCOMPARE(registry_.window(ToolWindow::memory_editor), memory);
+    registry_.window_open[window_number_of(ToolWindow::memory_editor)] = 1;
+    QVERIFY(!registry_.is_open(ToolWindow::memory_editor));
+    QCOMPARE(registry_.window(ToolWindow::memory_editor), nullptr);
   }
 
   void clearingOneBoxKeepsTheOthersOnTop() {
-    ToolWindow* a = open(2);
-    ToolWindow* b = open(5);
-    ToolWindow* c = open(7);
-    for (ToolWindow* w : {a, b, c}) {
+    StandInWindow* a = open(ToolWindow::memory_editor);
+    StandInWindow* b = open(ToolWindow::peripheral_devices);
+    StandInWindow* c = open(ToolWindow::video_memory_screen);
+    for (StandInWindow* w : {a, b, c}) {
       w->show();
       w->box->setChecked(true);
       set_topmost(w);
@@ -123,15 +124,15 @@ class WindowManagerTest : public QObject {
   }
 
   void clearingADialogReappliesTheCheckedBoxes() {
-    ToolWindow* checked = open(8);
+    StandInWindow* checked = open(ToolWindow::breakpoints_manager);
     checked->box->setChecked(true);
-    open(9, false);
+    open(ToolWindow::disassembler, false);
     QWidget dialog;
     set_topmost(&dialog);
     clear_topmost(&dialog, registry_);
     QVERIFY(!on_top(&dialog));
     QVERIFY(on_top(checked));
-    QVERIFY(!on_top(registry_.window(9)));
+    QVERIFY(!on_top(registry_.window(ToolWindow::disassembler)));
   }
 
   void repairsOnlyNegativeStoredPositions_data() {
@@ -174,28 +175,33 @@ class WindowManagerTest : public QObject {
   }
 
   void unloadsEveryOpenToolWindow() {
-    for (window_number n : {2, 17, 68}) open(n)->show();
-    ToolWindow* unregistered_number = open(6);  // no tool window bears 6
+    for (ToolWindow n : {ToolWindow::memory_editor, ToolWindow::assembler, ToolWindow::quick_assembler_editor})
+      open(n)->show();
+    StandInWindow* unregistered_number = open(static_cast<ToolWindow>(6));  // no tool window bears 6
     unregistered_number->show();
     unload_all_windows(registry_);
-    for (window_number n : {2, 17, 68}) QVERIFY(!registry_.is_open(n));
+    for (ToolWindow n : {ToolWindow::memory_editor, ToolWindow::assembler, ToolWindow::quick_assembler_editor})
+      QVERIFY(!registry_.is_open(n));
     QVERIFY(unregistered_number->isVisible());
   }
 
   // A Cancel at any window's question calls the whole unload off before anything closes; the
   // windows asked before it ask again next time, and each window is asked only once.
   void aCancelledQuestionClosesNothing() {
-    open(2)->show();
+    open(ToolWindow::memory_editor)->show();
     std::vector<std::unique_ptr<EditorStandIn>> editors;
-    for (window_number n : {17, 16}) editors.push_back(std::make_unique<EditorStandIn>(registry_, n, &themed_));
+    for (ToolWindow n : {ToolWindow::assembler, ToolWindow::basic_compiler})
+      editors.push_back(std::make_unique<EditorStandIn>(registry_, n, &themed_));
     editors[1]->answer = false;
     QVERIFY(!unload_all_windows(registry_));
-    for (window_number n : {2, 16, 17}) QVERIFY(registry_.is_open(n));
+    for (ToolWindow n : {ToolWindow::memory_editor, ToolWindow::basic_compiler, ToolWindow::assembler})
+      QVERIFY(registry_.is_open(n));
     QCOMPARE(editors[0]->asked, 1);
     QCOMPARE(editors[1]->asked, 1);
     editors[1]->answer = true;
     QVERIFY(unload_all_windows(registry_));
-    for (window_number n : {2, 16, 17}) QVERIFY(!registry_.is_open(n));
+    for (ToolWindow n : {ToolWindow::memory_editor, ToolWindow::basic_compiler, ToolWindow::assembler})
+      QVERIFY(!registry_.is_open(n));
     QCOMPARE(editors[0]->asked, 2);
     QCOMPARE(editors[1]->asked, 2);
   }
@@ -213,7 +219,7 @@ class WindowManagerTest : public QObject {
     QFETCH(int, tool_state);
     QWidget main;
     main.setWindowState(Qt::WindowStates(main_state));
-    ToolWindow* tool = open(3);
+    StandInWindow* tool = open(ToolWindow::memory_editor_2);
     tool->setWindowState(Qt::WindowMaximized);  // the user's own choice
     minimize_all_windows(&main, registry_);
     QCOMPARE(int(tool->windowState()), tool_state);
@@ -221,22 +227,26 @@ class WindowManagerTest : public QObject {
 
   void themeGoesToTheMainWindowThenInTheStandardOrder() {
     MainWindowStandIn main(&themed_);
-    for (window_number n : {68, 2, 17, 16}) open(n);
-    ToolWindow* closed = open(9);
+    for (ToolWindow n : {ToolWindow::quick_assembler_editor, ToolWindow::memory_editor, ToolWindow::assembler,
+                         ToolWindow::basic_compiler})
+      open(n);
+    StandInWindow* closed = open(ToolWindow::disassembler);
     closed->close();
     apply_theme_all_windows(&main, registry_);
-    QCOMPARE(themed_, (std::vector<int>{1, 2, 17, 16, 68}));
+    QCOMPARE(themed_,
+             (std::vector<ToolWindow>{ToolWindow::main_window, ToolWindow::memory_editor, ToolWindow::assembler,
+                                      ToolWindow::basic_compiler, ToolWindow::quick_assembler_editor}));
   }
 
   void mainFontGoesToOpenWindowsOnly() {
     settings_.store().save_setting("Main Font", "DejaVu Sans Mono");
     QWidget main;
-    ToolWindow* tool = open(20);
+    StandInWindow* tool = open(ToolWindow::io_ports_editor);
     auto* label = new QLabel(tool);
     label->setFont(QFont("Microsoft Sans Serif", 8));
     auto* own = new QLabel(tool);
     own->setFont(QFont("Arial", 8));
-    ToolWindow* closed = open(21);
+    StandInWindow* closed = open(ToolWindow::external_modules);
     closed->close();
     apply_main_font_all(&main, registry_);
     QCOMPARE(main.font().family(), QString("DejaVu Sans Mono"));

@@ -22,14 +22,14 @@ class WindowPlaceTest : public QObject {
     QWidget window;
     window.move(200, 100);
     window.resize(300, 150);
-    save_window_place(&window, 17, true);
+    save_window_place(&window, ToolWindow::assembler, true);
     QCOMPARE(store().get_setting("Window17 Left", ""), QString("3000"));
     QCOMPARE(store().get_setting("Window17 Top", ""), QString("1500"));
     QCOMPARE(store().get_setting("Window17 Width", ""), QString("4500"));
     QCOMPARE(store().get_setting("Window17 Height", ""), QString("2250"));
     QWidget reopened;
     reopened.resize(50, 50);
-    restore_window_place(&reopened, 17, true);
+    restore_window_place(&reopened, ToolWindow::assembler, true);
     QCOMPARE(reopened.pos(), QPoint(200, 100));
     QCOMPARE(reopened.size(), QSize(300, 150));
   }
@@ -38,11 +38,11 @@ class WindowPlaceTest : public QObject {
     QWidget window;
     window.move(30, 60);
     window.resize(120, 80);
-    save_window_place(&window, 5, false);
+    save_window_place(&window, ToolWindow::peripheral_devices, false);
     QCOMPARE(store().get_setting("Window5 Width", "missing"), QString("missing"));
     QWidget reopened;
     reopened.resize(90, 40);
-    restore_window_place(&reopened, 5, false);
+    restore_window_place(&reopened, ToolWindow::peripheral_devices, false);
     QCOMPARE(reopened.pos(), QPoint(30, 60));
     QCOMPARE(reopened.size(), QSize(90, 40));
   }
@@ -51,7 +51,7 @@ class WindowPlaceTest : public QObject {
     store().save_setting("Window2 Left", "1500abc");
     store().save_setting("Window2 Top", "4500 rubbish");
     QWidget window;
-    restore_window_place(&window, 2, false);
+    restore_window_place(&window, ToolWindow::memory_editor, false);
     QCOMPARE(window.pos(), QPoint(100, 300));
   }
 
@@ -60,13 +60,13 @@ class WindowPlaceTest : public QObject {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget window;
     window.resize(300, 200);
-    restore_window_place(&window, 26, false);
+    restore_window_place(&window, ToolWindow::simulation_log_viewer, false);
     QVERIFY(screen.contains(window.geometry()));
     QCOMPARE(store().get_setting("Window26 Left", ""), QString::number(window.x() * 15));
     QCOMPARE(store().get_setting("Window26 Top", ""), QString::number(window.y() * 15));
     QWidget other;
     other.resize(300, 200);
-    restore_window_place(&other, 2, false);
+    restore_window_place(&other, ToolWindow::memory_editor, false);
     QVERIFY(other.pos() != window.pos());
   }
 
@@ -95,30 +95,30 @@ class WindowPlaceTest : public QObject {
     store().save_setting("Window20 Top", "-9000");
     QWidget window;
     window.resize(300, 200);
-    restore_window_place(&window, 20, false);
+    restore_window_place(&window, ToolWindow::io_ports_editor, false);
     QVERIFY(screen.contains(window.geometry()));
     QVERIFY(window.geometry().right() > screen.right() - 20);
   }
 
   void onTopBoxesAreRestoredBySetting_data() {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<ToolWindow>("window");
     QTest::addColumn<int>("save_always_on_top");
     QTest::addColumn<bool>("restores");
     QTest::addColumn<bool>("default_on_top");
-    QTest::newRow("memory editor, not saved") << 2 << 0 << false << false;
-    QTest::newRow("memory editor, saved") << 2 << 1 << true << false;
-    QTest::newRow("help viewer always") << 67 << 0 << true << true;
-    QTest::newRow("quick basic editor always") << 65 << 0 << true << false;
-    QTest::newRow("quick assembler editor always") << 68 << 0 << true << false;
+    QTest::newRow("memory editor, not saved") << ToolWindow::memory_editor << 0 << false << false;
+    QTest::newRow("memory editor, saved") << ToolWindow::memory_editor << 1 << true << false;
+    QTest::newRow("help viewer always") << ToolWindow::help_viewer << 0 << true << true;
+    QTest::newRow("quick basic editor always") << ToolWindow::quick_basic_editor << 0 << true << false;
+    QTest::newRow("quick assembler editor always") << ToolWindow::quick_assembler_editor << 0 << true << false;
   }
 
   void onTopBoxesAreRestoredBySetting() {
-    QFETCH(int, number);
+    QFETCH(ToolWindow, window);
     QFETCH(int, save_always_on_top);
     QFETCH(bool, restores);
     QFETCH(bool, default_on_top);
-    QCOMPARE(restores_on_top(number, save_always_on_top), restores);
-    QCOMPARE(stored_on_top(number), default_on_top);
+    QCOMPARE(restores_on_top(window, save_always_on_top), restores);
+    QCOMPARE(stored_on_top(window), default_on_top);
   }
 
   void clickingTheBoxMovesTheWindowAndStoresIt() {
@@ -126,13 +126,13 @@ class WindowPlaceTest : public QObject {
     QWidget window;
     auto* box = new QCheckBox("Always On Top", &window);
     box->setObjectName("Check1");
-    registry.opened(8, &window);
+    registry.opened(ToolWindow::breakpoints_manager, &window);
     box->setChecked(true);
-    on_top_box_clicked(&window, 8, true, registry);
+    on_top_box_clicked(&window, ToolWindow::breakpoints_manager, true, registry);
     QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(stored_on_top(8));
+    QVERIFY(stored_on_top(ToolWindow::breakpoints_manager));
     box->setChecked(false);
-    on_top_box_clicked(&window, 8, false, registry);
+    on_top_box_clicked(&window, ToolWindow::breakpoints_manager, false, registry);
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(store().get_setting("On Top 8", ""), QString("0"));
   }

@@ -57,12 +57,29 @@ INSTANTIATE_TEST_SUITE_P(
 // with sizes like the real ones (frames included).
 const QSize main_size(706, 531);
 QList<QRect> first_start(const QRect& area) {
-  const std::pair<window_number, QSize> windows[] = {
-      {2, {420, 330}},  {20, {410, 300}}, {5, {430, 360}},  {8, {722, 447}},  {17, {407, 438}}, {16, {980, 700}},
-      {9, {720, 520}},  {13, {560, 300}}, {27, {640, 560}}, {7, {620, 480}},  {23, {560, 700}}, {22, {520, 560}},
-      {25, {520, 560}}, {21, {500, 300}}, {26, {620, 520}}, {39, {560, 460}}, {63, {640, 480}}, {65, {800, 600}},
-      {68, {800, 600}}, {67, {650, 500}}, {0, {368, 240}},  {0, {560, 560}}};
-  QList<QRect> frames{first_frame(1, main_size, area, {})};
+  const std::pair<std::optional<ToolWindow>, QSize> windows[] = {{ToolWindow::memory_editor, {420, 330}},
+                                                                 {ToolWindow::io_ports_editor, {410, 300}},
+                                                                 {ToolWindow::peripheral_devices, {430, 360}},
+                                                                 {ToolWindow::breakpoints_manager, {722, 447}},
+                                                                 {ToolWindow::assembler, {407, 438}},
+                                                                 {ToolWindow::basic_compiler, {980, 700}},
+                                                                 {ToolWindow::disassembler, {720, 520}},
+                                                                 {ToolWindow::ieee754_tool, {560, 300}},
+                                                                 {ToolWindow::interactive_assembler, {640, 560}},
+                                                                 {ToolWindow::video_memory_screen, {620, 480}},
+                                                                 {ToolWindow::zx_spectrum, {560, 700}},
+                                                                 {ToolWindow::memory_mapped_terminal, {520, 560}},
+                                                                 {ToolWindow::port_terminal, {520, 560}},
+                                                                 {ToolWindow::external_modules, {500, 300}},
+                                                                 {ToolWindow::simulation_log_viewer, {620, 520}},
+                                                                 {ToolWindow::watch_variables, {560, 460}},
+                                                                 {ToolWindow::viewer, {640, 480}},
+                                                                 {ToolWindow::quick_basic_editor, {800, 600}},
+                                                                 {ToolWindow::quick_assembler_editor, {800, 600}},
+                                                                 {ToolWindow::help_viewer, {650, 500}},
+                                                                 {std::nullopt, {368, 240}},
+                                                                 {std::nullopt, {560, 560}}};
+  QList<QRect> frames{first_frame(ToolWindow::main_window, main_size, area, {})};
   for (const auto& [n, size] : windows) frames << first_frame(n, size, area, frames, frames.front());
   return frames;
 }
@@ -95,17 +112,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
 // The sets are the ones the walkthroughs open, at the sizes the windows have there (frames
 // included), and crowded ones.
 struct OpenWindow {
-  window_number n;
+  ToolWindow n;
   QSize size;
 };
-const OpenWindow main_window{1, main_size};
-const OpenWindow assembler{17, {407, 438}};
-const OpenWindow basic{16, {669, 505}};
-const OpenWindow ports{20, {384, 265}};
-const OpenWindow terminal{25, {450, 550}};
-const OpenWindow watch{39, {375, 465}};
-const OpenWindow breakpoints{8, {722, 447}};
-const OpenWindow help{67, {762, 545}};
+const OpenWindow main_window{ToolWindow::main_window, main_size};
+const OpenWindow assembler{ToolWindow::assembler, {407, 438}};
+const OpenWindow basic{ToolWindow::basic_compiler, {669, 505}};
+const OpenWindow ports{ToolWindow::io_ports_editor, {384, 265}};
+const OpenWindow terminal{ToolWindow::port_terminal, {450, 550}};
+const OpenWindow watch{ToolWindow::watch_variables, {375, 465}};
+const OpenWindow breakpoints{ToolWindow::breakpoints_manager, {722, 447}};
+const OpenWindow help{ToolWindow::help_viewer, {762, 545}};
 
 struct OpenCase {
   const char* what;
@@ -179,7 +196,7 @@ class WalkthroughOrder : public testing::TestWithParam<QRect> {};
 TEST_P(WalkthroughOrder, NoWindowCoversTheBarsOfOneOpenedBeforeWhereAFreePlaceExists) {
   const QRect area = GetParam();
   const auto bar = [](const QRect& frame) { return QRect(frame.topLeft(), QSize(frame.width(), 56)); };
-  QList<QRect> frames{first_frame(1, main_size, area, {})};
+  QList<QRect> frames{first_frame(ToolWindow::main_window, main_size, area, {})};
   const auto covers_a_bar = [&](const QRect& frame) {
     return std::any_of(frames.begin(), frames.end(),
                        [&](const QRect& earlier) { return frame.intersects(bar(earlier)); });
@@ -192,7 +209,8 @@ TEST_P(WalkthroughOrder, NoWindowCoversTheBarsOfOneOpenedBeforeWhereAFreePlaceEx
                      !frames.front().intersects(bar(QRect(QPoint(x, y), next.size)));
     const QRect placed = first_frame(next.n, next.size, area, frames, frames.front());
     if (free_place)
-      EXPECT_FALSE(covers_a_bar(placed)) << "window " << next.n << " at " << placed.x() << "," << placed.y();
+      EXPECT_FALSE(covers_a_bar(placed)) << "window " << window_number_of(next.n) << " at " << placed.x() << ","
+                                         << placed.y();
     frames << placed;
   }
 }
@@ -203,21 +221,22 @@ INSTANTIATE_TEST_SUITE_P(Screens, WalkthroughOrder, testing::Values(full_hd, wid
                          });
 
 TEST(FirstFrame, AFreeDesignPlaceIsKept) {
-  EXPECT_EQ(first_frame(1, {420, 560}, full_hd, {}).topLeft(), QPoint(133, 82));
-  EXPECT_EQ(first_frame(21, {500, 300}, full_hd, {}).topLeft(), QPoint(300, 300));
-  const QRect help = first_frame(67, {650, 500}, full_hd, {});
+  EXPECT_EQ(first_frame(ToolWindow::main_window, {420, 560}, full_hd, {}).topLeft(), QPoint(133, 82));
+  EXPECT_EQ(first_frame(ToolWindow::external_modules, {500, 300}, full_hd, {}).topLeft(), QPoint(300, 300));
+  const QRect help = first_frame(ToolWindow::help_viewer, {650, 500}, full_hd, {});
   EXPECT_EQ(help.right(), full_hd.right() - 16);
   EXPECT_EQ(help.bottom(), full_hd.bottom() - 40);
   // A design place on a second screen counts from that screen's corner.
   const QRect right_screen(1920, 0, 1280, 720);
-  EXPECT_EQ(first_frame(2, {420, 330}, right_screen, {}).topLeft(), right_screen.topLeft() + *design_offset(2));
+  EXPECT_EQ(first_frame(ToolWindow::memory_editor, {420, 330}, right_screen, {}).topLeft(),
+            right_screen.topLeft() + *design_offset(ToolWindow::memory_editor));
 }
 
 // A window whose design place an open window covers goes to the nearest free spot: External
 // Modules, designed over the main window, opens just below it.
 TEST(FirstFrame, ACoveredDesignPlaceGivesWayToTheNearestFreeSpot) {
-  const QRect main_frame = first_frame(1, main_size, full_hd, {});
-  const QRect modules = first_frame(21, {500, 300}, full_hd, {main_frame});
+  const QRect main_frame = first_frame(ToolWindow::main_window, main_size, full_hd, {});
+  const QRect modules = first_frame(ToolWindow::external_modules, {500, 300}, full_hd, {main_frame});
   EXPECT_FALSE(modules.intersects(main_frame));
   EXPECT_EQ(modules.topLeft(), QPoint(300, main_frame.bottom() + 1));
 }
@@ -225,9 +244,9 @@ TEST(FirstFrame, ACoveredDesignPlaceGivesWayToTheNearestFreeSpot) {
 // Where every spot covers an open window, the cascade steps on from where the last window stands.
 TEST(FirstFrame, WithNoFreeSpotTheCascadeStepsOn) {
   const QList<QRect> screen_filled{full_hd};
-  const QRect first = first_frame(0, {300, 200}, full_hd, screen_filled);
+  const QRect first = first_frame(std::nullopt, {300, 200}, full_hd, screen_filled);
   EXPECT_EQ(first.topLeft(), QPoint(200, 123));
-  const QRect second = first_frame(0, {300, 200}, full_hd, {full_hd, first});
+  const QRect second = first_frame(std::nullopt, {300, 200}, full_hd, {full_hd, first});
   EXPECT_FALSE(second.intersects(first));
   EXPECT_TRUE(full_hd.contains(second));
 }

@@ -1,5 +1,5 @@
-// The main window's side of the disassembler's tool windows: it opens the Disassembler (9), the
-// IEEE 754 Conversion Tool (13) and the Interactive Assembler Editor (27) from their menu items and for open_window,
+// The main window's side of the windows of codetools/: it opens the Disassembler, the IEEE 754
+// Conversion Tool and the Interactive Assembler Editor from their menu items and for open_window,
 // and answers what the Disassembler asks of the simulator (the loaded program, the shared program folder). It has
 // nothing to do between instructions.
 #pragma once
@@ -16,10 +16,10 @@ namespace corvanta {
 
 class MainWindow;
 
-class DisassemblerWindowsLink : public DisassemblerHost, public ToolWindows {
+class CodetoolsWindowsLink : public DisassemblerHost, public ToolWindows {
  public:
-  explicit DisassemblerWindowsLink(MainWindow& main_window);
-  ~DisassemblerWindowsLink() override;
+  explicit CodetoolsWindowsLink(MainWindow& main_window);
+  ~CodetoolsWindowsLink() override;
 
   // Shows the window, opening it first when needed.
   void open_disassembler();

@@ -13,7 +13,7 @@
 
 namespace corvanta {
 
-class DisassemblerWindowsLinkTest : public QObject {
+class CodetoolsWindowsLinkTest : public QObject {
   Q_OBJECT
   TestSettings settings_;
 
@@ -30,19 +30,21 @@ class DisassemblerWindowsLinkTest : public QObject {
       QVERIFY(item->isEnabled());
       item->trigger();
     }
-    QPointer<DisassemblerWindow> disassembler = main_window.disassembler_link().disassembler();
-    QPointer<Ieee754Tool> tool = main_window.disassembler_link().ieee754_tool();
+    QPointer<DisassemblerWindow> disassembler = main_window.codetools_link().disassembler();
+    QPointer<Ieee754Tool> tool = main_window.codetools_link().ieee754_tool();
     QVERIFY(disassembler && tool);
-    QPointer<InteractiveAssemblerEditor> editor = main_window.disassembler_link().interactive_editor();
+    QPointer<InteractiveAssemblerEditor> editor = main_window.codetools_link().interactive_editor();
     QVERIFY(editor);
-    QVERIFY(window_registry().is_open(9) && window_registry().is_open(13) && window_registry().is_open(27));
-    main_window.disassembler_link().open_window(ToolWindow::disassembler);
-    main_window.disassembler_link().open_window(ToolWindow::ieee754_tool);
-    main_window.disassembler_link().open_window(ToolWindow::interactive_assembler);
-    QCOMPARE(main_window.disassembler_link().interactive_editor(), editor.data());
-    QCOMPARE(main_window.disassembler_link().disassembler(), disassembler.data());
-    QCOMPARE(main_window.disassembler_link().ieee754_tool(), tool.data());
-    QVERIFY(main_window.disassembler_link().idle_between_instructions());
+    QVERIFY(window_registry().is_open(ToolWindow::disassembler) &&
+            window_registry().is_open(ToolWindow::ieee754_tool) &&
+            window_registry().is_open(ToolWindow::interactive_assembler));
+    main_window.codetools_link().open_window(ToolWindow::disassembler);
+    main_window.codetools_link().open_window(ToolWindow::ieee754_tool);
+    main_window.codetools_link().open_window(ToolWindow::interactive_assembler);
+    QCOMPARE(main_window.codetools_link().interactive_editor(), editor.data());
+    QCOMPARE(main_window.codetools_link().disassembler(), disassembler.data());
+    QCOMPARE(main_window.codetools_link().ieee754_tool(), tool.data());
+    QVERIFY(main_window.codetools_link().idle_between_instructions());
   }
 
   void autoLoadTakesTheSimulatorsProgramAndItsFolder() {
@@ -53,8 +55,8 @@ class DisassemblerWindowsLinkTest : public QObject {
     program.close();
     MainWindow main_window;
     main_window.program_file = program.fileName();
-    main_window.disassembler_link().open_disassembler();
-    DisassemblerWindow* window = main_window.disassembler_link().disassembler();
+    main_window.codetools_link().open_disassembler();
+    DisassemblerWindow* window = main_window.codetools_link().disassembler();
     QCOMPARE(window->Label1->text(), program.fileName());
     QCOMPARE(window->image().disasm_size, 3);
     QCOMPARE(main_window.context().last_path, folder.path() + "/");
@@ -64,5 +66,5 @@ class DisassemblerWindowsLinkTest : public QObject {
 
 }  // namespace corvanta
 
-QTEST_MAIN(corvanta::DisassemblerWindowsLinkTest)
-#include "disassembler_windows_link_test.moc"
+QTEST_MAIN(corvanta::CodetoolsWindowsLinkTest)
+#include "codetools_windows_link_test.moc"
