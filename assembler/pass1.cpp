@@ -110,7 +110,7 @@ bool read_line_fields(Assembler& a, int32_t index, const std::string& cleaned) {
   line.expr2 = std::move(built.expr2);
   line.expr3 = std::move(built.expr3);
   if (!built.error.empty()) {
-    a.set_line_error(index, built.error);
+    a.set_line_error(index, std::move(built.error));
     return false;
   }
   give_label_value(a, line);
