@@ -67,9 +67,9 @@ int32_t Assembler::evaluate_expression(const std::string& text, bool silent) {
   return value;
 }
 
-void Assembler::set_line_error(int32_t index, const std::string& text, int32_t kind) {
+void Assembler::set_line_error(int32_t index, std::string text, int32_t kind) {
   AsmLine& line = asm_line_table[index];
-  line.error = text;
+  line.error = std::move(text);
   line.error_kind = kind;
   ++asm_error_count;
 }

@@ -61,7 +61,7 @@ class Assembler {
   // silent shows the evaluation log.
   int32_t evaluate_expression(const std::string& text, bool silent = false);
   // Gives the line an error (replacing an earlier text) and counts it.
-  void set_line_error(int32_t index, const std::string& text, int32_t kind = kLineError);
+  void set_line_error(int32_t index, std::string text, int32_t kind = kLineError);
   // Reports a failure outside the source lines (an output file) and counts it.
   void add_output_error(const std::string& text);
   // Writes base_path + "." + extension; a failure is an output error.

@@ -22,13 +22,13 @@ struct AsmLine {
   int32_t next = 0;     // successor in assembly order
   std::string error;    // the line's error text, empty when it has none
   int32_t error_kind = kNoError;
-  int32_t address = 0;  // the location counter at the line's start
-  std::string pattern;  // the instruction pattern (line_pattern.h)
-  std::string expr1, expr2, expr3;
-  std::string opcodes;        // the line's bytes as hex pairs separated by blanks
-  std::string label;          // label defined on this line, upper case
-  std::string clean_text;     // the text pass 1 read: restored, comment removed, trimmed
-  std::string include_error;  // why the preprocessor refused to splice this INCLUDE line
+  int32_t address = 0;              // the location counter at the line's start
+  std::string pattern;              // the instruction pattern (line_pattern.h)
+  std::string expr1, expr2, expr3;  // the operand expressions, let go after pass 2
+  std::string opcodes;              // the line's bytes as hex pairs separated by blanks
+  std::string label;                // label defined on this line, upper case
+  std::string clean_text;           // the text pass 1 read: restored, comment removed, trimmed
+  std::string include_error;        // why the preprocessor refused to splice this INCLUDE line
 };
 
 struct AsmLineTable {

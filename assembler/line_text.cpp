@@ -34,11 +34,14 @@ std::string collapse_blanks(std::string_view text) {
 }
 
 std::string mask_quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  QuoteMask mask;
-  for (char c : text) out += mask.mask(c);
+  std::string out(text);
+  mask_quoted_in_place(out);
   return out;
+}
+
+void mask_quoted_in_place(std::string& text) {
+  QuoteMask mask;
+  for (char& c : text) c = mask.mask(c);
 }
 
 char QuoteMask::mask(char c) {

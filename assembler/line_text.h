@@ -18,6 +18,8 @@ std::string collapse_blanks(std::string_view text);
 // Same length; every character inside a quoted string becomes a blank. The apostrophe of AF'
 // opens no string. The opening quote is blanked, the closing one stays.
 std::string mask_quoted(std::string_view text);
+// mask_quoted without a copy, for lines that may be megabytes long.
+void mask_quoted_in_place(std::string& text);
 // mask_quoted one character at a time, for a text that is never whole in memory.
 class QuoteMask {
  public:

@@ -1,5 +1,8 @@
 #include "listing_writer.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "assembler.h"
 #include "foundation/number_texts.h"
 #include "foundation/source_quote.h"
@@ -17,10 +20,24 @@ std::string four_digit_line_number(int32_t line_no) {
   return std::string(width - digits.size(), '0') + digits;
 }
 
-void print(Assembler& a, std::string& out, const std::string& text) {
-  out += text;
+// Appended piece by piece: a source line may be megabytes long, and a joined copy would double it.
+void print(Assembler& a, std::string& out, std::initializer_list<std::string_view> pieces) {
+  for (const std::string_view piece : pieces) out += piece;
   out += "\r\n";
   ++a.asm_listing_line;
+}
+
+// Room for the whole listing, so that it is not moved while a long line is added: each line's text
+// and error, and a bounded head for each row of the line.
+size_t listing_size_bound(const AsmLineTable& table) {
+  constexpr size_t kRowHead = 32;
+  size_t size = 256;
+  for (int32_t index = table.first(); index != AsmLineTable::end_marker(); index = table[index].next) {
+    const AsmLine& line = table[index];
+    size += line.text.size() + line.error.size() + 2 * kRowHead +
+            (line.opcodes.size() / kListingOpcodes.width + 1) * kRowHead;
+  }
+  return size;
 }
 
 }  // namespace
@@ -35,6 +52,7 @@ std::string include_level_marker(int32_t level) {
 
 std::string build_listing(Assembler& a, bool track) {
   std::string out;
+  out.reserve(listing_size_bound(a.asm_line_table));
   const std::string rule(45, '-');
   out +=
       rule + "\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\nLine   Addr Opcode      Label   Instruction\r\n" + rule + "\r\n";
@@ -53,11 +71,12 @@ std::string build_listing(Assembler& a, bool track) {
     constexpr size_t width = kListingOpcodes.width;
     std::string padded = line.opcodes;
     padded.append(width - padded.size() % width, ' ');
-    print(a, out, head + hex4(line.address) + " " + padded.substr(0, width) + line.text);
+    const std::string_view columns = padded;
+    print(a, out, {head, hex4(line.address), " ", columns.substr(0, width), line.text});
     for (size_t row = 1; row * width < padded.size(); ++row) {
       print(a, out,
-            head + hex4(line.address + kListingBytesPerRow * static_cast<int32_t>(row)) + " " +
-                padded.substr(row * width, width));
+            {head, hex4(line.address + kListingBytesPerRow * static_cast<int32_t>(row)), " ",
+             columns.substr(row * width, width)});
     }
     if (line.error_kind != kNoError) {
       AsmErrorEntry entry;
@@ -71,7 +90,7 @@ std::string build_listing(Assembler& a, bool track) {
           "Line " + number + ":     " + quote_source(line.clean_text) + "          Error: " + quote_source(line.error);
       entry.kind = line.error_kind;
       a.asm_error_list.entries.push_back(std::move(entry));
-      print(a, out, "Line " + number + ": Error: " + line.error);
+      print(a, out, {"Line ", number, ": Error: ", line.error});
     }
   }
   out += "Number of errors = " + std::to_string(a.asm_error_count) + "\r\n";

@@ -93,6 +93,30 @@ void pass1_size_line(Assembler& a, int32_t index) {
   }
 }
 
+// The label, pattern and expressions of a cleaned, not yet trimmed line; false when the line got
+// an error that ends its pass 1.
+bool read_line_fields(Assembler& a, int32_t index, const std::string& cleaned) {
+  if (cleaned.find_first_not_of(' ') == std::string::npos) return true;
+  AsmLine& line = a.asm_line_table[index];
+  const LabelSplit split = split_label(cleaned);
+  if (!split.label.empty()) {
+    if (!define_label(a, index, split.label)) return false;
+    line.label = split.label;
+  }
+  LinePattern built =
+      build_line_pattern(split.rest, [&a](const std::string& text) { return a.evaluate_expression(text); });
+  line.pattern = std::move(built.pattern);
+  line.expr1 = std::move(built.expr1);
+  line.expr2 = std::move(built.expr2);
+  line.expr3 = std::move(built.expr3);
+  if (!built.error.empty()) {
+    a.set_line_error(index, std::move(built.error));
+    return false;
+  }
+  give_label_value(a, line);
+  return true;
+}
+
 void pass1_line(Assembler& a, int32_t index) {
   AsmLine& line = a.asm_line_table[index];
   line.error.clear();
@@ -104,27 +128,12 @@ void pass1_line(Assembler& a, int32_t index) {
   line.expr3.clear();
   line.opcodes.clear();
   line.label.clear();
-  const std::string cleaned = clean_assembler_line(a.line_protection.unprotect_line(line.text));
-  line.clean_text = trim(cleaned);
-
-  if (!line.clean_text.empty()) {
-    const LabelSplit split = split_label(cleaned);
-    if (!split.label.empty()) {
-      if (!define_label(a, index, split.label)) return;
-      line.label = split.label;
-    }
-    LinePattern built =
-        build_line_pattern(split.rest, [&a](const std::string& text) { return a.evaluate_expression(text); });
-    line.pattern = std::move(built.pattern);
-    line.expr1 = std::move(built.expr1);
-    line.expr2 = std::move(built.expr2);
-    line.expr3 = std::move(built.expr3);
-    if (!built.error.empty()) {
-      a.set_line_error(index, built.error);
-      return;
-    }
-    give_label_value(a, line);
-  }
+  std::string cleaned = clean_assembler_line(a.line_protection.unprotect_line(line.text));
+  const bool fields_read = read_line_fields(a, index, cleaned);
+  // The cleaned text itself becomes the line's clean text: a line may be megabytes long.
+  cleaned.erase(0, cleaned.find_first_not_of(' '));
+  line.clean_text = std::move(cleaned);
+  if (!fields_read) return;
   pass1_size_line(a, index);
   if (line.error_kind != kLineError) apply_64k_rule(a, index);
 }

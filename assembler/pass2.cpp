@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string_view>
 
 #include "assembler.h"
 #include "data_items.h"
@@ -12,6 +13,14 @@
 
 namespace corvanta {
 namespace {
+
+// "message 'argument'", joined once: the argument may be a line of megabytes.
+std::string with_quoted_argument(std::string_view message, std::string_view argument) {
+  std::string text;
+  text.reserve(message.size() + argument.size() + 3);
+  text.append(message).append(" '").append(argument).append("'");
+  return text;
+}
 
 void append_byte(std::string& text, int32_t value) {
   if (!text.empty()) text += ' ';
@@ -122,7 +131,7 @@ void pass2_encode_line(Assembler& a, int32_t index, int32_t value1, int32_t valu
   if (line.error_kind != kLineError) line.opcodes = std::move(text);
 }
 
-void pass2_line(Assembler& a, int32_t index) {
+void pass2_line_values(Assembler& a, int32_t index) {
   AsmLine& line = a.asm_line_table[index];
   a.asm_pc = line.address;
   if (line.error_kind == kLineError) return;
@@ -131,7 +140,7 @@ void pass2_line(Assembler& a, int32_t index) {
     const int32_t value = a.evaluate_expression(line.expr1);
     const int32_t symbol = a.asm_symbol_table.find_label(line.expr2);
     if (value == kUndefinedValue) {
-      a.set_line_error(index, "Invalid argument of the EQU directive. '" + line.expr1 + "'");
+      a.set_line_error(index, with_quoted_argument("Invalid argument of the EQU directive.", line.expr1));
     } else if (symbol > 0) {
       a.asm_symbol_table[symbol].value = value;
     } else {
@@ -147,12 +156,21 @@ void pass2_line(Assembler& a, int32_t index) {
       if (refuse_uncoded_character(a, index, *expressions[i])) return;
       values[i] = a.evaluate_expression(*expressions[i]);
       if (values[i] == kUndefinedValue) {
-        a.set_line_error(index, "Invalid argument of the instruction. '" + *expressions[i] + "'");
+        a.set_line_error(index, with_quoted_argument("Invalid argument of the instruction.", *expressions[i]));
         return;
       }
     }
   }
   pass2_encode_line(a, index, values[0], values[1]);
+}
+
+void pass2_line(Assembler& a, int32_t index) {
+  pass2_line_values(a, index);
+  // The expressions are done with; a line may be megabytes long, and the listing comes next.
+  AsmLine& line = a.asm_line_table[index];
+  std::string().swap(line.expr1);
+  std::string().swap(line.expr2);
+  std::string().swap(line.expr3);
 }
 
 }  // namespace

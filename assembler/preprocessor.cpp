@@ -1,5 +1,6 @@
 #include "preprocessor.h"
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -22,6 +23,13 @@ std::filesystem::path comparable(const std::filesystem::path& path) {
   return error ? path : canonical;
 }
 
+// The line's words as the directive checks read them: runs of blanks as one, lower case.
+std::string lowered_words(std::string_view cleaned) {
+  std::string words = collapse_blanks(cleaned);
+  for (char& c : words) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return words;
+}
+
 bool is_include_word(const std::string& word) {
   const std::string lower = to_lower(word);
   return lower == ".include" || lower == "include" || lower == "#include";
@@ -39,11 +47,16 @@ class Preprocessor {
     int32_t level_end = table_.count();
     int32_t depth = 1;
     for (int32_t index = 1; index <= table_.count(); ++index) {
-      const std::string old = table_[index].text;
-      const std::string cleaned = clean_assembler_line(old);
-      const std::string corrected = correct_directive_forms(old, cleaned);
-      if (corrected != old) table_[index].text = corrected;
-      if (mask_quoted(to_lower(collapse_blanks(cleaned))).find("include") != std::string::npos) {
+      // One cleaned copy and one of the words at a time: a line may be megabytes long.
+      const std::string cleaned = clean_assembler_line(table_[index].text);
+      if (std::string corrected = correct_directive_forms(table_[index].text, cleaned);
+          corrected != table_[index].text) {
+        table_[index].text = std::move(corrected);
+      }
+      std::string words = lowered_words(cleaned);
+      mask_quoted_in_place(words);
+      if (words.find("include") != std::string::npos) {
+        std::string().swap(words);
         expand_include(cleaned, index, depth);
       }
       if (index == level_end) {
@@ -131,8 +144,7 @@ int32_t append_file_lines(AsmLineTable& table, const std::vector<std::string>& l
 }
 
 std::string correct_directive_forms(const std::string& old, const std::string& cleaned) {
-  const std::string low = to_lower(collapse_blanks(cleaned));
-  const std::string masked = mask_quoted(low);
+  std::string low = lowered_words(cleaned);
   if (low.starts_with(" output ")) return ";Line removed by ASM preprocessor: " + old;
   if (low.starts_with(".org ")) return with_comment(" " + cleaned, ".ORG correction", old);
   if (low.starts_with("org ")) return with_comment(" " + cleaned, "ORG correction", old);
@@ -144,9 +156,11 @@ std::string correct_directive_forms(const std::string& old, const std::string& c
     const size_t at = cleaned.find("*=");
     return with_comment(cleaned.substr(0, at) + ".ORG " + trim_left(cleaned.substr(at + 2)), "*= correction", old);
   }
-  const std::string cleaned_masked = mask_quoted(cleaned);
+  // The lower-case words are masked in place from here on.
+  std::string& masked = low;
+  mask_quoted_in_place(masked);
   if (masked.find(":=") != std::string::npos) {
-    const size_t at = cleaned_masked.find(":=");
+    const size_t at = mask_quoted(cleaned).find(":=");
     std::string before = cleaned.substr(0, at);
     before.erase(before.find_last_not_of(' ') + 1);
     return with_comment(before + " = " + trim_left(cleaned.substr(at + 2)), ":= correction", old);

@@ -57,6 +57,8 @@ void BM_AssembleLongFailingExpression(benchmark::State& state) {
   while (line.size() < bytes) line += "1+";
   line += "QQQ\r\n";
   std::ofstream(folder / "long.asm", std::ios::binary) << line;
+  const auto line_bytes = static_cast<double>(line.size());
+  std::string().swap(line);  // the peak measured is the assembler's own
   MemoryAssemblerHost host;
   host.text_settings["Last Path 2"] = folder.string();
   size_t message_bytes = 0;
@@ -68,7 +70,7 @@ void BM_AssembleLongFailingExpression(benchmark::State& state) {
     message_bytes = host.messages.empty() ? 0 : host.messages.front().size();
     host.messages.clear();
   }
-  state.counters["line_bytes"] = static_cast<double>(line.size());
+  state.counters["line_bytes"] = line_bytes;
   state.counters["message_bytes"] = static_cast<double>(message_bytes);
   std::filesystem::remove_all(folder);
 }

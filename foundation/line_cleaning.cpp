@@ -51,8 +51,7 @@ size_t blank_tabs_up_to_comment(std::string& line) {
 
 std::string clean_line(std::string_view text) { return without_trailing_blanks(tabs_to_blanks(text)); }
 
-std::string clean_assembler_line(std::string_view text) {
-  std::string line(text);
+std::string clean_assembler_line(std::string line) {
   const size_t comment = blank_tabs_up_to_comment(line);
   if (comment != std::string::npos) line.erase(comment);
   return without_trailing_blanks(std::move(line));

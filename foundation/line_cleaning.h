@@ -18,6 +18,7 @@ std::string clean_line(std::string_view text);
 // Line for the assembler: TABs to blanks, the ";" comment removed, no trailing blanks.
 // A ";" or a TAB inside a quoted text or a character literal (";", ';') is kept. The apostrophe
 // of the register name AF' (any case) opens no quote, and ''' is the literal of "'".
-std::string clean_assembler_line(std::string_view text);
+// Cleans in place, so that a line of megabytes is not copied again.
+std::string clean_assembler_line(std::string line);
 
 }  // namespace corvanta

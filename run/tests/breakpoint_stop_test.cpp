@@ -59,9 +59,9 @@ TEST(BreakpointStop, EachKindOfBreakpointNoneAndSeveral) {
     editors.lines = c.editor_lines;
     int asked_before = -1;  // how often the editors had been asked when before_asking ran
     const auto before_asking = [&] { asked_before = editors.asked; };
-    EXPECT_EQ(breakpoint_stops(pc, machine_code, basic, c.editors_registered ? &editors : nullptr, c.query,
-                               before_asking),
-              c.stops)
+    EXPECT_EQ(
+        breakpoint_stops(pc, machine_code, basic, c.editors_registered ? &editors : nullptr, c.query, before_asking),
+        c.stops)
         << c.name;
     EXPECT_EQ(editors.asked, c.editors_asked ? 1 : 0) << c.name;
     EXPECT_EQ(asked_before, c.editors_asked ? 0 : -1) << c.name;
