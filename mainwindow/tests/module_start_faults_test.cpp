@@ -131,6 +131,15 @@ class ModuleStartFaultsTest : public QObject {
     start_program(program);
     // The first start waits for the trials once, keeps their refusals and shows its message.
     QTRY_COMPARE_WITH_TIMEOUT(kept_refusals(), 5, 60000);
+    // It then makes the modules' objects, one marker each; killed before the last is made, it
+    // would rightly blame that module at the next start. No marker now and none half a second
+    // later means it is past the loop, which takes far less.
+    const auto connecting = [this] { return QFile::exists(marker_path()); };
+    for (bool settled = false; !settled;) {
+      QTRY_VERIFY_WITH_TIMEOUT(!connecting(), 60000);
+      QTest::qWait(500);
+      settled = !connecting();
+    }
     program.kill();
     program.waitForFinished();
 
@@ -138,7 +147,7 @@ class ModuleStartFaultsTest : public QObject {
     MessageBoxes boxes;
     MainWindow w;
     set_module_trial_program(MODULE_TRIAL_PROGRAM);
-    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.size() == 1, qPrintable(boxes.texts.join("\n---\n")));
     for (int slot = 1; slot <= 5; ++slot) {
       QVERIFY(
           boxes.texts[0].contains(QStringLiteral("Could not establish connection with External Module %1.").arg(slot)));
