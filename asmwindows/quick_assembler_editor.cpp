@@ -10,6 +10,7 @@
 #include "format_options_dialog.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
+#include "foundation/windows/window_place.h"
 #include "menu_items.h"
 #include "source_edit_commands.h"
 #include "source_names.h"
@@ -27,7 +28,7 @@ QuickEditorNames quick_assembler_names() {
   names.recent_prefix = "Recent Files - Assembler 2 - ";
   names.find_suffix = " - Assembler 2";
   names.focus_setting = "Focus With MouseMove New - Assembler";
-  names.on_top_setting = "On Top 68";
+  names.on_top_setting = on_top_setting(ToolWindow::quick_assembler_editor);
   names.open_title = "Open Assembler Source File";
   names.save_title = "Save Assembler Source As";
   names.file_filter = "Assembler ASM files (*.asm);;All files (*)";

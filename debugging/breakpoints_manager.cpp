@@ -161,7 +161,10 @@ void BreakpointsManager::load_window() {
   view_.listing_rows = ListingView::valid_listing_rows(store().get_setting_num(rows_setting, 20));
   layout_rows();
   apply_colours();
-  const int stored_width = store().get_setting(QStringLiteral("Window8 Width"), QString::number(width())).toInt();
+  const int stored_width =
+      store()
+          .get_setting(window_place_setting(ToolWindow::breakpoints_manager, "Width"), QString::number(width()))
+          .toInt();
   resize(std::clamp(stored_width, min_width, max_width), window_height(view_.listing_rows));
   show();
   open_listing();
@@ -390,7 +393,7 @@ void BreakpointsManager::lab_lines_Click() {
   store().save_setting_num(rows_setting, 20 + 5 * picker.select_option_index);
   // The load below takes the window back to its stored place, kept in twips like every place.
   save_window_place(this, ToolWindow::breakpoints_manager, false);
-  store().save_setting(QStringLiteral("Window8 Width"), QString::number(width()));
+  store().save_setting(window_place_setting(ToolWindow::breakpoints_manager, "Width"), QString::number(width()));
   Form_Load();
 }
 
@@ -406,7 +409,7 @@ void BreakpointsManager::wheel_turned(const WheelArguments& wheel) {
 
 void BreakpointsManager::closeEvent(QCloseEvent* event) {
   if (isMinimized() || isMaximized()) showNormal();
-  store().save_setting(QStringLiteral("Window8 Width"), QString::number(width()));
+  store().save_setting(window_place_setting(ToolWindow::breakpoints_manager, "Width"), QString::number(width()));
   ToolWindowFrame::closeEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include "leading_number.h"
 #include "main_font.h"
 #include "window_calls.h"
+#include "window_place.h"
 
 namespace corvanta {
 
@@ -79,10 +80,8 @@ void clear_topmost(QWidget* window, const WindowRegistry& registry) {
 void check_window_positions() {
   SettingsStore& store = SettingsStore::instance();
   auto repair = [&](ToolWindow n, const QString& left, const QString& top) {
-    const QString prefix = QStringLiteral("Window%1 ").arg(window_number_of(n));
-    for (const auto& [edge, fallback] :
-         {std::pair{QStringLiteral("Left"), left}, std::pair{QStringLiteral("Top"), top}}) {
-      const QString name = prefix + edge;
+    for (const auto& [edge, fallback] : {std::pair{"Left", left}, std::pair{"Top", top}}) {
+      const QString name = window_place_setting(n, edge);
       const std::optional<QString> stored = store.find_setting(name);
       if (stored && round_half_even(leading_number(*stored)) < 0) store.save_setting(name, fallback);
     }

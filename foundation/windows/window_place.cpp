@@ -15,16 +15,12 @@ namespace corvanta {
 
 namespace {
 
-QString place_name(ToolWindow n, const char* what) {
-  return QStringLiteral("Window%1 %2").arg(window_number_of(n)).arg(QLatin1String(what));
-}
-
 QString twips_text(int pixels) { return QString::number(pixels_to_twips(pixels)); }
 
 // The stored number of twips; `current`, in pixels, when none is stored.
 int32_t stored_twips(ToolWindow n, const char* what, int current) {
   return round_half_even(
-      leading_number(SettingsStore::instance().get_setting(place_name(n, what), twips_text(current))));
+      leading_number(SettingsStore::instance().get_setting(window_place_setting(n, what), twips_text(current))));
 }
 
 QList<QRect> screen_areas() {
@@ -98,9 +94,15 @@ QRect on_screen(const QWidget* window, const QRect& inner) {
 
 }  // namespace
 
+QString window_place_setting(ToolWindow n, const char* what) {
+  return QStringLiteral("Window%1 %2").arg(window_number_of(n)).arg(QLatin1String(what));
+}
+
+QString on_top_setting(ToolWindow n) { return QStringLiteral("On Top %1").arg(window_number_of(n)); }
+
 bool has_stored_place(ToolWindow n) {
   SettingsStore& store = SettingsStore::instance();
-  return store.find_setting(place_name(n, "Left")) && store.find_setting(place_name(n, "Top"));
+  return store.find_setting(window_place_setting(n, "Left")) && store.find_setting(window_place_setting(n, "Top"));
 }
 
 void take_first_place(QWidget* window, ToolWindow n, bool with_size) {
@@ -113,11 +115,11 @@ void take_first_place(QWidget* window, ToolWindow n, bool with_size) {
 void save_window_place(const QWidget* window, ToolWindow n, bool with_size) {
   SettingsStore& store = SettingsStore::instance();
   const QPoint at = window->geometry().topLeft();
-  store.save_setting(place_name(n, "Left"), twips_text(at.x()));
-  store.save_setting(place_name(n, "Top"), twips_text(at.y()));
+  store.save_setting(window_place_setting(n, "Left"), twips_text(at.x()));
+  store.save_setting(window_place_setting(n, "Top"), twips_text(at.y()));
   if (!with_size) return;
-  store.save_setting(place_name(n, "Width"), twips_text(window->width()));
-  store.save_setting(place_name(n, "Height"), twips_text(window->height()));
+  store.save_setting(window_place_setting(n, "Width"), twips_text(window->width()));
+  store.save_setting(window_place_setting(n, "Height"), twips_text(window->height()));
 }
 
 // A place or size that does not fit the screens (a hand-edited 1e308 would put the window 143
@@ -163,8 +165,7 @@ void keep_windows_on_screen() {
 
 bool stored_on_top(ToolWindow n) {
   const QString fallback = n == ToolWindow::help_viewer ? QStringLiteral("1") : QStringLiteral("0");
-  return SettingsStore::instance().get_setting(QStringLiteral("On Top %1").arg(window_number_of(n)), fallback) ==
-         QStringLiteral("1");
+  return SettingsStore::instance().get_setting(on_top_setting(n), fallback) == QStringLiteral("1");
 }
 
 bool restores_on_top(ToolWindow n, int32_t save_always_on_top) {
@@ -175,8 +176,7 @@ bool restores_on_top(ToolWindow n, int32_t save_always_on_top) {
 void on_top_box_clicked(QWidget* window, ToolWindow n, bool checked, const WindowRegistry& registry) {
   if (checked) set_topmost(window);
   else clear_topmost(window, registry);
-  SettingsStore::instance().save_setting(QStringLiteral("On Top %1").arg(window_number_of(n)),
-                                         checked ? QStringLiteral("1") : QStringLiteral("0"));
+  SettingsStore::instance().save_setting(on_top_setting(n), checked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace corvanta

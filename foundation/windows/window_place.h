@@ -10,6 +10,11 @@
 
 namespace corvanta {
 
+// The stored name of one of the window's place values: "Window<n> Left", "Top", "Width", "Height".
+QString window_place_setting(ToolWindow n, const char* what);
+// The stored name of the window's "Always On Top" box: "On Top <n>".
+QString on_top_setting(ToolWindow n);
+
 // Stores the position of the window's inside (its frame left out), and its size when it keeps one.
 void save_window_place(const QWidget* window, ToolWindow n, bool with_size);
 
