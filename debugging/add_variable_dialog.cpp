@@ -5,8 +5,8 @@
 
 namespace corvanta {
 AddVariableDialog::AddVariableDialog(WatchWindowLink& link, QWidget* parent)
-    : WatchDialog(40, QStringLiteral("Add New Variable"), {"Variable Name", "Type", "Address (Hex)"},
-                  QStringLiteral("Add"), parent),
+    : WatchDialog(ToolWindow::add_variable_dialog, QStringLiteral("Add New Variable"),
+                  {"Variable Name", "Type", "Address (Hex)"}, QStringLiteral("Add"), parent),
       link_(link) {
   Text1 = add_text_box("Text1");
   Combo1 = add_combo_box("Combo1");

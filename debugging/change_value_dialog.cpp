@@ -11,8 +11,8 @@ const QString last_change = QStringLiteral("Watch Variables Last Change");
 }  // namespace
 
 ChangeValueDialog::ChangeValueDialog(WatchWindowLink& link, QWidget* parent)
-    : WatchDialog(41, QStringLiteral("Change Variable Value"), {"Variable Name", "Value (Hex)", "Value (Dec)"},
-                  QStringLiteral("Change"), parent),
+    : WatchDialog(ToolWindow::change_value_dialog, QStringLiteral("Change Variable Value"),
+                  {"Variable Name", "Value (Hex)", "Value (Dec)"}, QStringLiteral("Change"), parent),
       link_(link) {
   Combo1 = add_combo_box("Combo1");
   Text1 = add_text_box("Text1");

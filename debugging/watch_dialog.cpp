@@ -12,13 +12,14 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
+#include "foundation/windows/window_place.h"
 
 namespace corvanta {
 
-WatchDialog::WatchDialog(int number, const QString& title, const std::array<const char*, 3>& labels,
+WatchDialog::WatchDialog(ToolWindow window, const QString& title, const std::array<const char*, 3>& labels,
                          const QString& action, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), number_(number) {
-  setObjectName(QStringLiteral("Form%1").arg(number));
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), window_(window) {
+  setObjectName(QStringLiteral("Form%1").arg(window_number_of(window)));
   setWindowTitle(title);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -73,8 +74,8 @@ void WatchDialog::Form_Load() {
   apply_main_font(this);
   settheme();
   SettingsStore& store = SettingsStore::instance();
-  const QString left = store.get_setting(QStringLiteral("Window%1 Left").arg(number_), QStringLiteral("4000"));
-  const QString top = store.get_setting(QStringLiteral("Window%1 Top").arg(number_), QStringLiteral("4000"));
+  const QString left = store.get_setting(window_place_setting(window_, "Left"), QStringLiteral("4000"));
+  const QString top = store.get_setting(window_place_setting(window_, "Top"), QStringLiteral("4000"));
   move(twips_to_pixels(leading_number(left)), twips_to_pixels(leading_number(top)));
   show();
   raise();
@@ -107,8 +108,8 @@ bool WatchDialog::event(QEvent* event) {
 // Every way out (Cancel, Escape, a done command, a click elsewhere) hides the dialog first.
 void WatchDialog::hideEvent(QHideEvent* event) {
   SettingsStore& store = SettingsStore::instance();
-  store.save_setting(QStringLiteral("Window%1 Left").arg(number_), QString::number(pixels_to_twips(x())));
-  store.save_setting(QStringLiteral("Window%1 Top").arg(number_), QString::number(pixels_to_twips(y())));
+  store.save_setting(window_place_setting(window_, "Left"), QString::number(pixels_to_twips(x())));
+  store.save_setting(window_place_setting(window_, "Top"), QString::number(pixels_to_twips(y())));
   QDialog::hideEvent(event);
 }
 

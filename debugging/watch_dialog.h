@@ -11,6 +11,7 @@
 #include <array>
 
 #include "foundation/windows/window_calls.h"
+#include "foundation/windows/window_table.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,7 +23,7 @@ class WatchDialog : public QDialog, public ThemedWindow {
  public:
   // Three labelled fields in a row and the buttons below them: `action` (the default) and
   // "Cancel" (Escape).
-  WatchDialog(int number, const QString& title, const std::array<const char*, 3>& labels, const QString& action,
+  WatchDialog(ToolWindow window, const QString& title, const std::array<const char*, 3>& labels, const QString& action,
               QWidget* parent);
 
   // Place, font, theme, on top, shown; then the dialog's own opening step.
@@ -49,7 +50,7 @@ class WatchDialog : public QDialog, public ThemedWindow {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  int number_;
+  ToolWindow window_;
 };
 
 }  // namespace corvanta

@@ -33,7 +33,9 @@ enum class ToolWindow : window_number {
   simulation_log_viewer = 26,
   interactive_assembler = 27,
   watch_variables = 39,
-  viewer = 63,  // the simulation log file
+  add_variable_dialog = 40,  // dialogs of Watch Variables, in no order of the table:
+  change_value_dialog = 41,  // their numbers name their places only
+  viewer = 63,               // the simulation log file
   quick_basic_editor = 65,
   text_viewer = 66,  // read-only texts such as the compiler's warnings
   help_viewer = 67,
