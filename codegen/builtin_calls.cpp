@@ -37,16 +37,18 @@ bool is_math_function(const std::string& name) {
 
 // The Function's own result variable may hold the value only until the next operation or call
 // that takes it, and only when no user Function is called before then: that one might call
-// this Function again. A value left over as the expression's result goes into a temporary, as
-// the statement may go on to evaluate more (the other side of a comparison) while it waits.
+// this Function again. An array element keeps its index as a name and reads it only when the
+// element itself is taken, so an index waits as long as its element does. A value left over as
+// the expression's result goes into a temporary, as the statement may go on to evaluate more
+// (the other side of a comparison) while it waits.
 bool keeps_own_result(const CompileContext& c, const BuiltinCall& call) {
-  int32_t above = 0;  // the values pushed on top of this one
+  int32_t above = 0;  // the values pushed on top of this one (or of the element holding it)
   for (const std::string& t : call.rest) {
     const bool user_call = is_function_call(c, t);
     int32_t takes = -1;
     if (user_call || (is_builtin_function(c, t) && !is_function_name(c, t))) takes = builtin_argument_count(c, t);
     else if (t == "array_definition") return false;
-    else if (is_array_name(c, t) && t.ends_with("()")) takes = 1;
+    else if (is_array_name(c, t) && t.ends_with("()")) continue;  // the element takes its index's place
     else if (is_basic_operator(t)) takes = basic_operator_precedence(t) == 60 ? 1 : 2;
     if (takes < 0) {
       ++above;

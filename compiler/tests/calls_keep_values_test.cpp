@@ -3,7 +3,8 @@
 // routine being called. User Functions of every numeric type and String, the library routines
 // held as BASIC source and a math function, each with a value waiting on the left of the call,
 // the call on the left of an operator, two calls in one expression, a call in a call's
-// argument, in a condition, in Print and in a concatenation; all run under every option set.
+// argument, in a condition, in Print and in a concatenation, a Function's result as an array
+// index; all run under every option set.
 #include <vector>
 
 #include "program_cases.h"
@@ -97,6 +98,11 @@ const RunCase kRuns[] = {
      "Dim a As Integer\na = 5\nPrint 1, a * 2 + f(3), \" \", f(1) + g(2), \" \", a * 2 + StrValW(\"13\")\n" +
          kFunctions,
      "23 23 23"},
+    // An operand is read when its operator runs, as the manual says: after setg has changed g.
+    {"AGlobalReadAfterAFunctionChangedIt",
+     "Dim g As Integer\nDim x As Integer\ng = 1\nx = g + setg(10)\nPrint 1, x\nEnd\n"
+     "Function setg(ByVal v As Integer) As Integer\ng = v\nReturnValue 5\nEnd Function",
+     "15"},
     // h calls sum itself while the outer call's first argument is already worked out.
     {"CallInAProceduresArgument",
      "Dim a As Integer\na = 5\nCall sum(a * 2, h(13))\nsum a * 2, h(13)\nEnd\n"
@@ -105,7 +111,37 @@ const RunCase kRuns[] = {
      "26 23 26 23 "},
 };
 
+// A Function's result as an array index is read when the element is, so it must hold across
+// every later call of the statement: a second index from the same Function, a call of h or g
+// that calls idx itself, on the right, on the left and in a compound assignment.
+std::vector<RunCase> function_index_cases() {
+  std::vector<RunCase> cases;
+  for (const std::string type : {"Byte", "Integer", "Word"}) {
+    const std::string idx = "Function idx(ByVal n As " + type + ") As " + type + "\nReturnValue n\nEnd Function\n";
+    cases.push_back(
+        {"FunctionResultAs" + type + "Index",
+         "Dim a(10) As Integer\nDim i As Byte\nDim x As Integer\nFor i = 0 To 9\na(i) = i * 10\nNext i\n"
+         "x = a(idx(7)) + a(idx(8))\nPrint 1, x, \" \"\nx = a(idx(3)) + h(0)\nPrint 1, x, \" \"\n"
+         "a(idx(3)) = g(4)\nPrint 1, a(3), \" \", a(9), \" \"\na(idx(2)) += h(0)\nPrint 1, a(2), \" \", a(9)\n"
+         "End\n" +
+             idx +
+             "Function h(ByVal k As Integer) As Integer\nReturnValue idx(9) - 4 + k\nEnd Function\n"
+             "Function g(ByVal k As Integer) As Integer\nReturnValue idx(9) - 5 + k\nEnd Function",
+         "150 35 8 90 25 90"});
+  }
+  // Arrays hold no Strings; a String Function that calls idx meets the index here instead.
+  cases.push_back({"FunctionResultAsIndexBesideAStringFunction",
+                   "Dim a(10) As Byte\nDim x As Byte\na(idx(3)) = Len(k(5))\nx = a(idx(3)) + Len(k(4))\n"
+                   "Print 1, a(3), \" \", a(5), \" \", x\nEnd\n"
+                   "Function idx(ByVal n As Integer) As Integer\nReturnValue n\nEnd Function\n"
+                   "Function k(ByVal n As Byte) As String\nReturnValue FillStr(65, idx(n))\nEnd Function",
+                   "5 0 9"});
+  return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(CallsInStatements, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(FunctionIndexes, ExpressionRuns, ::testing::ValuesIn(function_index_cases()),
+                         case_name<RunCase>);
 INSTANTIATE_TEST_SUITE_P(TypedFunctions, ExpressionRuns, ::testing::ValuesIn(typed_function_cases()),
                          case_name<RunCase>);
 
