@@ -85,7 +85,7 @@ void emit_string_part(AsmOutput& out, int32_t part) {
           "POP DE",
           "ADD A,E",
           "LD E,A",
-          "XOR A",
+          "LD A,00H",  // not XOR A: the carry of the low byte goes into D
           "ADC A,D",
           "LD D,A",
           "JP SG10",
@@ -111,7 +111,7 @@ void emit_string_part(AsmOutput& out, int32_t part) {
           "POP DE",
           "ADD A,E",
           "LD E,A",
-          "XOR A",
+          "LD A,00H",  // not XOR A: the carry of the low byte goes into D
           "ADC A,D",
           "LD D,A",
           "LD A,(REG_R1)",
