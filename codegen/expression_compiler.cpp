@@ -38,7 +38,8 @@ class ExpressionWalk {
     lhs_last_ = postfix.lhs_last;
     clear_destination_slot(c_);
     if (!find_destination()) return false;
-    if (destination_serves_as_temp()) offer_destination_as_temp(c_, destination_, destination_type_);
+    destination_as_temp_ = destination_serves_as_temp();
+    if (destination_as_temp_) offer_destination_as_temp(c_, destination_, destination_type_);
     return walk(result);
   }
 
@@ -178,11 +179,14 @@ class ExpressionWalk {
     return true;
   }
 
-  // The user's text of an operand: a temporary's in parentheses, unless a call's own enclose it.
+  // The user's text of an operand: a temporary's (or the destination's standing in for one) in
+  // parentheses, unless a call's own enclose it.
   std::string written(const std::string& operand, bool bare = false) const {
-    const auto found = c_.temporary_texts.find(operand);
-    if (found == c_.temporary_texts.end()) return operand;
-    return bare ? found->second : "(" + found->second + ")";
+    std::string text;
+    if (const auto found = c_.temporary_texts.find(operand); found != c_.temporary_texts.end()) text = found->second;
+    else if (operand == destination_ && destination_as_temp_) text = destination_text_;
+    if (text.empty()) return operand;
+    return bare ? text : "(" + text + ")";
   }
   std::string call_text(const std::string& name, const std::vector<std::string>& arguments) const {
     std::string text = name + "(";
@@ -203,6 +207,7 @@ class ExpressionWalk {
   void remember_text(const std::string& text) {
     if (!stack_.empty() && stack_.back().starts_with(kTemporaryPrefix) && stack_.back().find('.') == std::string::npos)
       c_.temporary_texts[stack_.back()] = text;
+    else if (destination_as_temp_ && stack_.size() >= 2 && stack_.back() == destination_) destination_text_ = text;
   }
 
   // An element name(index), an array as the target of a list, or the list itself.
@@ -292,7 +297,7 @@ class ExpressionWalk {
     for (const std::string* side : {&left, &right})
       if (is_numeric_type(variable_type(c_, *side, 1)))
         return fail_with_detail("Bad expression: Incorrect argument types in the expression.",
-                                left + " " + op + " " + right);
+                                written(left) + " " + op + " " + written(right));
     if (op != "+") return fail("Bad expression: Illegal string operation.\r\nOperator: " + op, false);
     for (std::string* side : {&left, &right}) {
       if (variable_type(c_, *side, 1) == type_string) continue;
@@ -550,6 +555,8 @@ class ExpressionWalk {
   int32_t lhs_last_ = 0;
   std::string destination_;
   int32_t destination_type_ = 0;
+  bool destination_as_temp_ = false;  // Use Result As Temp Var: the destination holds intermediate results
+  std::string destination_text_;      // the user's text of the value it holds meanwhile
 };
 
 }  // namespace

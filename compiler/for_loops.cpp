@@ -5,6 +5,7 @@
 #include "block_stack.h"
 #include "codegen/expression_compiler.h"
 #include "codegen/operand_access.h"
+#include "codegen/string_emitters.h"
 #include "codegen/temporaries.h"
 #include "codegen/typed_operations.h"
 #include "compiler_core/compile_errors.h"
@@ -48,6 +49,10 @@ bool compile_for(CompileContext& c, const std::string& text) {
   emit_debug_comment(c, "for_init_expression:");
   std::string result;
   if (!compile_expression(c, init, result, "", 1, 1)) return false;
+  // A String is no limit; refused here, so that the message quotes the line as written rather
+  // than the comparison the loop is made of.
+  if (variable_type(c, end, 1) == type_string || is_string_operand(c, end, 0) == 1)
+    return report_error(c, "Bad expression: Incorrect argument types in the expression.\r\nFor " + text);
   emit_debug_comment(c, "for_cond_expression:");
   if (!compile_while(c, variable + (direction == "+" ? " <= " : " >= ") + end, 1)) return false;
   c.control.fors.back().exit_label = c.control.loops.back().end_label;

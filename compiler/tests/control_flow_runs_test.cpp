@@ -55,6 +55,12 @@ const RunCase kRuns[] = {
      "To 2, 4\nPrint 1, \"s\"\nEndSelect\nNext x",
      "sososgg"},
     {"SelectCaseElseFirst", "Dim x As Byte\nx = 7\nSelect Case x\nCase Else\nPrint 1, \"e\"\nEndSelect", "e"},
+    // The selector is evaluated again in each Case test, as the manual says.
+    {"SelectCaseCallsItsSelectorOncePerCaseTested",
+     "Dim n As Byte\nSelect Case pick(3)\nCase 1\nPrint 1, \"a\"\nCase 2, 5\nPrint 1, \"b\"\nCase 3\nPrint 1, \"c\"\n"
+     "Case 4\nPrint 1, \"d\"\nEndSelect\nPrint 1, n\nEnd\n"
+     "Function pick(ByVal k As Byte) As Byte\nn++\nReturnValue k\nEnd Function",
+     "c4"},
     {"IfKindsWithAndWithoutElse",
      "Dim a As Integer\nDim f As Bit\nFor a = 0 To 3\nf = a > 1\nIf f Then Print 1, \"f\"\nIf a = 1 Or a = 3 Then "
      "Print 1, \"o\" Else Print 1, \"e\"\nIf a > 0 And a < 3 Then\nPrint 1, \"m\"\nEndif\nNext a",

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         WholeMessageCase{"CheckOfATemporary", "Dim s As String\nDim i As Integer\ns = Chr(i * 2.5)",
                          "Any integer data type variable or UShort constant expected here: 'i * 2.5'."},
         WholeMessageCase{"ComparisonWithATemporary", "Dim s As String\nDim i As Integer\nIf (s + \"x\") = i Then i = 1",
-                         "Bad expression: Incorrect argument types in the expression.\r\n(s + \"x\") == i"},
+                         "Bad expression: Incorrect argument types in the expression.\r\n(s + \"x\") = i"},
         WholeMessageCase{"FunctionOfATemporary", "Dim i As Integer\ni = Asc(i * 2)",
                          "String data type variable/argument expected here: 'i * 2'."}),
     case_name<WholeMessageCase>);

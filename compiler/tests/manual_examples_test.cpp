@@ -1,7 +1,8 @@
 // The examples of the BASIC reference manual compile and assemble as the manual shows them.
 // Each block of example lines becomes a program: the lines of a Sub, Proc or Function go after
 // End, the others into the main program, and a name the block uses without declaring it gets
-// a Dim first.
+// a Dim first. A block whose line ends in the comment "' refused: text" must be refused with a
+// message that holds the text.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -57,6 +58,14 @@ std::string example_program(const std::vector<std::string>& block) {
   return declarations + main + "End\r\n" + routines;
 }
 
+// The text after "' refused: " in the block, "" when the block must compile.
+std::string refusal_of(const std::vector<std::string>& block) {
+  static const std::string kMark = "' refused: ";
+  for (const std::string& line : block)
+    if (const size_t at = line.find(kMark); at != std::string::npos) return line.substr(at + kMark.size());
+  return "";
+}
+
 using ManualExamples = BasicProgramTest;
 
 TEST_F(ManualExamples, CompileAndAssemble) {
@@ -70,6 +79,12 @@ TEST_F(ManualExamples, CompileAndAssemble) {
     const std::string program = example_program(block);
     SCOPED_TRACE(program);
     host_.messages.clear();
+    if (const std::string refusal = refusal_of(block); !refusal.empty()) {
+      EXPECT_EQ(compile(program), "");
+      ASSERT_EQ(host_.messages.size(), 1u);
+      EXPECT_NE(host_.messages[0].find(refusal), std::string::npos) << host_.messages[0];
+      continue;
+    }
     ASSERT_NE(compile(program), "") << host_.messages[0];
     EXPECT_EQ(assemble(), 0);
   }

@@ -28,7 +28,8 @@ struct GoldenCase {
 struct ErrorCase {
   std::string name;
   std::string program;
-  std::string message;  // the text after the error heading and the line
+  std::string message;                           // the text after the error heading and the line
+  std::map<std::string, int32_t> settings = {};  // compiler options set before the compile
 };
 
 // The compiler options every run case must pass under: the defaults, each option of the

@@ -49,6 +49,7 @@ TEST_P(ExpressionLines, AreThoseOfTheLine) {
 }
 
 TEST_P(ExpressionErrors, AreReportedOnce) {
+  for (const auto& [name, value] : GetParam().settings) host_.number_settings[name] = value;
   EXPECT_EQ(compile(crlf_lines(GetParam().program)), "");
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_EQ(error_text(host_.messages[0]), GetParam().message);

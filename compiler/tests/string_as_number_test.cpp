@@ -30,6 +30,7 @@ const RunCase kRuns[] = {
     {"AShift", kAB + "i = s << 1\nPrint 1, i", "130"},
     {"APokedValue", kAB + "Poke 40000, s\nb = Peek(40000)\nPrint 1, b", "65"},
     {"AForStep", kAB + "For i = 1 To 200 Step s\nPrint 1, i, \" \"\nNext i", "1 66 131 196 "},
+    {"ANot", kAB + "b = Not s\nPrint 1, b", "190"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
@@ -38,8 +39,25 @@ const ErrorCase kErrors[] = {
     {"AStringInASumWithANumber", kAB + "i = s + i",
      "Bad expression: Incorrect argument types in the expression.\r\ns + i"},
     {"AComparisonWithANumber", kAB + "If s = 65 Then Print 1, \"=\"",
-     "Bad expression: Incorrect argument types in the expression.\r\ns == 65"},
+     "Bad expression: Incorrect argument types in the expression.\r\ns = 65"},
     {"ANumberIntoAString", kAB + "s = i", "String data type variable/argument expected here: 'i'."},
+    // The forms the manual names as refused, each quoted as the user wrote it.
+    {"AStringLessANumber", kAB + "i = s - i", "Bad expression: Incorrect argument types in the expression.\r\ns - i"},
+    {"AStringPlusAConstant", kAB + "i = s + 1", "String data type variable/argument expected here: '1'."},
+    {"AProductPlusAString", kAB + "Dim x As Integer\nx = i * b + s",
+     "Bad expression: Incorrect argument types in the expression.\r\n(i * b) + s"},
+    {"AProductPlusAStringWithTheResultAsTemporary",
+     kAB + "Dim x As Integer\nx = i * b + s",
+     "Bad expression: Incorrect argument types in the expression.\r\n(i * b) + s",
+     {{"Complex Expressions - Use Result As Temp Var", 1}}},
+    {"AStringTimesAConstant", kAB + "Dim x As Integer\nx = s * 2 + i",
+     "Bad expression: Illegal string operation.\r\nOperator: *"},
+    {"AStringAsAForLimit", kAB + "For i = 1 To s\nNext i",
+     "Bad expression: Incorrect argument types in the expression.\r\nFor i = 1 To s"},
+    {"ANumberComparedWithAString", kAB + "If b = s Then Print 1, \"=\"",
+     "Bad expression: Incorrect argument types in the expression.\r\nb = s"},
+    {"AStringInAWhileCondition", kAB + "While i < s\ni++\nWend",
+     "Bad expression: Incorrect argument types in the expression.\r\ni < s"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
