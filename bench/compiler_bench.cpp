@@ -1,8 +1,10 @@
 // Both runs of a BASIC compile, <name>.asm written, of generated programs: declarations,
 // constants, line labels, inline assembly using them, and two included files; and straight-line
 // expressions of every type with string functions. The argument is the number of source lines
-// of the main file (each included file holds a tenth as many).
+// of the main file (each included file holds a tenth as many). Also the largest shipped example,
+// whole and the check of where its code ends alone.
 #include "basic_bench_support.h"
+#include "compiler/code_end_check.h"
 
 namespace corvanta {
 namespace {
@@ -57,6 +59,41 @@ void BM_CompileBasic(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CompileBasic)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// With CR LF line ends, as the editor hands it to the compiler.
+std::string shipped_example() {
+  std::ifstream file(std::filesystem::path(CORVANTA_EXAMPLES_DIR) / "squares.bas", std::ios::binary);
+  std::string text;
+  for (std::string line; std::getline(file, line);) text += line + "\r\n";
+  return text;
+}
+
+// The largest shipped example compiled whole, the check of where its code ends included.
+void BM_CompileShippedExample(benchmark::State& state) {
+  const auto folder = bench_folder("example", 0);
+  MemoryCompilerHost host;
+  CompileContext context(host);
+  for (auto _ : state)
+    if (!compile_basic(context, folder, "squares.bas", shipped_example()).succeeded)
+      state.SkipWithError("compile failed");
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_CompileShippedExample)->Unit(benchmark::kMicrosecond);
+
+// That check alone: pass 1 of the assembler over the example's compiled lines.
+void BM_CodeEndCheckOfShippedExample(benchmark::State& state) {
+  const auto folder = bench_folder("example_end", 0);
+  MemoryCompilerHost host;
+  CompileContext context(host);
+  if (!compile_basic(context, folder, "squares.bas", shipped_example()).succeeded)
+    state.SkipWithError("compile failed");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(compiled_code_end(context, context.out.asm_text, folder / "squares.asm"));
+  std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_CodeEndCheckOfShippedExample)->Unit(benchmark::kMicrosecond);
 
 // A straight-line program of assignments in every numeric type and with the string functions,
 // cycling through a few variables of each type, and Print.

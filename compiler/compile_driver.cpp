@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "code_end_check.h"
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/compile_reports.h"
@@ -141,7 +142,7 @@ std::string compile_run(CompileContext& c, const std::string& name, const std::s
     return {};
   }
   count_instruction_usage(c, c.out.asm_text);
-  if (!write_output_file(c, name)) return {};
+  if (!check_code_end(c, c.last_path_2 / (name + ".asm")) || !write_output_file(c, name)) return {};
   return "The compilation process was successful.\r\nTotal " + std::to_string(c.out.asm_line_count()) +
          " lines of assembler source generated.\r\nOutput saved as " + output_path_text(c, name);
 }

@@ -33,6 +33,13 @@ constexpr int kErrorMarker = 2;
 constexpr char kCounterProgram[] =
     "Dim count As Byte\r\nASM: ld a,5\r\nASM: ld (count),a\r\nASM: out (1),a\r\nASM: halt\r\n";
 
+// About 3 KB of code: lines that each compile to a few instructions.
+QByteArray long_program(const QByteArray& head) {
+  QByteArray program = head + "Dim v As Word\r\nv = 1\r\n";
+  for (int k = 0; k < 150; ++k) program += "v = v * 3 + 1\r\n";
+  return program + "Print 1, v\r\n";
+}
+
 }  // namespace
 
 class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
@@ -102,6 +109,35 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QVERIFY(!QFile::exists(path("prog.obj")));
     QVERIFY(simulator_.loaded_path.isEmpty());
     for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+  }
+
+  // An array reaching down into the program's own code: the build is refused with the message
+  // that names where the code ends and the variables start; nothing is assembled or loaded.
+  void code_that_reaches_the_variables_builds_nothing() {
+    window_with(long_program("#define ROMEND = 03FFh\r\n#define RAMSTART = 0400h\r\n#define RAMEND = 07FFh\r\n"));
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.size(), 1);
+    QVERIFY2(script_->shown[0].startsWith("The program's code ends at ") &&
+                 script_->shown[0].contains(" and reaches its variables, the lowest of which is at 06EBh.\r\n"),
+             qPrintable(script_->shown[0]));
+    for (const char* name : {"prog.asm", "prog.obj"}) QVERIFY(!QFile::exists(path(name)));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+  }
+
+  // Code past ROMEND that ends below the variables is built and loaded, and the warnings
+  // indicator comes up.
+  void code_past_romend_builds_with_a_warning() {
+    window_with(long_program("#define ROMEND = 03FFh\r\n"));
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(0).startsWith("The compilation process was successful."),
+             qPrintable(script_->shown.value(0)));
+    QCOMPARE(simulator_.loaded_path, path("prog.obj"));
+    QVERIFY(!form_->text_warnings->isHidden());
   }
 
   // The write of prog.asm fails (its temporary name is taken by a folder): the error is shown
