@@ -66,9 +66,8 @@ class ToolWindowPlacesTest : public QObject, public LoopProgramWindow {
     item(*main_window_, entry.item)->trigger();
     settle();
     if (entry.quick_editor) {
-      auto* owner = qobject_cast<SourceEditorWindow*>(
-          window_registry().window(entry.window == ToolWindow::quick_basic_editor ? ToolWindow::basic_compiler
-                                                                                   : ToolWindow::assembler));
+      auto* owner = qobject_cast<SourceEditorWindow*>(window_registry().window(
+          entry.window == ToolWindow::quick_basic_editor ? ToolWindow::basic_compiler : ToolWindow::assembler));
       if (!owner) return nullptr;
       owner->menuanothereditor->trigger();
       settle();
