@@ -26,7 +26,6 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
-#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 
@@ -116,11 +115,6 @@ void BasicCompilerWindow::menucompileassembleload_Click() {
   enable_compiler_menus();
   notify(assembled_report(compile_result_, folder(), base, outputs_) + "\r\n" +
          loaded_size_text(simulator->program_size()));
-  // The next step is a run whose output the user reads in these: they stay in front of this
-  // window, which came forward with the key press that loaded the program, and its notice.
-  for (const ToolWindow view :
-       {ToolWindow::port_terminal, ToolWindow::memory_mapped_terminal, ToolWindow::video_memory_screen})
-    if (QWidget* shown = window_registry().window(view)) shown->raise();
 }
 
 void BasicCompilerWindow::menuassembler_Click() {
