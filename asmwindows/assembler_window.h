@@ -118,6 +118,7 @@ class AssemblerWindow : public SourceEditorWindow,
   int32_t tracking_display_mode = 1;  // display mode - 1
   int32_t listing_tracking = 1;       // the listing viewer is marked too
   bool break_line_marked = false;
+  int32_t break_mark_pc_ = -1;  // the address of the stop marked while break_line_marked
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -189,6 +190,9 @@ class AssemblerWindow : public SourceEditorWindow,
   // Marks (mode of prikazifajl) the line of an included file that produced the code at address.
   void show_included_line(int32_t address, int32_t mode);
   bool quick_breakpoint_hit(int32_t pc);
+  // After the user sets or removes breakpoints: the run's list again, and the mark of a stop
+  // whose breakpoint is gone taken away.
+  void breakpoints_changed();
   QStringList include_paths_;  // of the last assembly, refreshed at Start and after a build
 
   // Outside assembler

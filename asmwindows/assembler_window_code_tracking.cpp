@@ -157,8 +157,20 @@ bool AssemblerWindow::breakpoint_hit(int32_t pc) {
     QuillmoorSci1->mark_break_line(map.track_line[pc]);
     QuillmoorSci1->show_line(map.track_line[pc]);
     break_line_marked = true;
+    break_mark_pc_ = pc;
   }
   return true;
+}
+
+// A breakpoint on a line without code stops at the next line that has some: the mark is matched
+// by address, not by line.
+void AssemblerWindow::breakpoints_changed() {
+  assembler_breakpoints();
+  if (!break_line_marked) return;
+  const std::vector<int32_t> set = breakpoint_addresses(QuillmoorSci1->breakpoint_list(), tracking_map());
+  if (std::find(set.begin(), set.end(), break_mark_pc_) != set.end()) return;
+  QuillmoorSci1->clear_break_mark();
+  break_line_marked = false;
 }
 
 bool AssemblerWindow::needs_every_step() const {

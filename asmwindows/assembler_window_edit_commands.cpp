@@ -53,7 +53,7 @@ void AssemblerWindow::marks_column_click(int button, int line) {
   if (button == 1 && bookmarks_enabled == 1) QuillmoorSci1->toggle_bookmark(line);
   if (button == 2 && breakpoints_enabled == 1) {
     QuillmoorSci1->toggle_breakpoint(line);
-    assembler_breakpoints();
+    breakpoints_changed();
   }
 }
 

@@ -52,12 +52,12 @@ void AssemblerWindow::build_menus() {
   menubreakpoints = menu2->addMenu("Breakpoints");
   menubreaktoggle = item(menubreakpoints, "Toggle Breakpoint", Qt::CTRL | Qt::Key_K, [this, source] {
     source->toggle_breakpoint(source->current_line());
-    assembler_breakpoints();
+    breakpoints_changed();
   });
   menubreakpoints->addSeparator();
   menubreakclear = item(menubreakpoints, "Clear All Breakpoints", {}, [this, source] {
     source->clear_breakpoints();
-    assembler_breakpoints();
+    breakpoints_changed();
   });
   menubreakpoints->addSeparator();
   menubreakprev =

@@ -37,7 +37,7 @@ constexpr int kDesignHeight = 640;
 SourceEditorNames basic_compiler_names() {
   return {.caption_prefix = "BASIC Compiler - ",
           .modified_question = "Basic source has been modified.\r\nDo you want to save it?",
-          .file_filter = "BASIC source files (*.bas);;All files (*)",
+          .file_filter = "Basic BAS files (*.bas);;All files (*)",
           .auto_start_setting = "Auto Start Bas File",
           .show_recent_setting = "Show Recent Files - Compiler",
           .recent_prefix = "Recent Files - Compiler - ",

@@ -13,6 +13,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_options_window.h"
+#include "foundation/windows/show_raised.h"
 #include "foundation/windows/window_manager.h"
 #include "services/help_viewer.h"
 #include "services/text_viewer.h"
@@ -64,8 +65,7 @@ void BasicCompilerWindow::menurefman_Click() {
   HelpViewer* viewer = help_viewer(false);
   if (viewer && window_registry().is_open(ToolWindow::help_viewer) &&
       viewer->windowTitle() == "BASIC Compiler Reference Manual") {
-    viewer->raise();
-    viewer->activateWindow();
+    show_raised(viewer);
   } else {
     help_viewer()->showbasiccompilerreferencemanual();
   }

@@ -1,6 +1,7 @@
 #include "quick_basic_editor.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -47,6 +48,8 @@ QuickBasicEditor::QuickBasicEditor(BasicWindowContext& context, QWidget* parent)
     : QuickEditor(quick_basic_names(), context.store, context.dialogs, context.folders.last_path_2, parent),
       context_(context) {
   setObjectName(QLatin1String(kStoredName));
+  // The box only holds the option's state here; Edit, Always On Top changes it.
+  Check1->hide();
   EditorControl* editor = QuillmoorSci1;
   connect(editor, &EditorControl::new_line, this, [editor] { continue_basic_line(*editor); });
 }

@@ -69,9 +69,6 @@ DisassemblerWindow::DisassemblerWindow(DisassemblerHost& host, QWidget* parent)
   RichTextBox1->setReadOnly(true);
   RichTextBox1->setLineWrapMode(QPlainTextEdit::NoWrap);
   RichTextBox1->setFont(code_font());
-  RichTextBox1->setPlaceholderText(QStringLiteral(
-      "Load a program first (File, Load Program, or Options, Auto Load Program Loaded in the Simulator), then "
-      "choose Disassemble."));
   RichTextBox1->setTabStopDistance(RichTextBox1->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 8);
   auto* layout = new QVBoxLayout(this);
   layout->setMenuBar(menubar);
@@ -98,6 +95,7 @@ DisassemblerWindow::DisassemblerWindow(DisassemblerHost& host, QWidget* parent)
   }
   Frame1->adjustSize();
   Frame1->hide();
+  set_loaded_path(QString());
   resize(720, 480);
   setMinimumSize(360, 240);
 }
@@ -181,6 +179,11 @@ void DisassemblerWindow::set_loaded_path(const QString& path) {
   Label1a->setText(long_text ? QStringLiteral("... ") + path.right(long_path - 1) : QString());
   Label1a->setVisible(long_text);
   Label1->setVisible(!long_text);
+  // The empty viewer names the step that is missing.
+  RichTextBox1->setPlaceholderText(
+      path.isEmpty() ? QStringLiteral("Load a program first (File, Load Program, or Options, Auto Load Program Loaded "
+                                      "in the Simulator), then choose Disassemble.")
+                     : QStringLiteral("Choose Disassemble to list the loaded program."));
 }
 
 void DisassemblerWindow::show_load(const DisassemblerLoad& load, const QString& path) {

@@ -66,17 +66,20 @@ Ieee754Conversion zero_conversion() {
   return Ieee754Conversion{"0", std::string(ieee754_bit_header) + "\r\n" + bit_row(0), "00 00 00 00", "0", "0"};
 }
 
+// An infinity has no last mantissa bit, so no resolution.
 Ieee754Conversion infinity_conversion(double value) {
   const uint32_t pattern = (std::signbit(value) ? 0x80000000u : 0u) | 0x7F800000u;
-  const std::string infinity = std::signbit(value) ? "-Infinity" : " Infinity";
-  // No finite value lies beyond the largest single: the spacing there is infinite too.
   return Ieee754Conversion{ieee754_decimal_text(value), std::string(ieee754_bit_header) + "\r\n" + bit_row(pattern),
-                           byte_row(pattern), infinity, " Infinity"};
+                           byte_row(pattern), ieee754_decimal_text(std::copysign(HUGE_VAL, value)), ""};
 }
 
 }  // namespace
 
-std::string ieee754_decimal_text(double value) { return (std::signbit(value) ? "" : " ") + general_decimal(value, 15); }
+std::string ieee754_decimal_text(double value) {
+  if (std::isnan(value)) return " NaN";
+  if (std::isinf(value)) return std::signbit(value) ? "-Infinity" : " Infinity";
+  return (std::signbit(value) ? "" : " ") + general_decimal(value, 15);
+}
 
 double ieee754_entered_value(std::string_view answer) { return read_entered(answer).value; }
 

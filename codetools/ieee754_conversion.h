@@ -19,10 +19,11 @@ struct Ieee754Conversion {
   std::string bits;        // Text2: the header, CR LF, four 8-bit groups two blanks apart
   std::string hex;         // Text3: "3D CC CC CD"
   std::string exact;       // Text4
-  std::string resolution;  // Text5: 0 when the value is exact
+  std::string resolution;  // Text5: 0 when the value is exact, empty for an infinity
 };
 
-// The tool's decimal text of a double: %.15G, with a leading blank when not negative.
+// The tool's decimal text of a double: %.15G, with a leading blank when not negative; an
+// infinity is " Infinity" or "-Infinity", a NaN " NaN", whichever way the tool converts.
 std::string ieee754_decimal_text(double value);
 
 // The number a typed answer begins with (blanks skipped, "." the decimal point): 0 when there is

@@ -26,6 +26,8 @@
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/mouse_wheel_hook.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/show_raised.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
@@ -43,6 +45,7 @@ constexpr int kMinHeight = 200;  // 3000 twips
 constexpr int kEdge = 3;         // 45 twips around the list, the bar and the pane
 constexpr int kBarWidth = 3;
 constexpr int32_t kDefaultFontSize = 8;
+constexpr double kListFontSize = 8;
 
 int32_t line_position(SettingsStore& store) {
   const int32_t p = std::clamp(store.get_setting_num("Help Line Position", 3000), 2000, 8000);
@@ -186,8 +189,7 @@ void HelpViewer::showbasiccompilerreferencemanual() { show_document(kBasicManual
 void HelpViewer::showexternalmodulesmanual() { show_document(kModulesManual); }
 
 void HelpViewer::show_document(const HelpFileKind& kind) {
-  show();
-  raise();
+  show_raised(this);
   const QString pattern = QString::fromLatin1(kind.pattern);
   // The manuals are a few hundred KB; anything past this is not one of them.
   constexpr size_t kHelpFileLimit = size_t{16} << 20;
@@ -224,6 +226,11 @@ void HelpViewer::fill_list(bool subtopics_shown) {
 }
 
 void HelpViewer::menushowall_Click() {
+  // Only the size is the list's own: the family follows the main font.
+  QFont sized;
+  sized.setPointSizeF(kListFontSize * dpi_factor_of(this));
+  Grid1->setFont(sized);
+  Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 4);
   fill_list(true);
   update_tool_tip();
 }
@@ -238,7 +245,7 @@ void HelpViewer::update_tool_tip() {
 void HelpViewer::style_text() {
   Text1->setUpdatesEnabled(false);
   QFont font = Text1->font();
-  font.setPointSize(store_.get_setting_num("Help Font Size", kDefaultFontSize));
+  font.setPointSizeF(store_.get_setting_num("Help Font Size", kDefaultFontSize) * dpi_factor_of(this));
   Text1->document()->setDefaultFont(font);
   QTextCursor cursor(Text1->document());
   for (int i = 0; i <= help_document_.last_line(); ++i) {

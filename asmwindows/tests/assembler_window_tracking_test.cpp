@@ -143,6 +143,30 @@ class AssemblerWindowTrackingTest : public QObject {
     QVERIFY(source->breakpoint_list().empty());
   }
 
+  // Removing the breakpoint a run stopped at takes the stop's mark away at once, by Ctrl+K or in
+  // the marks column, also where it stands on a comment above the marked line; removing another
+  // breakpoint leaves the mark.
+  void removing_the_breakpoint_of_a_stop_clears_its_mark() {
+    assemble_and_start();
+    EditorControl* source = form_->QuillmoorSci1;
+    emit source->margin_clicked(2, 6);
+    emit source->margin_clicked(2, 8);
+    QVERIFY(form_->breakpoint_hit(0x105));
+    QCOMPARE(marked_line(source, kBreakMarker), 8);
+    emit source->margin_clicked(2, 6);
+    QCOMPARE(marked_line(source, kBreakMarker), 8);
+    source->goto_line(8);
+    form_->menubreaktoggle->trigger();
+    QCOMPARE(marked_line(source, kBreakMarker), 0);
+    QVERIFY(!form_->break_line_marked);
+
+    emit source->margin_clicked(2, 6);
+    QVERIFY(form_->breakpoint_hit(0x104));
+    QCOMPARE(marked_line(source, kBreakMarker), 7);
+    emit source->margin_clicked(2, 6);
+    QCOMPARE(marked_line(source, kBreakMarker), 0);
+  }
+
   void reopening_rebuilds_the_maps_from_the_listing() {
     assemble_and_start();
     form_->menureload->trigger();

@@ -125,6 +125,24 @@ class BasicCompilerWindowEditingTest : public QObject, public BasicWindowTestBed
     viewer->close();
   }
 
+  // F1 brings a minimised help viewer back, also when it already shows the manual.
+  void the_reference_manual_brings_a_minimised_viewer_forward() {
+    open_window()->show();
+    for (int round = 0; round < 2; ++round) {
+      form_->menurefman->trigger();
+      HelpViewer* viewer = help_viewer(false);
+      QVERIFY(viewer);
+      QCOMPARE(viewer->windowTitle(), QString("BASIC Compiler Reference Manual"));
+      QVERIFY(!viewer->isMinimized());
+      QVERIFY(viewer->isVisible());
+      viewer->showMinimized();
+      QTRY_VERIFY(viewer->isMinimized());
+    }
+    form_->menurefman->trigger();
+    QVERIFY(!help_viewer(false)->isMinimized());
+    help_viewer(false)->close();
+  }
+
   void a_right_button_release_in_the_text_opens_the_edit_menu() {
     open_window();
     emit form_->QuillmoorSci1->mouse_up(1, 0, 0, 0);

@@ -2,6 +2,7 @@
 // must not replace a source, errors, runs during a compile, opening and saving.
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/tests/full_disk.h"
+#include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 
@@ -56,6 +58,22 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QVERIFY(window_registry().is_open(ToolWindow::basic_compiler));
     QVERIFY(form_->QuillmoorSci1->keyword_count() > 100);
     QVERIFY(!form_->text_warnings->isVisible());
+  }
+
+  // The Open and Save dialogs list BASIC sources, then all files, as the Quick Basic Editor's do.
+  void the_file_dialogs_offer_basic_sources_and_all_files() {
+    BasicCompilerWindow window(*context_);
+    for (const bool save : {false, true}) {
+      QStringList filters;
+      when_modal_shows([&filters](QWidget* dialog) {
+        filters = static_cast<QFileDialog*>(dialog)->nameFilters();
+        static_cast<QDialog*>(dialog)->reject();
+      });
+      const QString chosen =
+          save ? window.choose_save_path("Save", path("")) : window.choose_open_path("Open", path(""));
+      QVERIFY(chosen.isEmpty());
+      QCOMPARE(filters, (QStringList{"Basic BAS files (*.bas)", "All files (*)"}));
+    }
   }
 
   void compile_assemble_and_load_writes_the_outputs_and_loads_them() {

@@ -263,6 +263,8 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
     form_->menualwaysontop->trigger();
     QCOMPARE(settings_.store().get_setting("On Top 65", ""), QString("0"));
     QVERIFY(!form_->Check1->isChecked());
+    // The box only holds the state: the menu item is the way to change it.
+    QVERIFY(!form_->Check1->isVisibleTo(form_));
   }
 };
 

@@ -219,13 +219,23 @@ class DisassemblerWindowTest : public QObject {
     QCOMPARE(window->image().disasm_size, 16);
   }
 
-  // The empty listing says what to do first, naming the window's own commands as its menus show them.
+  // The empty listing says what to do first, naming the window's own commands as its menus show
+  // them: to load a program only while none is loaded.
   void anEmptyListingSaysWhatToDoFirst() {
     std::unique_ptr<DisassemblerWindow> window(open_window());
     QVERIFY(window->RichTextBox1->toPlainText().isEmpty());
-    const QString hint = window->RichTextBox1->placeholderText();
+    const auto hint = [&window] { return window->RichTextBox1->placeholderText(); };
+    const QString load_first = hint();
     for (QAction* command : {window->menuopen, window->menuautoload, window->menudisassemble})
-      QVERIFY2(hint.contains(command->text().remove(u'&')), qPrintable(command->text()));
+      QVERIFY2(load_first.contains(command->text().remove(u'&')), qPrintable(command->text()));
+    chosen_ << write(QStringLiteral("low.obj"), program_bytes(1, 64));
+    answer({QStringLiteral("0")});
+    window->menuload_Click();
+    QVERIFY(window->RichTextBox1->toPlainText().isEmpty());
+    QVERIFY2(!hint().contains(QStringLiteral("Load")), qPrintable(hint()));
+    QVERIFY(hint().contains(window->menudisassemble->text().remove(u'&')));
+    window->menuclear_Click();
+    QCOMPARE(hint(), load_first);
   }
 
   void openingStartsFromAnEmptyBufferAndAutoLoadsTheSimulatorsProgram() {

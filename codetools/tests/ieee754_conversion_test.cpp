@@ -96,8 +96,8 @@ struct AnswerCase {
 };
 
 // Every number converts to its true binary32 bits: subnormals below 2^-126, zero below half the
-// smallest subnormal, infinity from where rounding passes the largest single, each signed;
-// words and empty answers are 0.
+// smallest subnormal, infinity (with no resolution) from where rounding passes the largest
+// single, each signed; words and empty answers are 0.
 TEST(Ieee754Conversion, EveryAnswerConvertsToItsTrueSinglePattern) {
   const char* const smallest = " 1.40129846432482E-45";  // 2^-149
   const AnswerCase cases[] = {
@@ -113,11 +113,11 @@ TEST(Ieee754Conversion, EveryAnswerConvertsToItsTrueSinglePattern) {
       // The largest single, halfway to 2^128 (stays down), and just past that (infinity).
       {"3.4028235677973366e38", " 3.40282356779734E+38", "7F 7F FF FF", " 3.40282346638529E+38",
        " 2.02824096036517E+31"},
-      {"3.402823567797337e38", " 3.40282356779734E+38", "7F 80 00 00", " Infinity", " Infinity"},
-      {"1e39", " 1E+39", "7F 80 00 00", " Infinity", " Infinity"},
-      {"-1e39", "-1E+39", "FF 80 00 00", "-Infinity", " Infinity"},
-      {"1e400", " 1e400", "7F 80 00 00", " Infinity", " Infinity"},
-      {"-1e400", "-1e400", "FF 80 00 00", "-Infinity", " Infinity"},
+      {"3.402823567797337e38", " 3.40282356779734E+38", "7F 80 00 00", " Infinity", ""},
+      {"1e39", " 1E+39", "7F 80 00 00", " Infinity", ""},
+      {"-1e39", "-1E+39", "FF 80 00 00", "-Infinity", ""},
+      {"1e400", " 1e400", "7F 80 00 00", " Infinity", ""},
+      {"-1e400", "-1e400", "FF 80 00 00", "-Infinity", ""},
       {"nan", "0", "00 00 00 00", "0", "0"},
       {"inf", "0", "00 00 00 00", "0", "0"},
       {"-inf", "0", "00 00 00 00", "0", "0"},
@@ -177,6 +177,19 @@ TEST(Ieee754Conversion, FourTypedBytesGiveTheExactReal) {
   }
   EXPECT_EQ(ieee754_exact_notice(1), "The exact represented real number is: 1");
   EXPECT_EQ(ieee754_exact_notice(-0.1), "The exact represented real number is: -0.1");
+}
+
+// Infinity reads the same whichever way it is converted; the NaN patterns read as NaN.
+TEST(Ieee754Conversion, InfinityAndNaNAreSpelledAlikeBothWays) {
+  const std::pair<const char*, const char*> patterns[] = {
+      {"7F800000", "Infinity"}, {"FF800000", "-Infinity"}, {"7FC00000", "NaN"}, {"FFFFFFFF", "NaN"}};
+  for (const auto& [typed, shown] : patterns) {
+    const auto value = ieee754_bytes_to_real(typed);
+    ASSERT_TRUE(value) << typed;
+    EXPECT_EQ(ieee754_exact_notice(*value), std::string("The exact represented real number is: ") + shown) << typed;
+  }
+  EXPECT_EQ(convert_answer_to_ieee754("1e39").exact, " Infinity");
+  EXPECT_EQ(convert_answer_to_ieee754("-1e39").exact, "-Infinity");
 }
 
 }  // namespace

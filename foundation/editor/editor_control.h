@@ -174,7 +174,7 @@ class EditorControl : public QWidget {
   void clear_pc_mark();
   void mark_next_line(int line);
   void clear_next_mark();
-  // The line where a run stopped at a breakpoint.
+  // The line where a run stopped at a breakpoint; it goes when that breakpoint is removed.
   void mark_break_line(int line);
   void clear_break_mark();
   // The marks column is shown only while marks can be set.

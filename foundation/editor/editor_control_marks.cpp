@@ -65,8 +65,16 @@ void EditorControl::clear_bookmarks() { sci_->markerDeleteAll(kBookmark); }
 void EditorControl::previous_bookmark() { go_to_marker(kBookmark, false); }
 void EditorControl::next_bookmark() { go_to_marker(kBookmark, true); }
 QString EditorControl::bookmark_lines() const { return mark_lines_text(bookmark_list()); }
-void EditorControl::toggle_breakpoint(int line) { toggle_marker(kBreakpoint, line); }
-void EditorControl::clear_breakpoints() { sci_->markerDeleteAll(kBreakpoint); }
+// A breakpoint taken away takes the mark of a stop there with it.
+void EditorControl::toggle_breakpoint(int line) {
+  toggle_marker(kBreakpoint, line);
+  if (line < 1 || line > sci_->lines()) return;
+  if (!(sci_->markersAtLine(line - 1) & (1u << kBreakpoint))) sci_->markerDelete(line - 1, kBreakMark);
+}
+void EditorControl::clear_breakpoints() {
+  sci_->markerDeleteAll(kBreakpoint);
+  sci_->markerDeleteAll(kBreakMark);
+}
 void EditorControl::previous_breakpoint() { go_to_marker(kBreakpoint, false); }
 void EditorControl::next_breakpoint() { go_to_marker(kBreakpoint, true); }
 QString EditorControl::breakpoint_lines() const { return mark_lines_text(breakpoint_list()); }

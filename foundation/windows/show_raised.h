@@ -1,5 +1,5 @@
 // How a modeless window is brought up from a menu: shown, raised above the others and made the
-// active one, whether it was just created or already open.
+// active one, whether it was just created, already open or minimised (a maximised one stays so).
 #pragma once
 
 #include <QWidget>
@@ -7,6 +7,7 @@
 namespace corvanta {
 
 inline void show_raised(QWidget* window) {
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
   window->raise();
   window->activateWindow();

@@ -47,21 +47,33 @@ void ToolWindowFrame::Form_Load() {
     Check1_Click();
   }
   load_window();
-  // A first place suits the size the window takes as it loads (the terminal's fixed size, not
-  // the 640x480 it had before).
-  if (!placed_before && has_stored_place(traits_.number) && !isVisible())
-    take_first_place(this, traits_.number, traits_.stores_size);
+  settle_place(placed_before);
   // A window loaded again while shown may have grown past the screen's edge.
   if (isVisible()) keep_on_screen(this);
 }
 
+bool ToolWindowFrame::saves_positions() {
+  return SettingsStore::instance().get_setting("Save Positions", "ON") != QStringLiteral("OFF");
+}
+
+// Only where the window goes: whether its place fits the screen is known once its own load has
+// given it its size.
 void ToolWindowFrame::take_place() {
-  if (SettingsStore::instance().get_setting("Save Positions", "ON") != QStringLiteral("OFF")) {
-    restore_window_place(this, traits_.number, traits_.stores_size);
+  if (saves_positions()) {
+    take_stored_place(this, traits_.number, traits_.stores_size);
     return;
   }
   const QRect area = screen()->geometry();
   move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+// The place checked against the size the window took as it loaded (the terminal's fixed size,
+// not the 640x480 it had before): a first place is chosen for that size, a stored one is kept
+// wherever the window fits, and moved (and so stored) only where it does not.
+void ToolWindowFrame::settle_place(bool placed_before) {
+  if (!saves_positions()) return;
+  if (!placed_before && !isVisible()) take_first_place(this, traits_.number, traits_.stores_size);
+  else restore_window_place(this, traits_.number, traits_.stores_size);
 }
 
 void ToolWindowFrame::settheme() {

@@ -56,7 +56,9 @@ class ToolWindowFrame : public QWidget, public ThemedWindow, public ReloadedWind
   void changeEvent(QEvent* event) override;
 
  private:
+  static bool saves_positions();
   void take_place();
+  void settle_place(bool placed_before);
 
   ToolWindowTraits traits_;
   float layout_scale_ = 1.0f;

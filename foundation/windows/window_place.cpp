@@ -124,8 +124,8 @@ void save_window_place(const QWidget* window, ToolWindow n, bool with_size) {
 
 // A place or size that does not fit the screens (a hand-edited 1e308 would put the window 143
 // million pixels away, 2147483647 twips have it paint an image 27 GB wide) is brought onto them
-// before the window takes it, and stored back so that the next start reads it sane.
-void restore_window_place(QWidget* window, ToolWindow n, bool with_size) {
+// before the window takes it. Returns whether the stored place had to be changed for that.
+bool take_stored_place(QWidget* window, ToolWindow n, bool with_size) {
   if (!has_stored_place(n)) place_first(window, n);
   const QRect inner = window->geometry();
   QRect stored(
@@ -138,7 +138,12 @@ void restore_window_place(QWidget* window, ToolWindow n, bool with_size) {
   }
   const QRect placed = on_screen(window, stored);
   window->setGeometry(placed);
-  if (placed != stored) save_window_place(window, n, with_size);
+  return placed != stored;
+}
+
+// Stored back, so that the next start reads it sane.
+void restore_window_place(QWidget* window, ToolWindow n, bool with_size) {
+  if (take_stored_place(window, n, with_size)) save_window_place(window, n, with_size);
 }
 
 void keep_on_screen(QWidget* window) {

@@ -19,8 +19,12 @@ QString on_top_setting(ToolWindow n);
 void save_window_place(const QWidget* window, ToolWindow n, bool with_size);
 
 // Moves (and with_size: resizes) the window to its stored place, kept on a screen; missing
-// values are created from the window's first place.
+// values are created from the window's first place. A place that had to be moved onto the
+// screen is stored so.
 void restore_window_place(QWidget* window, ToolWindow n, bool with_size);
+// The same, storing nothing: for a window whose load settles its size only later, which then
+// takes its place again with restore_window_place. Returns whether the place had to be moved.
+bool take_stored_place(QWidget* window, ToolWindow n, bool with_size);
 
 // Whether the window has a stored place ("Window<n> Left" and "Top").
 bool has_stored_place(ToolWindow n);

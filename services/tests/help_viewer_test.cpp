@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "foundation/windows/message_box_window.h"
+#include "foundation/windows/scaling.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "services/help_viewer.h"
@@ -206,7 +207,33 @@ class HelpViewerTest : public QObject {
     QCOMPARE(store.get_setting_num("Help Font Size", 0), 6);
     form_->change_font_size(0);
     QCOMPARE(store.get_setting_num("Help Font Size", 0), 8);
-    QCOMPARE(form_->Text1->document()->defaultFont().pointSize(), 8);
+    QCOMPARE(form_->Text1->document()->defaultFont().pointSizeF(), 8 * dpi_factor_of(form_));
+  }
+
+  // The text pane's size is "Help Font Size" and the list's 8, both times the screen's scale.
+  void theFontsFollowTheScreensScale() {
+    settings_.store().save_setting_num("Help Font Size", 11);
+    form_->showbasiccompilerreferencemanual();
+    const double scale = dpi_factor_of(form_);
+    qInfo() << "screen scale" << scale;
+    QCOMPARE(form_->Text1->document()->defaultFont().pointSizeF(), 11 * scale);
+    QCOMPARE(form_->Grid1->font().pointSizeF(), 8 * scale);
+    QCOMPARE(form_->Grid1->font().family(), form_->font().family());
+  }
+
+  // A minimised viewer comes back, in front and active, for every document it is asked to show.
+  void aMinimisedViewerComesForward() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    for (void (HelpViewer::*show_document)() :
+         {&HelpViewer::showhelptopics, &HelpViewer::showbasiccompilerreferencemanual}) {
+      form_->showMinimized();
+      QTRY_VERIFY(form_->isMinimized());
+      (form_->*show_document)();
+      QVERIFY(!form_->isMinimized());
+      QVERIFY(form_->isVisible());
+      QTRY_COMPARE(QApplication::activeWindow(), form_.data());
+    }
   }
 
   void copiesAsTextRtfAndHtml() {

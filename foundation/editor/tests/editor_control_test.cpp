@@ -456,6 +456,22 @@ class EditorControlTest : public QObject {
     QVERIFY(editor.scintilla()->markersAtLine(2) != 0u);
     editor.clear_break_mark();
     QCOMPARE(editor.scintilla()->markersAtLine(2), 0u);
+    // The stop's mark goes with the breakpoint on its line, not with another one.
+    const auto break_marked = [&editor](int line) {
+      constexpr unsigned stop_mark = 1u << 5;
+      return (editor.scintilla()->markersAtLine(line - 1) & stop_mark) != 0;
+    };
+    editor.toggle_breakpoint(1);
+    editor.toggle_breakpoint(2);
+    editor.mark_break_line(2);
+    editor.toggle_breakpoint(1);
+    QVERIFY(break_marked(2));
+    editor.toggle_breakpoint(2);
+    QVERIFY(!break_marked(2));
+    editor.toggle_breakpoint(3);
+    editor.mark_break_line(3);
+    editor.clear_breakpoints();
+    QVERIFY(!break_marked(3));
     editor.set_marker_margin(false);
     QCOMPARE(editor.scintilla()->marginWidth(1), 0);
     editor.set_marker_margin(true);

@@ -23,6 +23,7 @@ class SampleTool : public ToolWindowFrame {
     if (Check1) Check1->setGeometry(10, 170, 120, 20);
   }
   QPushButton* button;
+  QSize size_at_load;  // the size the window's own load gives it, as the terminal's does
   int loads = 0;
   int themes = 0;
   int open_during_load = 0;
@@ -30,6 +31,7 @@ class SampleTool : public ToolWindowFrame {
 
  protected:
   void load_window() override {
+    if (size_at_load.isValid()) setFixedSize(size_at_load);
     ++loads;
     open_during_load = window_registry().window(number()) == this;
   }
@@ -77,6 +79,29 @@ class ToolWindowFrameTest : public QObject {
     SampleTool again({.number = ToolWindow::memory_editor});
     again.Form_Load();
     QCOMPARE(again.pos(), QPoint(150, 90));
+  }
+
+  // A window that takes its size as it loads (the terminals, the ZX Spectrum window, the video
+  // screen) is kept on the screen with that size: near the right edge, where the size it had
+  // before would not fit, its stored place stays as it was.
+  void aPlaceIsCheckedAgainstTheSizeTheWindowLoadsWith() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int left = screen.right() - 150;
+    store().save_setting("Window25 Left", QString::number(left * 15));
+    store().save_setting("Window25 Top", "1500");
+    SampleTool tool({.number = ToolWindow::port_terminal});
+    tool.size_at_load = QSize(100, 80);
+    tool.Form_Load();
+    QCOMPARE(tool.pos(), QPoint(left, 100));
+    QCOMPARE(store().get_setting("Window25 Left", ""), QString::number(left * 15));
+    // Where even that size does not fit, the window comes onto the screen and is stored there.
+    store().save_setting("Window25 Left", QString::number((screen.right() - 20) * 15));
+    SampleTool past_edge({.number = ToolWindow::port_terminal});
+    past_edge.size_at_load = QSize(100, 80);
+    past_edge.Form_Load();
+    QVERIFY(screen.contains(past_edge.geometry()));
+    QVERIFY(past_edge.geometry().right() > screen.right() - 10);
+    QCOMPARE(store().get_setting("Window25 Left", ""), QString::number(past_edge.x() * 15));
   }
 
   // "abc" reads as 0: the screen's left edge, with room left for the window's border.
