@@ -1,5 +1,8 @@
 #include "asm_keyword_handover.h"
 
+#include <utility>
+#include <vector>
+
 #include "assembler_window.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
@@ -8,9 +11,11 @@
 namespace corvanta {
 
 void asm_keywords_to_editor(const AsmKeywordTable& table, EditorControl& editor) {
-  for (int32_t i = 0; i < table.asm_keyword_count(); ++i) {
-    editor.add_keyword(QString::fromStdString(table.asm_keywords[i]), table.asm_keyword_classes[i]);
-  }
+  std::vector<std::pair<QString, int32_t>> words;
+  words.reserve(table.asm_keywords.size());
+  for (int32_t i = 0; i < table.asm_keyword_count(); ++i)
+    words.emplace_back(QString::fromStdString(table.asm_keywords[i]), table.asm_keyword_classes[i]);
+  editor.add_keywords(words);
 }
 
 namespace {

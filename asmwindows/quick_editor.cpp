@@ -218,9 +218,9 @@ void QuickEditor::prikazifajl(const QString& path, int32_t line, int32_t mode) {
     switch_tab(open_tab);
   } else {
     if (tracking && full_notice_given_ && tabs.full()) return;
-    const int32_t taken = open_in_tab(last_dir, name);
-    if (taken < 0) full_notice_given_ = full_notice_given_ || tracking;
-    if (taken < 0 || !load_into_tab(clean, 1)) return;
+    const int32_t taken = open_in_tab(last_dir, name, 1);
+    if (taken == kNoTabFree) full_notice_given_ = full_notice_given_ || tracking;
+    if (taken < 0) return;
     add_recent_file(last_dir, name);
   }
   if (line <= 0) return;
@@ -255,7 +255,7 @@ void QuickEditor::new_tab() {
   switch_tab(i);
 }
 
-int32_t QuickEditor::open_in_tab(const QString& folder, const QString& name) {
+int32_t QuickEditor::open_in_tab(const QString& folder, const QString& name, int mode) {
   const int32_t found = tabs.find_tab(folder, name);
   if (found >= 1) {
     switch_tab(found);
@@ -263,13 +263,24 @@ int32_t QuickEditor::open_in_tab(const QString& folder, const QString& name) {
   }
   // Only an untitled tab that holds nothing is taken over; typed text keeps its tab.
   fold_modified_flag();
+  const int32_t before = current_tab;
   const bool reusable = current_tab > 0 && tabs.tab(current_tab).untitled() && QuillmoorSci1->empty();
   if (!reusable) {
     if (tabs.full()) {
       notify("Max number of tabs reached (" + QString::number(QuickEditorTabs::kMaxTabs) + ").");
-      return -1;
+      return kNoTabFree;
     }
     new_tab();
+  }
+  QString error;
+  if (!load_into_editor(folder + name, mode, error)) {
+    // A refused load changes no text; a new tab goes again before the message shows.
+    if (!reusable) {
+      remove_tab(current_tab);
+      switch_tab(before);
+    }
+    notify("The file could not be opened:\r\n" + folder + name + "\r\n" + error);
+    return kNotRead;
   }
   QuickEditorTab& tab = tabs.tab(current_tab);
   tab.folder = folder;
@@ -286,11 +297,8 @@ void QuickEditor::take_folder(const QString& path, QString& name) {
   store_.save_setting(names_.last_path_setting, last_dir);
 }
 
-bool QuickEditor::load_into_tab(const QString& path, int mode) {
-  QString error;
-  const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
-  if (!loaded) notify("The file could not be opened:\r\n" + path + "\r\n" + error);
-  return loaded;
+bool QuickEditor::load_into_editor(const QString& path, int mode, QString& error) {
+  return mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
 }
 
 QString QuickEditor::fit_tab_caption(const QString& text, int width) const {
@@ -403,12 +411,7 @@ std::vector<FileBreakpointLines> QuickEditor::tab_breakpoint_lines() {
 bool QuickEditor::close_tab(int32_t i) {
   if (!ask_save_tab(i)) return false;
   breakpoints().remove_file(tabs.tab(i).path());
-  // The press that closes the tab is still being delivered to its label.
-  tablab_name[i - 1]->hide();
-  tablab_name[i - 1]->deleteLater();
-  tablab_name.erase(tablab_name.begin() + (i - 1));
-  const int32_t next = tabs.remove(i);
-  current_tab = 0;  // the closed tab's state is not stored
+  const int32_t next = remove_tab(i);
   if (next != 0) {
     switch_tab(next);
   } else {
@@ -416,6 +419,15 @@ bool QuickEditor::close_tab(int32_t i) {
     new_tab();
   }
   return true;
+}
+
+int32_t QuickEditor::remove_tab(int32_t i) {
+  // The press that closes the tab is still being delivered to its label.
+  tablab_name[i - 1]->hide();
+  tablab_name[i - 1]->deleteLater();
+  tablab_name.erase(tablab_name.begin() + (i - 1));
+  current_tab = 0;  // the removed tab's state is not stored
+  return tabs.remove(i);
 }
 
 bool QuickEditor::ask_save_tab(int32_t i) {

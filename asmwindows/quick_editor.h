@@ -136,9 +136,13 @@ class QuickEditor : public QMainWindow,
   void menurecent_Click(int n);
   // Tabs
   void new_tab();
-  // The tab that already held the file, 0 when the current tab now takes it and the caller
-  // loads it, -1 when no tab is free for it.
-  int32_t open_in_tab(const QString& folder, const QString& name);
+  // The tab that already held the file, 0 when the file was read into the current tab (a new
+  // one, or an empty untitled one taken over), kNoTabFree or kNotRead (after its message).
+  // A tab takes the file's name only once the file is read: a refused file leaves every tab,
+  // caption and name as it was, so no Save can put an empty text over it.
+  int32_t open_in_tab(const QString& folder, const QString& name, int mode);
+  static constexpr int32_t kNoTabFree = -1;
+  static constexpr int32_t kNotRead = -2;
   void draw_tabs();
   // The tab strip in theme colours: the current tab in the title colours, the others and
   // "+" in the field colours.
@@ -150,9 +154,13 @@ class QuickEditor : public QMainWindow,
   // Closes tab i after its save question; false (the tab kept) when that was cancelled or the
   // save failed.
   bool close_tab(int32_t i);
+  // Takes tab i away without a question; the tab that takes its place, 0 when none is left.
+  // No tab is current afterwards.
+  int32_t remove_tab(int32_t i);
   // Shows tab i and, when it is modified, asks to save it; false on Cancel or a failed save.
   bool ask_save_tab(int32_t i);
-  bool load_into_tab(const QString& path, int mode);
+  // Mode 2: as an ANSI file. False, with the reason, when the file could not be read.
+  bool load_into_editor(const QString& path, int mode, QString& error);
   void take_folder(const QString& path, QString& name);
   // File commands
   void open_source_file(int mode);

@@ -20,8 +20,7 @@ void QuickEditor::open_source_file(int mode) {
   if (chosen.isEmpty()) return;
   QString name;
   take_folder(QDir::cleanPath(QFileInfo(chosen).absoluteFilePath()), name);
-  if (open_in_tab(last_dir, name) != 0) return;
-  if (!load_into_tab(last_dir + name, mode)) return;
+  if (open_in_tab(last_dir, name, mode) != 0) return;
   ansi_file_notice(store_, last_dir + name, QuillmoorSci1->read_as_windows_1252(), message_box_callback(dialogs_));
   add_recent_file(last_dir, name);
 }

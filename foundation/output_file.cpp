@@ -6,9 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <random>
@@ -42,34 +41,48 @@ bool write_all(int fd, std::string_view content) {
   return true;
 }
 
-// The temporary files of a save of `target`: ".<name>.XXXXXX.tmp~" beside it, X a letter or a
-// digit. Hidden, so that no file list shows them, and unique, so that no file of the user's is
-// ever taken for one.
+// The temporary files of a save of `target`: ".<name>.XXXXXXCCCC.tmp~" beside it, X a letter
+// or a digit at random and CCCC a check of the name and the Xs. Hidden, so that no file list
+// shows them, and unique; the check marks them as ours, so that a file of the user's that only
+// looks like one is never taken for one.
 constexpr std::string_view kTemporaryEnd = ".tmp~";
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kUniqueLength = 6;
+constexpr size_t kCheckLength = 4;
 constexpr time_t kFreshSeconds = 10;
 
 std::string temporary_prefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
 
+// FNV-1a over the prefix and the random letters, written in letters and digits.
+std::string check_of(std::string_view prefix, std::string_view unique) {
+  uint32_t hash = 2166136261u;
+  for (const std::string_view part : {prefix, unique}) {
+    for (const char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  std::string check;
+  for (size_t i = 0; i < kCheckLength; ++i, hash /= kLetters.size()) check += kLetters[hash % kLetters.size()];
+  return check;
+}
+
 bool is_temporary_of(std::string_view entry, std::string_view prefix) {
-  if (entry.size() != prefix.size() + kUniqueLength + kTemporaryEnd.size() || !entry.starts_with(prefix) ||
-      !entry.ends_with(kTemporaryEnd))
+  if (entry.size() != prefix.size() + kUniqueLength + kCheckLength + kTemporaryEnd.size() ||
+      !entry.starts_with(prefix) || !entry.ends_with(kTemporaryEnd))
     return false;
   const std::string_view unique = entry.substr(prefix.size(), kUniqueLength);
-  return std::ranges::all_of(unique, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  return entry.substr(prefix.size() + kUniqueLength, kCheckLength) == check_of(prefix, unique);
 }
 
 // A new temporary file beside `target`, opened for writing and locked for as long as it is
 // open, so that another save can tell a live one from one left by a save that was killed.
 int create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device entropy;
   std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
   const std::filesystem::path folder = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = temporary_prefix(target);
-    for (size_t i = 0; i < kUniqueLength; ++i) name += kLetters[pick(entropy)];
-    name += kTemporaryEnd;
+    const std::string prefix = temporary_prefix(target);
+    std::string unique;
+    for (size_t i = 0; i < kUniqueLength; ++i) unique += kLetters[pick(entropy)];
+    const std::string name = prefix + unique + check_of(prefix, unique) + std::string(kTemporaryEnd);
     temporary = folder / name;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;

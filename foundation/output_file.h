@@ -3,8 +3,9 @@
 // half-written file over a good one. A symbolic link keeps being a link: the file it names is
 // replaced. The new file keeps the permissions of the old, and a file that may not be written
 // (marked read-only, or not this user's to write) is refused as a plain write refuses it.
-// The temporary file has a name of its own (".<name>.XXXXXX.tmp~"), so no file of the user's is
-// overwritten; those left by a save that was killed go at the next save of that file.
+// The temporary file has a name of its own (".<name>.XXXXXXCCCC.tmp~", the Cs a check that marks
+// it as ours), so no file of the user's is overwritten; those left by a save that was killed go
+// at the next save of that file, and a file of the user's that only looks like one stays.
 #pragma once
 
 #include <filesystem>

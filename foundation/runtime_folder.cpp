@@ -22,16 +22,19 @@ std::string absolute_folder_of_variable(const char* name) {
   return folder;
 }
 
-// Nothing is at `path` yet, or a folder of this user (not a link to one) is.
-bool free_or_ours(const std::string& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-  return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
-}
-
 std::string folder_of(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// A folder of this user (not a link to one) is at `path`, or nothing is yet and this user may
+// make it: a temporary folder that is not the user's to write (another user's) cannot hold it,
+// and one that is not there yet is made with it.
+bool ours_or_ours_to_make(const std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+  if (errno != ENOENT) return false;
+  return ::faccessat(AT_FDCWD, folder_of(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0 || errno == ENOENT;
 }
 
 // Makes the missing folders above `folder`, private as a new cache folder should be; a failure
@@ -53,9 +56,10 @@ std::string user_runtime_folder() {
   if (!runtime.empty()) return runtime + "/corvanta";
   const std::string temp = absolute_folder_of_variable("TMPDIR");
   const std::string shared = (temp.empty() ? std::string("/tmp") : temp) + "/corvanta-" + std::to_string(geteuid());
-  if (free_or_ours(shared)) return shared;
-  // Anyone may make folders in the temporary folder, and someone took the name first: the
-  // user's own cache folder, where nobody else can have made one.
+  if (ours_or_ours_to_make(shared)) return shared;
+  // Anyone may make folders in the temporary folder, and someone took the name first, or the
+  // user may not make folders there: the user's own cache folder, where nobody else can have
+  // made one.
   std::string cache = absolute_folder_of_variable("XDG_CACHE_HOME");
   if (cache.empty()) {
     const std::string home = absolute_folder_of_variable("HOME");

@@ -17,6 +17,7 @@
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/window_manager.h"
 #include "marker_probe.h"
+#include "refused_open_probe.h"
 #include "services/tests/pdf_probe.h"
 #include "tab_press.h"
 
@@ -134,6 +135,12 @@ class QuickAssemblerEditorTest : public QObject {
     QCOMPARE(form_->tabs.count(), 2);
     QCOMPARE(form_->tabs.tab(1).text, QString("my notes"));
     QCOMPARE(form_->tabs.tab(2).name, QString("lib.asm"));
+  }
+
+  // A refused Open used to leave a tab of the file's name over an empty text, and Save then
+  // emptied the file (or replaced the pipe).
+  void a_refused_open_leaves_every_tab_and_the_file_as_they_were() {
+    check_refused_opens(*form_, folder_->path(), file("kept.asm"));
   }
 
   void with_twenty_tabs_an_open_stops_after_the_notice() {

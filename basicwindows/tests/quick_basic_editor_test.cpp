@@ -11,6 +11,7 @@
 #include "asmwindows/find_panel.h"
 #include "asmwindows/tests/editor_window_test_bed.h"
 #include "asmwindows/tests/menu_shortcut_probe.h"
+#include "asmwindows/tests/refused_open_probe.h"
 #include "asmwindows/tests/tab_press.h"
 #include "asmwindows/tests/test_files.h"
 #include "basicwindows/basic_window_context.h"
@@ -153,6 +154,13 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
     QCOMPARE(form_->QuillmoorSci1->line_text(1), QString::fromUtf16(u"' caf\u00E9 \u00A9 \u00B5"));
     form_->menusave->trigger();
     QCOMPARE(read_file(path("lib.bas")), source);
+  }
+
+  // A refused Open used to leave a tab of the file's name over an empty text, and Save then
+  // emptied the file (or replaced the pipe).
+  void a_refused_open_leaves_every_tab_and_the_file_as_they_were() {
+    write_file(path("kept.bas"), "Dim a As Byte\r\n");
+    check_refused_opens(*form_, folder_->path(), path("kept.bas"));
   }
 
   void typed_text_keeps_its_tab_and_twenty_tabs_refuse_a_file() {

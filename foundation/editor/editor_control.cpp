@@ -164,17 +164,30 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
   set_first_visible_line(top_line);
 }
 
-void EditorControl::clear_keywords() { lexer_->clear_keywords(); }
+void EditorControl::clear_keywords() {
+  lexer_->clear_keywords();
+  restyle_shown();
+}
 
 void EditorControl::add_keyword(const QString& word, int32_t keyword_class) {
   lexer_->add_keyword(word, keyword_class);
-  // The whole text takes the new word's colour the next time it is drawn.
-  sci_->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+  restyle_shown();
 }
 
 void EditorControl::add_keywords(const std::vector<std::pair<QString, int32_t>>& words) {
   for (const auto& [word, keyword_class] : words) lexer_->add_keyword(word, keyword_class);
-  sci_->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+  restyle_shown();
+}
+
+// Styled again from the top to the last line shown; the lines below count as unstyled and take
+// the new colours as they come into view. Styling the whole of a long text at once would hold
+// up the program for as long as it takes.
+void EditorControl::restyle_shown() {
+  const long first_shown = sci_->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
+  const long on_screen = sci_->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
+  const long last_line = sci_->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, first_shown + on_screen);
+  sci_->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L,
+                      sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, last_line));
 }
 
 int EditorControl::keyword_count() const { return lexer_->keyword_count(); }

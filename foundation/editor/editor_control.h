@@ -69,6 +69,9 @@ class EditorControl : public QWidget {
   void add_keyword(const QString& word, int32_t keyword_class);
   // A whole table at once: the text is recoloured once, not once per word.
   void add_keywords(const std::vector<std::pair<QString, int32_t>>& words);
+  // After a change of the words: what is shown takes the new colours now, the rest as it comes
+  // into view.
+  void restyle_shown();
   int keyword_count() const;
 
   // Text

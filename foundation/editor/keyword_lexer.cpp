@@ -27,7 +27,6 @@ QString KeywordLexer::description(int style) const {
 void KeywordLexer::clear_keywords() {
   keywords_.clear();
   spellings_.clear();
-  if (editor()) styleText(0, editor()->length());
 }
 
 void KeywordLexer::add_keyword(const QString& word, int keyword_class) {

@@ -5,14 +5,18 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "full_disk.h"
@@ -37,6 +41,30 @@ class OutputFile : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   size_t entries() const { return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {})); }
+
+  // A save of `path` whose process ends in the middle of writing, as kill -9 ends one: here by
+  // the signal of a file size limit that it passes. Its temporary file stays; returned.
+  fs::path killed_save(const fs::path& path) {
+    std::set<fs::path> before(fs::directory_iterator(folder), {});
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const rlimit no_core{0, 0};
+      const rlimit small{4096, 4096};
+      ::setrlimit(RLIMIT_CORE, &no_core);
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      ::signal(SIGXFSZ, SIG_DFL);
+      write_file_atomically(path, std::string(size_t{1} << 20, 'x'));
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::vector<fs::path> left;
+    for (const fs::path& entry : fs::directory_iterator(folder))
+      if (!before.contains(entry)) left.push_back(entry);
+    EXPECT_EQ(left.size(), 1u);
+    return left.empty() ? fs::path() : left.front();
+  }
 };
 
 TEST_F(OutputFile, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
@@ -46,17 +74,19 @@ TEST_F(OutputFile, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(entries(), 1u);
 }
 
-// The user's own files that look like a temporary name are never touched, nor is a temporary
-// file whose save is still under way (it holds a lock); one left by a killed save goes.
+// The user's own files that look like a temporary name are never touched, also when they have
+// exactly its shape, nor is a temporary file whose save is still under way (it holds a lock) or
+// has just begun; one left by a save that was killed goes.
 TEST_F(OutputFile, OnlyOurOwnStaleTemporaryFilesAreRemoved) {
   const fs::path path = make("notes.asm", "old");
-  const std::vector<std::string> users = {"notes.asm.tmp~", ".notes.asm.tmp~", ".notes.asm.abc.tmp~",
-                                          ".notes.asm.ab-def.tmp~", ".other.asm.abcdef.tmp~"};
-  for (const std::string& name : users) make(name, "mine");
-  const fs::path stale = make(".notes.asm.Ab12Cd.tmp~", "left by a save that was killed");
-  const fs::path live = make(".notes.asm.Zz99Yy.tmp~", "a save under way");
-  const fs::path fresh = make(".notes.asm.Qq00Rr.tmp~", "a save that has just begun");
+  const std::vector<std::string> users = {
+      "notes.asm.tmp~",         ".notes.asm.tmp~",        ".notes.asm.abc.tmp~",       ".notes.asm.ab-def.tmp~",
+      ".other.asm.abcdef.tmp~", ".notes.asm.Ab12Cd.tmp~", ".notes.asm.Ab12CdWxYz.tmp~"};
   const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (const std::string& name : users) fs::last_write_time(make(name, "mine"), old);
+  const fs::path stale = killed_save(path);
+  const fs::path live = killed_save(path);
+  const fs::path fresh = killed_save(path);
   fs::last_write_time(stale, old);
   fs::last_write_time(live, old);
   const int writer = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
 
 #include "editor_control_check.h"
 #include "foundation/runtime_folder.h"
 #include "foundation/settings_store.h"
+#include "instance_lock.h"
 #include "message_box.h"
 #include "splash_window.h"
 #include "startup_folders.h"
@@ -22,8 +24,10 @@ namespace {
 
 const QString error_title = QStringLiteral("Quillmoor Project - Runtime Error Info");
 
-// No theme is loaded yet when the start-up has to say something.
+// No theme is loaded yet when the start-up has to say something. A start from a terminal, or
+// by a script, reads it there too.
 void show_startup_error(const QString& text) {
+  std::fprintf(stderr, "%s\n", qPrintable(text));
   theme_colors()[0] = 0xFFFFFF;
   theme_colors()[15] = 0xF7F7F7;
   theme_colors()[16] = 0x000000;
@@ -55,8 +59,13 @@ AppState& app_state() {
 // another user could plant a lock that ends every start.
 StartupOptions StartupOptions::for_this_program() {
   const QString runtime = QString::fromLocal8Bit(user_runtime_folder());
-  return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-          runtime + QStringLiteral("/corvanta.lock"), 1000, runtime + QStringLiteral("/corvanta-exit.lock")};
+  return {QCoreApplication::applicationDirPath(),
+          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+          runtime + QStringLiteral("/corvanta.lock"),
+          1000,
+          runtime + QStringLiteral("/corvanta-exit.lock"),
+          10'000,
+          runtime + QStringLiteral("/server")};
 }
 
 bool check_layout_reset() {
@@ -76,12 +85,19 @@ Startup::Outcome Startup::start_program(const StartupOptions& options, AppState&
   }
   auto lock = std::make_unique<QLockFile>(options.lock_file);
   lock->setStaleLockTime(0);  // only a lock whose process has gone counts as stale
-  if (!lock->tryLock(0)) return Outcome::already_running;
+  switch (take_instance_lock(*lock, options.socket_file)) {
+    case LockTaking::taken: break;
+    case LockTaking::held: return Outcome::already_running;
+    case LockTaking::cannot_be_made:
+      show_startup_error(lock_not_made_text(options.lock_file));
+      return Outcome::lock_refused;
+  }
   auto exit_lock = std::make_unique<QLockFile>(options.exit_lock_file);
   exit_lock->setStaleLockTime(0);
   // An instance that is still ending holds it. One that does not end in time is stuck, and
   // this start runs all the same.
-  if (!exit_lock->tryLock(options.ending_wait_ms)) exit_lock.reset();
+  if (take_instance_lock(*exit_lock, options.socket_file, options.ending_wait_ms) != LockTaking::taken)
+    exit_lock.reset();
   instance_lock_ = std::move(lock);
   exit_lock_ = std::move(exit_lock);
 

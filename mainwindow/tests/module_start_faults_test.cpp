@@ -5,7 +5,6 @@
 // the next start does not wait for them again. The first start is the program itself, in a
 // private home; the next is the main window's load in this process over the same settings.
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <QProcess>
 #include <QSettings>
@@ -18,6 +17,7 @@
 #include "mainwindow/main_window.h"
 #include "peripherals/module_trial_load.h"
 #include "peripherals/tests/damaged_libraries.h"
+#include "program_process.h"
 #include "test_module_log.h"
 
 namespace corvanta {
@@ -30,28 +30,7 @@ class ModuleStartFaultsTest : public QObject {
   std::string take_log() { return log_.take(); }
   QString marker_path() const { return settings_.path(QStringLiteral("settings.module-connecting")); }
 
-  // The program started as a user starts it, over this test's settings, in a private home.
-  void start_program(QProcess& program) {
-    const QString home = settings_.path(QStringLiteral("home"));
-    const QString runtime = settings_.path(QStringLiteral("runtime"));
-    QDir().mkpath(home);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("HOME"), home);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-      environment.insert(QLatin1String(name), home + "/" + QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home);
-    program.setChildProcessModifier([] {
-      const rlimit no_core{0, 0};  // the crash is expected: no core file
-      ::setrlimit(RLIMIT_CORE, &no_core);
-    });
-    program.start(QStringLiteral(CORVANTA_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-  }
+  void start_program(QProcess& program) { corvanta::start_program(program, settings_); }
 
   // Every message box the window's load shows, answered.
   struct MessageBoxes {

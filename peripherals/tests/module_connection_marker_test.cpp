@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "foundation/tests/odd_files.h"
 #include "map_settings.h"
 #include "peripherals/module_connection_marker.h"
 #include "peripherals/module_host.h"
@@ -75,6 +76,30 @@ TEST_F(ConnectionMarker, AMarkerThatNoLongerFitsChangesNothing) {
     EXPECT_EQ(settings.values, before) << text;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path))) << text;
   }
+}
+
+// A named pipe at the marker's name held up every start, and a link there had the marker
+// written into the file it names: the pipe is not waited for and goes, and the link is
+// replaced by a marker of its own, leaving the file it named alone.
+TEST_F(ConnectionMarker, APipeIsNotWaitedForAndALinkIsNotWrittenThrough) {
+  OddFiles odd;
+  for (const OddKind kind : all_odd_kinds) {
+    if (kind == OddKind::folder || kind == OddKind::link_to_folder) continue;  // not ours to remove
+    odd.make(kind, path);
+    std::string ended = "?";
+    EXPECT_TRUE(odd.returns_in_time([&] { ended = disconnect_unfinished_module(marker, settings); }))
+        << odd_kind_name(kind);
+    EXPECT_EQ(ended, "") << odd_kind_name(kind);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << odd_kind_name(kind);
+    std::filesystem::remove(path + ".target");  // where a link pointed, for the next kind
+  }
+  const std::string named = folder.filePath("users-file").toStdString();
+  std::ofstream(named, std::ios::binary) << "the user's";
+  std::filesystem::create_symlink(named, path);
+  marker.making(4, "Bad.Maker");
+  EXPECT_EQ(file_text(named), "the user's");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+  EXPECT_EQ(disconnect_unfinished_module(marker, settings), "Bad.Maker");
 }
 
 }  // namespace

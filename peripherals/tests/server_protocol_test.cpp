@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -184,6 +186,41 @@ TEST_F(SocketFolderVariables, ANameTakenInTheTemporaryFolderSendsTheSocketToTheU
   EXPECT_EQ(user_runtime_folder(), shared);  // nowhere else to go: listening there fails
   ASSERT_EQ(::unlink(shared.c_str()), 0);
   ASSERT_EQ(::rmdir(made), 0);
+}
+
+// A temporary folder the user may not write (another user's, mode 755) sent the start away
+// with "cannot make .../corvanta-<uid>": the user's cache folder takes the socket and the locks.
+TEST_F(SocketFolderVariables, ATemporaryFolderTheUserMayNotWriteSendsTheSocketToTheCacheFolder) {
+  char made[] = "/tmp/corvanta-socket-folder-XXXXXX";
+  ASSERT_NE(::mkdtemp(made), nullptr);
+  ASSERT_EQ(::chmod(made, 0755), 0);
+  set("XDG_RUNTIME_DIR", nullptr);
+  set("TMPDIR", made);
+  set("XDG_CACHE_HOME", nullptr);
+  set("HOME", "/home/someone");
+  // The folder is this user's: run as another one, as root can write anywhere; else take the
+  // write permission away.
+  std::array<int, 2> pipe_ends{};
+  ASSERT_EQ(::pipe(pipe_ends.data()), 0);
+  const bool as_other_user = ::geteuid() == 0;
+  if (!as_other_user) ASSERT_EQ(::chmod(made, 0555), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (as_other_user && ::setresuid(65534, 65534, 65534) != 0) ::_exit(1);
+    const std::string folder = user_runtime_folder();
+    ::_exit(::write(pipe_ends[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size()) ? 0 : 1);
+  }
+  ::close(pipe_ends[1]);
+  std::string folder(4096, '\0');
+  const ssize_t length = ::read(pipe_ends[0], folder.data(), folder.size());
+  ::close(pipe_ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(made, 0700);
+  ::rmdir(made);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  folder.resize(static_cast<size_t>(std::max<ssize_t>(length, 0)));
+  EXPECT_EQ(folder, "/home/someone/.cache/corvanta");
 }
 
 }  // namespace

@@ -406,6 +406,33 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.keyword_count(), 0);
   }
 
+  // New words colour what is shown at once and the rest of a long text as it comes into view,
+  // also lines that were coloured before the words came.
+  void new_keywords_reach_every_line_as_it_is_shown() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QString text;
+    for (int line = 0; line < 2000; ++line) text += "\tld a,1\r\n";
+    editor.load_text(text, {});
+    QsciScintilla* sci = editor.scintilla();
+    sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+    const auto style_of_line = [sci](int line) {
+      return static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, sci->positionFromLineIndex(line, 1)));
+    };
+    QCOMPARE(style_of_line(1999), int(kStyleDefault));
+    editor.add_keywords({{"ld", 0}});
+    QCOMPARE(style_of_line(0), int(kStyleKeyword));
+    editor.show_line(2000);
+    QTRY_COMPARE(style_of_line(1999), int(kStyleKeyword));
+    editor.clear_keywords();
+    editor.show_line(1);
+    QTRY_COMPARE(style_of_line(0), int(kStyleDefault));
+    editor.show_line(2000);
+    QTRY_COMPARE(style_of_line(1999), int(kStyleDefault));
+  }
+
   void basic_side_caret_and_find_commands() {
     EditorControl editor;
     editor.set_language(EditorLanguage::kBasic);

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include "foundation/tests/odd_files.h"
 #include "foundation/windows/editor_control_check.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/splash_window.h"
@@ -244,6 +245,26 @@ class StartupTest : public QObject {
     Startup startup;
     AppState state;
     QCOMPARE(startup.start_program(options(), state), Startup::Outcome::run);
+  }
+
+  // A crash or a power loss right after a lock was made leaves it without a readable owner, and
+  // that ended every start: such a lock stops a start only while a program answers on the socket.
+  void aLockWithoutAReadableOwnerStopsAStartOnlyWhileAProgramAnswers() {
+    StartupOptions answering = options();
+    answering.socket_file = dir_->filePath("server");
+    OddFiles odd;
+    odd.make(OddKind::socket, QFile::encodeName(answering.socket_file).toStdString());
+    for (const QByteArray& content : {QByteArray(), QByteArray("x\n\x01\xfe")}) {
+      write_file(options().lock_file, content);
+      AppState state;
+      Startup blocked;
+      QCOMPARE(blocked.start_program(answering, state), Startup::Outcome::already_running);
+      StartupOptions silent = options();
+      silent.socket_file = dir_->filePath("nobody-listens");
+      Startup startup;
+      QCOMPARE(startup.start_program(silent, state), Startup::Outcome::run);
+      startup.windows_closed();
+    }
   }
 
   // Without a runtime folder (none set, and Qt's own refused as another user's) the locks go to

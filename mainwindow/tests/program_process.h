@@ -1,0 +1,42 @@
+// The program started as a user starts it, over a test's settings, in a private home with a
+// runtime folder of its own (where its locks and its socket go).
+#pragma once
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+#include "foundation/windows/tests/test_settings.h"
+
+namespace corvanta {
+
+inline QProcessEnvironment program_environment(const TestSettings& settings) {
+  const QString home = settings.path(QStringLiteral("home"));
+  const QString runtime = settings.path(QStringLiteral("runtime"));
+  QDir().mkpath(home);
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("HOME"), home);
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    environment.insert(QLatin1String(name), home + "/" + QLatin1String(name));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  return environment;
+}
+
+inline void start_program(QProcess& program, const TestSettings& settings) {
+  program.setProcessEnvironment(program_environment(settings));
+  program.setWorkingDirectory(settings.path(QStringLiteral("home")));
+  program.setChildProcessModifier([] {
+    const rlimit no_core{0, 0};  // a crash may be expected: no core file
+    ::setrlimit(RLIMIT_CORE, &no_core);
+  });
+  program.start(QStringLiteral(CORVANTA_PROGRAM), {});
+  QVERIFY(program.waitForStarted());
+}
+
+}  // namespace corvanta

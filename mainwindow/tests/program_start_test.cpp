@@ -1,0 +1,124 @@
+// Starts of the program itself over what a crash, a power loss or a large file leaves behind: a
+// lock without a readable owner (empty, or garbage) is taken over when no program answers, a
+// folder at the lock's name is named in a message, and a start that reopens a 250,000-line
+// source answers calls from outside programs all along.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include "foundation/windows/tests/test_settings.h"
+#include "program_process.h"
+
+namespace corvanta {
+
+class ProgramStartTest : public QObject {
+  Q_OBJECT
+  TestSettings settings_;
+
+  QString lock_folder() const { return settings_.path(QStringLiteral("runtime")) + QStringLiteral("/corvanta"); }
+
+  // Whether the running program answered a call within that many seconds.
+  bool answers(int seconds) {
+    QProcess call;
+    call.setProcessEnvironment(program_environment(settings_));
+    call.start(QStringLiteral(CORVANTA_CALL), {QStringLiteral("--timeout"), QString::number(seconds), "getinst"});
+    return call.waitForFinished(seconds * 1000 + 10'000) && call.exitStatus() == QProcess::NormalExit &&
+           call.exitCode() == 0;
+  }
+
+  // Once the program listens on its socket, it answers within a few seconds; false when it
+  // ended first or did not answer in time.
+  bool comes_up(QProcess& program) {
+    const QString socket = lock_folder() + QStringLiteral("/server");
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(socket)) {
+      if (program.state() != QProcess::Running || waited.elapsed() > 60'000) return false;
+      QTest::qWait(50);
+    }
+    return answers(5);
+  }
+
+  static void end(QProcess& program) {
+    program.kill();
+    program.waitForFinished();
+  }
+
+ private slots:
+  void init() {
+    settings_.reset();
+    QDir(settings_.path(QStringLiteral("runtime"))).removeRecursively();
+    QDir(settings_.path(QStringLiteral("home"))).removeRecursively();
+    program_environment(settings_);  // the folders
+    QDir().mkpath(lock_folder());
+    QFile::setPermissions(lock_folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  // Such a lock ended every start at once with status 0, without a window or a word.
+  void a_lock_without_a_readable_owner_is_taken_over_data() {
+    QTest::addColumn<QByteArray>("content");
+    QByteArray garbage(300, '\0');
+    QRandomGenerator random(67);
+    for (char& byte : garbage) byte = static_cast<char>(random.bounded(256));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("300 random bytes") << garbage;
+  }
+
+  void a_lock_without_a_readable_owner_is_taken_over() {
+    QFETCH(QByteArray, content);
+    QFile lock(lock_folder() + QStringLiteral("/corvanta.lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(content);
+    lock.close();
+    QProcess program;
+    start_program(program, settings_);
+    const bool up = comes_up(program);
+    end(program);
+    QVERIFY2(up, program.readAllStandardError().constData());
+  }
+
+  void a_folder_at_the_locks_name_is_named_in_a_message() {
+    const QString lock = lock_folder() + QStringLiteral("/corvanta.lock");
+    QVERIFY(QDir().mkpath(lock));
+    QProcess program;
+    start_program(program, settings_);
+    QByteArray said;
+    const QByteArray expected = "The program cannot start: a folder has the name of its lock, \"" +
+                                QFile::encodeName(lock) +
+                                "\". Remove or rename that folder, then start the program again.";
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains(expected), 30'000);
+    QCOMPARE(program.state(), QProcess::Running);  // the message waits for its answer
+    end(program);
+  }
+
+  // The keyword lists went to the assembler window's editors word by word, and each word
+  // coloured the whole text again: busy for a minute and more, answering nothing.
+  void a_large_remembered_source_does_not_hold_up_the_start() {
+    const QString source = settings_.path(QStringLiteral("large.asm"));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int line = 0; line < 250'000; ++line)
+      file.write(QStringLiteral("loop%1\tld a,(hl) ; next\r\n").arg(line).toUtf8());
+    file.close();
+    SettingsStore& store = settings_.store();
+    store.save_setting("Auto Start Assembler", "1");
+    store.save_setting("Auto Start Asm", "1");
+    store.save_setting("Auto Start Asm File", source);
+    QProcess program;
+    start_program(program, settings_);
+    const bool up = comes_up(program);
+    bool kept_answering = up;
+    QElapsedTimer since;
+    since.start();
+    while (kept_answering && since.elapsed() < 5'000) kept_answering = answers(5);
+    end(program);
+    QVERIFY2(up, program.readAllStandardError().constData());
+    QVERIFY(kept_answering);
+  }
+};
+
+}  // namespace corvanta
+
+QTEST_MAIN(corvanta::ProgramStartTest)
+#include "program_start_test.moc"
