@@ -120,7 +120,7 @@ void AssemblerWindow::read_output_settings() {
   if (generate_hex == "ON" || generate_hex == "OFF") menusavehex->setChecked(generate_hex == "ON");
   obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0);
   check(menuobjcopy, obj_copy_on);
-  // A stored extension the question would refuse (a source's or an output's) stands for "bin".
+  // Shown as stored, even one the question would refuse: the build says why it writes no copy.
   const QString extension = QString::fromStdString(
       copy_extension_from_setting(store.get_setting("Generate OBJ File Copy Extension", "bin").toStdString()));
   if (obj_copy_on == 0) {

@@ -20,10 +20,12 @@ QStringList assembler_output_names(const QString& base, bool generate_hex, bool 
                                    const QString& obj_copy_ext) {
   QStringList names{base + ".lst", base + ".obj"};
   if (generate_hex) names << base + ".hex";
-  // A copy under the extension of a source or another output is never made, so a file under
-  // that name is never a stale copy.
-  if (obj_copy_on && refused_copy_extension_reason(obj_copy_ext.toStdString()).empty()) {
-    names << base + "." + obj_copy_ext;
+  // A copy under the extension of a source is never made, so a file under that name is never a
+  // stale copy (the source itself and the includes are kept by the delete in any case).
+  const QString copy = base + "." + obj_copy_ext;
+  if (obj_copy_on && is_copy_extension_form(obj_copy_ext.toStdString()) &&
+      refused_copy_extension_reason(obj_copy_ext.toStdString()).empty() && !names.contains(copy)) {
+    names << copy;
   }
   return names;
 }
@@ -35,11 +37,7 @@ QString obj_copy_extension_text(const QString& answer) {
 }
 
 bool valid_obj_copy_extension(const QString& extension) {
-  if (extension.size() < 3 || extension.size() > 4) return false;
-  for (QChar ch : extension) {
-    if (!((ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9'))) return false;
-  }
-  return true;
+  return extension == extension.toLower() && is_copy_extension_form(extension.toStdString());
 }
 
 QString fill_value_text(const QString& answer) {

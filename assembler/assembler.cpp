@@ -20,14 +20,19 @@ namespace {
 constexpr int32_t kPhasePauseMs = 200;
 
 // The files a run reads or writes besides the copy: the copy must replace none of them.
+// (Those not written, such as a HEX file switched off, are no matter: the copy may take them.)
 std::vector<std::filesystem::path> files_of_the_run(const Assembler& a, const std::filesystem::path& source) {
   std::vector<std::filesystem::path> files{source};
   const auto& includes = a.asm_line_table.asm_include_files;
   files.insert(files.end(), includes.begin() + 1, includes.end());
-  for (const char* extension : {".lst", ".obj", ".hex"}) {
+  for (const char* extension : {".lst", ".obj"}) {
     std::filesystem::path output = a.base_path;
     output += extension;
     files.push_back(output);
+  }
+  if (a.options.generate_hex) {
+    std::filesystem::path hex = a.base_path;
+    files.push_back(hex += ".hex");
   }
   return files;
 }
@@ -94,10 +99,17 @@ void Assembler::show_phase(const std::string& phase) {
   host.pause_ms(kPhasePauseMs);
 }
 
+void Assembler::show_line_status(const std::string& phase, int32_t index) {
+  host.show_status(phase, "Line " + std::to_string(index));
+  host.process_events();
+  next_line_status_ = std::chrono::steady_clock::now() + kLineStatusInterval;
+}
+
 void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   quiet = mode == kQuietMode;
   current_line = 0;
   asm_expr_log_shown = false;
+  obj_copy_note.clear();
   code_tracking_map.clear_code_tracking();
   host.process_events();
   show_phase("Loading source file.");
@@ -156,12 +168,9 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   if (options.obj_copy_on) {
     std::filesystem::path copy = base_path;
     copy += "." + options.obj_copy_ext;
-    if (is_one_of_files(copy, files_of_the_run(*this, source))) {
-      add_output_error("The OBJ file copy extension \"" + options.obj_copy_ext +
-                       "\" would overwrite the source, an included file or another output file.");
-    } else {
-      write_output(options.obj_copy_ext, object);
-    }
+    // Not an error: the program and every other output are whole, only the copy is left out.
+    obj_copy_note = no_obj_copy_reason(options.obj_copy_ext, source, copy, files_of_the_run(*this, source));
+    if (obj_copy_note.empty()) write_output(options.obj_copy_ext, object);
   }
   mode = asm_error_count;
 }

@@ -3,6 +3,7 @@
 // start of every run.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,7 @@
 namespace corvanta {
 
 constexpr int32_t kQuietMode = 1000;
+constexpr std::chrono::milliseconds kLineStatusInterval{50};
 
 // A normal run shows its phases and lines and leaves code tracking maps; a quiet run (the
 // assembly step of a BASIC build) shows nothing.
@@ -71,17 +73,24 @@ class Assembler {
   // Visits every line in assembly order; normal mode shows the pass and the line's index.
   template <typename Visit>
   void walk_pass(const std::string& phase, Visit visit) {
+    next_line_status_ = {};
+    int32_t last = 0;
+    int32_t shown = 0;
     for (int32_t index = asm_line_table.first(); index != AsmLineTable::end_marker();
          index = asm_line_table[index].next) {
       current_line = index;
-      if (!quiet) {
-        host.show_status(phase, "Line " + std::to_string(index));
-        host.process_events();
-      }
+      if (!quiet && std::chrono::steady_clock::now() >= next_line_status_) show_line_status(phase, shown = index);
       visit(*this, index);
+      last = index;
     }
+    // The pass ends showing its last line.
+    if (!quiet && last != shown) show_line_status(phase, last);
     current_line = 0;
   }
+
+  // The line's status text and a run of events. A window shows them at most every
+  // kLineStatusInterval: each costs far more than assembling a line.
+  void show_line_status(const std::string& phase, int32_t index);
 
   AssemblerHost& host;
   AssemblerOptions options;
@@ -98,8 +107,13 @@ class Assembler {
   int32_t asm_listing_line = 0;
   int32_t current_line = 0;  // the index a pass is visiting, 0 outside the passes
   bool asm_expr_log_shown = false;
+  // Why the last run wrote no OBJ copy although one was asked for; empty otherwise.
+  std::string obj_copy_note;
   CodeTrackingMap code_tracking_map;
   LineProtection line_protection;
+
+ private:
+  std::chrono::steady_clock::time_point next_line_status_;
 };
 
 }  // namespace corvanta

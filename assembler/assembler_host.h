@@ -39,11 +39,17 @@ class MemoryAssemblerHost : public AssemblerHost {
     return text_settings.try_emplace(name, default_value).first->second;
   }
   void show_error_message(const std::string& text) override { messages.push_back(text); }
-  void show_status(const std::string& phase, const std::string&) override {
+  std::vector<std::string> line_texts;  // "phase|detail" of each status text with a detail
+  int32_t status_texts = 0;
+  int32_t events_runs = 0;
+
+  void show_status(const std::string& phase, const std::string& detail) override {
     if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+    if (!detail.empty()) line_texts.push_back(phase + "|" + detail);
+    ++status_texts;
   }
   void pause_ms(int32_t) override {}
-  void process_events() override {}
+  void process_events() override { ++events_runs; }
 };
 
 }  // namespace corvanta

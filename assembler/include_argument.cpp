@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "foundation/path_without_case.h"
 #include "line_text.h"
 
 namespace corvanta {
@@ -14,40 +15,7 @@ bool is_file(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-// The files of the path's folder whose names equal its name with letter case ignored, sorted.
-std::vector<std::filesystem::path> files_matching_without_case(const std::filesystem::path& path) {
-  std::vector<std::filesystem::path> found;
-  const std::string wanted = to_lower(path.filename().string());
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(path.parent_path(), error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (to_lower(entry->path().filename().string()) == wanted && is_file(entry->path())) found.push_back(entry->path());
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-// Looks for the file in one folder; false when the folder has none.
-bool look_up(const std::filesystem::path& path, IncludeTarget& target) {
-  if (is_file(path)) {
-    target.path = path;
-    return true;
-  }
-  const std::vector<std::filesystem::path> found = files_matching_without_case(path);
-  if (found.empty()) return false;
-  if (found.size() == 1) {
-    target.path = found.front();
-    target.case_differs = true;
-    return true;
-  }
-  target.path = path;
-  target.error = "File \"" + path.string() + "\" matches more than one file when letter case is ignored:";
-  for (size_t i = 0; i < found.size(); ++i) {
-    target.error += (i == 0 ? " \"" : i + 1 == found.size() ? " and \"" : ", \"") + found[i].filename().string() + "\"";
-  }
-  target.error += ".";
-  return true;
-}
+std::string folder_text(const std::filesystem::path& file) { return "\"" + (file.parent_path() / "").string() + "\""; }
 
 }  // namespace
 
@@ -68,13 +36,33 @@ IncludeTarget check_include_argument(const std::string& argument, const std::fil
     target.error = ".ASM (or .INC) file extension expected.";
     return target;
   }
-  const std::filesystem::path first = target.path;
-  if (look_up(first, target)) return target;
-  if (written.is_relative() && including_folder != main_folder && look_up(including_folder / written, target)) {
-    return target;
+  std::vector<std::filesystem::path> candidates{target.path};
+  if (written.is_relative() && including_folder != main_folder) candidates.push_back(including_folder / written);
+  // A name as written wins in either folder over a name that matches only with case ignored.
+  for (const std::filesystem::path& candidate : candidates) {
+    if (is_file(candidate)) {
+      target.path = candidate;
+      return target;
+    }
   }
-  target.path = first;
-  target.error = "File \"" + first.string() + "\" does not exist.";
+  for (const std::filesystem::path& candidate : candidates) {
+    const PathWithoutCase found = find_file_without_case(candidate);
+    if (!found.rivals.empty()) {
+      target.path = candidate;
+      target.error = rivals_message(candidate, found);
+      return target;
+    }
+    if (!found.path.empty()) {
+      target.path = found.path;
+      target.case_differs = true;
+      return target;
+    }
+  }
+  target.error = "File \"" + candidates.front().string() + "\" does not exist.";
+  if (candidates.size() > 1) {
+    target.error +=
+        " Folders searched: " + folder_text(candidates.front()) + " and " + folder_text(candidates.back()) + ".";
+  }
   return target;
 }
 

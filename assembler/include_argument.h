@@ -1,9 +1,9 @@
 // The argument of an INCLUDE line: "name" or <name>, an .asm or .inc file that exists. A
 // relative path is looked for beside the main source first, then beside the file that holds
 // the INCLUDE line, so that sources keeping every include beside the main file and sources
-// keeping them beside their includer both assemble. In each folder a name that finds no file
-// takes the one file whose name differs only in letter case (sources written where case does
-// not matter); two such files are an error naming both.
+// keeping them beside their includer both assemble. A path that names no file as written in
+// either folder takes the one file it names with the letter case of each part ignored (sources
+// written where case does not matter); two such files or folders are an error naming both.
 #pragma once
 
 #include <filesystem>

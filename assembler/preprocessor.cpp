@@ -91,11 +91,14 @@ class Preprocessor {
       line.include_error = "File \"" + target.path.string() + "\" includes itself.";
       return;
     }
-    const std::optional<std::vector<std::string>>& lines = file_lines(path, target.path);
-    if (!lines) {
-      line.include_error = "File \"" + target.path.string() + "\" cannot be read.";
+    const IncludedFile& included = file_lines(path, target.path);
+    if (!included.lines) {
+      // A file that is there but was refused (too large, not a regular file) says why.
+      line.include_error =
+          included.refusal.empty() ? "File \"" + target.path.string() + "\" cannot be read." : included.refusal;
       return;
     }
+    const std::vector<std::string>& lines = *included.lines;
     // The listing shows which file a name written in another letter case stood for.
     if (target.case_differs) line.text += " ;Included with letter case ignored: " + target.path.filename().string();
     const auto file = static_cast<int32_t>(table_.asm_include_files.size());
@@ -105,23 +108,30 @@ class Preprocessor {
     file_folders_.push_back(target.path.parent_path());
 
     const int32_t first = table_.count() + 1;
-    if (append_file_lines(table_, *lines, depth, file) == 0) return;
+    if (append_file_lines(table_, lines, depth, file) == 0) return;
     table_[table_.count()].next = table_[index].next;
     table_[index].next = first;
   }
 
   // A file included many times (a macro file, a table) is read from disk once per assembly;
   // every INCLUDE of it splices the same lines.
-  const std::optional<std::vector<std::string>>& file_lines(const std::filesystem::path& key,
-                                                            const std::filesystem::path& path) {
+  struct IncludedFile {
+    std::optional<std::vector<std::string>> lines;
+    std::string refusal;
+  };
+  const IncludedFile& file_lines(const std::filesystem::path& key, const std::filesystem::path& path) {
     auto found = read_files_.find(key);
-    if (found == read_files_.end()) found = read_files_.emplace(key, read_source_lines(path)).first;
+    if (found == read_files_.end()) {
+      IncludedFile file;
+      file.lines = read_source_lines(path, &file.refusal);
+      found = read_files_.emplace(key, std::move(file)).first;
+    }
     return found->second;
   }
 
   AsmLineTable& table_;
   int32_t limit_;
-  std::map<std::filesystem::path, std::optional<std::vector<std::string>>> read_files_;
+  std::map<std::filesystem::path, IncludedFile> read_files_;
   std::vector<std::filesystem::path> file_paths_;
   std::vector<std::filesystem::path> file_folders_;
 };

@@ -13,19 +13,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool is_protected(const std::string& line) { return line.starts_with(kProtectedMarker); }
 
-bool is_utf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    const Utf8Char character = utf8_char_at(text, i);
-    if (!character.whole) return false;
-    i += character.length;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::vector<std::string> source_lines_as_utf8(std::vector<std::string> lines) {

@@ -190,7 +190,7 @@ int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
   SettingsStore& store = context_.store;
   outputs_.generate_hex = store.get_setting("Generate HEX File Also", "ON") == "ON";
   outputs_.obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0) == 1;
-  // A stored extension the assembler window's question would refuse stands for "bin".
+  // As stored: a copy the assembler leaves out is named with its reason in the report.
   outputs_.obj_copy_ext = QString::fromStdString(
       copy_extension_from_setting(store.get_setting("Generate OBJ File Copy Extension", "bin").toStdString()));
   const QStringList outputs =
@@ -207,6 +207,7 @@ int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
   const int32_t errors =
       context_.assembler.assemble_file_guarded((base + ".asm").toStdString(), AssemblyMode::quiet).errors;
   if (errors != 0) delete_outputs();
+  outputs_.obj_copy_note = QString::fromStdString(context_.assembler.obj_copy_note);
   return errors;
 }
 

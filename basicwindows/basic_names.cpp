@@ -14,7 +14,9 @@ QString assembled_report(const QString& compile_result, const QString& folder, c
   const QString stem = folder + base;
   QString text = compile_result + "\r\nListing file: " + stem + ".lst\r\nGenerated OBJ file: " + stem + ".obj";
   if (outputs.generate_hex) text += "\r\nGenerated HEX file: " + stem + ".hex";
-  if (outputs.obj_copy_on) {
+  if (outputs.obj_copy_on && !outputs.obj_copy_note.isEmpty()) {
+    text += "\r\n" + outputs.obj_copy_note;
+  } else if (outputs.obj_copy_on) {
     text += "\r\nGenerated " + outputs.obj_copy_ext.toUpper() + " file: " + stem + "." + outputs.obj_copy_ext;
   }
   return text;

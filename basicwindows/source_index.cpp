@@ -3,9 +3,13 @@
 #include <QDir>
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "foundation/file_helpers.h"
+#include "foundation/input_file.h"
+#include "foundation/path_without_case.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 
@@ -267,9 +271,13 @@ QString include_file_path(const QString& folder, const QString& name) {
 IncludeReader include_file_reader(const QString& folder) {
   return [folder](const QString& name) -> std::optional<QString> {
     if (name.isEmpty()) return std::nullopt;
-    const InputFile file = read_input_file(include_file_path(folder, name), source_file_limit);
+    // Found and read as the compiler finds and reads it: in any letter case, in UTF-8 or the
+    // code page.
+    const std::filesystem::path written = include_file_path(folder, name).toStdString();
+    const PathWithoutCase found = find_file_without_case(written);
+    const InputFile file = read_input_file(found.path.empty() ? written : found.path, source_file_limit);
     if (!file.ok()) return std::nullopt;
-    return QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    return QString::fromStdString(text_file_as_utf8(file.bytes));
   };
 }
 

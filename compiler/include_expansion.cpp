@@ -6,6 +6,8 @@
 #include "compiler_core/name_rules.h"
 #include "compiler_core/source_lines.h"
 #include "foundation/input_file.h"
+#include "foundation/path_without_case.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 
@@ -47,12 +49,20 @@ bool include_files(CompileContext& c, std::string list, bool assembly) {
     if (lower_extension(name) != (assembly ? ".asm" : ".bas"))
       return report_error(
           c, assembly ? "Include file must have .ASM extension." : "Include file must have .BAS extension.");
-    const std::filesystem::path path = include_path(c, name);
+    // A path that names no file as written takes the one file it names with the letter case of
+    // each part ignored (a source written where case does not matter). A path that finds
+    // nothing goes to the reader as written, which tells a missing file from an odd one.
+    const std::filesystem::path written = include_path(c, name);
+    const PathWithoutCase found = find_file_without_case(written);
+    if (!found.rivals.empty()) return report_error(c, rivals_message(written, found));
+    const std::filesystem::path path = found.path.empty() ? written : found.path;
     const InputFile file = read_input_file(path, source_file_limit);
     if (file.fault == InputFileFault::unreadable) return report_error(c, "Include file not found.");
     if (!file.ok()) return report_error(c, file.message);
     std::string text = kBanner + "\r\n'INCLUDED FROM FILE: " + path.string() + "\r\n" + kBanner + "\r\n";
-    text += assembly ? as_inline_assembly(file.bytes) : file.bytes;
+    // In UTF-8 as the main source is, read by the same test as every editor and the assembler.
+    const std::string content = text_file_as_utf8(file.bytes);
+    text += assembly ? as_inline_assembly(content) : content;
     c.include_paths.push_back(path.string());
     c.include_texts.push_back(std::move(text));
     c.include_line_ends.push_back(0);

@@ -12,6 +12,8 @@ constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0,      0x201A, 0x01
                                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 void append_utf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
     out += static_cast<char>(ch);
@@ -48,11 +50,12 @@ std::string windows_1252_to_utf8(const std::string& bytes) {
 
 Utf8Char utf8_char_at(std::string_view text, size_t at) {
   const auto lead = static_cast<uint8_t>(text[at]);
-  const size_t length = lead < 0x80             ? 1
-                        : (lead & 0xE0) == 0xC0 ? 2
-                        : (lead & 0xF0) == 0xE0 ? 3
-                        : (lead & 0xF8) == 0xF0 ? 4
-                                                : 0;
+  // C0, C1 and F5..FF start no shortest form of a code point up to U+10FFFF.
+  const size_t length = lead < 0x80                    ? 1
+                        : lead >= 0xC2 && lead <= 0xDF ? 2
+                        : (lead & 0xF0) == 0xE0        ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
   char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
   bool whole = length > 0 && at + length <= text.size();
   for (size_t k = 1; whole && k < length; ++k) {
@@ -60,9 +63,33 @@ Utf8Char utf8_char_at(std::string_view text, size_t at) {
     whole = (next & 0xC0) == 0x80;
     code = (code << 6) | (next & 0x3F);
   }
+  // Overlong forms, surrogates and codes past U+10FFFF are not UTF-8: a file holding them is
+  // read in the code page, whose text they may well be.
+  const char32_t shortest = length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
+  whole = whole && code >= shortest && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
   // A broken sequence costs its lead byte only, so the text after it still reads.
   if (!whole) return Utf8Char{lead, 1, false};
   return Utf8Char{code, length, true};
+}
+
+bool is_utf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (static_cast<uint8_t>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const Utf8Char character = utf8_char_at(text, i);
+    if (!character.whole) return false;
+    i += character.length;
+  }
+  return true;
+}
+
+std::string text_file_as_utf8(std::string bytes) {
+  const size_t mark = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  if (!is_utf8(std::string_view(bytes).substr(mark))) return windows_1252_to_utf8(bytes);
+  bytes.erase(0, mark);
+  return bytes;
 }
 
 int32_t windows_1252_byte_of(const Utf8Char& character) {

@@ -18,14 +18,23 @@ int32_t windows_1252_byte(char16_t character);
 // The bytes as UTF-8 text, one character per byte.
 std::string windows_1252_to_utf8(const std::string& bytes);
 
-// One character of UTF-8 text: its code and how many bytes it takes. A broken sequence is one
-// byte long and not whole, so a walk over the text always moves on.
+// One character of UTF-8 text: its code and how many bytes it takes. Only the shortest form of a
+// code point up to U+10FFFF that is no surrogate is whole; any other sequence is one byte long
+// and not whole, so a walk over the text always moves on.
 struct Utf8Char {
   char32_t code = 0;
   size_t length = 1;
   bool whole = false;
 };
 Utf8Char utf8_char_at(std::string_view text, size_t at);
+
+// Whether the bytes are UTF-8 text: every character whole. The one test of every place that
+// reads a user's file, so the editors and the build never read one file two ways.
+bool is_utf8(std::string_view text);
+
+// A user's text file in UTF-8: a byte order mark dropped; a file that is not UTF-8 after it is
+// read whole as the code page, the mark's bytes too.
+std::string text_file_as_utf8(std::string bytes);
 
 // The code page's byte of one whole UTF-8 character, or -1 when it has none.
 int32_t windows_1252_byte_of(const Utf8Char& character);

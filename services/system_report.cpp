@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
-#include "foundation/editor/windows_1252.h"
 #include "foundation/file_helpers.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 namespace {
@@ -67,10 +66,7 @@ QString report_separator() { return QString(60, u'*'); }
 QString read_report_file(const QString& path) {
   const InputFile file = read_input_file(path, source_file_limit);
   if (!file.ok()) return QString();
-  const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  const QString text = utf8.decode(bytes);
-  return utf8.hasError() ? decode_windows_1252(bytes) : text;
+  return QString::fromStdString(text_file_as_utf8(file.bytes));
 }
 
 QString build_system_report(const SystemReportInputs& in) {

@@ -392,14 +392,19 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
   // The question refuses the extensions of sources and of the program's own outputs and says
   // why; one stored before is read as "bin". Neither the build nor its delete of a stale copy
   // touches the source, its include or the BASIC source beside it.
+  // The question refuses only the extensions of sources the build reads; any other entry is
+  // stored, ".HEX" as hex. A stored extension is shown and used as stored: under a source's
+  // extension, or the name of another output of the run, no copy is written and the build says
+  // so, keeping every file.
   void obj_copy_never_replaces_a_source() {
     const QByteArray source = "\tld a,1\r\n\tinclude \"prog.inc\"\r\n";
     const QByteArray include = "\tld a,2\r\n";
     const QByteArray basic = "Dim b As Byte\r\n";
-    for (const QString extension : {"asm", "inc", "bas", "lst", "obj", "hex", "log", "txt", "dat"}) {
-      write_file(path("prog.asm"), source);
-      write_file(path("prog.inc"), include);
-      write_file(path("prog.bas"), basic);
+    write_file(path("prog.asm"), source);
+    write_file(path("prog.inc"), include);
+    write_file(path("prog.bas"), basic);
+    settings_.store().save_setting("Auto Start Asm File", path("prog.asm"));
+    for (const QString extension : {"asm", "inc", "bas"}) {
       settings_.store().save_setting_num("Generate OBJ File Copy", 0);
       open_window();
       script_->answer({"." + extension.toUpper(), "ok"});
@@ -408,29 +413,44 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
       QVERIFY2(script_->shown.last().startsWith("Incorrect file extension entered '" + extension + "'.\r\n" +
                                                 extension.toUpper() + " files are "),
                qPrintable(script_->shown.last()));
-      QVERIFY(script_->shown.last().endsWith(", and a copy under that extension could replace one."));
       QCOMPARE(form_->obj_copy_on, 0);
       QVERIFY(!form_->menuobjcopy->isChecked());
       close_window();
 
       settings_.store().save_setting_num("Generate OBJ File Copy", 1);
       settings_.store().save_setting("Generate OBJ File Copy Extension", extension);
-      settings_.store().save_setting("Auto Start Asm File", path("prog.asm"));
       open_window();
-      QCOMPARE(form_->obj_copy_ext, QString("bin"));
-      QCOMPARE(form_->menuobjcopy->text(), QString("Generate OBJ File Copy (BIN Extension)"));
+      QCOMPARE(form_->obj_copy_ext, extension);
+      QCOMPARE(form_->menuobjcopy->text(), "Generate OBJ File Copy (" + extension.toUpper() + " Extension)");
+      script_->answer({"ok"});
       form_->menuassemble->trigger();
-      QCOMPARE(read_file(path("prog.bin")), QByteArray("\x3E\x01\x3E\x02"));
-      form_->obj_copy_ext = extension;  // as if it had got past the reading: the delete still keeps off
-      form_->menuassemble->trigger();
+      QVERIFY(script_->done());
+      QVERIFY2(script_->shown.last().startsWith("No OBJ file copy was written: " + extension.toUpper() + " files are "),
+               qPrintable(script_->shown.last()));
       QCOMPARE(read_file(path("prog.asm")), source);
       QCOMPARE(read_file(path("prog.inc")), include);
       QCOMPARE(read_file(path("prog.bas")), basic);
       QCOMPARE(read_file(path("prog.obj")), QByteArray("\x3E\x01\x3E\x02"));
+      QCOMPARE(settings_.store().get_setting("Generate OBJ File Copy Extension", ""), extension);
       QVERIFY(form_->QuillmoorSci1->error_lines().empty());
       close_window();
-      settings_.store().save_setting("Auto Start Asm File", "");
     }
+    // ".HEX" is accepted and stored as hex; with the HEX file on, that file is kept.
+    settings_.store().save_setting_num("Generate OBJ File Copy", 0);
+    open_window();
+    script_->answer({".HEX"});
+    form_->menuobjcopy->trigger();
+    QCOMPARE(form_->obj_copy_ext, QString("hex"));
+    QCOMPARE(form_->menuobjcopy->text(), QString("Generate OBJ File Copy (HEX Extension)"));
+    QCOMPARE(settings_.store().get_setting("Generate OBJ File Copy Extension", ""), QString("hex"));
+    script_->answer({"ok"});
+    form_->menuassemble->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.last(),
+             "No OBJ file copy was written: it would have replaced \"" + path("prog.hex") + "\", which was kept.");
+    QVERIFY(read_file(path("prog.hex")).startsWith(":04000000"));
+    close_window();
+    settings_.store().save_setting("Auto Start Asm File", "");
   }
 
   void output_options_ask_and_store() {

@@ -26,10 +26,14 @@ TEST(SourceNamesTest, OutputNamesFollowTheOptions) {
   EXPECT_EQ(assembler_output_names("prog", true, true, "bin"),
             (QStringList{"prog.lst", "prog.obj", "prog.hex", "prog.bin"}));
   EXPECT_EQ(assembler_output_names("prog.z80", false, false, "bin"), (QStringList{"prog.z80.lst", "prog.z80.obj"}));
-  // A copy under a source's or an output's extension is never made, so no file of that name is stale.
-  for (const char* extension : {"asm", "inc", "bas", "lst", "obj", "hex", "log", "txt", "dat"}) {
+  // A copy under a source's extension, or one not of the copy's form, is never made, so no file
+  // of that name is stale; a copy under an output's name is that output.
+  for (const char* extension : {"asm", "inc", "bas", "lst", "obj", "x/y", ""}) {
     EXPECT_EQ(assembler_output_names("prog", false, true, extension), (QStringList{"prog.lst", "prog.obj"}));
   }
+  EXPECT_EQ(assembler_output_names("prog", true, true, "hex"), (QStringList{"prog.lst", "prog.obj", "prog.hex"}));
+  EXPECT_EQ(assembler_output_names("prog", false, true, "hex"), (QStringList{"prog.lst", "prog.obj", "prog.hex"}));
+  EXPECT_EQ(assembler_output_names("prog", false, true, "txt"), (QStringList{"prog.lst", "prog.obj", "prog.txt"}));
 }
 
 TEST(StaleOutputsTest, TheSourceAndItsIncludesAreNeverDeleted) {

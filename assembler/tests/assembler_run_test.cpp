@@ -130,6 +130,25 @@ TEST_F(AssemblerRunTest, NormalModeShowsThePhasesInOrder) {
                                       "Performing pass 2.", "Writing LST file.", "Writing OBJ file."}));
 }
 
+// A status text and a run of events after every line made a window assembly of 200,000 lines
+// cost 160 times a quiet one. Line texts now come at most every 50 ms; each pass still shows
+// its first line and ends showing its last.
+TEST_F(AssemblerRunTest, NormalModeShowsLineTextsSparinglyAndEachPassItsLastLine) {
+  std::string source;
+  for (int i = 0; i < 20000; ++i) source += " NOP\r\n";
+  assemble(source, 0);
+  EXPECT_LT(host_.status_texts, 400) << "a status text after every line";
+  EXPECT_LT(host_.events_runs, 400);
+  const std::vector<std::string> expected{"Performing pass 1.|Line 1", "Performing pass 1.|Line 20000",
+                                          "Performing pass 2.|Line 1", "Performing pass 2.|Line 20000"};
+  std::vector<std::string> shown;
+  for (const std::string& text : host_.line_texts) {
+    if (text.ends_with("|Line 1") || text.ends_with("|Line 20000")) shown.push_back(text);
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(host_.line_texts.back(), "Performing pass 2.|Line 20000");
+}
+
 TEST_F(AssemblerRunTest, OtherAssemblersDirectiveFormsAssemble) {
   EXPECT_EQ(
       assemble(

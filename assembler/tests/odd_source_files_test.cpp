@@ -1,6 +1,8 @@
 // Sources that are not regular files: a named pipe as the source or as an include hung the
 // assembly, /dev/zero filled memory. Each is refused at once with a message on the file or on
 // the INCLUDE line.
+#include <fstream>
+
 #include "assembler/source_reader.h"
 #include "assembly_fixture.h"
 #include "foundation/input_file.h"
@@ -38,6 +40,16 @@ TEST_F(OddSources, AGrowingSourceIsReadInPartOrRefused) {
   const auto lines = read_source_lines(folder_ / "grow.inc", &refusal);
   if (lines) EXPECT_LE((lines->size() - 1) * 65539, source_file_limit);
   else EXPECT_EQ(refusal, "The file \"" + (folder_ / "grow.inc").string() + "\" is larger than 64 MB.");
+}
+
+// An include over the limit said only that it could not be read.
+TEST_F(OddSources, AnIncludeOverTheSizeLimitSaysWhy) {
+  std::ofstream(folder_ / "big.inc").close();
+  std::filesystem::resize_file(folder_ / "big.inc", source_file_limit + 1);  // sparse: costs no disk
+  EXPECT_EQ(assemble(" INCLUDE \"big.inc\"\r\n"), 1);
+  const std::string errors = assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_NE(errors.find("The file \"" + (folder_ / "big.inc").string() + "\" is larger than 64 MB."), std::string::npos)
+      << errors;
 }
 
 }  // namespace

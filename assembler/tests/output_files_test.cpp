@@ -136,30 +136,78 @@ TEST_F(OutputFilesTest, ObjectCopyUnderASafeExtension) {
   EXPECT_EQ(read("test.rom"), read("test.obj"));
 }
 
-// A stored extension of a source or of another file the program writes (or no extension at all)
-// is read as "bin": the copy never replaces the source, its include, the BASIC source it was
-// compiled from or another output.
-TEST_F(OutputFilesTest, AStoredCopyExtensionOfASourceOrAnOutputIsReadAsBin) {
+// A stored extension is used as stored. Under the extension of a source, or of a file the run
+// reads or writes, no copy is written and the run says why; it is no error, every other output
+// is whole. The source, its include and the BASIC source are never replaced.
+TEST_F(OutputFilesTest, AStoredCopyExtensionIsUsedAsStoredAndNeverReplacesAFileOfTheRun) {
   host_.number_settings["Generate OBJ File Copy"] = 1;
   const std::string source = " LD A,1\r\n INCLUDE \"test.inc\"\r\n";
   write("test.inc", " LD A,2\r\n");
   write("test.bas", "PRINT 1\r\n");
-  for (const char* extension :
-       {"asm", "ASM", "inc", "bas", "Bas", "lst", "obj", "hex", "log", "txt", "dat", "", "x/y", "a.b", "ab", "abcde"}) {
-    std::filesystem::remove(folder_ / "test.bin");
-    host_.text_settings["Generate OBJ File Copy Extension"] = extension;
-    EXPECT_EQ(assemble(source), 0) << extension;
-    EXPECT_EQ(read("test.asm"), source) << extension;
-    EXPECT_EQ(read("test.inc"), " LD A,2\r\n") << extension;
-    EXPECT_EQ(read("test.bas"), "PRINT 1\r\n") << extension;
-    EXPECT_NE(read("test.lst").find("LD A,1"), std::string::npos) << extension;
-    EXPECT_EQ(read("test.obj"), "\x3E\x01\x3E\x02") << extension;
-    EXPECT_EQ(read("test.bin"), read("test.obj")) << extension;
+  struct Case {
+    const char* extension;
+    const char* note;  // what the run says instead of writing the copy; "" when it writes it
+  };
+  const std::string kept = "No OBJ file copy was written: it would have replaced \"" + (folder_ / "test.").string();
+  const Case cases[] = {
+      {"asm",
+       "No OBJ file copy was written: ASM files are assembler sources, and a copy under that extension "
+       "could replace one."},
+      {"ASM", "No OBJ file copy was written: ASM files are assembler sources"},
+      {"inc", "No OBJ file copy was written: INC files are assembler include files"},
+      {"Bas", "No OBJ file copy was written: BAS files are BASIC sources"},
+      {"lst", "lst\", which was kept."},
+      {"obj", "obj\", which was kept."},
+      {"hex", "hex\", which was kept."},
+      {"log", ""},
+      {"txt", ""},
+      {"dat", ""},
+      {"rom", ""},
+      {"", "No OBJ file copy was written: its extension \"\" is not 3 or 4 letters or digits."},
+      {"x/y", "No OBJ file copy was written: its extension \"x/y\" is not 3 or 4 letters or digits."},
+      {"abcde", "is not 3 or 4 letters or digits."},
+  };
+  for (const Case& c : cases) {
+    const std::string extension = to_lower(c.extension);
+    if (std::string(c.note).empty()) std::filesystem::remove(folder_ / ("test." + extension));
+    host_.text_settings["Generate OBJ File Copy Extension"] = c.extension;
+    EXPECT_EQ(assemble(source), 0) << c.extension;
+    EXPECT_EQ(read("test.asm"), source) << c.extension;
+    EXPECT_EQ(read("test.inc"), " LD A,2\r\n") << c.extension;
+    EXPECT_EQ(read("test.bas"), "PRINT 1\r\n") << c.extension;
+    EXPECT_NE(read("test.lst").find("LD A,1"), std::string::npos) << c.extension;
+    EXPECT_EQ(read("test.obj"), "\x3E\x01\x3E\x02") << c.extension;
+    EXPECT_NE(read("test.hex").find(":04000000"), std::string::npos) << c.extension;
+    EXPECT_EQ(host_.text_settings["Generate OBJ File Copy Extension"], c.extension);
+    const std::string& note = assembler_.obj_copy_note;
+    if (std::string(c.note).empty()) {
+      EXPECT_EQ(note, "") << c.extension;
+      EXPECT_EQ(read("test." + extension), read("test.obj")) << c.extension;
+    } else {
+      EXPECT_NE(note.find(c.note), std::string::npos) << c.extension << ": " << note;
+      if (std::string(c.note).ends_with("which was kept.")) EXPECT_TRUE(note.starts_with(kept)) << note;
+    }
   }
 }
 
-// A source without ".asm" is its own base: the copy under the source's extension goes beside it.
-TEST_F(OutputFilesTest, ObjectCopyUnderTheExtensionOfASourceNotEndingInAsmGoesBesideIt) {
+// A HEX copy is written while no HEX file is: nothing of the run has that name then.
+TEST_F(OutputFilesTest, AHexCopyIsWrittenWhenTheHexFileIsSwitchedOffAndLeftOutWhenOn) {
+  host_.number_settings["Generate OBJ File Copy"] = 1;
+  host_.text_settings["Generate OBJ File Copy Extension"] = "hex";
+  host_.text_settings["Generate HEX File Also"] = "OFF";
+  EXPECT_EQ(assemble(" LD A,1\r\n"), 0);
+  EXPECT_EQ(read("test.hex"), "\x3E\x01");
+  EXPECT_EQ(assembler_.obj_copy_note, "");
+  host_.text_settings["Generate HEX File Also"] = "ON";
+  EXPECT_EQ(assemble(" LD A,1\r\n"), 0);
+  EXPECT_EQ(read("test.hex"), ":020000003E01BF\r\n:00000001FF\r\n");
+  EXPECT_EQ(assembler_.obj_copy_note, "No OBJ file copy was written: it would have replaced \"" +
+                                          (folder_ / "test.hex").string() + "\", which was kept.");
+}
+
+// A source without ".asm" is its own base; a copy under the source's own extension is left out
+// as one under "asm" is, and one under another extension goes beside it.
+TEST_F(OutputFilesTest, ObjectCopyOfASourceNotEndingInAsm) {
   host_.number_settings["Generate OBJ File Copy"] = 1;
   host_.text_settings["Generate OBJ File Copy Extension"] = "src";
   write("prog.src", " NOP\r\n");
@@ -167,7 +215,14 @@ TEST_F(OutputFilesTest, ObjectCopyUnderTheExtensionOfASourceNotEndingInAsmGoesBe
   assembler_.assemble_file("prog.src", mode);
   EXPECT_EQ(mode, 0);
   EXPECT_EQ(read("prog.src"), " NOP\r\n");
-  EXPECT_EQ(read("prog.src.src"), std::string(1, '\0'));
+  EXPECT_FALSE(exists("prog.src.src"));
+  EXPECT_EQ(assembler_.obj_copy_note,
+            "No OBJ file copy was written: SRC is the extension of the open source, and a copy under it could "
+            "replace a source.");
+  host_.text_settings["Generate OBJ File Copy Extension"] = "rom";
+  mode = kQuietMode;
+  assembler_.assemble_file("prog.src", mode);
+  EXPECT_EQ(read("prog.src.rom"), std::string(1, '\0'));
 }
 
 TEST(OutputGuard, AFileIsOneOfTheFilesByPathLetterCaseOrIdentity) {
@@ -184,20 +239,23 @@ TEST(OutputGuard, AFileIsOneOfTheFilesByPathLetterCaseOrIdentity) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(OutputGuard, CopyExtensionsOfSourcesAndOutputsAreRefusedWithTheirReason) {
-  for (const char* extension : {"asm", "INC", "bas", "lst", "obj", "Hex", "log", "txt", "dat"}) {
+TEST(OutputGuard, OnlyCopyExtensionsOfSourcesAreRefusedWithTheirReason) {
+  for (const char* extension : {"asm", "INC", "bas"}) {
     EXPECT_NE(refused_copy_extension_reason(extension), "") << extension;
-    EXPECT_EQ(copy_extension_from_setting(extension), "bin") << extension;
+    EXPECT_EQ(copy_extension_from_setting(extension), to_lower(extension)) << extension;
   }
   EXPECT_EQ(refused_copy_extension_reason("asm"),
             "ASM files are assembler sources, and a copy under that extension could replace one.");
-  for (const char* extension : {"bin", "rom", "com", "z80", "tap1"}) {
+  EXPECT_EQ(refused_copy_extension_reason("z80", "Z80"),
+            "Z80 is the extension of the open source, and a copy under it could replace a source.");
+  for (const char* extension : {"bin", "rom", "com", "z80", "tap1", "hex", "lst", "obj", "log", "txt", "dat"}) {
     EXPECT_EQ(refused_copy_extension_reason(extension), "") << extension;
+    EXPECT_EQ(refused_copy_extension_reason(extension, "asm"), "") << extension;
     EXPECT_EQ(copy_extension_from_setting(extension), extension) << extension;
   }
   EXPECT_EQ(copy_extension_from_setting("ROM"), "rom");
-  for (const char* stored : {"", "ab", "abcde", "a.b", "x/y", "ab_c"})
-    EXPECT_EQ(copy_extension_from_setting(stored), "bin");
+  for (const char* form : {"bin", "B1N2", "hex"}) EXPECT_TRUE(is_copy_extension_form(form)) << form;
+  for (const char* form : {"", "ab", "abcde", "a.b", "x/y", "ab_c"}) EXPECT_FALSE(is_copy_extension_form(form)) << form;
 }
 
 TEST_F(OutputFilesTest, AFailedWriteIsReportedAndCounted) {

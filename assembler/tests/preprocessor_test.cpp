@@ -63,14 +63,60 @@ TEST_F(IncludeTest, AFileIncludedAgainUnderAnotherSpellingSplicesItsOwnCopy) {
   EXPECT_EQ(assembler_.asm_line_table.asm_include_files.size(), 3u);
 }
 
-TEST_F(IncludeTest, IncludePathsAreTakenFromTheIncludingFilesFolderAndKeepTheirCase) {
+TEST_F(IncludeTest, IncludePathsAreTakenFromTheIncludingFilesFolder) {
   std::filesystem::create_directories(folder_ / "Lib");
   write("Lib/Inner.INC", " DB 7\r\n");
   write("Lib/Outer.asm", " INCLUDE \"Inner.INC\"\r\n");
   EXPECT_EQ(assemble(" INCLUDE \"Lib/Outer.asm\"\r\n"), 0) << assembler_error_list_text(assembler_.asm_error_list);
   EXPECT_EQ(line(3).opcodes, "07");
   EXPECT_EQ(assemble(" INCLUDE \"Lib\\Outer.asm\"\r\n"), 0);
-  EXPECT_EQ(assemble(" INCLUDE \"lib/outer.asm\"\r\n"), 1);  // names keep their case
+}
+
+// Sources written where letter case does not matter name folders in any case too: each part of
+// the path is matched with case ignored when the path as written names nothing.
+TEST_F(IncludeTest, EveryPartOfAPathInAnotherLetterCaseIsFound) {
+  std::filesystem::create_directories(folder_ / "sub" / "Deep");
+  write("sub/b.asm", " DB 1\r\n");
+  write("sub/Deep/x.inc", " DB 2\r\n");
+  for (const char* source : {" INCLUDE \"SUB/b.asm\"\r\n INCLUDE \"Sub\\deep\\X.INC\"\r\n",
+                             " INCLUDE \"sub\\B.ASM\"\r\n INCLUDE \"SUB/DEEP/x.inc\"\r\n"}) {
+    EXPECT_EQ(assemble(source), 0) << source << assembler_error_list_text(assembler_.asm_error_list);
+    EXPECT_EQ(read("test.obj"), "\x01\x02") << source;
+    EXPECT_EQ(assembler_.asm_line_table.asm_include_files[1], folder_ / "sub" / "b.asm");
+    EXPECT_EQ(assembler_.asm_line_table.asm_include_files[2], folder_ / "sub" / "Deep" / "x.inc");
+  }
+  EXPECT_NE(read("test.lst").find(";Included with letter case ignored: b.asm"), std::string::npos);
+  // A nested include finds its own folder in another case too.
+  write("sub/outer.inc", " INCLUDE \"DEEP/X.inc\"\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"sub/outer.inc\"\r\n"), 0) << assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_EQ(read("test.obj"), "\x02");
+  // Two folders that differ only in case are named both.
+  std::filesystem::create_directories(folder_ / "SUB");
+  EXPECT_EQ(assemble(" INCLUDE \"Sub/b.asm\"\r\n"), 1);
+  const std::string text = assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_NE(text.find("matches more than one folder when letter case is ignored: \"SUB\" and \"sub\"."),
+            std::string::npos)
+      << text;
+}
+
+// The name as written beside the including file wins over a name that only matches with case
+// ignored beside the main file.
+TEST_F(IncludeTest, AnExactNameBesideTheIncluderWinsOverACaseFreeOneBesideTheMainFile) {
+  std::filesystem::create_directories(folder_ / "sub");
+  write("C.ASM", " DB 1\r\n");
+  write("sub/c.asm", " DB 2\r\n");
+  write("sub/outer.inc", " INCLUDE \"c.asm\"\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"sub/outer.inc\"\r\n"), 0) << assembler_error_list_text(assembler_.asm_error_list);
+  EXPECT_EQ(read("test.obj"), "\x02");
+  EXPECT_EQ(assembler_.asm_line_table.asm_include_files[2], folder_ / "sub" / "c.asm");
+}
+
+TEST_F(IncludeTest, ANestedIncludeFoundNowhereNamesEveryFolderSearched) {
+  std::filesystem::create_directories(folder_ / "sub");
+  write("sub/outer.inc", " INCLUDE \"none.inc\"\r\n");
+  EXPECT_EQ(assemble(" INCLUDE \"sub/outer.inc\"\r\n"), 1);
+  EXPECT_EQ(line(2).error, "File \"" + (folder_ / "none.inc").string() + "\" does not exist. Folders searched: \"" +
+                               (folder_ / "").string() + "\" and \"" + (folder_ / "sub" / "").string() + "\".");
 }
 
 // Sources that keep every include beside the main file, and sources that keep an include

@@ -53,6 +53,28 @@ TEST_F(SourceCharactersTest, CharactersTakeTheirCodePageByteFromEitherEncoding) 
   for (const auto& c : cases) EXPECT_EQ(result_of(c.source), c.bytes) << c.source;
 }
 
+// Code page files whose bytes look like UTF-8 but are no shortest form of a code point (an
+// overlong form, a surrogate): read as the code page, as the editor shows them, in the main
+// file and in an include alike.
+TEST_F(SourceCharactersTest, CodePageBytesThatOnlyLookLikeUtf8KeepTheirBytes) {
+  const CharacterCase cases[] = {
+      {" DB \"\xC0\xA9\",0\r\n", "C0 A9 00"},    // À©
+      {" DB \"\xC1\xBF\"\r\n", "C1 BF"},         // Á¿
+      {" LD A,'\xC1\xBF'\r\n", "error"},         // two characters, as ' LD A,'AB'' is refused
+      {" DB \"\xED\xBB\xBF\"\r\n", "ED BB BF"},  // í»¿
+  };
+  for (const auto& c : cases) {
+    const std::string result = result_of(c.source);
+    if (std::string(c.bytes) == "error") {
+      EXPECT_NE(result.find("Error: Invalid argument of the instruction."), std::string::npos) << result;
+      continue;
+    }
+    EXPECT_EQ(result, c.bytes) << c.source;
+    write("chars.inc", c.source);
+    EXPECT_EQ(result_of(" INCLUDE \"chars.inc\"\r\n"), c.bytes) << c.source;
+  }
+}
+
 TEST_F(SourceCharactersTest, ACharacterWithoutACodePageByteIsNamedAsWritten) {
   const CharacterCase cases[] = {
       {" DB \"a\xCE\xA9z\"\r\n", "'\xCE\xA9'"},  // omega

@@ -96,23 +96,46 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QVERIFY(report.endsWith(".obj\r\n" + loaded_size_text(int32_t(object.size()))));
   }
 
-  // A stored OBJ copy extension of a source or of an output is read as "bin": Compile & Assemble
-  // keeps the BASIC source and the assembly source it compiled, and names the copy it made.
+  // A stored OBJ copy extension is used as stored. Compile & Assemble keeps the BASIC source,
+  // the assembly source it compiled and the other outputs, and says why it made no copy.
   void the_obj_copy_never_replaces_a_source() {
-    for (const QString extension : {"asm", "inc", "bas", "BAS", "lst", "obj", "hex", "log", "txt", "dat"}) {
+    struct Case {
+      QString extension;
+      QString note;  // empty: the copy is written and named
+    };
+    const Case cases[] = {{"asm", "No OBJ file copy was written: ASM files are assembler sources"},
+                          {"inc", "No OBJ file copy was written: INC files are assembler include files"},
+                          {"BAS", "No OBJ file copy was written: BAS files are BASIC sources"},
+                          {"lst", "it would have replaced \"" + path("prog.lst") + "\", which was kept."},
+                          {"hex", "it would have replaced \"" + path("prog.hex") + "\", which was kept."},
+                          {"txt", ""},
+                          {"bin", ""}};
+    for (const Case& c : cases) {
+      const QString extension = c.extension.toLower();
+      settings_.store().save_setting("Generate HEX File Also", "ON");
       settings_.store().save_setting_num("Generate OBJ File Copy", 1);
-      settings_.store().save_setting("Generate OBJ File Copy Extension", extension);
+      settings_.store().save_setting("Generate OBJ File Copy Extension", c.extension);
       window_with(kCounterProgram);
       script_->answer({"ok"});
       form_->menucompileassemble->trigger();
       QVERIFY(script_->done());
       QCOMPARE(read_file(path("prog.bas")), QByteArray(kCounterProgram));
       QVERIFY2(read_file(path("prog.asm")).contains("ld a,5"), qPrintable(extension));
-      QCOMPARE(read_file(path("prog.bin")), read_file(path("prog.obj")));
-      QVERIFY2(script_->shown.value(0).contains("\r\nGenerated BIN file: " + path("prog.bin")),
-               qPrintable(script_->shown.value(0)));
+      QVERIFY(read_file(path("prog.hex")).startsWith(":"));
+      const QString report = script_->shown.value(0);
+      if (c.note.isEmpty()) {
+        QCOMPARE(read_file(path("prog." + extension)), read_file(path("prog.obj")));
+        QVERIFY2(report.contains("\r\nGenerated " + c.extension.toUpper() + " file: " + path("prog." + extension)),
+                 qPrintable(report));
+      } else {
+        QVERIFY2(report.contains(c.note), qPrintable(report));
+        // Only the HEX file itself is named as generated, never a copy.
+        QCOMPARE(report.count("Generated " + c.extension.toUpper() + " file"), extension == "hex" ? 1 : 0);
+      }
+      QCOMPARE(settings_.store().get_setting("Generate OBJ File Copy Extension", ""), c.extension);
       close_window();
       QFile::remove(path("prog.bin"));
+      QFile::remove(path("prog.txt"));
       script_->shown.clear();
     }
   }

@@ -160,5 +160,21 @@ TEST(IncludeFiles, NamesLeadToTheSourceFolderAndAreReadAsUtf8) {
   EXPECT_EQ(index.explorer_variables, QStringList{QString("größe   (ushort) (global) (included)")});
 }
 
+// As the compiler reads them: a path in another letter case, a file in the code page.
+TEST(IncludeFiles, AreFoundInAnyLetterCaseAndReadAsTheCodePageWhenNotUtf8) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("sub"));
+  QFile file(folder.filePath("sub/lib.bas"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "Dim gr\xF6\xDF"
+      "e As Byte\r\n");
+  file.close();
+  const SourceExplorerIndex index =
+      build_source_explorer("Include \"SUB\\Lib.BAS\"", include_file_reader(folder.path() + "/"));
+  EXPECT_EQ(index.explorer_variables, QStringList{QString("größe   (ushort) (global) (included)")});
+}
+
 }  // namespace
 }  // namespace corvanta

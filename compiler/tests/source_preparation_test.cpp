@@ -89,6 +89,38 @@ TEST_F(IncludeTest, IncludedFilesFollowTheMainFileBehindBanners) {
   EXPECT_NE(asm_text.find("; 10: ASM: nop\r\n\tNOP\r\n"), std::string::npos);
 }
 
+// Sources written where letter case does not matter: every part of the path is matched with
+// case ignored when the path as written names no file.
+TEST_F(IncludeTest, IncludedPathsInAnotherLetterCaseAreFound) {
+  std::filesystem::create_directories(folder_ / "sub" / "Lib");
+  write("sub/one.bas", "Dim a As Byte\r\n");
+  write("sub/Lib/two.asm", " nop\r\n");
+  ASSERT_NE(compile("Include \"SUB\\One.BAS\"\r\nIncludeASM \"Sub/lib/TWO.asm\"\r\n"), "") << host_.messages[0];
+  ASSERT_EQ(context_.include_count(), 2);
+  EXPECT_EQ(context_.include_paths[0], (folder_ / "sub" / "one.bas").string());
+  EXPECT_EQ(context_.include_paths[1], (folder_ / "sub" / "Lib" / "two.asm").string());
+  EXPECT_EQ(context_.line(6).xlinijafull, "Dim a As Byte");
+  std::filesystem::create_directories(folder_ / "SUB");
+  EXPECT_EQ(compile("Include \"Sub/one.bas\"\r\n"), "");
+  ASSERT_FALSE(host_.messages.empty());
+  EXPECT_NE(
+      host_.messages.back().find("matches more than one folder when letter case is ignored: \"SUB\" and \"sub\"."),
+      std::string::npos)
+      << host_.messages.back();
+}
+
+// An included file is read by the editors' test: Windows-1252 bytes that only look like UTF-8
+// stay the characters the editor shows, and a UTF-8 file's characters reach the literals.
+TEST_F(IncludeTest, IncludedFilesAreReadAsUtf8OrAsTheCodePage) {
+  write("cp.bas", "Const A = \"\xC3\xA9\xC0\xA9\"\r\n");  // Ã©À© in the code page
+  write("u8.bas",
+        "\xEF\xBB\xBF"
+        "Const B = \"\xC3\xA9\"\r\n");
+  compile("Include \"cp.bas\"\r\nInclude \"u8.bas\"\r\n");
+  EXPECT_EQ(context_.line(6).xlinijafull, "Const A = \"\xC3\x83\xC2\xA9\xC3\x80\xC2\xA9\"");
+  EXPECT_EQ(context_.line(10).xlinijafull, "Const B = \"\xC3\xA9\"");
+}
+
 struct IncludeErrorCase {
   const char* name;
   std::string line;

@@ -1,6 +1,5 @@
 #include "text_file_format.h"
 
-#include <QStringDecoder>
 #include <optional>
 
 #include "foundation/windows_1252_table.h"
@@ -55,9 +54,11 @@ DecodedText decode_text_file(const QByteArray& bytes) {
   DecodedText decoded;
   decoded.format.line_end = first_line_end(bytes);
   decoded.format.byte_order_mark = bytes.startsWith(kByteOrderMark);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-  decoded.text = utf8.decode(decoded.format.byte_order_mark ? bytes.mid(3) : bytes);
-  if (utf8.hasError()) {
+  const QByteArray body = decoded.format.byte_order_mark ? bytes.mid(3) : bytes;
+  // The build's own test, so that the editor never shows one text while the build reads another.
+  if (is_utf8(std::string_view(body.constData(), static_cast<size_t>(body.size())))) {
+    decoded.text = QString::fromUtf8(body);
+  } else {
     // Every byte, a leading EF BB BF too, is a character of the code page and goes back as it was.
     decoded.text = decode_windows_1252(bytes);
     decoded.format.encoding = TextEncoding::kWindows1252;

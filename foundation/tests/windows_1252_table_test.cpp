@@ -32,5 +32,60 @@ TEST(Windows1252Table, TypedTextBecomesOneBytePerCharacter) {
   for (const Case& c : cases) EXPECT_EQ(utf8_to_windows_1252(c.utf8), c.bytes) << c.utf8;
 }
 
+// Only the shortest form of a code point up to U+10FFFF that is no surrogate is UTF-8; a file
+// holding any other sequence is code page text whose bytes merely look like UTF-8.
+TEST(Utf8Check, OnlyShortestFormsOfCodePointsAreWhole) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"ascii", "abc", true},
+      {"lowest two-byte", "\xC2\x80", true},
+      {"highest two-byte", "\xDF\xBF", true},
+      {"overlong C0", "\xC0\xA9", false},
+      {"overlong C1", "\xC1\xBF", false},
+      {"lowest three-byte", "\xE0\xA0\x80", true},
+      {"overlong E0 80", "\xE0\x80\x80", false},
+      {"overlong E0 9F", "\xE0\x9F\xBF", false},
+      {"below the surrogates", "\xED\x9F\xBF", true},
+      {"first surrogate", "\xED\xA0\x80", false},
+      {"last surrogate", "\xED\xBF\xBF", false},
+      {"surrogate from a code page file", "\xED\xBB\xBF", false},
+      {"above the surrogates", "\xEE\x80\x80", true},
+      {"highest three-byte", "\xEF\xBF\xBF", true},
+      {"lowest four-byte", "\xF0\x90\x80\x80", true},
+      {"overlong F0 80", "\xF0\x80\x80\x80", false},
+      {"overlong F0 8F", "\xF0\x8F\xBF\xBF", false},
+      {"highest code point", "\xF4\x8F\xBF\xBF", true},
+      {"beyond U+10FFFF F4 90", "\xF4\x90\x80\x80", false},
+      {"lead F5", "\xF5\x80\x80\x80", false},
+      {"lead F7", "\xF7\xBF\xBF\xBF", false},
+      {"lead F8", "\xF8\x88\x80\x80\x80", false},
+      {"stray continuation", "\x80", false},
+      {"cut sequence", "a\xE2\x82", false},
+      {"code page letters", "caf\xE9", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(is_utf8(c.bytes), c.utf8) << c.name;
+    if (static_cast<uint8_t>(c.bytes.front()) < 0x80) continue;
+    // A whole character is read at once; any other lead byte costs one byte.
+    const Utf8Char character = utf8_char_at(c.bytes, 0);
+    EXPECT_EQ(character.whole, c.utf8) << c.name;
+    EXPECT_EQ(character.length, c.utf8 ? c.bytes.size() : 1u) << c.name;
+  }
+}
+
+TEST(Utf8Check, AFileIsUtf8OrCodePageTextAsAWhole) {
+  EXPECT_EQ(text_file_as_utf8("caf\xC3\xA9"), "caf\xC3\xA9");
+  EXPECT_EQ(text_file_as_utf8("\xEF\xBB\xBF"
+                              "caf\xC3\xA9"),
+            "caf\xC3\xA9");
+  EXPECT_EQ(text_file_as_utf8("\xC0\xA9"), "\xC3\x80\xC2\xA9");  // À©
+  EXPECT_EQ(text_file_as_utf8("\xC3\xA9 \xC1\xBF"), "\xC3\x83\xC2\xA9 \xC3\x81\xC2\xBF");
+  EXPECT_EQ(text_file_as_utf8("\xEF\xBB\xBF\xE9"), "\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9");
+}
+
 }  // namespace
 }  // namespace corvanta

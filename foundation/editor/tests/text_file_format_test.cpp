@@ -39,6 +39,25 @@ TEST(TextFileFormatTest, DecodingAndEncodingGiveTheFileBack) {
   EXPECT_EQ(encode_text_file(mixed.text, mixed.format), QByteArray("a\r\nb\r\nc\r\n"));
 }
 
+// A code page file whose bytes only look like UTF-8 shows the text the build assembles.
+TEST(TextFileFormatTest, CodePageBytesThatOnlyLookLikeUtf8AreCodePageText) {
+  struct Case {
+    QByteArray bytes;
+    const char16_t* text;
+  };
+  const Case cases[] = {{" DB \"\xC0\xA9\",0\r\n", u" DB \"\u00C0\u00A9\",0\r\n"},
+                        {" DB \"\xC1\xBF\"\r\n", u" DB \"\u00C1\u00BF\"\r\n"},
+                        {" LD A,'\xC1\xBF'\r\n", u" LD A,'\u00C1\u00BF'\r\n"},
+                        {" DB \"\xED\xBB\xBF\"\r\n", u" DB \"\u00ED\u00BB\u00BF\"\r\n"},
+                        {" DB \"\xF4\x90\x80\x80\"\r\n", u" DB \"\u00F4\u0090\u20AC\u20AC\"\r\n"}};
+  for (const Case& c : cases) {
+    const DecodedText decoded = decode_text_file(c.bytes);
+    EXPECT_EQ(decoded.format.encoding, TextEncoding::kWindows1252) << c.bytes.toStdString();
+    EXPECT_EQ(decoded.text, QString::fromUtf16(c.text)) << c.bytes.toStdString();
+    EXPECT_EQ(encode_text_file(decoded.text, decoded.format), c.bytes);
+  }
+}
+
 TEST(TextFileFormatTest, EncodingTakesTheFormatsLineEndAndCodePage) {
   const QString text = QString::fromUtf16(u"caf\u00E9\r\nnop\nret\r");
   const TextFileFormat ansi_crlf{LineEnd::kCrLf, TextEncoding::kWindows1252, false};

@@ -1,0 +1,81 @@
+#include "path_without_case.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "plain_text.h"
+
+namespace corvanta {
+namespace {
+
+bool is_file(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+bool is_folder(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+// The entries of folder whose names equal name with letter case ignored and that are files
+// (last part) or folders, sorted.
+std::vector<std::filesystem::path> matching_entries(const std::filesystem::path& folder, const std::string& name,
+                                                    bool last) {
+  std::vector<std::filesystem::path> found;
+  const std::string wanted = to_lower(name);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::filesystem::path candidate = folder / entry->path().filename();
+    if (to_lower(candidate.filename().string()) == wanted && (last ? is_file(candidate) : is_folder(candidate))) {
+      found.push_back(candidate);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace
+
+PathWithoutCase find_file_without_case(const std::filesystem::path& path) {
+  PathWithoutCase result;
+  if (is_file(path)) {
+    result.path = path;
+    return result;
+  }
+  std::filesystem::path current = path.root_path();
+  const std::filesystem::path parts = path.relative_path();
+  for (auto part = parts.begin(); part != parts.end(); ++part) {
+    const bool last = std::next(part) == parts.end();
+    const std::filesystem::path exact = current / *part;
+    if (*part == "." || *part == ".." || (last ? is_file(exact) : is_folder(exact))) {
+      current = exact;
+      continue;
+    }
+    std::vector<std::filesystem::path> found = matching_entries(current, part->string(), last);
+    if (found.size() != 1) {
+      if (found.size() > 1) result.rivals = std::move(found);
+      return result;
+    }
+    current = found.front();
+    result.case_differs = true;
+  }
+  result.path = current;
+  return result;
+}
+
+std::string rivals_message(const std::filesystem::path& path, const PathWithoutCase& found) {
+  const bool files = !found.rivals.empty() && is_file(found.rivals.front());
+  std::string text = "File \"" + path.string() + "\" matches more than one " + (files ? "file" : "folder") +
+                     " when letter case is ignored:";
+  for (size_t i = 0; i < found.rivals.size(); ++i) {
+    text += (i == 0                         ? " \""
+             : i + 1 == found.rivals.size() ? " and \""
+                                            : ", \"") +
+            found.rivals[i].filename().string() + "\"";
+  }
+  return text + ".";
+}
+
+}  // namespace corvanta

@@ -1,0 +1,24 @@
+// A file named by a path written where letter case does not matter (a source from Windows that
+// writes "Lib\x.asm" for lib/x.asm): each part of the path that names nothing as written takes
+// the one entry of its folder whose name differs from it only in letter case.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvanta {
+
+struct PathWithoutCase {
+  std::filesystem::path path;  // the regular file found; empty when none or more than one
+  bool case_differs = false;   // some part was taken with letter case ignored
+  // Two or more entries of one folder matched a part: every one of them, sorted.
+  std::vector<std::filesystem::path> rivals;
+};
+
+PathWithoutCase find_file_without_case(const std::filesystem::path& path);
+
+// "File "<path>" matches more than one file (folder) when letter case is ignored: "a" and "b"."
+std::string rivals_message(const std::filesystem::path& path, const PathWithoutCase& found);
+
+}  // namespace corvanta
