@@ -19,7 +19,8 @@ void AutoSaveRotation::restart() {
 
 bool AutoSaveRotation::tick() {
   ++autosave_ticks_;
-  if (autosave_ticks_ != autosave_minutes * 4) return false;
+  // An interval of 0 or less never comes: nothing is saved until the menu sets one.
+  if (autosave_ticks_ != int64_t{autosave_minutes} * 4) return false;
   autosave_ticks_ = 0;
   return true;
 }

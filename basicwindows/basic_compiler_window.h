@@ -71,6 +71,10 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   bool needs_every_step() const;
   // True while the stop mark of a breakpoint is shown: the next step removes it.
   bool break_mark_shown() const;
+  // True while a step wants more than the run's own BASIC service (the statement mark, and
+  // the main file's breakpoint list at its addresses): a stop mark to remove, or breakpoints
+  // of the Quick Basic Editor, whose addresses only this window knows.
+  bool needs_more_than_basic_lines() const;
   // The stop addresses the run tests; empty outside a run.
   std::vector<int32_t> bas_breakpoint_list() const;
 
@@ -198,7 +202,8 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   void show_included_mark(const LineMark& mark);
   bool quick_breakpoint_hit(uint16_t pc);
   void clear_quick_marks();
-  // The run starts: the editor's breakpoints are made again against the loaded program.
+  // The run starts: the editor's stop mark goes and its breakpoints are made again against
+  // the loaded program.
   void quick_basic_run_started();
   QPointer<QuickBasicEditor> quick_basic_;
   // Run side

@@ -43,6 +43,7 @@ void BasicCompilerWindow::show_included_mark(const LineMark& mark) {
 
 void BasicCompilerWindow::quick_basic_run_started() {
   if (!quick_basic_) return;
+  quick_basic_->clear_break_mark();
   quick_basic_->new_run();
   quick_basic_->take_breakpoints();
 }
@@ -62,6 +63,10 @@ bool BasicCompilerWindow::quick_breakpoint_hit(uint16_t pc) {
 
 bool BasicCompilerWindow::break_mark_shown() const {
   return bas_breakpoint_marked || (quick_basic_ && quick_basic_->break_mark_shown());
+}
+
+bool BasicCompilerWindow::needs_more_than_basic_lines() const {
+  return break_mark_shown() || (quick_basic_ && !quick_basic_->qbas_breakpoints().entries().empty());
 }
 
 }  // namespace corvanta

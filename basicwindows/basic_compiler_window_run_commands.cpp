@@ -282,8 +282,7 @@ bool BasicCompilerWindow::breakpoint_hit(uint16_t pc) {
 
 bool BasicCompilerWindow::needs_every_step() const {
   const bool tracking = context_.run && context_.run->basic_tracking() == 1 && map_ready_;
-  return tracking || break_mark_shown() || (context_.run && !context_.run->bas_breakpoints().empty()) ||
-         (quick_basic_ && !quick_basic_->qbas_breakpoints().entries().empty());
+  return tracking || needs_more_than_basic_lines() || (context_.run && !context_.run->bas_breakpoints().empty());
 }
 
 }  // namespace corvanta

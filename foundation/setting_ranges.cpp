@@ -11,75 +11,93 @@ namespace corvanta {
 namespace {
 
 // Design geometry of the scaled windows, in twips: a control this far out is already far beyond
-// any screen, and a font larger than the table's has no use in a control.
+// any screen.
 constexpr int32_t design_extent = 1 << 18;
+// Point sizes: far beyond any text a window or a page shows, short of what text layout cannot
+// lay out in reasonable time.
+constexpr int32_t font_extent = 500;
 
-// Sizes, counts, times and addresses outside their range go to the nearer end. A number whose
-// reader already falls back to its default outside a range reads as that default.
-constexpr SettingRange fallback(const char* name, int32_t low, int32_t high) { return {name, low, high, true}; }
-// Switches (1 on, 0 off, or any non-zero on) and modes whose readers give every other value a
-// meaning of their own: it leaves a menu item's mark as it is, or shows nothing. Every value is
-// in range, so a hand-written one keeps the meaning it has always had.
-constexpr SettingRange any_value(const char* name) {
+// Read as stored: the reader gives every value a meaning (an interval of 0 that never comes, a
+// duration that ends at the first tick, a mode other than the offered ones), or checks what it
+// takes itself, as its window does.
+constexpr SettingRange as_stored(const char* name) {
   return {name, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
 }
-constexpr SettingRange on_off(const char* name) { return any_value(name); }
+// Switches (1 on, 0 off, or any non-zero on): every other value leaves a menu item's mark as it is.
+constexpr SettingRange on_off(const char* name) { return as_stored(name); }
+// A value outside reads as the caller's default: its reader has no use for it.
+constexpr SettingRange fallback(const char* name, int32_t low, int32_t high) { return {name, low, high, true}; }
+// A value beyond either end reads as that end: only values far outside every meaning, which
+// would overflow, hang or put a window off every screen.
+constexpr SettingRange bounded(const char* name, int32_t low, int32_t high) { return {name, low, high}; }
 
 // The 24-bit colours of the editors, as R + 256 G + 65536 B.
 constexpr int32_t colour_high = 0xFFFFFF;
+constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
 
 constexpr auto ranges = std::to_array<SettingRange>({
-    // Resize Windows: its sliders run from 100 to 200 %.
-    {"Scale X", 100, 200},
-    {"Scale 1", 100, 200},
-    {"Scale 2", 100, 200},
-    {"Scale 3", 100, 200},
-    // The info popup: what a click on it offers. A mode other than 2 (docked) shows it centred,
-    // which the default 1 does.
-    {"Messages Duration", 1, 10},
-    fallback("Messages Mode", 1, 2),
-    // Viewers, editors, the Print dialog and the Source Explorer: their font sizes and widths.
-    {"Help Font Size", 6, 13},
-    {"Viewer Font Size", 6, 72},
-    {"Printer Font Size", 6, 20},
-    {"EC FontSize", 1, 96},  // as a control's design font size
-    {"EA FontSize", 1, 96},
-    {"Source Explorer Width Pixels", 100, 500},
-    {"Source Explorer Font Size", 7, 10},
-    // Splitter positions in twips of the help viewer and the assembler window.
-    {"Help Line Position", 2000, 8000},
-    {"Assembler Line Position", 0, design_extent},
+    // Resize Windows' percentages (its sliders run from 100 to 200; 50 halves the windows): a
+    // window 0 or 50 times its size has no place on a screen.
+    bounded("Scale X", 10, 400),
+    bounded("Scale 1", 10, 400),
+    bounded("Scale 2", 10, 400),
+    bounded("Scale 3", 10, 400),
+    // The info popup: a duration of 0 or less closes it at its first tick, a mode other than 2
+    // (docked) shows it centred.
+    as_stored("Messages Duration"),
+    as_stored("Messages Mode"),
+    // Font sizes of viewers, editors, the Print dialog (which shows its value as stored and
+    // prints within its own range) and the Source Explorer, and its width in pixels.
+    bounded("Help Font Size", 1, font_extent),
+    bounded("Viewer Font Size", 1, font_extent),
+    as_stored("Printer Font Size"),
+    bounded("EC FontSize", 1, font_extent),
+    bounded("EA FontSize", 1, font_extent),
+    bounded("Source Explorer Width Pixels", 0, 1 << 14),
+    bounded("Source Explorer Font Size", 1, font_extent),
+    // Splitter positions of the help viewer and the assembler window: each layout brings its
+    // own into range and writes it back.
+    as_stored("Help Line Position"),
+    as_stored("Assembler Line Position"),
     // Printing: each print run clamps its own copy of the margins and pages (0-40, 1-10000, the
     // last page 0 for "to the end") and leaves the stored values as the user wrote them.
-    any_value("Printing - Margin Horizontal"),
-    any_value("Printing - Margin Vertical"),
-    any_value("Printing - First Page"),
-    any_value("Printing - Last Page"),
-    // Auto save of the editors ("Assembler Auto Save" and the like switch it).
-    {"Assembler Auto Save Interval", 3, 30},
-    {"Assembler Auto Save Copies", 1, 10},
-    {"Basic Compiler Auto Save Interval", 3, 30},
-    {"Basic Compiler Auto Save Copies", 1, 10},
+    as_stored("Printing - Margin Horizontal"),
+    as_stored("Printing - Margin Vertical"),
+    as_stored("Printing - First Page"),
+    as_stored("Printing - Last Page"),
+    // Auto save of the editors: an interval of 0 never comes, so nothing is saved until the menu
+    // sets one; the copies rotate 1..n whatever n is.
+    as_stored("Assembler Auto Save Interval"),
+    as_stored("Assembler Auto Save Copies"),
+    as_stored("Basic Compiler Auto Save Interval"),
+    as_stored("Basic Compiler Auto Save Copies"),
     on_off("Assembler Auto Save"),
     on_off("Basic Compiler Auto Save"),
-    // Times and counts of runs.
-    {"ZX Spectrum ROM Interface - Interrupts Period", 5000, 100000},
-    {"TASM time-out (unit 100ms)", 1, 36000},  // an hour
-    {"Assembler Include Nesting Level Limit", 0, 100},
-    {"Simulation Log Limit MB", 1, 1024 * 1024},
-    {"App Start Counter", 0, 2147483646},
-    {"Reset Windows Layout Settings Counter", 0, 1000},
-    fallback("Simulation Rate Slow Delay", 1, 200),
-    fallback("Simulation Rate Normal Delay", 1, 200),
-    fallback("Simulation Rate Fast Delay", 1, 200),
-    fallback("Run To Next BASIC Statement Simulation Rate", 0, 3),
-    // Addresses, ports and bytes.
-    {"Video Addr", 0, 0xFFFF},
-    {"Video Cols", 16, 80},
-    {"Video Rows", 2, 40},
-    {"OBJ File Fill Value", 0, 255},
-    {"Starting Address For OBJ Files Creation", 0, 0xFFFF},
-    {"Offset Address For OBJ Files Loading", 0, 0xFFFF},
+    // Times and counts of runs. A period of 0 or less interrupts after every instruction; one
+    // beyond 2^30 cycles would overflow the count towards it. A TASM time-out of 0 or less ends
+    // the wait at once, one beyond an hour holds a window that takes no input. The include
+    // nesting keeps a file that includes itself from filling memory.
+    bounded("ZX Spectrum ROM Interface - Interrupts Period", lowest, 1 << 30),
+    bounded("TASM time-out (unit 100ms)", lowest, 36000),
+    bounded("Assembler Include Nesting Level Limit", lowest, 100),
+    bounded("Simulation Log Limit MB", 1, 1024 * 1024),
+    bounded("App Start Counter", lowest, std::numeric_limits<int32_t>::max() - 1),  // counted up at each start
+    as_stored("Reset Windows Layout Settings Counter"),
+    // The rates' waits: 0 or less waits not at all.
+    as_stored("Simulation Rate Slow Delay"),
+    as_stored("Simulation Rate Normal Delay"),
+    as_stored("Simulation Rate Fast Delay"),
+    // Run To Next BASIC Statement runs at Ultimate for an index above 3, at Normal below 0.
+    as_stored("Run To Next BASIC Statement Simulation Rate"),
+    // Addresses, ports and bytes. The Video Memory Screen, the assembler and the program loader
+    // take what the store holds and check it themselves; the others index the 64 K of memory or
+    // the ports and a bit of a byte, and read within them.
+    as_stored("Video Addr"),
+    as_stored("Video Cols"),
+    as_stored("Video Rows"),
+    as_stored("OBJ File Fill Value"),
+    as_stored("Starting Address For OBJ Files Creation"),
+    as_stored("Offset Address For OBJ Files Loading"),
     {"Disassembler Load Offset Address", 0, 0xFFFF},
     {"Memory Editor 1 Track R/W Range Start", 0, 0xFFFF},
     {"Memory Editor 1 Track R/W Range End", 0, 0xFFFF},
@@ -112,22 +130,22 @@ constexpr auto ranges = std::to_array<SettingRange>({
     // Modes and selections of the windows.
     fallback("Fast Debugger - Color Scheme", 0, 6),
     fallback("Fast Debugger - Number Of Lines", 20, 40),
-    any_value("Assembler Code Tracking Display Mode New"),
-    any_value("Basic Program Tracking Mode"),
-    any_value("Show Help Panel Mode"),
-    any_value("Assembler Show Help Panel Mode"),
-    any_value("Source Explorer Sel"),
+    as_stored("Assembler Code Tracking Display Mode New"),
+    as_stored("Basic Program Tracking Mode"),
+    as_stored("Show Help Panel Mode"),
+    as_stored("Assembler Show Help Panel Mode"),
+    as_stored("Source Explorer Sel"),
     fallback("Watch Variables Sort", 0, 7),
     fallback("File Load Filter Index", 1, 16),
     fallback("File Load Another Filter Index", 1, 16),
     fallback("File Save Memory Filter Index", 1, 16),
     fallback("Disassembler Filter Index", 1, 16),
-    any_value("Find Replace Focus Mode*"),
+    as_stored("Find Replace Focus Mode*"),
     // A terminal's scheme outside 0..4 shows white with black text, as its default 0 does; the
     // Video Memory Screen's leaves the screen's colours as they are.
     fallback("IO Terminal Color Scheme", 0, 4),
     fallback("IO Terminal2 Color Scheme", 0, 4),
-    any_value("Video Color Scheme"),
+    as_stored("Video Color Scheme"),
     // The find panel's place in its editor, in pixels.
     {"Find Replace X*", -design_extent, design_extent},
     {"Find Replace Y*", -design_extent, design_extent},
@@ -206,7 +224,7 @@ constexpr auto ranges = std::to_array<SettingRange>({
     on_off("ZX Spectrum ROM Interface - Do Not Stretch At Higher DPI"),
     on_off("ZX Spectrum ROM Interface - Flash Load"),
     // Design geometry in a window's subkey ("Form2\Form2_height"), by the name's ending.
-    {"_fontsize", 1, 96},
+    {"_fontsize", 1, font_extent},
     {"_height", 0, design_extent},
     {"_width", 0, design_extent},
     {"_top", -design_extent, design_extent},

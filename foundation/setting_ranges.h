@@ -1,8 +1,10 @@
-// Stored numbers brought into the range their users can work with before anything obeys them:
-// the settings file is the user's to edit, and a window 27 GB wide, a popup shown for 68 years
-// or a log limit of 0 must not follow from a hand-written value. The settings store applies the
-// table below to every number it reads and stores a repaired value back, so the next start reads
-// it sane; numbers whose range depends on the screen are brought into it where they are read.
+// How the settings store reads each number. The settings file is the user's to edit, and a
+// number is read as stored wherever its reader gives it a meaning: an auto save interval of 0
+// that never comes, a popup duration that ends at the first tick, a delay of 0 that waits not at
+// all. A range stays only where a value would overflow, hang or put a window off every screen,
+// and then only far outside every meaning the value has. The store reads within the range and
+// keeps the number the user wrote; numbers whose range depends on the screen are brought into
+// it where they are read.
 #pragma once
 
 #include <QString>
@@ -24,9 +26,9 @@ struct SettingRange {
   bool outside_reads_default = false;
 };
 
-// The range of every number the program reads: sizes, scales, durations, counts and addresses
-// whose windows offer only that range, or whose users would fail outside it; switches and modes
-// whose readers give every value a meaning take every value.
+// The range of every number the program reads: every value for the numbers read as stored,
+// a far bound for the sizes, scales, times and counts that would fail beyond it, the 64 K or the
+// ports for addresses.
 std::span<const SettingRange> setting_ranges();
 
 // The entry that ranges the name, or nothing.

@@ -124,9 +124,10 @@ int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_valu
   enter_subkey(settings, place.subkey);
   const QString key = stored_key(settings.childKeys(), place.name);
   const std::optional<int32_t> stored = read_as_number(settings.value(key));
-  const int32_t value = setting_in_range(name, stored.value_or(default_value), default_value);
-  if (stored != value && can_write(file_path_)) settings.setValue(key, number_value(value));
-  return value;
+  // A value that is missing or no number is replaced by the default, as a failed query of the
+  // registry is; a number stays as the user wrote it, whatever it reads as.
+  if (!stored && can_write(file_path_)) settings.setValue(key, number_value(default_value));
+  return setting_in_range(name, stored.value_or(default_value), default_value);
 }
 
 void SettingsStore::save_setting(const QString& name, const QString& value) {

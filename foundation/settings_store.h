@@ -34,8 +34,8 @@ class SettingsStore {
   // A stored number reads as its decimal text. Texts have no length limit.
   QString get_setting(const QString& name, const QString& default_value);
   // A stored text that holds a whole decimal number reads as that number; any other text is
-  // treated as missing. A number with a range of its own (setting_ranges.h) is brought into it,
-  // and stored back when it had to be.
+  // treated as missing. A number with a range of its own (setting_ranges.h) is read within it,
+  // and the store keeps the number the user wrote.
   int32_t get_setting_num(const QString& name, int32_t default_value);
   // The name is one value name of the product key, backslashes included.
   void save_setting(const QString& name, const QString& value);

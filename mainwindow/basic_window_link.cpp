@@ -64,7 +64,9 @@ void BasicWindowLink::basic_tracking_changed() {
 }
 
 bool BasicWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
-bool BasicWindowLink::idle_apart_from_basic_lines() const { return !window_ || !window_->break_mark_shown(); }
+bool BasicWindowLink::idle_apart_from_basic_lines() const {
+  return !window_ || !window_->needs_more_than_basic_lines();
+}
 
 void BasicWindowLink::open_window(ToolWindow window) {
   if (window == ToolWindow::basic_compiler) open_basic_window();

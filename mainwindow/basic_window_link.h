@@ -47,7 +47,8 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
   bool editor_breakpoint_hit(uint16_t pc) override;
   void basic_tracking_changed() override;
   // Idle unless the window tracks a map of its source or holds breakpoints for the run; apart
-  // from the run's own marking and breaking, idle unless a stop mark waits to be removed.
+  // from the run's own marking and breaking, idle unless a stop mark waits to be removed or
+  // the Quick Basic Editor holds breakpoints.
   bool idle_between_instructions() const override;
   bool idle_apart_from_basic_lines() const override;
   // Auto start: window 16.

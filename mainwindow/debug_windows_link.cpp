@@ -1,6 +1,8 @@
 #include "debug_windows_link.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstdint>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
@@ -136,7 +138,7 @@ std::span<const uint8_t> DebugWindowsLink::memory() const {
 int32_t DebugWindowsLink::program_end() const {
   const ProgramLoaderState& loader = main_window_.loader();
   if (is_intel_hex_name(main_window_.program_file.toStdString())) return loader.program_size;
-  return std::min(loader.obj_offset + loader.program_size, 0x10000);
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{loader.obj_offset} + loader.program_size, 0x10000));
 }
 
 bool DebugWindowsLink::unofficial_instructions() const {

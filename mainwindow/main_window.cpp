@@ -201,8 +201,8 @@ void MainWindow::load_settings() {
   context_.run.controls = RunControls{};
   controls_changed(context_.run.controls);
   if (o.sim_rate >= rate_step_by_step && o.sim_rate <= rate_ultimate) run_->menuspeed_Click(o.sim_rate);
-  loader_.obj_offset =
-      checked_setting(store.get_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0), 0, 0xFFFF, 0);
+  // As stored: a load at an offset the file does not fit refuses with its message.
+  loader_.obj_offset = store.get_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0);
   arrange_registers();
   recent_.init();
   option_item("menushowrecent")->setChecked(recent_.show_recent() == 1);

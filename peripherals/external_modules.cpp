@@ -52,7 +52,7 @@ std::string connection_marker_path() {
 ExternalModules::ExternalModules(PeripheralHost& host, Redraws redraws)
     : host_(host), redraws_(std::move(redraws)), marker_(connection_marker_path()) {}
 
-void ExternalModules::kreirajobjekte() {
+void ExternalModules::kreirajobjekte(ModuleConnection connection) {
   StoreTextSettings settings;
   if (const std::string ended = disconnect_unfinished_module(marker_, settings); !ended.empty())
     my_msgbox(QStringLiteral("The external module %1 ended the program while it was being connected at the last "
@@ -67,7 +67,7 @@ void ExternalModules::kreirajobjekte() {
                         .arg(slot)
                         .arg(QString::fromStdString(reason));
       },
-      &marker_);
+      &marker_, connection);
   if (!failures.isEmpty()) my_msgbox(failures.join(QStringLiteral("\r\n\r\n")), 16, product_caption());
 }
 

@@ -22,7 +22,8 @@ class StoreModuleRegistry final : public ModuleRegistry {
 };
 
 // The trials' refusals in the settings store: a subkey, library (and object) to the file's
-// version and the refusal, so that a refused library costs no trial at the next start.
+// version and the refusal, so that a library refused for what it is costs no trial at the next
+// start.
 class StoreKeptTrialRefusals final : public KeptTrialRefusals {
  public:
   std::string find(const std::string& key, const std::string& version) override;
@@ -43,7 +44,7 @@ class ExternalModules final : public ServerHost {
   // Reads the slots from the settings and connects them; the slots that fail are named in one
   // message at the end. A slot whose making ended the program the last time is turned off
   // first, with a message.
-  void kreirajobjekte();
+  void kreirajobjekte(ModuleConnection connection = ModuleConnection::at_start);
   // Loads and checks the library, records it under its name and lets it go: the name, or ""
   // with the reason in `error`.
   QString register_library(const QString& path, QString& error);

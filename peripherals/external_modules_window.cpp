@@ -113,7 +113,7 @@ void ExternalModulesWindow::Command1_Click() {
   for (int i = 1; i <= module_slot_count; ++i)
     store.save_setting(QStringLiteral("External Module %1").arg(i),
                        QString::fromStdString(modules_.host().slot(i).ext_module_progid));
-  modules_.kreirajobjekte();
+  modules_.kreirajobjekte(ModuleConnection::by_hand);
   close();
 }
 

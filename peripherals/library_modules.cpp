@@ -59,10 +59,12 @@ std::shared_ptr<ModuleLibrary> LibraryModules::library_at(const std::string& pat
   return library;
 }
 
-void LibraryModules::prepare(const std::vector<std::string>& progids) {
+void LibraryModules::prepare(const std::vector<std::string>& progids, ModuleConnection connection) {
   std::vector<ModuleTrial> trials;
   for (const std::string& progid : progids) {
     Resolved resolved = resolve(progid);
+    if (connection == ModuleConnection::by_hand && !resolved.path.empty())
+      forget_module_trial({resolved.path, resolved.object}, kept_);
     // What the file check refuses is never tried (a named pipe would hold the trial).
     if (!resolved.path.empty() && resolved.path.front() == '/' && shared_library_file_fault(resolved.path).empty())
       trials.push_back({std::move(resolved.path), std::move(resolved.object)});

@@ -29,8 +29,9 @@ class LibraryModules : public ModuleFactory {
       : registry_(registry), server_(server), kept_(kept) {}
 
   std::unique_ptr<ModuleObject> create(const std::string& progid, std::string& error) override;
-  // Tries the libraries and objects of the identifiers at the same time.
-  void prepare(const std::vector<std::string>& progids) override;
+  // Tries the libraries and objects of the identifiers at the same time; by hand, also those
+  // whose answer is known.
+  void prepare(const std::vector<std::string>& progids, ModuleConnection connection) override;
   // Register Module: loads and checks the library at the absolute path, records it under its
   // own name and lets it go again. The name, or "" with the reason in `error`.
   std::string register_library(const std::string& path, std::string& error);

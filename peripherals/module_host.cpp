@@ -21,14 +21,15 @@ void ModuleHost::replace_object(ModuleSlot& slot, std::unique_ptr<ModuleObject> 
   slot.ext_module_object = std::move(object);
 }
 
-void ModuleHost::kreirajobjekte(TextSettings& settings, const CreationFailed& failed, ModuleConnectionMarker* marker) {
+void ModuleHost::kreirajobjekte(TextSettings& settings, const CreationFailed& failed, ModuleConnectionMarker* marker,
+                                ModuleConnection connection) {
   for (int i = 1; i <= module_slot_count; ++i)
     slots_[i - 1].ext_module_progid = settings.get_setting("External Module " + std::to_string(i), module_off);
   count_on();
   std::vector<std::string> in_use;
   for (const ModuleSlot& s : slots_)
     if (s.ext_module_on) in_use.push_back(s.ext_module_progid);
-  if (!in_use.empty()) factory_.prepare(in_use);
+  if (!in_use.empty()) factory_.prepare(in_use, connection);
   for (int i = 1; i <= module_slot_count; ++i) {
     ModuleSlot& s = slots_[i - 1];
     if (!s.ext_module_on) {

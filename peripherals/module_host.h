@@ -43,6 +43,10 @@ class ModuleObject {
   std::array<TwoArguments, 4> two_arguments_{};  // in ModuleAccess order
 };
 
+// Who connects the slots: the program's start, which may go by what it knows of the libraries
+// already, or the user, whose connection tries every library afresh.
+enum class ModuleConnection { at_start, by_hand };
+
 class ModuleFactory {
  public:
   virtual ~ModuleFactory() = default;
@@ -50,7 +54,7 @@ class ModuleFactory {
   virtual std::unique_ptr<ModuleObject> create(const std::string& progid, std::string& error) = 0;
   // Told the identifiers of every slot in use before their objects are made, so that the work
   // they share (their libraries' trials) can be done at once.
-  virtual void prepare(const std::vector<std::string>& /*progids*/) {}
+  virtual void prepare(const std::vector<std::string>& /*progids*/, ModuleConnection /*connection*/) {}
 };
 
 inline constexpr int module_slot_count = 5;
@@ -72,7 +76,8 @@ class ModuleHost {
   // Reads "External Module 1".."5", sets the in-use flags and creates an object for every slot
   // in use, releasing the ones held before. A failed slot stays in use with no object. The
   // marker, when given, is up while each object is made.
-  void kreirajobjekte(TextSettings& settings, const CreationFailed& failed, ModuleConnectionMarker* marker = nullptr);
+  void kreirajobjekte(TextSettings& settings, const CreationFailed& failed, ModuleConnectionMarker* marker = nullptr,
+                      ModuleConnection connection = ModuleConnection::at_start);
   // SET and DEL: the identifier and the in-use flag at once, the object untouched.
   void set_progid(int slot, const std::string& progid);
   const ModuleSlot& slot(int slot) const { return slots_[slot - 1]; }

@@ -51,21 +51,30 @@ std::string& trial_program() {
 
 std::string in_quotes(const std::string& text) { return "\"" + text + "\""; }
 
-// What a trial found ("" when the library passed). An answer about the library is kept with the
-// file's version; a trial that could not run is tried again next time. `loaded` tells that the
-// trial got past loading the library and reading its exports.
+// How long an answer holds. What the file itself causes (a pass, damage, a wrong interface, a
+// crash or an exit in its code) holds for the file's version, also beyond this run; a time-out,
+// which a loaded machine may cause as well, holds for this run's automatic connections only; a
+// trial that could not run is tried again next time.
+enum class AnswerHolds { not_at_all, this_run, file_version };
+
+// What a trial found ("" when the library passed). `loaded` tells that the trial got past
+// loading the library and reading its exports.
 struct TrialOutcome {
   std::string fault;
-  bool about_the_library = false;
+  AnswerHolds holds = AnswerHolds::not_at_all;
   bool loaded = false;
 };
 
+std::string not_loaded(const std::string& path, const std::string& why) {
+  return "The file " + in_quotes(path) + " could not be loaded as a module library: " + why + ".";
+}
+
 TrialOutcome not_tried(const std::string& path, const std::string& why) {
-  return {"The file " + in_quotes(path) + " could not be loaded as a module library: " + why + ".", false};
+  return {not_loaded(path, why), AnswerHolds::not_at_all};
 }
 
 TrialOutcome refused(const std::string& path, const std::string& why) {
-  return {"The file " + in_quotes(path) + " is not a module library: " + why + ".", true};
+  return {"The file " + in_quotes(path) + " is not a module library: " + why + ".", AnswerHolds::file_version};
 }
 
 // One trial process under way.
@@ -171,9 +180,10 @@ void finish_trial(RunningTrial& run, bool timed_out) {
                                 ? "making its object " + in_quotes(run.trial.object) + " on trial"
                                 : "loading it on trial";
   if (timed_out)
-    run.outcome =
-        refused(path, doing + " did not finish within " + std::to_string(module_trial_limit_seconds) + " seconds");
-  else if (passed && WIFEXITED(status) && WEXITSTATUS(status) == 0) run.outcome = {{}, true};
+    run.outcome = {
+        not_loaded(path, doing + " did not finish within " + std::to_string(module_trial_limit_seconds) + " seconds"),
+        AnswerHolds::this_run};
+  else if (passed && WIFEXITED(status) && WEXITSTATUS(status) == 0) run.outcome = {{}, AnswerHolds::file_version};
   else if (WIFSIGNALED(status))
     run.outcome = refused(
         path, doing + " ended with the signal " + in_quotes(strsignal(WTERMSIG(status))) + "; the file may be damaged");
@@ -216,14 +226,15 @@ std::optional<std::string> known_fault(const ModuleTrial& trial, const LibraryFi
   return fault;
 }
 
-// Keeps an answer about the library. A trial that made an object also answered for loading it.
+// Keeps an answer for as long as it holds. A trial that made an object also answered for
+// loading it.
 void record(const RunningTrial& run, KeptTrialRefusals* kept) {
-  if (!run.outcome.about_the_library) return;
+  if (run.outcome.holds == AnswerHolds::not_at_all) return;
   const std::string key = trial_key(run.trial);
   verdicts()[key] = {run.file, run.outcome.fault};
   if (!run.trial.object.empty() && (run.outcome.fault.empty() || !run.outcome.loaded))
     verdicts()[run.trial.path] = {run.file, run.outcome.fault};
-  if (kept) kept->keep(key, run.file.text(), run.outcome.fault);
+  if (kept && run.outcome.holds == AnswerHolds::file_version) kept->keep(key, run.file.text(), run.outcome.fault);
 }
 
 // The faults of the trials in their order; the unknown ones are tried at the same time.
@@ -273,6 +284,13 @@ std::string module_trial_fault(const ModuleTrial& trial, KeptTrialRefusals* kept
 }
 
 void try_modules(const std::vector<ModuleTrial>& trials, KeptTrialRefusals* kept) { trial_faults(trials, kept); }
+
+void forget_module_trial(const ModuleTrial& trial, KeptTrialRefusals* kept) {
+  const std::string key = trial_key(trial);
+  verdicts().erase(key);
+  verdicts().erase(trial.path);
+  if (kept) kept->keep(key, {}, {});
+}
 
 void set_module_trial_program(const std::string& path) { trial_program() = path; }
 

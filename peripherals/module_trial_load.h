@@ -9,8 +9,9 @@
 // the library started end with the trial's process group. A trial passes only when the trial
 // program says so on a pipe after its checks: no exit status of the library's choosing passes.
 // The answers are kept for the run by path, object and file version (size, times, identity and a
-// hash of the file's ends), so a library is tried once until it changes; refusals are also kept
-// beyond the run where the caller keeps them.
+// hash of the file's ends), so a library is tried once until it changes; refusals the file itself
+// causes are also kept beyond the run where the caller keeps them. A trial that takes too long
+// may only meet a loaded machine: it is refused for this run and tried again at the next.
 #pragma once
 
 #include <string>
@@ -27,8 +28,8 @@ inline constexpr int module_trial_answer_fd = 3;
 inline constexpr char module_trial_loaded[] = "loaded";
 inline constexpr char module_trial_passed[] = "passed";
 
-// Refusals kept beyond this run, so that a library that hangs costs its time limit once for a
-// version of its file rather than at every start. A key names a library and the object tried.
+// Refusals kept beyond this run, so that a damaged library, or one whose code crashes or ends
+// its process, costs no trial at every start. A key names a library and the object tried.
 class KeptTrialRefusals {
  public:
   virtual ~KeptTrialRefusals() = default;
@@ -51,6 +52,10 @@ std::string module_trial_fault(const ModuleTrial& trial, KeptTrialRefusals* kept
 // Tries every library of the list that has no answer yet at the same time, so that several
 // libraries that hang cost the time limit once; their answers are kept as above.
 void try_modules(const std::vector<ModuleTrial>& trials, KeptTrialRefusals* kept = nullptr);
+
+// Forgets what is known of the library and of the object tried there, also what `kept` keeps:
+// its next trial runs afresh, as a connection the user asks for wants.
+void forget_module_trial(const ModuleTrial& trial, KeptTrialRefusals* kept);
 
 // The trial program; by default corvanta-module-trial in the folder of the running program.
 void set_module_trial_program(const std::string& path);

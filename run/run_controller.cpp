@@ -1,6 +1,7 @@
 #include "run_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/port_log.h"
 #include "engine/power_on_reset.h"
@@ -21,6 +22,12 @@ constexpr auto ultimate_budget = std::chrono::milliseconds(10);
 constexpr auto frame_budget = std::chrono::milliseconds(16);
 constexpr int steps_between_clock_reads = 1024;
 constexpr int wait_unit_ms = 5;
+
+// The pause after a pass at a rate with waits: a stored delay of 0 or less waits not at all, and
+// a large one waits as long as a timer can.
+int wait_ms(int32_t waits) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{waits} * wait_unit_ms, 0, std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -286,7 +293,7 @@ void RunController::tick() {
     finish_loop();
     return;
   }
-  schedule(context_.options.delay_waits(s_.sim_rate) * wait_unit_ms);
+  schedule(wait_ms(context_.options.delay_waits(s_.sim_rate)));
 }
 
 void RunController::finish_loop() {
@@ -377,7 +384,7 @@ void RunController::apply_rate() {
     leave_step_mode();
     start_loop();
   } else if (s_.loop_active && loop_timer_.isActive()) {
-    schedule(context_.options.delay_waits(s_.sim_rate) * wait_unit_ms);
+    schedule(wait_ms(context_.options.delay_waits(s_.sim_rate)));
   }
 }
 

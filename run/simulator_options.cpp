@@ -41,8 +41,7 @@ SimulatorOptions load_simulator_options(SettingsStore& store) {
       store.get_setting(QStringLiteral("FF Power On Defaults"), QStringLiteral("ON")) != QStringLiteral("OFF");
   o.engine.unofficial_instructions = on_off(store, QStringLiteral("Enable Unofficial Instructions"), 0) == 1;
   o.log_in_out = on_off(store, QStringLiteral("Log IN And OUT New"), 0) == 1;
-  o.next_basic_rate =
-      checked_setting(store.get_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), 2), 0, 3, 2);
+  o.next_basic_rate = store.get_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), 2);
   o.basic_tracking = on_off(store, QStringLiteral("Basic Program Tracking"), 1);
   o.refresh_memory_editor = on_off(store, QStringLiteral("Refresh Memory Editor New"), 1);
   o.show_ascii = on_off(store, QStringLiteral("Show ASCII Characters"), 1);
@@ -54,12 +53,10 @@ SimulatorOptions load_simulator_options(SettingsStore& store) {
   o.engine.start_address = static_cast<uint16_t>(checked_setting(
       round_half_even(text_number(store, QStringLiteral("Starting Address"), QStringLiteral("0"))), 0, 0xFFFF, 0));
   o.sim_rate = round_half_even(text_number(store, QStringLiteral("Simulation Rate"), QStringLiteral("4")));
-  o.rate_delay_slow =
-      checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 140), 1, 200, 140);
-  o.rate_delay_normal =
-      checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Normal Delay"), 24), 1, 200, 24);
-  o.rate_delay_fast =
-      checked_setting(store.get_setting_num(QStringLiteral("Simulation Rate Fast Delay"), 5), 1, 200, 5);
+  // As stored: only the Miscellaneous Options check their range.
+  o.rate_delay_slow = store.get_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 140);
+  o.rate_delay_normal = store.get_setting_num(QStringLiteral("Simulation Rate Normal Delay"), 24);
+  o.rate_delay_fast = store.get_setting_num(QStringLiteral("Simulation Rate Fast Delay"), 5);
   return o;
 }
 

@@ -1,7 +1,9 @@
 // The simulator options the run reads, loaded from the settings when the main window opens
 // and again after each change from the Options menu.
-// Every number is range-checked: a value the run could not work with (a clock of 0, a
-// negative delay or timer interval) falls back to its default.
+// The switches, the clock and the starting address fall back to their defaults outside their
+// values; the delays and the rate of Run To Next BASIC Statement are taken as stored, which the
+// run gives a meaning (a delay of 0 or less waits not at all, a rate index beyond 0..3 runs at
+// the nearer end).
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,7 @@ namespace corvanta {
 class SettingsStore;
 
 struct SimulatorOptions {
-  int32_t rate_delay_slow = 140;  // 5 ms waits per pass at each rate
+  int32_t rate_delay_slow = 140;  // 5 ms waits per pass at each rate, as stored
   int32_t rate_delay_normal = 24;
   int32_t rate_delay_fast = 5;
   int32_t logging_enabled = 0;

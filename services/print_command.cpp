@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPrinter>
+#include <algorithm>
 
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/message_box.h"
@@ -40,7 +41,10 @@ void print_command(QWidget* owner, const QString& title, const QString& text, Se
   }
   printer.setDocName(title);
   printer.setCopyCount(choice.copies);
-  const QFont font = installed_font(choice.font_name, FontRole::monospace, choice.font_size);
+  // The size as stored, which the dialog shows; 0 or less prints at the font's own size, and a
+  // size far beyond a page's use at the largest one.
+  const QFont font =
+      installed_font(choice.font_name, FontRole::monospace, std::min(choice.font_size, kLargestPrintFontSize));
   QtPrinterSurface surface(printer, font);
   const PrintOutcome outcome = print_text(surface, read_print_run_settings(store), title, text);
   choice.copies = 1;

@@ -55,5 +55,7 @@ QStringList printing_font_names(const QStringList& families);
 // The settings' defaults, written by "Defaults".
 inline constexpr const char* kDefaultPrintFont = "Lucida Console";
 inline constexpr int32_t kDefaultPrintFontSize = 9;
+// The largest size a print run uses of a stored one: far beyond a page's use.
+inline constexpr int32_t kLargestPrintFontSize = 500;
 
 }  // namespace corvanta

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -230,6 +232,32 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     QCOMPARE(form_->autosave.autosave_minutes, 4);
     QCOMPARE(form_->autosave.autosave_copies, 2);
     QCOMPARE(script_->shown.value(2), QString("Allowed range 1-10. Value unchanged..."));
+  }
+
+  // Values stored outside the menu's ranges are taken as they are: one minute and twenty copies
+  // give a copy a minute up to the twentieth; an interval of 0 never comes.
+  void auto_save_takes_the_stored_interval_and_copies_as_they_are() {
+    write_file(path("prog.asm"), "\tnop\r\n");
+    settings_.store().save_setting("Auto Start Asm File", path("prog.asm"));
+    settings_.store().save_setting_num("Assembler Auto Save Interval", 1);
+    settings_.store().save_setting_num("Assembler Auto Save Copies", 20);
+    open_window();
+    const auto ticks = [this](int n) {
+      for (int i = 0; i < n; ++i) QMetaObject::invokeMethod(form_->autosavetimer, "timeout");
+    };
+    ticks(4);
+    QVERIFY(QFile::exists(path("autosave/prog.autosave1.asm")));
+    ticks(4 * 19);
+    QVERIFY(QFile::exists(path("autosave/prog.autosave20.asm")));
+    form_->close();
+    delete form_;
+
+    QDir(path("autosave")).removeRecursively();
+    settings_.store().save_setting_num("Assembler Auto Save Interval", 0);
+    open_window();
+    ticks(4 * 60 * 24);  // a day
+    QVERIFY(!QFileInfo::exists(path("autosave")));
+    QCOMPARE(settings_.store().get_setting_num("Assembler Auto Save Interval", 10), 0);
   }
 
   void recent_files_menu_lists_and_reopens() {

@@ -1,5 +1,7 @@
 // Every number with a range of its own, stored as garbage, NaN, +-1e308, INT_MIN or INT_MAX:
-// the store answers a number within the range and keeps that repaired number in the file.
+// the store answers a number within the range; a number stays in the file as the user wrote it,
+// and a text that is no number is replaced by the default, as a missing value is. The numbers
+// whose readers give every value a meaning read as stored.
 #include "foundation/setting_ranges.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +40,7 @@ QString value_name(const SettingRange& range) {
   return name.startsWith(u'_') ? QStringLiteral("Form2\\Form2") + name : name;
 }
 
-TEST(SettingRanges, AbsurdStoredNumbersAreBroughtIntoRangeAndStoredRepaired) {
+TEST(SettingRanges, AbsurdStoredNumbersAreReadWithinTheRangeAndKeptAsWritten) {
   for (const SettingRange& range : setting_ranges()) {
     const QString name = value_name(range);
     const int32_t fallback = range.low;  // the callers' defaults lie within the range
@@ -55,7 +57,8 @@ TEST(SettingRanges, AbsurdStoredNumbersAreBroughtIntoRangeAndStoredRepaired) {
       // A text that is no whole number reads as the default, as does a number outside a range that says so.
       if (!absurd.text.isEmpty() || range.outside_reads_default) EXPECT_EQ(read, fallback) << trace;
       else EXPECT_EQ(read, absurd.number < 0 ? range.low : range.high) << trace;
-      EXPECT_EQ(stored_setting_number(store.file_path(), name), read) << trace;
+      const std::optional<int32_t> kept = stored_setting_number(store.file_path(), name);
+      EXPECT_EQ(kept, absurd.text.isEmpty() ? static_cast<int32_t>(absurd.number) : fallback) << trace;
     }
   }
 }
@@ -83,42 +86,60 @@ TEST(SettingRanges, NamesAreCollectedFromLiteralsAndConstantsOfTheirFile) {
   EXPECT_EQ(numeric_setting_names_in_source(source), (std::set<QString>{"Rows", "Scheme", "Size", "Width"}));
 }
 
-// A number whose reader falls back to its default outside a range reads as the default; a size
-// goes to the nearer end; a switch keeps any value, which its reader gives a meaning.
-TEST(SettingRanges, FallbacksReadAsTheDefaultSizesAtTheNearerEndSwitchesAsTheyAre) {
-  QTemporaryDir dir;
-  SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
-  store.save_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 500);
-  store.save_setting_num(QStringLiteral("EC FontSize"), 2147483647);
-  store.save_setting_num(QStringLiteral("Show Recent Files - Compiler"), 7);
-  store.save_setting_num(QStringLiteral("EC AutoCaseControl"), -1);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Simulation Rate Slow Delay"), 140), 140);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("EC FontSize"), 10), 96);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Show Recent Files - Compiler"), 1), 7);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("EC AutoCaseControl"), 0), -1);
-}
-
-// Modes whose readers give the values outside the offered ones a meaning keep that meaning: a
-// popup mode other than 2 is centred (the default 1), a screen scheme outside 0..4 changes no colour.
-TEST(SettingRanges, ModesOutsideTheOfferedValuesKeepTheMeaningTheirReadersGiveThem) {
+// What the reader of each number sees of a stored value: as stored where the value has a
+// meaning there (an auto save interval of 0 never comes, a popup duration of 0 closes at the
+// first tick, a delay of 0 waits not at all, a print font size is shown as stored); the nearer
+// end of a bound far outside every meaning; the default for a number its reader has no use for
+// outside its values. The file keeps what the user wrote.
+TEST(SettingRanges, EachNumberReadsAsItsReaderTakesIt) {
   struct Case {
     const char* name;
     int32_t stored;
-    int32_t default_value;
     int32_t read;
   };
+  constexpr int32_t most = std::numeric_limits<int32_t>::max();
   const Case cases[] = {
-      {"Messages Mode", 3, 1, 1},      {"Messages Mode", 0, 1, 1},
-      {"Messages Mode", -7, 1, 1},     {"Messages Mode", 2, 1, 2},
-      {"Video Color Scheme", 7, 0, 7}, {"Video Color Scheme", -1, 0, -1},
-      {"Video Color Scheme", 3, 0, 3}, {"IO Terminal Color Scheme", 9, 0, 0},
+      {"Assembler Auto Save Interval", 0, 0},
+      {"Assembler Auto Save Interval", 60, 60},
+      {"Basic Compiler Auto Save Interval", 0, 0},
+      {"Basic Compiler Auto Save Interval", -4, -4},
+      {"Assembler Auto Save Copies", 20, 20},
+      {"Basic Compiler Auto Save Copies", 0, 0},
+      {"Messages Duration", 0, 0},
+      {"Messages Duration", 20, 20},
+      {"Messages Duration", most, most},
+      {"Messages Mode", 3, 3},
+      {"Simulation Rate Slow Delay", 0, 0},
+      {"Simulation Rate Normal Delay", 500, 500},
+      {"Simulation Rate Fast Delay", -1, -1},
+      {"Printer Font Size", 30, 30},
+      {"Printer Font Size", 2, 2},
+      {"Run To Next BASIC Statement Simulation Rate", 7, 7},
+      {"Offset Address For OBJ Files Loading", 70000, 70000},
+      {"Reset Windows Layout Settings Counter", -3, -3},
+      {"Help Line Position", 9000, 9000},  // its layout brings it into range and writes it back
+      {"Scale 3", 50, 50},
+      {"Scale 1", 250, 250},
+      {"Scale 2", most, 400},
+      {"Help Font Size", 20, 20},
+      {"EC FontSize", 200, 200},
+      {"EA FontSize", 0, 1},
+      {"TASM time-out (unit 100ms)", 0, 0},
+      {"TASM time-out (unit 100ms)", most, 36000},
+      {"ZX Spectrum ROM Interface - Interrupts Period", 0, 0},
+      {"App Start Counter", most, most - 1},
+      {"Watch Variables Sort", 9, 0},
+      {"Show Recent Files - Compiler", 7, 7},
+      {"EC AutoCaseControl", -1, -1},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;
     SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
     const QString name = QString::fromLatin1(c.name);
     store.save_setting_num(name, c.stored);
-    EXPECT_EQ(store.get_setting_num(name, c.default_value), c.read) << c.name << " stored as " << c.stored;
+    const std::string trace = std::string(c.name) + " stored as " + std::to_string(c.stored);
+    EXPECT_EQ(store.get_setting_num(name, 0), c.read) << trace;
+    EXPECT_EQ(stored_setting_number(store.file_path(), name), c.stored) << trace;
   }
 }
 
@@ -130,7 +151,7 @@ TEST(SettingRanges, NumbersInRangeAndNumbersWithoutOneAreLeftAsTheyAre) {
   store.save_setting_num(QStringLiteral("Starting Address"), -5);
   store.save_setting_num(QStringLiteral("Form9_height"), -5);  // a design ending outside a subkey
   EXPECT_EQ(store.get_setting_num(QStringLiteral("Scale 2"), 100), 150);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Scale X"), 100), 200);
+  EXPECT_EQ(store.get_setting_num(QStringLiteral("Scale X"), 100), 400);
   EXPECT_EQ(store.get_setting_num(QStringLiteral("Starting Address"), 0), -5);
   EXPECT_EQ(store.get_setting_num(QStringLiteral("Form9_height"), 0), -5);
   EXPECT_EQ(store.get_setting_num(QStringLiteral("Form9\\Command1_left"), -300000), -(1 << 18));

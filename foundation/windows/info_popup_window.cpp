@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <limits>
 
 #include "dialog_text.h"
 #include "foundation/product_caption.h"
+#include "foundation/setting_ranges.h"
 #include "foundation/settings_store.h"
 #include "info_popup_layout.h"
 #include "input_box.h"
@@ -64,7 +66,9 @@ void InfoPopupWindow::load_steps() {
   apply_main_font(this);
   SettingsStore& store = SettingsStore::instance();
   tick_count = 0;
-  tick_limit = store.get_setting_num("Messages Duration", 3) * 2;
+  // As stored: 0 or less closes the popup at its first tick.
+  tick_limit = clamped(int64_t{store.get_setting_num("Messages Duration", 3)} * 2, std::numeric_limits<int32_t>::min(),
+                       std::numeric_limits<int32_t>::max());
   display_mode = store.get_setting_num("Messages Mode", 1);
   Text1->setToolTip(
       QStringLiteral("Left-click to change info message display duration... Right-click to change info "

@@ -3,9 +3,9 @@
 // The numbers are the ones the code reads, collected rather than listed: those the main window,
 // every tool window, the info popup and Resize Windows write with their defaults when they open
 // on an empty file, and those the sources read by name. Every one has a range that holds its
-// default; the windows open at sizes the screen can hold, and what the program keeps in the file
-// afterwards is repaired: places within the screens' area (where on it a window goes is the
-// window placement's business), every number it read within its range.
+// default; the windows open at sizes the screen can hold. What the program writes to the file
+// afterwards lies on the screens (where on them a window goes is the window placement's
+// business), and the numbers it only reads stay as the user wrote them.
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
@@ -119,7 +119,7 @@ class AbsurdSettingsTest : public QObject {
     read_numbers_.merge(numeric_setting_names_in_sources(QStringLiteral(CORVANTA_SOURCE_DIR)));
   }
 
-  void everyWindowOpensOnScreenAndTheStoredNumbersAreRepaired_data() {
+  void everyWindowOpensOnScreenAndTheReadNumbersStayAsWritten_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("as_number");
     QTest::addColumn<int32_t>("number");
@@ -135,7 +135,7 @@ class AbsurdSettingsTest : public QObject {
     QTest::newRow("empty") << QString() << false << 0;
   }
 
-  void everyWindowOpensOnScreenAndTheStoredNumbersAreRepaired() {
+  void everyWindowOpensOnScreenAndTheReadNumbersStayAsWritten() {
     QFETCH(QString, text);
     QFETCH(bool, as_number);
     QFETCH(int32_t, number);
@@ -156,7 +156,7 @@ class AbsurdSettingsTest : public QObject {
       QVERIFY(windows >= 18);
     });
 
-    // What the windows read is kept repaired: places on the screens, every number in its range.
+    // The places the windows write lie on the screens.
     const QRect area = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     QSettings raw(store().file_path(), QSettings::IniFormat);
     for (ToolWindow n :
@@ -169,14 +169,19 @@ class AbsurdSettingsTest : public QObject {
         QVERIFY2(twips >= 15.0 * std::min(area.left(), area.top()) - 15, qPrintable(where));
         QVERIFY2(twips <= 15.0 * std::max(area.right(), area.bottom()) + 15, qPrintable(where));
       }
-    QStringList outside;
-    for (const QString& name : read_by_windows_) {
-      const SettingRange* range = find_setting_range(name);
-      const std::optional<int32_t> stored = stored_setting_number(store().file_path(), name);
-      if (!stored || *stored < range->low || *stored > range->high)
-        outside << name + QStringLiteral(" = ") + QString::number(stored.value_or(0));
+    // Numbers the windows only read keep the number the user wrote; a text that is no number
+    // was replaced by the default, as a missing value is.
+    if (!as_number) return;
+    QStringList rewritten;
+    for (const char* name :
+         {"Assembler Auto Save Interval", "Assembler Auto Save Copies", "Basic Compiler Auto Save Interval",
+          "Basic Compiler Auto Save Copies", "Messages Duration", "Messages Mode", "Simulation Rate Slow Delay",
+          "Simulation Rate Normal Delay", "Simulation Rate Fast Delay", "Video Cols", "Scale 1", "EC FontSize"}) {
+      const std::optional<int32_t> stored = stored_setting_number(store().file_path(), QLatin1String(name));
+      if (stored != number)
+        rewritten << QLatin1String(name) + QStringLiteral(" = ") + QString::number(stored.value_or(0));
     }
-    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+    QVERIFY2(rewritten.isEmpty(), qPrintable(rewritten.join(u'\n')));
   }
 };
 

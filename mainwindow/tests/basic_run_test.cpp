@@ -123,6 +123,8 @@ class BasicRunTest : public QObject {
     store.save_setting_num("Show Compile Progress", 0);
     store.save_setting("Generate HEX File Also", "OFF");
     store.save_setting_num("Run To Next BASIC Statement Simulation Rate Info", 1);
+    store.save_setting_num("Simulation Rate Slow Delay", 1);  // a step every 5 ms at every rate
+    store.save_setting_num("Simulation Rate Normal Delay", 1);
     folder_ = std::make_unique<QTemporaryDir>();
     write_file(path("prog.bas"), kLoopProgram);
     store.save_setting("Auto Start Bas File", path("prog.bas"));
@@ -273,10 +275,17 @@ class BasicRunTest : public QObject {
     QCOMPARE(marked_line(quick_editor()->QuillmoorSci1, kPcMarker), 3);
   }
 
-  // Set on a line of lib.bas, the breakpoint stops the run; after lib.bas and the main file
-  // were edited (its mark moved one line down with the edit) and the program was compiled and
-  // loaded again, it stops at the statement's new address.
+  void a_breakpoint_in_the_included_file_stops_the_run_before_and_after_a_recompile_data() {
+    QTest::addColumn<int32_t>("rate");
+    for (int32_t rate = 2; rate <= 6; ++rate) QTest::addRow("rate %d", rate) << rate;
+  }
+
+  // Set on a line of lib.bas, the breakpoint stops the run at every rate; the next Start takes
+  // its stop mark down; after lib.bas and the main file were edited (its mark moved one line
+  // down with the edit) and the program was compiled and loaded again, it stops at the
+  // statement's new address.
   void a_breakpoint_in_the_included_file_stops_the_run_before_and_after_a_recompile() {
+    QFETCH(int32_t, rate);
     use_including_program();
     compile_assemble_and_load();
     window_->menuanothereditor->trigger();
@@ -286,11 +295,17 @@ class BasicRunTest : public QObject {
     emit quick->QuillmoorSci1->margin_clicked(2, 3);
     QCOMPARE(quick->qbas_breakpoints().entries().size(), size_t(1));
     quick->menunew->trigger();  // the breakpoint stops the run while its tab is not shown
-    start_at(4);
+    start_at(rate);
     QTRY_COMPARE(run_state().sim_rate, 1);
     const int32_t first_address = address_of_lib_line(3);
     QCOMPARE(int32_t(main_->context().machine.reg_pc), first_address);
     QCOMPARE(quick->windowTitle(), QString("Quick Basic Editor - lib.bas"));
+    QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 3);
+    stop();
+    start_at(rate);
+    QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 0);
+    QTRY_COMPARE(run_state().sim_rate, 1);  // once round the loop
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), first_address);
     QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 3);
     window_->menustep->trigger();
     QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 0);
@@ -305,14 +320,14 @@ class BasicRunTest : public QObject {
     compile_assemble_and_load();
     const int32_t second_address = address_of_lib_line(4);
     QVERIFY(second_address != first_address);
-    start_at(4);
+    start_at(rate);
     QTRY_COMPARE(run_state().sim_rate, 1);
     QCOMPARE(int32_t(main_->context().machine.reg_pc), second_address);
     QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 4);
     stop();
 
     QVERIFY(quick->close());  // its breakpoints go with it
-    start_at(4);
+    start_at(rate);
     QTest::qWait(100);
     QVERIFY(run_state().sim_rate != 1);
   }

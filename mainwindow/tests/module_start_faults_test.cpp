@@ -1,9 +1,9 @@
 // Starts of the program with modules that would end or hold up every start: a maker that
 // crashes only in the program (its trial cannot show it) ends the first start, and the next
 // start turns that module off with a message and comes up; a maker that always crashes is
-// refused at the first start; libraries whose start-up code hangs are named in one message, and
-// the next start does not wait for them again. The first start is the program itself, in a
-// private home; the next is the main window's load in this process over the same settings.
+// refused at the first start; libraries whose start-up code hangs are named in one message, kept
+// for no later start, and tried again when the user connects the slots. The program itself
+// starts in a private home; the other starts are the main window's load in this process.
 #include <signal.h>
 
 #include <QProcess>
@@ -15,6 +15,7 @@
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 #include "mainwindow/main_window.h"
+#include "peripherals/external_modules_window.h"
 #include "peripherals/module_trial_load.h"
 #include "peripherals/tests/damaged_libraries.h"
 #include "program_process.h"
@@ -97,7 +98,9 @@ class ModuleStartFaultsTest : public QObject {
     QCOMPARE(store().get_setting("External Module 2", "?"), QString("TestModule.CrashOnCreate"));
   }
 
-  void hangingLibrariesAreNamedInOneMessageAndNotWaitedForAgain() {
+  // A time-out may only meet a loaded machine: nothing is kept of it for the next start, and
+  // the connection the user makes in the External Modules window tries the libraries again.
+  void hangingLibrariesAreNamedInOneMessageAndTriedAgainByHand() {
     const std::string hangs = file_bytes(TEST_MODULE_HANGS_PATH);
     for (int slot = 1; slot <= 5; ++slot) {
       const QString path = settings_.path(QStringLiteral("libhangs%1.so").arg(slot));
@@ -106,34 +109,30 @@ class ModuleStartFaultsTest : public QObject {
       store().save_setting(QStringLiteral("External Module %1").arg(slot),
                            QStringLiteral("Hangs%1.Recorder").arg(slot));
     }
-    QProcess program;
-    start_program(program);
-    // The first start waits for the trials once, keeps their refusals and shows its message.
-    QTRY_COMPARE_WITH_TIMEOUT(kept_refusals(), 5, 60000);
-    // It then makes the modules' objects, one marker each; killed before the last is made, it
-    // would rightly blame that module at the next start. No marker now and none half a second
-    // later means it is past the loop, which takes far less.
-    const auto connecting = [this] { return QFile::exists(marker_path()); };
-    for (bool settled = false; !settled;) {
-      QTRY_VERIFY_WITH_TIMEOUT(!connecting(), 60000);
-      QTest::qWait(500);
-      settled = !connecting();
-    }
-    program.kill();
-    program.waitForFinished();
-
-    set_module_trial_program("/nonexistent/corvanta-module-trial");  // nothing is tried again
     MessageBoxes boxes;
     MainWindow w;
-    set_module_trial_program(MODULE_TRIAL_PROGRAM);
+    window_registry().main_window = &w;
     QVERIFY2(boxes.texts.size() == 1, qPrintable(boxes.texts.join("\n---\n")));
     for (int slot = 1; slot <= 5; ++slot) {
       QVERIFY(
           boxes.texts[0].contains(QStringLiteral("Could not establish connection with External Module %1.").arg(slot)));
-      QVERIFY(boxes.texts[0].contains(QStringLiteral("libhangs%1.so\" is not a module library: loading it on trial did "
-                                                     "not finish within 5 seconds.")
+      QVERIFY(boxes.texts[0].contains(QStringLiteral("libhangs%1.so\" could not be loaded as a module library: loading "
+                                                     "it on trial did not finish within 5 seconds.")
                                           .arg(slot)));
     }
+    QCOMPARE(kept_refusals(), 0);
+
+    set_module_trial_program("/nonexistent/corvanta-module-trial");  // what is tried again cannot start
+    w.findChild<QAction*>(QStringLiteral("menuexternal"))->trigger();
+    w.peripheral_windows().modules_window()->Command1->click();
+    set_module_trial_program(MODULE_TRIAL_PROGRAM);
+    QVERIFY2(boxes.texts.size() == 2, qPrintable(boxes.texts.join("\n---\n")));
+    for (int slot = 1; slot <= 5; ++slot)
+      QVERIFY(boxes.texts[1].contains(QStringLiteral("libhangs%1.so\" could not be loaded as a module library: the "
+                                                     "trial program \"/nonexistent/corvanta-module-trial\" could not "
+                                                     "be started")
+                                          .arg(slot)));
+    window_registry().main_window = nullptr;
   }
 };
 

@@ -85,12 +85,17 @@ class ModuleRig : public ServerHost {
   ~ModuleRig() override { dlclose(log_handle_); }
 
   // Slots 1..5 as the settings would hold them ("OFF" for the rest), then connected.
-  void connect(std::vector<std::string> progids) {
+  void connect(std::vector<std::string> progids, ModuleConnection connection = ModuleConnection::at_start) {
     progids.resize(module_slot_count, module_off);
     for (int i = 0; i < module_slot_count; ++i)
       settings.values["External Module " + std::to_string(i + 1)] = progids[i];
     failures.clear();
-    host.kreirajobjekte(settings, [this](int slot, const std::string& reason) { failures.push_back({slot, reason}); });
+    host.kreirajobjekte(
+        settings,
+        [this](int slot, const std::string& reason) {
+          failures.push_back({slot, reason});
+        },
+        nullptr, connection);
   }
   void load(std::initializer_list<uint8_t> code) {
     uint16_t at = 0;

@@ -4,8 +4,8 @@
 // program with it, and so would a maker that crashes. Each is refused with a message and the
 // program goes on; a named pipe is refused without waiting for a writer; no exit status passes;
 // what the library started ends with the trial; a good library still loads, and is tried only
-// once until it changes, even in place; libraries that hang are tried at once, and their
-// refusals are kept beyond the run.
+// once until it changes, even in place; libraries that hang are tried at once, and tried again
+// at the next start and by hand; refusals for what the file is are kept beyond the run.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -165,9 +165,10 @@ TEST_F(TrialLoad, AFileOverwrittenInPlaceWithItsSizeAndTimeIsTriedAgain) {
   EXPECT_NE(fault.find("could not be started"), std::string::npos) << fault;
 }
 
-// Five libraries whose start-up code hangs cost the time limit once, not five times; their
-// refusals are kept with their files' versions, and only a changed file is tried again.
-TEST_F(TrialLoad, HangingLibrariesAreTriedAtOnceAndTheirRefusalsKept) {
+// Five libraries whose start-up code hangs cost the time limit once, not five times. A time-out
+// may only meet a loaded machine: it is not kept beyond the run, and while the start's later
+// connections take it as known, a connection made by hand tries each library again.
+TEST_F(TrialLoad, HangingLibrariesAreTriedAtOnceAndAgainByHandAndAtTheNextStart) {
   const std::string hangs = file_bytes(TEST_MODULE_HANGS_PATH);
   std::vector<std::string> progids, paths;
   for (int i = 1; i <= module_slot_count; ++i) {
@@ -182,16 +183,36 @@ TEST_F(TrialLoad, HangingLibrariesAreTriedAtOnceAndTheirRefusalsKept) {
   ASSERT_EQ(failures.size(), 5u);
   for (const auto& [slot, reason] : failures)
     EXPECT_NE(reason.find("libhangs" + std::to_string(slot) +
-                          ".so\" is not a module library: loading it on trial "
+                          ".so\" could not be loaded as a module library: loading it on trial "
                           "did not finish within 5 seconds."),
               std::string::npos)
         << reason;
-  ASSERT_EQ(refusals.kept.size(), 5u);
+  EXPECT_TRUE(refusals.kept.empty());
 
+  set_module_trial_program("/nonexistent/corvanta-module-trial");
+  const std::vector<std::pair<int, std::string>> timed_out = failures;
+  connect(progids);
+  EXPECT_EQ(failures, timed_out);
+  connect(progids, ModuleConnection::by_hand);
+  set_module_trial_program(MODULE_TRIAL_PROGRAM);
+  ASSERT_EQ(failures.size(), 5u);
+  for (const auto& [slot, reason] : failures)
+    EXPECT_NE(reason.find("could not be started"), std::string::npos) << reason;
+}
+
+// What the file itself causes is kept with the file's version beyond the run.
+TEST_F(TrialLoad, ARefusalForWhatTheFileIsIsKeptWithItsVersion) {
+  const std::string path = folder.filePath("libzeros.so").toStdString();
+  write_bytes(path, zero_tail(image, 4 * 1024));
+  registry.paths["Zeros"] = path;
+  connect({"Zeros.Recorder"});
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(refused_on_trial(failures[0].second)) << failures[0].second;
   std::string error;
-  const std::string version = library_file_version(paths[0], error)->text();
-  EXPECT_EQ(refusals.kept.at(paths[0] + " (Recorder)").first, version);
-  EXPECT_EQ(refusals.kept.at(paths[0] + " (Recorder)").second, failures[0].second);
+  const std::string version = library_file_version(path, error)->text();
+  ASSERT_EQ(refusals.kept.size(), 1u);
+  EXPECT_EQ(refusals.kept.at(path + " (Recorder)").first, version);
+  EXPECT_EQ(refusals.kept.at(path + " (Recorder)").second, failures[0].second);
 }
 
 // The next start finds the refusals kept for a file's version and tries nothing; a file whose
@@ -209,10 +230,15 @@ TEST_F(TrialLoad, AKeptRefusalAnswersUntilTheFileChanges) {
   write_bytes(changed_path, image + "x");
   set_module_trial_program("/nonexistent/corvanta-module-trial");
   connect({"Kept.Recorder", "Changed.Recorder"});
-  set_module_trial_program(MODULE_TRIAL_PROGRAM);
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_EQ(failures[0].second, "Refused before.");
   EXPECT_NE(failures[1].second.find("could not be started"), std::string::npos) << failures[1].second;
+
+  // A connection made by hand tries the library afresh.
+  connect({"Kept.Recorder"}, ModuleConnection::by_hand);
+  set_module_trial_program(MODULE_TRIAL_PROGRAM);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].second.find("could not be started"), std::string::npos) << failures[0].second;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/instruction_text.h"
 #include "engine/zx_services.h"
@@ -208,6 +209,24 @@ TEST(RunControl, StopDuringASlowDelayEndsTheRunAtOnceAndOnlyOnce) {
   EXPECT_EQ(f.host.summaries.size(), 1u);
   f.run.menustop_Click();
   EXPECT_EQ(f.host.summaries.size(), 1u);
+}
+
+// A delay is taken as stored: 0 or less waits not at all, a large one as long as a timer can,
+// with no overflow on the way.
+TEST(RunControl, TheRatesWaitTheirStoredDelays) {
+  const std::pair<int32_t, int> delays[] = {
+      {140, 700}, {0, 0}, {-5, 0}, {500, 2500}, {std::numeric_limits<int32_t>::max(), std::numeric_limits<int>::max()}};
+  for (const auto& [delay, wait_ms] : delays) {
+    RunFixture f;
+    f.context.options.rate_delay_slow = delay;
+    f.load(0, endless_loop);
+    f.run.menuspeed_Click(rate_slow);
+    f.run.menustart_Click();
+    f.run.tick();
+    EXPECT_TRUE(f.run.loop_scheduled()) << delay;
+    EXPECT_EQ(f.run.loop_interval_ms(), wait_ms) << delay;
+    EXPECT_EQ(f.m().instruction_count, 1) << delay;
+  }
 }
 
 TEST(RunControl, RateChangesMoveBetweenTheLoopAndStepMode) {

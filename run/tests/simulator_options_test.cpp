@@ -1,8 +1,10 @@
-// Options read at load: stored values within their ranges are taken, any other falls back to
-// the default, so no rate, clock or timer can end up at a value the run cannot use.
+// Options read at load: the switches, clock and timer fall back to their defaults outside their
+// ranges, so none can end up at a value the run cannot use; the delays and the rate of Run To
+// Next BASIC Statement are taken as stored.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <limits>
 
 #include "foundation/settings_store.h"
 #include "run/simulator_options.h"
@@ -39,12 +41,23 @@ TEST_F(StoredOptions, ClockFrequencyOutsideItsRangeFallsBackToFourMegahertz) {
   }
 }
 
-TEST_F(StoredOptions, DelaysAndTimerIntervalOutsideTheirRangesFallBack) {
-  const std::pair<int32_t, int32_t> delays[] = {{1, 1}, {200, 200}, {0, 140}, {-5, 140}, {201, 140}};
-  for (const auto& [stored, used] : delays) {
+// The delays and the rate of Run To Next BASIC Statement are taken as stored, which the run
+// gives a meaning; only the Options commands check their ranges.
+TEST_F(StoredOptions, DelaysAndTheNextStatementRateAreTakenAsStored) {
+  for (const int32_t stored : {1, 200, 0, -5, 201, std::numeric_limits<int32_t>::max()}) {
     store.save_setting_num(QStringLiteral("Simulation Rate Slow Delay"), stored);
-    EXPECT_EQ(load_simulator_options(store).rate_delay_slow, used) << stored;
+    store.save_setting_num(QStringLiteral("Simulation Rate Normal Delay"), stored);
+    store.save_setting_num(QStringLiteral("Simulation Rate Fast Delay"), stored);
+    store.save_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), stored);
+    const SimulatorOptions o = load_simulator_options(store);
+    EXPECT_EQ(o.delay_waits(2), stored);
+    EXPECT_EQ(o.delay_waits(3), stored);
+    EXPECT_EQ(o.delay_waits(4), stored);
+    EXPECT_EQ(o.next_basic_rate, stored);
   }
+}
+
+TEST_F(StoredOptions, TimerIntervalOutsideItsRangeFallsBack) {
   const std::pair<const char*, int32_t> intervals[] = {
       {"250", 250}, {"0", 500}, {"-1", 500}, {"2001", 500}, {"x", 500}};
   for (const auto& [stored, used] : intervals) {

@@ -105,6 +105,18 @@ class PrintDialogTest : public QObject {
     QCOMPARE(settings_.store().get_setting_num("Printer Font Size", 9), 9);  // only "Print" saves it
   }
 
+  // A stored font size is shown as stored, also outside the 6 to 20 an entry takes.
+  void theStoredFontSizeIsShownAsStored() {
+    for (const int32_t stored : {30, 2, -1}) {
+      settings_.store().save_setting_num("Printer Font Size", stored);
+      open_dialog();
+      QCOMPARE(form_->dlg_font_size, stored);
+      QCOMPARE(form_->value_label(PrintEntry::font_size)->text(), QString::number(stored));
+      QTest::mouseClick(form_->Command2, Qt::LeftButton);
+      QCOMPARE(settings_.store().get_setting_num("Printer Font Size", 9), stored);
+    }
+  }
+
   void theLastPageShowsAllForZero() {
     settings_.store().save_setting_num("Printing - Last Page", 3);
     open_dialog();

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <limits>
 
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"
@@ -65,10 +66,11 @@ class InfoPopupTest : public QObject {
     QTest::addColumn<int>("ticks");
     QTest::newRow("three seconds") << 3 << 6;
     QTest::newRow("one second") << 1 << 2;
-    // A stored duration outside the 1 to 10 seconds a click offers is brought into that range.
-    QTest::newRow("zero stays one second") << 0 << 2;
-    QTest::newRow("negative stays one second") << -5 << 2;
-    QTest::newRow("INT_MAX stays ten seconds") << 2147483647 << 20;
+    // A stored duration is taken as it is, also outside the 1 to 10 seconds a click offers: 0 or
+    // less closes the popup at its first tick.
+    QTest::newRow("zero closes at the first tick") << 0 << 1;
+    QTest::newRow("negative closes at the first tick") << -5 << 1;
+    QTest::newRow("twenty seconds") << 20 << 40;
   }
 
   void closesAfterTheStoredDuration() {
@@ -82,6 +84,15 @@ class InfoPopupTest : public QObject {
     QCOMPARE(ticks_until_closed(), ticks);
     QVERIFY(!info_popup());
     QCOMPARE(context_.info_popup_open, 0);
+  }
+
+  // Twice the largest duration does not overflow into a popup that closes at once.
+  void theLargestDurationKeepsThePopupOpen() {
+    settings_.store().save_setting_num("Messages Duration", std::numeric_limits<int32_t>::max());
+    showmessage(&owner_, "Program loaded.", context_);
+    QCOMPARE(info_popup()->tick_limit, std::numeric_limits<int32_t>::max());
+    for (int i = 0; i < 50; ++i) info_popup()->timer_tick();
+    QVERIFY(info_popup()->isVisible());
   }
 
   void defaultsAreThreeSecondsCentred() {

@@ -58,7 +58,8 @@ class ScalingTest : public QObject {
  private slots:
   void init() { settings_.reset(); }
 
-  // Percentages outside the Resize Windows sliders' 100 to 200 are brought to the nearer end.
+  // The percentages are taken as stored, also outside the Resize Windows sliders' 100 to 200
+  // (50 halves the dialogs); only one far beyond any screen is brought to 400.
   void factorsAreTheStoredPercentages() {
     store().save_setting_num("Scale 1", 150);
     store().save_setting_num("Scale 2", 100000);
@@ -67,8 +68,8 @@ class ScalingTest : public QObject {
     factors.applied_scale = 3.0f;
     init_scaling(factors);
     QCOMPARE(factors.scale_1, 1.5f);
-    QCOMPARE(factors.scale_2, 2.0f);
-    QCOMPARE(factors.scale_3, 1.0f);
+    QCOMPARE(factors.scale_2, 4.0f);
+    QCOMPARE(factors.scale_3, 0.5f);
     QCOMPARE(factors.scale_x, 1.0f);
     QCOMPARE(factors.applied_scale, 1.0f);
     QCOMPARE(store().get_setting_num("Scale X", 0), 100);  // a missing one is created
