@@ -419,7 +419,8 @@ void ZxSpectrumWindow::tape_clicked() {
       // No file could ever hold it: say so and clear the tape rather than ask again and again.
       my_msgbox(QString::fromStdString(oversized) + "\nThe tape buffer is cleared.", 48, "");
     } else {
-      const QString path = ask_save_file(this, "Save ZX Spectrum TAP File As", folder, tap_filter);
+      const QString path =
+          ask_save_file(this, "Save ZX Spectrum TAP File As", folder, tap_filter, OverwriteQuestion::by_dialog);
       if (path.isEmpty()) return;
       const std::string error = save_tap_file(path.toStdString(), zx_.tape);
       if (!error.empty()) {

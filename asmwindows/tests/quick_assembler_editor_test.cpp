@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -14,6 +16,7 @@
 #include "asmwindows/quick_assembler_editor.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/window_manager.h"
 #include "marker_probe.h"
@@ -57,6 +60,37 @@ class QuickAssemblerEditorTest : public QObject {
     QVERIFY(window_registry().is_open(ToolWindow::quick_assembler_editor));
     QCOMPARE(form_->tabs.count(), 1);
     QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - <untitled1>"));
+  }
+
+  // Save As of a new tab onto an existing file, through the real file dialog: the program asks
+  // whether to overwrite it, and the file dialog does not ask before.
+  void save_as_onto_an_existing_file_asks_once() {
+    const QString existing = file("test.txt.asm");
+    QStringList questions;
+    QTimer answering;
+    answering.setInterval(1);
+    connect(&answering, &QTimer::timeout, this, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+        if (chooser->property("answered").toBool()) return;
+        chooser->setProperty("answered", true);
+        chooser->selectFile(existing);
+        QMetaObject::invokeMethod(chooser, &QDialog::accept, Qt::QueuedConnection);
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        questions << box->text();
+        box->button(QMessageBox::Yes)->click();
+      } else if (auto* message = qobject_cast<MessageBoxWindow*>(modal)) {
+        questions << bed_.dialogs.dialog_text;
+        QTest::mouseClick(message->Command1, Qt::LeftButton);
+      }
+    });
+    answering.start();
+    form_->menusaveas->trigger();
+    answering.stop();
+    QCOMPARE(form_->tabs.tab(form_->current_tab).name, QString("test.txt.asm"));
+    QCOMPARE(questions,
+             QStringList({"Do you want to overwrite existing file " + existing + "?", "File " + existing + " saved."}));
   }
 
   void print_needs_a_saved_file_and_a_text() {
