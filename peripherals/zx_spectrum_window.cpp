@@ -151,11 +151,14 @@ ZxSpectrumWindow::ZxSpectrumWindow(PeripheralHost& host, ZxState& zx)
   lab_flash->setToolTip("Click to change option");
   lab_tape = new ZxKeyLabel(tape_idle_caption, this);
   lab_tape->setObjectName("lab_tape");
-  // Tab reaches the window's own buttons; the Spectrum's keys are the real keyboard's.
+  // Tab reaches the window's own buttons, as they stand from left to right; the Spectrum's keys
+  // are the real keyboard's.
   for (ZxKeyLabel* l : {lab_info, lab_flash, lab_tape}) {
     paint_fixed_colors(l, control_back, light_text);
     take_keyboard_clicks(l);
   }
+  setTabOrder(lab_tape, lab_flash);
+  setTabOrder(lab_flash, lab_info);
   lab_halt = new QLabel(
       "\"HALT Stops Simulation\" is off while this window is open, so that the ROM's HALT waits for the next "
       "frame instead of ending the run. Closing the window turns it back on.",

@@ -68,8 +68,12 @@ class LabelButtonKeys : public QObject {
 }  // namespace
 
 void take_keyboard_clicks(QLabel* label) {
+  // One filter for every label, owned by the application: a child of the label would reach the
+  // owner's event filter as a ChildAdded event while the owner is still being built.
+  static QPointer<LabelButtonKeys> keys;
+  if (!keys) keys = new LabelButtonKeys(QCoreApplication::instance());
   label->setFocusPolicy(Qt::TabFocus);
-  label->installEventFilter(new LabelButtonKeys(label));
+  label->installEventFilter(keys);
 }
 
 }  // namespace corvanta
