@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -16,10 +14,10 @@
 #include "asmwindows/quick_assembler_editor.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/window_manager.h"
 #include "marker_probe.h"
+#include "save_dialog_answers.h"
 #include "services/tests/pdf_probe.h"
 #include "tab_press.h"
 
@@ -66,30 +64,10 @@ class QuickAssemblerEditorTest : public QObject {
   // whether to overwrite it, and the file dialog does not ask before.
   void save_as_onto_an_existing_file_asks_once() {
     const QString existing = file("test.txt.asm");
-    QStringList questions;
-    QTimer answering;
-    answering.setInterval(1);
-    connect(&answering, &QTimer::timeout, this, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible()) return;
-      if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
-        if (chooser->property("answered").toBool()) return;
-        chooser->setProperty("answered", true);
-        chooser->selectFile(existing);
-        QMetaObject::invokeMethod(chooser, &QDialog::accept, Qt::QueuedConnection);
-      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        questions << box->text();
-        box->button(QMessageBox::Yes)->click();
-      } else if (auto* message = qobject_cast<MessageBoxWindow*>(modal)) {
-        questions << bed_.dialogs.dialog_text;
-        QTest::mouseClick(message->Command1, Qt::LeftButton);
-      }
-    });
-    answering.start();
+    SaveDialogAnswers answers(existing, bed_.dialogs);
     form_->menusaveas->trigger();
-    answering.stop();
     QCOMPARE(form_->tabs.tab(form_->current_tab).name, QString("test.txt.asm"));
-    QCOMPARE(questions,
+    QCOMPARE(answers.questions,
              QStringList({"Do you want to overwrite existing file " + existing + "?", "File " + existing + " saved."}));
   }
 
