@@ -8,6 +8,7 @@
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/input_box.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/scaling.h"
@@ -34,6 +35,7 @@ FormatOptionsDialog::FormatOptionsDialog(SettingsStore& store, DialogContext& di
       label->installEventFilter(this);
       grid->addWidget(label, i, label == Label_cap[i] ? 0 : 2);
     }
+    take_keyboard_clicks(Label_val[i]);  // the caption clicks alike: one stop per option
   }
   lab_message = new QLabel("Not changed...", this);
   lab_message->hide();

@@ -61,7 +61,7 @@ QuickEditor::QuickEditor(QuickEditorNames names, SettingsStore& store, DialogCon
     return ask_open_file(this, title, folder, names_.file_filter);
   };
   choose_save_path = [this](const QString& title, const QString& folder) {
-    return ask_save_file(this, title, folder, names_.file_filter);
+    return ask_save_file(this, title, folder, names_.file_filter, OverwriteQuestion::by_command);
   };
   connect(QuillmoorSci1, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
     if (button == 2) menu2->popup(QCursor::pos());

@@ -40,7 +40,7 @@ SourceEditorWindow::SourceEditorWindow(SourceEditorNames names, EditorWindowCont
     return ask_open_file(this, title, folder, names_.file_filter);
   };
   choose_save_path = [this](const QString& title, const QString& folder) {
-    return ask_save_file(this, title, folder, names_.file_filter);
+    return ask_save_file(this, title, folder, names_.file_filter, OverwriteQuestion::by_command);
   };
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
@@ -42,6 +43,7 @@ SourceExplorerPanel::SourceExplorerPanel(EditorControl& editor, SettingsStore& s
     category_labels[i]->setAlignment(Qt::AlignCenter);
     category_labels[i]->setAutoFillBackground(true);
     category_labels[i]->installEventFilter(this);
+    take_keyboard_clicks(category_labels[i]);
   }
   Grid1 = new QTableView(this);
   Grid1->setObjectName("Grid1");

@@ -8,6 +8,7 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
 #include "ieee754_conversion.h"
@@ -64,6 +65,7 @@ Ieee754Tool::Ieee754Tool(QWidget* parent)
   lab_getreal->setCursor(Qt::PointingHandCursor);
   lab_getreal->setFrameShape(QFrame::Panel);
   lab_getreal->setFrameShadow(QFrame::Raised);
+  take_keyboard_clicks(lab_getreal);
   auto* layout = new QVBoxLayout(this);
   for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1, Label2, Text2, Label3, Text3, Label4, Text4, Label5,
                                                     Text5, Command1, lab_getreal})

@@ -10,6 +10,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/select_option_window.h"
 #include "foundation/windows/theme_colors.h"
@@ -55,6 +56,7 @@ QLabel* clickable_label(QWidget* parent, const char* name, const QString& text, 
   label->setObjectName(QString::fromLatin1(name));
   label->setToolTip(tip);
   label->setCursor(Qt::PointingHandCursor);
+  take_keyboard_clicks(label);
   return label;
 }
 
@@ -292,6 +294,8 @@ void BreakpointsManager::draw_breakpoint_rows() {
   for (int k = 0; k < 10; ++k) {
     bx[k]->setText(QString::number(rows.numbers[k]));
     prekidlabela[k]->setText(QString::fromStdString(rows.addresses[k]));
+    // Tab stops only at the rows that show a breakpoint.
+    prekidlabela[k]->setFocusPolicy(rows.addresses[k].empty() ? Qt::NoFocus : Qt::TabFocus);
   }
   btotal->setText(QString::fromStdString(rows.total));
 }

@@ -13,6 +13,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
@@ -86,6 +87,7 @@ void WatchWindow::build_controls() {
   }
   Label[5]->setCursor(Qt::PointingHandCursor);
   Label[5]->installEventFilter(this);
+  take_keyboard_clicks(Label[5]);
 }
 
 void WatchWindow::build_menus() {

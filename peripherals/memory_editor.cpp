@@ -13,6 +13,7 @@
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
@@ -64,6 +65,7 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, ToolWindow n)
     marker->setToolTip(marker_tips[m]);
     paint_fixed_colors(marker, marker_colors[m]);
     marker->installEventFilter(this);
+    take_keyboard_clicks(marker);
     marker->hide();
     markers[m] = marker;
   }

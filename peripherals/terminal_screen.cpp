@@ -61,7 +61,14 @@ void TerminalScreen::copy() const {
   if (!text.isEmpty()) QApplication::clipboard()->setText(text);
 }
 
-void TerminalScreen::scroll_to_end() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
+void TerminalScreen::scroll_to_end() {
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  QScrollBar* across = horizontalScrollBar();
+  const double end = double(text_.size() - line_starts_.back()) * char_width();
+  const int room = std::max(0, viewport()->width() - 2 * margin);
+  if (end < across->value()) across->setValue(static_cast<int>(std::floor(end)));
+  else if (end > across->value() + room) across->setValue(static_cast<int>(std::ceil(end)) - room);
+}
 
 qsizetype TerminalScreen::line_end(size_t line) const {
   return line + 1 < line_starts_.size() ? line_starts_[line + 1] - 1 : text_.size();

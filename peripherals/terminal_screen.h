@@ -22,7 +22,8 @@ class TerminalScreen : public QAbstractScrollArea {
   QString selected_text() const;
   void select_all();
   void copy() const;
-  // The last line at the bottom of the box; the horizontal view stays where the user put it.
+  // The last line at the bottom of the box and the end of the text in view across, as a text box
+  // shows its caret after the last character: a long line without line ends shows its end.
   void scroll_to_end();
 
  protected:

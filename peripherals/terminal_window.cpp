@@ -139,10 +139,12 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   lab_info = twips_label("Info", "lab_info", this, 5580, 7620, 615);
   lab_info->setToolTip("Click for the info");
 
-  // The focus rests in the read-only queue box, where the keys move through it and copy it; on
-  // the "Always On Top" box, which the frame made first, a Space would change the option.
-  setTabOrder(tablain, chk_small);
-  setTabOrder(chk_small, Check1);
+  labels_[4]->setFocusPolicy(Qt::NoFocus);  // "Input queue:" is a caption only
+  // Tab visits the controls row by row, as they read. The focus rests in the read-only queue box,
+  // where the keys move through it and copy it; on the "Always On Top" box, which the frame made
+  // first, a Space would change the option.
+  setTabOrder(buttons_[2], Check1);
+  setTabOrder(Check1, lab_info);
 
   connect(labels_[0], &ClickLabel::clicked, this, [this] { change_address(true); });
   connect(laboutaddr, &ClickLabel::clicked, this, [this] { change_address(true); });

@@ -11,6 +11,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
@@ -99,6 +100,7 @@ AsciiKeyboardDialog::AsciiKeyboardDialog(int32_t preset, QWidget* parent) : QDia
     label->setFont(key_font);
     paint_fixed_colors(label, ascii_key_colour(index));
     label->installEventFilter(this);
+    take_keyboard_clicks(label);
     place_in_twips(label, left, top, width, 375);
     key[index] = label;
   };

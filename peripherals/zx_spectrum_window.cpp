@@ -11,6 +11,7 @@
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
@@ -150,7 +151,14 @@ ZxSpectrumWindow::ZxSpectrumWindow(PeripheralHost& host, ZxState& zx)
   lab_flash->setToolTip("Click to change option");
   lab_tape = new ZxKeyLabel(tape_idle_caption, this);
   lab_tape->setObjectName("lab_tape");
-  for (ZxKeyLabel* l : {lab_info, lab_flash, lab_tape}) paint_fixed_colors(l, control_back, light_text);
+  // Tab reaches the window's own buttons, as they stand from left to right; the Spectrum's keys
+  // are the real keyboard's.
+  for (ZxKeyLabel* l : {lab_info, lab_flash, lab_tape}) {
+    paint_fixed_colors(l, control_back, light_text);
+    take_keyboard_clicks(l);
+  }
+  setTabOrder(lab_tape, lab_flash);
+  setTabOrder(lab_flash, lab_info);
   lab_halt = new QLabel(
       "\"HALT Stops Simulation\" is off while this window is open, so that the ROM's HALT waits for the next "
       "frame instead of ending the run. Closing the window turns it back on.",
@@ -397,6 +405,7 @@ void ZxSpectrumWindow::changeEvent(QEvent* event) {
 }
 
 void ZxSpectrumWindow::mousePressEvent(QMouseEvent* event) {
+  setFocus();  // keys typed after a click on the screen reach the Spectrum, not a button
   if (event->button() == Qt::RightButton) show_menu();
   ToolWindowFrame::mousePressEvent(event);
 }
@@ -413,7 +422,8 @@ void ZxSpectrumWindow::tape_clicked() {
       // No file could ever hold it: say so and clear the tape rather than ask again and again.
       my_msgbox(QString::fromStdString(oversized) + "\nThe tape buffer is cleared.", 48, "");
     } else {
-      const QString path = ask_save_file(this, "Save ZX Spectrum TAP File As", folder, tap_filter);
+      const QString path =
+          ask_save_file(this, "Save ZX Spectrum TAP File As", folder, tap_filter, OverwriteQuestion::by_dialog);
       if (path.isEmpty()) return;
       const std::string error = save_tap_file(path.toStdString(), zx_.tape);
       if (!error.empty()) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks what only a real window manager shows: under Xvfb and openbox, with a fresh home, at
 # 1600x1000 and 1920x1080, the windows of both README walkthroughs open wholly on the screen, and
-# the help viewer opened ten times stays where it was. Exits non-zero at the first fault.
+# the help viewer opened ten times stays where it was; and the keyboard alone, as a user presses
+# it, reaches and presses the buttons of Bug Report, Check For Updates and a terminal. Exits
+# non-zero at the first fault.
 #   CORVANTA_CHECK_DISPLAY=:n   the X display to use (default :148); it must be free
 #   CORVANTA_BUILD_DIR          the build folder (default build/)
 set -euo pipefail
@@ -143,3 +145,25 @@ for size in 1600x1000 1920x1080; do
   stop_all
   echo "window checks: $size passed"
 done
+
+# The keyboard alone: Tab leaves Bug Report's report box for its buttons and Enter presses Close;
+# Escape closes Check For Updates; in a terminal Shift+Tab from the queue box reaches Send String
+# and Enter asks for the string.
+gone() { [ -z "$(window "$1")" ]; }
+start 1600x1000
+press "$main" alt+h Down Down Down Down Down Return
+wait_until 10 has_window "Bug Report Interface" || fail "keys: Bug Report did not open"
+press "Bug Report Interface" Tab Tab
+xdotool type --delay 20 "It hangs"
+press "Bug Report Interface" Tab Tab Tab Tab Return
+wait_until 10 gone "Bug Report Interface" || fail "keys: Tab and Enter did not reach Close in Bug Report"
+press "$main" alt+h Down Down Down Down Return
+wait_until 10 has_window "Check For Updates" || fail "keys: Check For Updates did not open"
+press "Check For Updates" Escape
+wait_until 10 gone "Check For Updates" || fail "keys: Escape did not close Check For Updates"
+press "$main" alt+t Down Down Down Down Down Down Down Return
+wait_until 10 has_window "Input/Output Terminal" || fail "keys: the terminal did not open"
+press "Input/Output Terminal" shift+Tab shift+Tab shift+Tab Return
+wait_until 10 has_window "Corvanta" || fail "keys: Enter on Send String asked for nothing"
+stop_all
+echo "window checks: keys passed"

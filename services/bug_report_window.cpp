@@ -18,6 +18,7 @@
 #include "foundation/identity.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
@@ -87,6 +88,8 @@ BugReportWindow::BugReportWindow(SettingsStore& store, QWidget* parent) : QWidge
   qsysreport = named(new QPlainTextEdit, "qsysreport");
   qsysreport->setReadOnly(true);
   qsysreport->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab goes on to the buttons, as in every box of a dialog.
+  for (QPlainTextEdit* box : {qusrreport, qsysreport}) box->setTabChangesFocus(true);
   qstatus = named(new QLabel, "qstatus");
   Command3 = named(new QPushButton(QStringLiteral("Send Report!")), "Command3");
   Command1 = named(new QPushButton(QStringLiteral("Close")), "Command1");
@@ -112,6 +115,7 @@ BugReportWindow::BugReportWindow(SettingsStore& store, QWidget* parent) : QWidge
   buttons->addWidget(Command1);
   grid->addLayout(buttons, 7, 0, 1, 2);
   resize(560, 560);
+  give_dialog_keys(this);
 
   connect(Command3, &QPushButton::clicked, this, &BugReportWindow::Command3_Click);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);

@@ -8,6 +8,7 @@
 
 #include "color_theme.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
@@ -32,6 +33,7 @@ ColorThemeDialog::ColorThemeDialog(SettingsStore& store, QWidget* parent) : QDia
     label->setGeometry(px(i % 2 == 0 ? 120 : 2340), px(120 + 300 * (i / 2)), px(2115), px(255));
     label->setAutoFillBackground(true);
     label->installEventFilter(this);
+    take_keyboard_clicks(label);
     opcija[i] = label;
   }
   Check1 = new QCheckBox(QStringLiteral("Show Frames"), this);

@@ -10,6 +10,7 @@
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/theme_colors.h"
@@ -124,6 +125,7 @@ QLabel* EditorSetupDialog::build_frame(QGroupBox* frame, const std::vector<Row>&
     field.value->setMinimumWidth(110);
     field.value->setCursor(Qt::PointingHandCursor);
     field.value->installEventFilter(this);
+    take_keyboard_clicks(field.value);
     if (field.kind == Kind::color) {
       field.value->setText(QStringLiteral("Click to change!"));
       field.value->setAutoFillBackground(true);
@@ -141,6 +143,7 @@ QLabel* EditorSetupDialog::build_frame(QGroupBox* frame, const std::vector<Row>&
   underlined.setUnderline(true);
   scheme->setFont(underlined);
   scheme->installEventFilter(this);
+  take_keyboard_clicks(scheme);
   grid->addWidget(scheme, line, 0, 1, 2);
   return scheme;
 }

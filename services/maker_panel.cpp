@@ -57,6 +57,7 @@ MakerPanel::MakerPanel(SettingsStore& store, MakerPanelSwitches switches, QWidge
   tabla = new QPlainTextEdit;
   tabla->setObjectName(QStringLiteral("tabla"));
   tabla->setLineWrapMode(QPlainTextEdit::NoWrap);
+  tabla->setTabChangesFocus(true);  // Tab goes on round the panel's buttons
   auto* grid = new QGridLayout(this);
   int row = 0;
   for (QCheckBox* box : {check_print_debug, check_print_append, check_disable_crypt, check_debug_files})

@@ -13,6 +13,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
@@ -94,6 +95,7 @@ void PrintDialog::build_controls() {
     label->setAlignment(Qt::AlignCenter);
     label->setCursor(Qt::PointingHandCursor);
     label->installEventFilter(this);
+    take_keyboard_clicks(label);
   }
 
   auto button = [this](const char* name, const char* text, int x) {

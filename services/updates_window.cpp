@@ -12,6 +12,7 @@
 #include "foundation/identity.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
@@ -59,6 +60,7 @@ UpdatesWindow::UpdatesWindow(SettingsStore& store, QWidget* parent) : QWidget(pa
   tabla = new QPlainTextEdit(this);
   tabla->setObjectName(QStringLiteral("tabla"));
   tabla->setReadOnly(true);
+  tabla->setTabChangesFocus(true);
   place_in_twips(Command1, 60, 60, 1755, 315);
   place_in_twips(Command2, 3360, 360, 2115, 315);
   place_in_twips(Check1, 60, 420, 2775, 255);
@@ -67,6 +69,7 @@ UpdatesWindow::UpdatesWindow(SettingsStore& store, QWidget* parent) : QWidget(pa
   place_in_twips(mystatus, 60, 3300, 5415, 255);
   place_in_twips(tabla, 60, 720, 5415, 2535);
   resize(twips_to_pixels(5520), twips_to_pixels(3600));
+  give_dialog_keys(this);
   Timer1 = new QTimer(this);
   Timer1->setInterval(500);
   connect(Timer1, &QTimer::timeout, this, &UpdatesWindow::Timer1_Timer);

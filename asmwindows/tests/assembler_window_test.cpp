@@ -24,6 +24,7 @@
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
+#include "save_dialog_answers.h"
 #include "services/tests/pdf_probe.h"
 #include "test_files.h"
 
@@ -209,6 +210,19 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     script_->answer({"ok"});
     form_->menusaveas->trigger();
     QCOMPARE(script_->shown.value(1), QString("Bad filename."));
+  }
+
+  // Save As onto an existing file through the real file dialog asks once, in the program's words.
+  void save_as_onto_an_existing_file_asks_once() {
+    form_ = new AssemblerWindow(*context_);
+    form_->Form_Load();
+    QFile existing(path("demo.asm"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    SaveDialogAnswers answers(path("demo.asm"), dialogs_);
+    form_->menusaveas->trigger();
+    QCOMPARE(answers.questions, QStringList({"Do you want to overwrite existing file " + path("demo.asm") + "?",
+                                             "File " + path("demo.asm") + " saved."}));
   }
 
   void print_commands_need_a_saved_file_and_a_text() {

@@ -18,6 +18,7 @@
 #include "foundation/windows/window_manager.h"
 #include "marker_probe.h"
 #include "refused_open_probe.h"
+#include "save_dialog_answers.h"
 #include "services/tests/pdf_probe.h"
 #include "tab_press.h"
 
@@ -58,6 +59,17 @@ class QuickAssemblerEditorTest : public QObject {
     QVERIFY(window_registry().is_open(ToolWindow::quick_assembler_editor));
     QCOMPARE(form_->tabs.count(), 1);
     QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - <untitled1>"));
+  }
+
+  // Save As of a new tab onto an existing file, through the real file dialog: the program asks
+  // whether to overwrite it, and the file dialog does not ask before.
+  void save_as_onto_an_existing_file_asks_once() {
+    const QString existing = file("test.txt.asm");
+    SaveDialogAnswers answers(existing, bed_.dialogs);
+    form_->menusaveas->trigger();
+    QCOMPARE(form_->tabs.tab(form_->current_tab).name, QString("test.txt.asm"));
+    QCOMPARE(answers.questions,
+             QStringList({"Do you want to overwrite existing file " + existing + "?", "File " + existing + " saved."}));
   }
 
   void print_needs_a_saved_file_and_a_text() {

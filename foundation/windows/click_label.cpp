@@ -2,11 +2,14 @@
 
 #include <QMouseEvent>
 
+#include "label_button_keys.h"
+
 namespace corvanta {
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(true);
+  take_keyboard_clicks(this);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

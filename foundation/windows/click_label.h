@@ -1,6 +1,7 @@
 // A label that works as a button: a press of the left mouse button is a click; a double click
 // reports a click and then, separately, the double click, so a caller that runs its command on
-// both runs it twice. The text is centred and the label paints its own background.
+// both runs it twice. Tab reaches it and Space or Enter clicks it. The text is centred and the
+// label paints its own background.
 #pragma once
 
 #include <QLabel>

@@ -16,11 +16,6 @@ QString run_for_path(QFileDialog& dialog, bool save) {
   return dialog.selectedFiles().front();
 }
 
-QString ask_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter, bool save) {
-  QFileDialog dialog(owner, title, folder, filter);
-  return run_for_path(dialog, save);
-}
-
 }  // namespace
 
 void give_readable_size(QFileDialog& dialog) {
@@ -32,11 +27,15 @@ void give_readable_size(QFileDialog& dialog) {
 }
 
 QString ask_open_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter) {
-  return ask_file(owner, title, folder, filter, false);
+  QFileDialog dialog(owner, title, folder, filter);
+  return run_for_path(dialog, false);
 }
 
-QString ask_save_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter) {
-  return ask_file(owner, title, folder, filter, true);
+QString ask_save_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter,
+                      OverwriteQuestion question) {
+  QFileDialog dialog(owner, title, folder, filter);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, question == OverwriteQuestion::by_command);
+  return run_for_path(dialog, true);
 }
 
 FileDialogAnswer run_file_dialog(QWidget* owner, const QString& title, const QString& folder,

@@ -14,9 +14,14 @@ namespace corvanta {
 // Gives the dialog its readable size, within the screen it opens on.
 void give_readable_size(QFileDialog& dialog);
 
+// Who asks before an existing file is replaced: the save dialog, or the command itself once the
+// name is final (its extension added), so that each save asks once.
+enum class OverwriteQuestion { by_dialog, by_command };
+
 // The chosen path, or an empty text when cancelled; filter as for QFileDialog ("" for all).
 QString ask_open_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter = {});
-QString ask_save_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter = {});
+QString ask_save_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter,
+                      OverwriteQuestion question);
 
 // The open and save dialog of the program file commands: name filters, the one selected at
 // first, an initial folder. Save dialogs leave the overwrite question to the caller, which asks

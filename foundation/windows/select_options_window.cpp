@@ -9,6 +9,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "input_box.h"
+#include "label_button_keys.h"
 #include "leading_number.h"
 #include "scaling.h"
 #include "scaling_math.h"
@@ -36,6 +37,7 @@ SelectOptionsWindow::SelectOptionsWindow(OptionPickerContext& context, DialogCon
     connect(selectopt[i], &QCheckBox::clicked, this, [this, i] { box_changed(i); });
     selectoptlab[i] = make_row_label(this, "selectoptlab", i, 60, 2235);
     selectopttxt[i] = make_row_label(this, "selectopttxt", i, 1920, 375);
+    take_keyboard_clicks(selectopttxt[i]);  // the caption clicks alike: one stop per row
     selectopttxt[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   connect(Command1, &QPushButton::clicked, this, &SelectOptionsWindow::close_and_clear);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "foundation/windows/select_option_window.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "main_window_fixture.h"
 #include "mainwindow/main_window.h"
 #include "program_folder.h"
@@ -206,6 +207,37 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(shown_->last(), QStringLiteral("Saved breakpoints successfully loaded..."));
     QCOMPARE(w.context().machine_code_breakpoints.addresses, (std::vector<int32_t>{0x05, 0x28}));
     QVERIFY(manager->view().listing.has_breakpoint(manager->view().listing.line_of_address(0x28)));
+  }
+
+  // Tab reaches every label used as a button, and the breakpoint rows that show one; Space and
+  // Enter save and load as the clicks do.
+  void theManagersLabelsAreReachedAndPressedFromTheKeyboard() {
+    MainWindow w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    BreakpointsManager& manager = open_manager(w, {"ok"});
+    manager.linija_Click(row_of(manager, 0x05));
+    manager.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&manager));
+    manager.Command1->setFocus();
+    const QList<QWidget*> stops = tab_stops();
+    for (QWidget* label : {static_cast<QWidget*>(manager.lab_dis), static_cast<QWidget*>(manager.prekidlabela[0]),
+                           static_cast<QWidget*>(manager.lab_load), static_cast<QWidget*>(manager.lab_save),
+                           static_cast<QWidget*>(manager.lab_color), static_cast<QWidget*>(manager.lab_lines),
+                           static_cast<QWidget*>(manager.lab_borders)})
+      QVERIFY2(stops.contains(label), qPrintable(label->objectName()));
+    QVERIFY(!stops.contains(manager.prekidlabela[1]));  // no breakpoint there
+    expect_dialogs({"ok"});
+    manager.lab_save->setFocus();
+    QTest::keyClick(manager.lab_save, Qt::Key_Space);
+    QCOMPARE(shown_->last(), QStringLiteral("Breakpoints saved..."));
+    QCOMPARE(store().get_setting(QStringLiteral("Fast Debugger - Saved Breakpoints"), QString()),
+             QStringLiteral("0005"));
+    manager.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&manager));
+    expect_dialogs({"ok"});
+    manager.lab_load->setFocus();
+    QTest::keyClick(manager.lab_load, Qt::Key_Return);
+    QCOMPARE(shown_->last(), QStringLiteral("Saved breakpoints successfully loaded..."));
   }
 
   void logViewerRowsInRowAndPageMode() {

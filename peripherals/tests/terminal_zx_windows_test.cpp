@@ -20,6 +20,7 @@
 #include "foundation/windows/input_box_window.h"
 #include "foundation/windows/tests/message_answer.h"
 #include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 #include "peripherals/peripheral_windows.h"
@@ -172,6 +173,45 @@ class TerminalZxWindowsTest : public QObject {
     QCOMPARE(t->Check1->isChecked(), on_top);
   }
 
+  // Tab reaches every label used as a button, row by row, and Space or Enter presses it.
+  void everyTerminalButtonIsReachedAndPressedFromTheKeyboard() {
+    Rig rig;
+    rig.windows.open_window(ToolWindow::memory_mapped_terminal);
+    TerminalWindow* t = rig.windows.terminal_window(Terminal::memory_mapped);
+    QVERIFY(QTest::qWaitForWindowActive(t));
+    const QList<QWidget*> stops = tab_stops();
+    QStringList names;
+    for (const QWidget* stop : stops) names << stop->objectName();
+    // Read from the top row on.
+    names = names.mid(names.indexOf("Label1")) + names.first(names.indexOf("Label1"));
+    const QStringList buttons{"Label1",      "laboutaddr",   "Label2",          "laboutbit", "lab_outclear",
+                              "Label3",      "labinaddr",    "Label4",          "labinbit",  "lab_inclear",
+                              "lab_inpaste", "lab_instring", "lab_inhex",       "lab_indec", "key0",
+                              "key71",       "chk_small",    "lab_screencolor", "Check1",    "lab_info"};
+    for (const QString& name : buttons)
+      QVERIFY2(names.contains(name), qPrintable(name + " is not in " + names.join(' ')));
+    QVERIFY(!names.contains("Label5"));
+    QVERIFY(names.indexOf("lab_outclear") < names.indexOf("lab_inpaste"));
+    QVERIFY(names.indexOf("lab_indec") < names.indexOf("key0"));
+
+    const auto press = [t](const char* name, Qt::Key key) {
+      auto* button = t->findChild<ClickLabel*>(name);
+      t->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(t));
+      button->setFocus();
+      QCOMPARE(QApplication::focusWidget(), button);
+      QTest::keyClick(button, key);
+    };
+    QApplication::clipboard()->setText("AB");
+    press("lab_inpaste", Qt::Key_Space);
+    answer_input_box("xy");
+    press("lab_instring", Qt::Key_Return);
+    press("key7", Qt::Key_Enter);
+    QCOMPARE(t->tablain->text(), QString("\"ABxyI\""));
+    press("lab_inclear", Qt::Key_Space);
+    QCOMPARE(t->tablain->text(), QString());
+  }
+
   void aRunningProgramWritesTheScreenAndShowsTheLastByte() {
     Rig rig;
     Machine& m = rig.m();
@@ -186,6 +226,42 @@ class TerminalZxWindowsTest : public QObject {
     QTRY_VERIFY(t->Frame1->isVisible());
     QCOMPARE(t->lab_outchar->text(), QString("59H"));
     QTRY_VERIFY(!t->Frame1->isVisible());  // 750 ms after the last byte
+  }
+
+  // A program's output without line ends shows its end, as do lines that end; in both terminals.
+  void bothTerminalsShowTheEndOfTheirOutput_data() {
+    QTest::addColumn<int>("terminal");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("at_the_right");
+    QByteArray long_line;
+    for (int c = 0x40; c < 0x80; ++c) long_line += char(c);
+    for (const int terminal : {0, 1}) {
+      const char* name = terminal == 0 ? "memory mapped" : "port";
+      QTest::addRow("%s, one long line", name) << terminal << long_line << true;
+      QTest::addRow("%s, ended lines and a long one", name) << terminal << "AB\r\nCD\r\n" + long_line << true;
+      QTest::addRow("%s, a long line that ended", name) << terminal << long_line + "\r\n" << false;
+    }
+  }
+  void bothTerminalsShowTheEndOfTheirOutput() {
+    QFETCH(int, terminal);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, at_the_right);
+    Rig rig;
+    Machine& m = rig.m();
+    const bool ports = terminal == 1;
+    // LD HL,0100h; loop: LD A,(HL); OR A; JR Z,$; then LD (A001h),A or OUT (FFh),A; INC HL; JR loop
+    if (ports) load(m, {0x21, 0x00, 0x01, 0x7E, 0xB7, 0x28, 0xFE, 0xD3, 0xFF, 0x23, 0x18, 0xF7});
+    else load(m, {0x21, 0x00, 0x01, 0x7E, 0xB7, 0x28, 0xFE, 0x32, 0x01, 0xA0, 0x23, 0x18, 0xF6});
+    for (qsizetype i = 0; i < text.size(); ++i) m.memory[0x100 + i] = static_cast<uint8_t>(text[i]);
+    m.memory[0x100 + text.size()] = 0;
+    rig.windows.open_window(ports ? ToolWindow::port_terminal : ToolWindow::memory_mapped_terminal);
+    TerminalWindow* t = rig.windows.terminal_window(ports ? Terminal::port_mapped : Terminal::memory_mapped);
+    for (int i = 0; i < 2000; ++i) z80_step(m);
+    QTRY_COMPARE(t->tabla->toPlainText().size(), text.size() - text.count('\r'));
+    const QScrollBar* across = t->tabla->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    QCOMPARE(across->value(), at_the_right ? across->maximum() : 0);
+    QCOMPARE(t->tabla->verticalScrollBar()->value(), t->tabla->verticalScrollBar()->maximum());
   }
 
   // The screen lays out only the lines in view: text appended frame by frame must still read,
@@ -327,6 +403,35 @@ class TerminalZxWindowsTest : public QObject {
     QCOMPARE(QString::fromStdString(m.devices.zx_key), QString("CAPS LOCK"));
     zx->close();
     QCOMPARE(QString::fromStdString(m.devices.zx_key), QString());
+  }
+
+  // Tab reaches the tape, flash and info buttons from the window, Enter on the tape asks for a
+  // TAP file, and the Spectrum's own keys stay with the typed keys.
+  void theTapeButtonIsReachedAndPressedFromTheKeyboard() {
+    Rig rig;
+    rig.windows.open_window(ToolWindow::zx_spectrum);
+    ZxSpectrumWindow* zx = rig.windows.zx_window();
+    QVERIFY(QTest::qWaitForWindowActive(zx));
+    zx->setFocus();
+    QList<QWidget*> stops = tab_stops();
+    QCOMPARE(stops.size(), 4);
+    for (QWidget* button : {static_cast<QWidget*>(zx->lab_tape), static_cast<QWidget*>(zx->lab_flash),
+                            static_cast<QWidget*>(zx->lab_info)})
+      QVERIFY(stops.contains(button));
+    QString asked;
+    when_modal_shows([&asked](QWidget* dialog) {
+      asked = dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    zx->lab_tape->setFocus();
+    QTest::keyClick(zx->lab_tape, Qt::Key_Return);
+    QCOMPARE(asked, QString("Select ZX Spectrum TAP File To Load"));
+    // A click on the window gives the typed keys back to the Spectrum.
+    zx->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(zx));
+    zx->lab_tape->setFocus();
+    QTest::mouseClick(zx->screen_panel, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), zx);
   }
 
   void theFrameInterruptReachesAHaltedProgram() {

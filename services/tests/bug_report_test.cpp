@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "foundation/windows/dialog_context.h"
+#include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "scripted_http_server.h"
 #include "services/bug_report_window.h"
@@ -45,6 +47,30 @@ class BugReportTest : public QObject {
     settings_.reset();
     consented_payload.clear();
     dialog_context().show_confirmations = QStringLiteral("OFF");
+  }
+
+  // As in a dialog: Tab leaves the report boxes for Send Report!, Info and Close, Enter presses
+  // the focused button and Escape closes the window.
+  void theKeysOfADialog() {
+    QPointer<BugReportWindow> form = new BugReportWindow(store());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->qname->setFocus();
+    QCOMPARE(tab_stops(), (QList<QWidget*>{form->qname, form->qemail, form->qusrreport, form->qsysreport,
+                                           form->Command3, form->Command2, form->Command1}));
+    QCOMPARE(form->qusrreport->toPlainText(), QString());  // Tab typed nothing
+    QString shown;
+    when_modal_shows([&shown](QWidget* dialog) {
+      shown = dialog->windowTitle();
+      dialog->close();
+    });
+    form->Command2->setFocus();
+    QTest::keyClick(form->Command2, Qt::Key_Enter);
+    QCOMPARE(shown, QStringLiteral("Bug Report Interface Info"));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keyClick(form->qusrreport, Qt::Key_Escape);
+    QTRY_VERIFY(!form);
   }
 
   // The status line says what stops the sending; the server hears nothing.

@@ -10,6 +10,7 @@
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/message_answer.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "services/maker_panel.h"
 
@@ -111,6 +112,42 @@ class MakerPanelTest : public QObject {
     QVERIFY(saved.endsWith("\r\n") && !saved.endsWith("\r\n\r\n"));
     panel->lab_hide->clicked();
     QVERIFY(button_hidden_);
+  }
+
+  // Tab visits the check boxes, every label used as a button and the log box, and leaves the log
+  // box again; Space and Enter on a label do what its click does.
+  void everyControlIsReachedAndPressedFromTheKeyboard() {
+    const QString folder = settings_.path(QStringLiteral("#load_logs"));
+    auto panel = open(folder);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    panel->check_print_debug->setFocus();
+    const QList<QWidget*> stops = tab_stops();
+    const QList<QWidget*> expected{panel->check_print_debug,
+                                   panel->check_print_append,
+                                   panel->check_disable_crypt,
+                                   panel->check_debug_files,
+                                   panel->lab_on,
+                                   panel->lab_off,
+                                   panel->lab_hide,
+                                   panel->lab_cfgloadlog,
+                                   panel->lab_asmloadlog,
+                                   panel->lab_comploadlog,
+                                   panel->lab_save,
+                                   panel->tabla};
+    QCOMPARE(stops, expected);
+    QCOMPARE(QApplication::focusWidget(), panel->check_print_debug);  // Tab left the log box
+
+    panel->lab_on->setFocus();
+    QTest::keyClick(panel->lab_on, Qt::Key_Space);
+    QVERIFY(panel->check_debug_files->isChecked());
+    panel->lab_asmloadlog->setFocus();
+    QTest::keyClick(panel->lab_asmloadlog, Qt::Key_Return);
+    QVERIFY(panel->tabla->toPlainText().startsWith(QStringLiteral("keyword (main): ")));
+    const auto shown = answer_next_message();
+    panel->lab_save->setFocus();
+    QTest::keyClick(panel->lab_save, Qt::Key_Enter);
+    QCOMPARE(shown->text, QStringLiteral("File saved:\r\n") + folder + QStringLiteral("/z80_asm_log.txt"));
   }
 
   void anUnwritableFolderGivesAMessage() {

@@ -10,6 +10,7 @@
 #include "foundation/windows/input_box_window.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "services/print_dialog.h"
 
@@ -91,6 +92,23 @@ class PrintDialogTest : public QObject {
     QCOMPARE(form_->dlg_copies, copies);
     QCOMPARE(form_->lab_copiesnum->text(), QString::number(copies));
     QCOMPARE(messages_.join('|'), message);
+  }
+
+  // The numbers are labels used as buttons: Tab reaches each, and Enter asks for it as a click does.
+  void theNumbersAreReachedAndEnteredFromTheKeyboard() {
+    open_dialog();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    const QList<QWidget*> stops = tab_stops();
+    for (QLabel* number : {form_->lab_fontsize, form_->lab_copiesnum, form_->lab_fromnum, form_->lab_tonum,
+                           form_->lab_hornum, form_->lab_vernum})
+      QVERIFY2(stops.contains(number), qPrintable(number->objectName()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_->lab_copiesnum->setFocus();
+    answer_input(QStringLiteral("3"));
+    QTest::keyClick(form_->lab_copiesnum, Qt::Key_Return);
+    QCOMPARE(form_->dlg_copies, 3);
+    QVERIFY(form_->isVisible());  // Enter on the number did not press the dialog's default button
   }
 
   void aFirstPageIsSavedEvenWhenCancelled() {

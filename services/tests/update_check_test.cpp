@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "foundation/windows/tests/dialog_answers.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "scripted_http_server.h"
 #include "services/updates_window.h"
@@ -105,6 +106,21 @@ class UpdateCheckTest : public QObject {
   }
 
   // The message names the line to fill in as the file holds it, and shows all of its lines.
+  // As in a dialog: Tab goes round the controls and out of the text box, Enter presses the
+  // focused button and Escape closes the window.
+  void theKeysOfADialog() {
+    QPointer<UpdatesWindow> form = new UpdatesWindow(store());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->Command1->setFocus();
+    QCOMPARE(tab_stops(), (QList<QWidget*>{form->Command1, form->Check1, form->tabla}));
+    QCOMPARE(QApplication::focusWidget(), form->Command1);
+    QTest::keyClick(form->Command1, Qt::Key_Return);
+    QVERIFY(form->mystatus->text().startsWith(QStringLiteral("The maker's server address is not configured.")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!form);
+  }
+
   void unconfiguredServerConnectsNowhereAndSaysWhereToSetIt() {
     ScriptedHttpServer server;
     server.answer(200, newer_page);
