@@ -50,7 +50,10 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->setMarginType(kMarksMargin, QsciScintilla::SymbolMargin);
   sci_->setMarginWidth(kMarksMargin, kMarksMarginWidth);
   sci_->setMarginSensitivity(kMarksMargin, true);
-  sci_->setMarginMarkerMask(kLineNumberMargin, 0);
+  // The line numbers column takes the separator only so that the separator is drawn in the text's
+  // translucent pass, after the caret line highlight (a mark that no column takes is left out of
+  // that pass); a line under the text shows nothing in a column.
+  sci_->setMarginMarkerMask(kLineNumberMargin, 1 << kSeparator);
   sci_->markerDefine(QsciScintilla::Bookmark, kBookmark);
   sci_->markerDefine(QsciScintilla::Circle, kBreakpoint);
   sci_->markerDefine(QsciScintilla::Background, kError);
@@ -161,6 +164,8 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
     sci_->setMarkerBackgroundColor(shown, marker);
     sci_->setMarkerForegroundColor(shown, marker);
   }
+  // Opaque, yet drawn in the translucent pass: the caret line highlight would wash it out otherwise.
+  sci_->SendScintilla(QsciScintilla::SCI_MARKERSETALPHA, kSeparator, QsciScintilla::SC_ALPHA_OPAQUE);
   set_first_visible_line(top_line);
 }
 

@@ -125,8 +125,9 @@ class EditorControlTest : public QObject {
     };
     const auto under_line = [sci](int line) {
       QTest::qWait(20);
-      const long below =
-          sci->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0L, sci->positionFromLineIndex(line + 1, 0));
+      const long top =
+          sci->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0L, sci->positionFromLineIndex(line, 0));
+      const long below = top + sci->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, static_cast<unsigned long>(line));
       return sci->viewport()->grab().toImage().pixelColor(sci->viewport()->width() - 10, static_cast<int>(below) - 1);
     };
     const uint32_t rounds[][2] = {{0x009696, 0xB0B0B0}, {0xC02040, 0x2040C0}};  // ASM line, separator
@@ -144,6 +145,12 @@ class EditorControlTest : public QObject {
       QCOMPARE(under_line(2), QColor::fromRgb(separator));
       QVERIFY(under_line(1) != QColor::fromRgb(separator));
     }
+    // The separator shows on the caret's line too, also under the last line of the text, where
+    // the caret line is highlighted.
+    editor.set_text("Proc p()\r\nEnd Proc");
+    editor.goto_line(2);
+    editor.setFocus();
+    QCOMPARE(under_line(1), QColor::fromRgb(rounds[1][1]));
     // The separator follows the text: it leaves a line that no longer ends a block.
     editor.set_text("Proc p()\r\nEnd Pro\r\n");
     sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
