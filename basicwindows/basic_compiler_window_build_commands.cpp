@@ -26,6 +26,7 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
+#include "foundation/windows/window_manager.h"
 
 namespace corvanta {
 
@@ -115,6 +116,9 @@ void BasicCompilerWindow::menucompileassembleload_Click() {
   enable_compiler_menus();
   notify(assembled_report(compile_result_, folder(), base, outputs_) + "\r\n" +
          loaded_size_text(simulator->program_size()));
+  // The notice (or its message box, once closed) has brought this window forward; the run that
+  // follows writes to the output windows, which go in front of it once, keeping the focus here.
+  raise_run_output_windows();
 }
 
 void BasicCompilerWindow::menuassembler_Click() {

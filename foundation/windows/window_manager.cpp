@@ -125,6 +125,11 @@ void minimize_all_windows(const QWidget* main_window, const WindowRegistry& regi
   }
 }
 
+void raise_run_output_windows(const WindowRegistry& registry) {
+  for (ToolWindow n : {ToolWindow::video_memory_screen, ToolWindow::memory_mapped_terminal, ToolWindow::port_terminal})
+    if (QWidget* output = registry.window(n); output && output->isVisible() && !output->isMinimized()) output->raise();
+}
+
 void apply_theme_all_windows(QWidget* main_window, const WindowRegistry& registry) {
   call_settheme(main_window);
   for (ToolWindow n : standard_window_order)

@@ -55,6 +55,10 @@ bool unload_all_windows(const WindowRegistry& registry = window_registry());
 void close_other_windows(const QWidget* main_window);
 // Open tool windows follow the main window's minimise and restore; maximise leaves them alone.
 void minimize_all_windows(const QWidget* main_window, const WindowRegistry& registry = window_registry());
+// Raises the open windows a run writes its output to (the two terminals, the video memory
+// screen) once, without activating them: a build that loads a program ends with its own window in
+// front, and the next step is a run whose output the user reads there.
+void raise_run_output_windows(const WindowRegistry& registry = window_registry());
 // Calls settheme of the main window, then of each open tool window.
 void apply_theme_all_windows(QWidget* main_window, const WindowRegistry& registry = window_registry());
 // Gives the main window, then each open tool window, the "Main Font".

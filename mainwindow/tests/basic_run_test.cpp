@@ -4,7 +4,9 @@
 // the fast rates, the run; Compile, Assemble and Load during a run stops it and loads again.
 // In a program that includes a BASIC file, the Quick Basic Editor shows the included file's
 // statements, stops at its breakpoints before and after a new compile and its compile errors.
+// F9 puts the open output windows in front of the BASIC window once.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
@@ -19,6 +21,7 @@
 #include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/quick_basic_editor.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/windows/show_raised.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 #include "mainwindow/autostart_options.h"
@@ -54,6 +57,21 @@ constexpr char kLibrary[] =
     "ASM:bump:\r\n"          // 2
     "count = count + 2\r\n"  // 3
     "ASM: jp back\r\n";      // 4
+
+// Which of its windows were raised, in order.
+class RaiseRecorder : public QObject {
+ public:
+  explicit RaiseRecorder(const QList<QWidget*>& windows) {
+    for (QWidget* w : windows) w->installEventFilter(this);
+  }
+  QList<QWidget*> order;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) order << static_cast<QWidget*>(watched);
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -414,6 +432,29 @@ class BasicRunTest : public QObject {
     window_->menuassembler->trigger();
     QCOMPARE(assembler->QuillmoorSci1->text(), edited);
     QVERIFY(assembler->QuillmoorSci1->modified());
+  }
+
+  // The run's output windows come in front of the BASIC window once, after the notices that
+  // bring it forward, and the keys stay with the BASIC window.
+  void f9_puts_the_open_output_windows_in_front_of_the_basic_window_once() {
+    for (const char* item : {"menuioterm2", "menuvideo"}) main_->findChild<QAction*>(QLatin1String(item))->trigger();
+    QWidget* terminal = window_registry().window(ToolWindow::port_terminal);
+    QWidget* screen = window_registry().window(ToolWindow::video_memory_screen);
+    QVERIFY(terminal && screen);
+    show_raised(window_);
+    QWidget* const active = QApplication::activeWindow();
+    RaiseRecorder raised({window_, terminal, screen});
+    compile_assemble_and_load();
+    QTRY_VERIFY(!raised.order.isEmpty());
+    const qsizetype after_basic = raised.order.lastIndexOf(window_) + 1;
+    QVERIFY2(raised.order.indexOf(terminal, after_basic) >= 0, "the terminal is raised after the BASIC window");
+    QVERIFY2(raised.order.indexOf(screen, after_basic) >= 0, "the video screen is raised after the BASIC window");
+    QCOMPARE(QApplication::activeWindow(), active);
+
+    raised.order.clear();
+    show_raised(window_);  // the user brings the BASIC window forward; nothing raises the others again
+    QTest::qWait(100);
+    QCOMPARE(raised.order, QList<QWidget*>{window_});
   }
 };
 
