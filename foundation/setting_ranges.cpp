@@ -247,10 +247,6 @@ const SettingRange* find_setting_range(const QString& name) {
   return found == ranges.end() ? nullptr : &*found;
 }
 
-int32_t clamped(int64_t value, int32_t low, int32_t high) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, low, high));
-}
-
 int32_t setting_in_range(const QString& name, int32_t value, int32_t default_value) {
   const SettingRange* range = find_setting_range(name);
   if (!range) return value;

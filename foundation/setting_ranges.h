@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <span>
 
+#include "setting.h"
+
 namespace corvanta {
 
 class SettingsStore;
@@ -33,9 +35,6 @@ std::span<const SettingRange> setting_ranges();
 
 // The entry that ranges the name, or nothing.
 const SettingRange* find_setting_range(const QString& name);
-
-// The number within [low, high]; a value beyond either end becomes that end.
-int32_t clamped(int64_t value, int32_t low, int32_t high);
 
 // The value brought into the range the table gives the name (unchanged when it gives none);
 // `default_value` is what a value outside reads as when the range says so.

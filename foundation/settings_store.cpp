@@ -118,7 +118,7 @@ QString SettingsStore::get_setting(const QString& name, const QString& default_v
   return default_value;
 }
 
-int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_value) {
+std::optional<int32_t> SettingsStore::stored_number_or_default(const QString& name, int32_t default_value) {
   const NumberPlace place = split_number_name(name);
   QSettings settings(file_path_, QSettings::IniFormat);
   enter_subkey(settings, place.subkey);
@@ -127,7 +127,40 @@ int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_valu
   // A value that is missing or no number is replaced by the default, as a failed query of the
   // registry is; a number stays as the user wrote it, whatever it reads as.
   if (!stored && can_write(file_path_)) settings.setValue(key, number_value(default_value));
-  return setting_in_range(name, stored.value_or(default_value), default_value);
+  return stored;
+}
+
+int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_value) {
+  return setting_in_range(name, stored_number_or_default(name, default_value).value_or(default_value), default_value);
+}
+
+QString SettingsStore::get_setting(const SettingKey& key) {
+  return get_setting(key, QString::fromUtf8(key.entry().text_default));
+}
+
+QString SettingsStore::get_setting(const SettingKey& key, const QString& default_value) {
+  return get_setting(QString::fromStdString(key.name()), default_value);
+}
+
+int32_t SettingsStore::get_setting_num(const SettingKey& key) {
+  return get_setting_num(key, key.entry().number_default);
+}
+
+int32_t SettingsStore::get_setting_num(const SettingKey& key, int32_t default_value) {
+  const QString name = QString::fromStdString(key.name());
+  return key.entry().reading_of(stored_number_or_default(name, default_value).value_or(default_value), default_value);
+}
+
+void SettingsStore::save_setting(const SettingKey& key, const QString& value) {
+  save_setting(QString::fromStdString(key.name()), value);
+}
+
+void SettingsStore::save_setting_num(const SettingKey& key, int32_t value) {
+  save_setting_num(QString::fromStdString(key.name()), value);
+}
+
+std::optional<QString> SettingsStore::find_setting(const SettingKey& key) {
+  return find_setting(QString::fromStdString(key.name()));
 }
 
 void SettingsStore::save_setting(const QString& name, const QString& value) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "setting.h"
+
 namespace corvanta {
 
 // The subkey of the external module libraries the user registered: name to absolute path.
@@ -41,6 +43,17 @@ class SettingsStore {
   void save_setting(const QString& name, const QString& value);
   void save_setting_num(const QString& name, int32_t value);
 
+  // A setting of a catalogue: a missing value reads as the entry's default and is stored, a
+  // number reads as the entry says. The forms with a default are for the entries whose default
+  // is what the reader knows at the time (the data folder, a window's size on this screen).
+  QString get_setting(const SettingKey& key);
+  QString get_setting(const SettingKey& key, const QString& default_value);
+  int32_t get_setting_num(const SettingKey& key);
+  int32_t get_setting_num(const SettingKey& key, int32_t default_value);
+  void save_setting(const SettingKey& key, const QString& value);
+  void save_setting_num(const SettingKey& key, int32_t value);
+  std::optional<QString> find_setting(const SettingKey& key);
+
   // A value of the product key read as text without writing a default: nothing when missing.
   std::optional<QString> find_setting(const QString& name);
   // A text value of a subkey, read without writing a default: "" when it is missing.
@@ -59,6 +72,9 @@ class SettingsStore {
   const QString& file_path() const { return file_path_; }
 
  private:
+  // The stored number, or nothing after the default was written back.
+  std::optional<int32_t> stored_number_or_default(const QString& name, int32_t default_value);
+
   QString file_path_;
 };
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "numeric_setting_names.h"
 #include "qstring_printer.h"
 
 namespace corvanta {
@@ -38,6 +39,26 @@ TEST_F(SettingsStoreTest, MissingTextReturnsDefaultAndKeepsIt) {
   EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Tahoma");
   EXPECT_EQ(fresh_store().get_setting("Main Font", "Arial"), "Tahoma");
   EXPECT_EQ(store_.dump_settings(), "0\tMain Font\tTahoma\r\n");
+}
+
+TEST_F(SettingsStoreTest, AnEntryIsReadWithItsDefaultAndItsReadingAndTheNumberStoredIsKept) {
+  static constexpr Setting font = text_setting("Main Font", "Tahoma");
+  static constexpr Setting scale = bounded_number("Scale 2", 100, 10, 400);
+  static constexpr Setting sort = fallback_number("Watch Variables Sort", 0, 0, 7);
+  static constexpr Setting geometry = bounded_number("_height", 0, 0, 1 << 18);
+  EXPECT_EQ(store_.get_setting(font), "Tahoma");
+  EXPECT_EQ(fresh_store().get_setting(font, "Arial"), "Tahoma");
+  EXPECT_EQ(store_.get_setting_num(scale), 100);
+  store_.save_setting_num(scale, 5000);
+  EXPECT_EQ(store_.get_setting_num(scale), 400);
+  store_.save_setting_num(sort, 9);
+  EXPECT_EQ(store_.get_setting_num(sort, 2), 2);
+  const SettingKey height = SettingKey::member(geometry, "Form2\\Form2_height");
+  store_.save_setting_num(height, -7);
+  EXPECT_EQ(store_.get_setting_num(height, 50), 0);
+  EXPECT_EQ(stored_setting_number(path(), QStringLiteral("Scale 2")), 5000);
+  EXPECT_EQ(stored_setting_number(path(), QStringLiteral("Form2\\Form2_height")), -7);
+  EXPECT_EQ(store_.find_setting(font), "Tahoma");
 }
 
 TEST_F(SettingsStoreTest, StoredEmptyTextIsNotReplacedByDefault) {

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Checks that every setting name is spelled once, in its folder's catalogue.
+
+    ./scripts/check_setting_names.py [--folder FOLDER ...] [ROOT]
+
+Reads the C++ sources of ROOT's work tree (tracked and new files; tests, benchmarks and fuzz
+targets left out) and fails, naming file:line, where
+- a setting name of a catalogue (`text_setting("...", ...)`, `on_off_setting(...)` ...) is
+  written as a string in another source file;
+- two entries share a name (names compare without regard to letter case, as the store does);
+- a settings call (`get_setting`, `save_setting_num` ...) names its setting by a string instead
+  of an entry;
+- a catalogue's entry is missing from its `catalogue` list, which the tests read.
+With --folder, only the files of those folders are checked for the last two rules.
+"""
+
+import argparse
+import re
+import subprocess
+import sys
+from collections import defaultdict
+from pathlib import Path
+
+ENTRY = re.compile(r'\b(?:text_setting|number_as_stored|on_off_setting|bounded_number|fallback_number)\(\s*"([^"]*)"')
+DEFINITION = re.compile(r"\binline\s+constexpr\s+Setting\s+(\w+)\s*=")
+CALL_BY_STRING = re.compile(
+    r'\b(?:get_setting_num|get_setting|save_setting_num|save_setting|find_setting)\(\s*'
+    r'(?:QStringLiteral\(|QString::fromLatin1\(|QLatin1String\(|u8?)?"')
+STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+LEFT_OUT = re.compile(r"(^|/)(tests|bench|fuzz|build[^/]*)/")
+
+
+def sources(root):
+    listing = subprocess.run(
+        ["git", "-C", str(root), "ls-files", "-z", "--cached", "--others", "--exclude-standard", "--", "*.h", "*.cpp"],
+        check=True, capture_output=True, text=True).stdout
+    names = sorted({name for name in listing.split("\0") if name and not LEFT_OUT.search(name)})
+    return [name for name in names if (Path(root) / name).is_file()]
+
+
+def without_comments(text):
+    """The text with its comments blanked, strings and line numbers kept."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * text.count("\n", i, j))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
+def faults(root, folders):
+    texts = {name: without_comments((Path(root) / name).read_text(encoding="utf-8", errors="replace"))
+             for name in sources(root)}
+    entries = {}  # lowered name -> (file, line, name)
+    for file, text in texts.items():
+        for match in ENTRY.finditer(text):
+            name = match.group(1)
+            place = (file, line_of(text, match.start()))
+            if name.lower() in entries:
+                first = entries[name.lower()]
+                yield f"{place[0]}:{place[1]}: the setting \"{name}\" has an entry already at {first[0]}:{first[1]}"
+                continue
+            entries[name.lower()] = (*place, name)
+
+    strings = defaultdict(list)  # string -> [(file, line)]
+    for file, text in texts.items():
+        for match in STRING.finditer(text):
+            strings[match.group(1).lower()].append((file, line_of(text, match.start())))
+    for file, line, name in entries.values():
+        elsewhere = sorted({place for place in strings.get(name.lower(), []) if place[0] != file})
+        for other_file, other_line in elsewhere:
+            yield (f"{other_file}:{other_line}: the setting name \"{name}\" is spelled here and in its entry at "
+                   f"{file}:{line}: use the entry")
+
+    for file, text in texts.items():
+        if folders and file.split("/", 1)[0] not in folders:
+            continue
+        for match in CALL_BY_STRING.finditer(text):
+            yield f"{file}:{line_of(text, match.start())}: a setting named by a string: name its catalogue entry"
+        defined = DEFINITION.findall(text)
+        if defined:
+            listed = re.search(r"\bcatalogue\s*\{([^}]*)\}", text)
+            listed_names = set(re.findall(r"&(\w+)", listed.group(1))) if listed else set()
+            for name in defined:
+                if name not in listed_names:
+                    yield f"{file}:1: the entry {name} is missing from the file's catalogue list"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--folder", action="append", default=[])
+    parser.add_argument("root", nargs="?", default=str(Path(__file__).resolve().parent.parent))
+    arguments = parser.parse_args()
+    found = list(faults(arguments.root, set(arguments.folder)))
+    for fault in found:
+        print(fault)
+    if found:
+        print(f"check_setting_names: {len(found)} fault(s); foundation/README.md says how to add a setting",
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
