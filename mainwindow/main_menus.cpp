@@ -1,7 +1,6 @@
 #include "main_menus.h"
 
 #include <QActionGroup>
-#include <initializer_list>
 #include <utility>
 
 namespace corvanta {
@@ -20,11 +19,6 @@ QAction* add_item(QMenu* menu, const Item& item, bool enabled) {
   if (item.key[0] != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
   action->setEnabled(enabled);
   return action;
-}
-
-// Items whose commands the main window connects, and enables, after the menus are built.
-void add_disabled(QMenu* menu, std::initializer_list<Item> items) {
-  for (const Item& item : items) add_item(menu, item, false);
 }
 
 QMenu* add_menu(QMenuBar* bar, const char* name, const char* caption) {
@@ -78,48 +72,50 @@ void build_tools_menu(QMenu* tools, MainMenus& menus) {
   }
 }
 
-void build_options_menu(QMenu* options) {
-  add_disabled(options, {{"menuresize", "Resize Windows", ""},
-                         {"menushortcuts", "Shortcuts Panel Configuration", ""},
-                         {"menushowrecent", "Show Recent Files", ""},
-                         {"menuenablelogging", "Enable Logging", ""},
-                         {"menuhaltstopssimulation", "HALT Stops Simulation", ""},
-                         {"menuinfinite", "Infinite Loop Stops Simulation", ""},
-                         {"menuffpowerondefaults", "FF Power On Defaults", ""},
-                         {"menurefreshmemoryeditor", "Refresh Memory Editor", ""},
-                         {"menurefreshbreakpointsmanager", "Refresh Breakpoints Manager", ""},
-                         {"menuascii", "Show ASCII Characters", ""},
-                         {"menusavepositions", "Save Positions", ""},
-                         {"menuontop", "Save Always On Top", ""},
-                         {"menuautostart", "Auto Start Options", ""},
-                         {"menuclock", "Change Clock Frequency", ""},
-                         {"menuaddress", "Change Starting Address", ""},
-                         {"menuoffset", "Change Offset Address For OBJ Files Loading", ""},
-                         {"menuunofficial", "Enable Unofficial Instructions", ""},
-                         {"menuinprompt", "Prompt For Value Before IN Instruction", ""},
-                         {"menuinlog", "Enable IN/OUT Instructions Logging", ""},
-                         {"menuconfirm", "Show Pop-up Info Message Boxes", ""},
-                         {"menuconfirmframes", "Configure Info Message Frames", ""},
-                         {"menuarrange", "Change Registers Arrangement", ""},
-                         {"menuultimaterefresh", "Change Ultimate Rate Refresh Interval", ""},
-                         {"menunextbasicsimrate", "Run To Next BASIC Statement Simulation Rate", ""},
-                         {"menutracking", "Basic Program Tracking", ""},
-                         {"menumiscoptions", "Miscellaneous Options", ""},
-                         {"menueditorsetup", "Editor Setup", ""},
-                         {"menucolors", "Change Color Theme", ""},
-                         {"menumainfont", "Change Main Font", ""},
-                         {"menuregistry2", "Reset Windows Layout Settings", ""},
-                         {"menuregistry", "Clear App Registry Settings", ""}});
+OptionsItems build_options_menu(QMenu* options) {
+  const auto add = [options](const Item& item) { return add_item(options, item, false); };
+  return {.resize = add({"menuresize", "Resize Windows", ""}),
+          .shortcuts = add({"menushortcuts", "Shortcuts Panel Configuration", ""}),
+          .show_recent = add({"menushowrecent", "Show Recent Files", ""}),
+          .enable_logging = add({"menuenablelogging", "Enable Logging", ""}),
+          .halt_stops_simulation = add({"menuhaltstopssimulation", "HALT Stops Simulation", ""}),
+          .infinite_loop_stops = add({"menuinfinite", "Infinite Loop Stops Simulation", ""}),
+          .ff_power_on_defaults = add({"menuffpowerondefaults", "FF Power On Defaults", ""}),
+          .refresh_memory_editor = add({"menurefreshmemoryeditor", "Refresh Memory Editor", ""}),
+          .refresh_breakpoints_manager = add({"menurefreshbreakpointsmanager", "Refresh Breakpoints Manager", ""}),
+          .show_ascii = add({"menuascii", "Show ASCII Characters", ""}),
+          .save_positions = add({"menusavepositions", "Save Positions", ""}),
+          .save_always_on_top = add({"menuontop", "Save Always On Top", ""}),
+          .auto_start_options = add({"menuautostart", "Auto Start Options", ""}),
+          .clock_frequency = add({"menuclock", "Change Clock Frequency", ""}),
+          .starting_address = add({"menuaddress", "Change Starting Address", ""}),
+          .obj_offset = add({"menuoffset", "Change Offset Address For OBJ Files Loading", ""}),
+          .unofficial_instructions = add({"menuunofficial", "Enable Unofficial Instructions", ""}),
+          .prompt_before_in = add({"menuinprompt", "Prompt For Value Before IN Instruction", ""}),
+          .log_in_out = add({"menuinlog", "Enable IN/OUT Instructions Logging", ""}),
+          .confirmations = add({"menuconfirm", "Show Pop-up Info Message Boxes", ""}),
+          .confirmation_frames = add({"menuconfirmframes", "Configure Info Message Frames", ""}),
+          .arrange_registers = add({"menuarrange", "Change Registers Arrangement", ""}),
+          .ultimate_refresh = add({"menuultimaterefresh", "Change Ultimate Rate Refresh Interval", ""}),
+          .next_basic_statement_rate = add({"menunextbasicsimrate", "Run To Next BASIC Statement Simulation Rate", ""}),
+          .basic_tracking = add({"menutracking", "Basic Program Tracking", ""}),
+          .misc_options = add({"menumiscoptions", "Miscellaneous Options", ""}),
+          .editor_setup = add({"menueditorsetup", "Editor Setup", ""}),
+          .color_theme = add({"menucolors", "Change Color Theme", ""}),
+          .main_font = add({"menumainfont", "Change Main Font", ""}),
+          .reset_layouts = add({"menuregistry2", "Reset Windows Layout Settings", ""}),
+          .clear_settings = add({"menuregistry", "Clear App Registry Settings", ""})};
 }
 
-void build_help_menu(QMenu* help, MainMenus& menus) {
-  add_disabled(help, {{"menuhelptopics", "Help Topics", ""},
-                      {"menubasiccompilerreferencemanual", "BASIC Compiler Reference Manual", ""},
-                      {"menuexternalmodulesmanual", "External Modules Manual", ""},
-                      {"menutips", "Show Tips", ""},
-                      {"menuupdates", "Check For Updates", ""},
-                      {"menubugreport", "Bug Report Interface", ""}});
-  menus.menuabout = add_item(help, {"menuabout", "About", ""}, false);
+HelpItems build_help_menu(QMenu* help) {
+  const auto add = [help](const Item& item) { return add_item(help, item, false); };
+  return {.help_topics = add({"menuhelptopics", "Help Topics", ""}),
+          .basic_reference_manual = add({"menubasiccompilerreferencemanual", "BASIC Compiler Reference Manual", ""}),
+          .external_modules_manual = add({"menuexternalmodulesmanual", "External Modules Manual", ""}),
+          .tips = add({"menutips", "Show Tips", ""}),
+          .updates = add({"menuupdates", "Check For Updates", ""}),
+          .bug_report = add({"menubugreport", "Bug Report Interface", ""}),
+          .about = add({"menuabout", "About", ""})};
 }
 
 }  // namespace
@@ -132,8 +128,8 @@ MainMenus build_main_menus(QMenuBar* bar) {
   build_file_menu(menus.top[0], menus);
   build_simulation_menus(menus.top[1], menus.top[2], menus);
   build_tools_menu(menus.top[3], menus);
-  build_options_menu(menus.top[4]);
-  build_help_menu(menus.top[5], menus);
+  menus.options = build_options_menu(menus.top[4]);
+  menus.help = build_help_menu(menus.top[5]);
   menus.step_on_bar = bar->addAction(QStringLiteral("STEP"));
   menus.step_on_bar->setObjectName(QStringLiteral("menustep2"));
   menus.step_on_bar->setVisible(false);

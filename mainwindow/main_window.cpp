@@ -118,26 +118,23 @@ void MainWindow::connect_menus() {
   connect_option_commands();
   connect_maintenance_commands();
   connect_help_commands();
-  QAction* show_recent = option_item("menushowrecent");
+  const OptionsItems& options = menus_.options;
+  QAction* show_recent = options.show_recent;
   show_recent->setCheckable(true);
   show_recent->setEnabled(true);
   connect(show_recent, &QAction::triggered, this, &MainWindow::menushowrecent_Click);
-  QAction* tips_item = menus_.top[5]->findChild<QAction*>(QStringLiteral("menutips"));
+  QAction* tips_item = menus_.help.tips;
   tips_item->setEnabled(true);
   connect(tips_item, &QAction::triggered, this, &MainWindow::show_tips);
-  QAction* arrange = option_item("menuarrange");
+  QAction* arrange = options.arrange_registers;
   arrange->setEnabled(true);
   connect(arrange, &QAction::triggered, this, &MainWindow::menuarrange_Click);
-  QAction* resize = option_item("menuresize");
+  QAction* resize = options.resize;
   resize->setEnabled(true);
   connect(resize, &QAction::triggered, this, [this] {
     ResizeWindowsDialog(window_registry()).exec();
     layout_main_shortcut_frame();
   });
-}
-
-QAction* MainWindow::option_item(const char* name) const {
-  return menus_.top[4]->findChild<QAction*>(QString::fromLatin1(name));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -161,7 +158,7 @@ void MainWindow::form_load() {
   load_settings();
   place_window();
   setWindowTitle(QString::fromStdString(main_window_title()));
-  menus_.menuabout->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
+  menus_.help.about->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
   if (SettingsStore::instance().get_setting_num(QStringLiteral("Check For Updates Automatically"), 0) == 1)
     services_->check_for_updates();
   asyncloadtimer_.start(100);
@@ -205,7 +202,7 @@ void MainWindow::load_settings() {
   loader_.obj_offset = store.get_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0);
   arrange_registers();
   recent_.init();
-  option_item("menushowrecent")->setChecked(recent_.show_recent() == 1);
+  menus_.options.show_recent->setChecked(recent_.show_recent() == 1);
   recent_files_menu();
 }
 

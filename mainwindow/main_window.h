@@ -207,8 +207,6 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   // Four hex digits asked with the current value as default; nullopt after an empty answer or
   // a wrong one, which is reported.
   std::optional<int32_t> ask_address(const QString& prompt, int32_t current);
-  // An item of the Options menu by its control name.
-  QAction* option_item(const char* name) const;
   void connect_file_commands();
   // Loads last_path + name after clear_memory, with the menus off around it.
   void load_cleared(const QString& name);

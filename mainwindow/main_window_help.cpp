@@ -1,6 +1,5 @@
 // The Help menu's three documents open in the one help viewer.
 #include <QAction>
-#include <QMenu>
 #include <array>
 #include <utility>
 
@@ -10,13 +9,13 @@
 namespace corvanta {
 
 void MainWindow::connect_help_commands() {
-  const std::array<std::pair<const char*, void (HelpViewer::*)()>, 3> documents = {{
-      {"menuhelptopics", &HelpViewer::showhelptopics},
-      {"menubasiccompilerreferencemanual", &HelpViewer::showbasiccompilerreferencemanual},
-      {"menuexternalmodulesmanual", &HelpViewer::showexternalmodulesmanual},
+  const HelpItems& items = menus_.help;
+  const std::array<std::pair<QAction*, void (HelpViewer::*)()>, 3> documents = {{
+      {items.help_topics, &HelpViewer::showhelptopics},
+      {items.basic_reference_manual, &HelpViewer::showbasiccompilerreferencemanual},
+      {items.external_modules_manual, &HelpViewer::showexternalmodulesmanual},
   }};
-  for (const auto& [name, show] : documents) {
-    QAction* item = menus_.top[5]->findChild<QAction*>(QString::fromLatin1(name));
+  for (const auto& [item, show] : documents) {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, [show = show] { (help_viewer()->*show)(); });
   }

@@ -28,16 +28,16 @@ void let_events_run() { QCoreApplication::processEvents(QEventLoop::ExcludeUserI
 }  // namespace
 
 void MainWindow::connect_maintenance_commands() {
-  const std::pair<const char*, void (MainWindow::*)()> commands[] = {
-      {"menuautostart", &MainWindow::menuautostart_Click},
-      {"menumainfont", &MainWindow::menumainfont_Click},
-      {"menumiscoptions", &MainWindow::menumiscoptions_Click},
-      {"menuregistry2", &MainWindow::menuregistry2_Click},
-      {"menuregistry", &MainWindow::menuregistry_Click},
-      {"menueditorsetup", &MainWindow::menueditorsetup_Click},
-      {"menucolors", &MainWindow::menucolors_Click}};
-  for (const auto& [name, handler] : commands) {
-    QAction* item = option_item(name);
+  const OptionsItems& items = menus_.options;
+  const std::pair<QAction*, void (MainWindow::*)()> commands[] = {
+      {items.auto_start_options, &MainWindow::menuautostart_Click},
+      {items.main_font, &MainWindow::menumainfont_Click},
+      {items.misc_options, &MainWindow::menumiscoptions_Click},
+      {items.reset_layouts, &MainWindow::menuregistry2_Click},
+      {items.clear_settings, &MainWindow::menuregistry_Click},
+      {items.editor_setup, &MainWindow::menueditorsetup_Click},
+      {items.color_theme, &MainWindow::menucolors_Click}};
+  for (const auto& [item, handler] : commands) {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, handler);
   }

@@ -21,20 +21,20 @@ SettingsStore& store() { return SettingsStore::instance(); }
 
 void MainWindow::connect_option_commands() {
   for (const OptionToggle& toggle : option_toggles) {
-    QAction* item = option_item(toggle.item);
+    QAction* item = menus_.options.*toggle.item;
     item->setCheckable(true);
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, [this, &toggle] { toggle_option(toggle); });
   }
-  const std::pair<const char*, void (MainWindow::*)()> entries[] = {
-      {"menuultimaterefresh", &MainWindow::menuultimaterefresh_Click},
-      {"menuclock", &MainWindow::menuclock_Click},
-      {"menuaddress", &MainWindow::menuaddress_Click},
-      {"menuoffset", &MainWindow::menuoffset_Click},
-      {"menuconfirmframes", &MainWindow::menuconfirmframes_Click},
-      {"menunextbasicsimrate", &MainWindow::menunextbasicsimrate_Click}};
-  for (const auto& [name, handler] : entries) {
-    QAction* item = option_item(name);
+  const OptionsItems& items = menus_.options;
+  const std::pair<QAction*, void (MainWindow::*)()> entries[] = {
+      {items.ultimate_refresh, &MainWindow::menuultimaterefresh_Click},
+      {items.clock_frequency, &MainWindow::menuclock_Click},
+      {items.starting_address, &MainWindow::menuaddress_Click},
+      {items.obj_offset, &MainWindow::menuoffset_Click},
+      {items.confirmation_frames, &MainWindow::menuconfirmframes_Click},
+      {items.next_basic_statement_rate, &MainWindow::menunextbasicsimrate_Click}};
+  for (const auto& [item, handler] : entries) {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, handler);
   }
@@ -42,7 +42,7 @@ void MainWindow::connect_option_commands() {
 
 void MainWindow::show_option_marks() {
   for (const OptionToggle& toggle : option_toggles)
-    if (const std::optional<bool> on = stored_toggle(store(), toggle)) option_item(toggle.item)->setChecked(*on);
+    if (const std::optional<bool> on = stored_toggle(store(), toggle)) (menus_.options.*toggle.item)->setChecked(*on);
 }
 
 // The run, the engine and the dialogs read their copies of the options; the rate's own
@@ -68,7 +68,7 @@ void MainWindow::reload_options() {
 }
 
 void MainWindow::toggle_option(const OptionToggle& toggle) {
-  QAction* item = option_item(toggle.item);
+  QAction* item = menus_.options.*toggle.item;
   if (toggle.refused_during_run && context_.run.sim_running) {
     item->setChecked(!item->isChecked());  // the click already moved the mark
     msg_stop_sim();
@@ -76,13 +76,12 @@ void MainWindow::toggle_option(const OptionToggle& toggle) {
   }
   save_toggle(store(), toggle, item->isChecked());
   reload_options();
-  const QString name = QString::fromLatin1(toggle.item);
-  if (name == QStringLiteral("menuffpowerondefaults")) run_->clean();
-  if (name == QStringLiteral("menutracking")) basic_tracking_changed();
-  if (name == QStringLiteral("menuascii")) peripheral_link_->windows().reload_memory_editors();
+  if (toggle.item == &OptionsItems::ff_power_on_defaults) run_->clean();
+  if (toggle.item == &OptionsItems::basic_tracking) basic_tracking_changed();
+  if (toggle.item == &OptionsItems::show_ascii) peripheral_link_->windows().reload_memory_editors();
 }
 
-void MainWindow::menutracking_Click() { option_item("menutracking")->trigger(); }
+void MainWindow::menutracking_Click() { menus_.options.basic_tracking->trigger(); }
 
 void MainWindow::basic_tracking_changed() {
   RunState& s = context_.run;

@@ -330,7 +330,7 @@ void MainWindow::menurecentclear_Click() {
 
 void MainWindow::menushowrecent_Click() {
   recent_.toggle_shown();
-  option_item("menushowrecent")->setChecked(recent_.show_recent() == 1);
+  menus_.options.show_recent->setChecked(recent_.show_recent() == 1);
   recent_files_menu();
 }
 

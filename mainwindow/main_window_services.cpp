@@ -27,13 +27,11 @@ void MainWindow::connect_tool_and_help_commands() {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, [&owner, window] { owner.open_window(window); });
   }
-  QMenu* help = menus_.top[5];
-  const std::pair<const char*, std::function<void()>> commands[] = {
-      {"menuupdates", [this] { services_->menuupdates_Click(); }},
-      {"menubugreport", [this] { services_->menubugreport_Click(); }},
-      {"menuabout", [this] { menuabout_Click(); }}};
-  for (const auto& [name, handler] : commands) {
-    QAction* item = help->findChild<QAction*>(QString::fromLatin1(name));
+  const std::pair<QAction*, std::function<void()>> commands[] = {
+      {menus_.help.updates, [this] { services_->menuupdates_Click(); }},
+      {menus_.help.bug_report, [this] { services_->menubugreport_Click(); }},
+      {menus_.help.about, [this] { menuabout_Click(); }}};
+  for (const auto& [item, handler] : commands) {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, handler);
   }

@@ -7,11 +7,12 @@
 #include "main_window.h"
 #include "services/shortcut_command_list.h"
 #include "services/shortcuts_config_dialog.h"
+#include "shortcut_menu_items.h"
 
 namespace corvanta {
 
 void MainWindow::connect_shortcut_panel() {
-  QAction* item = option_item("menushortcuts");
+  QAction* item = menus_.options.shortcuts;
   item->setEnabled(true);
   connect(item, &QAction::triggered, this, &MainWindow::menushortcuts_Click);
   connect(shortframe, &ShortcutPanel::background_clicked, this, &MainWindow::menushortcuts_Click);
@@ -23,9 +24,7 @@ void MainWindow::connect_shortcut_panel() {
 
 // A disabled item does not run, so a command that is not available now does nothing.
 void MainWindow::run_shortcut_command(const QString& caption) {
-  const QString name = shortcut_menu_item(caption);
-  if (name.isEmpty()) return;
-  if (auto* item = menuBar()->findChild<QAction*>(name)) item->trigger();
+  if (QAction* item = shortcut_menu_item(menus_, caption)) item->trigger();
 }
 
 // A window that has its size already grows or shrinks by the change of the panel's height;

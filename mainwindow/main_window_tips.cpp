@@ -13,8 +13,7 @@ void MainWindow::show_tips() {
       my_msgbox(tip.text, 0, product_caption());
       continue;
     }
-    if (my_msgbox(tip.text, 4, product_caption()) == 6)
-      if (auto* item = menuBar()->findChild<QAction*>(QString::fromLatin1(tip.offered_item))) item->trigger();
+    if (my_msgbox(tip.text, 4, product_caption()) == 6) (menus_.options.*tip.offered_item)->trigger();
   }
 }
 

@@ -7,20 +7,20 @@ namespace corvanta {
 using enum ToggleStorage;
 
 const std::array<OptionToggle, 14> option_toggles = {{
-    {"menuenablelogging", "Enable Logging New", number, false, true},
-    {"menuhaltstopssimulation", "HALT Stops Simulation New", number, true, false},
-    {"menuinfinite", "Infinite Loop Stop New", number, false, false},
-    {"menuffpowerondefaults", "FF Power On Defaults", on_off_text, true, true},
-    {"menurefreshmemoryeditor", "Refresh Memory Editor New", number, true, false},
-    {"menuascii", "Show ASCII Characters", number, true, false},
-    {"menurefreshbreakpointsmanager", "Refresh Breakpoints Manager New", number, true, false},
-    {"menusavepositions", "Save Positions", on_off_text, true, false},
-    {"menuunofficial", "Enable Unofficial Instructions", number, false, true},
-    {"menuinprompt", "Prompt Before IN New", number, true, false},
-    {"menuinlog", "Log IN And OUT New", number, false, true},
-    {"menuconfirm", "Show Confirmations", on_off_text, false, false},
-    {"menuontop", "Save Always On Top", digit_text, true, false},
-    {"menutracking", "Basic Program Tracking", number, true, false},
+    {&OptionsItems::enable_logging, "Enable Logging New", number, false, true},
+    {&OptionsItems::halt_stops_simulation, "HALT Stops Simulation New", number, true, false},
+    {&OptionsItems::infinite_loop_stops, "Infinite Loop Stop New", number, false, false},
+    {&OptionsItems::ff_power_on_defaults, "FF Power On Defaults", on_off_text, true, true},
+    {&OptionsItems::refresh_memory_editor, "Refresh Memory Editor New", number, true, false},
+    {&OptionsItems::show_ascii, "Show ASCII Characters", number, true, false},
+    {&OptionsItems::refresh_breakpoints_manager, "Refresh Breakpoints Manager New", number, true, false},
+    {&OptionsItems::save_positions, "Save Positions", on_off_text, true, false},
+    {&OptionsItems::unofficial_instructions, "Enable Unofficial Instructions", number, false, true},
+    {&OptionsItems::prompt_before_in, "Prompt Before IN New", number, true, false},
+    {&OptionsItems::log_in_out, "Log IN And OUT New", number, false, true},
+    {&OptionsItems::confirmations, "Show Confirmations", on_off_text, false, false},
+    {&OptionsItems::save_always_on_top, "Save Always On Top", digit_text, true, false},
+    {&OptionsItems::basic_tracking, "Basic Program Tracking", number, true, false},
 }};
 
 namespace {

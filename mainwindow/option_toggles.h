@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include "main_menus.h"
+
 namespace corvanta {
 
 class SettingsStore;
@@ -14,8 +16,8 @@ class SettingsStore;
 enum class ToggleStorage { number, on_off_text, digit_text };
 
 struct OptionToggle {
-  const char* item;     // control name of the menu item
-  const char* setting;  // value name in the settings store
+  QAction* OptionsItems::*item;  // the menu item
+  const char* setting;           // value name in the settings store
   ToggleStorage storage;
   bool default_on;
   bool refused_during_run;

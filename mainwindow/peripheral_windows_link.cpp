@@ -1,7 +1,6 @@
 #include "peripheral_windows_link.h"
 
 #include <QAction>
-#include <QMenuBar>
 
 #include "foundation/settings_store.h"
 #include "main_window.h"
@@ -65,8 +64,7 @@ bool PeripheralWindowsLink::halt_stops() const { return main_window_.context().m
 void PeripheralWindowsLink::set_halt_stops(bool on) {
   SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), on ? 1 : 0);
   main_window_.context().machine.settings.halt_stops = on;
-  if (auto* item = main_window_.menuBar()->findChild<QAction*>(QStringLiteral("menuhaltstopssimulation")))
-    item->setChecked(on);
+  main_window_.menus().options.halt_stops_simulation->setChecked(on);
 }
 
 }  // namespace corvanta

@@ -17,14 +17,14 @@ const std::array<Tip, 4>& tips() {
       {QStringLiteral("Tip 2/4\r\n\r\nBy using the Change Color Theme command from the Options menu, a dialog with "
                       "the rich list of available fancy color themes will be opened, and you will be able to "
                       "customize the visual appearance of the application.\r\n\r\nWould you like to take a look?\r\n"),
-       "menucolors"},
+       &OptionsItems::color_theme},
       {QStringLiteral("Tip 3/4\r\n\r\nBy using the Shortcuts Panel Configuration command from the Options menu, an "
                       "interface for turning on and customizing the fancy-looking shortcuts panel on the main IDE "
                       "window will be opened, for an easy access to the most frequently used menu commands.\r\nThe "
                       "panel can contain up to three lines of menu item shortcuts. All main IDE window menu items "
                       "are available to be placed on the panel.\r\n\r\nWould you like to take a look now?\r\nIf "
                       "not, please be sure to remember this feature because it is very useful...\r\n"),
-       "menushortcuts"},
+       &OptionsItems::shortcuts},
       {QStringLiteral("Tip 4/4\r\n\r\nPay attention to the Resize Windows command available in the Options menu. It "
                       "is a good way to further personalize your application experience.\r\n"),
        nullptr},

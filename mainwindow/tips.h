@@ -5,11 +5,13 @@
 #include <QString>
 #include <array>
 
+#include "main_menus.h"
+
 namespace corvanta {
 
 struct Tip {
   QString text;
-  const char* offered_item;  // menu item run on Yes; nullptr: an OK box
+  QAction* OptionsItems::*offered_item;  // the Options item run on Yes; nullptr: an OK box
 };
 
 const std::array<Tip, 4>& tips();

@@ -1,5 +1,5 @@
 // The Tools menu, one row per item in the menu's order: the tool window the item opens, its
-// control name (the item's object name, by which tests and the shortcuts panel find it), its
+// control name (the item's object name, by which tests find it), its
 // caption and shortcut, and the side of the main window whose link opens the window. The menu
 // is built, enabled and connected from this table alone.
 #pragma once

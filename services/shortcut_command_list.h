@@ -1,12 +1,16 @@
 // The commands a shortcuts panel button can carry. Their indices 1..59 are stored in the
-// settings, so the order of the table is part of the stored format; 0 is the empty slot.
+// settings, so the order of the table is part of the stored format; 0 is the empty slot. The
+// main window keeps the menu item of each command, in the same order.
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace corvanta {
+
+inline constexpr std::size_t shortcut_command_total = 59;
 
 inline const QString empty_shortcut_caption = QStringLiteral("   ");
 
@@ -22,9 +26,5 @@ struct ShortcutCommands {
 
 // The 59 commands in their stored order.
 ShortcutCommands shortcut_command_list();
-
-// The control name of the main window's menu item for a button caption (compared exactly), or
-// "" for none (the empty slot among them).
-QString shortcut_menu_item(const QString& caption);
 
 }  // namespace corvanta

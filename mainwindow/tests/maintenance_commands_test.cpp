@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 
 #include "asmwindows/assembler_window.h"
 #include "foundation/windows/installed_fonts.h"
@@ -196,6 +197,26 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(shown_->size(), 6);
     QVERIFY(!again.tipstimer().isActive());
     app_state().app_start_count = starts;
+  }
+
+  // Tips 2 and 3 offer a command: Yes runs it, the tips go on after it.
+  void tipsRunTheCommandTheyOfferOnYes() {
+    MainWindow w;
+    QStringList answers{"ok", "yes", "yes", "ok"};
+    QStringList opened;
+    std::function<void(QWidget*)> answer = [&](QWidget* dialog) {
+      when_modal_shows(answer);
+      if (auto* box = qobject_cast<MessageBoxWindow*>(dialog)) {
+        QTest::mouseClick(answers.takeFirst() == QStringLiteral("no") ? box->Command2 : box->Command1, Qt::LeftButton);
+        return;
+      }
+      opened << QString::fromLatin1(dialog->metaObject()->className());
+      dialog->close();
+    };
+    when_modal_shows(answer);
+    w.show_tips();
+    QVERIFY(answers.isEmpty());
+    QCOMPARE(opened, QStringList({"corvanta::ColorThemeDialog", "corvanta::ShortcutsConfigDialog"}));
   }
 
   // Tip 2's Yes opens Change Color Theme; with a window kept on top it must come up above it, or

@@ -27,8 +27,10 @@ class OptionCommandsTest : public QObject, public MainWindowFixture {
                               "menuinprompt",
                               "menuontop",
                               "menutracking"};
-    for (const OptionToggle& toggle : option_toggles)
-      QVERIFY2(item(w, toggle.item)->isChecked() == checked.contains(QLatin1String(toggle.item)), toggle.item);
+    for (const OptionToggle& toggle : option_toggles) {
+      const QAction* action = w.menus().options.*toggle.item;
+      QVERIFY2(action->isChecked() == checked.contains(action->objectName()), qPrintable(action->objectName()));
+    }
     QCOMPARE(store().get_setting(QStringLiteral("Clock Frequency"), QString()), QStringLiteral("4"));
     QCOMPARE(store().get_setting(QStringLiteral("Save Always On Top"), QString()), QStringLiteral("1"));
   }

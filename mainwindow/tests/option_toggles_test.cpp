@@ -12,9 +12,8 @@ namespace corvanta {
 namespace {
 
 // The toggle of that menu item, or nullptr.
-const OptionToggle* find_option_toggle(const QString& item) {
-  const auto found =
-      std::ranges::find_if(option_toggles, [&](const OptionToggle& t) { return item == QLatin1String(t.item); });
+const OptionToggle* find_option_toggle(QAction* OptionsItems::*item) {
+  const auto found = std::ranges::find(option_toggles, item, &OptionToggle::item);
   return found == option_toggles.end() ? nullptr : &*found;
 }
 
@@ -22,9 +21,9 @@ TEST(OptionToggles, AnEmptyStoreGetsEveryDefaultWrittenBack) {
   QTemporaryDir dir;
   SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
   for (const OptionToggle& toggle : option_toggles) {
-    EXPECT_EQ(stored_toggle(store, toggle), toggle.default_on) << toggle.item;
+    EXPECT_EQ(stored_toggle(store, toggle), toggle.default_on) << toggle.setting;
     const QString stored = store.get_setting(QString::fromLatin1(toggle.setting), QStringLiteral("missing"));
-    EXPECT_NE(stored, QStringLiteral("missing")) << toggle.item;
+    EXPECT_NE(stored, QStringLiteral("missing")) << toggle.setting;
   }
   EXPECT_EQ(store.get_setting(QStringLiteral("Save Always On Top"), QString()), QStringLiteral("1"));
   EXPECT_EQ(store.get_setting(QStringLiteral("Show Confirmations"), QString()), QStringLiteral("OFF"));
@@ -36,13 +35,13 @@ TEST(OptionToggles, SavedStatesReadBackAndOtherValuesLeaveTheMark) {
   for (const OptionToggle& toggle : option_toggles) {
     for (const bool on : {true, false}) {
       save_toggle(store, toggle, on);
-      EXPECT_EQ(stored_toggle(store, toggle), on) << toggle.item;
+      EXPECT_EQ(stored_toggle(store, toggle), on) << toggle.setting;
     }
   }
   store.save_setting_num(QStringLiteral("Enable Logging New"), 7);
   store.save_setting(QStringLiteral("FF Power On Defaults"), QStringLiteral("on"));
-  EXPECT_EQ(stored_toggle(store, *find_option_toggle(QStringLiteral("menuenablelogging"))), std::nullopt);
-  EXPECT_EQ(stored_toggle(store, *find_option_toggle(QStringLiteral("menuffpowerondefaults"))), std::nullopt);
+  EXPECT_EQ(stored_toggle(store, *find_option_toggle(&OptionsItems::enable_logging)), std::nullopt);
+  EXPECT_EQ(stored_toggle(store, *find_option_toggle(&OptionsItems::ff_power_on_defaults)), std::nullopt);
 }
 
 }  // namespace

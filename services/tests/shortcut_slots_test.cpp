@@ -17,19 +17,13 @@ ShortcutLine line(std::initializer_list<int32_t> commands) {
   return result;
 }
 
-TEST(ShortcutCommandListTest, CaptionsFollowTheFirstSeparatorAndMapToMenuItems) {
+TEST(ShortcutCommandListTest, CaptionsFollowTheFirstSeparator) {
   const ShortcutCommands list = shortcut_command_list();
   ASSERT_EQ(list.shortcut_command_count, 59);
   ASSERT_EQ(list.shortcut_command_captions.size(), 60u);
   EXPECT_EQ(list.shortcut_command_captions[0], QStringLiteral("   "));
   EXPECT_EQ(list.shortcut_command_captions[25], QStringLiteral("Fast Debugger - Breakpoints Manager"));
   EXPECT_EQ(list.shortcut_command_names[25], QStringLiteral("Tools - Fast Debugger - Breakpoints Manager"));
-  EXPECT_EQ(shortcut_menu_item(list.shortcut_command_captions[25]), QStringLiteral("menubreak"));
-  EXPECT_EQ(shortcut_menu_item(list.shortcut_command_captions[59]), QStringLiteral("menuabout"));
-  EXPECT_EQ(shortcut_menu_item(QStringLiteral("   ")), QString());
-  EXPECT_EQ(shortcut_menu_item(QStringLiteral("start")), QString());
-  for (int32_t c = 1; c <= list.shortcut_command_count; ++c)
-    EXPECT_FALSE(shortcut_menu_item(list.shortcut_command_captions[c]).isEmpty()) << c;
 }
 
 struct LineCase {
