@@ -1,6 +1,7 @@
 #include "add_variable_dialog.h"
 
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 #include "watch_dialog_checks.h"
 
 namespace corvanta {
@@ -25,8 +26,7 @@ void AddVariableDialog::open_dialog() {
     Combo1->addItem(QString::fromLatin1(type));
   Text1->clear();
   Text2->clear();
-  Combo1->setEditText(SettingsStore::instance().get_setting(QStringLiteral("Watch Variables Last Add Var Type"),
-                                                            QStringLiteral("(none)")));
+  Combo1->setEditText(SettingsStore::instance().get_setting(debugging_settings::watch_last_add_type));
   Text1->setFocus();
 }
 
@@ -42,7 +42,7 @@ void AddVariableDialog::Command1_Click() {
         ->setFocus();
     return;
   }
-  SettingsStore::instance().save_setting(QStringLiteral("Watch Variables Last Add Var Type"), Combo1->currentText());
+  SettingsStore::instance().save_setting(debugging_settings::watch_last_add_type, Combo1->currentText());
   if (!lists.add_user_watch_variable(*result.entry))
     message(QStringLiteral("The variable is watched, but the file ") + QString::fromStdString(lists.watch_dat_path()) +
             QStringLiteral(" could not be written."));

@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "disassembler/disassembly_listing.h"
+#include "disassembler/settings_catalogue.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
@@ -16,6 +17,7 @@
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_place.h"
 #include "listing_font.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 namespace {
@@ -41,12 +43,6 @@ const ColourScheme colour_schemes[] = {
     {"red", {43, 43, 43}, {255, 108, 108}},
     {"white background", {255, 255, 255}, {25, 25, 25}},
 };
-
-const QString rows_setting = QStringLiteral("Fast Debugger - Number Of Lines");
-const QString hold_setting = QStringLiteral("Fast Debugger - Hold PC In Focus");
-const QString borders_setting = QStringLiteral("Fast Debugger - Borders");
-const QString scheme_setting = QStringLiteral("Fast Debugger - Color Scheme");
-const QString saved_setting = QStringLiteral("Fast Debugger - Saved Breakpoints");
 
 SettingsStore& store() { return SettingsStore::instance(); }
 int window_height(int rows) { return rows_top + rows * ListingRowsWidget::row_pitch + 50; }
@@ -158,9 +154,9 @@ void BreakpointsManager::build_controls() {
 
 void BreakpointsManager::load_window() {
   view_.listing_loaded = false;
-  hold_pc_in_focus = store().get_setting_num(hold_setting, 1) != 0 ? 1 : 0;
+  hold_pc_in_focus = store().get_setting_num(debugging_settings::debugger_hold_pc) != 0 ? 1 : 0;
   Check2->setChecked(hold_pc_in_focus == 1);
-  view_.listing_rows = ListingView::valid_listing_rows(store().get_setting_num(rows_setting, 20));
+  view_.listing_rows = ListingView::valid_listing_rows(store().get_setting_num(debugging_settings::debugger_rows));
   layout_rows();
   apply_colours();
   const int stored_width =
@@ -201,8 +197,8 @@ void BreakpointsManager::resizeEvent(QResizeEvent* event) {
 }
 
 void BreakpointsManager::apply_colours() {
-  borders_on = store().get_setting_num(borders_setting, 1) == 0 ? 0 : 1;
-  color_scheme = store().get_setting_num(scheme_setting, 0);
+  borders_on = store().get_setting_num(debugging_settings::debugger_borders) == 0 ? 0 : 1;
+  color_scheme = store().get_setting_num(debugging_settings::debugger_colour_scheme);
   if (color_scheme < 0 || color_scheme > 6) color_scheme = 0;
   const ColourScheme& scheme = colour_schemes[color_scheme];
   linija->background = scheme.background;
@@ -255,10 +251,9 @@ void BreakpointsManager::step_by_step_before_disassembly() {
 }
 
 void BreakpointsManager::disassemble_memory_listing() {
-  const ListingOptions options{
-      .skip_empty = store().get_setting_num(QStringLiteral("Disassembler Skip Empty Ranges"), 1),
-      .unofficial_instructions = simulator_.unofficial_instructions() ? 1 : 0,
-      .relative_branch_hex = simulator_.relative_branch_hex() ? 1 : 0};
+  const ListingOptions options{.skip_empty = store().get_setting_num(disassembler_settings::skip_empty_ranges),
+                               .unofficial_instructions = simulator_.unofficial_instructions() ? 1 : 0,
+                               .relative_branch_hex = simulator_.relative_branch_hex() ? 1 : 0};
   const std::string text =
       disassembly_listing(simulator_.memory(), simulator_.program_end(), 0, ListingLayout::listing, options);
   imelabela->setText(QStringLiteral("Disassembled memory buffer"));
@@ -320,13 +315,14 @@ void BreakpointsManager::Command1_Click() {
 }
 
 void BreakpointsManager::lab_save_Click() {
-  store().save_setting(saved_setting, QString::fromStdString(simulator_.machine_code_breakpoints().saved_form()));
+  store().save_setting(debugging_settings::debugger_saved_breakpoints,
+                       QString::fromStdString(simulator_.machine_code_breakpoints().saved_form()));
   show_info(this, QStringLiteral("Breakpoints saved..."));
 }
 
 void BreakpointsManager::lab_load_Click() {
   MachineCodeBreakpointList& list = simulator_.machine_code_breakpoints();
-  const QString saved = store().get_setting(saved_setting, QString());
+  const QString saved = store().get_setting(debugging_settings::debugger_saved_breakpoints);
   switch (list.load_saved_form(saved.toStdString())) {
     case SavedBreakpointsLoad::empty: show_info(this, QStringLiteral("There are no saved breakpoints...")); return;
     case SavedBreakpointsLoad::corrupted:
@@ -352,7 +348,7 @@ void BreakpointsManager::lab_dis_Click() {
 
 void BreakpointsManager::Check2_Click() {
   hold_pc_in_focus = Check2->isChecked() ? 1 : 0;
-  store().save_setting_num(hold_setting, hold_pc_in_focus);
+  store().save_setting_num(debugging_settings::debugger_hold_pc, hold_pc_in_focus);
   if (view_.listing_loaded) drawlines(0);
 }
 
@@ -366,12 +362,12 @@ void BreakpointsManager::lab_color_Click() {
   picker.select_option_index = color_scheme;
   SelectOptionWindow(picker).exec();
   if (picker.select_option_index < 0) return;
-  store().save_setting_num(scheme_setting, picker.select_option_index);
+  store().save_setting_num(debugging_settings::debugger_colour_scheme, picker.select_option_index);
   apply_colours();
 }
 
 void BreakpointsManager::lab_borders_Click() {
-  store().save_setting_num(borders_setting, 1 - borders_on);
+  store().save_setting_num(debugging_settings::debugger_borders, 1 - borders_on);
   apply_colours();
 }
 
@@ -394,7 +390,7 @@ void BreakpointsManager::lab_lines_Click() {
   picker.select_option_index = (view_.listing_rows - 20) / 5;
   SelectOptionWindow(picker).exec();
   if (picker.select_option_index < 0) return;
-  store().save_setting_num(rows_setting, 20 + 5 * picker.select_option_index);
+  store().save_setting_num(debugging_settings::debugger_rows, 20 + 5 * picker.select_option_index);
   // The load below takes the window back to its stored place, kept in twips like every place.
   save_window_place(this, ToolWindow::breakpoints_manager, false);
   store().save_setting(window_place_setting(ToolWindow::breakpoints_manager, "Width"), QString::number(width()));

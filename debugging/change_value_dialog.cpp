@@ -1,14 +1,10 @@
 #include "change_value_dialog.h"
 
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 #include "watch_dialog_checks.h"
 
 namespace corvanta {
-namespace {
-
-const QString last_change = QStringLiteral("Watch Variables Last Change");
-
-}  // namespace
 
 ChangeValueDialog::ChangeValueDialog(WatchWindowLink& link, QWidget* parent)
     : WatchDialog(ToolWindow::change_value_dialog, QStringLiteral("Change Variable Value"),
@@ -31,7 +27,7 @@ void ChangeValueDialog::open_dialog() {
   Combo1->clear();
   const WatchList& all = link_.watch_lists().watch_all;
   bool listed = false;
-  const QString last = SettingsStore::instance().get_setting(last_change, QString());
+  const QString last = SettingsStore::instance().get_setting(debugging_settings::watch_last_change);
   for (const WatchEntry& entry : all) {
     if (entry.type == 6) continue;
     const QString name = QString::fromStdString(entry.name);
@@ -52,7 +48,7 @@ void ChangeValueDialog::Command1_Click() {
     Combo1->setFocus();
     return;
   }
-  SettingsStore::instance().save_setting(last_change, Combo1->currentText());
+  SettingsStore::instance().save_setting(debugging_settings::watch_last_change, Combo1->currentText());
   const WatchChangeResult result =
       check_watch_change(all[index], Text1->text().toStdString(), Text2->text().toStdString());
   if (result.clear_values) {

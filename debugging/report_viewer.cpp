@@ -9,6 +9,7 @@
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/theme_colors.h"
 #include "services/print_command.h"
+#include "settings_catalogue.h"
 #include "text_file_head.h"
 
 namespace corvanta {
@@ -35,13 +36,13 @@ ReportViewer::ReportViewer(QWidget* parent)
 
 double ReportViewer::font_points(SettingsStore& store, double dpi_factor) {
   const bool scaled = dpi_factor > 1.0;
-  const int32_t stored = store.get_setting_num(QStringLiteral("Viewer Font Size"), scaled ? 8 : 10);
+  const int32_t stored = store.get_setting_num(debugging_settings::viewer_font_size, scaled ? 8 : 10);
   return std::max(1.0, scaled ? stored * dpi_factor : stored);
 }
 
 void ReportViewer::load_window() {
   SettingsStore& store = SettingsStore::instance();
-  const QString name = store.get_setting(QStringLiteral("Viewer Font Name"), QStringLiteral("Lucida Console"));
+  const QString name = store.get_setting(debugging_settings::viewer_font_name);
   Text1->setFont(installed_font(name, FontRole::monospace, font_points(store, dpi_factor_of(this))));
   show();
 }

@@ -11,6 +11,7 @@
 #include "foundation/windows/theme_colors.h"
 #include "listing_font.h"
 #include "log_file.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 namespace {
@@ -146,7 +147,7 @@ void SimulationLogViewer::menuopen_Click() {
   if (path.isEmpty()) return;
   const QFileInfo chosen(path);
   last_path_ = chosen.absolutePath() + QLatin1Char('/');
-  SettingsStore::instance().save_setting(QStringLiteral("Last Path"), last_path_);
+  SettingsStore::instance().save_setting(debugging_settings::last_path, last_path_);
   state_.log_file_open = true;
   state_.log_file_name = chosen.fileName().toStdString();
   setWindowTitle(QString::fromLatin1(caption) + QStringLiteral(" - ") + chosen.fileName());
@@ -178,7 +179,7 @@ void SimulationLogViewer::menusave_Click() {
     notice(QStringLiteral("Bad filename."));
     return;
   }
-  SettingsStore::instance().save_setting(QStringLiteral("Last Path"), last_path_);
+  SettingsStore::instance().save_setting(debugging_settings::last_path, last_path_);
   const QString target = last_path_ + QString::fromStdString(log_file_name(chosen.fileName().toStdString()));
   const QString product = product_caption();
   if (QFileInfo::exists(target) &&

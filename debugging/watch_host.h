@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/setting.h"
+
 namespace corvanta {
 
 class WatchHost {
  public:
   virtual ~WatchHost() = default;
-  virtual int32_t get_setting_num(const std::string& name, int32_t default_value) = 0;
-  virtual void save_setting_num(const std::string& name, int32_t value) = 0;
+  // A number of the debugging settings (settings_catalogue.h): a missing one reads as its default.
+  virtual int32_t get_setting_num(const Setting& entry) = 0;
+  virtual void save_setting_num(const Setting& entry, int32_t value) = 0;
   // The path of the program loaded into the simulator ("" before any load).
   virtual std::string program_file() = 0;
   // Window 39: whether it is open, its redraw, its "Current Selection" menu caption.

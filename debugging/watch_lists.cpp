@@ -5,14 +5,13 @@
 #include <filesystem>
 
 #include "foundation/output_file.h"
+#include "settings_catalogue.h"
 #include "watch_files.h"
 #include "watch_listing_scan.h"
 
 namespace corvanta {
 
 namespace {
-
-constexpr const char* kSortSetting = "Watch Variables Sort";
 
 const std::array<std::string, 8> kSortCaptions = {
     "By Location - Ascending", "By Name - Ascending", "By Name - Descending", "By Address - Ascending",
@@ -117,13 +116,13 @@ void WatchLists::discover_watch_variables(int32_t rerun) {
   watch_all.insert(watch_all.end(), watch_user.begin(), watch_user.end());
   if (rerun == 0) sort_watch_list(1);
   redraw();
-  if (host_.get_setting_num("Watch Variables Auto Add System Vars", 0) == 1) merge_found_watch_variables();
+  if (host_.get_setting_num(debugging_settings::watch_auto_add_system) == 1) merge_found_watch_variables();
 }
 
 void WatchLists::merge_found_watch_variables() {
   if (watch_temps_added) return;
   watch_temps_added = true;
-  const bool temps_only = host_.get_setting_num("Watch Variables Add Temp Vars Only", 0) == 1;
+  const bool temps_only = host_.get_setting_num(debugging_settings::watch_temps_only) == 1;
   if (watch_found.empty()) return;
   for (const WatchEntry& e : watch_found)
     if (!temps_only || e.name.starts_with("quillmoor_temp_")) watch_all.push_back(e);
@@ -131,17 +130,17 @@ void WatchLists::merge_found_watch_variables() {
 }
 
 std::string WatchLists::watch_sort_menu() {
-  int32_t order = host_.get_setting_num(kSortSetting, 0);
+  int32_t order = host_.get_setting_num(debugging_settings::watch_sort);
   if (order < 0 || order > 7) {
     order = 0;
-    host_.save_setting_num(kSortSetting, 0);
+    host_.save_setting_num(debugging_settings::watch_sort, 0);
   }
   return kSortCaptions[order];
 }
 
 void WatchLists::sort_watch_list(int32_t no_rediscover) {
   if (host_.watch_window_open()) host_.set_sort_caption("Current Selection: " + watch_sort_menu());
-  const int32_t order = host_.get_setting_num(kSortSetting, 0);
+  const int32_t order = host_.get_setting_num(debugging_settings::watch_sort);
   if (watch_all.empty()) return;
   const bool location = order == watch_sort_location_up || order == watch_sort_location_down;
   if (location && !watch_list_file_loaded) {

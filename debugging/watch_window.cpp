@@ -18,6 +18,7 @@
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows_1252_table.h"
+#include "settings_catalogue.h"
 #include "watch_rows.h"
 #include "watch_value_text.h"
 
@@ -135,16 +136,16 @@ void WatchWindow::build_menus() {
 
 void WatchWindow::load_window() {
   setWindowTitle(QString::fromLatin1(caption));
-  watch_hex = store().get_setting_num(QStringLiteral("Watch HEX Values New"), 0);
-  watch_confirm_delete = store().get_setting(QStringLiteral("Watch Confirm Delete"), QStringLiteral("ON"));
-  watch_track_write = store().get_setting_num(QStringLiteral("Watch Variables Track Write Access"), 1);
-  watch_track_focus = store().get_setting_num(QStringLiteral("Watch Variables Track Write Access Focus"), 1);
+  watch_hex = store().get_setting_num(debugging_settings::watch_hex);
+  watch_confirm_delete = store().get_setting(debugging_settings::watch_confirm_delete);
+  watch_track_write = store().get_setting_num(debugging_settings::watch_track_write);
+  watch_track_focus = store().get_setting_num(debugging_settings::watch_track_focus);
   menuhex->setChecked(watch_hex == 1);
   menuconfirm->setChecked(watch_confirm_delete == QStringLiteral("ON"));
   menutrack->setChecked(watch_track_write == 1);
   menutrackfocus->setChecked(watch_track_focus == 1);
-  menusystemauto->setChecked(store().get_setting_num(QStringLiteral("Watch Variables Auto Add System Vars"), 0) == 1);
-  menusystemtemponly->setChecked(store().get_setting_num(QStringLiteral("Watch Variables Add Temp Vars Only"), 0) == 1);
+  menusystemauto->setChecked(store().get_setting_num(debugging_settings::watch_auto_add_system) == 1);
+  menusystemtemponly->setChecked(store().get_setting_num(debugging_settings::watch_temps_only) == 1);
   menusortcurrent->setText(QStringLiteral("Current Selection: ") + QString::fromStdString(lists_.watch_sort_menu()));
   delete_mode = false;
   lists_.watch_list_file_loaded = false;
@@ -302,7 +303,7 @@ void WatchWindow::act_on_row(int32_t index) {
     edit_string(entry);
     return;
   }
-  store().save_setting(QStringLiteral("Watch Variables Last Change"), QString::fromStdString(entry.name));
+  store().save_setting(debugging_settings::watch_last_change, QString::fromStdString(entry.name));
   show_change_dialog();
 }
 
@@ -403,18 +404,18 @@ void WatchWindow::menusystem_Click() { lists_.merge_found_watch_variables(); }
 
 void WatchWindow::menuhex_Click() {
   watch_hex = menuhex->isChecked() ? 1 : 0;
-  store().save_setting_num(QStringLiteral("Watch HEX Values New"), watch_hex);
+  store().save_setting_num(debugging_settings::watch_hex, watch_hex);
   refreshwatch();
 }
 
 void WatchWindow::menuconfirm_Click() {
   watch_confirm_delete = menuconfirm->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF");
-  store().save_setting(QStringLiteral("Watch Confirm Delete"), watch_confirm_delete);
+  store().save_setting(debugging_settings::watch_confirm_delete, watch_confirm_delete);
 }
 
 void WatchWindow::menutrack_Click() {
   watch_track_write = menutrack->isChecked() ? 1 : 0;
-  store().save_setting_num(QStringLiteral("Watch Variables Track Write Access"), watch_track_write);
+  store().save_setting_num(debugging_settings::watch_track_write, watch_track_write);
   history_.reset();
   rows_dirty_ = true;
   Text1->request_repaint();
@@ -422,18 +423,17 @@ void WatchWindow::menutrack_Click() {
 
 void WatchWindow::menutrackfocus_Click() {
   watch_track_focus = menutrackfocus->isChecked() ? 1 : 0;
-  store().save_setting_num(QStringLiteral("Watch Variables Track Write Access Focus"), watch_track_focus);
+  store().save_setting_num(debugging_settings::watch_track_focus, watch_track_focus);
 }
 
 void WatchWindow::menusystemauto_Click() {
   const bool on = menusystemauto->isChecked();
-  store().save_setting_num(QStringLiteral("Watch Variables Auto Add System Vars"), on ? 1 : 0);
+  store().save_setting_num(debugging_settings::watch_auto_add_system, on ? 1 : 0);
   if (on) lists_.merge_found_watch_variables();
 }
 
 void WatchWindow::menusystemtemponly_Click() {
-  store().save_setting_num(QStringLiteral("Watch Variables Add Temp Vars Only"),
-                           menusystemtemponly->isChecked() ? 1 : 0);
+  store().save_setting_num(debugging_settings::watch_temps_only, menusystemtemponly->isChecked() ? 1 : 0);
 }
 
 void WatchWindow::menucopy_Click() {
@@ -443,14 +443,14 @@ void WatchWindow::menucopy_Click() {
 }
 
 void WatchWindow::menusort_Click(int32_t ascending) {
-  const QString setting = QStringLiteral("Watch Variables Sort");
-  store().save_setting_num(setting, toggled_sort_order(store().get_setting_num(setting, 0), ascending));
+  const Setting& setting = debugging_settings::watch_sort;
+  store().save_setting_num(setting, toggled_sort_order(store().get_setting_num(setting), ascending));
   lists_.sort_watch_list(0);
   refreshwatch();
 }
 
 void WatchWindow::menuloadlast_Click() {
-  const QString last = store().get_setting(QStringLiteral("Watch Variables Last File"), QString());
+  const QString last = store().get_setting(debugging_settings::watch_last_file);
   if (last.isEmpty() || !QFileInfo(last).isFile()) {
     menuload_Click();
     return;
@@ -463,7 +463,7 @@ void WatchWindow::menuload_Click() {
       choose_file_(this, {QStringLiteral("Open File With Saved Variables"), link_.last_path(), false, list_filter});
   if (path.isEmpty()) return;
   load_watch_file(path);
-  store().save_setting(QStringLiteral("Watch Variables Last File"), path);
+  store().save_setting(debugging_settings::watch_last_file, path);
 }
 
 void WatchWindow::load_watch_file(const QString& path) {
@@ -498,7 +498,7 @@ void WatchWindow::menusave_Click() {
     my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" could not be written."), 16, product_caption());
     return;
   }
-  store().save_setting(QStringLiteral("Watch Variables Last File"), path);
+  store().save_setting(debugging_settings::watch_last_file, path);
 }
 
 void WatchWindow::keyPressEvent(QKeyEvent* event) {

@@ -153,11 +153,11 @@ std::span<uint8_t> DebugWindowsLink::watch_memory() { return {main_window_.conte
 int32_t DebugWindowsLink::last_write_address() const { return main_window_.context().machine.last_write_address; }
 QString DebugWindowsLink::last_path() const { return main_window_.context().last_path; }
 
-int32_t DebugWindowsLink::WatchHostSide::get_setting_num(const std::string& name, int32_t default_value) {
-  return SettingsStore::instance().get_setting_num(QString::fromStdString(name), default_value);
+int32_t DebugWindowsLink::WatchHostSide::get_setting_num(const Setting& entry) {
+  return SettingsStore::instance().get_setting_num(entry);
 }
-void DebugWindowsLink::WatchHostSide::save_setting_num(const std::string& name, int32_t value) {
-  SettingsStore::instance().save_setting_num(QString::fromStdString(name), value);
+void DebugWindowsLink::WatchHostSide::save_setting_num(const Setting& entry, int32_t value) {
+  SettingsStore::instance().save_setting_num(entry, value);
 }
 std::string DebugWindowsLink::WatchHostSide::program_file() { return link_.program_file().toStdString(); }
 bool DebugWindowsLink::WatchHostSide::watch_window_open() { return link_.watch_window() != nullptr; }

@@ -78,8 +78,8 @@ class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public 
   class WatchHostSide : public WatchHost {
    public:
     explicit WatchHostSide(DebugWindowsLink& link) : link_(link) {}
-    int32_t get_setting_num(const std::string& name, int32_t default_value) override;
-    void save_setting_num(const std::string& name, int32_t value) override;
+    int32_t get_setting_num(const Setting& entry) override;
+    void save_setting_num(const Setting& entry, int32_t value) override;
     std::string program_file() override;
     bool watch_window_open() override;
     void refreshwatch() override;

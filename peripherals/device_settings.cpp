@@ -2,14 +2,13 @@
 
 #include "foundation/checked_number.h"
 #include "foundation/leading_decimal.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
-namespace {
-
-std::string device_name(int n) { return "Device " + std::to_string(n); }
-
-}  // namespace
+using peripherals_settings::device_inputs;
+using peripherals_settings::device_ports;
+using peripherals_settings::device_switches;
 
 int32_t stored_port_number(const std::string& text) {
   const int32_t port = round_half_even(leading_decimal(text));
@@ -18,11 +17,11 @@ int32_t stored_port_number(const std::string& text) {
 
 DeviceRedraws load_device_settings(PeripheralState& s, const PortCells& ports, TextSettings& settings) {
   bool on[7] = {};
-  for (int n = 1; n <= 6; ++n) on[n] = settings.get_setting(device_name(n), "OFF") == "ON";
+  for (int n = 1; n <= 6; ++n) on[n] = settings.get_setting(*device_switches[n - 1]) == "ON";
   bool input[5] = {};
-  for (int n = 1; n <= 4; ++n) input[n] = settings.get_setting(device_name(n) + " Input", "OFF") == "ON";
+  for (int n = 1; n <= 4; ++n) input[n] = settings.get_setting(*device_inputs[n - 1]) == "ON";
   int32_t port[7] = {};
-  for (int n = 1; n <= 6; ++n) port[n] = stored_port_number(settings.get_setting(device_name(n) + " Port Number", "0"));
+  for (int n = 1; n <= 6; ++n) port[n] = stored_port_number(settings.get_setting(*device_ports[n - 1]));
 
   DeviceRedraws shown = 0;
   for (int n = 1; n <= 4; ++n) {
@@ -45,10 +44,9 @@ DeviceRedraws load_device_settings(PeripheralState& s, const PortCells& ports, T
 
 void save_device_settings(PeripheralState& s, TextSettings& settings) {
   const auto on_off = [](bool on) { return std::string(on ? "ON" : "OFF"); };
-  for (int n = 1; n <= 6; ++n) settings.save_setting(device_name(n), on_off(device_on(s, n)));
-  for (int n = 1; n <= 4; ++n) settings.save_setting(device_name(n) + " Input", on_off(s.device[n].device_input));
-  for (int n = 1; n <= 6; ++n)
-    settings.save_setting(device_name(n) + " Port Number", std::to_string(device_port(s, n)));
+  for (int n = 1; n <= 6; ++n) settings.save_setting(*device_switches[n - 1], on_off(device_on(s, n)));
+  for (int n = 1; n <= 4; ++n) settings.save_setting(*device_inputs[n - 1], on_off(s.device[n].device_input));
+  for (int n = 1; n <= 6; ++n) settings.save_setting(*device_ports[n - 1], std::to_string(device_port(s, n)));
   clear_oneshots(s);
 }
 

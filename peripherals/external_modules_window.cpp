@@ -14,14 +14,9 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/theme_colors.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
-
-namespace {
-
-const QString last_path_setting = QStringLiteral("Last External Module Path");
-
-}  // namespace
 
 ExternalModulesWindow::ExternalModulesWindow(ExternalModules& modules)
     : ToolWindowFrame({.number = ToolWindow::external_modules, .rescaled = false, .on_top_box = false}),
@@ -111,7 +106,7 @@ void ExternalModulesWindow::del_Click(int slot) {
 void ExternalModulesWindow::Command1_Click() {
   SettingsStore& store = SettingsStore::instance();
   for (int i = 1; i <= module_slot_count; ++i)
-    store.save_setting(QStringLiteral("External Module %1").arg(i),
+    store.save_setting(*peripherals_settings::module_slots[i - 1],
                        QString::fromStdString(modules_.host().slot(i).ext_module_progid));
   modules_.kreirajobjekte(ModuleConnection::by_hand);
   close();
@@ -121,7 +116,7 @@ void ExternalModulesWindow::Command1_Click() {
 // chosen, and nothing is run besides the library's own loading.
 void ExternalModulesWindow::Command2_Click() {
   SettingsStore& store = SettingsStore::instance();
-  const QString folder = store.get_setting(last_path_setting, app_state().app_path);
+  const QString folder = store.get_setting(peripherals_settings::last_module_path, app_state().app_path);
   const QString path = choose_file(this, QStringLiteral("Please Locate Module Library File"), folder,
                                    QStringLiteral("Module libraries (*.so);;All files (*)"));
   if (path.isEmpty()) return;
@@ -130,7 +125,7 @@ void ExternalModulesWindow::Command2_Click() {
     show_info(this, QStringLiteral("The file does not exist."));
     return;
   }
-  store.save_setting(last_path_setting, file.absolutePath() + u'/');
+  store.save_setting(peripherals_settings::last_module_path, file.absolutePath() + u'/');
   QString error;
   if (modules_.register_library(file.absoluteFilePath(), error).isEmpty()) {
     my_msgbox(QStringLiteral("The module was not registered.\r\n\r\n") + error, 48, product_caption());

@@ -18,6 +18,7 @@
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
+#include "settings_catalogue.h"
 #include "table_text.h"
 #include "view_texts.h"
 
@@ -25,10 +26,6 @@ namespace corvanta {
 
 namespace {
 
-const QString track_setting = QStringLiteral("Memory Editor 1 Track R/W Access");
-const QString range_start_setting = QStringLiteral("Memory Editor 1 Track R/W Range Start");
-const QString range_end_setting = QStringLiteral("Memory Editor 1 Track R/W Range End");
-const QString optimization_setting = QStringLiteral("Memory Editor 1 Track R/W Optimization");
 const std::array<QColor, 3> marker_colors = {QColor(255, 192, 192), QColor(192, 255, 192), QColor(192, 192, 255)};
 const std::array<const char*, 3> marker_names = {"stekpointer", "readpointer", "writepointer"};
 const std::array<const char*, 3> marker_tips = {"Stack Pointer", "Read Access Pointer", "Write Access Pointer"};
@@ -121,12 +118,13 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, ToolWindow n)
 
 void MemoryEditor::load_window() {
   memorijaprint();
-  tracking_.track_rw = store().get_setting_num(track_setting, 1) == 1 ? 1 : 0;
+  tracking_.track_rw = store().get_setting_num(peripherals_settings::memory_track_rw) == 1 ? 1 : 0;
   chk_trackrw->setChecked(tracking_.track_rw == 1);
-  tracking_.range_start = store().get_setting_num(range_start_setting, 0);
-  tracking_.range_end = store().get_setting_num(range_end_setting, 0xFFFF);
+  tracking_.range_start = store().get_setting_num(peripherals_settings::memory_track_start);
+  tracking_.range_end = store().get_setting_num(peripherals_settings::memory_track_end);
   update_tracking_range();
-  tracking_.ultimate_optimization = store().get_setting_num(optimization_setting, 1) == 1 ? 1 : 0;
+  tracking_.ultimate_optimization =
+      store().get_setting_num(peripherals_settings::memory_track_optimization) == 1 ? 1 : 0;
   update_optimization();
   const float s = layout_scale();
   const int width = twips_to_pixels((host_.show_ascii() ? 8025 : 6105) * s);
@@ -298,13 +296,13 @@ bool MemoryEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void MemoryEditor::update_tracking_range() {
   normalize_range(tracking_);
-  store().save_setting_num(range_start_setting, tracking_.range_start);
-  store().save_setting_num(range_end_setting, tracking_.range_end);
+  store().save_setting_num(peripherals_settings::memory_track_start, tracking_.range_start);
+  store().save_setting_num(peripherals_settings::memory_track_end, tracking_.range_end);
   lab_range->setText(QString::fromStdString(hex4h(tracking_.range_start) + "-" + hex4h(tracking_.range_end)));
 }
 
 void MemoryEditor::update_optimization() {
-  store().save_setting_num(optimization_setting, tracking_.ultimate_optimization);
+  store().save_setting_num(peripherals_settings::memory_track_optimization, tracking_.ultimate_optimization);
   paint_fixed_colors(lab_optim, tracking_.ultimate_optimization == 1 ? QColor(255, 192, 192) : QColor(255, 255, 255));
 }
 
@@ -344,7 +342,7 @@ void MemoryEditor::lab_optim_Click() {
 
 void MemoryEditor::chk_trackrw_Click() {
   tracking_.track_rw = chk_trackrw->isChecked() ? 1 : 0;
-  store().save_setting_num(track_setting, tracking_.track_rw);
+  store().save_setting_num(peripherals_settings::memory_track_rw, tracking_.track_rw);
   memorijaprint();
 }
 

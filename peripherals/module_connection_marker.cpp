@@ -6,6 +6,7 @@
 #include "foundation/input_file.h"
 #include "foundation/output_file.h"
 #include "module_host.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -41,9 +42,9 @@ std::optional<ModuleConnectionMarker::Unfinished> ModuleConnectionMarker::take_u
 std::string disconnect_unfinished_module(ModuleConnectionMarker& marker, TextSettings& settings) {
   const std::optional<ModuleConnectionMarker::Unfinished> unfinished = marker.take_unfinished();
   if (!unfinished) return {};
-  const std::string name = "External Module " + std::to_string(unfinished->slot);
-  if (settings.get_setting(name, module_off) != unfinished->progid) return {};
-  settings.save_setting(name, module_off);
+  const Setting& slot = *peripherals_settings::module_slots[unfinished->slot - 1];
+  if (settings.get_setting(slot) != unfinished->progid) return {};
+  settings.save_setting(slot, module_off);
   return unfinished->progid;
 }
 

@@ -1,6 +1,10 @@
 #include "module_host.h"
 
+#include "settings_catalogue.h"
+
 namespace corvanta {
+
+static_assert(peripherals_settings::module_slots.size() == module_slot_count, "one stored object per slot");
 
 void ModuleHost::count_on() {
   on_count_ = 0;
@@ -24,7 +28,7 @@ void ModuleHost::replace_object(ModuleSlot& slot, std::unique_ptr<ModuleObject> 
 void ModuleHost::kreirajobjekte(TextSettings& settings, const CreationFailed& failed, ModuleConnectionMarker* marker,
                                 ModuleConnection connection) {
   for (int i = 1; i <= module_slot_count; ++i)
-    slots_[i - 1].ext_module_progid = settings.get_setting("External Module " + std::to_string(i), module_off);
+    slots_[i - 1].ext_module_progid = settings.get_setting(*peripherals_settings::module_slots[i - 1]);
   count_on();
   std::vector<std::string> in_use;
   for (const ModuleSlot& s : slots_)

@@ -8,13 +8,11 @@ namespace corvanta {
 
 class StoreTextSettings : public TextSettings {
  public:
-  std::string get_setting(const std::string& name, const std::string& fallback) override {
-    return SettingsStore::instance()
-        .get_setting(QString::fromStdString(name), QString::fromStdString(fallback))
-        .toStdString();
+  std::string get_setting(const Setting& entry) override {
+    return SettingsStore::instance().get_setting(entry).toStdString();
   }
-  void save_setting(const std::string& name, const std::string& value) override {
-    SettingsStore::instance().save_setting(QString::fromStdString(name), QString::fromStdString(value));
+  void save_setting(const Setting& entry, const std::string& value) override {
+    SettingsStore::instance().save_setting(entry, QString::fromStdString(value));
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "settings_catalogue.h"
 #include "shown_and_typed_chars.h"
 #include "view_texts.h"
 
@@ -107,31 +108,18 @@ TerminalKeyEntry terminal_key_entry(int index, bool small_letters) {
   return {static_cast<uint8_t>(caption[0]), typed_text};
 }
 
-const TerminalNames& terminal_names(Terminal terminal) {
-  static const TerminalNames memory_mapped{"IO Terminal Out Addr",
-                                           "IO Terminal Out Ctrl",
-                                           "IO Terminal Out Ctrl Bit",
-                                           "IO Terminal Out Busy Time",
-                                           "IO Terminal In Addr",
-                                           "IO Terminal In Ctrl",
-                                           "IO Terminal In Ctrl Bit",
-                                           "IO Terminal Color Scheme",
-                                           "IO Terminal Keyboard Small Letters",
-                                           0xA001,
-                                           0xA000,
-                                           4};
-  static const TerminalNames port_mapped{"IO Terminal2 Out Addr",
-                                         "IO Terminal2 Out Ctrl",
-                                         "IO Terminal2 Out Ctrl Bit",
-                                         "IO Terminal2 Out Busy Time",
-                                         "IO Terminal2 In Addr",
-                                         "IO Terminal2 In Ctrl",
-                                         "IO Terminal2 In Ctrl Bit",
-                                         "IO Terminal2 Color Scheme",
-                                         "IO Terminal2 Keyboard Small Letters",
-                                         0xFF,
-                                         0xFE,
-                                         2};
+const TerminalSettings& terminal_settings(Terminal terminal) {
+  namespace stored = peripherals_settings;
+  static const TerminalSettings memory_mapped{stored::mm_out_addr,      stored::mm_out_ctrl,
+                                              stored::mm_out_ctrl_bit,  stored::mm_out_busy_time,
+                                              stored::mm_in_addr,       stored::mm_in_ctrl,
+                                              stored::mm_in_ctrl_bit,   stored::mm_colour_scheme,
+                                              stored::mm_small_letters, 4};
+  static const TerminalSettings port_mapped{stored::port_out_addr,      stored::port_out_ctrl,
+                                            stored::port_out_ctrl_bit,  stored::port_out_busy_time,
+                                            stored::port_in_addr,       stored::port_in_ctrl,
+                                            stored::port_in_ctrl_bit,   stored::port_colour_scheme,
+                                            stored::port_small_letters, 2};
   return terminal == Terminal::memory_mapped ? memory_mapped : port_mapped;
 }
 

@@ -12,6 +12,7 @@
 #include "device_model.h"
 #include "engine/bus_peripherals.h"
 #include "engine/peripheral_state.h"
+#include "foundation/setting.h"
 
 namespace corvanta {
 
@@ -63,22 +64,20 @@ struct TerminalKeyEntry {
 };
 TerminalKeyEntry terminal_key_entry(int index, bool small_letters);
 
-// The terminal's stored settings, memory-mapped or port-mapped.
-struct TerminalNames {
-  const char* out_addr;
-  const char* out_ctrl;
-  const char* out_ctrl_bit;
-  const char* out_busy_time;
-  const char* in_addr;
-  const char* in_ctrl;
-  const char* in_ctrl_bit;
-  const char* color_scheme;
-  const char* small_letters;
-  int32_t data_default;
-  int32_t status_default;
+// The terminal's stored settings (settings_catalogue.h), memory-mapped or port-mapped.
+struct TerminalSettings {
+  const Setting& out_addr;
+  const Setting& out_ctrl;
+  const Setting& out_ctrl_bit;
+  const Setting& out_busy_time;
+  const Setting& in_addr;
+  const Setting& in_ctrl;
+  const Setting& in_ctrl_bit;
+  const Setting& color_scheme;
+  const Setting& small_letters;
   int32_t address_digits;  // 4 for addresses, 2 for ports
 };
-const TerminalNames& terminal_names(Terminal terminal);
+const TerminalSettings& terminal_settings(Terminal terminal);
 
 // A value read from the settings store, brought into range: addresses and ports masked to their
 // width, bit numbers to 0-7, the busy time to 0-10000.

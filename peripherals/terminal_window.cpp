@@ -66,7 +66,7 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
                                                                      : ToolWindow::port_terminal}),
       host_(host),
       terminal_(terminal),
-      names_(terminal_names(terminal)) {
+      settings_(terminal_settings(terminal)) {
   const bool ports = terminal == Terminal::port_mapped;
   setWindowTitle(ports ? "Input/Output Terminal" : "Input/Output Terminal (Memory Mapped)");
   use_design_font_size(this);
@@ -185,25 +185,22 @@ TerminalConfig& TerminalWindow::config() {
 
 void TerminalWindow::load_window() {
   TerminalConfig& c = config();
-  const auto read = [](const char* name, int32_t fallback) {
-    return store().get_setting_num(QString::fromLatin1(name), fallback);
-  };
-  c.out_addr = read(names_.out_addr, names_.data_default);
-  c.out_ctrl = read(names_.out_ctrl, names_.status_default);
-  c.out_ctrl_bit = read(names_.out_ctrl_bit, 1);
-  c.out_busy_time = read(names_.out_busy_time, 0);
-  c.in_addr = read(names_.in_addr, names_.data_default);
-  c.in_ctrl = read(names_.in_ctrl, names_.status_default);
-  c.in_ctrl_bit = read(names_.in_ctrl_bit, 0);
-  clamp_terminal_config(c, names_.address_digits);
+  c.out_addr = store().get_setting_num(settings_.out_addr);
+  c.out_ctrl = store().get_setting_num(settings_.out_ctrl);
+  c.out_ctrl_bit = store().get_setting_num(settings_.out_ctrl_bit);
+  c.out_busy_time = store().get_setting_num(settings_.out_busy_time);
+  c.in_addr = store().get_setting_num(settings_.in_addr);
+  c.in_ctrl = store().get_setting_num(settings_.in_ctrl);
+  c.in_ctrl_bit = store().get_setting_num(settings_.in_ctrl_bit);
+  clamp_terminal_config(c, settings_.address_digits);
   c.active = true;
-  screen_scheme_ = read(names_.color_scheme, 0);
+  screen_scheme_ = store().get_setting_num(settings_.color_scheme);
   set_screen_colors();
   show_settings();
   model_ = TerminalModel{};
   tabla->clear();
   redraw_queue();
-  small_letters_ = read(names_.small_letters, 0) == 1;
+  small_letters_ = store().get_setting_num(settings_.small_letters) == 1;
   chk_small->setChecked(small_letters_);
   set_key_captions();
   Frame1->hide();
@@ -269,7 +266,7 @@ void TerminalWindow::redraw_queue() {
 void TerminalWindow::show_settings() {
   const TerminalConfig& c = config();
   const auto form = [this](int32_t value) {
-    return QString::fromStdString(names_.address_digits == 2 ? hex2h(value) : hex4h(value));
+    return QString::fromStdString(settings_.address_digits == 2 ? hex2h(value) : hex4h(value));
   };
   laboutaddr->setText(form(c.out_addr));
   laboutbit->setText(form(c.out_ctrl) + "," + QString::number(c.out_ctrl_bit));
@@ -332,11 +329,11 @@ void TerminalWindow::send_bytes(bool hex) {
 }
 
 int32_t TerminalWindow::ask_register(const QString& prompt, int32_t current) {
-  const bool ports = names_.address_digits == 2;
+  const bool ports = settings_.address_digits == 2;
   const QString range = ports ? "(allowed range 00h-FFh):" : "(allowed range 0000h-FFFFh):";
   const QString answer =
       my_input_box(prompt + range, "", QString::fromStdString(ports ? hex2h(current) : hex4h(current)));
-  const AddressEntry entry = register_entry(answer.toStdString(), static_cast<size_t>(names_.address_digits));
+  const AddressEntry entry = register_entry(answer.toStdString(), static_cast<size_t>(settings_.address_digits));
   if (!entry.answered) return -1;
   if (entry.address < 0) show_info(this, ports ? "Allowed range 00h-FFh." : "Allowed range 0000h-FFFFh.");
   return entry.address;
@@ -354,18 +351,18 @@ int32_t TerminalWindow::ask_number(const QString& prompt, int32_t current, int32
 }
 
 void TerminalWindow::change_address(bool output) {
-  const bool ports = names_.address_digits == 2;
+  const bool ports = settings_.address_digits == 2;
   TerminalConfig& c = config();
   int32_t& target = output ? c.out_addr : c.in_addr;
   const int32_t value = ask_register(register_prompt(ports, output ? "output data" : "input data"), target);
   if (value < 0) return;
   target = value;
-  store().save_setting_num(QString::fromLatin1(output ? names_.out_addr : names_.in_addr), value);
+  store().save_setting_num(output ? settings_.out_addr : settings_.in_addr, value);
   show_settings();
 }
 
 void TerminalWindow::change_out_status() {
-  const bool ports = names_.address_digits == 2;
+  const bool ports = settings_.address_digits == 2;
   TerminalConfig& c = config();
   const int32_t address = ask_register(register_prompt(ports, "output status"), c.out_ctrl);
   if (address < 0) return;
@@ -382,14 +379,14 @@ void TerminalWindow::change_out_status() {
   c.out_ctrl = address;
   c.out_ctrl_bit = bit;
   c.out_busy_time = busy;
-  store().save_setting_num(QString::fromLatin1(names_.out_ctrl), address);
-  store().save_setting_num(QString::fromLatin1(names_.out_ctrl_bit), bit);
-  store().save_setting_num(QString::fromLatin1(names_.out_busy_time), busy);
+  store().save_setting_num(settings_.out_ctrl, address);
+  store().save_setting_num(settings_.out_ctrl_bit, bit);
+  store().save_setting_num(settings_.out_busy_time, busy);
   show_settings();
 }
 
 void TerminalWindow::change_in_status() {
-  const bool ports = names_.address_digits == 2;
+  const bool ports = settings_.address_digits == 2;
   TerminalConfig& c = config();
   const int32_t address = ask_register(register_prompt(ports, "input status"), c.in_ctrl);
   if (address < 0) return;
@@ -400,8 +397,8 @@ void TerminalWindow::change_in_status() {
   if (bit < 0) return;
   c.in_ctrl = address;
   c.in_ctrl_bit = bit;
-  store().save_setting_num(QString::fromLatin1(names_.in_ctrl), address);
-  store().save_setting_num(QString::fromLatin1(names_.in_ctrl_bit), bit);
+  store().save_setting_num(settings_.in_ctrl, address);
+  store().save_setting_num(settings_.in_ctrl_bit, bit);
   show_settings();
 }
 
@@ -409,18 +406,18 @@ void TerminalWindow::change_scheme() {
   const int32_t chosen = pick_screen_scheme(QStringLiteral("terminal screen color scheme:"), screen_scheme_);
   if (chosen < 0) return;
   screen_scheme_ = chosen;
-  store().save_setting_num(QString::fromLatin1(names_.color_scheme), screen_scheme_);
+  store().save_setting_num(settings_.color_scheme, screen_scheme_);
   set_screen_colors();
 }
 
 void TerminalWindow::small_letters_clicked() {
   small_letters_ = chk_small->isChecked();
-  store().save_setting_num(QString::fromLatin1(names_.small_letters), small_letters_ ? 1 : 0);
+  store().save_setting_num(settings_.small_letters, small_letters_ ? 1 : 0);
   set_key_captions();
 }
 
 void TerminalWindow::show_information() {
-  const bool ports = names_.address_digits == 2;
+  const bool ports = settings_.address_digits == 2;
   const QString text = QString(ports ? "Input/Output Terminal is an I/O ports mapped simulation tool "
                                      : "Input/Output Terminal is a memory mapped simulation tool ") +
                        "designed to make it easy to communicate with various Z80 firmwares "

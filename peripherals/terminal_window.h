@@ -81,7 +81,7 @@ class TerminalWindow : public ToolWindowFrame {
 
   PeripheralHost& host_;
   Terminal terminal_;
-  const TerminalNames& names_;
+  const TerminalSettings& settings_;
   TerminalModel model_;
   int32_t screen_scheme_ = 0;
   bool small_letters_ = false;

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "foundation/setting.h"
+
 namespace corvanta {
 
 class TextSettings {
  public:
   virtual ~TextSettings() = default;
-  // A missing value is written with its default.
-  virtual std::string get_setting(const std::string& name, const std::string& fallback) = 0;
-  virtual void save_setting(const std::string& name, const std::string& value) = 0;
+  // A missing value is written with the entry's default.
+  virtual std::string get_setting(const Setting& entry) = 0;
+  virtual void save_setting(const Setting& entry, const std::string& value) = 0;
 };
 
 }  // namespace corvanta

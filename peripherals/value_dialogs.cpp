@@ -17,6 +17,7 @@
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -120,7 +121,7 @@ AsciiKeyboardDialog::AsciiKeyboardDialog(int32_t preset, QWidget* parent) : QDia
   connect(Check1, &QCheckBox::clicked, this, &AsciiKeyboardDialog::Check1_Click);
   finish_load(this);
   widen_to_caption(Check1);  // in the main font the caption runs past its design width
-  const QString stored = SettingsStore::instance().get_setting("Keyboard Small Letters", "0");
+  const QString stored = SettingsStore::instance().get_setting(peripherals_settings::keyboard_small_letters);
   Check1->setChecked(round_half_even(leading_number(stored)) != 0);
   Check1_Click();
 }
@@ -130,7 +131,7 @@ void AsciiKeyboardDialog::settheme() { paint_background(this, 0); }
 void AsciiKeyboardDialog::Check1_Click() {
   const bool small = Check1->isChecked();
   for (int i = 0; i < 26; ++i) key[i]->setText(small ? key[i]->text().toLower() : key[i]->text().toUpper());
-  SettingsStore::instance().save_setting("Keyboard Small Letters", small ? "1" : "0");
+  SettingsStore::instance().save_setting(peripherals_settings::keyboard_small_letters, small ? "1" : "0");
 }
 
 void AsciiKeyboardDialog::key_Click(int index) {

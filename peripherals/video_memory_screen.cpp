@@ -17,6 +17,7 @@
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
 #include "screen_schemes.h"
+#include "settings_catalogue.h"
 #include "shown_and_typed_chars.h"
 #include "table_text.h"
 #include "twips_label.h"
@@ -63,10 +64,10 @@ VideoMemoryScreen::VideoMemoryScreen(PeripheralHost& host)
 }
 
 void VideoMemoryScreen::load_window() {
-  video_addr = store().get_setting_num("Video Addr", 0x4000) & 0xFFFF;
-  video_cols = std::clamp(store().get_setting_num("Video Cols", 32), 16, 80);
-  video_rows = std::clamp(store().get_setting_num("Video Rows", 24), 2, 40);
-  video_scheme = store().get_setting_num("Video Color Scheme", 0);
+  video_addr = store().get_setting_num(peripherals_settings::video_address) & 0xFFFF;
+  video_cols = std::clamp(store().get_setting_num(peripherals_settings::video_columns), 16, 80);
+  video_rows = std::clamp(store().get_setting_num(peripherals_settings::video_rows), 2, 40);
+  video_scheme = store().get_setting_num(peripherals_settings::video_colour_scheme);
   apply_video_colors();
   labaddr->setText(QString::fromStdString(hex4(video_addr)) + "h");
   labcols->setText(QString::number(video_cols));
@@ -176,7 +177,7 @@ void VideoMemoryScreen::change_address() {
     show_info(this, QStringLiteral("Allowed range 0000h-FFFFh."));
   } else {
     video_addr = entry.address;
-    store().save_setting_num("Video Addr", video_addr);
+    store().save_setting_num(peripherals_settings::video_address, video_addr);
   }
   Form_Load();
 }
@@ -194,7 +195,7 @@ void VideoMemoryScreen::change_size(bool columns) {
   const int32_t value = round_half_even(leading_number(answer));
   if (value >= low && value <= high) {
     (columns ? video_cols : video_rows) = value;
-    store().save_setting_num(columns ? "Video Cols" : "Video Rows", value);
+    store().save_setting_num(columns ? peripherals_settings::video_columns : peripherals_settings::video_rows, value);
   } else {
     show_info(this, QStringLiteral("Allowed range %1.").arg(range));
   }
@@ -205,7 +206,7 @@ void VideoMemoryScreen::change_scheme() {
   const int32_t chosen = pick_screen_scheme(QStringLiteral("Video Screen color scheme:"), video_scheme);
   if (chosen < 0) return;
   video_scheme = chosen;
-  store().save_setting_num("Video Color Scheme", video_scheme);
+  store().save_setting_num(peripherals_settings::video_colour_scheme, video_scheme);
   apply_video_colors();
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
+#include "settings_catalogue.h"
 #include "tap_file.h"
 #include "zx_screen.h"
 
@@ -62,8 +63,6 @@ int virtual_key(int qt_key) {
   }
 }
 
-const char* const interrupts_setting = "ZX Spectrum ROM Interface - Interrupts Period";
-const char* const flash_setting = "ZX Spectrum ROM Interface - Flash Load";
 const QString tap_filter = QStringLiteral("TAP files (*.tap);;All files (*)");
 
 }  // namespace
@@ -281,13 +280,13 @@ void ZxSpectrumWindow::start_zx_interface() {
   s.zx_screen_dirty = false;
   s.zx_border = -1;
   s.zx_key.clear();
-  zx_.zx_int_period = store().get_setting_num(QString::fromLatin1(interrupts_setting), 10000);
+  zx_.zx_int_period = store().get_setting_num(peripherals_settings::zx_interrupts_period);
   zx_.zx_frame_count = 0;
   zx_.tape.empty();
-  zx_.tape.tape_mode = store().get_setting_num(QString::fromLatin1(flash_setting), 0) == 1 ? 1 : 0;
+  zx_.tape.tape_mode = store().get_setting_num(peripherals_settings::zx_flash_load) == 1 ? 1 : 0;
   lab_flash->setText(zx_.tape.tape_mode ? "Flash Load: On" : "Flash Load: Off");
   show_tape(TapeCaption::idle);
-  do_not_stretch_ = store().get_setting_num("ZX Spectrum ROM Interface - Do Not Stretch At Higher DPI", 0) == 1;
+  do_not_stretch_ = store().get_setting_num(peripherals_settings::zx_do_not_stretch) == 1;
   redraw_zx_screen();
   check_rom();
   last_caps_state = 1;
@@ -453,7 +452,7 @@ void ZxSpectrumWindow::tape_clicked() {
 
 void ZxSpectrumWindow::flash_clicked() {
   zx_.tape.tape_mode = 1 - zx_.tape.tape_mode;
-  store().save_setting_num(QString::fromLatin1(flash_setting), zx_.tape.tape_mode);
+  store().save_setting_num(peripherals_settings::zx_flash_load, zx_.tape.tape_mode);
   lab_flash->setText(zx_.tape.tape_mode ? "Flash Load: On" : "Flash Load: Off");
 }
 
@@ -469,7 +468,7 @@ void ZxSpectrumWindow::change_period() {
     return;
   }
   zx_.zx_int_period = value;
-  store().save_setting_num(QString::fromLatin1(interrupts_setting), value);
+  store().save_setting_num(peripherals_settings::zx_interrupts_period, value);
 }
 
 void ZxSpectrumWindow::show_information() {

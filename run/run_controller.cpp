@@ -9,6 +9,7 @@
 #include "engine/zx_services.h"
 #include "foundation/settings_store.h"
 #include "log_texts.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -368,7 +369,7 @@ void RunController::set_rate(int32_t rate) {
 }
 
 void RunController::apply_rate() {
-  store_.save_setting(QStringLiteral("Simulation Rate"), QString::number(s_.sim_rate));
+  store_.save_setting(run_settings::simulation_rate, QString::number(s_.sim_rate));
   if (!s_.controls.stop) return;
   if (s_.sim_rate == rate_ultimate) {
     ultimate_timer_.start(ultimate_timer_interval(store_));

@@ -4,6 +4,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
 #include "log_texts.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -14,7 +15,7 @@ constexpr int64_t megabyte = 1024 * 1024;
 }  // namespace
 
 int64_t simulation_log_limit(SettingsStore& store) {
-  return megabyte * store.get_setting_num(QStringLiteral("Simulation Log Limit MB"), 1024);
+  return megabyte * store.get_setting_num(run_settings::log_limit_mb);
 }
 
 QString log_cut_notice(int64_t limit_bytes) {

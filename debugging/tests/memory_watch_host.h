@@ -17,11 +17,11 @@ class MemoryWatchHost : public WatchHost {
   int32_t redraws = 0;
   std::string sort_caption;
 
-  int32_t get_setting_num(const std::string& name, int32_t default_value) override {
-    const auto found = settings.find(name);
-    return found == settings.end() ? default_value : found->second;
+  int32_t get_setting_num(const Setting& entry) override {
+    const auto found = settings.find(std::string(entry.name));
+    return found == settings.end() ? entry.number_default : found->second;
   }
-  void save_setting_num(const std::string& name, int32_t value) override { settings[name] = value; }
+  void save_setting_num(const Setting& entry, int32_t value) override { settings[std::string(entry.name)] = value; }
   std::string program_file() override { return program; }
   bool watch_window_open() override { return window_open; }
   void refreshwatch() override { ++redraws; }

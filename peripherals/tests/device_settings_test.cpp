@@ -43,6 +43,22 @@ TEST(DeviceSettings, ASavedConfigurationLoadsBackWithLatchesFromThePortCells) {
   EXPECT_FALSE(loaded.queue_device_on);
 }
 
+TEST(DeviceSettings, EveryDeviceIsStoredUnderItsOwnNumber) {
+  PeripheralState s;
+  PortCells ports{};
+  for (int n = 1; n <= 6; ++n) switch_device_on(s, n, 0x10 * n + n);
+  for (int n = 1; n <= 4; ++n) set_device_input(s, n, ports);
+  MapSettings settings;
+  save_device_settings(s, settings);
+  for (int n = 1; n <= 6; ++n) {
+    const std::string device = "Device " + std::to_string(n);
+    EXPECT_EQ(settings.values[device], "ON") << device;
+    EXPECT_EQ(settings.values[device + " Port Number"], std::to_string(0x10 * n + n)) << device;
+    if (n <= 4) EXPECT_EQ(settings.values[device + " Input"], "ON") << device;
+  }
+  EXPECT_EQ(settings.values.size(), 16u) << "no other names";
+}
+
 TEST(DeviceSettings, AHandEditedPortOutOfRangeIsPortZero) {
   MapSettings settings;
   settings.values = {

@@ -11,10 +11,12 @@ namespace corvanta {
 class MapSettings : public TextSettings {
  public:
   std::map<std::string, std::string> values;
-  std::string get_setting(const std::string& name, const std::string& fallback) override {
-    return values.try_emplace(name, fallback).first->second;
+  std::string get_setting(const Setting& entry) override {
+    return values.try_emplace(std::string(entry.name), entry.text_default).first->second;
   }
-  void save_setting(const std::string& name, const std::string& value) override { values[name] = value; }
+  void save_setting(const Setting& entry, const std::string& value) override {
+    values[std::string(entry.name)] = value;
+  }
 };
 
 }  // namespace corvanta

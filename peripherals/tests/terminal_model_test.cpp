@@ -2,6 +2,8 @@
 // byte lists) and how the queue box shows it.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "peripherals/byte_entries.h"
 #include "peripherals/terminal_model.h"
 
@@ -116,6 +118,33 @@ TEST(TerminalModel, StoredSettingsOutOfRangeAreBroughtIntoRange) {
   EXPECT_EQ(config.out_busy_time, 10000);
   EXPECT_EQ(config.in_addr, 0xFF);
   EXPECT_EQ(config.in_ctrl_bit, 5);
+}
+
+TEST(TerminalModel, EachTerminalKeepsItsRegistersUnderItsOwnNames) {
+  struct Case {
+    Terminal terminal;
+    const char* prefix;
+    int32_t data;
+    int32_t status;
+  };
+  for (const Case& c : {Case{Terminal::memory_mapped, "IO Terminal ", 0xA001, 0xA000},
+                        Case{Terminal::port_mapped, "IO Terminal2 ", 0xFF, 0xFE}}) {
+    const TerminalSettings& t = terminal_settings(c.terminal);
+    const std::vector<std::tuple<const Setting*, std::string, int32_t>> fields = {
+        {&t.out_addr, "Out Addr", c.data},
+        {&t.out_ctrl, "Out Ctrl", c.status},
+        {&t.out_ctrl_bit, "Out Ctrl Bit", 1},
+        {&t.out_busy_time, "Out Busy Time", 0},
+        {&t.in_addr, "In Addr", c.data},
+        {&t.in_ctrl, "In Ctrl", c.status},
+        {&t.in_ctrl_bit, "In Ctrl Bit", 0},
+        {&t.color_scheme, "Color Scheme", 0},
+        {&t.small_letters, "Keyboard Small Letters", 0}};
+    for (const auto& [entry, name, default_value] : fields) {
+      EXPECT_EQ(entry->name, c.prefix + name);
+      EXPECT_EQ(entry->number_default, default_value) << entry->name;
+    }
+  }
 }
 
 TEST(TerminalModel, OnScreenKeys) {
