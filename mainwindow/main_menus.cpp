@@ -2,7 +2,12 @@
 
 #include <QActionGroup>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
+
+#include "assembler/settings_catalogue.h"
+#include "foundation/windows/settings_catalogue.h"
+#include "run/settings_catalogue.h"
 
 namespace corvanta {
 
@@ -10,7 +15,7 @@ namespace {
 
 struct Item {
   const char* name;
-  const char* caption;
+  std::string_view caption;
   const char* key;
 };
 
@@ -85,25 +90,25 @@ void build_options_menu(QMenu* options) {
                          {"menuenablelogging", "Enable Logging", ""},
                          {"menuhaltstopssimulation", "HALT Stops Simulation", ""},
                          {"menuinfinite", "Infinite Loop Stops Simulation", ""},
-                         {"menuffpowerondefaults", "FF Power On Defaults", ""},
+                         {"menuffpowerondefaults", run_settings::ff_power_on_defaults.name, ""},
                          {"menurefreshmemoryeditor", "Refresh Memory Editor", ""},
                          {"menurefreshbreakpointsmanager", "Refresh Breakpoints Manager", ""},
-                         {"menuascii", "Show ASCII Characters", ""},
-                         {"menusavepositions", "Save Positions", ""},
-                         {"menuontop", "Save Always On Top", ""},
+                         {"menuascii", run_settings::show_ascii.name, ""},
+                         {"menusavepositions", window_settings::save_positions.name, ""},
+                         {"menuontop", window_settings::save_always_on_top.name, ""},
                          {"menuautostart", "Auto Start Options", ""},
                          {"menuclock", "Change Clock Frequency", ""},
                          {"menuaddress", "Change Starting Address", ""},
                          {"menuoffset", "Change Offset Address For OBJ Files Loading", ""},
-                         {"menuunofficial", "Enable Unofficial Instructions", ""},
+                         {"menuunofficial", assembler_settings::unofficial_instructions.name, ""},
                          {"menuinprompt", "Prompt For Value Before IN Instruction", ""},
                          {"menuinlog", "Enable IN/OUT Instructions Logging", ""},
                          {"menuconfirm", "Show Pop-up Info Message Boxes", ""},
                          {"menuconfirmframes", "Configure Info Message Frames", ""},
                          {"menuarrange", "Change Registers Arrangement", ""},
                          {"menuultimaterefresh", "Change Ultimate Rate Refresh Interval", ""},
-                         {"menunextbasicsimrate", "Run To Next BASIC Statement Simulation Rate", ""},
-                         {"menutracking", "Basic Program Tracking", ""},
+                         {"menunextbasicsimrate", run_settings::next_basic_statement_rate.name, ""},
+                         {"menutracking", run_settings::basic_tracking.name, ""},
                          {"menumiscoptions", "Miscellaneous Options", ""},
                          {"menueditorsetup", "Editor Setup", ""},
                          {"menucolors", "Change Color Theme", ""},

@@ -1,26 +1,30 @@
 #include "option_toggles.h"
 
+#include "assembler/settings_catalogue.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/settings_catalogue.h"
+#include "run/settings_catalogue.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
 using enum ToggleStorage;
 
 const std::array<OptionToggle, 14> option_toggles = {{
-    {"menuenablelogging", "Enable Logging New", number, false, true},
-    {"menuhaltstopssimulation", "HALT Stops Simulation New", number, true, false},
-    {"menuinfinite", "Infinite Loop Stop New", number, false, false},
-    {"menuffpowerondefaults", "FF Power On Defaults", on_off_text, true, true},
-    {"menurefreshmemoryeditor", "Refresh Memory Editor New", number, true, false},
-    {"menuascii", "Show ASCII Characters", number, true, false},
-    {"menurefreshbreakpointsmanager", "Refresh Breakpoints Manager New", number, true, false},
-    {"menusavepositions", "Save Positions", on_off_text, true, false},
-    {"menuunofficial", "Enable Unofficial Instructions", number, false, true},
-    {"menuinprompt", "Prompt Before IN New", number, true, false},
-    {"menuinlog", "Log IN And OUT New", number, false, true},
-    {"menuconfirm", "Show Confirmations", on_off_text, false, false},
-    {"menuontop", "Save Always On Top", digit_text, true, false},
-    {"menutracking", "Basic Program Tracking", number, true, false},
+    {"menuenablelogging", &run_settings::logging_enabled, number, true},
+    {"menuhaltstopssimulation", &run_settings::halt_stops, number, false},
+    {"menuinfinite", &run_settings::infinite_loop_stops, number, false},
+    {"menuffpowerondefaults", &run_settings::ff_power_on_defaults, on_off_text, true},
+    {"menurefreshmemoryeditor", &run_settings::refresh_memory_editor, number, false},
+    {"menuascii", &run_settings::show_ascii, number, false},
+    {"menurefreshbreakpointsmanager", &run_settings::refresh_breakpoints, number, false},
+    {"menusavepositions", &window_settings::save_positions, on_off_text, false},
+    {"menuunofficial", &assembler_settings::unofficial_instructions, number, true},
+    {"menuinprompt", &run_settings::prompt_before_in, number, false},
+    {"menuinlog", &run_settings::log_in_out, number, true},
+    {"menuconfirm", &main_window_settings::show_confirmations, on_off_text, false},
+    {"menuontop", &window_settings::save_always_on_top, digit_text, false},
+    {"menutracking", &run_settings::basic_tracking, number, false},
 }};
 
 namespace {
@@ -32,23 +36,26 @@ QString text_of(const OptionToggle& toggle, bool on) {
 
 }  // namespace
 
+bool default_on(const OptionToggle& toggle) {
+  if (toggle.storage == number) return toggle.setting->number_default == 1;
+  return QString::fromUtf8(toggle.setting->text_default) == text_of(toggle, true);
+}
+
 std::optional<bool> stored_toggle(SettingsStore& store, const OptionToggle& toggle) {
-  const QString name = QString::fromLatin1(toggle.setting);
   if (toggle.storage == number) {
-    const int32_t value = store.get_setting_num(name, toggle.default_on ? 1 : 0);
+    const int32_t value = store.get_setting_num(*toggle.setting);
     if (value == 0 || value == 1) return value == 1;
     return std::nullopt;
   }
-  const QString value = store.get_setting(name, text_of(toggle, toggle.default_on));
+  const QString value = store.get_setting(*toggle.setting);
   if (value == text_of(toggle, true)) return true;
   if (value == text_of(toggle, false)) return false;
   return std::nullopt;
 }
 
 void save_toggle(SettingsStore& store, const OptionToggle& toggle, bool on) {
-  const QString name = QString::fromLatin1(toggle.setting);
-  if (toggle.storage == number) store.save_setting_num(name, on ? 1 : 0);
-  else store.save_setting(name, text_of(toggle, on));
+  if (toggle.storage == number) store.save_setting_num(*toggle.setting, on ? 1 : 0);
+  else store.save_setting(*toggle.setting, text_of(toggle, on));
 }
 
 }  // namespace corvanta

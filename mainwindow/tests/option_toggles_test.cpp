@@ -22,8 +22,8 @@ TEST(OptionToggles, AnEmptyStoreGetsEveryDefaultWrittenBack) {
   QTemporaryDir dir;
   SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
   for (const OptionToggle& toggle : option_toggles) {
-    EXPECT_EQ(stored_toggle(store, toggle), toggle.default_on) << toggle.item;
-    const QString stored = store.get_setting(QString::fromLatin1(toggle.setting), QStringLiteral("missing"));
+    EXPECT_EQ(stored_toggle(store, toggle), default_on(toggle)) << toggle.item;
+    const QString stored = store.get_setting(*toggle.setting, QStringLiteral("missing"));
     EXPECT_NE(stored, QStringLiteral("missing")) << toggle.item;
   }
   EXPECT_EQ(store.get_setting(QStringLiteral("Save Always On Top"), QString()), QStringLiteral("1"));
