@@ -1,6 +1,7 @@
 #include "assembler_window_link.h"
 
 #include "asmwindows/assembler_window.h"
+#include "assembler/settings_catalogue.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/show_raised.h"
 #include "foundation/windows/startup.h"
@@ -13,7 +14,7 @@ AssemblerWindowLink::AssemblerWindowLink(MainWindow& main_window) : MainWindowSi
   folders_.last_path = main_window.context().last_path;
   // Built before the main window reads its settings: a first start must store the data
   // folder here, not an empty path.
-  folders_.last_path_2 = store.get_setting("Last Path 2", app_state().data_folder);
+  folders_.last_path_2 = store.get_setting(assembler_settings::last_path_2, app_state().data_folder);
   context_ = std::make_unique<AsmWindowContext>(store, folders_);
   context_->simulator = this;
 }

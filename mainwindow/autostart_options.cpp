@@ -1,44 +1,47 @@
 #include "autostart_options.h"
 
+#include "asmwindows/settings_catalogue.h"
+#include "basicwindows/settings_catalogue.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/leading_number.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
+using namespace main_window_settings;
+
 const std::array<AutostartOption, autostart_count> autostart_options = {{
-    {"Auto Start Program", "0", "Checkprogram", "Memory Editor", ToolWindow::memory_editor},
-    {"Auto Start Devices", "0", "Checkdevices", "Peripheral Devices", ToolWindow::peripheral_devices},
-    {"Auto Start Ports", "0", "Checkports", "I/O Ports Editor", ToolWindow::io_ports_editor},
-    {"Auto Start Program 2", "0", "Checkprogram2", "Memory Editor 2", ToolWindow::memory_editor_2},
-    {"Auto Start Program 3", "0", "Checkprogram3", "Memory Editor 3", ToolWindow::memory_editor_3},
-    {"Auto Start ZX Spectrum", "0", "Checkzxspectrum", "ZX Spectrum ROM Interface", ToolWindow::zx_spectrum},
-    {"Auto Start Terminal2", "0", "Checkterminal2", "Input/Output Terminal", ToolWindow::port_terminal},
-    {"Auto Start Terminal", "0", "Checkterminal", "Input/Output Terminal (Memory Mapped)",
+    {&auto_start_memory_editor, "Checkprogram", "Memory Editor", ToolWindow::memory_editor},
+    {&auto_start_devices, "Checkdevices", "Peripheral Devices", ToolWindow::peripheral_devices},
+    {&auto_start_ports, "Checkports", "I/O Ports Editor", ToolWindow::io_ports_editor},
+    {&auto_start_memory_editor_2, "Checkprogram2", "Memory Editor 2", ToolWindow::memory_editor_2},
+    {&auto_start_memory_editor_3, "Checkprogram3", "Memory Editor 3", ToolWindow::memory_editor_3},
+    {&auto_start_zx_spectrum, "Checkzxspectrum", "ZX Spectrum ROM Interface", ToolWindow::zx_spectrum},
+    {&auto_start_port_terminal, "Checkterminal2", "Input/Output Terminal", ToolWindow::port_terminal},
+    {&auto_start_memory_mapped_terminal, "Checkterminal", "Input/Output Terminal (Memory Mapped)",
      ToolWindow::memory_mapped_terminal},
-    {"Auto Start Video", "0", "Checkvideo", "Video Memory Screen", ToolWindow::video_memory_screen},
-    {"Auto Start Assembler", "0", "Checkassembler", "Assembler", ToolWindow::assembler},
-    {"Auto Start Compiler", "0", "Checkcompiler", "Basic Compiler", ToolWindow::basic_compiler},
-    {"Auto Start Inter", "0", "Checkinter", "Interactive Assembler Editor", ToolWindow::interactive_assembler},
-    {"Auto Start Watch", "0", "Checkwatch", "Watch Variables", ToolWindow::watch_variables},
-    {"Auto Start Hex", "1", "Checkhex", "Last OBJ/HEX file loaded in the simulator", std::nullopt},
-    {"Auto Start Bas", "1", "Checkbas", "Last BAS file loaded in the basic compiler", std::nullopt},
-    {"Auto Start Asm", "1", "Checkasm", "Last ASM file loaded in the assembler", std::nullopt},
-    {"Auto Start Remember", "1", "Check1", "Remember Last Session", std::nullopt},
+    {&auto_start_video, "Checkvideo", "Video Memory Screen", ToolWindow::video_memory_screen},
+    {&auto_start_assembler, "Checkassembler", "Assembler", ToolWindow::assembler},
+    {&auto_start_compiler, "Checkcompiler", "Basic Compiler", ToolWindow::basic_compiler},
+    {&auto_start_interactive_assembler, "Checkinter", "Interactive Assembler Editor",
+     ToolWindow::interactive_assembler},
+    {&auto_start_watch, "Checkwatch", "Watch Variables", ToolWindow::watch_variables},
+    {&auto_start_hex, "Checkhex", "Last OBJ/HEX file loaded in the simulator", std::nullopt},
+    {&basic_window_settings::auto_start_bas, "Checkbas", "Last BAS file loaded in the basic compiler", std::nullopt},
+    {&asm_window_settings::auto_start_asm, "Checkasm", "Last ASM file loaded in the assembler", std::nullopt},
+    {&auto_start_remember, "Check1", "Remember Last Session", std::nullopt},
 }};
 
 AutostartFlags load_autostart_options(SettingsStore& store) {
   AutostartFlags flags{};
-  for (int32_t i = 0; i < autostart_count; ++i) {
-    const AutostartOption& o = autostart_options[i];
-    flags[i] = round_half_even(
-        leading_number(store.get_setting(QString::fromLatin1(o.setting), QString::fromLatin1(o.default_text))));
-  }
+  for (int32_t i = 0; i < autostart_count; ++i)
+    flags[i] = round_half_even(leading_number(store.get_setting(*autostart_options[i].setting)));
   return flags;
 }
 
 void save_autostart_options(SettingsStore& store, const AutostartFlags& flags) {
   for (int32_t i = 0; i < autostart_count; ++i)
-    store.save_setting(QString::fromLatin1(autostart_options[i].setting), QString::number(flags[i]));
+    store.save_setting(*autostart_options[i].setting, QString::number(flags[i]));
 }
 
 AutostartPlan autostart_plan(const AutostartFlags& flags) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/setting.h"
 #include "foundation/windows/window_table.h"
 
 namespace corvanta {
@@ -16,9 +17,8 @@ namespace corvanta {
 class SettingsStore;
 
 struct AutostartOption {
-  const char* setting;
-  const char* default_text;  // "0" or "1"
-  const char* check_box;     // control name in Auto Start Options
+  const Setting* setting;  // "1" reopens, "0" does not
+  const char* check_box;   // control name in Auto Start Options
   const char* caption;
   std::optional<ToolWindow> window;  // the tool window it opens; none: a file to reload, or the session option
 };

@@ -6,6 +6,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/show_raised.h"
 #include "main_window.h"
+#include "services/settings_catalogue.h"
 
 namespace corvanta {
 
@@ -77,8 +78,9 @@ void BasicWindowLink::hand_over_compiled_asm(const QString& asm_path, bool selec
   // An assembler window with unsaved edits keeps its text and the file it belongs to.
   if (assembler && assembler->QuillmoorSci1->modified()) return;
   SettingsStore& store = context_->store;
-  const bool shown = store.get_setting("Auto Start Asm File", "").compare(asm_path, Qt::CaseInsensitive) == 0;
-  if (select) store.save_setting("Auto Start Asm File", asm_path);
+  const bool shown =
+      store.get_setting(services_settings::auto_start_asm_file).compare(asm_path, Qt::CaseInsensitive) == 0;
+  if (select) store.save_setting(services_settings::auto_start_asm_file, asm_path);
   if (assembler && (select || shown)) assembler->autostartload();
 }
 
@@ -89,7 +91,7 @@ void BasicWindowLink::open_assembler_editor(const QString& asm_path) {
     return;
   }
   // A window opened afresh loads its auto-start file by its own switch.
-  if (!asm_path.isEmpty()) context_->store.save_setting("Auto Start Asm File", asm_path);
+  if (!asm_path.isEmpty()) context_->store.save_setting(services_settings::auto_start_asm_file, asm_path);
   assembler_link_.open_assembler_window();
 }
 

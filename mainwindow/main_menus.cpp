@@ -1,7 +1,12 @@
 #include "main_menus.h"
 
 #include <QActionGroup>
+#include <string_view>
 #include <utility>
+
+#include "assembler/settings_catalogue.h"
+#include "foundation/windows/settings_catalogue.h"
+#include "run/settings_catalogue.h"
 
 namespace corvanta {
 
@@ -9,7 +14,7 @@ namespace {
 
 struct Item {
   const char* name;
-  const char* caption;
+  std::string_view caption;
   const char* key;
 };
 
@@ -80,25 +85,25 @@ OptionsItems build_options_menu(QMenu* options) {
           .enable_logging = add({"menuenablelogging", "Enable Logging", ""}),
           .halt_stops_simulation = add({"menuhaltstopssimulation", "HALT Stops Simulation", ""}),
           .infinite_loop_stops = add({"menuinfinite", "Infinite Loop Stops Simulation", ""}),
-          .ff_power_on_defaults = add({"menuffpowerondefaults", "FF Power On Defaults", ""}),
+          .ff_power_on_defaults = add({"menuffpowerondefaults", run_settings::ff_power_on_defaults.name, ""}),
           .refresh_memory_editor = add({"menurefreshmemoryeditor", "Refresh Memory Editor", ""}),
           .refresh_breakpoints_manager = add({"menurefreshbreakpointsmanager", "Refresh Breakpoints Manager", ""}),
-          .show_ascii = add({"menuascii", "Show ASCII Characters", ""}),
-          .save_positions = add({"menusavepositions", "Save Positions", ""}),
-          .save_always_on_top = add({"menuontop", "Save Always On Top", ""}),
+          .show_ascii = add({"menuascii", run_settings::show_ascii.name, ""}),
+          .save_positions = add({"menusavepositions", window_settings::save_positions.name, ""}),
+          .save_always_on_top = add({"menuontop", window_settings::save_always_on_top.name, ""}),
           .auto_start_options = add({"menuautostart", "Auto Start Options", ""}),
           .clock_frequency = add({"menuclock", "Change Clock Frequency", ""}),
           .starting_address = add({"menuaddress", "Change Starting Address", ""}),
           .obj_offset = add({"menuoffset", "Change Offset Address For OBJ Files Loading", ""}),
-          .unofficial_instructions = add({"menuunofficial", "Enable Unofficial Instructions", ""}),
+          .unofficial_instructions = add({"menuunofficial", assembler_settings::unofficial_instructions.name, ""}),
           .prompt_before_in = add({"menuinprompt", "Prompt For Value Before IN Instruction", ""}),
           .log_in_out = add({"menuinlog", "Enable IN/OUT Instructions Logging", ""}),
           .confirmations = add({"menuconfirm", "Show Pop-up Info Message Boxes", ""}),
           .confirmation_frames = add({"menuconfirmframes", "Configure Info Message Frames", ""}),
           .arrange_registers = add({"menuarrange", "Change Registers Arrangement", ""}),
           .ultimate_refresh = add({"menuultimaterefresh", "Change Ultimate Rate Refresh Interval", ""}),
-          .next_basic_statement_rate = add({"menunextbasicsimrate", "Run To Next BASIC Statement Simulation Rate", ""}),
-          .basic_tracking = add({"menutracking", "Basic Program Tracking", ""}),
+          .next_basic_statement_rate = add({"menunextbasicsimrate", run_settings::next_basic_statement_rate.name, ""}),
+          .basic_tracking = add({"menutracking", run_settings::basic_tracking.name, ""}),
           .misc_options = add({"menumiscoptions", "Miscellaneous Options", ""}),
           .editor_setup = add({"menueditorsetup", "Editor Setup", ""}),
           .color_theme = add({"menucolors", "Change Color Theme", ""}),

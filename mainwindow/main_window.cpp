@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "basic_map_loader.h"
+#include "debugging/settings_catalogue.h"
 #include "foundation/identity.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
@@ -19,11 +20,14 @@
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/resize_windows_dialog.h"
 #include "foundation/windows/scaling.h"
+#include "foundation/windows/settings_catalogue.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
 #include "services/color_theme.h"
+#include "services/settings_catalogue.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -159,7 +163,7 @@ void MainWindow::form_load() {
   place_window();
   setWindowTitle(QString::fromStdString(main_window_title()));
   menus_.help.about->setText(QStringLiteral("About ") + QString::fromStdString(product_full_name()));
-  if (SettingsStore::instance().get_setting_num(QStringLiteral("Check For Updates Automatically"), 0) == 1)
+  if (SettingsStore::instance().get_setting_num(services_settings::check_updates_automatically) == 1)
     services_->check_for_updates();
   asyncloadtimer_.start(100);
 }
@@ -184,9 +188,9 @@ void MainWindow::settheme() {
 
 void MainWindow::load_settings() {
   SettingsStore& store = SettingsStore::instance();
-  context_.last_path = store.get_setting(QStringLiteral("Last Path"), app_state().data_folder);
+  context_.last_path = store.get_setting(debugging_settings::last_path, app_state().data_folder);
   show_option_marks();
-  dialog_context().show_confirmations = store.get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
+  dialog_context().show_confirmations = store.get_setting(main_window_settings::show_confirmations);
   SimulatorOptions& o = context_.options;
   o = load_simulator_options(store);
   context_.machine.settings = o.engine;
@@ -199,7 +203,7 @@ void MainWindow::load_settings() {
   controls_changed(context_.run.controls);
   if (o.sim_rate >= rate_step_by_step && o.sim_rate <= rate_ultimate) run_->menuspeed_Click(o.sim_rate);
   // As stored: a load at an offset the file does not fit refuses with its message.
-  loader_.obj_offset = store.get_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), 0);
+  loader_.obj_offset = store.get_setting_num(main_window_settings::obj_offset);
   arrange_registers();
   recent_.init();
   menus_.options.show_recent->setChecked(recent_.show_recent() == 1);
@@ -209,19 +213,17 @@ void MainWindow::load_settings() {
 void MainWindow::arrange_registers() { panel_->arrange_registers(arrange_mode()); }
 
 int32_t MainWindow::arrange_mode() {
-  return round_half_even(
-      leading_number(SettingsStore::instance().get_setting(QStringLiteral("Arrange Mode"), QStringLiteral("0"))));
+  return round_half_even(leading_number(SettingsStore::instance().get_setting(main_window_settings::arrange_mode)));
 }
 
 void MainWindow::menuarrange_Click() {
-  SettingsStore::instance().save_setting(QStringLiteral("Arrange Mode"), QString::number(1 - arrange_mode()));
+  SettingsStore::instance().save_setting(main_window_settings::arrange_mode, QString::number(1 - arrange_mode()));
   arrange_registers();
   layout_main_shortcut_frame();
 }
 
 void MainWindow::place_window() {
-  if (SettingsStore::instance().get_setting(QStringLiteral("Save Positions"), QStringLiteral("ON")) ==
-      QStringLiteral("OFF")) {
+  if (SettingsStore::instance().get_setting(window_settings::save_positions) == QStringLiteral("OFF")) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
     return;
@@ -290,7 +292,7 @@ void MainWindow::set_tool_windows(ToolWindows* tools) {
 }
 
 void MainWindow::loadbasicstepbystep(const QString& program_path) {
-  const QString basic_file = SettingsStore::instance().get_setting(QStringLiteral("Auto Start Bas File"), QString());
+  const QString basic_file = SettingsStore::instance().get_setting(services_settings::auto_start_bas_file);
   context_.run.basic_map_ready =
       corvanta::loadbasicstepbystep(program_path, basic_file, context_.basic_map, context_.directives);
 }
@@ -305,12 +307,11 @@ void MainWindow::enable_main_menus() {
 
 void MainWindow::run_to_next_basic_statement() {
   SettingsStore& store = SettingsStore::instance();
-  const QString seen = QStringLiteral("Run To Next BASIC Statement Simulation Rate Info");
-  if (store.get_setting_num(seen, 0) == 0) {
+  if (store.get_setting_num(main_window_settings::next_basic_rate_info_shown) == 0) {
     my_msgbox(QStringLiteral("Be sure to customize this command performace using the 'Run To Next BASIC "
                              "Statement Simulation Rate' option (Options menu)."),
               64, product_caption());
-    store.save_setting_num(seen, 1);
+    store.save_setting_num(main_window_settings::next_basic_rate_info_shown, 1);
   }
   run_->run_to_next_basic_statement();
 }

@@ -6,6 +6,7 @@
 #include "asmwindows/asm_keyword_handover.h"
 #include "assembler_window_link.h"
 #include "basicwindows/basic_compiler_window.h"
+#include "basicwindows/settings_catalogue.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "main_window.h"
@@ -54,7 +55,7 @@ class MainKeywordRebuildHost : public KeywordRebuildHost {
     if (BasicCompilerWindow* window = basic_.basic_window()) window->enable_compiler_menus();
   }
   bool auto_start_bas() override {
-    return basic_.basic_context().store.get_setting("Auto Start Bas", "1").toInt() == 1;
+    return basic_.basic_context().store.get_setting(basic_window_settings::auto_start_bas).toInt() == 1;
   }
   void autostartload() override {
     if (BasicCompilerWindow* window = basic_.basic_window()) window->autostartload();

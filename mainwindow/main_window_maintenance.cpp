@@ -13,11 +13,13 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_options_window.h"
+#include "foundation/windows/settings_catalogue.h"
 #include "foundation/windows/window_manager.h"
 #include "main_window.h"
 #include "misc_options.h"
 #include "services/color_theme_dialog.h"
 #include "services/editor_setup_command.h"
+#include "services/settings_catalogue.h"
 
 namespace corvanta {
 namespace {
@@ -71,7 +73,7 @@ std::optional<AutostartFlags> MainWindow::autostart_session() {
 void MainWindow::save_autostart_hex_file(const std::optional<AutostartFlags>& session) {
   if (!session) return;
   save_autostart_options(store(), *session);
-  store().save_setting(QStringLiteral("Auto Start Hex File"), program_file);
+  store().save_setting(services_settings::auto_start_hex_file, program_file);
 }
 
 void MainWindow::menuautostart_Click() { AutoStartDialog(this).exec(); }
@@ -88,14 +90,14 @@ void MainWindow::menumiscoptions_Click() {
 void MainWindow::menumainfont_Click() {
   my_msgbox(main_font_warning(), 0, product_caption());
   // The dialog starts on the family drawn now; handed back unchanged, the stored name stays.
-  const QString stored = store().get_setting(QStringLiteral("Main Font"), QStringLiteral("Tahoma"));
+  const QString stored = store().get_setting(window_settings::main_font);
   const QString drawn = installed_family(stored, FontRole::desktop);
   bool chosen = false;
   const QFont font =
       QFontDialog::getFont(&chosen, font_dialog_start(drawn, 8), this, QStringLiteral("Change Main Font"));
   const QString family = (chosen ? font.family() : drawn).trimmed();
   if (family.isEmpty()) return;
-  store().save_setting(QStringLiteral("Main Font"), family == drawn ? stored : family);
+  store().save_setting(window_settings::main_font, family == drawn ? stored : family);
   apply_main_font_all(this);
 }
 

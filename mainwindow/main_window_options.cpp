@@ -8,9 +8,12 @@
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_option_window.h"
+#include "foundation/windows/settings_catalogue.h"
 #include "main_window.h"
 #include "option_entries.h"
 #include "option_toggles.h"
+#include "run/settings_catalogue.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 namespace {
@@ -63,8 +66,7 @@ void MainWindow::reload_options() {
   context_.options.show_ascii = stored.show_ascii;
   context_.options.prompt_before_in = stored.prompt_before_in;
   context_.machine.devices.prompt_before_in = stored.prompt_before_in == 1;
-  dialog_context().show_confirmations =
-      store().get_setting(QStringLiteral("Show Confirmations"), QStringLiteral("OFF"));
+  dialog_context().show_confirmations = store().get_setting(main_window_settings::show_confirmations);
 }
 
 void MainWindow::toggle_option(const OptionToggle& toggle) {
@@ -121,7 +123,7 @@ void MainWindow::menuclock_Click() {
     notify(QStringLiteral("Allowed range 0.01-120MHz."), 64);
     return;
   }
-  store().save_setting(QStringLiteral("Clock Frequency"), clock_setting_text(*mhz));
+  store().save_setting(run_settings::clock_frequency, clock_setting_text(*mhz));
   reload_options();
 }
 
@@ -140,7 +142,7 @@ void MainWindow::menuaddress_Click() {
       ask_address(QStringLiteral("Enter new starting address for the simulation [0000-FFFF]:"),
                   context_.machine.settings.start_address);
   if (!address) return;
-  store().save_setting(QStringLiteral("Starting Address"), QString::number(*address));
+  store().save_setting(run_settings::starting_address, QString::number(*address));
   reload_options();
   run_->clean();
 }
@@ -150,27 +152,25 @@ void MainWindow::menuoffset_Click() {
       ask_address(QStringLiteral("Enter new offset address for OBJ files loading [0000-FFFF]:"), loader_.obj_offset);
   if (!offset) return;
   loader_.obj_offset = *offset;
-  store().save_setting_num(QStringLiteral("Offset Address For OBJ Files Loading"), *offset);
+  store().save_setting_num(main_window_settings::obj_offset, *offset);
 }
 
 void MainWindow::menuconfirmframes_Click() {
-  const QString duration_setting = QStringLiteral("Messages Duration");
-  const QString mode_setting = QStringLiteral("Messages Mode");
-  const int32_t duration = store().get_setting_num(duration_setting, 3);
-  const int32_t mode = store().get_setting_num(mode_setting, 1);
+  const int32_t duration = store().get_setting_num(window_settings::messages_duration);
+  const int32_t mode = store().get_setting_num(window_settings::messages_mode);
   const std::optional<int32_t> new_duration = clamped_entry(
       ask_value(QStringLiteral("Enter new info message display duration\r\n[1-10 seconds]."), QString::number(duration))
           .value_or(QString()),
       1, 10);
   if (!new_duration) return;
-  store().save_setting_num(duration_setting, *new_duration);
+  store().save_setting_num(window_settings::messages_duration, *new_duration);
   const std::optional<int32_t> new_mode = clamped_entry(
       ask_value(QStringLiteral("Enter new info message display mode [1-2].\r\n1 - Original 'centered below' "
                                "mode\r\n2 - New 'docked in the corner' mode"),
                 QString::number(mode))
           .value_or(QString()),
       1, 2);
-  if (new_mode) store().save_setting_num(mode_setting, *new_mode);
+  if (new_mode) store().save_setting_num(window_settings::messages_mode, *new_mode);
 }
 
 void MainWindow::menunextbasicsimrate_Click() {
@@ -185,7 +185,7 @@ void MainWindow::menunextbasicsimrate_Click() {
   SelectOptionWindow(picker).exec();
   if (picker.select_option_index < 0) return;
   context_.options.next_basic_rate = picker.select_option_index;
-  store().save_setting_num(QStringLiteral("Run To Next BASIC Statement Simulation Rate"), picker.select_option_index);
+  store().save_setting_num(run_settings::next_basic_statement_rate, picker.select_option_index);
 }
 
 }  // namespace corvanta

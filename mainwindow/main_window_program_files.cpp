@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "assembler/settings_catalogue.h"
+#include "codetools/settings_catalogue.h"
 #include "debug_windows_link.h"
+#include "debugging/settings_catalogue.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
@@ -18,13 +21,12 @@
 #include "option_entries.h"
 #include "programfiles/file_bytes.h"
 #include "programfiles/size_notice.h"
+#include "run/settings_catalogue.h"
+#include "services/settings_catalogue.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 namespace {
-
-const QString filter_setting = QStringLiteral("File Load Filter Index");
-const QString another_filter_setting = QStringLiteral("File Load Another Filter Index");
-const QString auto_start_setting = QStringLiteral("Auto Start Hex File");
 
 QString folder_of(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
 QString name_of(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
@@ -71,11 +73,11 @@ void MainWindow::msg_stop_sim() { notify(QStringLiteral("Please stop the simulat
 
 void MainWindow::set_last_path(const QString& folder) {
   context_.last_path = folder;
-  store().save_setting(QStringLiteral("Last Path"), folder);
+  store().save_setting(debugging_settings::last_path, folder);
 }
 
 void MainWindow::refresh_views_after_load() {
-  if (tools_ && store().get_setting_num(QStringLiteral("Refresh Memory Editor New"), 1) == 1) tools_->refresh_views();
+  if (tools_ && store().get_setting_num(run_settings::refresh_memory_editor) == 1) tools_->refresh_views();
 }
 
 bool MainWindow::refused_during_run() {
@@ -87,7 +89,7 @@ bool MainWindow::refused_during_run() {
 void MainWindow::set_program_label(const QString& path) {
   program_label_->set_path(path);
   program_file = path;
-  store().save_setting(auto_start_setting, path);
+  store().save_setting(services_settings::auto_start_hex_file, path);
   if (!path.isEmpty()) {
     recent_.add(folder_of(path), name_of(path));
     recent_files_menu();
@@ -146,12 +148,14 @@ void MainWindow::menuclear_Click() {
 
 void MainWindow::menuload_Click() {
   if (refused_during_run()) return;
-  const FileChoice choice = choose_file_(this, {QStringLiteral("Select Program File"), context_.last_path,
-                                                store().get_setting_num(filter_setting, 1), false});
+  const FileChoice choice =
+      choose_file_(this, {QStringLiteral("Select Program File"), context_.last_path,
+                          store().get_setting_num(codetools_settings::file_load_filter_index), false});
   if (choice.path.isEmpty()) return;
   set_last_path(folder_of(choice.path));
   const QString name = name_of(choice.path);
-  store().save_setting_num(filter_setting, filter_index_of_name(name.toStdString(), choice.filter_index));
+  store().save_setting_num(codetools_settings::file_load_filter_index,
+                           filter_index_of_name(name.toStdString(), choice.filter_index));
   load_cleared(name);
 }
 
@@ -177,10 +181,10 @@ void MainWindow::fix1_Click() {
 }
 
 void MainWindow::autostartload() {
-  const QString path = store().get_setting(auto_start_setting, QString());
+  const QString path = store().get_setting(services_settings::auto_start_hex_file);
   if (path.isEmpty()) return;
   if (existing_file_name(path).isEmpty()) {
-    store().save_setting(auto_start_setting, QString());
+    store().save_setting(services_settings::auto_start_hex_file, QString());
     return;
   }
   set_last_path(folder_of(path));
@@ -201,9 +205,9 @@ void MainWindow::menuload2_Click() {
   }
   const FileChoice choice =
       choose_file_(this, {QStringLiteral("Select Another Program File To Load"), context_.last_path,
-                          store().get_setting_num(another_filter_setting, 1), false});
+                          store().get_setting_num(main_window_settings::another_filter_index), false});
   if (choice.path.isEmpty()) return;
-  store().save_setting_num(another_filter_setting, choice.filter_index);
+  store().save_setting_num(main_window_settings::another_filter_index, choice.filter_index);
   const bool hex = is_intel_hex_name(choice.path.toStdString());
   std::string bytes;
   int32_t size = 0;
@@ -258,12 +262,13 @@ void MainWindow::menusave_Click() {
     notify(QStringLiteral("The memory is empty."), 64);
     return;
   }
-  const FileChoice choice = choose_file_(
-      this, {QStringLiteral("Save Memory As"), context_.last_path, store().get_setting_num(filter_setting, 1), true});
+  const FileChoice choice =
+      choose_file_(this, {QStringLiteral("Save Memory As"), context_.last_path,
+                          store().get_setting_num(codetools_settings::file_load_filter_index), true});
   if (choice.path.isEmpty()) return;
   context_.last_path = folder_of(choice.path);
   const ProgramFolders folders{context_.last_path,
-                               store().get_setting(QStringLiteral("Last Path 2"), context_.last_path)};
+                               store().get_setting(assembler_settings::last_path_2, context_.last_path)};
   if (!test_write_last_path(
           folders, [](const QString& text, int32_t style, const QString& title) { my_msgbox(text, style, title); }))
     return;
@@ -272,9 +277,9 @@ void MainWindow::menusave_Click() {
     notify(QStringLiteral("Bad filename."), 64);
     return;
   }
-  store().save_setting(QStringLiteral("Last Path"), context_.last_path);
+  store().save_setting(debugging_settings::last_path, context_.last_path);
   const int32_t filter_index = filter_index_of_name(chosen.toStdString(), choice.filter_index);
-  store().save_setting_num(filter_setting, filter_index);
+  store().save_setting_num(codetools_settings::file_load_filter_index, filter_index);
   const SaveTarget target = save_memory_target(chosen.toStdString(), filter_index);
   const QString path = context_.last_path + QString::fromStdString(target.name);
   if (!existing_file_name(path).isEmpty() &&
@@ -314,7 +319,7 @@ void MainWindow::menurecent_Click(int32_t n) {
   if (refused_during_run()) return;
   const QString path = recent_.entry(n);
   if (!existing_file_name(path).isEmpty()) {
-    store().save_setting(auto_start_setting, path);
+    store().save_setting(services_settings::auto_start_hex_file, path);
     autostartload();
     return;
   }

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "assembler/settings_catalogue.h"
 #include "foundation/about_texts.h"
 #include "foundation/identity.h"
 #include "foundation/settings_store.h"
@@ -50,7 +51,7 @@ MakerPanelSwitches MainWindow::maker_panel_switches() {
   switches.asm_keywords = &assembler.asm_keywords;
   switches.log_mode = &assembler.log_mode;
   switches.unofficial_instructions =
-      SettingsStore::instance().get_setting_num(QStringLiteral("Enable Unofficial Instructions"), 0) == 1;
+      SettingsStore::instance().get_setting_num(assembler_settings::unofficial_instructions) == 1;
   switches.hide_panel_button = [this] { cmd_quillmoor_panel->hide(); };
   switches.log_folder = app_state().data_folder + QStringLiteral("#load_logs");
   BasicWindowContext& compiler = basic_link_->basic_context();

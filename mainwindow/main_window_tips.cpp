@@ -4,6 +4,7 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/startup.h"
 #include "main_window.h"
+#include "settings_catalogue.h"
 #include "tips.h"
 
 namespace corvanta {
@@ -20,10 +21,11 @@ void MainWindow::show_tips() {
 void MainWindow::tipstimer_Timer() {
   ++tips_timer_ticks;
   SettingsStore& store = SettingsStore::instance();
-  if (tips_due(store.get_setting_num(QStringLiteral("Tips"), 0), app_state().app_start_count, tips_timer_ticks)) {
+  if (tips_due(store.get_setting_num(main_window_settings::tips_shown), app_state().app_start_count,
+               tips_timer_ticks)) {
     tipstimer_.stop();
     tips_timer_ticks = 0;
-    store.save_setting_num(QStringLiteral("Tips"), 1);
+    store.save_setting_num(main_window_settings::tips_shown, 1);
     my_msgbox(QString::fromLatin1(tips_welcome), 0, product_caption());
     show_tips();
     my_msgbox(QString::fromLatin1(tips_farewell), 0, product_caption());

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace corvanta {
 
@@ -11,7 +12,7 @@ struct OptionPickerContext;
 
 struct MiscOption {
   const char* caption;
-  const char* setting;
+  std::string_view setting;  // the value name the picker reads and writes
   int32_t default_value;
   int32_t numeric;  // 0 on/off, 1 number within min..max
   int32_t min;

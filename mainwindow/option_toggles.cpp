@@ -1,26 +1,30 @@
 #include "option_toggles.h"
 
+#include "assembler/settings_catalogue.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/settings_catalogue.h"
+#include "run/settings_catalogue.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
 using enum ToggleStorage;
 
 const std::array<OptionToggle, 14> option_toggles = {{
-    {&OptionsItems::enable_logging, "Enable Logging New", number, false, true},
-    {&OptionsItems::halt_stops_simulation, "HALT Stops Simulation New", number, true, false},
-    {&OptionsItems::infinite_loop_stops, "Infinite Loop Stop New", number, false, false},
-    {&OptionsItems::ff_power_on_defaults, "FF Power On Defaults", on_off_text, true, true},
-    {&OptionsItems::refresh_memory_editor, "Refresh Memory Editor New", number, true, false},
-    {&OptionsItems::show_ascii, "Show ASCII Characters", number, true, false},
-    {&OptionsItems::refresh_breakpoints_manager, "Refresh Breakpoints Manager New", number, true, false},
-    {&OptionsItems::save_positions, "Save Positions", on_off_text, true, false},
-    {&OptionsItems::unofficial_instructions, "Enable Unofficial Instructions", number, false, true},
-    {&OptionsItems::prompt_before_in, "Prompt Before IN New", number, true, false},
-    {&OptionsItems::log_in_out, "Log IN And OUT New", number, false, true},
-    {&OptionsItems::confirmations, "Show Confirmations", on_off_text, false, false},
-    {&OptionsItems::save_always_on_top, "Save Always On Top", digit_text, true, false},
-    {&OptionsItems::basic_tracking, "Basic Program Tracking", number, true, false},
+    {&OptionsItems::enable_logging, &run_settings::logging_enabled, number, true},
+    {&OptionsItems::halt_stops_simulation, &run_settings::halt_stops, number, false},
+    {&OptionsItems::infinite_loop_stops, &run_settings::infinite_loop_stops, number, false},
+    {&OptionsItems::ff_power_on_defaults, &run_settings::ff_power_on_defaults, on_off_text, true},
+    {&OptionsItems::refresh_memory_editor, &run_settings::refresh_memory_editor, number, false},
+    {&OptionsItems::show_ascii, &run_settings::show_ascii, number, false},
+    {&OptionsItems::refresh_breakpoints_manager, &run_settings::refresh_breakpoints, number, false},
+    {&OptionsItems::save_positions, &window_settings::save_positions, on_off_text, false},
+    {&OptionsItems::unofficial_instructions, &assembler_settings::unofficial_instructions, number, true},
+    {&OptionsItems::prompt_before_in, &run_settings::prompt_before_in, number, false},
+    {&OptionsItems::log_in_out, &run_settings::log_in_out, number, true},
+    {&OptionsItems::confirmations, &main_window_settings::show_confirmations, on_off_text, false},
+    {&OptionsItems::save_always_on_top, &window_settings::save_always_on_top, digit_text, false},
+    {&OptionsItems::basic_tracking, &run_settings::basic_tracking, number, false},
 }};
 
 namespace {
@@ -32,23 +36,26 @@ QString text_of(const OptionToggle& toggle, bool on) {
 
 }  // namespace
 
+bool default_on(const OptionToggle& toggle) {
+  if (toggle.storage == number) return toggle.setting->number_default == 1;
+  return QString::fromUtf8(toggle.setting->text_default) == text_of(toggle, true);
+}
+
 std::optional<bool> stored_toggle(SettingsStore& store, const OptionToggle& toggle) {
-  const QString name = QString::fromLatin1(toggle.setting);
   if (toggle.storage == number) {
-    const int32_t value = store.get_setting_num(name, toggle.default_on ? 1 : 0);
+    const int32_t value = store.get_setting_num(*toggle.setting);
     if (value == 0 || value == 1) return value == 1;
     return std::nullopt;
   }
-  const QString value = store.get_setting(name, text_of(toggle, toggle.default_on));
+  const QString value = store.get_setting(*toggle.setting);
   if (value == text_of(toggle, true)) return true;
   if (value == text_of(toggle, false)) return false;
   return std::nullopt;
 }
 
 void save_toggle(SettingsStore& store, const OptionToggle& toggle, bool on) {
-  const QString name = QString::fromLatin1(toggle.setting);
-  if (toggle.storage == number) store.save_setting_num(name, on ? 1 : 0);
-  else store.save_setting(name, text_of(toggle, on));
+  if (toggle.storage == number) store.save_setting_num(*toggle.setting, on ? 1 : 0);
+  else store.save_setting(*toggle.setting, text_of(toggle, on));
 }
 
 }  // namespace corvanta

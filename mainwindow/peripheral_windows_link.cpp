@@ -4,6 +4,7 @@
 
 #include "foundation/settings_store.h"
 #include "main_window.h"
+#include "run/settings_catalogue.h"
 
 namespace corvanta {
 
@@ -62,7 +63,7 @@ void PeripheralWindowsLink::switch_to_step_by_step() {
 bool PeripheralWindowsLink::halt_stops() const { return main_window_.context().machine.settings.halt_stops; }
 
 void PeripheralWindowsLink::set_halt_stops(bool on) {
-  SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), on ? 1 : 0);
+  SettingsStore::instance().save_setting_num(run_settings::halt_stops, on ? 1 : 0);
   main_window_.context().machine.settings.halt_stops = on;
   main_window_.menus().options.halt_stops_simulation->setChecked(on);
 }

@@ -24,6 +24,7 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
 #include "maker_server.h"
+#include "settings_catalogue.h"
 #include "system_report.h"
 
 namespace corvanta {
@@ -41,9 +42,9 @@ QString system_report(SettingsStore& store) {
   SystemReportInputs in;
   in.product_name = product_caption();
   in.app_version = QString::fromStdString(app_version);
-  in.hex_file = store.get_setting(QStringLiteral("Auto Start Hex File"), QString());
-  in.bas_file = store.get_setting(QStringLiteral("Auto Start Bas File"), QString());
-  in.asm_file = store.get_setting(QStringLiteral("Auto Start Asm File"), QString());
+  in.hex_file = store.get_setting(services_settings::auto_start_hex_file);
+  in.bas_file = store.get_setting(services_settings::auto_start_bas_file);
+  in.asm_file = store.get_setting(services_settings::auto_start_asm_file);
   in.settings_dump = store.dump_settings();
   return build_system_report(in);
 }

@@ -12,6 +12,7 @@
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -58,7 +59,7 @@ void ColorThemeDialog::form_load() {
   settheme();
   if (color_theme() == QLatin1String(renamed_theme_name)) {
     color_theme() = QString::fromLatin1(renamed_theme_target);
-    store_.save_setting(QStringLiteral("Color Theme"), color_theme());
+    store_.save_setting(services_settings::color_theme, color_theme());
   }
   saved_color_theme = color_theme();
   saved_color_theme_border = color_theme_border();
@@ -98,13 +99,13 @@ void ColorThemeDialog::keyPressEvent(QKeyEvent* event) {
 
 void ColorThemeDialog::opcija_Click(int index) {
   color_theme() = opcija[index]->text();
-  store_.save_setting(QStringLiteral("Color Theme"), color_theme());
+  store_.save_setting(services_settings::color_theme, color_theme());
   show_change();
 }
 
 void ColorThemeDialog::Check1_Click() {
   color_theme_border() = Check1->isChecked() ? 1 : 0;
-  store_.save_setting(QStringLiteral("Color Theme Border"), QString::number(color_theme_border()));
+  store_.save_setting(services_settings::color_theme_border, QString::number(color_theme_border()));
   show_change();
 }
 
@@ -132,8 +133,8 @@ void ColorThemeDialog::Command2_Click() {
 }
 
 void ColorThemeDialog::store_and_apply() {
-  store_.save_setting(QStringLiteral("Color Theme"), color_theme());
-  store_.save_setting(QStringLiteral("Color Theme Border"), QString::number(color_theme_border()));
+  store_.save_setting(services_settings::color_theme, color_theme());
+  store_.save_setting(services_settings::color_theme_border, QString::number(color_theme_border()));
   load_color_theme(store_);
   apply_theme_all_windows(window_registry().main_window);
 }

@@ -34,6 +34,7 @@
 #include "help_html_export.h"
 #include "print_command.h"
 #include "rich_text_rtf.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -44,12 +45,11 @@ constexpr int kMinWidth = 267;   // 4000 twips
 constexpr int kMinHeight = 200;  // 3000 twips
 constexpr int kEdge = 3;         // 45 twips around the list, the bar and the pane
 constexpr int kBarWidth = 3;
-constexpr int32_t kDefaultFontSize = 8;
 constexpr double kListFontSize = 8;
 
 int32_t line_position(SettingsStore& store) {
-  const int32_t p = std::clamp(store.get_setting_num("Help Line Position", 3000), 2000, 8000);
-  store.save_setting_num("Help Line Position", p);
+  const int32_t p = std::clamp(store.get_setting_num(services_settings::help_line_position), 2000, 8000);
+  store.save_setting_num(services_settings::help_line_position, p);
   return p;
 }
 
@@ -245,7 +245,7 @@ void HelpViewer::update_tool_tip() {
 void HelpViewer::style_text() {
   Text1->setUpdatesEnabled(false);
   QFont font = Text1->font();
-  font.setPointSizeF(store_.get_setting_num("Help Font Size", kDefaultFontSize) * dpi_factor_of(this));
+  font.setPointSizeF(store_.get_setting_num(services_settings::help_font_size) * dpi_factor_of(this));
   Text1->document()->setDefaultFont(font);
   QTextCursor cursor(Text1->document());
   for (int i = 0; i <= help_document_.last_line(); ++i) {
@@ -333,9 +333,11 @@ void HelpViewer::exporthtml(bool body_only) {
 void HelpViewer::menuprint_Click() { print_command(this, windowTitle(), help_document_.shown_text(), store_); }
 
 void HelpViewer::change_font_size(int32_t step) {
-  const int32_t size = store_.get_setting_num("Help Font Size", kDefaultFontSize);
-  const int32_t next = step > 0 ? std::min(size + 1, 13) : step < 0 ? std::max(size - 1, 6) : kDefaultFontSize;
-  store_.save_setting_num("Help Font Size", next);
+  const int32_t size = store_.get_setting_num(services_settings::help_font_size);
+  const int32_t next = step > 0   ? std::min(size + 1, 13)
+                       : step < 0 ? std::max(size - 1, 6)
+                                  : services_settings::help_font_size.number_default;
+  store_.save_setting_num(services_settings::help_font_size, next);
   style_text();
 }
 
@@ -366,7 +368,7 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::MouseMove && splitter_dragging_ && !resizing_) {
       const double x = Label1->x() + pointer_x() - splitter_grab_x_;
       const int32_t p = std::clamp(int32_t(std::nearbyint(x * 10000.0 / width())), 2000, 8000);
-      store_.save_setting_num("Help Line Position", p);
+      store_.save_setting_num(services_settings::help_line_position, p);
       layout_window();
     } else if (type == QEvent::MouseButtonRelease) {
       splitter_dragging_ = false;

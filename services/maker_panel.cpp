@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "assembler/keyword_table.h"
+#include "compiler/settings_catalogue.h"
 #include "compiler_core/basic_keywords.h"
 #include "compiler_core/compiler_host.h"
 #include "foundation/product_caption.h"
@@ -18,8 +19,6 @@
 
 namespace corvanta {
 namespace {
-
-const QString kPrintDebugSetting = QStringLiteral("Print Debug Comment Lines in Compiler Listing");
 
 ClickLabel* label_button(const char* name, const char* caption) {
   auto* label = new ClickLabel(QString::fromLatin1(caption));
@@ -43,7 +42,7 @@ MakerPanel::MakerPanel(SettingsStore& store, MakerPanelSwitches switches, QWidge
     : QWidget(parent, Qt::Window), store_(store), switches_(std::move(switches)) {
   setObjectName(QLatin1String(kStoredName));
   setWindowTitle(QStringLiteral("Quillmoor Panel"));
-  check_print_debug = check_box("check_print_debug", kPrintDebugSetting);
+  check_print_debug = check_box("check_print_debug", QString::fromUtf8(compiler_settings::print_debug_comments.name));
   check_print_append = check_box("check_print_append", QStringLiteral("Print Append Code Lines in Compiler Listing"));
   check_disable_crypt = check_box("check_disable_crypt", QStringLiteral("Disable Lines Crypting in Compiler Listing"));
   check_debug_files = check_box("check_debug_files", QStringLiteral("Generate Compiler Debug Txt Files"));
@@ -77,7 +76,7 @@ MakerPanel::MakerPanel(SettingsStore& store, MakerPanelSwitches switches, QWidge
     connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
       const int32_t value = checked ? 1 : 0;
       if (int32_t* variable = compiler_switch(box)) *variable = value;
-      else store_.save_setting_num(kPrintDebugSetting, value);
+      else store_.save_setting_num(compiler_settings::print_debug_comments, value);
     });
   }
   connect(lab_on, &ClickLabel::clicked, this, &MakerPanel::lab_on_Click);
@@ -102,7 +101,7 @@ int32_t* MakerPanel::compiler_switch(const QCheckBox* box) const {
 void MakerPanel::Form_Load() {
   apply_main_font(this);
   tabla->setFont(code_font());
-  check_print_debug->setChecked(store_.get_setting_num(kPrintDebugSetting, 0) == 1);
+  check_print_debug->setChecked(store_.get_setting_num(compiler_settings::print_debug_comments) == 1);
   for (QCheckBox* box : {check_print_append, check_disable_crypt, check_debug_files}) {
     const int32_t* variable = compiler_switch(box);
     box->setChecked(variable && *variable == 1);
@@ -113,7 +112,7 @@ void MakerPanel::Form_Load() {
 void MakerPanel::set_all(int32_t value) {
   for (QCheckBox* box : {check_print_append, check_disable_crypt, check_debug_files})
     if (int32_t* variable = compiler_switch(box)) *variable = value;
-  store_.save_setting_num(kPrintDebugSetting, value);
+  store_.save_setting_num(compiler_settings::print_debug_comments, value);
   Form_Load();
 }
 

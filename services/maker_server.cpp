@@ -1,6 +1,7 @@
 #include "maker_server.h"
 
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -18,16 +19,17 @@ std::optional<QUrl> maker_page_url(const QString& address, const QString& page) 
 }
 
 std::optional<QUrl> maker_page_url(SettingsStore& store, const QString& page) {
-  return maker_page_url(store.get_setting(maker_server_setting, QString()), page);
+  return maker_page_url(store.get_setting(services_settings::maker_server_address), page);
 }
 
 QString server_not_configured_text(const QString& settings_file) {
+  const QString name = QString::fromUtf8(services_settings::maker_server_address.name);
   // The file escapes the blanks of a name, so a search for the name as shown finds nothing.
-  const QString line_in_file = QString(maker_server_setting).replace(u' ', QStringLiteral("%20")) + u'=';
+  const QString line_in_file = QString(name).replace(u' ', QStringLiteral("%20")) + u'=';
   return QStringLiteral(
              "The maker's server address is not configured. Set \"%1\" to the server's address in the "
              "settings file %2 (the line %3 in its [General] section).")
-      .arg(maker_server_setting, settings_file, line_in_file);
+      .arg(name, settings_file, line_in_file);
 }
 
 QString version_history_path(const QString& product_full_name) {

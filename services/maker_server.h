@@ -11,8 +11,6 @@ namespace corvanta {
 
 class SettingsStore;
 
-inline const QString maker_server_setting = QStringLiteral("Maker Server Address");
-
 // "The maker's server address is not configured." and where to set it: the setting's name and
 // its line in the settings file at `settings_file`.
 QString server_not_configured_text(const QString& settings_file);

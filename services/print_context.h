@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "print_dialog_entries.h"
+#include "settings_catalogue.h"
 
 class QWidget;
 
@@ -22,8 +23,8 @@ QString pdf_file_name(const QString& chosen);
 struct PrinterChoice {
   QString device;    // an installed printer's name, or kPdfFileEntry
   QString pdf_path;  // the file when device is kPdfFileEntry
-  QString font_name = kDefaultPrintFont;
-  int32_t font_size = kDefaultPrintFontSize;
+  QString font_name = QString::fromUtf8(services_settings::printer_font_name.text_default);
+  int32_t font_size = services_settings::printer_font_size.number_default;
   int32_t copies = 1;
 };
 

@@ -19,6 +19,7 @@
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -148,14 +149,14 @@ int32_t& PrintDialog::field(PrintEntry entry) {
 }
 
 void PrintDialog::load_print_settings() {
-  dlg_printer_device = store_.get_setting("Printer Device", "");
-  dlg_font_name = store_.get_setting("Printer Font Name", kDefaultPrintFont);
-  dlg_font_size = store_.get_setting_num("Printer Font Size", kDefaultPrintFontSize);
+  dlg_printer_device = store_.get_setting(services_settings::printer_device);
+  dlg_font_name = store_.get_setting(services_settings::printer_font_name);
+  dlg_font_size = store_.get_setting_num(services_settings::printer_font_size);
   dlg_copies = 1;
-  dlg_first_page = store_.get_setting_num("Printing - First Page", 1);
-  dlg_last_page = store_.get_setting_num("Printing - Last Page", 0);
-  dlg_margin_h = store_.get_setting_num("Printing - Margin Horizontal", 10);
-  dlg_margin_v = store_.get_setting_num("Printing - Margin Vertical", 10);
+  dlg_first_page = store_.get_setting_num(services_settings::first_page);
+  dlg_last_page = store_.get_setting_num(services_settings::last_page);
+  dlg_margin_h = store_.get_setting_num(services_settings::margin_horizontal);
+  dlg_margin_v = store_.get_setting_num(services_settings::margin_vertical);
   for (const PrintEntryRule& rule : kPrintEntryRules)
     value_label(rule.entry)->setText(QString::number(field(rule.entry)));
   if (dlg_last_page == 0) lab_tonum->setText(QStringLiteral("All"));
@@ -200,9 +201,9 @@ void PrintDialog::Command1_Click() {
     if (pdf_path.isEmpty()) return;
     pdf_path = pdf_file_name(pdf_path);
   }
-  store_.save_setting("Printer Device", dlg_printer_device);
-  store_.save_setting("Printer Font Name", dlg_font_name);
-  store_.save_setting_num("Printer Font Size", dlg_font_size);
+  store_.save_setting(services_settings::printer_device, dlg_printer_device);
+  store_.save_setting(services_settings::printer_font_name, dlg_font_name);
+  store_.save_setting_num(services_settings::printer_font_size, dlg_font_size);
   print_.printer = {dlg_printer_device, pdf_path, dlg_font_name, dlg_font_size, dlg_copies};
   print_.print_confirmed = 1;
   accept();
@@ -214,13 +215,12 @@ void PrintDialog::reject() {
 }
 
 void PrintDialog::Command3_Click() {
-  store_.save_setting("Printer Device", "");
-  store_.save_setting("Printer Font Name", kDefaultPrintFont);
-  store_.save_setting_num("Printer Font Size", kDefaultPrintFontSize);
-  store_.save_setting_num("Printing - First Page", 1);
-  store_.save_setting_num("Printing - Last Page", 0);
-  store_.save_setting_num("Printing - Margin Horizontal", 10);
-  store_.save_setting_num("Printing - Margin Vertical", 10);
+  for (const Setting* text : {&services_settings::printer_device, &services_settings::printer_font_name})
+    store_.save_setting(*text, QString::fromUtf8(text->text_default));
+  for (const Setting* number :
+       {&services_settings::printer_font_size, &services_settings::first_page, &services_settings::last_page,
+        &services_settings::margin_horizontal, &services_settings::margin_vertical})
+    store_.save_setting_num(*number, number->number_default);
   load_print_settings();
 }
 
@@ -238,7 +238,7 @@ void PrintDialog::number_entry(PrintEntry entry) {
   }
   value = read.value;
   value_label(entry)->setText(QString::number(value));
-  if (rule.setting) store_.save_setting_num(QString::fromLatin1(rule.setting), value);
+  if (rule.setting) store_.save_setting_num(*rule.setting, value);
 }
 
 bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 #include "foundation/windows/window_calls.h"
 #include "print_context.h"
 #include "print_dialog_entries.h"
+#include "settings_catalogue.h"
 
 class QComboBox;
 class QLabel;
@@ -37,7 +38,7 @@ class PrintDialog : public QDialog, public ThemedWindow {
 
   QString dlg_printer_device;
   QString dlg_font_name;
-  int32_t dlg_font_size = kDefaultPrintFontSize;
+  int32_t dlg_font_size = services_settings::printer_font_size.number_default;
   int32_t dlg_copies = 1;
   int32_t dlg_first_page = 1;
   int32_t dlg_last_page = 0;

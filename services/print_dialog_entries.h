@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "settings_catalogue.h"
+
 namespace corvanta {
 
 enum class PrintEntry { copies, font_size, first_page, last_page, margin_h, margin_v };
@@ -17,7 +19,7 @@ struct PrintEntryRule {
   const char* prompt;
   int32_t low;
   int32_t high;
-  const char* setting;  // saved at once under this name; nullptr: not saved at entry
+  const Setting* setting;  // saved at once; nullptr: not saved at entry
   const char* range_message;
 };
 
@@ -26,14 +28,14 @@ inline constexpr std::array<PrintEntryRule, 6> kPrintEntryRules = {{
      "Value out of expected range [1-10]."},
     {PrintEntry::font_size, "Enter font size to be used for printing [6-20]:", 6, 20, nullptr,
      "Value out of expected range [6-20]."},
-    {PrintEntry::first_page, "Enter the first page to be printed [1-100]:", 1, 100, "Printing - First Page",
+    {PrintEntry::first_page, "Enter the first page to be printed [1-100]:", 1, 100, &services_settings::first_page,
      "Value out of expected range [1-100]."},
-    {PrintEntry::last_page, "Enter the last page to be printed [0-100; 0-All]:", 0, 100, "Printing - Last Page",
+    {PrintEntry::last_page, "Enter the last page to be printed [0-100; 0-All]:", 0, 100, &services_settings::last_page,
      "Value out of expected range [0-100]."},
     {PrintEntry::margin_h, "Enter the horizontal margin (mm) to be used for printing [0-40]:", 0, 40,
-     "Printing - Margin Horizontal", "Value out of expected range [0-40]."},
+     &services_settings::margin_horizontal, "Value out of expected range [0-40]."},
     {PrintEntry::margin_v, "Enter the vertical margin (mm) to be used for printing [0-40]:", 0, 40,
-     "Printing - Margin Vertical", "Value out of expected range [0-40]."},
+     &services_settings::margin_vertical, "Value out of expected range [0-40]."},
 }};
 
 const PrintEntryRule& print_entry_rule(PrintEntry entry);
@@ -52,9 +54,6 @@ EntryAnswer read_entry_answer(const QString& answer, const PrintEntryRule& rule)
 // by character code (capitals before small letters).
 QStringList printing_font_names(const QStringList& families);
 
-// The settings' defaults, written by "Defaults".
-inline constexpr const char* kDefaultPrintFont = "Lucida Console";
-inline constexpr int32_t kDefaultPrintFontSize = 9;
 // The largest size a print run uses of a stored one: far beyond a page's use.
 inline constexpr int32_t kLargestPrintFontSize = 500;
 

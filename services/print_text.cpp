@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -138,10 +139,10 @@ QStringList text_lines(QString text) {
 
 PrintRunSettings read_print_run_settings(SettingsStore& store) {
   PrintRunSettings s;
-  s.print_margin_h = std::clamp(store.get_setting_num("Printing - Margin Horizontal", 10), 0, 40);
-  s.print_margin_v = std::clamp(store.get_setting_num("Printing - Margin Vertical", 10), 0, 40);
-  s.print_first_page = std::clamp(store.get_setting_num("Printing - First Page", 1), 1, 10000);
-  int32_t last = store.get_setting_num("Printing - Last Page", 0);
+  s.print_margin_h = std::clamp(store.get_setting_num(services_settings::margin_horizontal), 0, 40);
+  s.print_margin_v = std::clamp(store.get_setting_num(services_settings::margin_vertical), 0, 40);
+  s.print_first_page = std::clamp(store.get_setting_num(services_settings::first_page), 1, 10000);
+  int32_t last = store.get_setting_num(services_settings::last_page);
   if (last == 0) last = 10000;
   s.print_last_page = std::max(std::clamp(last, 1, 10000), s.print_first_page);
   return s;

@@ -2,15 +2,20 @@
 
 #include <QString>
 #include <algorithm>
+#include <string>
 
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 namespace {
 
-QString slot_setting(int line, int slot) { return QStringLiteral("Shortcut Frame Line%1 %2").arg(line + 1).arg(slot); }
-
-const QString lines_setting = QStringLiteral("Shortcut Frame Lines");
+// "Shortcut Frame Line<line> <slot>", lines counted from 1.
+SettingKey slot_setting(int line, int slot) {
+  const Setting& family = services_settings::shortcut_slot;
+  const std::string_view beginning = family.name.substr(0, family.name.size() - 1);
+  return SettingKey::member(family, std::string(beginning) + std::to_string(line + 1) + ' ' + std::to_string(slot));
+}
 
 bool line_is_empty(const ShortcutLine& line) {
   return std::all_of(line.begin(), line.end(), [](int32_t command) { return command == 0; });
@@ -46,10 +51,10 @@ ShortcutSlots load_shortcut_frame(SettingsStore& store, int32_t command_count) {
   ShortcutSlots panel_slots;
   for (int slot = 0; slot < shortcut_slots_per_line; ++slot)
     for (int line = 0; line < shortcut_line_count; ++line) {
-      const int32_t command = store.get_setting_num(slot_setting(line, slot), 0);
+      const int32_t command = store.get_setting_num(slot_setting(line, slot));
       panel_slots.shortcut_slots[line][slot] = command < 0 || command > command_count ? 0 : command;
     }
-  const int32_t lines = store.get_setting_num(lines_setting, 0);
+  const int32_t lines = store.get_setting_num(services_settings::shortcut_lines);
   panel_slots.shortcut_lines = lines < 0 || lines > shortcut_line_count ? 0 : lines;
   save_shortcut_frame(store, panel_slots);
   return panel_slots;
@@ -60,7 +65,7 @@ void save_shortcut_frame(SettingsStore& store, ShortcutSlots& panel_slots) {
   for (int slot = 0; slot < shortcut_slots_per_line; ++slot)
     for (int line = 0; line < shortcut_line_count; ++line)
       store.save_setting_num(slot_setting(line, slot), panel_slots.shortcut_slots[line][slot]);
-  store.save_setting_num(lines_setting, panel_slots.shortcut_lines);
+  store.save_setting_num(services_settings::shortcut_lines, panel_slots.shortcut_lines);
 }
 
 }  // namespace corvanta

@@ -17,8 +17,7 @@ struct ThemeRow {
 
 const std::array<ThemeRow, theme_count>& theme_table();
 
-// The fallback theme, and a name settings files may still hold that loads "Classic Grey".
-inline constexpr char default_theme_name[] = "Original Lite";
+// A name settings files may still hold that loads "Classic Grey".
 inline constexpr char renamed_theme_name[] = "Original Dark";
 inline constexpr char renamed_theme_target[] = "Classic Grey";
 

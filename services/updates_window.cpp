@@ -18,13 +18,11 @@
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
 #include "maker_server.h"
+#include "settings_catalogue.h"
 #include "version_history.h"
 
 namespace corvanta {
 namespace {
-
-const QString auto_setting = QStringLiteral("Check For Updates Automatically");
-const QString announced_setting = QStringLiteral("Check For Updates Last New Version");
 
 QLabel* status_label(QWidget* parent, const char* name, const QString& text, QRgb background) {
   auto* label = new QLabel(text, parent);
@@ -75,7 +73,8 @@ UpdatesWindow::UpdatesWindow(SettingsStore& store, QWidget* parent) : QWidget(pa
   connect(Timer1, &QTimer::timeout, this, &UpdatesWindow::Timer1_Timer);
   connect(Command1, &QPushButton::clicked, this, &UpdatesWindow::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &UpdatesWindow::Command2_Click);
-  connect(Check1, &QCheckBox::clicked, this, [this](bool on) { store_.save_setting_num(auto_setting, on ? 1 : 0); });
+  connect(Check1, &QCheckBox::clicked, this,
+          [this](bool on) { store_.save_setting_num(services_settings::check_updates_automatically, on ? 1 : 0); });
   connect(&http, &HttpClient::request_sent, this,
           [this] { show_status(QStringLiteral("Sending request to Quillmoor...")); });
   connect(&http, &HttpClient::bytes_received, this, [this](qint64 total) {
@@ -89,7 +88,7 @@ UpdatesWindow::UpdatesWindow(SettingsStore& store, QWidget* parent) : QWidget(pa
   text_box = tabla->geometry();
   hide_results();
   settheme();
-  Check1->setChecked(store_.get_setting_num(auto_setting, 0) == 1);
+  Check1->setChecked(store_.get_setting_num(services_settings::check_updates_automatically) == 1);
 }
 
 // A main font wider than the design font widens the window by what the result labels lack; the
@@ -199,13 +198,13 @@ void UpdatesWindow::Timer1_Timer() {
   if (update_tick_count == 2) Command1_Click();
   if (update_tick_count < 20) return;
   Timer1->stop();
-  const QString announced = store_.get_setting(announced_setting, QString());
+  const QString announced = store_.get_setting(services_settings::announced_version);
   if (!update_new_version.isEmpty() && update_new_version != announced) {
     const QString question = QStringLiteral("There is a new software release available for download:\r\n") +
                              product_caption() + QStringLiteral(" v") + update_new_version +
                              QStringLiteral("\r\nWould you like to visit Quillmoor downloads page?");
     if (my_msgbox(question, 4, product_caption()) == 6) open_downloads_page();
-    store_.save_setting(announced_setting, update_new_version);
+    store_.save_setting(services_settings::announced_version, update_new_version);
   }
   close();
 }

@@ -22,8 +22,7 @@ TEST_F(AutostartTest, AFirstStartWritesTheDefaultsAndOpensNoWindow) {
   const AutostartFlags flags = load_autostart_options(store);
   for (int32_t i = 0; i < autostart_count; ++i) {
     EXPECT_EQ(flags[i], i >= autostart_hex ? 1 : 0) << i;
-    EXPECT_EQ(store.get_setting(QString::fromLatin1(autostart_options[i].setting), QString()),
-              QString::number(flags[i]));
+    EXPECT_EQ(store.get_setting(*autostart_options[i].setting, QString()), QString::number(flags[i]));
   }
   const AutostartPlan plan = autostart_plan(flags);
   EXPECT_TRUE(plan.windows_before_program.empty());

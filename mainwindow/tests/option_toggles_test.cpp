@@ -21,9 +21,9 @@ TEST(OptionToggles, AnEmptyStoreGetsEveryDefaultWrittenBack) {
   QTemporaryDir dir;
   SettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
   for (const OptionToggle& toggle : option_toggles) {
-    EXPECT_EQ(stored_toggle(store, toggle), toggle.default_on) << toggle.setting;
-    const QString stored = store.get_setting(QString::fromLatin1(toggle.setting), QStringLiteral("missing"));
-    EXPECT_NE(stored, QStringLiteral("missing")) << toggle.setting;
+    EXPECT_EQ(stored_toggle(store, toggle), default_on(toggle)) << toggle.setting->name;
+    const QString stored = store.get_setting(*toggle.setting, QStringLiteral("missing"));
+    EXPECT_NE(stored, QStringLiteral("missing")) << toggle.setting->name;
   }
   EXPECT_EQ(store.get_setting(QStringLiteral("Save Always On Top"), QString()), QStringLiteral("1"));
   EXPECT_EQ(store.get_setting(QStringLiteral("Show Confirmations"), QString()), QStringLiteral("OFF"));
@@ -35,7 +35,7 @@ TEST(OptionToggles, SavedStatesReadBackAndOtherValuesLeaveTheMark) {
   for (const OptionToggle& toggle : option_toggles) {
     for (const bool on : {true, false}) {
       save_toggle(store, toggle, on);
-      EXPECT_EQ(stored_toggle(store, toggle), on) << toggle.setting;
+      EXPECT_EQ(stored_toggle(store, toggle), on) << toggle.setting->name;
     }
   }
   store.save_setting_num(QStringLiteral("Enable Logging New"), 7);
