@@ -3,10 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "assembler/settings_catalogue.h"
 #include "assembler_window.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/window_manager.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -32,7 +34,7 @@ void hand_to_assembler_window(const AsmKeywordTable& table) {
 }
 
 void build_table(AsmWindowContext& context) {
-  const bool unofficial = context.store.get_setting_num("Enable Unofficial Instructions", 0) == 1;
+  const bool unofficial = context.store.get_setting_num(assembler_settings::unofficial_instructions) == 1;
   context.asm_keywords.load_asm_main_keywords(unofficial);
   context.asm_keywords.close_asm_main_keywords(context.log_mode == 1);
   context.asm_keyword_state = kKeywordsBuilt;
@@ -52,7 +54,7 @@ void rebuild_asm_keywords(AsmWindowContext& context) {
       if (AssemblerWindow* window = registered_assembler_window()) {
         hand_to_assembler_window(context.asm_keywords);
         window->enable_assembler_menus();
-        if (context.store.get_setting("Auto Start Asm", "1").toInt() == 1) window->autostartload();
+        if (context.store.get_setting(asm_window_settings::auto_start_asm).toInt() == 1) window->autostartload();
       }
       break;
     default: break;

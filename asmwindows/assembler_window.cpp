@@ -13,6 +13,7 @@
 
 #include "asm_keyword_handover.h"
 #include "assembler/output_guard.h"
+#include "assembler/settings_catalogue.h"
 #include "find_panel.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
@@ -23,10 +24,13 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/scaling_math.h"
+#include "foundation/windows/settings_catalogue.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
 #include "help_panel.h"
+#include "services/settings_catalogue.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -40,11 +44,12 @@ SourceEditorNames assembler_names() {
   return {.caption_prefix = "Assembler - ",
           .modified_question = "Assembler source has been modified.\r\nDo you want to save it?",
           .file_filter = "Assembler ASM files (*.asm);;All files (*)",
-          .auto_start_setting = "Auto Start Asm File",
-          .show_recent_setting = "Show Recent Files - Assembler",
+          .auto_start_setting = &services_settings::auto_start_asm_file,
+          .show_recent_setting = &asm_window_settings::show_recent_files,
           .recent_prefix = "Recent Files - Assembler - ",
-          .focus_setting = "Focus With MouseMove New - Assembler",
-          .auto_save_setting = "Assembler Auto Save"};
+          .focus_setting = &asm_window_settings::focus_with_mouse_move,
+          .auto_save_settings = {&asm_window_settings::auto_save, &asm_window_settings::auto_save_interval,
+                                 &asm_window_settings::auto_save_copies}};
 }
 
 }  // namespace
@@ -92,7 +97,7 @@ void AssemblerWindow::Form_Load() {
   settheme();
   SettingsStore& store = context_.store;
   const QRect screen = QApplication::primaryScreen()->availableGeometry();
-  if (store.get_setting("Save Positions", "ON") == "OFF") {
+  if (store.get_setting(window_settings::save_positions) == "OFF") {
     resize(kDesignWidth, kDesignHeight);
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
   } else {
@@ -100,11 +105,11 @@ void AssemblerWindow::Form_Load() {
   }
   read_output_settings();
   read_tracking_settings();
-  tasm_options = store.get_setting("TASM Command Line Options", "-80 -b");
+  tasm_options = store.get_setting(asm_window_settings::tasm_options);
   window_registry().opened(ToolWindow::assembler, this);
   window_loading = true;
   apply_asm_window_settings();
-  const bool auto_start = store.get_setting("Auto Start Asm", "1").toInt() == 1;
+  const bool auto_start = store.get_setting(asm_window_settings::auto_start_asm).toInt() == 1;
   if (context_.asm_keyword_state != kKeywordsRebuild && auto_start) autostartload();
   window_loading = false;
 }
@@ -114,25 +119,25 @@ void AssemblerWindow::read_output_settings() {
   const auto check = [](QAction* item, int32_t value) {
     if (value == 1 || value == 0) item->setChecked(value == 1);
   };
-  no_operator_precedence = store.get_setting_num("Assembler No Operator Precedence", 0);
+  no_operator_precedence = store.get_setting_num(assembler_settings::no_operator_precedence);
   check(menunoopprecedence, no_operator_precedence);
-  generate_hex = store.get_setting("Generate HEX File Also", "ON");
+  generate_hex = store.get_setting(assembler_settings::generate_hex);
   if (generate_hex == "ON" || generate_hex == "OFF") menusavehex->setChecked(generate_hex == "ON");
-  obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0);
+  obj_copy_on = store.get_setting_num(assembler_settings::obj_copy);
   check(menuobjcopy, obj_copy_on);
   // Shown as stored, even one the question would refuse: the build says why it writes no copy.
   const QString extension = QString::fromStdString(
-      copy_extension_from_setting(store.get_setting("Generate OBJ File Copy Extension", "bin").toStdString()));
+      copy_extension_from_setting(store.get_setting(assembler_settings::obj_copy_extension).toStdString()));
   if (obj_copy_on == 0) {
     menuobjcopy->setText("Generate OBJ File Copy (Set Extension)");
-    store.save_setting("Generate OBJ File Copy Extension", "bin");
+    store.save_setting(assembler_settings::obj_copy_extension, "bin");
     obj_copy_ext = "bin";
   } else if (obj_copy_on == 1) {
     menuobjcopy->setText("Generate OBJ File Copy (" + extension.toUpper() + " Extension)");
     obj_copy_ext = extension;
   }
-  obj_fill_value = store.get_setting_num("OBJ File Fill Value", 0);
-  obj_start_address = store.get_setting_num("Starting Address For OBJ Files Creation", 0);
+  obj_fill_value = store.get_setting_num(assembler_settings::obj_fill_value);
+  obj_start_address = store.get_setting_num(assembler_settings::obj_start_address);
 }
 
 void AssemblerWindow::apply_asm_window_settings() {
@@ -154,9 +159,9 @@ void AssemblerWindow::apply_asm_window_settings() {
   clear_error_marks();
   start_autosave();
   read_focus_with_mouse_move();
-  bookmarks_enabled = store.get_setting_num("Assembler Enable Bookmarks", 1);
-  breakpoints_enabled = store.get_setting_num("Assembler Enable Breakpoints", 1);
-  save_marks = store.get_setting_num("Assembler Save Bookmarks And Breakpoints", 1);
+  bookmarks_enabled = store.get_setting_num(asm_window_settings::enable_bookmarks);
+  breakpoints_enabled = store.get_setting_num(asm_window_settings::enable_breakpoints);
+  save_marks = store.get_setting_num(asm_window_settings::save_bookmarks);
   apply_mark_options();
   read_help_panel_settings();
   prepare_assembler_edit_menu();
@@ -204,9 +209,9 @@ void AssemblerWindow::layout_window() {
   if (height() < min_height || width() < min_width) {
     resize(std::max(width(), min_width), std::max(height(), min_height));
   }
-  const int32_t stored = context_.store.get_setting_num("Assembler Line Position", 7000);
+  const int32_t stored = context_.store.get_setting_num(asm_window_settings::line_position);
   const int32_t p = std::clamp(stored, 2500, 7500);
-  if (p != stored) context_.store.save_setting_num("Assembler Line Position", p);
+  if (p != stored) context_.store.save_setting_num(asm_window_settings::line_position, p);
   const int w = centralWidget()->width();
   const int h = centralWidget()->height();
   const int y = round_half_even(h * p / 10000.0);
@@ -239,7 +244,7 @@ bool AssemblerWindow::eventFilter(QObject* watched, QEvent* event) {
       if (h <= 0) return true;
       const int32_t p = std::clamp(
           round_half_even(10000.0 * (razdelnik->y() + mouse->position().y() - splitter_grab) / h), 2500, 7500);
-      context_.store.save_setting_num("Assembler Line Position", p);
+      context_.store.save_setting_num(asm_window_settings::line_position, p);
       layout_window();
       return true;
     }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "asm_window_context.h"
+#include "foundation/setting.h"
 #include "foundation/windows/window_calls.h"
 #include "foundation/windows/window_table.h"
 #include "source_editor_window.h"
@@ -169,7 +170,7 @@ class AssemblerWindow : public SourceEditorWindow,
   void menucomment_Click();
   void menuformat_Click();
   void menuformatoptions_Click();
-  void mark_option_click(int32_t& field, const char* setting);
+  void mark_option_click(int32_t& field, const Setting& setting);
   void marks_column_click(int button, int line);
 
   // Simulation commands
@@ -181,7 +182,7 @@ class AssemblerWindow : public SourceEditorWindow,
   int32_t tracked_line(int32_t address);  // 0 when no source line has code there
   QString auto_start_base() const;        // "Auto Start Asm File" without ".asm"; "" when not a source
   void read_tracking_settings();
-  void tracking_option_click(QAction* item, int32_t& field, const char* setting);
+  void tracking_option_click(QAction* item, int32_t& field, const Setting& setting);
   void menuasstracking_Click();
   void menuassmarknext_Click();
   void menuassfocus_Click();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <algorithm>
 
+#include "assembler/settings_catalogue.h"
 #include "assembler_window.h"
 #include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
@@ -13,6 +14,8 @@
 #include "foundation/windows/input_box.h"
 #include "listing_tracking.h"
 #include "quick_assembler_editor.h"
+#include "services/settings_catalogue.h"
+#include "settings_catalogue.h"
 #include "tracking_rules.h"
 
 namespace corvanta {
@@ -32,18 +35,18 @@ int32_t AssemblerWindow::tracked_line(int32_t address) {
 }
 
 QString AssemblerWindow::auto_start_base() const {
-  const QString asm_file = context_.store.get_setting("Auto Start Asm File", "");
+  const QString asm_file = context_.store.get_setting(services_settings::auto_start_asm_file);
   if (asm_file.right(4).toLower() != ".asm") return {};
   return asm_file.chopped(4);
 }
 
 void AssemblerWindow::read_tracking_settings() {
   SettingsStore& store = context_.store;
-  context_.code_tracking_on = store.get_setting_num("Assembler Code Tracking", 1);
-  context_.asm_mark_next = store.get_setting_num("Assembler Code Tracking Mark Next", 1);
-  context_.asm_keep_in_focus = store.get_setting_num("Assembler Code Tracking Keep In Focus", 1);
-  autoload_lst = store.get_setting_num("Assembler Auto Load LST File", 1);
-  tracking_display_mode = store.get_setting_num("Assembler Code Tracking Display Mode New", 1);
+  context_.code_tracking_on = store.get_setting_num(assembler_settings::code_tracking);
+  context_.asm_mark_next = store.get_setting_num(asm_window_settings::tracking_mark_next);
+  context_.asm_keep_in_focus = store.get_setting_num(asm_window_settings::tracking_keep_in_focus);
+  autoload_lst = store.get_setting_num(asm_window_settings::auto_load_listing);
+  tracking_display_mode = store.get_setting_num(asm_window_settings::tracking_display_mode);
   menuasstracking->setChecked(context_.code_tracking_on == 1);
   menuassmarknext->setChecked(context_.asm_mark_next == 1);
   menuassfocus->setChecked(context_.asm_keep_in_focus == 1);
@@ -53,7 +56,7 @@ void AssemblerWindow::read_tracking_settings() {
 void AssemblerWindow::enableasstracking() {
   disableasstracking();
   const QString program = context_.simulator ? context_.simulator->program_file() : QString();
-  const QString base = tracked_source_base(program, context_.store.get_setting("Auto Start Asm File", ""));
+  const QString base = tracked_source_base(program, context_.store.get_setting(services_settings::auto_start_asm_file));
   if (base.isEmpty()) return;
   if (exists(base + ".asm") && exists(base + ".lst") && tracking_map().track_valid == 1) {
     tracking_map().asm_tracking_active = 1;
@@ -219,20 +222,20 @@ void AssemblerWindow::apply_tracking_display_mode() {
   if (listing_tracking == 0) QuillmoorSci2->clear_pc_mark();
 }
 
-void AssemblerWindow::tracking_option_click(QAction* item, int32_t& field, const char* setting) {
+void AssemblerWindow::tracking_option_click(QAction* item, int32_t& field, const Setting& setting) {
   field = 1 - field;
   context_.store.save_setting_num(setting, field);
   item->setChecked(field == 1);
 }
 
 void AssemblerWindow::menuasstracking_Click() {
-  tracking_option_click(menuasstracking, context_.code_tracking_on, "Assembler Code Tracking");
+  tracking_option_click(menuasstracking, context_.code_tracking_on, assembler_settings::code_tracking);
   apply_tracking_display_mode();
   build_tracking_from_listing();
 }
 
 void AssemblerWindow::menuassmarknext_Click() {
-  tracking_option_click(menuassmarknext, context_.asm_mark_next, "Assembler Code Tracking Mark Next");
+  tracking_option_click(menuassmarknext, context_.asm_mark_next, asm_window_settings::tracking_mark_next);
   QuillmoorSci1->clear_next_mark();
   if (context_.asm_mark_next == 1 && tracking_map().asm_tracking_active == 1) {
     marks_set_next(tracking_map().asm_last_mark_next);
@@ -240,7 +243,7 @@ void AssemblerWindow::menuassmarknext_Click() {
 }
 
 void AssemblerWindow::menuassfocus_Click() {
-  tracking_option_click(menuassfocus, context_.asm_keep_in_focus, "Assembler Code Tracking Keep In Focus");
+  tracking_option_click(menuassfocus, context_.asm_keep_in_focus, asm_window_settings::tracking_keep_in_focus);
   if (context_.asm_keep_in_focus == 1 && tracking_map().asm_tracking_active == 1) {
     bring_mark_into_view(tracking_map().asm_last_mark);
     marks_set_next(tracking_map().asm_last_mark_next);
@@ -248,7 +251,7 @@ void AssemblerWindow::menuassfocus_Click() {
 }
 
 void AssemblerWindow::menuautoloadlst_Click() {
-  tracking_option_click(menuautoloadlst, autoload_lst, "Assembler Auto Load LST File");
+  tracking_option_click(menuautoloadlst, autoload_lst, asm_window_settings::auto_load_listing);
   autoload_listing();
 }
 
@@ -264,7 +267,7 @@ void AssemblerWindow::menuassmode_Click() {
   const int32_t mode = display_mode_from_answer(answer);
   if (mode < 0) return;
   tracking_display_mode = mode;
-  context_.store.save_setting_num("Assembler Code Tracking Display Mode New", mode);
+  context_.store.save_setting_num(asm_window_settings::tracking_display_mode, mode);
   apply_tracking_display_mode();
 }
 

@@ -42,7 +42,7 @@ void AssemblerWindow::apply_mark_options() {
   apply_tracking_display_mode();
 }
 
-void AssemblerWindow::mark_option_click(int32_t& field, const char* setting) {
+void AssemblerWindow::mark_option_click(int32_t& field, const Setting& setting) {
   field = 1 - field;
   context_.store.save_setting_num(setting, field);
   apply_mark_options();

@@ -3,6 +3,7 @@
 // only once the new text is completely written.
 #include <QFileInfo>
 
+#include "assembler/settings_catalogue.h"
 #include "assembler_window.h"
 #include "foundation/ansi_file_notice.h"
 #include "foundation/editor/editor_control.h"
@@ -11,6 +12,7 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "help_panel.h"
+#include "services/settings_catalogue.h"
 #include "source_names.h"
 
 namespace corvanta {
@@ -32,7 +34,7 @@ void AssemblerWindow::reset_window(bool untitled_caption) {
 void AssemblerWindow::take_path(const QString& path) {
   const qsizetype slash = path.lastIndexOf(u'/');
   context_.folders.last_path_2 = path.left(slash + 1);
-  context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
+  context_.store.save_setting(assembler_settings::last_path_2, context_.folders.last_path_2);
   set_file_name(path.mid(slash + 1));
 }
 
@@ -43,12 +45,12 @@ void AssemblerWindow::load_source(const QString& path, int mode) {
   if (!loaded) {
     my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
     set_file_name("UNTITLED");
-    context_.store.save_setting("Auto Start Asm File", "");
+    context_.store.save_setting(services_settings::auto_start_asm_file, "");
     return;
   }
   ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
   apply_mark_options();
-  context_.store.save_setting("Auto Start Asm File", path);
+  context_.store.save_setting(services_settings::auto_start_asm_file, path);
   record_recent();
   autoload_listing();
   build_tracking_from_listing();
@@ -65,7 +67,7 @@ bool AssemblerWindow::menunew_Click() {
   hpanelbox->hide_help_panel();
   if (!ask_to_save()) return false;
   reset_window(true);
-  context_.store.save_setting("Auto Start Asm File", "");
+  context_.store.save_setting(services_settings::auto_start_asm_file, "");
   return true;
 }
 
@@ -83,11 +85,11 @@ void AssemblerWindow::open_source_file(int mode) {
 }
 
 void AssemblerWindow::autostartload() {
-  const QString path = context_.store.get_setting("Auto Start Asm File", "");
+  const QString path = context_.store.get_setting(services_settings::auto_start_asm_file);
   if (path.isEmpty()) return;
   if (existing_file_name(path).isEmpty()) {
     reset_window(true);
-    context_.store.save_setting("Auto Start Asm File", "");
+    context_.store.save_setting(services_settings::auto_start_asm_file, "");
     return;
   }
   take_path(path);
@@ -103,7 +105,7 @@ void AssemblerWindow::menusave_Click() {
   if (!test_write_folder()) return;
   clear_error_marks();
   if (!save_source(source_path())) return;
-  context_.store.save_setting("Auto Start Asm File", source_path());
+  context_.store.save_setting(services_settings::auto_start_asm_file, source_path());
   record_recent();
 }
 
@@ -119,7 +121,7 @@ void AssemblerWindow::menusaveas_Click() {
     notify("Bad filename.");
     return;
   }
-  context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
+  context_.store.save_setting(assembler_settings::last_path_2, context_.folders.last_path_2);
   name = asm_save_name(name);
   const QString path = context_.folders.last_path_2 + name;
   if (!existing_file_name(path).isEmpty() &&
@@ -130,7 +132,7 @@ void AssemblerWindow::menusaveas_Click() {
   if (!save_source(path)) return;
   set_file_name(name);
   show_note(this, "File " + path + " saved.", context_.dialogs);
-  context_.store.save_setting("Auto Start Asm File", path);
+  context_.store.save_setting(services_settings::auto_start_asm_file, path);
   record_recent();
 }
 

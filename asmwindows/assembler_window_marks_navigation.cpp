@@ -8,20 +8,21 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "help_panel.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
 void AssemblerWindow::read_help_panel_settings() {
-  hpanelbox->help_panel_on = context_.store.get_setting_num("Assembler Show Help Panel", 1);
-  hpanelbox->help_panel_mode = context_.store.get_setting_num("Assembler Show Help Panel Mode", 1);
+  hpanelbox->help_panel_on = context_.store.get_setting_num(asm_window_settings::help_panel);
+  hpanelbox->help_panel_mode = context_.store.get_setting_num(asm_window_settings::help_panel_mode);
   menuhpanel->setChecked(hpanelbox->help_panel_on == 1);
   hpanelbox->hide_help_panel();
 }
 
 void AssemblerWindow::menuhpanel_Click() {
   menuhpanel->setChecked(hpanelbox->help_panel_on == 0);
-  toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, "Assembler Show Help Panel",
-                    "Assembler Show Help Panel Mode",
+  toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, asm_window_settings::help_panel,
+                    asm_window_settings::help_panel_mode,
                     [this](const QString& text) { show_note(this, text, context_.dialogs); });
 }
 

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QMenuBar>
 
+#include "assembler/settings_catalogue.h"
 #include "assembler_window.h"
 #include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "menu_items.h"
 #include "quick_assembler_editor.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -77,9 +79,11 @@ void AssemblerWindow::build_menus() {
   menutasmload = item(tools, "Assemble With TASM && Load", Qt::CTRL | Qt::Key_F9, [this] { menutasmload_Click(); });
 
   QMenu* options = menuBar()->addMenu("&Options");
-  menusavehex = check_item(options, "Generate HEX File Also", [this] { menusavehex_Click(); });
+  menusavehex =
+      check_item(options, QString::fromUtf8(assembler_settings::generate_hex.name), [this] { menusavehex_Click(); });
   menuobjcopy = check_item(options, "Generate OBJ File Copy (Set Extension)", [this] { menuobjcopy_Click(); });
-  menuobjfill = item(options, "OBJ File Fill Value", {}, [this] { menuobjfill_Click(); });
+  menuobjfill =
+      item(options, QString::fromUtf8(assembler_settings::obj_fill_value.name), {}, [this] { menuobjfill_Click(); });
   menuoffset = item(options, "Change Starting Address For OBJ Files Creation", {}, [this] { menuoffset_Click(); });
   menutasmpath = item(options, "Change TASM Path", {}, [this] { menutasmpath_Click(); });
   menutasmoptions = item(options, "Change TASM Command Line Options", {}, [this] { menutasmoptions_Click(); });
@@ -89,19 +93,22 @@ void AssemblerWindow::build_menus() {
   add_editor_option_items(options);
   menuautoloadlst = check_item(options, "Auto Load LST File", [this] { menuautoloadlst_Click(); });
   options->addSeparator();
-  menuasstracking = check_item(options, "Assembler Code Tracking", [this] { menuasstracking_Click(); });
+  menuasstracking = check_item(options, QString::fromUtf8(assembler_settings::code_tracking.name),
+                               [this] { menuasstracking_Click(); });
   menuasstracking->setShortcut(Qt::CTRL | Qt::Key_T);
   menuassmarknext = check_item(options, "Mark Next Instruction", [this] { menuassmarknext_Click(); });
   menuassfocus = check_item(options, "Keep In Focus", [this] { menuassfocus_Click(); });
   menuassmode = item(options, "Display Mode", {}, [this] { menuassmode_Click(); });
   options->addSeparator();
-  menuhpanel = check_item(options, "Show Help Panel", [this] { menuhpanel_Click(); });
+  menuhpanel =
+      check_item(options, QString::fromUtf8(asm_window_settings::show_help_panel.name), [this] { menuhpanel_Click(); });
   menubookenable = check_item(options, "Enable Bookmarks",
-                              [this] { mark_option_click(bookmarks_enabled, "Assembler Enable Bookmarks"); });
-  menubreakenable = check_item(options, "Enable Breakpoints",
-                               [this] { mark_option_click(breakpoints_enabled, "Assembler Enable Breakpoints"); });
+                              [this] { mark_option_click(bookmarks_enabled, asm_window_settings::enable_bookmarks); });
+  menubreakenable = check_item(options, "Enable Breakpoints", [this] {
+    mark_option_click(breakpoints_enabled, asm_window_settings::enable_breakpoints);
+  });
   menubooksave = check_item(options, "Save Bookmarks And Breakpoints In ASM File",
-                            [this] { mark_option_click(save_marks, "Assembler Save Bookmarks And Breakpoints"); });
+                            [this] { mark_option_click(save_marks, asm_window_settings::save_bookmarks); });
   menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 
   go_to_next_error_item = menuBar()->addAction("&Go To Next Error");

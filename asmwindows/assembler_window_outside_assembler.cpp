@@ -20,6 +20,7 @@
 #include "help_panel.h"
 #include "outside_assembler.h"
 #include "outside_assembler_run.h"
+#include "settings_catalogue.h"
 #include "source_names.h"
 
 namespace corvanta {
@@ -31,14 +32,14 @@ bool exists(const QString& path) { return !path.isEmpty() && !existing_file_name
 }  // namespace
 
 QString AssemblerWindow::tasm_path_lookup() {
-  const QString stored = context_.store.get_setting("TASM Path", "");
+  const QString stored = context_.store.get_setting(asm_window_settings::tasm_path);
   if (exists(stored)) return stored;
   const QString chosen = choose_tasm_path("Please Locate TASM Assembler Executable File", "/");
   if (!exists(chosen)) {
     notify("The file does not exist.");
     return {};
   }
-  context_.store.save_setting("TASM Path", chosen);
+  context_.store.save_setting(asm_window_settings::tasm_path, chosen);
   return chosen;
 }
 
@@ -89,8 +90,8 @@ int32_t AssemblerWindow::tasm_build(const QString& program) {
   Label2->setText("is running...");
   QCoreApplication::processEvents();
   tasm_options = tasm_options.trimmed();
-  context_.store.save_setting("TASM Command Line Options", tasm_options);
-  const int32_t limit = context_.store.get_setting_num("TASM time-out (unit 100ms)", 100);
+  context_.store.save_setting(asm_window_settings::tasm_options, tasm_options);
+  const int32_t limit = context_.store.get_setting_num(asm_window_settings::tasm_timeout);
   const OutsideRunResult result =
       run_outside_assembler(program, outside_assembler_arguments(tasm_options, folder + name),
                             QFileInfo(program).absolutePath(), limit * 100);
@@ -149,7 +150,7 @@ void AssemblerWindow::menutasmload_Click() {
   if (program.isEmpty()) return;
   EditorMainWindowLink* simulator = context_.simulator;
   if (!simulator) return;
-  if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 && simulator->sim_running()) {
+  if (context_.store.get_setting_num(asm_window_settings::assemble_and_load_stops) == 1 && simulator->sim_running()) {
     simulator->menustop_Click();
     Timer2->start(200);
     return;
@@ -166,11 +167,11 @@ void AssemblerWindow::menutasmload_Click() {
 }
 
 void AssemblerWindow::menutasmpath_Click() {
-  const QString stored = context_.store.get_setting("TASM Path", "");
+  const QString stored = context_.store.get_setting(asm_window_settings::tasm_path);
   const QString chosen =
       choose_tasm_path("Please Locate TASM Assembler Executable File", exists(stored) ? stored : "/");
   if (exists(chosen)) {
-    context_.store.save_setting("TASM Path", chosen);
+    context_.store.save_setting(asm_window_settings::tasm_path, chosen);
   } else {
     notify("The file does not exist.");
   }
@@ -186,7 +187,7 @@ void AssemblerWindow::menutasmoptions_Click() {
     return;
   }
   tasm_options = answer;
-  context_.store.save_setting("TASM Command Line Options", tasm_options);
+  context_.store.save_setting(asm_window_settings::tasm_options, tasm_options);
 }
 
 }  // namespace corvanta

@@ -16,6 +16,7 @@
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -64,7 +65,10 @@ FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext&
   connect(findcmd4, &QPushButton::clicked, this, &FindPanel::close_panel);
 }
 
-QString FindPanel::setting(const char* name) const { return QString("Find Replace ") + name + suffix_; }
+SettingKey FindPanel::setting(const Setting& family) const {
+  const std::string_view beginning = family.name.substr(0, family.name.size() - 1);  // without the "*"
+  return SettingKey::member(family, std::string(beginning) + suffix_.toStdString());
+}
 
 QLineEdit* FindPanel::field(int32_t n) const { return n == 1 ? findtext1 : n == 2 ? findtext2 : nullptr; }
 
@@ -76,18 +80,18 @@ void FindPanel::show_find_panel() {
   const QWidget* client = parentWidget();
   const double free_x = client->width() - width();
   const double free_y = client->height() - height();
-  find_x = store_.get_setting_num(setting("X"), round_half_even(free_x / 2));
-  find_y = store_.get_setting_num(setting("Y"), round_half_even(free_y / 2));
+  find_x = store_.get_setting_num(setting(asm_window_settings::find_x), round_half_even(free_x / 2));
+  find_y = store_.get_setting_num(setting(asm_window_settings::find_y), round_half_even(free_y / 2));
   if (find_x > free_x) find_x = round_half_even(free_x);
   if (find_y > free_y) find_y = round_half_even(free_y);
-  store_.save_setting_num(setting("X"), find_x);
-  store_.save_setting_num(setting("Y"), find_y);
+  store_.save_setting_num(setting(asm_window_settings::find_x), find_x);
+  store_.save_setting_num(setting(asm_window_settings::find_y), find_y);
   move(find_x, find_y);
-  findchk1->setChecked(store_.get_setting_num(setting("Match Case"), 0) == 1);
-  findchk2->setChecked(store_.get_setting_num(setting("Whole Words Only"), 0) == 1);
+  findchk1->setChecked(store_.get_setting_num(setting(asm_window_settings::find_match_case)) == 1);
+  findchk2->setChecked(store_.get_setting_num(setting(asm_window_settings::find_whole_words)) == 1);
   apply_find_options();
-  find_focus_mode = store_.get_setting_num(setting("Focus Mode"), 2);
-  find_focus_on_find = store_.get_setting_num(setting("Focus On Find"), 0);
+  find_focus_mode = store_.get_setting_num(setting(asm_window_settings::find_focus_mode));
+  find_focus_on_find = store_.get_setting_num(setting(asm_window_settings::find_focus_on_find));
   show();
   raise();
   findtext1->setText(editor_.word_at_caret());
@@ -98,8 +102,8 @@ void FindPanel::show_find_panel() {
 }
 
 void FindPanel::apply_find_options() {
-  store_.save_setting_num(setting("Match Case"), findchk1->isChecked() ? 1 : 0);
-  store_.save_setting_num(setting("Whole Words Only"), findchk2->isChecked() ? 1 : 0);
+  store_.save_setting_num(setting(asm_window_settings::find_match_case), findchk1->isChecked() ? 1 : 0);
+  store_.save_setting_num(setting(asm_window_settings::find_whole_words), findchk2->isChecked() ? 1 : 0);
   editor_.set_search_flags((findchk1->isChecked() ? kSearchMatchCase : 0) |
                            (findchk2->isChecked() ? kSearchWholeWord : 0));
 }
@@ -130,8 +134,8 @@ void FindPanel::replace_all() {
 void FindPanel::close_panel() {
   find_x = x();
   find_y = y();
-  store_.save_setting_num(setting("X"), find_x);
-  store_.save_setting_num(setting("Y"), find_y);
+  store_.save_setting_num(setting(asm_window_settings::find_x), find_x);
+  store_.save_setting_num(setting(asm_window_settings::find_y), find_y);
   hide();
   last_find_field = 0;
   editor_.setFocus();

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <cstdint>
 
+#include "foundation/setting.h"
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/theme_colors.h"
 
@@ -64,7 +65,8 @@ class FindPanel : public QFrame {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  QString setting(const char* name) const;
+  // One of the panel's settings: the family's name with this window's suffix.
+  SettingKey setting(const Setting& family) const;
 
   EditorControl& editor_;
   SettingsStore& store_;

@@ -7,6 +7,7 @@
 
 #include "assembler/line_text.h"
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -40,14 +41,17 @@ const std::array<FormatOptionInfo, kFormatOptionCount>& format_option_infos() {
   return infos;
 }
 
-QString format_option_setting_name(int option) {
-  return QString("Assembler Format Code - ") + format_option_infos()[option].caption;
+SettingKey format_option_setting(int option) {
+  const std::string_view family = asm_window_settings::format_code_option.name;
+  const std::string_view beginning = family.substr(0, family.size() - 1);  // without the "*"
+  return SettingKey::member(asm_window_settings::format_code_option,
+                            std::string(beginning) + format_option_infos()[option].caption);
 }
 
 FormatOptions read_format_options(SettingsStore& store) {
   FormatOptions options{};
   for (int i = 0; i < kFormatOptionCount; ++i) {
-    options[i] = store.get_setting_num(format_option_setting_name(i), format_option_infos()[i].default_value);
+    options[i] = store.get_setting_num(format_option_setting(i), format_option_infos()[i].default_value);
   }
   return options;
 }

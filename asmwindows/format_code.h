@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/setting.h"
+
 namespace corvanta {
 
 class SettingsStore;
@@ -37,8 +39,8 @@ struct FormatOptionInfo {
 
 const std::array<FormatOptionInfo, kFormatOptionCount>& format_option_infos();
 
-// "Assembler Format Code - " + the caption.
-QString format_option_setting_name(int option);
+// The option's setting: "Assembler Format Code - " + the caption.
+SettingKey format_option_setting(int option);
 
 using FormatOptions = std::array<int32_t, kFormatOptionCount>;
 

@@ -83,8 +83,8 @@ void FormatOptionsDialog::refuse() {
 void FormatOptionsDialog::label_val_click(int i) {
   if (i >= 0 && i < kFormatOptionCount) {
     const FormatOptionInfo& option = format_option_infos()[i];
-    const QString name = format_option_setting_name(i);
-    const int32_t current = store_.get_setting_num(name, option.default_value);
+    const SettingKey setting = format_option_setting(i);
+    const int32_t current = store_.get_setting_num(setting, option.default_value);
     const QString answer =
         my_input_box(QString("Enter new value (%1) [%2-%3]:").arg(option.caption).arg(option.low).arg(option.high), "",
                      QString::number(current), dialogs_);
@@ -92,7 +92,7 @@ void FormatOptionsDialog::label_val_click(int i) {
     if (dialogs_.input_cancelled || value < option.low || value > option.high) {
       refuse();
     } else {
-      store_.save_setting_num(name, value);
+      store_.save_setting_num(setting, value);
     }
   }
   show_values();
@@ -100,7 +100,7 @@ void FormatOptionsDialog::label_val_click(int i) {
 
 void FormatOptionsDialog::command2_click() {
   for (int i = 0; i < kFormatOptionCount; ++i) {
-    store_.save_setting_num(format_option_setting_name(i), format_option_infos()[i].default_value);
+    store_.save_setting_num(format_option_setting(i), format_option_infos()[i].default_value);
   }
   show_values();
   Command1->setFocus();

@@ -162,8 +162,8 @@ void show_marks_list(HelpPanel& panel, const EditorControl& editor, int button) 
   panel.show_help_panel(navigation_panel_rows(rows.size()), kHelpNavigation);
 }
 
-void toggle_help_panel(HelpPanel& panel, SettingsStore& store, DialogContext& dialogs, const QString& on_setting,
-                       const QString& mode_setting, const std::function<void(const QString&)>& notice) {
+void toggle_help_panel(HelpPanel& panel, SettingsStore& store, DialogContext& dialogs, const Setting& on_setting,
+                       const Setting& mode_setting, const std::function<void(const QString&)>& notice) {
   panel.help_panel_on = 1 - panel.help_panel_on;
   store.save_setting_num(on_setting, panel.help_panel_on);
   panel.hide_help_panel();

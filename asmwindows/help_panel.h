@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/setting.h"
 #include "foundation/windows/dialog_context.h"
 #include "help_panel_model.h"
 
@@ -69,7 +70,7 @@ void show_marks_list(HelpPanel& panel, const EditorControl& editor, int button);
 
 // "Show Help Panel": the switch turned over and stored under on_setting; when turned on, the
 // colour mode is asked for and stored under mode_setting, or refused through notice.
-void toggle_help_panel(HelpPanel& panel, SettingsStore& store, DialogContext& dialogs, const QString& on_setting,
-                       const QString& mode_setting, const std::function<void(const QString&)>& notice);
+void toggle_help_panel(HelpPanel& panel, SettingsStore& store, DialogContext& dialogs, const Setting& on_setting,
+                       const Setting& mode_setting, const std::function<void(const QString&)>& notice);
 
 }  // namespace corvanta

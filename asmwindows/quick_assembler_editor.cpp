@@ -12,6 +12,7 @@
 #include "foundation/editor/editor_settings.h"
 #include "foundation/windows/window_place.h"
 #include "menu_items.h"
+#include "settings_catalogue.h"
 #include "source_edit_commands.h"
 #include "source_names.h"
 
@@ -23,16 +24,16 @@ QuickEditorNames quick_assembler_names() {
   QuickEditorNames names;
   names.window = ToolWindow::quick_assembler_editor;
   names.caption = "Quick Assembler Editor";
-  names.last_path_setting = "Last Path 4";
-  names.show_recent_setting = "Show Recent Files - Assembler";
+  names.last_path_setting = &asm_window_settings::quick_editor_last_path;
+  names.show_recent_setting = &asm_window_settings::show_recent_files;
   names.recent_prefix = "Recent Files - Assembler 2 - ";
   names.find_suffix = " - Assembler 2";
-  names.focus_setting = "Focus With MouseMove New - Assembler";
+  names.focus_setting = &asm_window_settings::focus_with_mouse_move;
   names.on_top_setting = on_top_setting(ToolWindow::quick_assembler_editor);
   names.open_title = "Open Assembler Source File";
   names.save_title = "Save Assembler Source As";
   names.file_filter = "Assembler ASM files (*.asm);;All files (*)";
-  names.breakpoints_setting = "Assembler Enable Breakpoints";
+  names.breakpoints_setting = &asm_window_settings::enable_breakpoints;
   names.breakpoints_refusal =
       "Breakpoints can be used here only with the files that are included in the last assembled code with the "
       "INLCUDE directive.";

@@ -23,6 +23,7 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/scaling.h"
+#include "foundation/windows/settings_catalogue.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
@@ -78,7 +79,7 @@ QuickEditor::~QuickEditor() {
 void QuickEditor::Form_Load() {
   // Built here, not in the constructor: the window's own Edit items are virtual.
   if (!menu2) build_menus();
-  if (store_.get_setting("Save Positions", "ON") != "OFF") {
+  if (store_.get_setting(window_settings::save_positions) != "OFF") {
     restore_window_place(this, names_.window, true);
   } else if (screen()) {
     QRect centred = geometry();
@@ -93,7 +94,7 @@ void QuickEditor::Form_Load() {
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_keywords();
   QuillmoorSci1->setFocus();
-  apply_focus_with_mouse_move(store_.get_setting_num(names_.focus_setting, 0));
+  apply_focus_with_mouse_move(store_.get_setting_num(*names_.focus_setting));
   apply_show_recent();
   tabs.clear();
   current_tab = 0;
@@ -104,7 +105,7 @@ void QuickEditor::Form_Load() {
   QuillmoorSci1->clear();
   Check1->setChecked(std::nearbyint(store_.get_setting(names_.on_top_setting, "0").toDouble()) != 0);
   Check1_Click();
-  last_dir = store_.get_setting(names_.last_path_setting, last_dir);
+  last_dir = store_.get_setting(*names_.last_path_setting, last_dir);
 }
 
 void QuickEditor::apply_focus_with_mouse_move(int32_t value) {
@@ -125,11 +126,11 @@ void QuickEditor::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {
 
 void QuickEditor::apply_show_recent() {
   recent_files.load(store_, recent_file_exists);
-  fill_recent_menu(recent_menu, recent_files, store_, store_.get_setting_num(names_.show_recent_setting, 1) != 0);
+  fill_recent_menu(recent_menu, recent_files, store_, store_.get_setting_num(*names_.show_recent_setting) != 0);
 }
 
 void QuickEditor::add_recent_file(const QString& folder, const QString& name) {
-  if (store_.get_setting_num(names_.show_recent_setting, 1) == 0) return;
+  if (store_.get_setting_num(*names_.show_recent_setting) == 0) return;
   recent_files.add(folder + name);
   recent_files.save(store_);
   apply_show_recent();
@@ -294,7 +295,7 @@ void QuickEditor::take_folder(const QString& path, QString& name) {
   name = path.mid(slash + 1);
   if (last_dir == path.left(slash + 1)) return;
   last_dir = path.left(slash + 1);
-  store_.save_setting(names_.last_path_setting, last_dir);
+  store_.save_setting(*names_.last_path_setting, last_dir);
 }
 
 bool QuickEditor::load_into_editor(const QString& path, int mode, QString& error) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/setting.h"
 #include "foundation/windows/close_questions.h"
 #include "foundation/windows/window_calls.h"
 #include "foundation/windows/window_table.h"
@@ -31,20 +32,20 @@ class FindPanel;
 class SettingsStore;
 struct DialogContext;
 
-// What differs between the two windows: numbers, captions and setting names.
+// What differs between the two windows: numbers, captions and settings.
 struct QuickEditorNames {
-  ToolWindow window{};             // the Quick Basic or the Quick Assembler Editor
-  QString caption;                 // "Quick Basic Editor"
-  QString last_path_setting;       // "Last Path 3"
-  QString show_recent_setting;     // "Show Recent Files - Compiler"
-  QString recent_prefix;           // "Recent Files - Compiler 2 - "
-  QString find_suffix;             // " - Compiler 2"
-  QString focus_setting;           // "Focus With MouseMove New - Compiler"
-  QString on_top_setting;          // "On Top <n>"
-  QString open_title, save_title;  // the file dialogs' titles
-  QString file_filter;             // the file dialogs' filter
-  QString breakpoints_setting;     // "Compiler Enable Breakpoints"
-  QString breakpoints_refusal;     // shown when the tab's file is not among the included ones
+  ToolWindow window{};                   // the Quick Basic or the Quick Assembler Editor
+  QString caption;                       // "Quick Basic Editor"
+  const Setting* last_path_setting{};    // "Last Path 3"
+  const Setting* show_recent_setting{};  // "Show Recent Files - Compiler"
+  QString recent_prefix;                 // "Recent Files - Compiler 2 - "
+  QString find_suffix;                   // " - Compiler 2"
+  const Setting* focus_setting{};        // "Focus With MouseMove New - Compiler"
+  QString on_top_setting;                // "On Top <n>"
+  QString open_title, save_title;        // the file dialogs' titles
+  QString file_filter;                   // the file dialogs' filter
+  const Setting* breakpoints_setting{};  // "Compiler Enable Breakpoints"
+  QString breakpoints_refusal;           // shown when the tab's file is not among the included ones
 };
 
 class QuickEditor : public QMainWindow,

@@ -49,7 +49,7 @@ bool QuickEditor::menusaveas_Click() {
     notify("Bad filename.");
     return false;
   }
-  store_.save_setting(names_.last_path_setting, last_dir);
+  store_.save_setting(*names_.last_path_setting, last_dir);
   name = save_name(name);
   const QString path = last_dir + name;
   if (!existing_file_name(path).isEmpty() &&
@@ -87,7 +87,7 @@ int32_t QuickEditor::breakpoints_allowed() {
 }
 
 bool QuickEditor::breakpoint_action_allowed() {
-  return breakpoints_allowed() != 0 && store_.get_setting_num(names_.breakpoints_setting, 1) != 0;
+  return breakpoints_allowed() != 0 && store_.get_setting_num(*names_.breakpoints_setting) != 0;
 }
 
 void QuickEditor::toggle_breakpoint_here(int line) {

@@ -5,12 +5,13 @@
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
 void fill_recent_menu(const RecentFilesMenu& menu, RecentFiles& files, SettingsStore& store, bool shown) {
   if (shown) {
-    const bool shorten = store.get_setting_num("Show Recent Files - Shorten Long Paths", 1) == 1;
+    const bool shorten = store.get_setting_num(asm_window_settings::shorten_long_paths) == 1;
     menu.entries[0]->setEnabled(true);
     menu.separator->setVisible(true);
     for (int n = 1; n <= kRecentFileCount; ++n) {

@@ -88,7 +88,7 @@ void SourceEditorWindow::show_marks_info(const QString& column_note, const QStri
 void SourceEditorWindow::navigation_button_click(int button) { show_marks_list(*hpanelbox, *QuillmoorSci1, button); }
 
 void SourceEditorWindow::apply_show_recent() {
-  show_recent = store_.get_setting_num(names_.show_recent_setting, 1);
+  show_recent = store_.get_setting_num(*names_.show_recent_setting);
   if (show_recent == 1 || show_recent == 0) menushowrecent->setChecked(show_recent == 1);
   recent_files.load(store_, recent_file_exists);
   build_recent_menu();
@@ -109,7 +109,7 @@ void SourceEditorWindow::menurecent_Click(int n) {
   const QString path = recent_files.entry(n);
   if (recent_file_found(path, dialogs_)) {
     if (!menunew_Click()) return;
-    store_.save_setting(names_.auto_start_setting, path);
+    store_.save_setting(*names_.auto_start_setting, path);
     autostartload();
     return;
   }
@@ -118,16 +118,16 @@ void SourceEditorWindow::menurecent_Click(int n) {
 }
 
 void SourceEditorWindow::start_autosave() {
-  autosave_on = start_autosave_timer(autosave, store_, names_.auto_save_setting, menuautosave, autosavetimer);
+  autosave_on = start_autosave_timer(autosave, store_, names_.auto_save_settings, menuautosave, autosavetimer);
 }
 
 void SourceEditorWindow::menuautosave_Click() {
-  autosave_on = toggle_autosave(autosave_on, autosave, store_, dialogs_, names_.auto_save_setting, menuautosave,
+  autosave_on = toggle_autosave(autosave_on, autosave, store_, dialogs_, names_.auto_save_settings, menuautosave,
                                 autosavetimer, [this](const QString& text) { notify(text); });
 }
 
 void SourceEditorWindow::read_focus_with_mouse_move() {
-  focus_with_mouse_move = store_.get_setting_num(names_.focus_setting, 0);
+  focus_with_mouse_move = store_.get_setting_num(*names_.focus_setting);
   apply_focus_with_mouse_move();
 }
 
@@ -158,13 +158,13 @@ void SourceEditorWindow::add_common_edit_items() {
 void SourceEditorWindow::add_editor_option_items(QMenu* options) {
   menueditorsetup = item(options, "Editor Setup", {}, [this] { run_editor_setup(this, store_); });
   menushowrecent = check_item(options, "Show Recent Files", [this] {
-    store_.save_setting_num(names_.show_recent_setting, 1 - show_recent);
+    store_.save_setting_num(*names_.show_recent_setting, 1 - show_recent);
     apply_show_recent();
   });
   menuautosave = check_item(options, "Auto Save", [this] { menuautosave_Click(); });
   menufocusmousemove = check_item(options, "Focus With MouseMove", [this] {
     focus_with_mouse_move = 1 - focus_with_mouse_move;
-    store_.save_setting_num(names_.focus_setting, focus_with_mouse_move);
+    store_.save_setting_num(*names_.focus_setting, focus_with_mouse_move);
     apply_focus_with_mouse_move();
   });
 }

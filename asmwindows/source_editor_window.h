@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "auto_save.h"
+#include "auto_save_settings.h"
 #include "foundation/recent_files.h"
 #include "foundation/windows/close_questions.h"
 
@@ -28,16 +29,16 @@ class SettingsStore;
 struct DialogContext;
 struct EditorWindowContext;
 
-// What differs between the two windows in what they share: captions, texts and setting names.
+// What differs between the two windows in what they share: captions, texts and settings.
 struct SourceEditorNames {
-  QString caption_prefix;       // "Assembler - ", followed by the file name or "UNTITLED"
-  QString modified_question;    // the save question of a modified source
-  QString file_filter;          // the file dialogs' filter
-  QString auto_start_setting;   // "Auto Start Asm File"
-  QString show_recent_setting;  // "Show Recent Files - Assembler"
-  QString recent_prefix;        // "Recent Files - Assembler - "
-  QString focus_setting;        // "Focus With MouseMove New - Assembler"
-  QString auto_save_setting;    // "Assembler Auto Save"
+  QString caption_prefix;               // "Assembler - ", followed by the file name or "UNTITLED"
+  QString modified_question;            // the save question of a modified source
+  QString file_filter;                  // the file dialogs' filter
+  const Setting* auto_start_setting;    // "Auto Start Asm File"
+  const Setting* show_recent_setting;   // "Show Recent Files - Assembler"
+  QString recent_prefix;                // "Recent Files - Assembler - "
+  const Setting* focus_setting;         // "Focus With MouseMove New - Assembler"
+  AutoSaveSettings auto_save_settings;  // "Assembler Auto Save" and its kin
 };
 
 class SourceEditorWindow : public QMainWindow, public CloseQuestions {

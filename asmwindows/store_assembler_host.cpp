@@ -9,13 +9,9 @@
 
 namespace corvanta {
 
-int32_t StoreAssemblerHost::get_setting_num(const std::string& name, int32_t default_value) {
-  return store_.get_setting_num(QString::fromStdString(name), default_value);
-}
+int32_t StoreAssemblerHost::get_setting_num(const SettingKey& key) { return store_.get_setting_num(key); }
 
-std::string StoreAssemblerHost::get_setting(const std::string& name, const std::string& default_value) {
-  return store_.get_setting(QString::fromStdString(name), QString::fromStdString(default_value)).toStdString();
-}
+std::string StoreAssemblerHost::get_setting(const SettingKey& key) { return store_.get_setting(key).toStdString(); }
 
 void StoreAssemblerHost::show_error_message(const std::string& text) {
   my_msgbox(QString::fromStdString(text), 16, "", dialogs_);

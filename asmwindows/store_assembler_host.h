@@ -18,8 +18,8 @@ class StoreAssemblerHost : public AssemblerHost {
   // The window that shows the phase texts; none in quiet runs.
   std::function<void(const std::string& phase, const std::string& detail)> status_sink;
 
-  int32_t get_setting_num(const std::string& name, int32_t default_value) override;
-  std::string get_setting(const std::string& name, const std::string& default_value) override;
+  int32_t get_setting_num(const SettingKey& key) override;
+  std::string get_setting(const SettingKey& key) override;
   void show_error_message(const std::string& text) override;
   void show_status(const std::string& phase, const std::string& detail) override;
   void pause_ms(int32_t milliseconds) override;

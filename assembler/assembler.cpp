@@ -12,6 +12,7 @@
 #include "pass1.h"
 #include "pass2.h"
 #include "preprocessor.h"
+#include "settings_catalogue.h"
 #include "source_reader.h"
 
 namespace corvanta {
@@ -40,17 +41,18 @@ std::vector<std::filesystem::path> files_of_the_run(const Assembler& a, const st
 }  // namespace
 
 AssemblerOptions AssemblerOptions::read(AssemblerHost& host) {
+  namespace settings = assembler_settings;
   AssemblerOptions o;
-  o.obj_fill_value = host.get_setting_num("OBJ File Fill Value", 0);
-  o.obj_start_address = host.get_setting_num("Starting Address For OBJ Files Creation", 0);
-  o.generate_hex = host.get_setting("Generate HEX File Also", "ON") == "ON";
-  o.obj_copy_on = host.get_setting_num("Generate OBJ File Copy", 0) == 1;
-  o.obj_copy_ext = copy_extension_from_setting(host.get_setting("Generate OBJ File Copy Extension", "bin"));
-  o.code_tracking_on = host.get_setting_num("Assembler Code Tracking", 1) == 1;
-  o.no_operator_precedence = host.get_setting_num("Assembler No Operator Precedence", 0) == 1;
-  o.unofficial_instructions = host.get_setting_num("Enable Unofficial Instructions", 0) == 1;
-  o.last_path_2 = host.get_setting("Last Path 2", "");
-  o.asm_include_limit = host.get_setting_num("Assembler Include Nesting Level Limit", 10);
+  o.obj_fill_value = host.get_setting_num(settings::obj_fill_value);
+  o.obj_start_address = host.get_setting_num(settings::obj_start_address);
+  o.generate_hex = host.get_setting(settings::generate_hex) == "ON";
+  o.obj_copy_on = host.get_setting_num(settings::obj_copy) == 1;
+  o.obj_copy_ext = copy_extension_from_setting(host.get_setting(settings::obj_copy_extension));
+  o.code_tracking_on = host.get_setting_num(settings::code_tracking) == 1;
+  o.no_operator_precedence = host.get_setting_num(settings::no_operator_precedence) == 1;
+  o.unofficial_instructions = host.get_setting_num(settings::unofficial_instructions) == 1;
+  o.last_path_2 = host.get_setting(settings::last_path_2);
+  o.asm_include_limit = host.get_setting_num(settings::include_nesting_limit);
   return o;
 }
 

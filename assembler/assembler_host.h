@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "foundation/setting.h"
+
 namespace corvanta {
 
 class AssemblerHost {
  public:
   virtual ~AssemblerHost() = default;
-  // A missing value takes the default (and the store writes it back).
-  virtual int32_t get_setting_num(const std::string& name, int32_t default_value) = 0;
-  virtual std::string get_setting(const std::string& name, const std::string& default_value) = 0;
+  // A missing value takes the entry's default (and the store writes it back).
+  virtual int32_t get_setting_num(const SettingKey& key) = 0;
+  virtual std::string get_setting(const SettingKey& key) = 0;
   // The system's message box with the critical icon and the product name as title.
   virtual void show_error_message(const std::string& text) = 0;
   // The phase text and the second line of the assembler window's status frame.
@@ -24,7 +26,8 @@ class AssemblerHost {
   virtual void process_events() = 0;
 };
 
-// Settings in a map, messages and status texts collected, no pauses.
+// Settings in maps by name (a missing one takes its entry's default), messages and status texts
+// collected, no pauses.
 class MemoryAssemblerHost : public AssemblerHost {
  public:
   std::map<std::string, std::string> text_settings;
@@ -32,11 +35,11 @@ class MemoryAssemblerHost : public AssemblerHost {
   std::vector<std::string> messages;
   std::vector<std::string> phases;
 
-  int32_t get_setting_num(const std::string& name, int32_t default_value) override {
-    return number_settings.try_emplace(name, default_value).first->second;
+  int32_t get_setting_num(const SettingKey& key) override {
+    return number_settings.try_emplace(key.name(), key.entry().number_default).first->second;
   }
-  std::string get_setting(const std::string& name, const std::string& default_value) override {
-    return text_settings.try_emplace(name, default_value).first->second;
+  std::string get_setting(const SettingKey& key) override {
+    return text_settings.try_emplace(key.name(), key.entry().text_default).first->second;
   }
   void show_error_message(const std::string& text) override { messages.push_back(text); }
   std::vector<std::string> line_texts;  // "phase|detail" of each status text with a detail

@@ -24,7 +24,9 @@
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
 #include "quick_basic_editor.h"
+#include "services/settings_catalogue.h"
 #include "services/text_viewer.h"
+#include "settings_catalogue.h"
 #include "source_explorer_panel.h"
 
 namespace corvanta {
@@ -38,11 +40,12 @@ SourceEditorNames basic_compiler_names() {
   return {.caption_prefix = "BASIC Compiler - ",
           .modified_question = "Basic source has been modified.\r\nDo you want to save it?",
           .file_filter = "Basic BAS files (*.bas);;All files (*)",
-          .auto_start_setting = "Auto Start Bas File",
-          .show_recent_setting = "Show Recent Files - Compiler",
+          .auto_start_setting = &services_settings::auto_start_bas_file,
+          .show_recent_setting = &basic_window_settings::show_recent_files,
           .recent_prefix = "Recent Files - Compiler - ",
-          .focus_setting = "Focus With MouseMove New - Compiler",
-          .auto_save_setting = "Basic Compiler Auto Save"};
+          .focus_setting = &basic_window_settings::focus_with_mouse_move,
+          .auto_save_settings = {&basic_window_settings::auto_save, &basic_window_settings::auto_save_interval,
+                                 &basic_window_settings::auto_save_copies}};
 }
 
 }  // namespace

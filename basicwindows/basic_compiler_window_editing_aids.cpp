@@ -8,6 +8,7 @@
 
 #include "asmwindows/find_panel.h"
 #include "asmwindows/help_panel.h"
+#include "asmwindows/settings_catalogue.h"
 #include "basic_compiler_window.h"
 #include "basic_new_line.h"
 #include "foundation/editor/editor_control.h"
@@ -20,6 +21,7 @@
 #include "keyword_help.h"
 #include "quick_basic_editor.h"
 #include "services/help_viewer.h"
+#include "settings_catalogue.h"
 #include "source_explorer_panel.h"
 
 namespace corvanta {
@@ -106,8 +108,8 @@ void BasicCompilerWindow::show_marks_column() {
 
 void BasicCompilerWindow::menuhpanel_Click() {
   menuhpanel->setChecked(hpanelbox->help_panel_on == 0);
-  toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, "Show Help Panel", "Show Help Panel Mode",
-                    [this](const QString& text) { notify(text); });
+  toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, asm_window_settings::show_help_panel,
+                    basic_window_settings::help_panel_mode, [this](const QString& text) { notify(text); });
 }
 
 void BasicCompilerWindow::menubookinfo_Click() {

@@ -5,6 +5,7 @@
 #include "assembler/assembler.h"
 #include "assembler/pass1.h"
 #include "assembler/preprocessor.h"
+#include "assembler/settings_catalogue.h"
 #include "assembler/source_reader.h"
 #include "compiler_core/compile_errors.h"
 #include "foundation/number_texts.h"
@@ -19,11 +20,11 @@ class SilentAssemblerHost : public AssemblerHost {
  public:
   SilentAssemblerHost(CompilerHost& host, std::filesystem::path folder) : host_(host), folder_(std::move(folder)) {}
 
-  int32_t get_setting_num(const std::string& name, int32_t default_value) override {
-    return host_.get_setting_num(name, default_value);
+  int32_t get_setting_num(const SettingKey& key) override {
+    return host_.get_setting_num(key.name(), key.entry().number_default);
   }
-  std::string get_setting(const std::string& name, const std::string& default_value) override {
-    return name == "Last Path 2" ? folder_.string() : default_value;
+  std::string get_setting(const SettingKey& key) override {
+    return &key.entry() == &assembler_settings::last_path_2 ? folder_.string() : std::string(key.entry().text_default);
   }
   void show_error_message(const std::string&) override {}
   void show_status(const std::string&, const std::string&) override {}

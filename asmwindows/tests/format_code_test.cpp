@@ -91,7 +91,7 @@ TEST(FormatCodeTest, OptionsComeFromTheStoreWithTheirDefaults) {
   EXPECT_EQ(options[kCommentStartColumn], 99);
   EXPECT_EQ(options[kLabelTabs], 1);
   EXPECT_EQ(store.get_setting_num("Assembler Format Code - Comment Min Space", -1), 3);
-  EXPECT_EQ(format_option_setting_name(kLabelAddColon), "Assembler Format Code - Label Add Colon");
+  EXPECT_EQ(format_option_setting(kLabelAddColon).name(), "Assembler Format Code - Label Add Colon");
   EXPECT_EQ(format_option_infos()[kArgumentWidth].high, 8);
 }
 

@@ -221,6 +221,31 @@ class QuickAssemblerEditorTest : public QObject {
     QCOMPARE(form_->tabs.count(), 2);
   }
 
+  // The folder of its Open is its own, apart from the BASIC editor's and the assembler window's.
+  void open_keeps_a_folder_of_its_own() {
+    SettingsStore& store = bed_.settings.store();
+    const QString program_folder = store.get_setting("Last Path 2", "");
+    QString offered;
+    form_->choose_open_path = [&](const QString&, const QString& folder) {
+      offered = folder;
+      return file("lib.asm");
+    };
+    form_->menuopen->trigger();
+    QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
+    QCOMPARE(store.get_setting("Last Path 4", ""), folder_->path() + "/");
+    QCOMPARE(store.get_setting("Last Path 3", ""), QString());
+    QCOMPARE(store.get_setting("Last Path 2", ""), program_folder);
+    delete form_;
+    form_ = new QuickAssemblerEditor(*bed_.context, [] { return 2; });
+    form_->Form_Load();
+    form_->choose_open_path = [&](const QString&, const QString& folder) {
+      offered = folder;
+      return QString();
+    };
+    form_->menuopen->trigger();
+    QCOMPARE(offered, folder_->path() + "/");
+  }
+
   void always_on_top_is_remembered() {
     QVERIFY(!form_->Check1->isChecked());
     form_->menualwaysontop->trigger();
