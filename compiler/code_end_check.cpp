@@ -20,7 +20,7 @@ class SilentAssemblerHost : public AssemblerHost {
   SilentAssemblerHost(CompilerHost& host, std::filesystem::path folder) : host_(host), folder_(std::move(folder)) {}
 
   int32_t get_setting_num(const std::string& name, int32_t default_value) override {
-    return host_.get_setting_num(name, default_value);
+    return host_.get_setting_num(number_as_stored(name, default_value));
   }
   std::string get_setting(const std::string& name, const std::string& default_value) override {
     return name == "Last Path 2" ? folder_.string() : default_value;
