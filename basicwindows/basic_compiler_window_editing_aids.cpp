@@ -8,6 +8,7 @@
 
 #include "asmwindows/find_panel.h"
 #include "asmwindows/help_panel.h"
+#include "asmwindows/settings_catalogue.h"
 #include "basic_compiler_window.h"
 #include "basic_new_line.h"
 #include "foundation/editor/editor_control.h"
@@ -20,6 +21,7 @@
 #include "keyword_help.h"
 #include "quick_basic_editor.h"
 #include "services/help_viewer.h"
+#include "settings_catalogue.h"
 #include "source_explorer_panel.h"
 
 namespace corvanta {
@@ -69,8 +71,8 @@ void BasicCompilerWindow::apply_editor_settings() {
 
 void BasicCompilerWindow::read_option_settings() {
   SettingsStore& store = context_.store;
-  hpanelbox->help_panel_on = store.get_setting_num("Show Help Panel", 1);
-  hpanelbox->help_panel_mode = store.get_setting_num("Show Help Panel Mode", 1);
+  hpanelbox->help_panel_on = store.get_setting_num(asm_window_settings::show_help_panel);
+  hpanelbox->help_panel_mode = store.get_setting_num(basic_window_settings::help_panel_mode);
   if (hpanelbox->help_panel_on == 0 || hpanelbox->help_panel_on == 1)
     menuhpanel->setChecked(hpanelbox->help_panel_on == 1);
   hpanelbox->hide_help_panel();
@@ -106,8 +108,9 @@ void BasicCompilerWindow::show_marks_column() {
 
 void BasicCompilerWindow::menuhpanel_Click() {
   menuhpanel->setChecked(hpanelbox->help_panel_on == 0);
-  toggle_help_panel(*hpanelbox, context_.store, context_.dialogs, "Show Help Panel", "Show Help Panel Mode",
-                    [this](const QString& text) { notify(text); });
+  toggle_help_panel(
+      *hpanelbox, context_.store, context_.dialogs, QString::fromUtf8(asm_window_settings::show_help_panel.name),
+      QString::fromUtf8(basic_window_settings::help_panel_mode.name), [this](const QString& text) { notify(text); });
 }
 
 void BasicCompilerWindow::menubookinfo_Click() {

@@ -17,6 +17,7 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/windows/window_place.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -26,16 +27,16 @@ QuickEditorNames quick_basic_names() {
   QuickEditorNames names;
   names.window = ToolWindow::quick_basic_editor;
   names.caption = "Quick Basic Editor";
-  names.last_path_setting = "Last Path 3";
-  names.show_recent_setting = "Show Recent Files - Compiler";
+  names.last_path_setting = QString::fromUtf8(basic_window_settings::quick_editor_last_path.name);
+  names.show_recent_setting = QString::fromUtf8(basic_window_settings::show_recent_files.name);
   names.recent_prefix = "Recent Files - Compiler 2 - ";
   names.find_suffix = " - Compiler 2";
-  names.focus_setting = "Focus With MouseMove New - Compiler";
+  names.focus_setting = QString::fromUtf8(basic_window_settings::focus_with_mouse_move.name);
   names.on_top_setting = on_top_setting(ToolWindow::quick_basic_editor);
   names.open_title = "Open BASIC Source File";
   names.save_title = "Save BASIC Source As";
   names.file_filter = "Basic BAS files (*.bas);;All files (*)";
-  names.breakpoints_setting = "Compiler Enable Breakpoints";
+  names.breakpoints_setting = QString::fromUtf8(basic_window_settings::enable_breakpoints.name);
   names.breakpoints_refusal =
       "Breakpoints can be used here only with the files that are included in the last compiled and loaded code "
       "with the INLCUDE directive.";
