@@ -16,11 +16,13 @@
 #include "asmwindows/editor_main_window_link.h"
 #include "basic_keyword_handover.h"
 #include "basic_run_link.h"
+#include "compiler_core/settings_catalogue.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/main_font.h"
+#include "foundation/windows/settings_catalogue.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
 #include "quick_basic_editor.h"
@@ -130,7 +132,7 @@ void BasicCompilerWindow::Form_Load() {
   apply_main_font(this);
   settheme();
   SettingsStore& store = context_.store;
-  if (store.get_setting("Save Positions", "ON") == "OFF") {
+  if (store.get_setting(window_settings::save_positions) == "OFF") {
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     resize(kDesignWidth, kDesignHeight);
     move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
@@ -152,28 +154,28 @@ void BasicCompilerWindow::Form_Load() {
   window_registry().opened(ToolWindow::basic_compiler, this);
   read_option_settings();
   setup_source_explorer();
-  if (keywords_ready && store.get_setting("Auto Start Bas", "1").toInt() == 1) autostartload();
+  if (keywords_ready && store.get_setting(basic_window_settings::auto_start_bas).toInt() == 1) autostartload();
 }
 
 void BasicCompilerWindow::read_settings() {
   SettingsStore& store = context_.store;
   // 1 sets the check mark, 0 clears it; any other value leaves it as it is.
-  const auto read = [&store](QAction* item, const char* name, int32_t default_value, int32_t& field) {
-    field = store.get_setting_num(name, default_value);
+  const auto read = [&store](QAction* item, const Setting& setting, int32_t& field) {
+    field = store.get_setting_num(setting);
     if (field == 0 || field == 1) item->setChecked(field == 1);
   };
-  read(menuwarnings, "Show Warnings", 1, show_warnings);
-  read(menudonotcomp, "Do Not Compile Unused", 0, do_not_compile_unused);
-  read(menuinitvar, "Initialize Variables", 0, initialize_variables);
-  read(menuoptimvar, "Optimize Variables", 1, optimize_variables);
-  read(menudynamic, "Dynamic Temporary Variables Management", 0, dynamic_temp_vars);
-  read(menuassistant, "Assistant", 1, assistant_on);
-  read(menucompatible, "TASM Compatible Listing", 0, tasm_compatible_listing);
-  read(menuprogress, "Show Compile Progress", 1, show_compile_progress);
-  read(menuautoasm, "Automatically Select Compiled ASM File", 1, auto_select_compiled_asm);
-  read(menubuttons, "Compile Buttons Visible", 1, compile_buttons_visible);
-  read(menubookenable, "Compiler Enable Bookmarks", 1, bookmarks_enabled);
-  read(menubooksave, "Compiler Save Bookmarks And Breakpoints", 1, save_marks);
+  read(menuwarnings, compiler_core_settings::show_warnings, show_warnings);
+  read(menudonotcomp, compiler_core_settings::do_not_compile_unused, do_not_compile_unused);
+  read(menuinitvar, compiler_core_settings::initialize_variables, initialize_variables);
+  read(menuoptimvar, compiler_core_settings::optimize_variables, optimize_variables);
+  read(menudynamic, compiler_core_settings::dynamic_temp_vars, dynamic_temp_vars);
+  read(menuassistant, basic_window_settings::assistant, assistant_on);
+  read(menucompatible, compiler_core_settings::tasm_compatible_listing, tasm_compatible_listing);
+  read(menuprogress, basic_window_settings::show_compile_progress, show_compile_progress);
+  read(menuautoasm, basic_window_settings::auto_select_compiled_asm, auto_select_compiled_asm);
+  read(menubuttons, basic_window_settings::compile_buttons_visible, compile_buttons_visible);
+  read(menubookenable, basic_window_settings::enable_bookmarks, bookmarks_enabled);
+  read(menubooksave, basic_window_settings::save_marks, save_marks);
 }
 
 void BasicCompilerWindow::load_basic_keywords() { basic_keywords_to_editor(context_.basic_keywords, *QuillmoorSci1); }

@@ -15,10 +15,12 @@
 #include <filesystem>
 
 #include "asmwindows/editor_main_window_link.h"
+#include "asmwindows/settings_catalogue.h"
 #include "asmwindows/source_names.h"
 #include "asmwindows/stale_outputs.h"
 #include "assembler/error_list.h"
 #include "assembler/output_guard.h"
+#include "assembler/settings_catalogue.h"
 #include "basic_compiler_window.h"
 #include "basic_names.h"
 #include "compiled_asm_file.h"
@@ -27,6 +29,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/window_manager.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -59,9 +62,9 @@ void BasicCompilerWindow::menucompile_Click() {
   if (busy_) return;
   BusyScope busy(busy_);
   text_warnings->hide();
-  if (context_.store.get_setting_num("Help To Improve Message", 0) == 0) {
+  if (context_.store.get_setting_num(basic_window_settings::help_to_improve_shown) == 0) {
     my_msgbox(kHelpToImprove, 64, "", context_.dialogs);
-    context_.store.save_setting_num("Help To Improve Message", 1);
+    context_.store.save_setting_num(basic_window_settings::help_to_improve_shown, 1);
   }
   if (!compile_common()) return;
   compilestatus_hide();
@@ -93,7 +96,7 @@ void BasicCompilerWindow::menucompileassembleload_Click() {
   if (!simulator) return;
   BusyScope busy(busy_);
   text_warnings->hide();
-  if (context_.store.get_setting_num("Assemble and Load Stops Simulation", 1) == 1 && simulator->sim_running()) {
+  if (context_.store.get_setting_num(asm_window_settings::assemble_and_load_stops) == 1 && simulator->sim_running()) {
     simulator->menustop_Click();
     Timer1->start(200);
     return;
@@ -148,7 +151,7 @@ bool BasicCompilerWindow::compile_common() {
   }
   // The assembler and the dialogs work in the source's own folder.
   context_.folders.last_path_2 = folder();
-  context_.store.save_setting("Last Path 2", folder());
+  context_.store.save_setting(assembler_settings::last_path_2, folder());
   compile_result_.clear();
   compile_succeeded_ = false;
   compilestatus_show();
@@ -192,11 +195,11 @@ int32_t BasicCompilerWindow::compile_and_assemble() {
 
 int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
   SettingsStore& store = context_.store;
-  outputs_.generate_hex = store.get_setting("Generate HEX File Also", "ON") == "ON";
-  outputs_.obj_copy_on = store.get_setting_num("Generate OBJ File Copy", 0) == 1;
+  outputs_.generate_hex = store.get_setting(assembler_settings::generate_hex) == "ON";
+  outputs_.obj_copy_on = store.get_setting_num(assembler_settings::obj_copy) == 1;
   // As stored: a copy the assembler leaves out is named with its reason in the report.
   outputs_.obj_copy_ext = QString::fromStdString(
-      copy_extension_from_setting(store.get_setting("Generate OBJ File Copy Extension", "bin").toStdString()));
+      copy_extension_from_setting(store.get_setting(assembler_settings::obj_copy_extension).toStdString()));
   const QStringList outputs =
       assembler_output_names(base, outputs_.generate_hex, outputs_.obj_copy_on, outputs_.obj_copy_ext);
   // The BASIC source, the assembly source compiled from it and the files either includes are

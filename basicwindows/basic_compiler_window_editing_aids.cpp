@@ -71,8 +71,8 @@ void BasicCompilerWindow::apply_editor_settings() {
 
 void BasicCompilerWindow::read_option_settings() {
   SettingsStore& store = context_.store;
-  hpanelbox->help_panel_on = store.get_setting_num("Show Help Panel", 1);
-  hpanelbox->help_panel_mode = store.get_setting_num("Show Help Panel Mode", 1);
+  hpanelbox->help_panel_on = store.get_setting_num(asm_window_settings::show_help_panel);
+  hpanelbox->help_panel_mode = store.get_setting_num(basic_window_settings::help_panel_mode);
   if (hpanelbox->help_panel_on == 0 || hpanelbox->help_panel_on == 1)
     menuhpanel->setChecked(hpanelbox->help_panel_on == 1);
   hpanelbox->hide_help_panel();

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "asmwindows/help_panel.h"
+#include "assembler/settings_catalogue.h"
 #include "basic_compiler_window.h"
 #include "basic_names.h"
 #include "foundation/ansi_file_notice.h"
@@ -13,13 +14,14 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
+#include "services/settings_catalogue.h"
 
 namespace corvanta {
 
 void BasicCompilerWindow::take_path(const QString& path) {
   source_path_ = path;
   context_.folders.last_path_2 = folder();
-  context_.store.save_setting("Last Path 2", context_.folders.last_path_2);
+  context_.store.save_setting(assembler_settings::last_path_2, context_.folders.last_path_2);
   set_file_name(path.mid(path.lastIndexOf(u'/') + 1));
   basic_compiler_breakpoints();
 }
@@ -32,7 +34,7 @@ bool BasicCompilerWindow::menunew_Click() {
   source_path_.clear();
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_error_marks();
-  context_.store.save_setting("Auto Start Bas File", "");
+  context_.store.save_setting(services_settings::auto_start_bas_file, "");
   basic_compiler_breakpoints();
   refresh_source_explorer();
   return true;
@@ -58,17 +60,17 @@ void BasicCompilerWindow::load_source(const QString& path, int mode) {
   ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
   take_path(path);
   apply_marks_switches();
-  context_.store.save_setting("Auto Start Bas File", path);
+  context_.store.save_setting(services_settings::auto_start_bas_file, path);
   record_recent();
   apply_breakpoints_switch();
   refresh_source_explorer();
 }
 
 void BasicCompilerWindow::autostartload() {
-  const QString path = context_.store.get_setting("Auto Start Bas File", "");
+  const QString path = context_.store.get_setting(services_settings::auto_start_bas_file);
   if (path.isEmpty()) return;
   if (existing_file_name(path).isEmpty()) {
-    context_.store.save_setting("Auto Start Bas File", "");
+    context_.store.save_setting(services_settings::auto_start_bas_file, "");
     return;
   }
   load_source(path, 1);
@@ -83,7 +85,7 @@ bool BasicCompilerWindow::save_source(const QString& path) {
     my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
     return false;
   }
-  context_.store.save_setting("Auto Start Bas File", path);
+  context_.store.save_setting(services_settings::auto_start_bas_file, path);
   return true;
 }
 

@@ -5,11 +5,14 @@
 #include <functional>
 
 #include "asmwindows/menu_items.h"
+#include "asmwindows/settings_catalogue.h"
 #include "asmwindows/source_edit_commands.h"
 #include "basic_compiler_window.h"
 #include "compiler_core/compile_reports.h"
+#include "compiler_core/settings_catalogue.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -60,29 +63,37 @@ void BasicCompilerWindow::build_options_menu() {
                        [this] { show_report("Instructions Usage Statistics", instruction_usage_table(*compile_)); });
   menu4->addSeparator();
   // Each switch turns its check mark over and stores what the mark now says.
-  const auto toggle = [this](const char* caption, const char* setting, int32_t& field,
+  const auto toggle = [this](const QString& caption, const Setting& setting, int32_t& field,
                              std::function<void()> then = {}) {
     QAction* action = menu4->addAction(caption);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, setting, &field, then](bool checked) {
+    connect(action, &QAction::triggered, this, [this, &setting, &field, then](bool checked) {
       field = checked ? 1 : 0;
       context_.store.save_setting_num(setting, field);
       if (then) then();
     });
     return action;
   };
-  menuwarnings = toggle("Show Warnings", "Show Warnings", show_warnings,
-                        [this] { update_warnings_button(!compile_->warnings_text.empty() && show_warnings == 1); });
-  menudonotcomp = toggle("Do Not Compile Unused Code", "Do Not Compile Unused", do_not_compile_unused);
-  menuinitvar = toggle("Initialize Variables On Declaration", "Initialize Variables", initialize_variables);
-  menuoptimvar = toggle("Optimize Variables Declaration", "Optimize Variables", optimize_variables);
-  menudynamic =
-      toggle("Dynamic Temporary Variables Management", "Dynamic Temporary Variables Management", dynamic_temp_vars);
-  menuassistant = toggle("Reference Manual Assistant", "Assistant", assistant_on, [this] { menuassistant_Click(); });
-  menucompatible = toggle("Generate TASM Compatible Listing", "TASM Compatible Listing", tasm_compatible_listing);
-  menuprogress = toggle("Show Compile Progress", "Show Compile Progress", show_compile_progress);
-  menuautoasm = toggle("Automatically Select Compiled ASM File", "Automatically Select Compiled ASM File",
-                       auto_select_compiled_asm);
+  // A switch whose caption is its setting's name.
+  const auto named_toggle = [&toggle](const Setting& setting, int32_t& field, std::function<void()> then = {}) {
+    return toggle(QString::fromUtf8(setting.name), setting, field, std::move(then));
+  };
+  menuwarnings = named_toggle(compiler_core_settings::show_warnings, show_warnings, [this] {
+    update_warnings_button(!compile_->warnings_text.empty() && show_warnings == 1);
+  });
+  menudonotcomp =
+      toggle("Do Not Compile Unused Code", compiler_core_settings::do_not_compile_unused, do_not_compile_unused);
+  menuinitvar =
+      toggle("Initialize Variables On Declaration", compiler_core_settings::initialize_variables, initialize_variables);
+  menuoptimvar =
+      toggle("Optimize Variables Declaration", compiler_core_settings::optimize_variables, optimize_variables);
+  menudynamic = named_toggle(compiler_core_settings::dynamic_temp_vars, dynamic_temp_vars);
+  menuassistant = toggle("Reference Manual Assistant", basic_window_settings::assistant, assistant_on,
+                         [this] { menuassistant_Click(); });
+  menucompatible = toggle("Generate TASM Compatible Listing", compiler_core_settings::tasm_compatible_listing,
+                          tasm_compatible_listing);
+  menuprogress = named_toggle(basic_window_settings::show_compile_progress, show_compile_progress);
+  menuautoasm = named_toggle(basic_window_settings::auto_select_compiled_asm, auto_select_compiled_asm);
   menuadvanced = item(menu4, "Advanced Compiler Options", {}, [this] { menuadvanced_Click(); });
   menu4->addSeparator();
   add_editor_option_items(menu4);
@@ -92,15 +103,16 @@ void BasicCompilerWindow::build_options_menu() {
   menuchangewidth = item(menu4, "Change Source Explorer Width", {}, [this] { menuchangewidth_Click(); });
   menuchangefontsize = item(menu4, "Change Source Explorer Font Size", {}, [this] { menuchangefontsize_Click(); });
   menu4->addSeparator();
-  menubuttons = toggle("Show Compile Buttons", "Compile Buttons Visible", compile_buttons_visible,
+  menubuttons = toggle("Show Compile Buttons", basic_window_settings::compile_buttons_visible, compile_buttons_visible,
                        [this] { show_compile_buttons(); });
-  menuhpanel = check_item(menu4, "Show Help Panel", [this] { menuhpanel_Click(); });
+  menuhpanel =
+      check_item(menu4, QString::fromUtf8(asm_window_settings::show_help_panel.name), [this] { menuhpanel_Click(); });
   menuhpaneloptions = item(menu4, "Help Panel Options", {}, [this] { menuhpaneloptions_Click(); });
-  menubookenable =
-      toggle("Enable Bookmarks", "Compiler Enable Bookmarks", bookmarks_enabled, [this] { apply_marks_switches(); });
+  menubookenable = toggle("Enable Bookmarks", basic_window_settings::enable_bookmarks, bookmarks_enabled,
+                          [this] { apply_marks_switches(); });
   build_breakpoints_switch();
-  menubooksave = toggle("Save Bookmarks And Breakpoints In BAS File", "Compiler Save Bookmarks And Breakpoints",
-                        save_marks, [this] { apply_marks_switches(); });
+  menubooksave = toggle("Save Bookmarks And Breakpoints In BAS File", basic_window_settings::save_marks, save_marks,
+                        [this] { apply_marks_switches(); });
   menubookinfo = item(menu4, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 }
 

@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "basic_compiler_window.h"
+#include "compiler/settings_catalogue.h"
+#include "compiler_core/settings_catalogue.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/option_pickers.h"
@@ -22,16 +24,16 @@ namespace corvanta {
 
 namespace {
 
-constexpr const char* kAdvancedOptions[] = {
-    "Print Debug Comment Lines in Compiler Listing",
-    "Complex Expressions - Allow Multiple Assignment Operators",
-    "Complex Expressions - Post-increment Returns Temp Var",
-    "Complex Expressions - Use Result As Temp Var",
-    "Complex Expressions - Allow 1-Byte Math Temp Results",
-    "Complex Expressions - Optimize String Temp Vars",
-    "Complex Expressions - Allow Arbitrary Use of User Function Name",
+// Their captions are the settings' names.
+constexpr const Setting* kAdvancedOptions[] = {
+    &compiler_settings::print_debug_comments,
+    &compiler_core_settings::multiple_assignment,
+    &compiler_core_settings::postinc_temp,
+    &compiler_core_settings::result_as_temp,
+    &compiler_core_settings::byte_math_temps,
+    &compiler_core_settings::optimize_string_temps,
+    &compiler_core_settings::arbitrary_function_name,
 };
-constexpr int32_t kAdvancedDefaults[] = {0, 0, 1, 0, 1, 1, 0};
 
 }  // namespace
 
@@ -94,9 +96,10 @@ void BasicCompilerWindow::menuadvanced_Click() {
   picker.select_options_subtitle.clear();
   picker.select_options_last = static_cast<int32_t>(std::size(kAdvancedOptions)) - 1;
   for (size_t i = 0; i < std::size(kAdvancedOptions); ++i) {
-    picker.select_options_captions[i] = kAdvancedOptions[i];
-    picker.select_options_keys[i] = kAdvancedOptions[i];
-    picker.select_options_defaults[i] = kAdvancedDefaults[i];
+    const QString name = QString::fromUtf8(kAdvancedOptions[i]->name);
+    picker.select_options_captions[i] = name;
+    picker.select_options_keys[i] = name;
+    picker.select_options_defaults[i] = kAdvancedOptions[i]->number_default;
     picker.select_options_numeric[i] = 0;
   }
   SelectOptionsWindow(picker, context_.dialogs).exec();

@@ -18,6 +18,8 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/select_option_window.h"
 #include "quick_basic_editor.h"
+#include "run/settings_catalogue.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -94,12 +96,13 @@ void BasicCompilerWindow::build_breakpoints_menu() {
 }
 
 void BasicCompilerWindow::build_tracking_items() {
-  menutracking = check_item(menu4, "Basic Program Tracking", [this] {
+  menutracking = check_item(menu4, QString::fromUtf8(run_settings::basic_tracking.name), [this] {
     // The main window keeps the switch; its change comes back through tracking_changed.
     menutracking->setChecked(!menutracking->isChecked());
     if (context_.run) context_.run->menutracking_Click();
   });
-  menutrackingmode = item(menu4, "Basic Program Tracking Mode", {}, [this] { menutrackingmode_Click(); });
+  menutrackingmode =
+      item(menu4, QString::fromUtf8(run_settings::basic_tracking_mode.name), {}, [this] { menutrackingmode_Click(); });
   menutracking->setEnabled(context_.run != nullptr);
   menutrackingmode->setEnabled(context_.run != nullptr);
 }
@@ -107,14 +110,14 @@ void BasicCompilerWindow::build_tracking_items() {
 void BasicCompilerWindow::build_breakpoints_switch() {
   menubreakenable = check_item(menu4, "Enable Breakpoints", [this] {
     breakpoints_enabled = 1 - breakpoints_enabled;
-    context_.store.save_setting_num("Compiler Enable Breakpoints", breakpoints_enabled);
+    context_.store.save_setting_num(basic_window_settings::enable_breakpoints, breakpoints_enabled);
     apply_breakpoints_switch();
   });
 }
 
 void BasicCompilerWindow::read_run_settings() {
-  breakpoints_enabled = context_.store.get_setting_num("Compiler Enable Breakpoints", 1);
-  basic_tracking_mode = context_.store.get_setting_num("Basic Program Tracking Mode", 1);
+  breakpoints_enabled = context_.store.get_setting_num(basic_window_settings::enable_breakpoints);
+  basic_tracking_mode = context_.store.get_setting_num(run_settings::basic_tracking_mode);
   apply_breakpoints_switch();
   prepare_compiler_edit_menu();
 }
@@ -186,7 +189,7 @@ void BasicCompilerWindow::menutrackingmode_Click() {
   SelectOptionWindow(picker).exec();
   if (picker.select_option_index < 0) return;
   basic_tracking_mode = picker.select_option_index;
-  context_.store.save_setting_num("Basic Program Tracking Mode", basic_tracking_mode);
+  context_.store.save_setting_num(run_settings::basic_tracking_mode, basic_tracking_mode);
 }
 
 void BasicCompilerWindow::run_started() {

@@ -19,6 +19,7 @@
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_options_window.h"
 #include "help_autocomplete.h"
+#include "settings_catalogue.h"
 #include "source_explorer_panel.h"
 
 namespace corvanta {
@@ -27,15 +28,15 @@ namespace {
 
 struct HelpPanelOption {
   const char* caption;
-  const char* setting;
+  const Setting* setting;
 };
 
 constexpr std::array<HelpPanelOption, 5> kHelpPanelOptions{{
-    {"Autocomplete Dim statement", "Help Panel - Autocomplete Dim statement"},
-    {"Autocomplete #define directive", "Help Panel - Autocomplete #define directive"},
-    {"Autocomplete Gosub statement", "Help Panel - Autocomplete Gosub statement"},
-    {"Autocomplete Call statement", "Help Panel - Autocomplete Call statement"},
-    {"Fast disappearing if insert mode not used immediately", "Help Panel - Fast disappearing"},
+    {"Autocomplete Dim statement", &basic_window_settings::help_panel_dim},
+    {"Autocomplete #define directive", &basic_window_settings::help_panel_define},
+    {"Autocomplete Gosub statement", &basic_window_settings::help_panel_gosub},
+    {"Autocomplete Call statement", &basic_window_settings::help_panel_call},
+    {"Fast disappearing if insert mode not used immediately", &basic_window_settings::help_panel_fast_disappearing},
 }};
 
 }  // namespace
@@ -59,10 +60,11 @@ void BasicCompilerWindow::setup_source_explorer() {
 void BasicCompilerWindow::layout_source_explorer() {
   SettingsStore& store = context_.store;
   const double factor = dpi_factor();
-  explorer_visible = store.get_setting_num("Source Explorer Visible", 1);
-  const int width = static_cast<int>(std::lround(store.get_setting_num("Source Explorer Width Pixels", 150) * factor));
+  explorer_visible = store.get_setting_num(basic_window_settings::explorer_visible);
+  const int width =
+      static_cast<int>(std::lround(store.get_setting_num(basic_window_settings::explorer_width) * factor));
   // Points at 96 dpi, scaled with the screen as the explorer's width is.
-  const int font_size = round_half_even(store.get_setting_num("Source Explorer Font Size", 7) * factor);
+  const int font_size = round_half_even(store.get_setting_num(basic_window_settings::explorer_font_size) * factor);
   if (explorer_visible == 0 || explorer_visible == 1) menushowexplorer->setChecked(explorer_visible == 1);
   explorer->set_explorer_size(width, font_size, factor);
   explorer->setVisible(explorer_visible != 0);
@@ -77,13 +79,13 @@ void BasicCompilerWindow::refresh_source_explorer() {
 }
 
 void BasicCompilerWindow::menushowexplorer_Click() {
-  context_.store.save_setting_num("Source Explorer Visible", explorer_visible == 1 ? 0 : 1);
+  context_.store.save_setting_num(basic_window_settings::explorer_visible, explorer_visible == 1 ? 0 : 1);
   layout_source_explorer();
   refresh_source_explorer();
 }
 
-void BasicCompilerWindow::ask_explorer_number(const QString& prompt, int32_t current, const char* setting, int32_t low,
-                                              int32_t high) {
+void BasicCompilerWindow::ask_explorer_number(const QString& prompt, int32_t current, const Setting& setting,
+                                              int32_t low, int32_t high) {
   const QString answer = my_input_box(prompt, product_caption(), QString::number(current), context_.dialogs);
   const int32_t value = round_half_even(leading_number(answer));
   if (value < low || value > high) {
@@ -96,13 +98,13 @@ void BasicCompilerWindow::ask_explorer_number(const QString& prompt, int32_t cur
 
 void BasicCompilerWindow::menuchangewidth_Click() {
   ask_explorer_number("Enter new Source Explorer Width [100-500 pixels].", explorer->width(),
-                      "Source Explorer Width Pixels", 100, 500);
+                      basic_window_settings::explorer_width, 100, 500);
 }
 
 void BasicCompilerWindow::menuchangefontsize_Click() {
   ask_explorer_number("Enter new Source Explorer Font Size [7-10].",
-                      context_.store.get_setting_num("Source Explorer Font Size", 7), "Source Explorer Font Size", 7,
-                      10);
+                      context_.store.get_setting_num(basic_window_settings::explorer_font_size),
+                      basic_window_settings::explorer_font_size, 7, 10);
 }
 
 void BasicCompilerWindow::menuhpaneloptions_Click() {
@@ -112,8 +114,8 @@ void BasicCompilerWindow::menuhpaneloptions_Click() {
   picker.select_options_last = static_cast<int32_t>(kHelpPanelOptions.size()) - 1;
   for (size_t i = 0; i < kHelpPanelOptions.size(); ++i) {
     picker.select_options_captions[i] = kHelpPanelOptions[i].caption;
-    picker.select_options_keys[i] = kHelpPanelOptions[i].setting;
-    picker.select_options_defaults[i] = 1;
+    picker.select_options_keys[i] = QString::fromUtf8(kHelpPanelOptions[i].setting->name);
+    picker.select_options_defaults[i] = kHelpPanelOptions[i].setting->number_default;
     picker.select_options_numeric[i] = 0;
   }
   SelectOptionsWindow(picker, context_.dialogs).exec();
@@ -123,7 +125,7 @@ void BasicCompilerWindow::word_completed(const QString& word) {
   keyword_help_at_caret(word);
   if (hpanelbox->help_panel_on != 1) return;
   SettingsStore& store = context_.store;
-  const auto option = [&store](size_t i) { return store.get_setting_num(kHelpPanelOptions[i].setting, 1) == 1; };
+  const auto option = [&store](size_t i) { return store.get_setting_num(*kHelpPanelOptions[i].setting) == 1; };
   const std::optional<HelpPanelOffer> offer =
       autocomplete_offer(word, explorer->index, {option(0), option(1), option(2), option(3)});
   if (!offer) return;
@@ -133,7 +135,8 @@ void BasicCompilerWindow::word_completed(const QString& word) {
 }
 
 bool BasicCompilerWindow::help_panel_fast_disappearing() const {
-  return hpanelbox->help_kind() == kHelpInsert && context_.store.get_setting_num(kHelpPanelOptions[4].setting, 1) == 1;
+  return hpanelbox->help_kind() == kHelpInsert &&
+         context_.store.get_setting_num(basic_window_settings::help_panel_fast_disappearing) == 1;
 }
 
 }  // namespace corvanta

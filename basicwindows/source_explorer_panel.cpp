@@ -17,6 +17,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/theme_colors.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -76,7 +77,7 @@ void SourceExplorerPanel::build_source_explorer(const QString& folder) {
 }
 
 void SourceExplorerPanel::highlight_explorer_category() {
-  explorer_selection = store_.get_setting_num("Source Explorer Sel", 1);
+  explorer_selection = store_.get_setting_num(basic_window_settings::explorer_selection);
   for (int category = 1; category <= 5; ++category) {
     QLabel* label = category_labels[category - 1];
     if (category == explorer_selection) {
@@ -91,7 +92,7 @@ void SourceExplorerPanel::show_explorer() {
   highlight_explorer_category();
   // Any other stored selection keeps the list shown before.
   if (explorer_selection >= 1 && explorer_selection <= 5) {
-    const bool by_name = store_.get_setting_num("Source Explorer Sort", 0) != 0;
+    const bool by_name = store_.get_setting_num(basic_window_settings::explorer_sort) != 0;
     grid_model.set_list(explorer_title(explorer_selection), explorer_display(index.list(explorer_selection), by_name));
   }
   update_visible_rows();
@@ -163,13 +164,13 @@ bool SourceExplorerPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void SourceExplorerPanel::category_clicked(int category) {
   explorer_selection = category;
-  store_.save_setting_num("Source Explorer Sel", category);
+  store_.save_setting_num(basic_window_settings::explorer_selection, category);
   Grid1->setFocus();
   show_explorer();
 }
 
 void SourceExplorerPanel::sort_clicked(int32_t sort) {
-  store_.save_setting_num("Source Explorer Sort", sort);
+  store_.save_setting_num(basic_window_settings::explorer_sort, sort);
   Grid1->setFocus();
   show_explorer();
 }
@@ -180,7 +181,7 @@ void SourceExplorerPanel::grid_right_click(const QPoint& position) {
   if (row < 0) return;
   Grid1->setCurrentIndex(grid_model.index(row, 0));
   if (grid_model.entry(row).isEmpty()) return;
-  const int32_t sort = store_.get_setting_num("Source Explorer Sort", 0);
+  const int32_t sort = store_.get_setting_num(basic_window_settings::explorer_sort);
   menusortabc->setChecked(sort == 1);
   menusortloc->setChecked(sort == 0);
   explorer_popup->popup(Grid1->viewport()->mapToGlobal(position));

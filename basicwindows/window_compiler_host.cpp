@@ -8,13 +8,9 @@
 
 namespace corvanta {
 
-int32_t WindowCompilerHost::get_setting_num(const std::string& name, int32_t default_value) {
-  return store_.get_setting_num(QString::fromStdString(name), default_value);
-}
+int32_t WindowCompilerHost::get_setting_num(const SettingKey& key) { return store_.get_setting_num(key); }
 
-void WindowCompilerHost::save_setting_num(const std::string& name, int32_t value) {
-  store_.save_setting_num(QString::fromStdString(name), value);
-}
+void WindowCompilerHost::save_setting_num(const SettingKey& key, int32_t value) { store_.save_setting_num(key, value); }
 
 void WindowCompilerHost::show_error_message(const std::string& text) {
   my_msgbox(QString::fromStdString(text), 16, "", dialogs_);

@@ -25,8 +25,8 @@ class WindowCompilerHost : public CompilerHost {
   std::function<void(const QString& path, int32_t line, IncludedEditor editor)> included_file;
   std::function<float()> clock_mhz;
 
-  int32_t get_setting_num(const std::string& name, int32_t default_value) override;
-  void save_setting_num(const std::string& name, int32_t value) override;
+  int32_t get_setting_num(const SettingKey& key) override;
+  void save_setting_num(const SettingKey& key, int32_t value) override;
   void show_error_message(const std::string& text) override;
   void show_plain_message(const std::string& text) override;
   void compilestatus_msg(const std::string& text) override;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "disassembler/disassembly_listing.h"
+#include "disassembler/settings_catalogue.h"
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
@@ -19,11 +20,11 @@
 #include "foundation/windows/theme_colors.h"
 #include "programfiles/file_bytes.h"
 #include "services/print_command.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 namespace {
 
-const QString filter_setting = QStringLiteral("File Load Filter Index");
 const QString product = product_caption();
 constexpr qint64 progress_interval_ms = 50;
 constexpr int long_path = 56;
@@ -102,8 +103,8 @@ DisassemblerWindow::DisassemblerWindow(DisassemblerHost& host, QWidget* parent)
 
 void DisassemblerWindow::build_menus() {
   menubar = new QMenuBar(this);
-  auto item = [this](QMenu* menu, const char* name, const char* text, void (DisassemblerWindow::*slot)()) {
-    QAction* action = menu->addAction(QString::fromLatin1(text));
+  auto item = [this](QMenu* menu, const char* name, const QString& text, void (DisassemblerWindow::*slot)()) {
+    QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     if (slot) connect(action, &QAction::triggered, this, slot);
     return action;
@@ -122,7 +123,8 @@ void DisassemblerWindow::build_menus() {
       item(menu2, "menudisassembleadr", "Disassemble From Address", &DisassemblerWindow::menudisassembleadr_Click);
   menu3 = menubar->addMenu(QStringLiteral("&Options"));
   menu3->setObjectName(QStringLiteral("menu3"));
-  menunoopcodes = item(menu3, "menunoopcodes", "Listing Without Opcodes", &DisassemblerWindow::menunoopcodes_Click);
+  menunoopcodes = item(menu3, "menunoopcodes", QString::fromUtf8(codetools_settings::listing_without_opcodes.name),
+                       &DisassemblerWindow::menunoopcodes_Click);
   menuautoload =
       item(menu3, "menuautoload", "Auto Load Program Loaded in the Simulator", &DisassemblerWindow::menuautoload_Click);
   menuskipempty = item(menu3, "menuskipempty", "Skip Empty Memory Ranges", &DisassemblerWindow::menuskipempty_Click);
@@ -147,13 +149,13 @@ void DisassemblerWindow::load_window() {
 }
 
 void DisassemblerWindow::load_disassembler_options() {
-  listing_without_opcodes = store().get_setting(QStringLiteral("Listing Without Opcodes"), QStringLiteral("OFF"));
-  disasm_auto_load = store().get_setting_num(QStringLiteral("Disassembler Auto Load"), 1);
-  disasm_skip_empty = store().get_setting_num(QStringLiteral("Disassembler Skip Empty Ranges"), 1);
+  listing_without_opcodes = store().get_setting(codetools_settings::listing_without_opcodes);
+  disasm_auto_load = store().get_setting_num(codetools_settings::disassembler_auto_load);
+  disasm_skip_empty = store().get_setting_num(disassembler_settings::skip_empty_ranges);
   menunoopcodes->setChecked(listing_without_opcodes == QStringLiteral("ON"));
   menuautoload->setChecked(disasm_auto_load != 0);
   menuskipempty->setChecked(disasm_skip_empty != 0);
-  disasm_load_offset = store().get_setting_num(QStringLiteral("Disassembler Load Offset Address"), 0);
+  disasm_load_offset = store().get_setting_num(codetools_settings::disassembler_load_offset);
   disasm_start_address = 0;
   // A fresh buffer holds zeros, so an offset load lists nothing of an earlier window's files.
   image_.clear();
@@ -163,8 +165,8 @@ void DisassemblerWindow::auto_load() {
   const QString program = host_.program_file();
   if (disasm_auto_load == 0 || program.isEmpty()) return;
   host_.set_last_path(folder_of(program));
-  const int32_t index = filter_for(program, store().get_setting_num(filter_setting, 1));
-  store().save_setting_num(filter_setting, index);
+  const int32_t index = filter_for(program, store().get_setting_num(codetools_settings::file_load_filter_index));
+  store().save_setting_num(codetools_settings::file_load_filter_index, index);
   load_program_into_buffer(program, index);
 }
 
@@ -232,14 +234,14 @@ void DisassemblerWindow::menuclear_Click() {
 }
 
 void DisassemblerWindow::menuopen_Click() {
-  const FileDialogAnswer choice =
-      choose_file(this, {QStringLiteral("Select Program File"),
-                         QStringLiteral("Binary OBJ files (*.obj);;Intel HEX files (*.hex);;All files (*)"),
-                         host_.last_path(), store().get_setting_num(filter_setting, 1), false});
+  const FileDialogAnswer choice = choose_file(
+      this, {QStringLiteral("Select Program File"),
+             QStringLiteral("Binary OBJ files (*.obj);;Intel HEX files (*.hex);;All files (*)"), host_.last_path(),
+             store().get_setting_num(codetools_settings::file_load_filter_index), false});
   if (choice.path.isEmpty()) return;
   remember_folder(choice.path);
   const int32_t index = filter_for(choice.path, choice.filter_index);
-  store().save_setting_num(filter_setting, index);
+  store().save_setting_num(codetools_settings::file_load_filter_index, index);
   load_program_into_buffer(choice.path, index);
 }
 
@@ -256,7 +258,7 @@ void DisassemblerWindow::menuload_Click() {
                      "cleared with Clear Memory command."));
   if (!offset) return;
   disasm_load_offset = *offset;
-  store().save_setting_num(QStringLiteral("Disassembler Load Offset Address"), disasm_load_offset);
+  store().save_setting_num(codetools_settings::disassembler_load_offset, disasm_load_offset);
   load_binary_at_offset(choice.path);
 }
 
@@ -294,18 +296,18 @@ void DisassemblerWindow::menudisassemble2_Click() {
 
 void DisassemblerWindow::menunoopcodes_Click() {
   listing_without_opcodes = menunoopcodes->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF");
-  store().save_setting(QStringLiteral("Listing Without Opcodes"), listing_without_opcodes);
+  store().save_setting(codetools_settings::listing_without_opcodes, listing_without_opcodes);
   if (!Label1->text().isEmpty()) disassemble_to_viewer();
 }
 
 void DisassemblerWindow::menuautoload_Click() {
   disasm_auto_load = menuautoload->isChecked() ? 1 : 0;
-  store().save_setting_num(QStringLiteral("Disassembler Auto Load"), disasm_auto_load);
+  store().save_setting_num(codetools_settings::disassembler_auto_load, disasm_auto_load);
 }
 
 void DisassemblerWindow::menuskipempty_Click() {
   disasm_skip_empty = menuskipempty->isChecked() ? 1 : 0;
-  store().save_setting_num(QStringLiteral("Disassembler Skip Empty Ranges"), disasm_skip_empty);
+  store().save_setting_num(disassembler_settings::skip_empty_ranges, disasm_skip_empty);
 }
 
 void DisassemblerWindow::disassemble_to_viewer() {

@@ -20,9 +20,7 @@ class SilentAssemblerHost : public AssemblerHost {
  public:
   SilentAssemblerHost(CompilerHost& host, std::filesystem::path folder) : host_(host), folder_(std::move(folder)) {}
 
-  int32_t get_setting_num(const SettingKey& key) override {
-    return host_.get_setting_num(key.name(), key.entry().number_default);
-  }
+  int32_t get_setting_num(const SettingKey& key) override { return host_.get_setting_num(key); }
   std::string get_setting(const SettingKey& key) override {
     return &key.entry() == &assembler_settings::last_path_2 ? folder_.string() : std::string(key.entry().text_default);
   }

@@ -13,6 +13,7 @@
 #include "foundation/plain_text.h"
 #include "foundation/source_quote.h"
 #include "foundation/stopwatch.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -152,7 +153,7 @@ CompileResult compile_basic(CompileContext& c, const std::filesystem::path& sour
   std::string name = file_name;
   if (name.size() >= 4 && to_lower(name.substr(name.size() - 4)) == ".bas") name.resize(name.size() - 4);
   c.last_path_2 = source_folder;
-  c.print_debug_comments = c.host.get_setting_num("Print Debug Comment Lines in Compiler Listing", 0);
+  c.print_debug_comments = c.host.get_setting_num(compiler_settings::print_debug_comments);
   c.diagnostics = c.host.diagnostics();
   Stopwatch stopwatch;
   stopwatch.perf_start();
@@ -171,7 +172,7 @@ CompileResult compile_basic(CompileContext& c, const std::filesystem::path& sour
   c.compiling_flag = false;
 
   c.compile_time_ms = stopwatch.perf_elapsed_ms();
-  if (c.host.get_setting_num("Execution Time Popup - Compiler", 0) == 1) {
+  if (c.host.get_setting_num(compiler_settings::execution_time_popup) == 1) {
     c.host.show_plain_message("Execution time: " + fixed_decimal(c.compile_time_ms, 3) + " ms");
   }
   if (!result.succeeded) c.warnings_text.clear();

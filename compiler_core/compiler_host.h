@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "basic_keywords.h"
+#include "foundation/setting.h"
 
 namespace corvanta {
 
@@ -27,9 +28,9 @@ enum class IncludedEditor { quick_basic, quick_assembler };
 class CompilerHost {
  public:
   virtual ~CompilerHost() = default;
-  // A missing value takes the default, and the store writes it back.
-  virtual int32_t get_setting_num(const std::string& name, int32_t default_value) = 0;
-  virtual void save_setting_num(const std::string& name, int32_t value) = 0;
+  // A missing value takes the entry's default, and the store writes it back.
+  virtual int32_t get_setting_num(const SettingKey& key) = 0;
+  virtual void save_setting_num(const SettingKey& key, int32_t value) = 0;
   // The message box with the critical icon and the product name as title. The compiler has
   // already put the string literals back into the text.
   virtual void show_error_message(const std::string& text) = 0;
@@ -60,9 +61,9 @@ class MemoryCompilerHost : public CompilerHost {
     IncludedEditor editor = IncludedEditor::quick_basic;
   };
 
-  std::map<std::string, int32_t> number_settings;
-  std::vector<std::string> messages;        // critical boxes
-  std::vector<std::string> plain_messages;  // boxes without icon
+  std::map<std::string, int32_t> number_settings;  // by stored name
+  std::vector<std::string> messages;               // critical boxes
+  std::vector<std::string> plain_messages;         // boxes without icon
   std::vector<std::string> status_texts;
   std::vector<OpenedFile> opened_files;
   bool warnings_box_enabled = false;
@@ -71,10 +72,10 @@ class MemoryCompilerHost : public CompilerHost {
   CompilerDiagnostics switches;
   BasicKeywordTable keywords;
 
-  int32_t get_setting_num(const std::string& name, int32_t default_value) override {
-    return number_settings.try_emplace(name, default_value).first->second;
+  int32_t get_setting_num(const SettingKey& key) override {
+    return number_settings.try_emplace(key.name(), key.entry().number_default).first->second;
   }
-  void save_setting_num(const std::string& name, int32_t value) override { number_settings[name] = value; }
+  void save_setting_num(const SettingKey& key, int32_t value) override { number_settings[key.name()] = value; }
   void show_error_message(const std::string& text) override { messages.push_back(text); }
   void show_plain_message(const std::string& text) override { plain_messages.push_back(text); }
   void compilestatus_msg(const std::string& text) override { status_texts.push_back(text); }

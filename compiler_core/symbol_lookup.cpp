@@ -6,6 +6,7 @@
 #include "foundation/number_literals.h"
 #include "foundation/plain_text.h"
 #include "name_rules.h"
+#include "settings_catalogue.h"
 #include "source_lines.h"
 #include "type_codes.h"
 
@@ -38,7 +39,7 @@ void warn_index(CompileState& state, const std::string& text) {
   add_warning(state, warning_prefix(state) + text + "\r\n");
   state.options.show_warnings = 1;
   state.host.set_show_warnings_checked(true);
-  state.host.save_setting_num("Show Warnings", 1);
+  state.host.save_setting_num(compiler_core_settings::show_warnings, 1);
 }
 
 // Applies one byte selector to type and address; false when it does not apply.

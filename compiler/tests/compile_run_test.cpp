@@ -57,5 +57,36 @@ TEST_F(CompileRunTest, CodeBelowRomendGivesNoWarning) {
   EXPECT_EQ(context_.warnings_text, "");
 }
 
+// A first compile stores every option it reads with the default the listings were made with.
+TEST_F(CompileRunTest, AFirstCompileStoresEachOptionWithItsDefault) {
+  const std::pair<std::string, int32_t> defaults[] = {
+      {"Show Warnings", 1},
+      {"Do Not Compile Unused", 0},
+      {"Initialize Variables", 0},
+      {"Optimize Variables", 1},
+      {"Dynamic Temporary Variables Management", 0},
+      {"TASM Compatible Listing", 0},
+      {"Complex Expressions - Allow Multiple Assignment Operators", 0},
+      {"Complex Expressions - Post-increment Returns Temp Var", 1},
+      {"Complex Expressions - Ascii Print # Returns String Temp Var", 1},
+      {"Complex Expressions - Use Result As Temp Var", 0},
+      {"Complex Expressions - Allow 1-Byte Math Temp Results", 1},
+      {"Complex Expressions - Optimize String Temp Vars", 1},
+      {"Complex Expressions - Allow Arbitrary Use of User Function Name", 0},
+      {"Allow Arbitrary Use of Official Bit Names", 0},
+      {"Absolute to Relative Jump/Call Optimization", 1},
+      {"Basic Compiler - Use Wide Bit Fields", 0},
+      {"Stack Usage Optimization in I2C Routines", 1},
+      {"Print Debug Comment Lines in Compiler Listing", 0},
+      {"Execution Time Popup - Compiler", 0},
+  };
+  ASSERT_FALSE(compile("Dim v As Byte\r\nv = 7\r\n").empty());
+  for (const auto& [name, value] : defaults) {
+    const auto stored = host_.number_settings.find(name);
+    ASSERT_NE(stored, host_.number_settings.end()) << name;
+    EXPECT_EQ(stored->second, value) << name;
+  }
+}
+
 }  // namespace
 }  // namespace corvanta::testing

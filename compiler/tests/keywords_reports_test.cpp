@@ -185,7 +185,7 @@ TEST_F(ReportTest, AFailedWriteIsAFailedResultAndDropsTheWarnings) {
 // inside a compile would.
 class ThrowingStoreHost : public MemoryCompilerHost {
  public:
-  void save_setting_num(const std::string&, int32_t) override { throw std::runtime_error("store lost"); }
+  void save_setting_num(const SettingKey&, int32_t) override { throw std::runtime_error("store lost"); }
 };
 
 TEST_F(ReportTest, AnExceptionInsideACompileIsAnInternalErrorOfItsLine) {
