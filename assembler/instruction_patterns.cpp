@@ -35,10 +35,10 @@ class TableBuilder {
   std::vector<PatternEntry> entries;
   bool unofficial = false;
 
-  void directive(const std::string& key) {
+  void directive(std::string_view key, const DirectiveRow& row) {
     PatternEntry entry;
     entry.key = key;
-    entry.directive = true;
+    entry.directive = &row;
     entries.push_back(std::move(entry));
   }
 
@@ -282,8 +282,10 @@ void add_unofficial(TableBuilder& t) {
 
 std::vector<PatternEntry> build_table() {
   TableBuilder t;
-  for (const char* key : {"ORG *", "EQU *", "DB *", "DW *", "DS *", "DS *,*", "END", "INCLUDE *"}) {
-    t.directive(key);
+  for (const DirectiveRow& row : directive_rows()) {
+    for (std::string_view form : row.forms) {
+      if (!form.empty()) t.directive(form, row);
+    }
   }
   add_loads(t);
   add_stack_and_exchange(t);

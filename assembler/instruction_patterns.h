@@ -1,5 +1,6 @@
-// The fixed table of instruction patterns: 8 directive keys and every official and unofficial
-// Z80 instruction form, each with its length, byte template and operand range checks.
+// The fixed table of instruction patterns: the directives' operand forms (from their rows) and
+// every official and unofficial Z80 instruction form, each with its length, byte template and
+// operand range checks.
 #pragma once
 
 #include <array>
@@ -7,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "directive_table.h"
 
 namespace corvanta {
 
@@ -25,7 +28,7 @@ enum class TemplateByte : uint8_t {
 
 struct PatternEntry {
   std::string key;
-  bool directive = false;
+  const DirectiveRow* directive = nullptr;  // the directive of an operand form; null for an instruction
   bool unofficial = false;
   uint8_t length = 0;
   std::array<TemplateByte, 4> sources{};

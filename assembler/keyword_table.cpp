@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
+#include "directive_table.h"
 #include "line_text.h"
 
 namespace corvanta {
@@ -17,55 +19,15 @@ constexpr std::array<std::string_view, 67> kMnemonics = {
 
 constexpr std::array<std::string_view, 5> kOperatorWords = {"PC", "LOW", "HIGH", "LOWW", "HIGHW"};
 
-constexpr std::array<std::string_view, 46> kDirectives = {"ORG",
-                                                          "EQU",
-                                                          "DB",
-                                                          "DEFB",
-                                                          "DW",
-                                                          "DEFW",
-                                                          "DS",
-                                                          "DEFS",
-                                                          "END",
-                                                          "BYTE",
-                                                          "WORD",
-                                                          "BLOCK",
-                                                          "INCLUDE",
-                                                          "ADDINSTR",
-                                                          "AVSYM",
-                                                          "BSEG",
-                                                          "CSEG",
-                                                          "DSEG",
-                                                          "NSEG",
-                                                          "XSEG",
-                                                          "CHK",
-                                                          "CODES",
-                                                          "NOCODES",
-                                                          "DEFINE",
-                                                          "DEFCONT",
-                                                          "ECHO",
-                                                          "EJECT",
-                                                          "IFDEF",
-                                                          "IFNDEF",
-                                                          "IF",
-                                                          "ELSE",
-                                                          "ENDIF",
-                                                          "EXPORT",
-                                                          "FILL",
-                                                          "LIST",
-                                                          "NOLIST",
-                                                          "LOCALLABELCHAR",
-                                                          "LSFIRST",
-                                                          "MSFIRST",
-                                                          "MODULE",
-                                                          "PAGE",
-                                                          "NOPAGE",
-                                                          "SET",
-                                                          "SYM",
-                                                          "TEXT",
-                                                          "TITLE"};
+// Other assemblers' directives, coloured and refused as labels like this assembler's own
+// (directive_table.cpp) but not assembled.
+constexpr std::array<std::string_view, 33> kOtherDirectives = {
+    "ADDINSTR", "AVSYM",  "BSEG",    "CSEG", "DSEG",   "NSEG",           "XSEG",    "CHK",     "CODES",
+    "NOCODES",  "DEFINE", "DEFCONT", "ECHO", "EJECT",  "IFDEF",          "IFNDEF",  "IF",      "ELSE",
+    "ENDIF",    "EXPORT", "FILL",    "LIST", "NOLIST", "LOCALLABELCHAR", "LSFIRST", "MSFIRST", "MODULE",
+    "PAGE",     "NOPAGE", "SET",     "SYM",  "TEXT",   "TITLE"};
 
-template <size_t N>
-bool contains(const std::array<std::string_view, N>& words, std::string_view upper) {
+bool contains(std::span<const std::string_view> words, std::string_view upper) {
   return std::find(words.begin(), words.end(), upper) != words.end();
 }
 
@@ -106,7 +68,8 @@ void AsmKeywordTable::builtin_asm_keywords(bool unofficial_instructions) {
   if (unofficial_instructions) add_asm_keyword("SLL", kMnemonicClass);
   for (auto word : kOperatorWords) add_asm_keyword(std::string(word), kDirectiveClass);
   asm_keyword_dot_forms = true;
-  for (auto word : kDirectives) add_asm_keyword(std::string(word), kDirectiveClass);
+  for (auto word : directive_editor_words()) add_asm_keyword(std::string(word), kDirectiveClass);
+  for (auto word : kOtherDirectives) add_asm_keyword(std::string(word), kDirectiveClass);
   asm_keyword_dot_forms = false;
 }
 
@@ -133,7 +96,8 @@ bool is_z80_mnemonic(std::string_view text, bool unofficial_instructions) {
 
 bool is_asm_reserved_word(std::string_view word) {
   const std::string upper = to_upper(word);
-  return contains(kOperatorWords, upper) || contains(kDirectives, upper);
+  return contains(kOperatorWords, upper) || contains(directive_editor_words(), upper) ||
+         contains(kOtherDirectives, upper);
 }
 
 }  // namespace corvanta

@@ -6,19 +6,12 @@
 #include <utility>
 
 #include "data_items.h"
+#include "directive_table.h"
 #include "line_text.h"
 #include "symbol_table.h"
 
 namespace corvanta {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kAliases = {{
-    {".ORG", "ORG"},         {".EQU", "EQU"},  {"=", "EQU"},    {".DB", "DB"},   {"DEFB", "DB"},
-    {".DEFB", "DB"},         {".BYTE", "DB"},  {"BYTE", "DB"},  {".DW", "DW"},   {"DEFW", "DW"},
-    {".DEFW", "DW"},         {".WORD", "DW"},  {"WORD", "DW"},  {".DS", "DS"},   {"DEFS", "DS"},
-    {".DEFS", "DS"},         {".BLOCK", "DS"}, {"BLOCK", "DS"}, {".END", "END"}, {".INCLUDE", "INCLUDE"},
-    {"#INCLUDE", "INCLUDE"},
-}};
 
 constexpr std::array<std::string_view, 22> kOperandWords = {"A", "B",  "C",  "D",  "E",  "H",  "L",   "I",
                                                             "R", "BC", "DE", "HL", "SP", "AF", "AF'", "NZ",
@@ -133,9 +126,8 @@ LinePattern build_line_pattern(std::string_view rest, const std::function<int32_
   if (text.empty()) return result;
   const size_t blank = text.find(' ');
   result.mnemonic = to_upper(text.substr(0, blank));
-  for (const auto& [written, becomes] : kAliases) {
-    if (result.mnemonic == written) result.mnemonic = becomes;
-  }
+  const DirectiveRow* directive = directive_spelled(result.mnemonic);
+  if (directive) result.mnemonic = directive->name;
   const std::string_view operands = blank == std::string_view::npos ? std::string_view() : trimmed(text.substr(blank));
 
   std::string_view arg1, arg2, arg3;
@@ -144,7 +136,7 @@ LinePattern build_line_pattern(std::string_view rest, const std::function<int32_
     std::tie(arg2, arg3) = cut_at_comma(arg2);
   }
   std::string data_list;
-  if (result.mnemonic == "DB" || result.mnemonic == "DW") {
+  if (directive && directive->operands == DirectiveOperands::kDataList) {
     data_list = rewrite_data_list(std::string(arg1), std::string(arg2), std::string(arg3));
     arg1 = data_list;
     arg2 = arg3 = {};
@@ -156,7 +148,7 @@ LinePattern build_line_pattern(std::string_view rest, const std::function<int32_
   const std::string& m = result.mnemonic;
   if (!arg1.empty()) {
     pattern += ' ';
-    if (m == "EQU" || m == "ORG") {
+    if (directive && directive->operands == DirectiveOperands::kOneExpression) {
       pattern += '*';
       result.expr1 = arg1;
       result.expr2 = arg2;

@@ -29,8 +29,9 @@ bool define_label(Assembler& a, int32_t index, const std::string& label) {
   return false;
 }
 
-void give_label_value(Assembler& a, AsmLine& line) {
-  if (line.pattern == "EQU *") {
+// The label names the location, or for EQU the operand's value where pass 1 knows it already.
+void give_label_value(Assembler& a, AsmLine& line, const PatternEntry* entry) {
+  if (entry && entry->directive && entry->directive->label_names_value) {
     line.expr2 = line.label;
     if (line.label.empty()) return;
     const int32_t value = a.evaluate_expression(line.expr1, true);
@@ -51,8 +52,9 @@ void apply_64k_rule(Assembler& a, int32_t index) {
   }
 }
 
-std::string range_error(const std::string& directive, const std::string& expression) {
-  return "Invalid argument of the " + directive + " directive. '" + expression + "' (0-FFFFh value expected)";
+std::string range_error(std::string_view directive, const std::string& expression) {
+  return "Invalid argument of the " + std::string(directive) + " directive. '" + expression +
+         "' (0-FFFFh value expected)";
 }
 
 std::filesystem::path folder_of_file(const Assembler& a, int32_t file) {
@@ -60,36 +62,48 @@ std::filesystem::path folder_of_file(const Assembler& a, int32_t file) {
   return a.asm_line_table.asm_include_files[file].parent_path();
 }
 
-// Moves the location counter past the line, or gives it its error.
-void pass1_size_line(Assembler& a, int32_t index) {
+// Moves the location counter past a directive's line, or gives the line its error.
+void size_directive(Assembler& a, int32_t index, const DirectiveRow& directive) {
   AsmLine& line = a.asm_line_table[index];
-  const std::string& pattern = line.pattern;
-  if (pattern.empty() || pattern == "EQU *" || pattern == "END") return;
-  if (pattern == "ORG *") {
-    const int32_t v = a.evaluate_expression(line.expr1);
-    if (v >= 0 && v <= kTopAddress) a.asm_pc = v;
-    else a.set_line_error(index, range_error("ORG", line.expr1));
-  } else if (pattern == "DB *") {
-    a.asm_pc += count_data_items(line.expr1);
-  } else if (pattern == "DW *") {
-    a.asm_pc += 2 * count_data_items(line.expr1);
-  } else if (pattern == "DS *" || pattern == "DS *,*") {
-    const int32_t v = a.evaluate_expression(line.expr1);
-    if (v != kUndefinedValue && v >= 0 && int64_t{a.asm_pc} + v <= kTopAddress) a.asm_pc += v;
-    else a.set_line_error(index, range_error("DS", line.expr1));
-  } else if (pattern == "INCLUDE *") {
-    std::string error = check_include_argument(line.expr1, a.options.last_path_2, folder_of_file(a, line.file)).error;
-    if (error.empty()) error = line.include_error;
-    if (error.empty() && !line.label.empty()) error = "A label is not allowed on an INCLUDE line.";
-    if (!error.empty()) a.set_line_error(index, error);
-  } else if (const PatternEntry* entry = find_pattern(pattern); entry && !entry->directive) {
-    if (entry->unofficial && !a.options.unofficial_instructions) {
-      a.set_line_error(index, "Unofficial instruction. '" + pattern_for_message(pattern) + "'");
-    } else {
-      a.asm_pc += entry->length;
+  switch (directive.kind) {
+    case DirectiveKind::kEqu:
+    case DirectiveKind::kEnd: return;
+    case DirectiveKind::kOrg: {
+      const int32_t v = a.evaluate_expression(line.expr1);
+      if (v >= 0 && v <= kTopAddress) a.asm_pc = v;
+      else a.set_line_error(index, range_error(directive.name, line.expr1));
+      return;
     }
-  } else {
+    case DirectiveKind::kDb: a.asm_pc += count_data_items(line.expr1); return;
+    case DirectiveKind::kDw: a.asm_pc += 2 * count_data_items(line.expr1); return;
+    case DirectiveKind::kDs: {
+      const int32_t v = a.evaluate_expression(line.expr1);
+      if (v != kUndefinedValue && v >= 0 && int64_t{a.asm_pc} + v <= kTopAddress) a.asm_pc += v;
+      else a.set_line_error(index, range_error(directive.name, line.expr1));
+      return;
+    }
+    case DirectiveKind::kInclude: {
+      std::string error = check_include_argument(line.expr1, a.options.last_path_2, folder_of_file(a, line.file)).error;
+      if (error.empty()) error = line.include_error;
+      if (error.empty() && !line.label.empty()) error = "A label is not allowed on an INCLUDE line.";
+      if (!error.empty()) a.set_line_error(index, error);
+      return;
+    }
+  }
+}
+
+// Moves the location counter past the line, or gives it its error.
+void pass1_size_line(Assembler& a, int32_t index, const PatternEntry* entry) {
+  const std::string& pattern = a.asm_line_table[index].pattern;
+  if (pattern.empty()) return;
+  if (!entry) {
     a.set_line_error(index, "Unrecognized instruction/syntax. '" + pattern_for_message(pattern) + "'");
+  } else if (entry->directive) {
+    size_directive(a, index, *entry->directive);
+  } else if (entry->unofficial && !a.options.unofficial_instructions) {
+    a.set_line_error(index, "Unofficial instruction. '" + pattern_for_message(pattern) + "'");
+  } else {
+    a.asm_pc += entry->length;
   }
 }
 
@@ -113,7 +127,6 @@ bool read_line_fields(Assembler& a, int32_t index, const std::string& cleaned) {
     a.set_line_error(index, std::move(built.error));
     return false;
   }
-  give_label_value(a, line);
   return true;
 }
 
@@ -134,7 +147,9 @@ void pass1_line(Assembler& a, int32_t index) {
   cleaned.erase(0, cleaned.find_first_not_of(' '));
   line.clean_text = std::move(cleaned);
   if (!fields_read) return;
-  pass1_size_line(a, index);
+  const PatternEntry* entry = line.pattern.empty() ? nullptr : find_pattern(line.pattern);
+  give_label_value(a, line, entry);
+  pass1_size_line(a, index, entry);
   if (line.error_kind != kLineError) apply_64k_rule(a, index);
 }
 

@@ -35,14 +35,17 @@ std::string repeated(int32_t count, int32_t value) {
 }
 
 struct DataKind {
-  const char* directive;
   int32_t low;
   int32_t high;
   int32_t size;
   const char* range_text;
 };
-constexpr DataKind kDb{"DB", -128, 255, 1, "(-80-FFh (-128-255) value expected)"};
-constexpr DataKind kDw{"DW", -32768, 65535, 2, "(-8000-FFFFh (-32768-65535) value expected)"};
+constexpr DataKind kDb{-128, 255, 1, "(-80-FFh (-128-255) value expected)"};
+constexpr DataKind kDw{-32768, 65535, 2, "(-8000-FFFFh (-32768-65535) value expected)"};
+
+std::string directive_argument_error(const DirectiveRow& directive) {
+  return "Invalid argument of the " + std::string(directive.name) + " directive.";
+}
 
 // A quoted character that has no byte gets a message naming it as the source writes it, rather
 // than the range or syntax message its failed value would give.
@@ -54,15 +57,14 @@ bool refuse_uncoded_character(Assembler& a, int32_t index, const std::string& ex
 }
 
 // The bytes of a DB or DW list; empty after an error. Each item sees its own address.
-std::string encode_data(Assembler& a, const std::string& list, int32_t index, const DataKind& kind) {
+std::string encode_data(Assembler& a, int32_t index, const DirectiveRow& directive, const DataKind& kind) {
   std::string text;
-  DataItems items(list);
+  DataItems items(a.asm_line_table[index].expr1);
   for (std::string item = items.next(); !item.empty(); item = items.next()) {
     if (refuse_uncoded_character(a, index, item)) return {};
     const int32_t v = a.evaluate_expression(item);
     if (v == kUndefinedValue || v < kind.low || v > kind.high) {
-      a.set_line_error(index, std::string("Invalid argument of the ") + kind.directive + " directive. '" + item + "' " +
-                                  kind.range_text);
+      a.set_line_error(index, directive_argument_error(directive) + " '" + item + "' " + kind.range_text);
       return {};
     }
     const int32_t unsigned_value = v < 0 ? v + (1 << (8 * kind.size)) : v;
@@ -109,59 +111,72 @@ std::string encode_instruction(Assembler& a, const PatternEntry& entry, int32_t 
   return text;
 }
 
-// Stores the line's opcode text, or gives it its error; the values are those of the line's
-// first two expressions.
-void pass2_encode_line(Assembler& a, int32_t index, int32_t value1, int32_t value2) {
-  AsmLine& line = a.asm_line_table[index];
-  const std::string& pattern = line.pattern;
-  std::string text;
-  if (pattern == "DB *") {
-    text = encode_data(a, line.expr1, index, kDb);
-  } else if (pattern == "DW *") {
-    text = encode_data(a, line.expr1, index, kDw);
-  } else if (pattern == "DS *") {
-    text = repeated(value1, 0);
-  } else if (pattern == "DS *,*") {
-    const CheckedOperand fill = check_operand(OperandCheck::kByte, value2);
-    if (!fill.error.empty()) a.set_line_error(index, fill.error);
-    else text = repeated(value1, fill.value);
-  } else if (const PatternEntry* entry = find_pattern(pattern); entry && !entry->directive) {
-    text = encode_instruction(a, *entry, index, value1, value2);
+// EQU: the label's final value, now that every symbol is known.
+void define_value(Assembler& a, int32_t index, const DirectiveRow& directive) {
+  const AsmLine& line = a.asm_line_table[index];
+  if (refuse_uncoded_character(a, index, line.expr1)) return;
+  const int32_t value = a.evaluate_expression(line.expr1);
+  const int32_t symbol = a.asm_symbol_table.find_label(line.expr2);
+  if (value == kUndefinedValue) {
+    a.set_line_error(index, with_quoted_argument(directive_argument_error(directive), line.expr1));
+  } else if (symbol > 0) {
+    a.asm_symbol_table[symbol].value = value;
+  } else {
+    a.set_line_error(index, "Label missing. '" + line.expr2 + "'");
   }
-  if (line.error_kind != kLineError) line.opcodes = std::move(text);
 }
 
+// The bytes of a directive's line; empty after an error. The values are those of the line's first
+// two expressions where the directive takes operand values, else 0.
+std::string write_directive(Assembler& a, int32_t index, const DirectiveRow& directive, int32_t value1,
+                            int32_t value2) {
+  switch (directive.kind) {
+    case DirectiveKind::kOrg:
+    case DirectiveKind::kEnd:
+    case DirectiveKind::kInclude: return {};
+    case DirectiveKind::kEqu: define_value(a, index, directive); return {};
+    case DirectiveKind::kDb: return encode_data(a, index, directive, kDb);
+    case DirectiveKind::kDw: return encode_data(a, index, directive, kDw);
+    case DirectiveKind::kDs: {
+      // Without a fill operand value2 is 0.
+      const CheckedOperand fill = check_operand(OperandCheck::kByte, value2);
+      if (fill.error.empty()) return repeated(value1, fill.value);
+      a.set_line_error(index, fill.error);
+      return {};
+    }
+  }
+  return {};
+}
+
+// The values of the line's expressions, evaluated afresh; false after an error of the line.
+bool evaluate_operands(Assembler& a, int32_t index, int32_t (&values)[3]) {
+  const AsmLine& line = a.asm_line_table[index];
+  const std::string* expressions[3] = {&line.expr1, &line.expr2, &line.expr3};
+  for (int i = 0; i < 3; ++i) {
+    if (expressions[i]->empty()) continue;
+    if (refuse_uncoded_character(a, index, *expressions[i])) return false;
+    values[i] = a.evaluate_expression(*expressions[i]);
+    if (values[i] == kUndefinedValue) {
+      a.set_line_error(index, with_quoted_argument("Invalid argument of the instruction.", *expressions[i]));
+      return false;
+    }
+  }
+  return true;
+}
+
+// Stores the line's opcode text, or gives it its error.
 void pass2_line_values(Assembler& a, int32_t index) {
   AsmLine& line = a.asm_line_table[index];
   a.asm_pc = line.address;
   if (line.error_kind == kLineError) return;
-  if (line.pattern == "EQU *") {
-    if (refuse_uncoded_character(a, index, line.expr1)) return;
-    const int32_t value = a.evaluate_expression(line.expr1);
-    const int32_t symbol = a.asm_symbol_table.find_label(line.expr2);
-    if (value == kUndefinedValue) {
-      a.set_line_error(index, with_quoted_argument("Invalid argument of the EQU directive.", line.expr1));
-    } else if (symbol > 0) {
-      a.asm_symbol_table[symbol].value = value;
-    } else {
-      a.set_line_error(index, "Label missing. '" + line.expr2 + "'");
-    }
-    return;
-  }
+  const PatternEntry* entry = line.pattern.empty() ? nullptr : find_pattern(line.pattern);
+  const DirectiveRow* directive = entry ? entry->directive : nullptr;
   int32_t values[3] = {0, 0, 0};
-  if (line.pattern != "DW *" && line.pattern != "DB *" && line.pattern != "INCLUDE *") {
-    const std::string* expressions[3] = {&line.expr1, &line.expr2, &line.expr3};
-    for (int i = 0; i < 3; ++i) {
-      if (expressions[i]->empty()) continue;
-      if (refuse_uncoded_character(a, index, *expressions[i])) return;
-      values[i] = a.evaluate_expression(*expressions[i]);
-      if (values[i] == kUndefinedValue) {
-        a.set_line_error(index, with_quoted_argument("Invalid argument of the instruction.", *expressions[i]));
-        return;
-      }
-    }
-  }
-  pass2_encode_line(a, index, values[0], values[1]);
+  if ((!directive || directive->operand_values) && !evaluate_operands(a, index, values)) return;
+  std::string text;
+  if (directive) text = write_directive(a, index, *directive, values[0], values[1]);
+  else if (entry) text = encode_instruction(a, *entry, index, values[0], values[1]);
+  if (line.error_kind != kLineError) line.opcodes = std::move(text);
 }
 
 void pass2_line(Assembler& a, int32_t index) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "directive_table.h"
 #include "foundation/line_cleaning.h"
 #include "include_argument.h"
 #include "line_text.h"
@@ -31,8 +32,8 @@ std::string lowered_words(std::string_view cleaned) {
 }
 
 bool is_include_word(const std::string& word) {
-  const std::string lower = to_lower(word);
-  return lower == ".include" || lower == "include" || lower == "#include";
+  const DirectiveRow* directive = directive_spelled(to_upper(word));
+  return directive && directive->kind == DirectiveKind::kInclude;
 }
 
 class Preprocessor {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assembler/assembler.h"
+#include "assembler/instruction_patterns.h"
 #include "assembler/pass1.h"
 #include "assembler/preprocessor.h"
 #include "assembler/settings_catalogue.h"
@@ -34,6 +35,11 @@ class SilentAssemblerHost : public AssemblerHost {
   std::filesystem::path folder_;
 };
 
+bool is_org_line(const AsmLine& line) {
+  const PatternEntry* entry = line.pattern.empty() ? nullptr : find_pattern(line.pattern);
+  return entry && entry->directive && entry->directive->kind == DirectiveKind::kOrg;
+}
+
 std::string address_text(int32_t address) { return hex4(static_cast<uint32_t>(address)) + "h"; }
 
 }  // namespace
@@ -52,7 +58,7 @@ int32_t compiled_code_end(CompileContext& c, const std::string& asm_text, const 
   for (int32_t i = table.first(); i != AsmLineTable::end_marker(); i = table[i].next) {
     const int32_t next = table[i].next;
     const int32_t after = next == AsmLineTable::end_marker() ? assembler.asm_pc : table[next].address;
-    if (table[i].pattern != "ORG *" && after > table[i].address) end = std::max(end, after - 1);
+    if (!is_org_line(table[i]) && after > table[i].address) end = std::max(end, after - 1);
   }
   return end;
 }

@@ -35,7 +35,7 @@ TEST(InstructionPatternTable, HasEveryKeyOnceWithItsOfficialAndUnofficialCounts)
   int directives = 0, unofficial = 0;
   for (const auto& entry : table) {
     keys.insert(entry.key);
-    directives += entry.directive;
+    directives += entry.directive != nullptr;
     unofficial += entry.unofficial;
     if (!entry.directive) {
       EXPECT_GE(entry.length, 1) << entry.key;
