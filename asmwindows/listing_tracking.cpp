@@ -11,16 +11,15 @@ namespace corvanta {
 namespace {
 
 constexpr std::string_view kFrame = "----------";
-constexpr int32_t kLineWrap = 10000;
 
 bool starts_with(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
-// The leading number of the line-number column, rounded halves to even; 0 when there is none.
-// Four digits show 0..9999, so anything else ("1e99", "inf", "-1") is no line number.
+// The leading number of the line-number column, rounded halves to even; nothing when there is none.
+// The column shows 0 .. kListingLineWrap - 1, so anything else ("1e99", "inf", "-1") is no line number.
 std::optional<int32_t> column_number(std::string_view line) {
   const std::string column(listing_column(line, kListingLineNumber));
   const std::optional<int32_t> number = nearest_int32(std::strtod(column.c_str(), nullptr));
-  if (!number || *number < 0 || *number >= kLineWrap) return std::nullopt;
+  if (!number || *number < 0 || *number >= kListingLineWrap) return std::nullopt;
   return number;
 }
 
@@ -34,12 +33,12 @@ int32_t address_of(std::string_view line) { return parse_hex4(listing_column(lin
 
 bool from_include(std::string_view line) { return listing_column(line, kListingLevelMarker).starts_with('+'); }
 
-// Undoes the wrap of the four-digit column for lines that ascend. Only a drop by more than
+// Undoes the wrap of the line-number column for lines that ascend. Only a drop by more than
 // half the column's range is a wrap; a small one is a line number that did not increase.
 class LineUnwrap {
  public:
   int32_t next(int32_t column) {
-    if (column < last_column_ - kLineWrap / 2) base_ += kLineWrap;
+    if (column < last_column_ - kListingLineWrap / 2) base_ += kListingLineWrap;
     last_column_ = column;
     return base_ + column;
   }

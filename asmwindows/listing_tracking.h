@@ -1,7 +1,8 @@
 // Rebuilds the code-tracking maps from a listing file when the program was not just assembled
 // here: the built-in assembler's listing (header frame, "Number of errors = 0" at the end) or
-// the outside assembler's listing. Line numbers in both are four digits that wrap past 9999;
-// lines of the main file ascend, so a steep drop in that column is read as a wrap.
+// the outside assembler's listing. Line numbers in both wrap where the line-number column runs
+// out of digits (past 9999 in four); lines of the main file ascend, so a steep drop in that
+// column is read as a wrap.
 #pragma once
 
 #include <string>

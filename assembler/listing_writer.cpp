@@ -13,7 +13,7 @@ namespace {
 // hex4 writes the address column, include_level_marker the marker column.
 static_assert(kListingAddress.width == 4 && kListingLevelMarker.width == 3);
 
-std::string four_digit_line_number(int32_t line_no) {
+std::string line_number_text(int32_t line_no) {
   constexpr size_t width = kListingLineNumber.width;
   std::string digits = std::to_string(line_no);
   if (digits.size() > width) return digits.substr(digits.size() - width);
@@ -65,7 +65,7 @@ std::string build_listing(Assembler& a, bool track) {
     if (track && !line.opcodes.empty()) {
       a.code_tracking_map.set_code_tracking(line.address, line.file, line.line_no, a.asm_listing_line);
     }
-    const std::string number = four_digit_line_number(line.line_no);
+    const std::string number = line_number_text(line.line_no);
     const std::string head = number + include_level_marker(line.level);
     // The opcode bytes in rows of the column's width; rows after the first carry no source text.
     constexpr size_t width = kListingOpcodes.width;

@@ -22,6 +22,12 @@ struct ListingColumn {
 // wrap past 9999), the include level marker, the address, a blank, the opcode bytes and the
 // source text. An instruction with more bytes goes on in rows of their own, without source text.
 inline constexpr ListingColumn kListingLineNumber{0, 4};
+// The line-number column keeps a number's last digits: it shows the number modulo this.
+inline constexpr int32_t kListingLineWrap = [] {
+  int32_t wrap = 1;
+  for (size_t digit = 0; digit < kListingLineNumber.width; ++digit) wrap *= 10;
+  return wrap;
+}();
 inline constexpr ListingColumn kListingLevelMarker{4, 3};
 inline constexpr ListingColumn kListingAddress{7, 4};
 inline constexpr int32_t kListingBytesPerRow = 4;

@@ -60,8 +60,8 @@ void run_basic_loop(benchmark::State& state) {
     return;
   }
   if (tracking) emit basic->QuillmoorSci1->margin_clicked(2, 9);
-  window.run().menuspeed_Click(corvanta::rate_ultimate);
-  window.run().menustart_Click();
+  window.run().select_rate(corvanta::rate_ultimate);
+  window.run().start_run();
   if (tracking != !basic->bas_breakpoint_list().empty()) {
     state.SkipWithError("the breakpoint is not set as asked");
     return;
@@ -73,7 +73,7 @@ void run_basic_loop(benchmark::State& state) {
     QApplication::processEvents();
     executed += window.context().machine.instruction_count - before;
   }
-  window.run().menustop_Click();
+  window.run().stop_run();
   state.counters["instructions/s"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
   basic->QuillmoorSci1->clear();
   basic->close();

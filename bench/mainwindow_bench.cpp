@@ -62,8 +62,8 @@ void load(corvanta::Machine& m) { load(m, long_loop); }
 // Ticks of the run loop at the rate with the window's events between them, as the event loop would run
 // them; the open views repaint once per tick, as often as their frame timer could.
 void run_ticks(benchmark::State& state, corvanta::MainWindow& window, int32_t rate) {
-  window.run().menuspeed_Click(rate);
-  window.run().menustart_Click();
+  window.run().select_rate(rate);
+  window.run().start_run();
   int64_t executed = 0;
   for (auto _ : state) {
     const int64_t before = window.context().machine.instruction_count;
@@ -72,7 +72,7 @@ void run_ticks(benchmark::State& state, corvanta::MainWindow& window, int32_t ra
     QApplication::processEvents();
     executed += window.context().machine.instruction_count - before;
   }
-  window.run().menustop_Click();
+  window.run().stop_run();
   state.counters["instructions/s"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
 }
 

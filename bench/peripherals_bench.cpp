@@ -111,8 +111,8 @@ void BM_PortTerminalMillionBytes(benchmark::State& state) {
   double last_ms = 0;
   int64_t executed = 0;
   for (auto _ : state) {
-    window.run().menuspeed_Click(corvanta::rate_ultimate);
-    window.run().menustart_Click();
+    window.run().select_rate(corvanta::rate_ultimate);
+    window.run().start_run();
     const int64_t before = window.context().machine.instruction_count;
     clock::time_point last_start{};
     size_t last_start_bytes = 0;
@@ -136,7 +136,7 @@ void BM_PortTerminalMillionBytes(benchmark::State& state) {
         break;
       }
     }
-    window.run().menustop_Click();
+    window.run().stop_run();
     executed += window.context().machine.instruction_count - before;
   }
   state.counters["instructions/s"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
@@ -149,8 +149,8 @@ BENCHMARK(BM_PortTerminalMillionBytes)->Iterations(1)->Unit(benchmark::kMillisec
 template <class QueueEmpty>
 double run_until_taken(corvanta::MainWindow& window, QueueEmpty queue_empty) {
   using clock = std::chrono::steady_clock;
-  window.run().menuspeed_Click(corvanta::rate_ultimate);
-  window.run().menustart_Click();
+  window.run().select_rate(corvanta::rate_ultimate);
+  window.run().start_run();
   const clock::time_point start = clock::now();
   while (!queue_empty()) {
     window.run().tick();
@@ -158,7 +158,7 @@ double run_until_taken(corvanta::MainWindow& window, QueueEmpty queue_empty) {
     QApplication::processEvents();
   }
   const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-  window.run().menustop_Click();
+  window.run().stop_run();
   return ms;
 }
 
@@ -215,8 +215,8 @@ void BM_ZxInterfaceFrames(benchmark::State& state) {
   window.show();
   load(window.context().machine, zx_program());
   window.peripheral_windows().open_window(corvanta::ToolWindow::zx_spectrum);
-  window.run().menuspeed_Click(corvanta::rate_ultimate);
-  window.run().menustart_Click();
+  window.run().select_rate(corvanta::rate_ultimate);
+  window.run().start_run();
   int64_t executed = 0;
   for (auto _ : state) {
     const int64_t before = window.context().machine.instruction_count;
@@ -224,7 +224,7 @@ void BM_ZxInterfaceFrames(benchmark::State& state) {
     QApplication::processEvents();
     executed += window.context().machine.instruction_count - before;
   }
-  window.run().menustop_Click();
+  window.run().stop_run();
   state.counters["instructions/s"] = benchmark::Counter(static_cast<double>(executed), benchmark::Counter::kIsRate);
   state.counters["frames"] = window.peripheral_windows().zx_state().zx_frame_count;
 }

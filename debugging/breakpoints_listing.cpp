@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "assembler/listing_writer.h"
+#include "disassembler/disassembly_listing.h"
 #include "file_extension.h"
 #include "foundation/number_texts.h"
 
 namespace corvanta {
 namespace {
 
-// The disassembler's listing starts with the address; three blanks, then the opcode bytes.
-constexpr ListingColumn kDisassemblyAddress{0, 4};
-constexpr size_t kDisassemblyOpcodesStart = 7;
+// The disassembler's address opens its line.
+constexpr ListingColumn kDisassemblyAddress{0, kDisassemblyAddressDigits};
 
 // A code line has a first opcode byte, two hex digits where the layout puts it.
 bool first_byte_present(std::string_view line, size_t opcodes_start) {
@@ -51,8 +51,7 @@ void BreakpointsListing::load_listing_text(std::string_view text) {
   line_breakpoint.assign(count, 0);
   std::fill(address_line.begin(), address_line.end(), 0);
 
-  const bool disassembled = count >= 2 && listing_lines[0].find("----------") != std::string::npos &&
-                            listing_lines[1].find(" DISASSEMBLER") != std::string::npos;
+  const bool disassembled = count >= 2 && is_disassembly_listing_head(listing_lines[0], listing_lines[1]);
   disassembled_layout = disassembled;
   const ListingColumn address_column = disassembled ? kDisassemblyAddress : kListingAddress;
   const size_t opcodes_start = disassembled ? kDisassemblyOpcodesStart : kListingOpcodes.start;

@@ -19,9 +19,14 @@ constexpr int32_t listed_zero_bytes = 10;
 constexpr const char* eol = "\r\n";
 
 constexpr char hex_digits[] = "0123456789ABCDEF";
+// The head of a listing: a rule, then the title; a reader knows the listing by the two pieces.
+constexpr std::string_view head_rule = "----------";
+constexpr std::string_view title = "Z80 DISASSEMBLER LISTING";
+constexpr std::string_view title_mark = " DISASSEMBLER";
+static_assert(title.find(title_mark) != std::string_view::npos);
 
-void append_hex(std::string& out, int32_t value, int digits) {
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += hex_digits[(value >> shift) & 0xF];
+void append_hex(std::string& out, int32_t value, size_t digits) {
+  for (int shift = static_cast<int>(digits - 1) * 4; shift >= 0; shift -= 4) out += hex_digits[(value >> shift) & 0xF];
 }
 
 // The texts of all lines stand in one buffer, so that a line costs no allocation of its own.
@@ -143,38 +148,37 @@ class ListingBuilder {
     return name;
   }
 
-  // The 8-column label field: the name and a colon, or blanks; a name past L9999 keeps one blank.
+  // The label field: the name and a colon, or blanks; a name longer than the field keeps one blank.
   static void append_label_field(std::string& out, int32_t number) {
     if (number == 0) {
-      out.append(8, ' ');
+      out.append(kDisassemblyLabelWidth, ' ');
       return;
     }
     const size_t at = out.size();
     append_label_name(out, number);
     out += ':';
     const size_t used = out.size() - at;
-    out.append(used < 8 ? 8 - used : 1, ' ');
+    out.append(used < kDisassemblyLabelWidth ? kDisassemblyLabelWidth - used : 1, ' ');
   }
 
-  // Address, 3 blanks and the 12-column opcode field.
+  // The address, the blanks up to the opcode field and the field itself.
   void append_address_and_bytes(std::string& out, const ListedLine& line) const {
-    append_hex(out, line.address, 4);
-    out += "   ";
+    append_hex(out, line.address, kDisassemblyAddressDigits);
+    out.append(kDisassemblyOpcodesStart - kDisassemblyAddressDigits, ' ');
     for (int32_t i = 0; i < line.length; ++i) {
       append_hex(out, byte_at(line.address + i), 2);
       out += ' ';
     }
-    out.append(static_cast<size_t>(12 - 3 * line.length), ' ');
+    out.append(kDisassemblyOpcodesWidth - 3 * static_cast<size_t>(line.length), ' ');
   }
 
   static void write_header(std::string& out, bool source) {
     if (source) {
       const std::string rule = ";" + std::string(49, '-');
-      out += rule + eol + ";Z80 DISASSEMBLER LISTING" + eol + ";Label  Instruction" + eol + rule + eol + eol;
+      out += rule + eol + ";" + std::string(title) + eol + ";Label  Instruction" + eol + rule + eol + eol;
     } else {
       const std::string rule(50, '-');
-      out += rule + eol + "Z80 DISASSEMBLER LISTING" + eol + "Addr   Opcodes     Label   Instruction" + eol + rule +
-             eol + eol;
+      out += rule + eol + std::string(title) + eol + "Addr   Opcodes     Label   Instruction" + eol + rule + eol + eol;
     }
   }
 
@@ -206,6 +210,10 @@ class ListingBuilder {
 };
 
 }  // namespace
+
+bool is_disassembly_listing_head(std::string_view first_line, std::string_view second_line) {
+  return first_line.find(head_rule) != std::string_view::npos && second_line.find(title_mark) != std::string_view::npos;
+}
 
 std::string disassembly_listing(std::span<const uint8_t> image, int32_t end, int32_t start, ListingLayout layout,
                                 const ListingOptions& options, const ListingProgress& progress) {

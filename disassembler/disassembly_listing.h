@@ -6,14 +6,29 @@
 // L9999); a table of the labels by address and by name closes the text. Lines end in CR LF.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace corvanta {
 
 enum class ListingLayout { listing, source };
+
+// A code line of the listing layout reads "0105   18 FE       L0002:  JR L0002": the address in
+// four hex digits from the line's start, three blanks, the opcode bytes ("XX " each, room for
+// four), the label field (the name and a colon, or blanks) and the instruction. Readers of the
+// listing take the columns from here.
+inline constexpr size_t kDisassemblyAddressDigits = 4;
+inline constexpr size_t kDisassemblyOpcodesStart = kDisassemblyAddressDigits + 3;
+inline constexpr size_t kDisassemblyOpcodesWidth = 3 * 4;
+inline constexpr size_t kDisassemblyLabelWidth = 8;
+
+// Whether the first two lines are the head of a disassembly listing in either layout: a rule,
+// then the line naming the disassembler.
+bool is_disassembly_listing_head(std::string_view first_line, std::string_view second_line);
 
 struct ListingOptions {
   int32_t skip_empty = 1;               // "Disassembler Skip Empty Ranges"

@@ -123,10 +123,10 @@ MachineCodeBreakpointList& DebugWindowsLink::machine_code_breakpoints() {
 int32_t DebugWindowsLink::reg_pc() const { return main_window_.context().machine.reg_pc; }
 bool DebugWindowsLink::sim_running() const { return main_window_.context().run.sim_running; }
 int32_t DebugWindowsLink::sim_rate() const { return main_window_.context().run.sim_rate; }
-void DebugWindowsLink::menustart_Click() { main_window_.run().menustart_Click(); }
-void DebugWindowsLink::menustep_Click() { main_window_.run().menustep_Click(); }
-void DebugWindowsLink::menustop_Click() { main_window_.run().menustop_Click(); }
-void DebugWindowsLink::select_rate(int32_t rate) { main_window_.run().menuspeed_Click(rate); }
+void DebugWindowsLink::menustart_Click() { main_window_.run().start_run(); }
+void DebugWindowsLink::menustep_Click() { main_window_.run().step_instruction(); }
+void DebugWindowsLink::menustop_Click() { main_window_.run().stop_run(); }
+void DebugWindowsLink::select_rate(int32_t rate) { main_window_.run().select_rate(rate); }
 void DebugWindowsLink::ekran() { main_window_.ekran(); }
 QString DebugWindowsLink::program_file() const { return main_window_.program_file; }
 

@@ -95,14 +95,14 @@ void MainWindow::build_buttons() {
 }
 
 void MainWindow::connect_menus() {
-  connect(menus_.menustart, &QAction::triggered, this, [this] { run_->menustart_Click(); });
-  connect(menus_.menustep, &QAction::triggered, this, [this] { run_->menustep_Click(); });
-  connect(menus_.step_on_bar, &QAction::triggered, this, [this] { run_->menustep_Click(); });
-  connect(menus_.menustop, &QAction::triggered, this, [this] { run_->menustop_Click(); });
+  connect(menus_.menustart, &QAction::triggered, this, [this] { run_->start_run(); });
+  connect(menus_.menustep, &QAction::triggered, this, [this] { run_->step_instruction(); });
+  connect(menus_.step_on_bar, &QAction::triggered, this, [this] { run_->step_instruction(); });
+  connect(menus_.menustop, &QAction::triggered, this, [this] { run_->stop_run(); });
   connect(menus_.run_to_next_basic_statement, &QAction::triggered, this, &MainWindow::run_to_next_basic_statement);
   connect(menus_.next_basic_statement_on_bar, &QAction::triggered, this, &MainWindow::run_to_next_basic_statement);
   for (int rate = 1; rate <= 6; ++rate)
-    connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->menuspeed_Click(rate); });
+    connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->select_rate(rate); });
   connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
   assembler_link_ = std::make_unique<AssemblerWindowLink>(*this);
   add_tool_windows(assembler_link_.get());
@@ -201,7 +201,7 @@ void MainWindow::load_settings() {
   run_->clean();
   context_.run.controls = RunControls{};
   controls_changed(context_.run.controls);
-  if (o.sim_rate >= rate_step_by_step && o.sim_rate <= rate_ultimate) run_->menuspeed_Click(o.sim_rate);
+  if (o.sim_rate >= rate_step_by_step && o.sim_rate <= rate_ultimate) run_->select_rate(o.sim_rate);
   // As stored: a load at an offset the file does not fit refuses with its message.
   loader_.obj_offset = store.get_setting_num(main_window_settings::obj_offset);
   arrange_registers();
@@ -242,7 +242,7 @@ void MainWindow::save_position() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   main_window_closing = 1;
   mouse_wheel_hook().unhook_mouse_wheel();
-  if (context_.run.loop_active) run_->menustop_Click();
+  if (context_.run.loop_active) run_->stop_run();
   else context_.machine.stop_request = true;
   if (endtimer_.interval() != 50) {
     endtimer_.setInterval(50);

@@ -6,10 +6,10 @@ namespace corvanta {
 
 bool MainWindowSimulator::sim_running() const { return main_window_.context().run.sim_running; }
 int32_t MainWindowSimulator::sim_rate() const { return main_window_.context().run.sim_rate; }
-void MainWindowSimulator::menustart_Click() { main_window_.run().menustart_Click(); }
-void MainWindowSimulator::menustop_Click() { main_window_.run().menustop_Click(); }
-void MainWindowSimulator::menustep_Click() { main_window_.run().menustep_Click(); }
-void MainWindowSimulator::select_rate(int32_t rate) { main_window_.run().menuspeed_Click(rate); }
+void MainWindowSimulator::menustart_Click() { main_window_.run().start_run(); }
+void MainWindowSimulator::menustop_Click() { main_window_.run().stop_run(); }
+void MainWindowSimulator::menustep_Click() { main_window_.run().step_instruction(); }
+void MainWindowSimulator::select_rate(int32_t rate) { main_window_.run().select_rate(rate); }
 void MainWindowSimulator::msg_stop_sim() { main_window_.msg_stop_sim(); }
 
 void MainWindowSimulator::load_assembled_program(const QString& obj_path) {

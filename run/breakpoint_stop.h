@@ -1,6 +1,14 @@
-// The one rule for a stop at a breakpoint: whether the run stops before the instruction at an
-// address. The after-instruction services ask it after every step at every rate, and so do the
-// Ultimate rate's batches that serve only the BASIC Compiler window; no other place decides.
+// How a stop at a breakpoint before the instruction at an address is put together: a hit of a
+// machine-code breakpoint or an editor's answer, and when the editors are asked. Every stop at a
+// breakpoint goes through here; the rest is decided elsewhere:
+// - which lines an editor counts as hit is its own breakpoint_hit: the assembler window's main
+//   file through the code-tracking map, then the Quick Assembler Editor's list; the BASIC
+//   Compiler window's BASIC breakpoint list, then the Quick Basic Editor's;
+// - which steps ask is the run's: the after-instruction services (after_instruction.cpp) after
+//   every step at every rate; at the Ultimate rate, choose_batch (run_controller.cpp) runs steps
+//   that do not ask while no machine-code breakpoint is set and every editor is idle between
+//   instructions, and the batches that serve only the BASIC Compiler window ask at its BASIC
+//   breakpoints alone.
 #pragma once
 
 #include <cstdint>

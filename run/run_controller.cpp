@@ -98,7 +98,7 @@ void RunController::show_machine() {
   if (tools_) tools_->refreshwatch();
 }
 
-void RunController::menustart_Click() {
+void RunController::start_run() {
   if (s_.sim_running) return;
   s_.sim_running = true;
   clean();
@@ -301,7 +301,7 @@ void RunController::finish_loop() {
   loop_timer_.stop();
   refresh_main_window();
   s_.loop_active = 0;
-  if (m_.stop_request) menustop_Click();
+  if (m_.stop_request) stop_run();
   if (s_.reset_held && s_.sim_running) {
     clean();
     s_.controls.nmi = s_.controls.intr = false;
@@ -310,7 +310,7 @@ void RunController::finish_loop() {
   }
 }
 
-void RunController::menustep_Click() {
+void RunController::step_instruction() {
   if (s_.sim_rate != rate_step_by_step) return;
   if (s_.loop_active) {
     s_.queued_steps = std::min(s_.queued_steps + 1, 4);
@@ -327,7 +327,7 @@ void RunController::menustep_Click() {
   }
 }
 
-void RunController::menustop_Click() {
+void RunController::stop_run() {
   if (!m_.stop_request && s_.sim_rate != rate_step_by_step && s_.loop_active) {
     m_.stop_request = true;
     schedule(0);
@@ -351,11 +351,11 @@ void RunController::menustop_Click() {
   ultimate_timer_.stop();
   if (s_.temporary_rate == 1) {
     s_.temporary_rate = 0;
-    menuspeed_Click(rate_step_by_step);
+    select_rate(rate_step_by_step);
   }
 }
 
-void RunController::menuspeed_Click(int32_t rate) {
+void RunController::select_rate(int32_t rate) {
   if (rate < rate_step_by_step || rate > rate_ultimate) return;
   host_.rate_checked(rate);
   if (rate >= rate_normal) s_.temporary_rate = 0;

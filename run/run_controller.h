@@ -35,13 +35,18 @@ class RunController final : public QObject, public StepServices {
   void set_tool_windows(ToolWindows* tools) { tools_ = tools; }
   void set_devices(BusPeripherals* devices) { bus_.set_devices(devices); }
 
-  // Simulation and Rate menus.
-  void menustart_Click();
-  void menustep_Click();
-  void menustop_Click();
+  // What the Simulation and Rate menus do.
+  // A run from where the machine stands: Step By Step waits for steps, any other rate loops.
+  void start_run();
+  // One instruction at Step By Step; steps asked for while one runs queue up (at most four).
+  void step_instruction();
+  // While a run loops away from Step By Step, files a stop it acts on between two instructions;
+  // else ends the run and shows its summary.
+  void stop_run();
   void run_to_next_basic_statement();
-  void menuspeed_Click(int32_t rate);
-  void switch_to_step_by_step() { menuspeed_Click(rate_step_by_step); }
+  // Rates outside Step By Step .. Ultimate are ignored; a run under way follows the new rate.
+  void select_rate(int32_t rate);
+  void switch_to_step_by_step() { select_rate(rate_step_by_step); }
 
   // Interrupt control: the buttons "&NMI" (Command1) and "&INT" (Command2), "RESET" (Command3)
   // pressed and released, and a whole RESET as one command. Away from Step By Step an interrupt

@@ -3,17 +3,18 @@
 
     ./scripts/check_file_roles.py [ROOT]
 
-Reads the tracked sources of ROOT (a git checkout; the repository by default): C and C++ files
-must open with a `//` or `/*` comment, Python files with a docstring or a `#` comment and shell
-scripts with a `#` comment, after a `#!` line. A `.cpp` or `.c` file whose first line includes
-its own header takes that header's comment as its role. Test data (files under a `data/`,
-`golden/` or `seeds/` folder) is no source. Fails naming every file without a role.
+Reads the sources of ROOT's work tree that git does not ignore, added or not (a git checkout; the
+repository by default): C and C++ files must open with a `//` or `/*` comment, Python files with
+a docstring or a `#` comment and shell scripts with a `#` comment, after a `#!` line. A `.cpp` or
+`.c` file whose first line includes its own header takes that header's comment as its role. Test
+data (files under a `data/`, `golden/` or `seeds/` folder) is no source. Fails naming every file
+without a role.
 """
 
 import sys
 from pathlib import Path, PurePosixPath
 
-from tree_check_support import run_check, tracked_files
+from tree_check_support import run_check, work_tree_files
 
 C_SUFFIXES = {".h", ".cpp", ".c", ".inc"}
 OPENINGS = {
@@ -24,8 +25,8 @@ OPENINGS = {
 DATA_FOLDERS = {"data", "golden", "seeds"}
 
 
-def tracked_sources(root):
-    for name in tracked_files(root):
+def sources(root):
+    for name in work_tree_files(root):
         path = PurePosixPath(name)
         if path.suffix in OPENINGS and not DATA_FOLDERS & set(path.parts[:-1]):
             yield name
@@ -55,7 +56,7 @@ def opens_with_role(root, name):
 
 
 def files_without_role(root):
-    return [name for name in tracked_sources(root) if not opens_with_role(root, name)]
+    return [name for name in sources(root) if not opens_with_role(root, name)]
 
 
 def faults(root):

@@ -53,6 +53,12 @@ class CheckFileRolesTest(GitTreeTestCase):
         run = self.run_script(script)
         self.assertEqual(run.returncode, 0, run.stdout)
 
+    def test_reads_the_work_tree_added_or_not_and_leaves_ignored_files_out(self):
+        self.change_work_tree_only({"engine/new_stage.h": "#pragma once\n", "engine/out/generated.cpp": "int x;\n"},
+                                   gone="engine/opcodes.inc")
+        expected = sorted(set(EXPECTED) - {"engine/opcodes.inc"} | {"engine/new_stage.h"})
+        self.assertEqual(sorted(check_file_roles.files_without_role(self.root)), expected)
+
 
 if __name__ == "__main__":
     unittest.main()

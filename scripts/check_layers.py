@@ -3,16 +3,18 @@
 
     ./scripts/check_layers.py [ROOT]
 
-Reads the tracked C and C++ sources of ROOT (a git checkout; the repository by default), finds
-each `#include "folder/..."` and fails, naming file:line and the rule it breaks, when the folder
-is neither the file's own nor in a lower layer, or when either folder is missing from LAYERS.
-A new folder joins the table below before its first source is committed.
+Reads the C and C++ sources of ROOT's work tree that git does not ignore, added or not (a git
+checkout; the repository by default), finds each `#include "folder/..."` and fails, naming
+file:line and the rule it breaks, when the folder is neither the file's own nor in a lower layer,
+or when either folder is missing from LAYERS.
+A new folder joins the table below with its first source.
 """
 
 import re
-import subprocess
 import sys
-from pathlib import Path
+from pathlib import Path, PurePosixPath
+
+from tree_check_support import work_tree_files
 
 # Low to high. A folder may include headers of its own folder and of lower layers only; its
 # tests/ may include what the folder may.
@@ -29,22 +31,18 @@ LAYERS = [
     ["app", "bench", "fuzz", "examples"],
 ]
 
-SOURCE_PATTERNS = ["*.h", "*.cpp", "*.c", "*.inc"]
+SOURCE_SUFFIXES = {".h", ".cpp", ".c", ".inc"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/')
 
 LAYER_OF = {folder: layer for layer, folders in enumerate(LAYERS) for folder in folders}
 
 
-def tracked_sources(root):
-    listing = subprocess.run(["git", "-C", str(root), "ls-files", "-z", "--", *SOURCE_PATTERNS],
-                             check=True, capture_output=True, text=True).stdout
-    return [name for name in listing.split("\0") if name]
+def sources(files):
+    return [name for name in files if PurePosixPath(name).suffix in SOURCE_SUFFIXES]
 
 
-def top_folders(root):
-    listing = subprocess.run(["git", "-C", str(root), "ls-files", "-z"], check=True, capture_output=True,
-                             text=True).stdout
-    return {name.split("/", 1)[0] for name in listing.split("\0") if "/" in name}
+def top_folders(files):
+    return {name.split("/", 1)[0] for name in files if "/" in name}
 
 
 def folder_text(folder):
@@ -53,8 +51,9 @@ def folder_text(folder):
 
 def violations(root):
     """Yields 'file:line: what is wrong' for every include that breaks the layers."""
-    folders = top_folders(root)
-    for name in tracked_sources(root):
+    files = work_tree_files(root)
+    folders = top_folders(files)
+    for name in sources(files):
         own = name.split("/", 1)[0] if "/" in name else ""
         lines = (Path(root) / name).read_text(encoding="utf-8", errors="replace").splitlines()
         if own not in LAYER_OF:

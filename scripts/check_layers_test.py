@@ -48,6 +48,14 @@ class CheckLayersTest(GitTreeTestCase):
         run = self.run_script(script)
         self.assertEqual(run.returncode, 0, run.stdout)
 
+    def test_reads_the_work_tree_added_or_not_and_leaves_ignored_files_out(self):
+        upward = '#include "mainwindow/main_window.h"\n'
+        self.change_work_tree_only({"compiler/new_stage.cpp": upward, "engine/out/generated.cpp": upward},
+                                   gone="codegen/emit.h")
+        self.assert_each_starts_with(check_layers.violations(self.root),
+                                     [fault for fault in EXPECTED if not fault.startswith("codegen/emit.h")] +
+                                     ["compiler/new_stage.cpp:1: compiler/ (layer 3) includes mainwindow/ (layer 8)"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,7 +3,8 @@
 
     ./scripts/check_readme_tables.py [ROOT]
 
-Reads the tracked files of ROOT (a git checkout; the repository by default). For each top folder
+Reads the files of ROOT's work tree that git does not ignore, added or not (a git checkout; the
+repository by default). For each top folder
 with a README.md, the first cell of every row of a table of files (its first header cell "file",
 "folder", "script" or "test") names files in backticks: `name.*` or a bare
 `name` is a header and its source, `name.h` one file, `sub/` a folder. A heading `## sub/` makes
@@ -16,7 +17,7 @@ import re
 import sys
 from pathlib import PurePosixPath
 
-from tree_check_support import run_check, tracked_files
+from tree_check_support import run_check, work_tree_files
 
 # The files a README must name; tests/ folders are described as a whole.
 SOURCE_SUFFIXES = {".h", ".cpp", ".c", ".inc", ".py", ".sh"}
@@ -28,7 +29,7 @@ SECTION = re.compile(r"^##\s+`?([\w./-]+/)`?\s*$")
 
 
 def resolve(token, base, files):
-    """The tracked files a token names below base, or an empty set."""
+    """The files a token names below base, or an empty set."""
     token = token.strip()
     if token.endswith("/"):
         prefix = f"{base}/{token}"
@@ -76,7 +77,7 @@ def table_rows(readme_text):
 
 
 def folder_faults(folder, readme_text, files):
-    """Yields the faults of one folder's README against the tracked files."""
+    """Yields the faults of one folder's README against the files of the work tree."""
     named = set()
     for number, section, tokens in table_rows(readme_text):
         base = f"{folder}/{section}" if section else folder
@@ -102,7 +103,7 @@ def folder_faults(folder, readme_text, files):
 
 
 def faults(root):
-    files = set(tracked_files(root))
+    files = set(work_tree_files(root))
     for readme in sorted(name for name in files if re.fullmatch(r"[^/]+/README\.md", name)):
         folder = readme.split("/", 1)[0]
         with open(f"{root}/{readme}", encoding="utf-8") as text:

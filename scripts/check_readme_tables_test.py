@@ -73,6 +73,13 @@ class CheckReadmeTablesTest(GitTreeTestCase):
         run = self.run_script(script)
         self.assertEqual(run.returncode, 0, run.stdout)
 
+    def test_reads_the_work_tree_added_or_not_and_leaves_ignored_files_out(self):
+        self.change_work_tree_only({"engine/new_stage.cpp": "", "engine/out/generated.cpp": ""},
+                                   gone="engine/table.inc")
+        self.assert_each_starts_with(check_readme_tables.faults(self.root),
+                                     EXPECTED + ["engine/README.md:7: `table.inc` names no file of engine/",
+                                                 "engine/new_stage.cpp:1: named in no file table"])
+
 
 if __name__ == "__main__":
     unittest.main()

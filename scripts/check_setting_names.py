@@ -16,10 +16,11 @@ With --folder, only the files of those folders are checked for the last two rule
 
 import argparse
 import re
-import subprocess
 import sys
 from collections import defaultdict
 from pathlib import Path
+
+from tree_check_support import work_tree_files
 
 ENTRY = re.compile(r'\b(?:text_setting|number_as_stored|on_off_setting|bounded_number|fallback_number)\(\s*"([^"]*)"')
 DEFINITION = re.compile(r"\binline\s+constexpr\s+Setting\s+(\w+)\s*=")
@@ -31,11 +32,7 @@ LEFT_OUT = re.compile(r"(^|/)(tests|bench|fuzz|build[^/]*)/")
 
 
 def sources(root):
-    listing = subprocess.run(
-        ["git", "-C", str(root), "ls-files", "-z", "--cached", "--others", "--exclude-standard", "--", "*.h", "*.cpp"],
-        check=True, capture_output=True, text=True).stdout
-    names = sorted({name for name in listing.split("\0") if name and not LEFT_OUT.search(name)})
-    return [name for name in names if (Path(root) / name).is_file()]
+    return [name for name in work_tree_files(root) if name.endswith((".h", ".cpp")) and not LEFT_OUT.search(name)]
 
 
 def without_comments(text):

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "assembler/listing_writer.h"
+#include "assembler/tests/assembly_fixture.h"
+
 namespace corvanta {
 namespace {
 
@@ -58,6 +61,35 @@ TEST(OwnListing, LineNumbersPastTheFourDigitColumnStayRight) {
   EXPECT_EQ(map.track_line[0x15], 19999);
   EXPECT_EQ(map.track_line[0x16], 20000);
   EXPECT_EQ(map.find_address_of_line(10001), 0x14);
+}
+
+// The map read back from the listing file the writer really wrote is the one the assembly
+// recorded, for lines on both sides of the line-number column's wrap.
+class ListingOfARun : public AssemblyTest {};
+
+TEST_F(ListingOfARun, ReadsBackTheMapTheAssemblyRecordedAcrossTheWrap) {
+  constexpr int32_t kFirstCodeLine = kListingLineWrap - 8;
+  write("sub.inc", " INC A\r\n\r\n DEC A\r\n");
+  std::string source;
+  for (int32_t line = 1; line < kFirstCodeLine; ++line) source += "\r\n";
+  for (int32_t line = kFirstCodeLine; line < kListingLineWrap + 8; ++line)
+    source += line == kListingLineWrap ? " INCLUDE \"sub.inc\"\r\n" : " LD B,2\r\n";
+  ASSERT_EQ(assemble(source, 0), 0);
+  const CodeTrackingMap& written = assembler_.code_tracking_map;
+  ASSERT_EQ(written.track_valid, 1);
+
+  CodeTrackingMap read_back;
+  ASSERT_TRUE(build_tracking_from_listing_text(read("test.lst"), read_back));
+  int32_t lines_past_the_wrap = 0;
+  for (size_t address = 0; address < written.track_line.size(); ++address) {
+    SCOPED_TRACE(address);
+    EXPECT_EQ(read_back.track_line[address], written.track_line[address]);
+    EXPECT_EQ(read_back.track_listing_line[address], written.track_listing_line[address]);
+    EXPECT_EQ(read_back.track_file[address], written.track_file[address] > 0 ? -1 : written.track_file[address]);
+    if (written.track_file[address] == 0 && written.track_line[address] > kListingLineWrap) ++lines_past_the_wrap;
+  }
+  EXPECT_EQ(lines_past_the_wrap, 7);
+  EXPECT_EQ(read_back.find_address_of_line(kListingLineWrap + 1), written.find_address_of_line(kListingLineWrap + 1));
 }
 
 TEST(Listing, RejectedListingsLeaveTheMapEmpty) {

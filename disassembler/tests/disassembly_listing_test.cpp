@@ -159,6 +159,21 @@ TEST(DisassemblyListing, StartAtTheEndGivesOneLine) {
   EXPECT_TRUE(text.ends_with("\r\n\r\n0200   3E 07               LD A,07H\r\n")) << text;
 }
 
+// Both layouts' heads are known as a disassembly; the assembler's listing and a bare rule are not.
+TEST(DisassemblyListing, ReadersKnowTheHeadOfEitherLayout) {
+  for (const ListingLayout layout : {ListingLayout::listing, ListingLayout::source}) {
+    const std::string text = disassembly_listing(small_image(), image_end, 0x0100, layout, {});
+    const size_t first_end = text.find("\r\n");
+    const size_t second_end = text.find("\r\n", first_end + 2);
+    EXPECT_TRUE(
+        is_disassembly_listing_head(text.substr(0, first_end), text.substr(first_end + 2, second_end - first_end - 2)))
+        << text.substr(0, second_end);
+  }
+  EXPECT_FALSE(
+      is_disassembly_listing_head("---------------------------------------------", "QUILLMOOR Z80 ASSEMBLER LISTING"));
+  EXPECT_FALSE(is_disassembly_listing_head("Z80 DISASSEMBLER LISTING", "Z80 DISASSEMBLER LISTING"));
+}
+
 TEST(DisassemblyListing, ProgressCountsTheListedLines) {
   std::vector<int32_t> seen;
   disassembly_listing(small_image(), image_end, 0x0100, ListingLayout::listing, {},

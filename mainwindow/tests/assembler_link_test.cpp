@@ -59,7 +59,7 @@ class AssemblerLinkTest : public QObject {
     window->menubreakstart->trigger();
     QVERIFY(window->menubreakstop->isVisible());
     QTRY_COMPARE(memory[0x8000], uint8_t(5));
-    main_window.run().menustop_Click();
+    main_window.run().stop_run();
     QTRY_VERIFY(!main_window.context().run.sim_running);
     QVERIFY(!window->menubreakstop->isVisible());
     window->QuillmoorSci1->clear();

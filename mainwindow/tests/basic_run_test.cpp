@@ -98,7 +98,7 @@ class BasicRunTest : public QObject {
   }
 
   void start_at(int32_t rate) {
-    main_->run().menuspeed_Click(rate);
+    main_->run().select_rate(rate);
     window_->menubreakstart->trigger();
     QVERIFY(run_state().sim_running);
   }
@@ -208,12 +208,12 @@ class BasicRunTest : public QObject {
     compile_assemble_and_load();
     start_at(6);
     QTRY_VERIFY(marked_line(source(), kPcMarker) > 0);
-    main_->run().menuspeed_Click(1);  // the loop ends wherever it is
+    main_->run().select_rate(1);  // the loop ends wherever it is
     QTRY_COMPARE(marked_line(source(), kPcMarker), map().line_at(uint16_t(run_state().basic_tracked_pc)));
-    main_->run().menuspeed_Click(5);
-    main_->run().menuspeed_Click(1);
+    main_->run().select_rate(5);
+    main_->run().select_rate(1);
     QTRY_COMPARE(marked_line(source(), kPcMarker), map().line_at(uint16_t(run_state().basic_tracked_pc)));
-    main_->run().menuspeed_Click(6);
+    main_->run().select_rate(6);
     stop();
     QCOMPARE(marked_line(source(), kPcMarker), map().line_at(uint16_t(run_state().basic_tracked_pc)));
   }

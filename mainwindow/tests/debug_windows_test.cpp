@@ -134,13 +134,13 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     manager.linija_Click(row_of(manager, 0x20));
     QCOMPARE(w.context().machine_code_breakpoints.addresses, std::vector<int32_t>{0x20});
     for (int32_t rate : {rate_fast, rate_ultimate}) {
-      w.run().menuspeed_Click(rate);
-      if (!w.context().run.sim_running) w.run().menustart_Click();
+      w.run().select_rate(rate);
+      if (!w.context().run.sim_running) w.run().start_run();
       QTRY_COMPARE_WITH_TIMEOUT(w.context().run.sim_rate, int32_t{rate_step_by_step}, 5000);
       QCOMPARE(w.context().machine.reg_pc, 0x20);
       QVERIFY(manager.view().pc_row >= 0);
       QCOMPARE(manager.view().line_at_row(manager.view().pc_row), manager.view().listing.line_of_address(0x20));
-      w.run().menustep_Click();
+      w.run().step_instruction();
     }
   }
 
@@ -149,20 +149,20 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     load(w, QStringLiteral("loop.obj"), long_loop());
     BreakpointsManager& manager = open_manager(w, {"ok"});
     QVERIFY(manager.Check2->isChecked());
-    w.run().menuspeed_Click(rate_step_by_step);
-    w.run().menustart_Click();
+    w.run().select_rate(rate_step_by_step);
+    w.run().start_run();
     for (int i = 0; i < 30; ++i) {
-      w.run().menustep_Click();
+      w.run().step_instruction();
       const int row = manager.view().pc_row;
       QVERIFY2(row >= 2 && row <= manager.view().listing_rows - 3, qPrintable(QString::number(row)));
     }
     manager.Check2->click();
     QCOMPARE(store().get_setting_num(QStringLiteral("Fast Debugger - Hold PC In Focus"), 9), 0);
     const int32_t first = manager.view().first_line;
-    for (int i = 0; i < 12; ++i) w.run().menustep_Click();
+    for (int i = 0; i < 12; ++i) w.run().step_instruction();
     QCOMPARE(manager.view().first_line, first);
     expect_dialogs({"ok"});
-    w.run().menustop_Click();
+    w.run().stop_run();
   }
 
   // More listing lines make the window taller where it stands, still wholly on the screen.
@@ -261,10 +261,10 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     viewer->pozicijah->setValue(46);
     viewer->shown_row(1);
     QCOMPARE(viewer->header_shown(), QString::fromLatin1(log_header_text).mid(45, 60));
-    w.run().menustart_Click();
+    w.run().start_run();
     QCOMPARE(viewer->shown_row(1), 0);
     expect_dialogs({"ok"});
-    w.run().menustop_Click();
+    w.run().stop_run();
   }
 
   void logFileSavedAndReopened() {
@@ -296,11 +296,11 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     store().save_setting_num(QStringLiteral("Enable Logging New"), 1);
     MainWindow w;
     load(w, QStringLiteral("loop.obj"), long_loop());
-    w.run().menuspeed_Click(rate_step_by_step);
-    w.run().menustart_Click();
-    for (int i = 0; i < 3; ++i) w.run().menustep_Click();
+    w.run().select_rate(rate_step_by_step);
+    w.run().start_run();
+    for (int i = 0; i < 3; ++i) w.run().step_instruction();
     expect_dialogs({"ok"});
-    w.run().menustop_Click();
+    w.run().stop_run();
     ReportViewer* viewer = w.debug_link().viewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), folder() + QStringLiteral("log.txt"));

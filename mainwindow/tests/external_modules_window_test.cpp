@@ -207,7 +207,7 @@ class ExternalModulesWindowTest : public QObject {
     store().save_setting("External Module 1", "TestModule.Interrupter");
     MainWindow w;
     Machine& m = w.context().machine;
-    w.run().menustart_Click();
+    w.run().start_run();
     m.memory[0] = 0xED;  // LDIR
     m.memory[1] = 0xB0;
     m.memory[0x8000] = 1;  // the byte the module answers with NMI
@@ -215,11 +215,11 @@ class ExternalModulesWindowTest : public QObject {
     m.set_de(0x9000);
     m.set_bc(2);
     m.reg_sp = 0xF000;
-    w.run().menustep_Click();
+    w.run().step_instruction();
     QCOMPARE(int(m.reg_pc), 0x0066);
     QCOMPARE(int(m.memory[0xEFFE] | m.memory[0xEFFF] << 8), 0x0000);  // back to the LDIR
     QCOMPARE(int(m.bc()), 1);
-    w.run().menustop_Click();
+    w.run().stop_run();
   }
 };
 

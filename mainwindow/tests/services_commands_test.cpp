@@ -69,7 +69,7 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(w.context().machine.instruction_count, 2);
     double_click(w.shortframe->shortlin[0][0]);  // Start is disabled during the run
     QCOMPARE(w.context().machine.instruction_count, 2);
-    w.run().menustop_Click();
+    w.run().stop_run();
   }
 
   void theWindowHeightFollowsThePanel() {

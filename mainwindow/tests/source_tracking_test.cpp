@@ -60,13 +60,13 @@ class SourceTrackingTest : public QObject {
     Machine& machine = main_window.context().machine;
     EditorControl* source = assembler->QuillmoorSci1;
 
-    run.menuspeed_Click(1);
-    run.menustart_Click();
+    run.select_rate(1);
+    run.start_run();
     QCOMPARE(marked_line(source, kNextMarker), 2);
-    run.menustep_Click();  // ld a,1
+    run.step_instruction();  // ld a,1
     QCOMPARE(marked_line(source, kPcMarker), 2);
     QCOMPARE(marked_line(source, kNextMarker), 3);
-    run.menustep_Click();  // call addone: the next line is in lib.asm
+    run.step_instruction();  // call addone: the next line is in lib.asm
     QCOMPARE(marked_line(source, kPcMarker), 3);
     QCOMPARE(marked_line(source, kNextMarker), 0);
     QuickAssemblerEditor* quick = assembler->quick_editor(false);
@@ -75,10 +75,10 @@ class SourceTrackingTest : public QObject {
     QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
     EditorControl* included = quick->QuillmoorSci1;
     QCOMPARE(marked_line(included, kNextMarker), 2);
-    run.menustep_Click();  // inc a
+    run.step_instruction();  // inc a
     QCOMPARE(marked_line(included, kPcMarker), 2);
     QCOMPARE(marked_line(included, kNextMarker), 4);  // the comment line has no code
-    run.menustop_Click();
+    run.stop_run();
     QTRY_VERIFY(!main_window.context().run.sim_running);
 
     // A breakpoint on the comment stops at the next line with code, after a new assembly too.
@@ -86,17 +86,17 @@ class SourceTrackingTest : public QObject {
     QCOMPARE(main_window.assembler_link().assembler_window()->quick_editor(false), quick);
     assembler->menuassembleload->trigger();
     machine.reg_pc = 0;
-    run.menuspeed_Click(4);
-    run.menustart_Click();
+    run.select_rate(4);
+    run.start_run();
     QTRY_COMPARE(main_window.context().run.sim_rate, 1);
     QCOMPARE(machine.reg_pc, uint16_t(0x0007));
     QCOMPARE(marked_line(included, kBreakMarker), 3);
-    run.menustep_Click();  // ld (8000h),a
+    run.step_instruction();  // ld (8000h),a
     QCOMPARE(machine.memory[0x8000], uint8_t(2));
     QCOMPARE(marked_line(included, kBreakMarker), 0);
     QCOMPARE(marked_line(included, kPcMarker), 4);
     QCOMPARE(marked_line(included, kNextMarker), 5);
-    run.menustop_Click();
+    run.stop_run();
     QTRY_VERIFY(!main_window.context().run.sim_running);
     source->clear();
     assembler->close();
@@ -122,12 +122,12 @@ class SourceTrackingTest : public QObject {
     RunController& run = main_window.run();
     Machine& machine = main_window.context().machine;
 
-    run.menuspeed_Click(6);
-    run.menustart_Click();
+    run.select_rate(6);
+    run.start_run();
     QTRY_COMPARE(main_window.context().run.sim_rate, 1);
     QCOMPARE(machine.reg_pc, uint16_t(0x0001));
     QCOMPARE(machine.memory[0x8000], uint8_t(0));  // the store on the breakpoint line has not run
-    run.menustop_Click();
+    run.stop_run();
     QTRY_VERIFY(!main_window.context().run.sim_running);
     source->clear();
     assembler->close();

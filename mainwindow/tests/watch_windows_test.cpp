@@ -115,8 +115,8 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     WatchWindow& window = open_watch(w);
     QVERIFY(window.tracking());
     w.context().machine_code_breakpoints.add_address(done_address);
-    w.run().menuspeed_Click(rate_ultimate);
-    w.run().menustart_Click();
+    w.run().select_rate(rate_ultimate);
+    w.run().start_run();
     QTRY_COMPARE_WITH_TIMEOUT(w.context().run.sim_rate, int32_t{rate_step_by_step}, 5000);
     QCOMPARE(w.context().machine.reg_pc, done_address);
 
@@ -149,15 +149,15 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(store().get_setting_num(QStringLiteral("Watch Variables Track Write Access"), 9), 0);
     window.menutrack->trigger();
     expect_dialogs({"ok"});
-    w.run().menustop_Click();
+    w.run().stop_run();
     // The power-on reset of the next start forgets the history too.
     w.debug_link().watch_history().watch_recent = {index_l, -1, -1};
     w.debug_link().watch_history().watch_last_write_seen = 0x4F41;
-    w.run().menustart_Click();
+    w.run().start_run();
     QCOMPARE(history.watch_recent[0], -1);
     QCOMPARE(history.watch_last_write_seen, -1);
     expect_dialogs({"ok"});
-    w.run().menustop_Click();
+    w.run().stop_run();
   }
 
   void rowClicksChangeValuesAndStrings() {

@@ -37,10 +37,10 @@ TEST(AfterInstruction, ServicesRunInTheirOrder) {
   windows.basic_open = false;
   f.run.set_tool_windows(&windows);
   f.context.directives.simdir_add("(100)=7", 1, 0);
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   windows.calls.clear();
-  f.run.menustep_Click();
+  f.run.step_instruction();
   const std::vector<std::string> expected = {"refresh_views",       "refreshwatch",          "logadd",
                                              "assembler_marks 0 1", "editor_breakpoint_hit", "zx_services",
                                              "modules_refresh",     "refreshwatch"};
@@ -52,8 +52,8 @@ TEST(AfterInstruction, UltimateRefreshesThePanelOnlyOnTimerTicks) {
   RunFixture f;
   RecordingWindows windows;
   f.run.set_tool_windows(&windows);
-  f.run.menuspeed_Click(rate_ultimate);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_ultimate);
+  f.run.start_run();
   windows.calls.clear();
   const int redraws = f.host.panel_redraws;
   f.run.after_instruction();
@@ -73,19 +73,19 @@ TEST(AfterInstruction, BasicLineIsMarkedOnceWhileExecutionStaysAndAgainAfterTrac
   f.s().basic_map_ready = true;
   f.context.basic_map.basic_track_line[0x0001] = 3;
   f.load(0, {0x00, 0x18, 0xFE});  // NOP, then JR to itself
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   auto marks = [&] { return std::count(windows.calls.begin(), windows.calls.end(), "markline 1"); };
-  f.run.menustep_Click();
+  f.run.step_instruction();
   EXPECT_EQ(marks(), 1);
   EXPECT_EQ(f.s().basic_tracked_pc, 1);
-  f.run.menustep_Click();
+  f.run.step_instruction();
   EXPECT_EQ(marks(), 1);
   windows.basic_open = false;
-  f.run.menustep_Click();
+  f.run.step_instruction();
   EXPECT_EQ(f.s().basic_tracked_pc, 0);
   windows.basic_open = true;
-  f.run.menustep_Click();
+  f.run.step_instruction();
   EXPECT_EQ(marks(), 2);
 }
 
@@ -95,8 +95,8 @@ TEST(AfterInstruction, EditorBreakpointSwitchesToStepModeAndTheStepFinishesItsSe
   windows.editor_break = 0x0002;
   f.run.set_tool_windows(&windows);
   f.load(0, {0x00, 0x00, 0x00, 0x00});
-  f.run.menuspeed_Click(rate_fast);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_fast);
+  f.run.start_run();
   f.ticks_until_loop_ends();
   EXPECT_EQ(f.m().reg_pc, 2);
   EXPECT_EQ(f.s().sim_rate, rate_step_by_step);
@@ -108,8 +108,8 @@ TEST(AfterInstruction, EditorBreakpointSwitchesToStepModeAndTheStepFinishesItsSe
 TEST(AfterInstruction, InDialogRequestSwitchesToStepMode) {
   RunFixture f;
   f.load(0, {0x00, 0x00, 0x00});
-  f.run.menuspeed_Click(rate_normal);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_normal);
+  f.run.start_run();
   f.s().step_rate_request = true;
   f.ticks_until_loop_ends();
   EXPECT_EQ(f.m().instruction_count, 1);

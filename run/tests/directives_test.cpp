@@ -66,14 +66,14 @@ TEST(DirectiveApply, AllDirectivesOfTheAddressInTableOrderOnEveryPass) {
   f.context.directives.simdir_add("(16384.7)=1", 0x0002, 0);
   f.context.directives.simdir_add("(16385)=9", 0x0003, 0);
   f.load(0, {0x3E, 0x01, 0x3C, 0x18, 0xFD});
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
-  f.run.menustep_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
+  f.run.step_instruction();
   EXPECT_EQ(f.m().memory[16384], 0x81);
   EXPECT_EQ(f.m().memory[16385], 0);
   f.m().memory[16384] = 0;
-  f.run.menustep_Click();
-  f.run.menustep_Click();
+  f.run.step_instruction();
+  f.run.step_instruction();
   EXPECT_EQ(f.m().memory[16384], 0x81);
   EXPECT_EQ(f.m().memory[16385], 9);
 }

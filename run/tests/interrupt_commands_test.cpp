@@ -14,8 +14,8 @@ uint16_t pushed_word(const Machine& m) {
 
 // A run in step mode at pc with SP = 8000h, I = 80h and a vector table entry at 8004h.
 void prepare(RunFixture& f, uint16_t pc, bool halted) {
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   Machine& m = f.m();
   m.reg_pc = pc;
   m.memory[pc] = halted ? 0x76 : 0x00;
@@ -148,8 +148,8 @@ TEST(InterruptRequests, DuringARunTheyAreFiledAndHandedOverAfterTheNextInstructi
   f.load(0, {0xFB, 0x00, 0x00, 0x00, 0x00});  // EI, NOPs
   f.load(0x0066, {0xED, 0x45});               // RETN
   f.m().settings.ff_power_on = false;
-  f.run.menuspeed_Click(rate_fast);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_fast);
+  f.run.start_run();
   f.m().interrupt_mode = 1;
   f.run.tick();
   f.run.tick();
@@ -178,9 +178,9 @@ TEST(InterruptRequests, DuringARunTheyAreFiledAndHandedOverAfterTheNextInstructi
 TEST(ResetCommand, PressResetsAndReleaseShowsResetThenReenablesAfterTheHold) {
   RunFixture f;
   f.load(0, {0x3E, 0x05, 0x00});
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
-  f.run.menustep_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
+  f.run.step_instruction();
   ASSERT_EQ(f.m().reg_a, 5);
   f.run.press_reset();
   EXPECT_TRUE(f.s().reset_held);
@@ -203,8 +203,8 @@ TEST(ResetCommand, PressResetsAndReleaseShowsResetThenReenablesAfterTheHold) {
 TEST(ResetCommand, PressDuringAFastRunStopsTheLoopAndTheReleaseRestartsIt) {
   RunFixture f;
   f.load(0, {0x3E, 0x01, 0x3C, 0x18, 0xFD});
-  f.run.menuspeed_Click(rate_fast);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_fast);
+  f.run.start_run();
   f.run.tick();
   f.run.tick();
   f.run.press_reset();
@@ -225,17 +225,17 @@ TEST(ResetCommand, RateChosenDuringTheHoldTakesEffectWhenTheHoldEnds) {
   RunFixture f;
   f.run.reset_hold_ms = 60000;
   f.load(0, {0x3E, 0x01, 0x3C, 0x18, 0xFD});
-  f.run.menuspeed_Click(rate_fast);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_fast);
+  f.run.start_run();
   f.run.tick();
   f.run.press_reset();
   f.ticks_until_loop_ends();
   f.run.release_reset();
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustep_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.step_instruction();
   EXPECT_FALSE(f.host.controls.step);
   EXPECT_EQ(f.m().instruction_count, 0);
-  f.run.menuspeed_Click(rate_normal);
+  f.run.select_rate(rate_normal);
   EXPECT_FALSE(f.run.loop_scheduled());
   f.run.reset_hold_ms = 0;
   f.run.release_reset();
@@ -256,8 +256,8 @@ TEST(ResetCommand, ClickResetOutsideARunDoesNothing) {
 TEST(ResetCommand, ClickResetDuringARunIsFiledAndPerformedByTheLoop) {
   RunFixture f;
   f.load(0, {0x3E, 0x01, 0x3C, 0x18, 0xFD});
-  f.run.menuspeed_Click(rate_normal);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_normal);
+  f.run.start_run();
   f.run.tick();
   f.run.clickreset();
   EXPECT_TRUE(f.s().reset_request);

@@ -112,13 +112,13 @@ TEST(LogFile, ARunWritesHeaderRowsResetAndTrailer) {
   RunFixture f;
   f.context.options.logging_enabled = 1;
   f.load(0, {0x3E, 0x05, 0x00, 0x76});
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
-  f.run.menustep_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
+  f.run.step_instruction();
   f.run.press_reset();
   f.run.release_reset();
   RunFixture::settle();
-  for (int i = 0; i < 3; ++i) f.run.menustep_Click();
+  for (int i = 0; i < 3; ++i) f.run.step_instruction();
   ASSERT_FALSE(f.s().sim_running);
   const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
   ASSERT_EQ(lines.size(), 11);
@@ -138,8 +138,8 @@ TEST(LogFile, UltimateRowsStillCarryTheInstructionText) {
   RunFixture f;
   f.context.options.logging_enabled = 1;
   f.load(0, {0x00, 0x76});
-  f.run.menuspeed_Click(rate_ultimate);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_ultimate);
+  f.run.start_run();
   f.ticks_until_loop_ends();
   const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0000  NOP ")));
@@ -149,10 +149,10 @@ TEST(LogFile, UltimateRowsStillCarryTheInstructionText) {
 TEST(LogFile, NmiRowCarriesTheHandlerAddress) {
   RunFixture f;
   f.context.options.logging_enabled = 1;
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   f.run.raise_nmi();
-  f.run.menustop_Click();
+  f.run.stop_run();
   const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0066  NMI             ")));
 }
@@ -161,11 +161,11 @@ TEST(LogFile, ASecondRunReplacesTheFirst) {
   RunFixture f;
   f.context.options.logging_enabled = 1;
   f.load(0, {0x00, 0x00, 0x76});
-  f.run.menuspeed_Click(rate_fast);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_fast);
+  f.run.start_run();
   f.ticks_until_loop_ends();
   f.load(0, {0x76});
-  f.run.menustart_Click();
+  f.run.start_run();
   f.ticks_until_loop_ends();
   const QStringList lines = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
   EXPECT_EQ(lines.size(), 7);
@@ -177,11 +177,11 @@ TEST(LogFile, RowsStopAtTheLimitWithALineSayingSoAndTheStopTellsTheUser) {
   f.context.options.logging_enabled = 1;
   f.store.save_setting_num(QStringLiteral("Simulation Log Limit MB"), 0);  // repaired to the least, 1 MB
   f.load(0, {0x00, 0x18, 0xFD});                                           // NOP; JR back to it
-  f.run.menuspeed_Click(rate_ultimate);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_ultimate);
+  f.run.start_run();
   EXPECT_EQ(f.store.get_setting_num(QStringLiteral("Simulation Log Limit MB"), 0), 1);
   while (f.m().instruction_count < 15000) f.run.tick();
-  f.run.menustop_Click();
+  f.run.stop_run();
   f.ticks_until_loop_ends();
   ASSERT_FALSE(f.s().sim_running);
 
@@ -196,8 +196,8 @@ TEST(LogFile, RowsStopAtTheLimitWithALineSayingSoAndTheStopTellsTheUser) {
   EXPECT_TRUE(f.host.summaries[0].endsWith(log_cut_notice(1024 * 1024))) << f.host.summaries[0].toStdString();
   EXPECT_TRUE(f.host.notices.empty());
 
-  f.run.menustart_Click();  // a new run starts a whole log again
-  f.run.menustop_Click();
+  f.run.start_run();  // a new run starts a whole log again
+  f.run.stop_run();
   f.ticks_until_loop_ends();
   EXPECT_LT(QFileInfo(path).size(), 100000);
   EXPECT_FALSE(f.host.summaries.back().contains(QStringLiteral("limit")));
@@ -209,8 +209,8 @@ TEST(LogFile, WithLoggingOffTheViewerGetsTheRowsAndNoFileIsWritten) {
   windows.viewer_open = true;
   f.run.set_tool_windows(&windows);
   f.load(0, {0x00, 0x76});
-  f.run.menuspeed_Click(rate_fast);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_fast);
+  f.run.start_run();
   f.ticks_until_loop_ends();
   EXPECT_EQ(windows.viewer_rows.size(), 2u);
   EXPECT_FALSE(QFile::exists(f.dir.filePath(QStringLiteral("log.txt"))));
@@ -222,12 +222,12 @@ TEST(PortLog, ResetAndStopMarkIoTxtOnlyAfterPortsWereLogged) {
     RunFixture f;
     f.m().devices.log_in_out = true;
     f.load(0, {static_cast<uint8_t>(out_first ? 0xD3 : 0x00), 0xFE, 0x00, 0x76});  // OUT (0FEH),A or NOPs
-    f.run.menuspeed_Click(rate_step_by_step);
-    f.run.menustart_Click();
-    f.run.menustep_Click();
+    f.run.select_rate(rate_step_by_step);
+    f.run.start_run();
+    f.run.step_instruction();
     f.run.clickreset();
     RunFixture::settle();
-    f.run.menustop_Click();
+    f.run.stop_run();
     QFile io(f.dir.filePath(QStringLiteral("io.txt")));
     if (!out_first) {
       EXPECT_FALSE(io.exists());
@@ -253,10 +253,10 @@ TEST(LogFile, LogAndPortLogStampTheirLinesWithOneDateAndTimeForm) {
   f.context.options.logging_enabled = 1;
   f.m().devices.log_in_out = true;
   f.load(0, {0xD3, 0xFE, 0x76});  // OUT (0FEH),A
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
-  f.run.menustep_Click();
-  f.run.menustop_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
+  f.run.step_instruction();
+  f.run.stop_run();
   const QString started = file_lines(f.dir.filePath(QStringLiteral("log.txt"))).value(0);
   const QString prefix = QStringLiteral("Simulation started at ");
   ASSERT_TRUE(started.startsWith(prefix) && started.endsWith(u'.')) << started.toStdString();
@@ -271,8 +271,8 @@ TEST(LogFile, AnUnwritableFolderGivesAMessageAndTheRunGoesOnWithoutLog) {
   f.context.options.logging_enabled = 1;
   f.context.last_path = f.dir.filePath(QStringLiteral("missing/folder/"));
   f.load(0, {0x00, 0x76});
-  f.run.menuspeed_Click(rate_fast);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_fast);
+  f.run.start_run();
   ASSERT_EQ(f.host.notices.size(), 1u);
   EXPECT_TRUE(f.host.notices[0].contains(QStringLiteral("log.txt")));
   f.ticks_until_loop_ends();

@@ -26,8 +26,8 @@ TEST(RunControl, IdleWindowOffersOnlyStart) {
 TEST(RunControl, StartAtStepByStepRunsNothingAndEachStepRunsOneInstruction) {
   RunFixture f;
   f.load(0, endless_loop);
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   EXPECT_EQ(f.m().instruction_count, 0);
   EXPECT_FALSE(f.run.loop_scheduled());
   RunControls step_mode;
@@ -35,13 +35,13 @@ TEST(RunControl, StartAtStepByStepRunsNothingAndEachStepRunsOneInstruction) {
   step_mode.stop = step_mode.step = step_mode.step_on_bar_visible = true;
   step_mode.nmi = step_mode.reset = true;
   EXPECT_EQ(f.host.controls, step_mode);
-  f.run.menustep_Click();
+  f.run.step_instruction();
   EXPECT_EQ(f.m().instruction_count, 1);
   EXPECT_EQ(f.m().reg_pc, 2);
   EXPECT_EQ(f.m().last_instruction, "LD A,01H");
   EXPECT_EQ(f.m().next_instruction, "INC A");
-  f.run.menustep_Click();
-  f.run.menustep_Click();
+  f.run.step_instruction();
+  f.run.step_instruction();
   EXPECT_EQ(f.m().instruction_count, 3);
   EXPECT_EQ(f.m().reg_pc, 2);
 }
@@ -49,18 +49,18 @@ TEST(RunControl, StartAtStepByStepRunsNothingAndEachStepRunsOneInstruction) {
 TEST(RunControl, StepsClickedDuringAPassAreQueuedUpToFourWithTheRunningOne) {
   RunFixture f;
   f.load(0, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   f.m().iff1 = 1;
   f.m().interrupt_mode = 0;
   f.m().reg_sp = 0x8000;
   f.s().int_pending = true;
   f.host.answers = {QStringLiteral("1")};
   f.host.while_asking = [&f] {
-    for (int click = 0; click < 6; ++click) f.run.menustep_Click();
+    for (int click = 0; click < 6; ++click) f.run.step_instruction();
     EXPECT_EQ(f.s().queued_steps, 4);
   };
-  f.run.menustep_Click();
+  f.run.step_instruction();
   EXPECT_EQ(f.s().queued_steps, 0);
   EXPECT_EQ(f.host.questions.size(), 1u);
   // One NOP, the INT to 0000h, then the three queued NOPs from there.
@@ -71,13 +71,13 @@ TEST(RunControl, StepsClickedDuringAPassAreQueuedUpToFourWithTheRunningOne) {
 TEST(RunControl, StepOutsideARunOrAtAnotherRateDoesNothing) {
   RunFixture f;
   f.load(0, endless_loop);
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustep_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.step_instruction();
   EXPECT_EQ(f.m().instruction_count, 0);
   EXPECT_EQ(f.s().queued_steps, 0);
-  f.run.menuspeed_Click(rate_fast);
-  f.run.menustart_Click();
-  f.run.menustep_Click();
+  f.run.select_rate(rate_fast);
+  f.run.start_run();
+  f.run.step_instruction();
   EXPECT_EQ(f.m().instruction_count, 0);
 }
 
@@ -91,8 +91,8 @@ class RatePacing : public testing::TestWithParam<RateCase> {};
 TEST_P(RatePacing, OnePassPerTickWithTheRateDelay) {
   RunFixture f;
   f.load(0, endless_loop);
-  f.run.menuspeed_Click(GetParam().rate);
-  f.run.menustart_Click();
+  f.run.select_rate(GetParam().rate);
+  f.run.start_run();
   ASSERT_TRUE(f.run.loop_scheduled());
   EXPECT_EQ(f.run.loop_interval_ms(), 0);
   f.run.tick();
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Rates, RatePacing,
 TEST(RunControl, ExtremelyFastRunsAFrameOfPassesPerTickWithThePanelFollowingEach) {
   RunFixture f;
   f.load(0, endless_loop);
-  f.run.menuspeed_Click(rate_extremely_fast);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_extremely_fast);
+  f.run.start_run();
   const int redraws = f.host.panel_redraws;
   f.run.tick();
   EXPECT_GT(f.m().instruction_count, 1);
@@ -125,8 +125,8 @@ TEST(RunControl, ExtremelyFastRunsAFrameOfPassesPerTickWithThePanelFollowingEach
 TEST(RunControl, UltimateRunsBatchesWithoutTextsAndRefreshesOnlyOnTimerTicks) {
   RunFixture f;
   f.load(0, endless_loop);
-  f.run.menuspeed_Click(rate_ultimate);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_ultimate);
+  f.run.start_run();
   EXPECT_TRUE(f.run.ultimate_timer_active());
   const int redraws = f.host.panel_redraws;
   f.run.tick();
@@ -144,8 +144,8 @@ TEST(RunControl, HaltStopsTheRunAfterExactlyTheHaltAtEveryLoopRate) {
     SCOPED_TRACE(rate);
     RunFixture f;
     f.load(0, two_nops_and_halt);
-    f.run.menuspeed_Click(rate);
-    f.run.menustart_Click();
+    f.run.select_rate(rate);
+    f.run.start_run();
     f.ticks_until_loop_ends();
     EXPECT_FALSE(f.s().sim_running);
     EXPECT_EQ(f.m().instruction_count, 3);
@@ -153,7 +153,7 @@ TEST(RunControl, HaltStopsTheRunAfterExactlyTheHaltAtEveryLoopRate) {
     ASSERT_EQ(f.host.summaries.size(), 1u);
     EXPECT_TRUE(f.host.summaries[0].startsWith(QStringLiteral("Total number of executed instructions is 3.\r\n")));
     EXPECT_EQ(f.s().controls, RunControls{});
-    f.run.menustop_Click();
+    f.run.stop_run();
     EXPECT_EQ(f.host.summaries.size(), 1u);
   }
 }
@@ -161,12 +161,12 @@ TEST(RunControl, HaltStopsTheRunAfterExactlyTheHaltAtEveryLoopRate) {
 TEST(RunControl, HaltInStepModeEndsTheRunAfterThatStep) {
   RunFixture f;
   f.load(0, two_nops_and_halt);
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
-  for (int i = 0; i < 3; ++i) f.run.menustep_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
+  for (int i = 0; i < 3; ++i) f.run.step_instruction();
   EXPECT_FALSE(f.s().sim_running);
   EXPECT_EQ(f.host.summaries.size(), 1u);
-  f.run.menustep_Click();
+  f.run.step_instruction();
   EXPECT_EQ(f.m().instruction_count, 3);
 }
 
@@ -176,8 +176,8 @@ TEST(RunControl, BreakpointSwitchesToStepModeBeforeTheInstructionAtItRuns) {
     RunFixture f;
     f.context.machine_code_breakpoints.add_address(0x0003);
     f.load(0, endless_loop);
-    f.run.menuspeed_Click(rate);
-    f.run.menustart_Click();
+    f.run.select_rate(rate);
+    f.run.start_run();
     f.ticks_until_loop_ends();
     EXPECT_TRUE(f.s().sim_running);
     EXPECT_EQ(f.s().sim_rate, rate_step_by_step);
@@ -194,20 +194,20 @@ TEST(RunControl, BreakpointSwitchesToStepModeBeforeTheInstructionAtItRuns) {
 TEST(RunControl, StopDuringASlowDelayEndsTheRunAtOnceAndOnlyOnce) {
   RunFixture f;
   f.load(0, endless_loop);
-  f.run.menuspeed_Click(rate_slow);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_slow);
+  f.run.start_run();
   f.run.tick();
   ASSERT_EQ(f.run.loop_interval_ms(), 700);
-  f.run.menustop_Click();
+  f.run.stop_run();
   EXPECT_TRUE(f.m().stop_request);
   EXPECT_TRUE(f.s().sim_running);
   EXPECT_EQ(f.run.loop_interval_ms(), 0);
-  f.run.menustop_Click();
+  f.run.stop_run();
   f.ticks_until_loop_ends();
   EXPECT_EQ(f.m().instruction_count, 1);
   EXPECT_FALSE(f.s().sim_running);
   EXPECT_EQ(f.host.summaries.size(), 1u);
-  f.run.menustop_Click();
+  f.run.stop_run();
   EXPECT_EQ(f.host.summaries.size(), 1u);
 }
 
@@ -220,8 +220,8 @@ TEST(RunControl, TheRatesWaitTheirStoredDelays) {
     RunFixture f;
     f.context.options.rate_delay_slow = delay;
     f.load(0, endless_loop);
-    f.run.menuspeed_Click(rate_slow);
-    f.run.menustart_Click();
+    f.run.select_rate(rate_slow);
+    f.run.start_run();
     f.run.tick();
     EXPECT_TRUE(f.run.loop_scheduled()) << delay;
     EXPECT_EQ(f.run.loop_interval_ms(), wait_ms) << delay;
@@ -232,36 +232,36 @@ TEST(RunControl, TheRatesWaitTheirStoredDelays) {
 TEST(RunControl, RateChangesMoveBetweenTheLoopAndStepMode) {
   RunFixture f;
   f.load(0, endless_loop);
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
-  f.run.menustep_Click();
-  f.run.menuspeed_Click(rate_fast);
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
+  f.run.step_instruction();
+  f.run.select_rate(rate_fast);
   EXPECT_TRUE(f.run.loop_scheduled());
   EXPECT_FALSE(f.host.controls.step);
   EXPECT_FALSE(f.host.controls.step_on_bar_visible);
   f.run.tick();
   f.run.tick();
   EXPECT_EQ(f.m().instruction_count, 3);
-  f.run.menuspeed_Click(rate_step_by_step);
+  f.run.select_rate(rate_step_by_step);
   EXPECT_EQ(f.run.loop_interval_ms(), 0);
   f.ticks_until_loop_ends();
   EXPECT_EQ(f.m().instruction_count, 3);
   EXPECT_TRUE(f.s().sim_running);
   EXPECT_TRUE(f.host.controls.step);
-  f.run.menuspeed_Click(rate_normal);
+  f.run.select_rate(rate_normal);
   f.run.tick();
   EXPECT_EQ(f.m().instruction_count, 4);
   EXPECT_EQ(f.run.loop_interval_ms(), 120);
-  f.run.menuspeed_Click(rate_slow);
+  f.run.select_rate(rate_slow);
   EXPECT_EQ(f.run.loop_interval_ms(), 700);
 }
 
 TEST(RunControl, RateIsStoredAsItsDecimalText) {
   RunFixture f;
-  f.run.menuspeed_Click(rate_ultimate);
+  f.run.select_rate(rate_ultimate);
   EXPECT_EQ(f.store.get_setting(QStringLiteral("Simulation Rate"), QString()), QStringLiteral("6"));
   EXPECT_FALSE(f.m().settings.make_mnemonic);
-  f.run.menuspeed_Click(rate_normal);
+  f.run.select_rate(rate_normal);
   EXPECT_TRUE(f.m().settings.make_mnemonic);
 }
 
@@ -270,8 +270,8 @@ TEST(RunControl, RunToNextBasicStatementStopsAtTheNextMappedLine) {
   f.load(0, endless_loop);
   f.context.basic_map.basic_track_line[0x0003] = 7;
   f.context.options.next_basic_rate = 2;
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   f.run.run_to_next_basic_statement();
   EXPECT_EQ(f.s().sim_rate, rate_extremely_fast);
   EXPECT_EQ(f.s().temporary_rate, 1);
@@ -287,12 +287,12 @@ TEST(RunControl, StopDuringRunToNextBasicStatementReturnsToStepByStepUnlessTheUs
     RunFixture f;
     f.load(0, endless_loop);
     f.context.options.next_basic_rate = 1;
-    f.run.menuspeed_Click(rate_step_by_step);
-    f.run.menustart_Click();
+    f.run.select_rate(rate_step_by_step);
+    f.run.start_run();
     f.run.run_to_next_basic_statement();
     f.run.tick();
-    if (chose_normal) f.run.menuspeed_Click(rate_normal);
-    f.run.menustop_Click();
+    if (chose_normal) f.run.select_rate(rate_normal);
+    f.run.stop_run();
     f.ticks_until_loop_ends();
     EXPECT_FALSE(f.s().sim_running);
     EXPECT_EQ(f.s().sim_rate, chose_normal ? rate_normal : rate_step_by_step);
@@ -306,8 +306,8 @@ TEST(RunControl, StartResetsTheMachineAndClearsTheRequests) {
   f.m().reg_a = 0x12;
   f.m().stop_request = true;
   f.s().nmi_pending = true;
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   EXPECT_EQ(f.m().reg_a, 0xFF);
   EXPECT_EQ(f.m().reg_sp, 0xFFFF);
   EXPECT_EQ(f.m().reg_pc, 0x0100);
@@ -319,13 +319,13 @@ TEST(RunControl, StartResetsTheMachineAndClearsTheRequests) {
 TEST(RunControl, EiOpensTheIntGateAndDiClosesIt) {
   RunFixture f;
   f.load(0, {0xFB, 0x00, 0xF3});
-  f.run.menuspeed_Click(rate_step_by_step);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_step_by_step);
+  f.run.start_run();
   EXPECT_FALSE(f.host.controls.intr);
-  f.run.menustep_Click();
-  f.run.menustep_Click();
+  f.run.step_instruction();
+  f.run.step_instruction();
   EXPECT_TRUE(f.host.controls.intr);
-  f.run.menustep_Click();
+  f.run.step_instruction();
   EXPECT_FALSE(f.host.controls.intr);
 }
 
@@ -380,8 +380,8 @@ TEST_P(UltimatePrompt, WhatTheUserAskedDuringThePromptFollowsThatInstruction) {
   f.load(0, {0xDB, 0x20, 0x00, 0x18, 0xFB});  // IN A,(20H) / NOP / JR 0000H
   f.load(0x66, {0x76});                       // HALT
   devices.while_asking = [&f, &c] { (c.nmi ? f.s().nmi_pending : f.s().step_rate_request) = true; };
-  f.run.menuspeed_Click(rate_ultimate);
-  f.run.menustart_Click();
+  f.run.select_rate(rate_ultimate);
+  f.run.start_run();
   f.ticks_until_loop_ends();
   EXPECT_EQ(devices.asked, 1);
   if (c.nmi) {
@@ -441,8 +441,8 @@ TEST(RunControl, ZxFramesInsideTheBatchesMatchTheStepServices) {
       f.m().settings.unofficial_instructions = undocumented;
       f.load(0, {0x31, 0x00, 0xFF, 0xED, 0x56, 0xFB, 0x76, 0x3A, 0x00, 0x80, 0xFE, 0x05, 0x20, 0xF7, 0x18, 0xFE});
       f.load(0x38, {0x21, 0x00, 0x80, 0x34, 0xFB, 0xC9});  // LD HL,8000H / INC (HL) / EI / RET
-      f.run.menuspeed_Click(rate_ultimate);
-      f.run.menustart_Click();
+      f.run.select_rate(rate_ultimate);
+      f.run.start_run();
       f.ticks_until_loop_ends();
       EXPECT_FALSE(f.s().sim_running);
       outcomes.push_back(
