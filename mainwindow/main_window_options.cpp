@@ -104,12 +104,11 @@ std::optional<QString> MainWindow::ask_value(const QString& prompt, const QStrin
 
 void MainWindow::menuultimaterefresh_Click() {
   if (refused_during_run()) return;
-  const QString setting = QStringLiteral("Ultimate Timer");
   const std::optional<QString> answer =
       ask_value(QStringLiteral("Enter new value for the Ultimate rate\r\nrefresh interval [ms]:"),
-                store().get_setting(setting, QStringLiteral("500")));
+                store().get_setting(run_settings::ultimate_timer));
   const std::optional<int32_t> interval = ultimate_interval_entry(answer.value_or(QString()));
-  if (interval) store().save_setting(setting, QString::number(*interval));
+  if (interval) store().save_setting(run_settings::ultimate_timer, QString::number(*interval));
   else notify(QStringLiteral("Allowed range 1-2000."), 64);
 }
 

@@ -5,8 +5,9 @@
 
 Reads the C++ sources of ROOT's work tree (tracked and new files; tests, benchmarks and fuzz
 targets left out) and fails, naming file:line, where
-- a setting name of a catalogue (`text_setting("...", ...)`, `on_off_setting(...)` ...) is
-  written as a string in another source file;
+- a setting name of a catalogue (`text_setting("...", ...)`, `on_off_setting(...)` ...), or a
+  name a family of them begins ("Find Replace X*"), is written as a string in another source
+  file;
 - two entries share a name (names compare without regard to letter case, as the store does);
 - a settings call (`get_setting`, `save_setting_num` ...) names its setting by a string instead
   of an entry;
@@ -67,25 +68,36 @@ def line_of(text, offset):
 def faults(root, folders):
     texts = {name: without_comments((Path(root) / name).read_text(encoding="utf-8", errors="replace"))
              for name in sources(root)}
-    entries = {}  # lowered name -> (file, line, name)
+    entries = []  # (file, line, name)
+    first_of = {}  # lowered name -> its first entry
     for file, text in texts.items():
         for match in ENTRY.finditer(text):
-            name = match.group(1)
-            place = (file, line_of(text, match.start()))
-            if name.lower() in entries:
-                first = entries[name.lower()]
-                yield f"{place[0]}:{place[1]}: the setting \"{name}\" has an entry already at {first[0]}:{first[1]}"
-                continue
-            entries[name.lower()] = (*place, name)
+            entry = (file, line_of(text, match.start()), match.group(1))
+            entries.append(entry)
+            first = first_of.setdefault(entry[2].lower(), entry)
+            if first is not entry:
+                yield f"{file}:{entry[1]}: the setting \"{entry[2]}\" has an entry already at {first[0]}:{first[1]}"
 
+    # A name is spelled as its entry spells it; a text that differs in letter case is a caption.
     strings = defaultdict(list)  # string -> [(file, line)]
     for file, text in texts.items():
         for match in STRING.finditer(text):
-            strings[match.group(1).lower()].append((file, line_of(text, match.start())))
-    for file, line, name in entries.values():
-        elsewhere = sorted({place for place in strings.get(name.lower(), []) if place[0] != file})
-        for other_file, other_line in elsewhere:
-            yield (f"{other_file}:{other_line}: the setting name \"{name}\" is spelled here and in its entry at "
+            strings[match.group(1)].append((file, line_of(text, match.start())))
+    entry_files = defaultdict(set)
+    for file, _, name in entries:
+        entry_files[name].add(file)
+    for file, line, name in entries:
+        if name.endswith("*"):
+            # A family's names: every string it begins that is not a setting of its own.
+            beginning = name[:-1]
+            spelled = [(text, place) for text, places in strings.items() if text.startswith(beginning) and
+                       text != name and text not in entry_files for place in places]
+        else:
+            spelled = [(name, place) for place in strings.get(name, [])]
+        for text, (other_file, other_line) in sorted(spelled, key=lambda item: item[1]):
+            if other_file in entry_files[name]:
+                continue
+            yield (f"{other_file}:{other_line}: the setting name \"{text}\" is spelled here and in its entry at "
                    f"{file}:{line}: use the entry")
 
     for file, text in texts.items():

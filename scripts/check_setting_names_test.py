@@ -15,14 +15,18 @@ CATALOGUE = '''// The settings of a run.
 namespace corvanta::run_settings {
 inline constexpr Setting halt_stops = on_off_setting("HALT Stops Simulation New", 1);
 inline constexpr Setting slow_delay = number_as_stored("Simulation Rate Slow Delay", 140);
-inline constexpr std::array catalogue{&halt_stops, &slow_delay};
+inline constexpr Setting find_x = bounded_number("Find Replace X*", 0, -100, 100);
+inline constexpr Setting find_x_limit = number_as_stored("Find Replace X Limit", 0);
+inline constexpr std::array catalogue{&halt_stops, &slow_delay, &find_x, &find_x_limit};
 }
 '''
 
 TREE = {
     "run/settings_catalogue.h": CATALOGUE,
     "run/options.cpp": '// "HALT Stops Simulation New" in a comment is no spelling\n'
-                       "int halt() { return store.get_setting_num(run_settings::halt_stops); }\n",
+                       "int halt() { return store.get_setting_num(run_settings::halt_stops); }\n"
+                       'const char* caption = "Halt Stops Simulation New";\n',  # a caption, not the name
+    "run/find_panel.cpp": "SettingKey x() { return SettingKey::member(run_settings::find_x, name + suffix); }\n",
     "run/tests/options_test.cpp": 'store.save_setting_num("HALT Stops Simulation New", 0);\n',
 }
 
@@ -40,19 +44,23 @@ class CheckSettingNamesTest(GitTreeTestCase):
     def test_each_escape_of_a_name_is_found_where_it_is(self):
         self.write("mainwindow/menus.cpp", 'const char* name = "Simulation Rate Slow Delay";\n')
         self.write("mainwindow/options.cpp", 'int x = store.get_setting_num(QStringLiteral("Show Tips"), 1);\n')
-        self.write("debugging/settings_catalogue.h", CATALOGUE.replace("run_settings", "debug_settings")
-                   .replace('"Simulation Rate Slow Delay"', '"simulation rate slow delay"')
-                   .replace("&slow_delay}", "}").replace("halt_stops", "tips").replace('"HALT Stops Simulation New"',
-                                                                                       '"Tips"'))
+        self.write("mainwindow/misc.cpp", 'const char* limit = "Find Replace X Limit";\n'
+                   'const char* mode = "Find Replace X - Compiler";\n')
+        self.write("debugging/settings_catalogue.h",
+                   "// The settings of debugging.\n#pragma once\nnamespace corvanta::debug_settings {\n"
+                   'inline constexpr Setting tips = on_off_setting("Tips", 1);\n'
+                   'inline constexpr Setting slow_delay = number_as_stored("simulation rate slow delay", 1);\n'
+                   "inline constexpr std::array catalogue{&tips};\n}\n")
         found = "\n".join(self.faults())  # new files count before they are added to git
-        self.assertIn('mainwindow/menus.cpp:1: the setting name "simulation rate slow delay" is spelled here', found)
+        self.assertIn('mainwindow/menus.cpp:1: the setting name "Simulation Rate Slow Delay" is spelled here', found)
         self.assertIn("mainwindow/options.cpp:1: a setting named by a string", found)
         self.assertIn('run/settings_catalogue.h:6: the setting "Simulation Rate Slow Delay" has an entry already at '
-                      "debugging/settings_catalogue.h:6", found)
+                      "debugging/settings_catalogue.h:5", found)
         self.assertIn("debugging/settings_catalogue.h:1: the entry slow_delay is missing", found)
-        # The second entry's own name is a second spelling too.
-        self.assertIn('run/settings_catalogue.h:6: the setting name "simulation rate slow delay" is spelled here', found)
-        self.assertEqual(len(self.faults()), 5, found)
+        self.assertIn('mainwindow/misc.cpp:1: the setting name "Find Replace X Limit" is spelled here', found)
+        self.assertIn('mainwindow/misc.cpp:2: the setting name "Find Replace X - Compiler" is spelled here and in its '
+                      "entry at run/settings_catalogue.h:7", found)
+        self.assertEqual(len(self.faults()), 6, found)
         self.assertEqual(self.run_script(Path(check_setting_names.__file__)).returncode, 1)
 
 
