@@ -121,7 +121,8 @@ void BM_CompileExpressions(benchmark::State& state) {
   compile_repeatedly(state, bench_folder("expr_bench", lines), expression_program(lines));
 }
 
-BENCHMARK(BM_CompileExpressions)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+// About 1,000 of these lines fill the 64 K: a longer program is refused as reaching its variables.
+BENCHMARK(BM_CompileExpressions)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace corvanta
