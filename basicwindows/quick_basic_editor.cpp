@@ -31,7 +31,6 @@ QuickEditorNames quick_basic_names() {
   names.recent_prefix = "Recent Files - Compiler 2 - ";
   names.find_suffix = " - Compiler 2";
   names.focus_setting = "Focus With MouseMove New - Compiler";
-  names.on_top_setting = on_top_setting(ToolWindow::quick_basic_editor);
   names.open_title = "Open BASIC Source File";
   names.save_title = "Save BASIC Source As";
   names.file_filter = "Basic BAS files (*.bas);;All files (*)";

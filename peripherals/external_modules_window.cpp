@@ -24,8 +24,7 @@ const QString last_path_setting = QStringLiteral("Last External Module Path");
 }  // namespace
 
 ExternalModulesWindow::ExternalModulesWindow(ExternalModules& modules)
-    : ToolWindowFrame({.number = ToolWindow::external_modules, .rescaled = false, .on_top_box = false}),
-      modules_(modules) {
+    : ToolWindowFrame({.number = ToolWindow::external_modules}), modules_(modules) {
   setWindowTitle(QStringLiteral("External Modules"));
   choose_file = [](QWidget* owner, const QString& title, const QString& folder, const QString& filter) {
     return ask_open_file(owner, title, folder, filter);
