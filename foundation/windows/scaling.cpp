@@ -132,8 +132,12 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   }
   factors.applied_scale = static_cast<float>(factor);
 
-  // Qt's window size is the inner size, so the frame never scales and needs no allowance.
-  window->resize(twips_to_pixels(design_width * factor), twips_to_pixels(design_height * factor));
+  // Qt's window size is the inner size, so the frame never scales and needs no allowance. A
+  // window of a fixed size is fixed at the new size (a pixel at least, whatever a hand-written
+  // design says): resized, it would stay as it was while its controls grow out of it.
+  const QSize size(twips_to_pixels(design_width * factor), twips_to_pixels(design_height * factor));
+  if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size.expandedTo(QSize(1, 1)));
+  else window->resize(size);
   for (QWidget* control : scaled_controls(window)) {
     const QString p = prefix(window, control_key(control));
     if (control_has_font_size(control)) {
