@@ -29,7 +29,6 @@ QuickEditorNames quick_assembler_names() {
   names.recent_prefix = "Recent Files - Assembler 2 - ";
   names.find_suffix = " - Assembler 2";
   names.focus_setting = &asm_window_settings::focus_with_mouse_move;
-  names.on_top_setting = on_top_setting(ToolWindow::quick_assembler_editor);
   names.open_title = "Open Assembler Source File";
   names.save_title = "Save Assembler Source As";
   names.file_filter = "Assembler ASM files (*.asm);;All files (*)";

@@ -103,7 +103,7 @@ void QuickEditor::Form_Load() {
   breakpoints().clear();
   load_keywords();
   QuillmoorSci1->clear();
-  Check1->setChecked(std::nearbyint(store_.get_setting(names_.on_top_setting, "0").toDouble()) != 0);
+  Check1->setChecked(stored_on_top(names_.window, store_));
   Check1_Click();
   last_dir = store_.get_setting(*names_.last_path_setting, last_dir);
 }
@@ -151,7 +151,7 @@ void QuickEditor::Check1_Click() {
   } else {
     clear_topmost(this);
   }
-  store_.save_setting(names_.on_top_setting, Check1->isChecked() ? "1" : "0");
+  store_on_top(names_.window, Check1->isChecked(), store_);
   menualwaysontop->setChecked(Check1->isChecked());
 }
 

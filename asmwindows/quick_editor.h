@@ -41,7 +41,6 @@ struct QuickEditorNames {
   QString recent_prefix;                 // "Recent Files - Compiler 2 - "
   QString find_suffix;                   // " - Compiler 2"
   const Setting* focus_setting{};        // "Focus With MouseMove New - Compiler"
-  QString on_top_setting;                // "On Top <n>"
   QString open_title, save_title;        // the file dialogs' titles
   QString file_filter;                   // the file dialogs' filter
   const Setting* breakpoints_setting{};  // "Compiler Enable Breakpoints"

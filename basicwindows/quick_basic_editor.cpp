@@ -32,7 +32,6 @@ QuickEditorNames quick_basic_names() {
   names.recent_prefix = "Recent Files - Compiler 2 - ";
   names.find_suffix = " - Compiler 2";
   names.focus_setting = &basic_window_settings::focus_with_mouse_move;
-  names.on_top_setting = on_top_setting(ToolWindow::quick_basic_editor);
   names.open_title = "Open BASIC Source File";
   names.save_title = "Save BASIC Source As";
   names.file_filter = "Basic BAS files (*.bas);;All files (*)";

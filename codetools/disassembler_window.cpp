@@ -52,7 +52,7 @@ QString address_prompt(const char* use) {
 }  // namespace
 
 DisassemblerWindow::DisassemblerWindow(DisassemblerHost& host, QWidget* parent)
-    : ToolWindowFrame({.number = ToolWindow::disassembler, .stores_size = true, .on_top_box = false}, parent),
+    : ToolWindowFrame({.number = ToolWindow::disassembler, .stores_size = true}, parent),
       choose_file(platform_dialog),
       host_(host) {
   setWindowTitle(QStringLiteral("Disassembler"));

@@ -40,8 +40,7 @@ QString box_text(QWidget* box) {
 
 }  // namespace
 
-Ieee754Tool::Ieee754Tool(QWidget* parent)
-    : ToolWindowFrame({.number = ToolWindow::ieee754_tool, .on_top_box = false}, parent) {
+Ieee754Tool::Ieee754Tool(QWidget* parent) : ToolWindowFrame({.number = ToolWindow::ieee754_tool}, parent) {
   setWindowTitle(QStringLiteral("IEEE 754 Conversion Tool"));
   Label1 = caption("Label1", "Entered real number:");
   Label2 = caption("Label2", "IEEE 754 representation (binary values):");

@@ -15,7 +15,7 @@
 namespace corvanta {
 
 ReportViewer::ReportViewer(QWidget* parent)
-    : ToolWindowFrame({.number = ToolWindow::viewer, .stores_size = true, .on_top_box = false}, parent) {
+    : ToolWindowFrame({.number = ToolWindow::viewer, .stores_size = true}, parent) {
   setWindowTitle(QStringLiteral("Viewer"));
   menu_bar = new QMenuBar(this);
   menucopy = menu_bar->addAction(QStringLiteral("&Copy"), this, &ReportViewer::menucopy_Click);

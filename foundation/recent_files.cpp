@@ -1,5 +1,6 @@
 #include "recent_files.h"
 
+#include "settings_catalogue.h"
 #include "settings_store.h"
 
 namespace corvanta {
@@ -18,7 +19,7 @@ void RecentFiles::load(SettingsStore& store, const std::function<bool(const QStr
   int count = 0;
   for (int n = 1; n <= kRecentFileCount; ++n) {
     const QString path = store.get_setting(prefix_ + QString::number(n), "");
-    const bool remove_deleted = store.get_setting_num("Show Recent Files - Remove Deleted Files", 1) == 1;
+    const bool remove_deleted = store.get_setting_num(foundation_settings::remove_deleted_recent_files) == 1;
     if (path.isEmpty() || (remove_deleted && !exists(path))) continue;
     kept[count++] = path;
   }

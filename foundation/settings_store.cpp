@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "identity.h"
 #include "product_caption.h"
@@ -200,9 +202,9 @@ int32_t SettingsStore::delete_setting_subkeys() {
   QSettings settings(file_path_, QSettings::IniFormat);
   QStringList subkeys = settings.childGroups();
   subkeys.removeIf([](const QString& subkey) {
-    const QString name = unescape_setting_name(subkey);
-    return name.compare(QLatin1String(module_libraries_subkey), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String(module_refusals_subkey), Qt::CaseInsensitive) == 0;
+    const std::string value_name = unescape_setting_name(subkey).toStdString() + '\\';
+    return std::ranges::any_of(foundation_settings::kept_by_layout_reset,
+                               [&](const Setting* kept) { return kept->holds(value_name); });
   });
   if (!can_write(file_path_)) return 0;
   for (const QString& subkey : subkeys) settings.remove(subkey);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "setting.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -17,6 +18,8 @@ inline constexpr char module_libraries_subkey[] = "External Module Libraries";
 // The subkey of the module libraries refused on trial: library (and object) to the file's
 // version and the refusal.
 inline constexpr char module_refusals_subkey[] = "External Module Refusals";
+static_assert(foundation_settings::subkey_of(foundation_settings::module_libraries) == module_libraries_subkey);
+static_assert(foundation_settings::subkey_of(foundation_settings::module_refusals) == module_refusals_subkey);
 
 // The file named by CORVANTA_SETTINGS_FILE when that is set (tests point it at a temporary
 // file), otherwise the per-user configuration file "Quillmoor/Corvanta.ini".
@@ -60,8 +63,8 @@ class SettingsStore {
   QString find_subkey_setting(const QString& subkey, const QString& name);
   void save_subkey_setting(const QString& subkey, const QString& name, const QString& value);
 
-  // Deletes every subkey of window geometry and layouts (all but the two module subkeys);
-  // returns how many there were.
+  // Deletes every subkey of window geometry and layouts: all but those of the catalogue's
+  // foundation_settings::kept_by_layout_reset. Returns how many there were.
   int32_t delete_setting_subkeys();
   // Deletes everything; 0 = done, 2 = failed (also when there was nothing to delete).
   int32_t delete_all_settings();

@@ -19,8 +19,7 @@
 namespace corvanta {
 
 ExternalModulesWindow::ExternalModulesWindow(ExternalModules& modules)
-    : ToolWindowFrame({.number = ToolWindow::external_modules, .rescaled = false, .on_top_box = false}),
-      modules_(modules) {
+    : ToolWindowFrame({.number = ToolWindow::external_modules}), modules_(modules) {
   setWindowTitle(QStringLiteral("External Modules"));
   choose_file = [](QWidget* owner, const QString& title, const QString& folder, const QString& filter) {
     return ask_open_file(owner, title, folder, filter);

@@ -13,9 +13,7 @@
 namespace corvanta {
 
 IoPortsEditor::IoPortsEditor(PeripheralHost& host, std::function<void(int32_t, int32_t)> port_edited)
-    : ToolWindowFrame({.number = ToolWindow::io_ports_editor, .rescaled = true}),
-      host_(host),
-      port_edited_(std::move(port_edited)) {
+    : ToolWindowFrame({.number = ToolWindow::io_ports_editor}), host_(host), port_edited_(std::move(port_edited)) {
   setWindowTitle("I/O Ports Editor");
   setFixedSize(twips_to_pixels(5730), twips_to_pixels(3660));
   use_design_font_size(this);

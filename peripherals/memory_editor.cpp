@@ -39,8 +39,7 @@ SettingsStore& store() { return SettingsStore::instance(); }
 
 }  // namespace
 
-MemoryEditor::MemoryEditor(PeripheralHost& host, ToolWindow n)
-    : ToolWindowFrame({.number = n, .rescaled = true}), host_(host) {
+MemoryEditor::MemoryEditor(PeripheralHost& host, ToolWindow n) : ToolWindowFrame({.number = n}), host_(host) {
   setWindowTitle(caption_of(n));
   setFixedSize(twips_to_pixels(8025), twips_to_pixels(3660));
   use_design_font_size(this);

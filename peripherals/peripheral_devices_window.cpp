@@ -63,7 +63,7 @@ QPushButton* switch_button(QWidget* parent, const char* name, int left, int top)
 }  // namespace
 
 PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::function<void()> ports_changed)
-    : ToolWindowFrame({.number = ToolWindow::peripheral_devices, .rescaled = true}),
+    : ToolWindowFrame({.number = ToolWindow::peripheral_devices}),
       host_(host),
       ports_changed_(std::move(ports_changed)) {
   setWindowTitle("Peripheral Devices");

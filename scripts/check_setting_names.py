@@ -61,6 +61,11 @@ def without_comments(text):
     return "".join(out)
 
 
+def reads_as_message(text):
+    """A text with a placeholder or a sentence's end is a message, whatever a family begins."""
+    return "%" in text or text.rstrip().endswith((".", "?", "!", ":"))
+
+
 def line_of(text, offset):
     return text.count("\n", 0, offset) + 1
 
@@ -91,7 +96,7 @@ def faults(root, folders):
             # A family's names: every string it begins that is not a setting of its own.
             beginning = name[:-1]
             spelled = [(text, place) for text, places in strings.items() if text.startswith(beginning) and
-                       text != name and text not in entry_files for place in places]
+                       text != name and text not in entry_files and not reads_as_message(text) for place in places]
         else:
             spelled = [(name, place) for place in strings.get(name, [])]
         for text, (other_file, other_line) in sorted(spelled, key=lambda item: item[1]):

@@ -45,7 +45,8 @@ class CheckSettingNamesTest(GitTreeTestCase):
         self.write("mainwindow/menus.cpp", 'const char* name = "Simulation Rate Slow Delay";\n')
         self.write("mainwindow/options.cpp", 'int x = store.get_setting_num(QStringLiteral("Show Tips"), 1);\n')
         self.write("mainwindow/misc.cpp", 'const char* limit = "Find Replace X Limit";\n'
-                   'const char* mode = "Find Replace X - Compiler";\n')
+                   'const char* mode = "Find Replace X - Compiler";\n'
+                   'const char* message = "Find Replace X holds %1.";\n')  # a message, not a name
         self.write("debugging/settings_catalogue.h",
                    "// The settings of debugging.\n#pragma once\nnamespace corvanta::debug_settings {\n"
                    'inline constexpr Setting tips = on_off_setting("Tips", 1);\n'

@@ -1,109 +1,117 @@
 #include "editor_settings.h"
 
 #include <QColor>
+#include <string>
 
 #include "editor_control.h"
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
 namespace {
 
-// Load, save and defaults walk the same field list, so the record order, the value names and
-// the defaults are written down once. A visitor sees each field with its name and default.
+// Load, save and defaults walk the same field list, so the record order, the entries and the
+// colours' defaults are written down once. A visitor sees each field with its entry; a colour
+// with its family, its name within it and its default as RRGGBB.
 template <class Visitor>
 void visit_basic(BasicEditorSettings& b, Visitor& v, bool scaled) {
-  v.text("FontName", b.font_name, "Lucida Console");
-  v.number("FontSize", b.font_size, scaled ? 8 : 10);
-  v.color("ColorBack", b.color_back, 0xFFFFFF);
-  v.color("ColorText", b.color_text, 0x000000);
-  v.color("ColorLinBack", b.color_lin_back, 0xF3F3F5);
-  v.color("ColorLinText", b.color_lin_text, 0x70144C);
-  v.color("ColorMargin", b.color_margin, 0xF9F9FB);
-  v.color("ColorCaretLine", b.color_caret_line, 0xF9F9FB);
-  v.color("ColorKeyword", b.color_keyword, 0x000096);
-  v.color("ColorKeyword2", b.color_keyword2, 0x004040);
-  v.color("ColorComment", b.color_comment, 0x009600);
-  v.color("ColorString", b.color_string, 0x960000);
-  v.color("ColorAsm", b.color_asm, 0x009696);
-  v.color("ColorBookmark", b.color_bookmark, 0x00A000);
-  v.color("ColorBreakpoint", b.color_breakpoint, 0xA00000);
-  v.color("ColorError", b.color_error, 0xFF9696);
-  v.color("ColorTrack", b.color_track, 0xFFFF96);
-  v.color("ColorAnnotation", b.color_annotation, 0xB0B0B0);
-  v.on("AutoCaseControl", b.auto_case, true);
-  v.on("AutoFormatText", b.auto_format, false);
-  v.on("LineWrapping", b.line_wrapping, true);
+  using namespace editor_settings;
+  v.text(ec_font_name, b.font_name);
+  v.number(ec_font_size, b.font_size, scaled ? 8 : ec_font_size.number_default);
+  v.color(ec_colours, "Back", b.color_back, 0xFFFFFF);
+  v.color(ec_colours, "Text", b.color_text, 0x000000);
+  v.color(ec_colours, "LinBack", b.color_lin_back, 0xF3F3F5);
+  v.color(ec_colours, "LinText", b.color_lin_text, 0x70144C);
+  v.color(ec_colours, "Margin", b.color_margin, 0xF9F9FB);
+  v.color(ec_colours, "CaretLine", b.color_caret_line, 0xF9F9FB);
+  v.color(ec_colours, "Keyword", b.color_keyword, 0x000096);
+  v.color(ec_colours, "Keyword2", b.color_keyword2, 0x004040);
+  v.color(ec_colours, "Comment", b.color_comment, 0x009600);
+  v.color(ec_colours, "String", b.color_string, 0x960000);
+  v.color(ec_colours, "Asm", b.color_asm, 0x009696);
+  v.color(ec_colours, "Bookmark", b.color_bookmark, 0x00A000);
+  v.color(ec_colours, "Breakpoint", b.color_breakpoint, 0xA00000);
+  v.color(ec_colours, "Error", b.color_error, 0xFF9696);
+  v.color(ec_colours, "Track", b.color_track, 0xFFFF96);
+  v.color(ec_colours, "Annotation", b.color_annotation, 0xB0B0B0);
+  v.on(ec_auto_case, b.auto_case);
+  v.on(ec_auto_format, b.auto_format);
+  v.on(ec_line_wrapping, b.line_wrapping);
 }
 
 template <class Visitor>
 void visit_asm(AsmEditorSettings& a, Visitor& v, bool scaled) {
-  v.text("FontName", a.font_name, "Lucida Console");
-  v.number("FontSize", a.font_size, scaled ? 9 : 10);
-  v.color("ColorBack", a.color_back, 0xFFFFFF);
-  v.color("ColorText", a.color_text, 0x000000);
-  v.color("ColorASMLinBack", a.color_lin_back, 0xF0F0F0);
-  v.color("ColorASMLinText", a.color_lin_text, 0x808080);
-  v.color("ColorMargin", a.color_margin, 0xF9F9FB);
-  v.color("ColorCaretLine", a.color_caret_line, 0xF9F9FB);
-  v.color("ColorASMKeyword", a.color_keyword, 0x0000FA);
-  v.color("ColorASMKeyword2", a.color_keyword2, 0x004040);
-  v.color("ColorASMKeyword3", a.color_keyword3, 0x000096);
-  v.color("ColorASMComment", a.color_comment, 0x007800);
-  v.color("ColorASMString", a.color_string, 0x960000);
-  v.color("ColorBookmark", a.color_bookmark, 0x00A000);
-  v.color("ColorBreakpoint", a.color_breakpoint, 0xA00000);
-  v.color("ColorError", a.color_error, 0xFF9696);
-  v.color("ColorASMMark", a.color_mark, 0xC0C0FF);
-  v.color("ColorASMMark2", a.color_mark2, 0x70144C);
-  v.on("LineWrapping", a.line_wrapping, false);
+  using namespace editor_settings;
+  v.text(ea_font_name, a.font_name);
+  v.number(ea_font_size, a.font_size, scaled ? 9 : ea_font_size.number_default);
+  v.color(ea_colours, "Back", a.color_back, 0xFFFFFF);
+  v.color(ea_colours, "Text", a.color_text, 0x000000);
+  v.color(ea_colours, "ASMLinBack", a.color_lin_back, 0xF0F0F0);
+  v.color(ea_colours, "ASMLinText", a.color_lin_text, 0x808080);
+  v.color(ea_colours, "Margin", a.color_margin, 0xF9F9FB);
+  v.color(ea_colours, "CaretLine", a.color_caret_line, 0xF9F9FB);
+  v.color(ea_colours, "ASMKeyword", a.color_keyword, 0x0000FA);
+  v.color(ea_colours, "ASMKeyword2", a.color_keyword2, 0x004040);
+  v.color(ea_colours, "ASMKeyword3", a.color_keyword3, 0x000096);
+  v.color(ea_colours, "ASMComment", a.color_comment, 0x007800);
+  v.color(ea_colours, "ASMString", a.color_string, 0x960000);
+  v.color(ea_colours, "Bookmark", a.color_bookmark, 0x00A000);
+  v.color(ea_colours, "Breakpoint", a.color_breakpoint, 0xA00000);
+  v.color(ea_colours, "Error", a.color_error, 0xFF9696);
+  v.color(ea_colours, "ASMMark", a.color_mark, 0xC0C0FF);
+  v.color(ea_colours, "ASMMark2", a.color_mark2, 0x70144C);
+  v.on(ea_line_wrapping, a.line_wrapping);
+}
+
+// One colour of a family: "EC Color*" and "Back" give "EC ColorBack".
+SettingKey colour_key(const Setting& family, const char* name) {
+  return SettingKey::member(family, std::string(family.name.substr(0, family.name.size() - 1)) + name);
 }
 
 class RecordReader {
  public:
-  RecordReader(SettingsStore& store, const char* prefix) : store_(store), prefix_(prefix) {}
-  void text(const char* name, QString& field, const char* fallback) {
-    field = store_.get_setting(prefix_ + name, fallback);
+  explicit RecordReader(SettingsStore& store) : store_(store) {}
+  void text(const Setting& entry, QString& field) { field = store_.get_setting(entry); }
+  void number(const Setting& entry, int32_t& field, int32_t fallback) {
+    field = store_.get_setting_num(entry, fallback);
   }
-  void number(const char* name, int32_t& field, int32_t fallback) {
-    field = store_.get_setting_num(prefix_ + name, fallback);
+  void color(const Setting& family, const char* name, int32_t& field, uint32_t rrggbb) {
+    field = store_.get_setting_num(colour_key(family, name), rgb_setting(rrggbb));
   }
-  void color(const char* name, int32_t& field, uint32_t rrggbb) { number(name, field, rgb_setting(rrggbb)); }
-  void on(const char* name, bool& field, bool fallback) {
-    field = store_.get_setting_num(prefix_ + name, fallback ? -1 : 0) != 0;
-  }
+  void on(const Setting& entry, bool& field) { field = store_.get_setting_num(entry) != 0; }
 
  private:
   SettingsStore& store_;
-  QString prefix_;
 };
 
 class RecordWriter {
  public:
-  RecordWriter(SettingsStore& store, const char* prefix) : store_(store), prefix_(prefix) {}
-  void text(const char* name, QString& field, const char*) { store_.save_setting(prefix_ + name, field); }
-  void number(const char* name, int32_t& field, int32_t) { store_.save_setting_num(prefix_ + name, field); }
-  void color(const char* name, int32_t& field, uint32_t) { number(name, field, 0); }
-  void on(const char* name, bool& field, bool) { store_.save_setting_num(prefix_ + name, field ? -1 : 0); }
+  explicit RecordWriter(SettingsStore& store) : store_(store) {}
+  void text(const Setting& entry, QString& field) { store_.save_setting(entry, field); }
+  void number(const Setting& entry, int32_t& field, int32_t) { store_.save_setting_num(entry, field); }
+  void color(const Setting& family, const char* name, int32_t& field, uint32_t) {
+    store_.save_setting_num(colour_key(family, name), field);
+  }
+  void on(const Setting& entry, bool& field) { store_.save_setting_num(entry, field ? -1 : 0); }
 
  private:
   SettingsStore& store_;
-  QString prefix_;
 };
 
 struct DefaultSetter {
-  void text(const char*, QString& field, const char* fallback) { field = fallback; }
-  void number(const char*, int32_t& field, int32_t fallback) { field = fallback; }
-  void color(const char*, int32_t& field, uint32_t rrggbb) { field = rgb_setting(rrggbb); }
-  void on(const char*, bool& field, bool fallback) { field = fallback; }
+  void text(const Setting& entry, QString& field) { field = QString::fromUtf8(entry.text_default); }
+  void number(const Setting&, int32_t& field, int32_t fallback) { field = fallback; }
+  void color(const Setting&, const char*, int32_t& field, uint32_t rrggbb) { field = rgb_setting(rrggbb); }
+  void on(const Setting& entry, bool& field) { field = entry.number_default != 0; }
 };
 
 // Scheme 0: the colours back at their defaults, font and switches kept.
 struct ColorDefaultSetter {
-  void text(const char*, QString&, const char*) {}
-  void number(const char*, int32_t&, int32_t) {}
-  void color(const char*, int32_t& field, uint32_t rrggbb) { field = rgb_setting(rrggbb); }
-  void on(const char*, bool&, bool) {}
+  void text(const Setting&, QString&) {}
+  void number(const Setting&, int32_t&, int32_t) {}
+  void color(const Setting&, const char*, int32_t& field, uint32_t rrggbb) { field = rgb_setting(rrggbb); }
+  void on(const Setting&, bool&) {}
 };
 
 // The twelve colours schemes 1..7 set, by role: background, text, line numbers background
@@ -162,19 +170,17 @@ EditorAppearance shared_look(const Record& r) {
 EditorSettings load_editor_settings(SettingsStore& store, double dpi_factor) {
   EditorSettings s;
   const bool scaled = dpi_factor > 1.0;
-  RecordReader ec(store, "EC ");
-  visit_basic(s.ec_settings, ec, scaled);
-  RecordReader ea(store, "EA ");
-  visit_asm(s.ea_settings, ea, scaled);
+  RecordReader reader(store);
+  visit_basic(s.ec_settings, reader, scaled);
+  visit_asm(s.ea_settings, reader, scaled);
   return s;
 }
 
 void save_editor_settings(SettingsStore& store, const EditorSettings& settings) {
   EditorSettings s = settings;
-  RecordWriter ec(store, "EC ");
-  visit_basic(s.ec_settings, ec, false);
-  RecordWriter ea(store, "EA ");
-  visit_asm(s.ea_settings, ea, false);
+  RecordWriter writer(store);
+  visit_basic(s.ec_settings, writer, false);
+  visit_asm(s.ea_settings, writer, false);
 }
 
 EditorSettings editor_settings_defaults() {

@@ -19,6 +19,7 @@
 #include "main_font.h"
 #include "scaling.h"
 #include "scaling_math.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -67,9 +68,9 @@ void InfoPopupWindow::load_steps() {
   SettingsStore& store = SettingsStore::instance();
   tick_count = 0;
   // As stored: 0 or less closes the popup at its first tick.
-  tick_limit = clamped(int64_t{store.get_setting_num("Messages Duration", 3)} * 2, std::numeric_limits<int32_t>::min(),
-                       std::numeric_limits<int32_t>::max());
-  display_mode = store.get_setting_num("Messages Mode", 1);
+  tick_limit = clamped(int64_t{store.get_setting_num(window_settings::messages_duration)} * 2,
+                       std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  display_mode = store.get_setting_num(window_settings::messages_mode);
   Text1->setToolTip(
       QStringLiteral("Left-click to change info message display duration... Right-click to change info "
                      "message display mode..."));
@@ -138,7 +139,7 @@ void InfoPopupWindow::ask_duration() {
   if (v == 0) return;
   const int32_t seconds = std::clamp(v, 1, 10);
   tick_limit = 2 * seconds;
-  SettingsStore::instance().save_setting_num("Messages Duration", seconds);
+  SettingsStore::instance().save_setting_num(window_settings::messages_duration, seconds);
 }
 
 void InfoPopupWindow::ask_mode() {
@@ -151,7 +152,7 @@ void InfoPopupWindow::ask_mode() {
   const int32_t v = answer_number(answer);
   if (v == 0) return;
   display_mode = std::clamp(v, 1, 2);
-  SettingsStore::instance().save_setting_num("Messages Mode", display_mode);
+  SettingsStore::instance().save_setting_num(window_settings::messages_mode, display_mode);
 }
 
 bool InfoPopupWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "foundation/settings_store.h"
 #include "installed_fonts.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -17,7 +18,7 @@ bool follows_main_font(const QWidget* control) {
 
 void apply_main_font(QWidget* window) {
   const QString family =
-      installed_family(SettingsStore::instance().get_setting("Main Font", "Tahoma"), FontRole::desktop);
+      installed_family(SettingsStore::instance().get_setting(window_settings::main_font), FontRole::desktop);
   QFont font = window->font();
   font.setFamily(family);
   window->setFont(font);
@@ -31,8 +32,10 @@ void apply_main_font(QWidget* window) {
 }
 
 QString main_font_warning() {
-  const QString standard = installed_family(QStringLiteral("Tahoma"), FontRole::desktop);
-  const QString now = installed_family(SettingsStore::instance().get_setting("Main Font", "Tahoma"), FontRole::desktop);
+  const QString standard =
+      installed_family(QString::fromUtf8(window_settings::main_font.text_default), FontRole::desktop);
+  const QString now =
+      installed_family(SettingsStore::instance().get_setting(window_settings::main_font), FontRole::desktop);
   QString text = QStringLiteral("Please be careful with this command.\r\nThe default font is %1.").arg(standard);
   if (now != standard) text += QStringLiteral("\r\nThe font in use now is %1.").arg(now);
   return text;

@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include "foundation/settings_store.h"
+#include "settings_catalogue.h"
 #include "window_calls.h"
 
 namespace corvanta {
@@ -43,7 +44,7 @@ void MouseWheelHook::watch(QWidget* widget, bool on) {
 }
 
 void MouseWheelHook::hook_mouse_wheel(QWidget* window, QWidget* child1, QWidget* child2, QWidget* child3) {
-  if (SettingsStore::instance().get_setting_num("Mouse Wheel Enabled", 1) == 0) return;
+  if (SettingsStore::instance().get_setting_num(window_settings::mouse_wheel_enabled) == 0) return;
   if (wheel_hooked) unhook_mouse_wheel();
   wheel_hooked = true;
   hooked_form = window;

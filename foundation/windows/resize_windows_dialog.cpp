@@ -9,6 +9,7 @@
 #include "main_font.h"
 #include "scaling.h"
 #include "scaling_math.h"
+#include "settings_catalogue.h"
 #include "theme_colors.h"
 #include "window_calls.h"
 #include "window_manager.h"
@@ -42,9 +43,9 @@ QSlider* make_slider(QWidget* parent, const char* name, int index, int32_t top) 
 void snap(QSlider* slider) { slider->setValue(5 * (slider->value() / 5)); }
 
 // Stores a slider's percentage and returns its factor.
-float store_percentage(const QSlider* slider, const char* name) {
+float store_percentage(const QSlider* slider, const Setting& percentage) {
   const float factor = percent_to_scale(slider->value());
-  SettingsStore::instance().save_setting_num(name, round_half_even(factor * 100.0));
+  SettingsStore::instance().save_setting_num(percentage, round_half_even(factor * 100.0));
   return factor;
 }
 
@@ -114,26 +115,26 @@ void ResizeWindowsDialog::show_scale_percentages() {
 
 void ResizeWindowsDialog::apply_dialog_scale() {
   ScaleFactors& factors = scale_factors();
-  factors.scale_x = store_percentage(sld_formx, "Scale X");
+  factors.scale_x = store_percentage(sld_formx, window_settings::scale_x);
   apply_scaling(this, factors.scale_x, tool_window, factors);
   Command1->setFocus();
 }
 
 void ResizeWindowsDialog::apply_click() {
   ScaleFactors& factors = scale_factors();
-  factors.scale_1 = store_percentage(sld_form[0], "Scale 1");
+  factors.scale_1 = store_percentage(sld_form[0], window_settings::scale_1);
   // A main window laid out by Qt layouts scales itself; one placed by design geometry is scaled here.
   if (QWidget* main = registry_.main_window) {
     if (auto* self_scaling = dynamic_cast<SelfScalingMainWindow*>(main)) self_scaling->apply_main_window_scale();
     else apply_scaling(main, factors.scale_1, menu_window, factors);
   }
-  factors.scale_2 = store_percentage(sld_form[1], "Scale 2");
+  factors.scale_2 = store_percentage(sld_form[1], window_settings::scale_2);
   for (ToolWindow n : rescaled_window_order) {
     if (QWidget* window = registry_.window(n)) apply_scaling(window, factors.scale_2, caption_window, factors);
     // Reloading restores the window's contents, position and on-top state at the new size.
     if (auto* reloaded = dynamic_cast<ReloadedWindow*>(registry_.window(n))) reloaded->Form_Load();
   }
-  factors.scale_3 = store_percentage(sld_form[2], "Scale 3");
+  factors.scale_3 = store_percentage(sld_form[2], window_settings::scale_3);
   Command1->setFocus();
   set_topmost(this);
 }

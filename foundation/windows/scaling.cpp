@@ -1,6 +1,7 @@
 #include "scaling.h"
 
 #include <algorithm>
+#include <string>
 
 #include <QComboBox>
 #include <QFrame>
@@ -13,10 +14,10 @@
 #include <QStatusBar>
 
 #include "foundation/checked_number.h"
-#include "foundation/setting_ranges.h"
 #include "foundation/settings_store.h"
 #include "main_font.h"
 #include "scaling_math.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -46,23 +47,28 @@ int font_points(const QWidget* w) { return round_half_even(w->font().pointSizeF(
 
 QString prefix(const QWidget* window, const QString& name) { return window->objectName() + u'\\' + name; }
 
+// One design value of the window or control that `prefix` names: "Form2\Command1" and "_top".
+SettingKey design_key(const QString& prefix, const Setting& family) {
+  return SettingKey::member(family, prefix.toStdString() + std::string(family.name));
+}
+
 // Reads (record) or writes (rewrite) every design value of the window.
 void store_geometry(QWidget* window, bool replace) {
   SettingsStore& store = SettingsStore::instance();
-  auto keep = [&](const QString& key, int32_t value) {
-    if (replace) store.save_setting_num(key, value);
-    else store.get_setting_num(key, value);
+  auto keep = [&](const QString& p, const Setting& family, int32_t value) {
+    if (replace) store.save_setting_num(design_key(p, family), value);
+    else store.get_setting_num(design_key(p, family), value);
   };
   const QString own = prefix(window, window->objectName());
-  keep(own + "_height", pixels_to_twips(window->height()));
-  keep(own + "_width", pixels_to_twips(window->width()));
+  keep(own, window_settings::design_height, pixels_to_twips(window->height()));
+  keep(own, window_settings::design_width, pixels_to_twips(window->width()));
   for (QWidget* control : scaled_controls(window)) {
     const QString p = prefix(window, control_key(control));
-    keep(p + "_height", pixels_to_twips(control->height()));
-    keep(p + "_width", pixels_to_twips(control->width()));
-    keep(p + "_top", pixels_to_twips(control->y()));
-    keep(p + "_left", pixels_to_twips(control->x()));
-    if (control_has_font_size(control)) keep(p + "_fontsize", font_points(control));
+    keep(p, window_settings::design_height, pixels_to_twips(control->height()));
+    keep(p, window_settings::design_width, pixels_to_twips(control->width()));
+    keep(p, window_settings::design_top, pixels_to_twips(control->y()));
+    keep(p, window_settings::design_left, pixels_to_twips(control->x()));
+    if (control_has_font_size(control)) keep(p, window_settings::design_font_size, font_points(control));
   }
 }
 
@@ -76,10 +82,10 @@ ScaleFactors& scale_factors() {
 void init_scaling(ScaleFactors& factors) {
   SettingsStore& store = SettingsStore::instance();
   factors.applied_scale = 1.0f;
-  factors.scale_x = percent_to_scale(store.get_setting_num("Scale X", 100));
-  factors.scale_1 = percent_to_scale(store.get_setting_num("Scale 1", 100));
-  factors.scale_2 = percent_to_scale(store.get_setting_num("Scale 2", 100));
-  factors.scale_3 = percent_to_scale(store.get_setting_num("Scale 3", 100));
+  factors.scale_x = percent_to_scale(store.get_setting_num(window_settings::scale_x));
+  factors.scale_1 = percent_to_scale(store.get_setting_num(window_settings::scale_1));
+  factors.scale_2 = percent_to_scale(store.get_setting_num(window_settings::scale_2));
+  factors.scale_3 = percent_to_scale(store.get_setting_num(window_settings::scale_3));
 }
 
 std::vector<QWidget*> scaled_controls(QWidget* window) {
@@ -104,17 +110,21 @@ void rewrite_design_geometry(QWidget* window) { store_geometry(window, true); }
 void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   SettingsStore& store = SettingsStore::instance();
   const QString own = prefix(window, window->objectName());
-  auto design = [&](const QString& key, int current_pixels) {
-    return store.get_setting_num(key, pixels_to_twips(current_pixels));
+  auto design = [&](const QString& p, const Setting& family, int current_pixels) {
+    return store.get_setting_num(design_key(p, family), pixels_to_twips(current_pixels));
   };
   // The window's own design size stays within twice the screen: the main window is not limited
-  // below, and a hand-written size would ask for a window larger than any image can be.
+  // below, and a hand-written size would ask for a window larger than any image can be. A size
+  // brought within is stored so.
   const QRect screen = window->screen()->geometry();
-  auto own_design = [&](const QString& key, int current_pixels, int screen_pixels) {
-    return get_setting_num_in_range(store, key, pixels_to_twips(current_pixels), 1, 2 * pixels_to_twips(screen_pixels));
+  auto own_design = [&](const Setting& family, int current_pixels, int screen_pixels) {
+    const int32_t stored = design(own, family, current_pixels);
+    const int32_t within = clamped(stored, 1, 2 * pixels_to_twips(screen_pixels));
+    if (within != stored) store.save_setting_num(design_key(own, family), within);
+    return within;
   };
-  const int32_t design_height = own_design(own + "_height", window->height(), screen.height());
-  const int32_t design_width = own_design(own + "_width", window->width(), screen.width());
+  const int32_t design_height = own_design(window_settings::design_height, window->height(), screen.height());
+  const int32_t design_width = own_design(window_settings::design_width, window->width(), screen.width());
   double factor = s;
   if (window->objectName() != QLatin1String(kMainWindowName)) {
     factor = screen_limited_scale(s, design_width, design_height, pixels_to_twips(screen.width()),
@@ -122,21 +132,27 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   }
   factors.applied_scale = static_cast<float>(factor);
 
-  // Qt's window size is the inner size, so the frame never scales and needs no allowance.
-  window->resize(twips_to_pixels(design_width * factor), twips_to_pixels(design_height * factor));
+  // Qt's window size is the inner size, so the frame never scales and needs no allowance. A
+  // window of a fixed size is fixed at the new size (a pixel at least, whatever a hand-written
+  // design says): resized, it would stay as it was while its controls grow out of it.
+  const QSize size(twips_to_pixels(design_width * factor), twips_to_pixels(design_height * factor));
+  if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size.expandedTo(QSize(1, 1)));
+  else window->resize(size);
   for (QWidget* control : scaled_controls(window)) {
     const QString p = prefix(window, control_key(control));
     if (control_has_font_size(control)) {
       QFont font = control->font();
-      const int32_t points = store.get_setting_num(p + "_fontsize", font_points(control));
+      const int32_t points =
+          store.get_setting_num(design_key(p, window_settings::design_font_size), font_points(control));
       font.setPointSizeF(scaled_font_size(factor, mode, points));
       control->setFont(font);
     }
     int height = control->height();
-    if (!qobject_cast<QComboBox*>(control)) height = twips_to_pixels(design(p + "_height", control->height()) * factor);
-    const int width = twips_to_pixels(design(p + "_width", control->width()) * factor);
-    const int top = twips_to_pixels(design(p + "_top", control->y()) * factor);
-    const int left = twips_to_pixels(design(p + "_left", control->x()) * factor);
+    if (!qobject_cast<QComboBox*>(control))
+      height = twips_to_pixels(design(p, window_settings::design_height, control->height()) * factor);
+    const int width = twips_to_pixels(design(p, window_settings::design_width, control->width()) * factor);
+    const int top = twips_to_pixels(design(p, window_settings::design_top, control->y()) * factor);
+    const int left = twips_to_pixels(design(p, window_settings::design_left, control->x()) * factor);
     control->setGeometry(left, top, width, height);
     auto* label = qobject_cast<QLabel*>(control);
     if (label && label->property("auto_size").toBool()) label->adjustSize();

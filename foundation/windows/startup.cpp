@@ -13,6 +13,7 @@
 #include "foundation/settings_store.h"
 #include "instance_lock.h"
 #include "message_box.h"
+#include "settings_catalogue.h"
 #include "splash_window.h"
 #include "startup_folders.h"
 #include "theme_colors.h"
@@ -70,10 +71,9 @@ StartupOptions StartupOptions::for_this_program() {
 
 bool check_layout_reset() {
   SettingsStore& store = SettingsStore::instance();
-  const QString counter = QStringLiteral("Reset Windows Layout Settings Counter");
-  if (store.get_setting_num(counter, 0) >= 5) return false;
+  if (store.get_setting_num(window_settings::layout_reset_counter) >= 5) return false;
   store.delete_setting_subkeys();
-  store.save_setting_num(counter, 5);
+  store.save_setting_num(window_settings::layout_reset_counter, 5);
   return true;
 }
 
@@ -120,8 +120,8 @@ Startup::Outcome Startup::start_program(const StartupOptions& options, AppState&
   if (!folders.failed_folder.isEmpty()) show_startup_error(folder_error_text(folders.failed_folder));
 
   SettingsStore& store = SettingsStore::instance();
-  state.app_start_count = store.get_setting_num("App Start Counter", 0) + 1;
-  store.save_setting_num("App Start Counter", state.app_start_count);
+  state.app_start_count = store.get_setting_num(window_settings::app_start_counter) + 1;
+  store.save_setting_num(window_settings::app_start_counter, state.app_start_count);
   return Outcome::run;
 }
 

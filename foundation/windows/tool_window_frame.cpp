@@ -8,6 +8,7 @@
 #include "leading_number.h"
 #include "main_font.h"
 #include "scaling.h"
+#include "settings_catalogue.h"
 #include "theme_colors.h"
 #include "window_place.h"
 
@@ -17,7 +18,7 @@ ToolWindowFrame::ToolWindowFrame(ToolWindowTraits traits, QWidget* parent)
     : QWidget(parent, Qt::Window), traits_(traits) {
   setObjectName(QLatin1String(stored_name_of(traits.number)));
   setAttribute(Qt::WA_DeleteOnClose);
-  if (!traits.on_top_box) return;
+  if (!in_order(traits.number, &WindowRow::on_top)) return;
   Check1 = new QCheckBox(QStringLiteral("Always On Top"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
   connect(Check1, &QCheckBox::clicked, this, &ToolWindowFrame::Check1_Click);
@@ -29,7 +30,7 @@ ToolWindowFrame::~ToolWindowFrame() {
 }
 
 void ToolWindowFrame::Form_Load() {
-  if (traits_.rescaled) {
+  if (in_order(traits_.number, &WindowRow::rescaled)) {
     scale_on_load(this, &ScaleFactors::scale_2, 1);
     layout_scale_ = scale_factors().applied_scale;
   } else {
@@ -40,10 +41,9 @@ void ToolWindowFrame::Form_Load() {
   take_place();
   window_registry().opened(traits_.number, this);
   SettingsStore& store = SettingsStore::instance();
-  const int32_t save_on_top = round_half_even(leading_number(store.get_setting("Save Always On Top", "1")));
+  const int32_t save_on_top = round_half_even(leading_number(store.get_setting(window_settings::save_always_on_top)));
   if (Check1 && restores_on_top(traits_.number, save_on_top)) {
-    const QString stored = store.get_setting(QStringLiteral("On Top %1").arg(window_number_of(traits_.number)), "0");
-    Check1->setChecked(round_half_even(leading_number(stored)) != 0);
+    Check1->setChecked(stored_on_top(traits_.number, store));
     Check1_Click();
   }
   load_window();
@@ -53,7 +53,7 @@ void ToolWindowFrame::Form_Load() {
 }
 
 bool ToolWindowFrame::saves_positions() {
-  return SettingsStore::instance().get_setting("Save Positions", "ON") != QStringLiteral("OFF");
+  return SettingsStore::instance().get_setting(window_settings::save_positions) != QStringLiteral("OFF");
 }
 
 // Only where the window goes: whether its place fits the screen is known once its own load has

@@ -18,11 +18,11 @@ class QCheckBox;
 
 namespace corvanta {
 
+// Whether Resize Windows rescales the window by "Scale 2" and whether it has the "Always On Top"
+// box come from its row of the window table: its places in the rescaled and the on-top orders.
 struct ToolWindowTraits {
   ToolWindow number;
-  bool rescaled = false;     // Resize Windows rescales it by "Scale 2"
   bool stores_size = false;  // keeps "Window<n> Width" and "Height" beside its place
-  bool on_top_box = true;    // has the "Always On Top" box
 };
 
 class ToolWindowFrame : public QWidget, public ThemedWindow, public ReloadedWindow, public WheelWindow {

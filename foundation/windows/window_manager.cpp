@@ -81,7 +81,7 @@ void check_window_positions() {
   SettingsStore& store = SettingsStore::instance();
   auto repair = [&](ToolWindow n, const QString& left, const QString& top) {
     for (const auto& [edge, fallback] : {std::pair{"Left", left}, std::pair{"Top", top}}) {
-      const QString name = window_place_setting(n, edge);
+      const SettingKey name = window_place_setting(n, edge);
       const std::optional<QString> stored = store.find_setting(name);
       if (stored && round_half_even(leading_number(*stored)) < 0) store.save_setting(name, fallback);
     }

@@ -4,10 +4,11 @@
 #include <QDialog>
 #include <QScreen>
 #include <QTimer>
+#include <string>
 
-#include "foundation/settings_store.h"
 #include "leading_number.h"
 #include "scaling_math.h"
+#include "settings_catalogue.h"
 #include "window_placement.h"
 #include "window_shows.h"
 
@@ -16,6 +17,14 @@ namespace corvanta {
 namespace {
 
 QString twips_text(int pixels) { return QString::number(pixels_to_twips(pixels)); }
+
+// "Window" and "On Top " with the window's number and what follows it.
+SettingKey numbered_member(const Setting& family, ToolWindow n, const std::string& after) {
+  return SettingKey::member(
+      family, std::string(family.name.substr(0, family.name.size() - 1)) + std::to_string(window_number_of(n)) + after);
+}
+
+SettingKey on_top_setting(ToolWindow n) { return numbered_member(window_settings::on_top_boxes, n, {}); }
 
 // The stored number of twips; `current`, in pixels, when none is stored.
 int32_t stored_twips(ToolWindow n, const char* what, int current) {
@@ -94,11 +103,9 @@ QRect on_screen(const QWidget* window, const QRect& inner) {
 
 }  // namespace
 
-QString window_place_setting(ToolWindow n, const char* what) {
-  return QStringLiteral("Window%1 %2").arg(window_number_of(n)).arg(QLatin1String(what));
+SettingKey window_place_setting(ToolWindow n, const char* what) {
+  return numbered_member(window_settings::window_places, n, std::string(" ") + what);
 }
-
-QString on_top_setting(ToolWindow n) { return QStringLiteral("On Top %1").arg(window_number_of(n)); }
 
 bool has_stored_place(ToolWindow n) {
   SettingsStore& store = SettingsStore::instance();
@@ -168,9 +175,16 @@ void keep_windows_on_screen() {
   });
 }
 
-bool stored_on_top(ToolWindow n) {
-  const QString fallback = n == ToolWindow::help_viewer ? QStringLiteral("1") : QStringLiteral("0");
-  return SettingsStore::instance().get_setting(on_top_setting(n), fallback) == QStringLiteral("1");
+bool stored_on_top(ToolWindow n, SettingsStore& store) {
+  // The help viewer opens on top until the user clears its box.
+  const SettingKey key = on_top_setting(n);
+  const QString stored =
+      n == ToolWindow::help_viewer ? store.get_setting(key, QStringLiteral("1")) : store.get_setting(key);
+  return round_half_even(leading_number(stored)) != 0;
+}
+
+void store_on_top(ToolWindow n, bool on, SettingsStore& store) {
+  store.save_setting(on_top_setting(n), on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool restores_on_top(ToolWindow n, int32_t save_always_on_top) {
@@ -181,7 +195,7 @@ bool restores_on_top(ToolWindow n, int32_t save_always_on_top) {
 void on_top_box_clicked(QWidget* window, ToolWindow n, bool checked, const WindowRegistry& registry) {
   if (checked) set_topmost(window);
   else clear_topmost(window, registry);
-  SettingsStore::instance().save_setting(on_top_setting(n), checked ? QStringLiteral("1") : QStringLiteral("0"));
+  store_on_top(n, checked);
 }
 
 }  // namespace corvanta

@@ -6,14 +6,13 @@
 
 #include <QWidget>
 
+#include "foundation/settings_store.h"
 #include "window_manager.h"
 
 namespace corvanta {
 
-// The stored name of one of the window's place values: "Window<n> Left", "Top", "Width", "Height".
-QString window_place_setting(ToolWindow n, const char* what);
-// The stored name of the window's "Always On Top" box: "On Top <n>".
-QString on_top_setting(ToolWindow n);
+// One of the window's place values: "Window<n> Left", "Top", "Width", "Height".
+SettingKey window_place_setting(ToolWindow n, const char* what);
 
 // Stores the position of the window's inside (its frame left out), and its size when it keeps one.
 void save_window_place(const QWidget* window, ToolWindow n, bool with_size);
@@ -39,8 +38,11 @@ void keep_on_screen(QWidget* window);
 // own opens at the first free step of the cascade on the main window's screen.
 void keep_windows_on_screen();
 
-// The stored "On Top <n>" ("1" by default for the help viewer, else "0").
-bool stored_on_top(ToolWindow n);
+// The stored "On Top <n>" ("1" by default for the help viewer, else "0"), as every window with
+// the box reads it: the number the text begins with, rounded, and on unless it is 0.
+bool stored_on_top(ToolWindow n, SettingsStore& store = SettingsStore::instance());
+// Stores the box's state as "1" or "0".
+void store_on_top(ToolWindow n, bool on, SettingsStore& store = SettingsStore::instance());
 
 // Whether a window restores its box at load: the quick editors and the help viewer always, the
 // others only while "Save Always On Top" is set.

@@ -1,7 +1,8 @@
 // Every window of the program by its number, and the fixed orders in which code visits them.
 // The numbers are stored: they name a window's settings ("Window<n> Left", "On Top <n>") and
 // the Auto Start and session entries, so they never change. Each order is derived from the
-// places its windows take in it here; a place given twice or out of range does not compile.
+// places its windows take in it here; a place given twice or out of range, or a number given to
+// two rows, does not compile.
 #pragma once
 
 #include <array>
@@ -86,6 +87,17 @@ inline constexpr std::array<WindowRow, 24> window_table = {{
     {ToolWindow::quick_assembler_editor, "Form68", 22, 17, 1, {}},
 }};
 
+// Whether every row bears a number of its own: the number names the window's settings and its
+// place in the registry, and a second row with it would have the window visited twice.
+template <std::size_t Size>
+constexpr bool window_numbers_differ(const std::array<WindowRow, Size>& rows) {
+  for (std::size_t i = 0; i < Size; ++i)
+    for (std::size_t j = i + 1; j < Size; ++j)
+      if (rows[i].window == rows[j].window) return false;
+  return true;
+}
+static_assert(window_numbers_differ(window_table), "two rows of the window table share a window number");
+
 using WindowOrder = OrderPlace WindowRow::*;
 
 // The table's row of the window, or nullptr for a number no window bears.
@@ -93,6 +105,12 @@ constexpr const WindowRow* window_row(ToolWindow window) {
   for (const WindowRow& row : window_table)
     if (row.window == window) return &row;
   return nullptr;
+}
+
+// Whether the window is in `order`: a window that is no row is in none.
+constexpr bool in_order(ToolWindow window, WindowOrder order) {
+  const WindowRow* row = window_row(window);
+  return row && (row->*order).has_value();
 }
 
 constexpr const char* stored_name_of(ToolWindow window) {

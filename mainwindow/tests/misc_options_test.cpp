@@ -12,11 +12,16 @@ namespace {
 
 TEST(MiscOptions, EachRowNamesTheValueItsReaderReads) {
   const std::vector<std::string> stored_names = {
-      "Find Replace Focus Mode - Compiler",      "Find Replace Focus On Find - Compiler",
-      "Find Replace Focus Mode - Assembler",     "Find Replace Focus On Find - Assembler",
-      "Find Replace Focus Mode - Compiler 2",    "Find Replace Focus On Find - Compiler 2",
-      "Find Replace Focus Mode - Assembler 2",   "Find Replace Focus On Find - Assembler 2",
-      "Simulation Rate Slow Delay",              "Simulation Rate Normal Delay",
+      "Find Replace Focus Mode - Compiler",
+      "Find Replace Focus On Find - Compiler",
+      "Find Replace Focus Mode - Assembler",
+      "Find Replace Focus On Find - Assembler",
+      "Find Replace Focus Mode - Compiler 2",
+      "Find Replace Focus On Find - Compiler 2",
+      "Find Replace Focus Mode - Assembler 2",
+      "Find Replace Focus On Find - Assembler 2",
+      "Simulation Rate Slow Delay",
+      "Simulation Rate Normal Delay",
       "Simulation Rate Fast Delay",
   };
   ASSERT_EQ(misc_options.size(), stored_names.size());

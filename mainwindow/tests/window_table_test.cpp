@@ -8,6 +8,8 @@
 #include "asmwindows/quick_assembler_editor.h"
 #include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/quick_basic_editor.h"
+#include "foundation/windows/scaling.h"
+#include "foundation/windows/scaling_math.h"
 #include "foundation/windows/window_calls.h"
 #include "loop_program_window.h"
 #include "services/text_viewer.h"
@@ -33,6 +35,21 @@ class WindowTableTest : public QObject, public LoopProgramWindow {
     warnings->setAttribute(Qt::WA_DeleteOnClose);
     warnings->show();
     QCoreApplication::processEvents();
+  }
+
+  // Resize Windows stores "Scale 2" and reloads each window of its group: the reload is what
+  // scales the window, as its load reads the factor. Put back as the dialog does afterwards.
+  bool reload_follows_scale_2(QWidget& window) {
+    auto* reloaded = dynamic_cast<ReloadedWindow*>(&window);
+    if (!reloaded) return false;
+    const QSize before = window.size();
+    store().save_setting_num("Scale 2", 150);
+    reloaded->Form_Load();
+    const QSize scaled = window.size();
+    store().save_setting_num("Scale 2", 100);
+    apply_scaling(&window, 1.0f, caption_window);
+    reloaded->Form_Load();
+    return scaled != before;
   }
 
  private slots:
@@ -74,7 +91,7 @@ class WindowTableTest : public QObject, public LoopProgramWindow {
     // their place in it without showing the box).
     if (window->findChild<QCheckBox*>(QStringLiteral("Check1"))) QVERIFY(entry.on_top.has_value());
     QCOMPARE(entry.editor_setup.has_value(), dynamic_cast<EditorSettingsWindow*>(window) != nullptr);
-    if (entry.rescaled) QVERIFY(dynamic_cast<ReloadedWindow*>(window));
+    if (entry.rescaled) QVERIFY2(reload_follows_scale_2(*window), "reloaded, the window does not follow \"Scale 2\"");
   }
 };
 

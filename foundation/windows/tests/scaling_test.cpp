@@ -115,6 +115,20 @@ class ScalingTest : public QObject {
     QCOMPARE(sample.button->font().pointSizeF(), 8.0);
   }
 
+  // A window of a fixed size grows with its controls and stays fixed, at each size.
+  void aWindowOfAFixedSizeIsFixedAtTheScaledSize() {
+    SampleWindow sample;
+    sample.window.setFixedSize(300, 200);
+    record_design_geometry(&sample.window);
+    ScaleFactors factors;
+    apply_scaling(&sample.window, 1.5f, caption_window, factors);
+    QCOMPARE(sample.window.size(), QSize(450, 300));
+    QCOMPARE(sample.window.maximumSize(), QSize(450, 300));
+    apply_scaling(&sample.window, 1.0f, caption_window, factors);
+    QCOMPARE(sample.window.size(), QSize(300, 200));
+    QCOMPARE(sample.window.minimumSize(), QSize(300, 200));
+  }
+
   void menuWindowsGetTheFontBoost() {
     SampleWindow sample("Form1");
     ScaleFactors factors;

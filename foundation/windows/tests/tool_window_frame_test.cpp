@@ -172,14 +172,14 @@ class ToolWindowFrameTest : public QObject {
   }
 
   void aWindowWithoutTheBoxHasNone() {
-    SampleTool tool({.number = ToolWindow::external_modules, .on_top_box = false});
+    SampleTool tool({.number = ToolWindow::external_modules});
     tool.Form_Load();
     QVERIFY(!tool.findChild<QCheckBox*>("Check1"));
   }
 
   void aRescaledWindowGrowsByTheToolWindowsFactor() {
     store().save_setting_num("Scale 2", 150);
-    SampleTool tool({.number = ToolWindow::peripheral_devices, .rescaled = true});
+    SampleTool tool({.number = ToolWindow::peripheral_devices});
     tool.Form_Load();
     QCOMPARE(tool.layout_scale(), 1.5f);
     QCOMPARE(tool.size(), QSize(450, 300));

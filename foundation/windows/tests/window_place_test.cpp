@@ -121,6 +121,29 @@ class WindowPlaceTest : public QObject {
     QCOMPARE(stored_on_top(window), default_on_top);
   }
 
+  // The tool windows, the help viewer and the quick editors read their boxes one way: the number
+  // the stored text begins with, rounded, is on unless it is 0.
+  void everyWindowReadsItsBoxTheSameWay_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("text after the number") << "1 x" << true;
+    QTest::newRow("blanks before it") << "  1" << true;
+    QTest::newRow("another number") << "2" << true;
+    QTest::newRow("rounded to 0") << "0.4" << false;
+    QTest::newRow("no number") << "on" << false;
+  }
+  void everyWindowReadsItsBoxTheSameWay() {
+    QFETCH(QString, stored);
+    QFETCH(bool, on);
+    for (ToolWindow window : {ToolWindow::memory_editor, ToolWindow::help_viewer, ToolWindow::quick_basic_editor,
+                              ToolWindow::quick_assembler_editor}) {
+      store().save_setting(QStringLiteral("On Top %1").arg(window_number_of(window)), stored);
+      QCOMPARE(stored_on_top(window, store()), on);
+    }
+  }
+
   void clickingTheBoxMovesTheWindowAndStoresIt() {
     WindowRegistry registry;
     QWidget window;

@@ -48,5 +48,19 @@ TEST(WindowTable, StoredNamesFollowTheNumbers) {
   EXPECT_EQ(std::string(stored_name_of(static_cast<ToolWindow>(6))), "");
 }
 
+// The check that keeps the table's numbers apart stops the build, so it is tried here on tables
+// of its own.
+TEST(WindowTable, TwoRowsWithOneNumberAreFound) {
+  constexpr std::array<WindowRow, 3> apart = {{{ToolWindow::memory_editor, "Form2", 0, {}, {}, {}},
+                                               {ToolWindow::disassembler, "Form9", 1, {}, {}, {}},
+                                               {ToolWindow::viewer, "Form63", 2, {}, {}, {}}}};
+  constexpr std::array<WindowRow, 3> shared = {{{ToolWindow::memory_editor, "Form2", 0, {}, {}, {}},
+                                                {ToolWindow::disassembler, "Form9", 1, {}, {}, {}},
+                                                {ToolWindow::memory_editor, "Form2", 2, {}, {}, {}}}};
+  static_assert(window_numbers_differ(apart));
+  static_assert(!window_numbers_differ(shared));
+  EXPECT_TRUE(window_numbers_differ(window_table));
+}
+
 }  // namespace
 }  // namespace corvanta
