@@ -46,7 +46,7 @@ SourceEditorNames assembler_names() {
           .file_filter = "Assembler ASM files (*.asm);;All files (*)",
           .auto_start_setting = &services_settings::auto_start_asm_file,
           .show_recent_setting = &asm_window_settings::show_recent_files,
-          .recent_prefix = "Recent Files - Assembler - ",
+          .recent_files = &asm_window_settings::recent_files,
           .focus_setting = &asm_window_settings::focus_with_mouse_move,
           .auto_save_settings = {&asm_window_settings::auto_save, &asm_window_settings::auto_save_interval,
                                  &asm_window_settings::auto_save_copies}};

@@ -26,7 +26,7 @@ QuickEditorNames quick_assembler_names() {
   names.caption = "Quick Assembler Editor";
   names.last_path_setting = &asm_window_settings::quick_editor_last_path;
   names.show_recent_setting = &asm_window_settings::show_recent_files;
-  names.recent_prefix = "Recent Files - Assembler 2 - ";
+  names.recent_files = &asm_window_settings::quick_editor_recent_files;
   names.find_suffix = " - Assembler 2";
   names.focus_setting = &asm_window_settings::focus_with_mouse_move;
   names.open_title = "Open Assembler Source File";

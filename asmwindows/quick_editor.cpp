@@ -43,7 +43,7 @@ QuickEditor::QuickEditor(QuickEditorNames names, SettingsStore& store, DialogCon
                          const QString& default_folder, QWidget* parent)
     : QMainWindow(parent),
       last_dir(default_folder),
-      recent_files(names.recent_prefix),
+      recent_files(*names.recent_files),
       store_(store),
       dialogs_(dialogs),
       names_(std::move(names)) {

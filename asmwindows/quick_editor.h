@@ -38,7 +38,7 @@ struct QuickEditorNames {
   QString caption;                       // "Quick Basic Editor"
   const Setting* last_path_setting{};    // "Last Path 3"
   const Setting* show_recent_setting{};  // "Show Recent Files - Compiler"
-  QString recent_prefix;                 // "Recent Files - Compiler 2 - "
+  const Setting* recent_files{};         // "Recent Files - Compiler 2 - *"
   QString find_suffix;                   // " - Compiler 2"
   const Setting* focus_setting{};        // "Focus With MouseMove New - Compiler"
   QString open_title, save_title;        // the file dialogs' titles

@@ -15,6 +15,8 @@ inline constexpr Setting shorten_long_paths = on_off_setting("Show Recent Files 
 
 // The assembler window and the Quick Assembler Editor.
 inline constexpr Setting show_recent_files = on_off_setting("Show Recent Files - Assembler", 1);
+// The ten recent files of its File menu, "Recent Files - Assembler - " and 1 to 10.
+inline constexpr Setting recent_files = text_setting("Recent Files - Assembler - *", "");
 inline constexpr Setting focus_with_mouse_move = on_off_setting("Focus With MouseMove New - Assembler", 0);
 inline constexpr Setting enable_bookmarks = on_off_setting("Assembler Enable Bookmarks", 1);
 inline constexpr Setting enable_breakpoints = on_off_setting("Assembler Enable Breakpoints", 1);
@@ -30,6 +32,8 @@ inline constexpr Setting help_panel_mode = number_as_stored("Assembler Show Help
 inline constexpr Setting line_position = number_as_stored("Assembler Line Position", 7000);
 // The Quick Assembler Editor's folder; its default is the program's folder of the time.
 inline constexpr Setting quick_editor_last_path = text_setting("Last Path 4", "");
+// The ten recent files of its File menu, "Recent Files - Assembler 2 - " and 1 to 10.
+inline constexpr Setting quick_editor_recent_files = text_setting("Recent Files - Assembler 2 - *", "");
 
 // Code tracking of a run (the switch itself is the assembler's).
 inline constexpr Setting tracking_mark_next = on_off_setting("Assembler Code Tracking Mark Next", 1);
@@ -66,6 +70,7 @@ inline constexpr std::array catalogue{&assemble_and_load_stops,
                                       &show_help_panel,
                                       &shorten_long_paths,
                                       &show_recent_files,
+                                      &recent_files,
                                       &focus_with_mouse_move,
                                       &enable_bookmarks,
                                       &enable_breakpoints,
@@ -77,6 +82,7 @@ inline constexpr std::array catalogue{&assemble_and_load_stops,
                                       &help_panel_mode,
                                       &line_position,
                                       &quick_editor_last_path,
+                                      &quick_editor_recent_files,
                                       &tracking_mark_next,
                                       &tracking_keep_in_focus,
                                       &auto_load_listing,

@@ -23,7 +23,7 @@ namespace corvanta {
 
 SourceEditorWindow::SourceEditorWindow(SourceEditorNames names, EditorWindowContext& context, QWidget* parent)
     : QMainWindow(parent),
-      recent_files(names.recent_prefix),
+      recent_files(*names.recent_files),
       store_(context.store),
       dialogs_(context.dialogs),
       names_(std::move(names)) {

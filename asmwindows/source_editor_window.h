@@ -36,7 +36,7 @@ struct SourceEditorNames {
   QString file_filter;                  // the file dialogs' filter
   const Setting* auto_start_setting;    // "Auto Start Asm File"
   const Setting* show_recent_setting;   // "Show Recent Files - Assembler"
-  QString recent_prefix;                // "Recent Files - Assembler - "
+  const Setting* recent_files{};        // "Recent Files - Assembler - *"
   const Setting* focus_setting;         // "Focus With MouseMove New - Assembler"
   AutoSaveSettings auto_save_settings;  // "Assembler Auto Save" and its kin
 };

@@ -44,7 +44,7 @@ SourceEditorNames basic_compiler_names() {
           .file_filter = "Basic BAS files (*.bas);;All files (*)",
           .auto_start_setting = &services_settings::auto_start_bas_file,
           .show_recent_setting = &basic_window_settings::show_recent_files,
-          .recent_prefix = "Recent Files - Compiler - ",
+          .recent_files = &basic_window_settings::recent_files,
           .focus_setting = &basic_window_settings::focus_with_mouse_move,
           .auto_save_settings = {&basic_window_settings::auto_save, &basic_window_settings::auto_save_interval,
                                  &basic_window_settings::auto_save_copies}};

@@ -29,7 +29,7 @@ QuickEditorNames quick_basic_names() {
   names.caption = "Quick Basic Editor";
   names.last_path_setting = &basic_window_settings::quick_editor_last_path;
   names.show_recent_setting = &basic_window_settings::show_recent_files;
-  names.recent_prefix = "Recent Files - Compiler 2 - ";
+  names.recent_files = &basic_window_settings::quick_editor_recent_files;
   names.find_suffix = " - Compiler 2";
   names.focus_setting = &basic_window_settings::focus_with_mouse_move;
   names.open_title = "Open BASIC Source File";

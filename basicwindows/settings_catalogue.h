@@ -17,6 +17,8 @@ inline constexpr Setting enable_bookmarks = on_off_setting("Compiler Enable Book
 inline constexpr Setting enable_breakpoints = on_off_setting("Compiler Enable Breakpoints", 1);
 inline constexpr Setting save_marks = on_off_setting("Compiler Save Bookmarks And Breakpoints", 1);
 inline constexpr Setting show_recent_files = on_off_setting("Show Recent Files - Compiler", 1);
+// The ten recent files of its File menu, "Recent Files - Compiler - " and 1 to 10.
+inline constexpr Setting recent_files = text_setting("Recent Files - Compiler - *", "");
 inline constexpr Setting focus_with_mouse_move = on_off_setting("Focus With MouseMove New - Compiler", 0);
 inline constexpr Setting help_panel_mode = number_as_stored("Show Help Panel Mode", 1);
 inline constexpr Setting help_panel_dim = on_off_setting("Help Panel - Autocomplete Dim statement", 1);
@@ -31,6 +33,8 @@ inline constexpr Setting explorer_selection = number_as_stored("Source Explorer 
 inline constexpr Setting explorer_sort = on_off_setting("Source Explorer Sort", 0);
 // The Quick Basic Editor's folder; a missing one reads as the folder the editor starts in.
 inline constexpr Setting quick_editor_last_path = text_setting("Last Path 3", "");
+// The ten recent files of its File menu, "Recent Files - Compiler 2 - " and 1 to 10.
+inline constexpr Setting quick_editor_recent_files = text_setting("Recent Files - Compiler 2 - *", "");
 // An interval of 0 never comes, so nothing is saved until the menu sets one; the copies rotate
 // 1..n whatever n is.
 inline constexpr Setting auto_save = on_off_setting("Basic Compiler Auto Save", 1);
@@ -48,6 +52,7 @@ inline constexpr std::array catalogue{&auto_start_bas,
                                       &enable_breakpoints,
                                       &save_marks,
                                       &show_recent_files,
+                                      &recent_files,
                                       &focus_with_mouse_move,
                                       &help_panel_mode,
                                       &help_panel_dim,
@@ -61,6 +66,7 @@ inline constexpr std::array catalogue{&auto_start_bas,
                                       &explorer_selection,
                                       &explorer_sort,
                                       &quick_editor_last_path,
+                                      &quick_editor_recent_files,
                                       &auto_save,
                                       &auto_save_interval,
                                       &auto_save_copies};

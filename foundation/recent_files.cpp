@@ -18,7 +18,7 @@ void RecentFiles::load(SettingsStore& store, const std::function<bool(const QStr
   std::array<QString, kRecentFileCount> kept;
   int count = 0;
   for (int n = 1; n <= kRecentFileCount; ++n) {
-    const QString path = store.get_setting(prefix_ + QString::number(n), "");
+    const QString path = store.get_setting(key(n), QString());
     const bool remove_deleted = store.get_setting_num(foundation_settings::remove_deleted_recent_files) == 1;
     if (path.isEmpty() || (remove_deleted && !exists(path))) continue;
     kept[count++] = path;
@@ -29,8 +29,13 @@ void RecentFiles::load(SettingsStore& store, const std::function<bool(const QStr
 
 void RecentFiles::save(SettingsStore& store) const {
   for (int n = 1; n <= kRecentFileCount; ++n) {
-    store.save_setting(prefix_ + QString::number(n), entries_[n - 1]);
+    store.save_setting(key(n), entries_[n - 1]);
   }
+}
+
+SettingKey RecentFiles::key(int n) const {
+  const std::string_view beginning = family_->name.substr(0, family_->name.size() - 1);
+  return SettingKey::member(*family_, std::string(beginning) + std::to_string(n));
 }
 
 QString shorten_recent_path(const QString& path, bool shorten) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "setting.h"
+
 namespace corvanta {
 
 class SettingsStore;
@@ -14,8 +16,8 @@ inline constexpr int kRecentFileCount = 10;
 
 class RecentFiles {
  public:
-  // prefix: "Recent Files - Assembler - " (the entry number follows).
-  explicit RecentFiles(QString prefix) : prefix_(std::move(prefix)) {}
+  // family: "Recent Files - Assembler - *" (the entry number follows its beginning).
+  explicit RecentFiles(const Setting& family) : family_(&family) {}
 
   // Entries from 1; "" when empty.
   const QString& entry(int n) const { return entries_[n - 1]; }
@@ -28,7 +30,9 @@ class RecentFiles {
   void save(SettingsStore& store) const;
 
  private:
-  QString prefix_;
+  SettingKey key(int n) const;
+
+  const Setting* family_;
   std::array<QString, kRecentFileCount> entries_;
 };
 

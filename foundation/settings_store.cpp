@@ -14,7 +14,6 @@
 #include "identity.h"
 #include "product_caption.h"
 #include "setting_names.h"
-#include "setting_ranges.h"
 
 namespace corvanta {
 namespace {
@@ -133,7 +132,7 @@ std::optional<int32_t> SettingsStore::stored_number_or_default(const QString& na
 }
 
 int32_t SettingsStore::get_setting_num(const QString& name, int32_t default_value) {
-  return setting_in_range(name, stored_number_or_default(name, default_value).value_or(default_value), default_value);
+  return stored_number_or_default(name, default_value).value_or(default_value);
 }
 
 QString SettingsStore::get_setting(const SettingKey& key) {
@@ -151,6 +150,14 @@ int32_t SettingsStore::get_setting_num(const SettingKey& key) {
 int32_t SettingsStore::get_setting_num(const SettingKey& key, int32_t default_value) {
   const QString name = QString::fromStdString(key.name());
   return key.entry().reading_of(stored_number_or_default(name, default_value).value_or(default_value), default_value);
+}
+
+int32_t SettingsStore::get_setting_num_in_range(const SettingKey& key, int32_t default_value, int32_t low,
+                                                int32_t high) {
+  const int32_t stored = get_setting_num(key, default_value);
+  const int32_t repaired = clamped(stored, low, high);
+  if (repaired != stored) save_setting_num(key, repaired);
+  return repaired;
 }
 
 void SettingsStore::save_setting(const SettingKey& key, const QString& value) {

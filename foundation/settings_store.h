@@ -36,11 +36,12 @@ class SettingsStore {
 
   explicit SettingsStore(QString file_path);
 
+  // By name, as stored: for the tests and the fuzz target, which read the file as it is. The
+  // program's own code names a catalogue entry (the forms below), which says how it is read.
   // A stored number reads as its decimal text. Texts have no length limit.
   QString get_setting(const QString& name, const QString& default_value);
   // A stored text that holds a whole decimal number reads as that number; any other text is
-  // treated as missing. A number with a range of its own (setting_ranges.h) is read within it,
-  // and the store keeps the number the user wrote.
+  // treated as missing.
   int32_t get_setting_num(const QString& name, int32_t default_value);
   // The name is one value name of the product key, backslashes included.
   void save_setting(const QString& name, const QString& value);
@@ -56,6 +57,10 @@ class SettingsStore {
   void save_setting(const SettingKey& key, const QString& value);
   void save_setting_num(const SettingKey& key, int32_t value);
   std::optional<QString> find_setting(const SettingKey& key);
+
+  // get_setting_num brought into [low, high] besides the entry's reading, for a number whose
+  // bounds depend on the screen; a repaired value is stored back.
+  int32_t get_setting_num_in_range(const SettingKey& key, int32_t default_value, int32_t low, int32_t high);
 
   // A value of the product key read as text without writing a default: nothing when missing.
   std::optional<QString> find_setting(const QString& name);

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
-#include <span>
 #include <string>
+#include <vector>
 
-#include "foundation/setting_ranges.h"
 #include "foundation/settings_store.h"
 #include "fuzz_input.h"
 #include "fuzz_work_folder.h"
+#include "mainwindow/tests/program_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
@@ -37,13 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t number = store.get_setting_num(name + QStringLiteral(" Number"), 7);
   // One ranged number an input: every read writes the file, and the whole table a run left the
   // target at a few runs a second. Which one follows the input's length, which mutations change.
-  const std::span<const SettingRange> ranges = setting_ranges();
-  const SettingRange& range = ranges[size % ranges.size()];
-  // A design geometry ending ranges a name in a window's subkey only.
-  const bool suffix = range.name[0] == '_';
-  const QString ranged = suffix ? name + QLatin1String(range.name) : QString::fromLatin1(range.name);
-  const int32_t value = store.get_setting_num(ranged, range.low);
-  if (!suffix || ranged.contains(u'\\')) fuzz_check(value >= range.low && value <= range.high);
+  const std::vector<const Setting*>& settings = program_settings();
+  const Setting& range = *settings[size % settings.size()];
+  // A family's name is the input's name after its beginning, or before a design geometry ending,
+  // which names a value in a window's subkey only.
+  const std::string beginning(range.name.substr(0, range.name.size() - (range.name.ends_with('*') ? 1 : 0)));
+  const std::string ranged = !range.is_family()            ? beginning
+                             : range.name.starts_with('_') ? name.toStdString() + beginning
+                                                           : beginning + name.toStdString();
+  if (range.is_number() && (!range.is_family() || range.holds(ranged))) {
+    const SettingKey key = range.is_family() ? SettingKey::member(range, ranged) : SettingKey(range);
+    const int32_t value = store.get_setting_num(key, range.low);
+    fuzz_check(value >= range.low && value <= range.high);
+  }
 
   store.save_setting(name, text);
   fuzz_check(SettingsStore(path).get_setting(name, QStringLiteral("other")) == text);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/recent_files.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
@@ -41,7 +42,7 @@ class RecentPrograms {
  private:
   SettingsStore& store_;
   int32_t show_recent_ = 1;
-  RecentFiles list_{QStringLiteral("Recent Files - Simulator - ")};
+  RecentFiles list_{main_window_settings::recent_programs};
 };
 
 }  // namespace corvanta

@@ -15,6 +15,8 @@ inline constexpr Setting next_basic_rate_info_shown =
     on_off_setting("Run To Next BASIC Statement Simulation Rate Info", 0);
 inline constexpr Setting show_confirmations = text_setting("Show Confirmations", "OFF");
 inline constexpr Setting show_recent_programs = on_off_setting("Show Recent Files - Simulator", 1);
+// The ten recent programs of the File menu, "Recent Files - Simulator - " and 1 to 10.
+inline constexpr Setting recent_programs = text_setting("Recent Files - Simulator - *", "");
 inline constexpr Setting tips_shown = on_off_setting("Tips", 0);
 
 // Auto Start Options: "1" reopens, "0" does not. "Auto Start Bas" and "Auto Start Asm" belong to
@@ -42,6 +44,7 @@ inline constexpr std::array catalogue{&arrange_mode,
                                       &next_basic_rate_info_shown,
                                       &show_confirmations,
                                       &show_recent_programs,
+                                      &recent_programs,
                                       &tips_shown,
                                       &auto_start_memory_editor,
                                       &auto_start_devices,

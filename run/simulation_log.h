@@ -44,7 +44,7 @@ class SimulationLog {
 };
 
 // The stored limit of the log's size, "Simulation Log Limit MB", in bytes: 1 MB to 1 TB
-// (setting_ranges.h), default 1024 MB.
+// (its catalogue entry), default 1024 MB.
 int64_t simulation_log_limit(SettingsStore& store);
 // The notice at Stop of a run whose log was cut.
 QString log_cut_notice(int64_t limit_bytes);

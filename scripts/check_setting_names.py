@@ -11,7 +11,8 @@ targets left out) and fails, naming file:line, where
 - two entries share a name (names compare without regard to letter case, as the store does);
 - a settings call (`get_setting`, `save_setting_num` ...) names its setting by a string instead
   of an entry;
-- a catalogue's entry is missing from its `catalogue` list, which the tests read.
+- a catalogue's entry is missing from its `catalogue` list, or a catalogue from the list of
+  every catalogue the tests read (mainwindow/tests/program_settings.h).
 With --folder, only the files of those folders are checked for the last two rules.
 """
 
@@ -29,6 +30,8 @@ CALL_BY_STRING = re.compile(
     r'\b(?:get_setting_num|get_setting|save_setting_num|save_setting|find_setting)\(\s*'
     r'(?:QStringLiteral\(|QString::fromLatin1\(|QLatin1String\(|u8?)?"')
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+PROGRAM_SETTINGS = "mainwindow/tests/program_settings.h"
+NAMESPACE = re.compile(r"\bnamespace\s+corvanta::(\w+)\s*\{")
 LEFT_OUT = re.compile(r"(^|/)(tests|bench|fuzz|build[^/]*)/")
 
 
@@ -104,6 +107,15 @@ def faults(root, folders):
                 continue
             yield (f"{other_file}:{other_line}: the setting name \"{text}\" is spelled here and in its entry at "
                    f"{file}:{line}: use the entry")
+
+    gathering = Path(root) / PROGRAM_SETTINGS
+    if gathering.is_file():
+        gathered = gathering.read_text(encoding="utf-8", errors="replace")
+        for file, text in texts.items():
+            namespace = NAMESPACE.search(text)
+            if file.endswith("settings_catalogue.h") and namespace and not (
+                    f'#include "{file}"' in gathered and f"add({namespace.group(1)}::catalogue)" in gathered):
+                yield f"{file}:1: the catalogue is missing from {PROGRAM_SETTINGS}, which the tests of every setting read"
 
     for file, text in texts.items():
         if folders and file.split("/", 1)[0] not in folders:

@@ -62,6 +62,15 @@ class CheckSettingNamesTest(GitTreeTestCase):
         self.assertIn('mainwindow/misc.cpp:2: the setting name "Find Replace X - Compiler" is spelled here and in its '
                       "entry at run/settings_catalogue.h:7", found)
         self.assertEqual(len(self.faults()), 6, found)
+
+    def test_a_catalogue_left_out_of_the_list_of_every_catalogue_is_found(self):
+        self.write("mainwindow/tests/program_settings.h", '#include "run/settings_catalogue.h"\nadd(run_settings::catalogue);\n')
+        self.assertEqual(self.faults(), [])
+        self.write("debugging/settings_catalogue.h", "// The settings of debugging.\nnamespace corvanta::debug_settings {\n"
+                   'inline constexpr Setting tips = on_off_setting("Tips", 1);\n'
+                   "inline constexpr std::array catalogue{&tips};\n}\n")
+        self.assertEqual(self.faults(), ["debugging/settings_catalogue.h:1: the catalogue is missing from "
+                                         "mainwindow/tests/program_settings.h, which the tests of every setting read"])
         self.assertEqual(self.run_script(Path(check_setting_names.__file__)).returncode, 1)
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format, that no folder includes a higher
-# layer's headers, that the READMEs' file tables are true and that every source opens with its
-# role, builds and runs every test (the long exerciser runs included).
+# layer's headers, that the READMEs' file tables are true, that every source opens with its
+# role and that every setting name is spelled once, in its catalogue, builds and runs every
+# test (the long exerciser runs included).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing_packages
@@ -9,6 +10,7 @@ install_missing_packages
 python3 "$ROOT/scripts/check_layers.py"
 python3 "$ROOT/scripts/check_readme_tables.py"
 python3 "$ROOT/scripts/check_file_roles.py"
+python3 "$ROOT/scripts/check_setting_names.py"
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"

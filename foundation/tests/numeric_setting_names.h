@@ -1,7 +1,7 @@
 // The names of the numbers the program reads, collected from the code rather than listed, so a
 // number read by new code cannot be missed by the tests of the range table:
-// - numeric_setting_names_in_sources: every name a get_setting_num call of the sources spells
-//   out, as a literal or through a constant of its own file (`const char* const x = "..."`);
+// - numeric_setting_names_in_sources: every number a catalogue of the sources declares
+//   (`bounded_number("Scale X", ...)`), a family by its pattern ("EC Color*");
 // - numeric_setting_names_in_file: every number a settings file holds. The store writes a
 //   missing number back with its default, so a run started on an empty file leaves there every
 //   number it read, names put together at run time ("EC " + "FontSize") included.
@@ -21,19 +21,10 @@
 namespace corvanta {
 
 inline std::set<QString> numeric_setting_names_in_source(const QString& text) {
-  static const QRegularExpression literal_read(QStringLiteral(
-      "get_setting_num\\(\\s*(?:QStringLiteral\\(|QString::fromLatin1\\(|QLatin1String\\()?\"([^\"]+)\""));
-  static const QRegularExpression constant_read(
-      QStringLiteral("get_setting_num\\(\\s*(?:QString::fromLatin1\\(|QLatin1String\\()?([A-Za-z_]\\w*)\\s*[,)]"));
+  static const QRegularExpression number_entry(
+      QStringLiteral("\\b(?:number_as_stored|on_off_setting|bounded_number|fallback_number)\\(\\s*\"([^\"]+)\""));
   std::set<QString> names;
-  for (const QRegularExpressionMatch& read : literal_read.globalMatch(text)) names.insert(read.captured(1));
-  for (const QRegularExpressionMatch& read : constant_read.globalMatch(text)) {
-    const QRegularExpression definition(QStringLiteral("\\bconst\\b[^;\\n]*\\b") +
-                                        QRegularExpression::escape(read.captured(1)) +
-                                        QStringLiteral("(?:\\[\\])?\\s*=\\s*(?:QStringLiteral\\()?\"([^\"]+)\""));
-    const QRegularExpressionMatch constant = definition.match(text);
-    if (constant.hasMatch()) names.insert(constant.captured(1));
-  }
+  for (const QRegularExpressionMatch& entry : number_entry.globalMatch(text)) names.insert(entry.captured(1));
   return names;
 }
 

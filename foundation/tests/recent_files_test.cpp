@@ -9,6 +9,9 @@
 namespace corvanta {
 namespace {
 
+// A list under "R - 1" to "R - 10".
+constexpr Setting r_list = text_setting("R - *", "");
+
 std::vector<std::string> entries(const RecentFiles& list) {
   std::vector<std::string> out;
   for (int n = 1; n <= kRecentFileCount; ++n) out.push_back(list.entry(n).toStdString());
@@ -17,7 +20,7 @@ std::vector<std::string> entries(const RecentFiles& list) {
 }
 
 TEST(RecentFilesTest, AddMovesToTheTopAndDropsTheTenth) {
-  RecentFiles list("R - ");
+  RecentFiles list(r_list);
   for (int i = 1; i <= 10; ++i) list.add(QString("/f%1.asm").arg(i));
   EXPECT_EQ(entries(list).front(), "/f10.asm");
   EXPECT_EQ(entries(list).back(), "/f1.asm");
@@ -39,7 +42,7 @@ TEST(RecentFilesTest, LoadDropsMissingFilesClosesGapsAndWritesBack) {
   store.save_setting("R - 3", "/gone.asm");
   store.save_setting("R - 4", "/b.asm");
   const auto exists = [](const QString& path) { return path != "/gone.asm"; };
-  RecentFiles list("R - ");
+  RecentFiles list(r_list);
   list.load(store, exists);
   EXPECT_EQ(entries(list), (std::vector<std::string>{"/a.asm", "/b.asm"}));
   EXPECT_EQ(store.get_setting("R - 2", "?"), "/b.asm");

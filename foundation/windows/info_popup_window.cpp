@@ -11,7 +11,7 @@
 
 #include "dialog_text.h"
 #include "foundation/product_caption.h"
-#include "foundation/setting_ranges.h"
+#include "foundation/setting.h"
 #include "foundation/settings_store.h"
 #include "info_popup_layout.h"
 #include "input_box.h"

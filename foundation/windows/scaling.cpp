@@ -118,10 +118,8 @@ void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   // brought within is stored so.
   const QRect screen = window->screen()->geometry();
   auto own_design = [&](const Setting& family, int current_pixels, int screen_pixels) {
-    const int32_t stored = design(own, family, current_pixels);
-    const int32_t within = clamped(stored, 1, 2 * pixels_to_twips(screen_pixels));
-    if (within != stored) store.save_setting_num(design_key(own, family), within);
-    return within;
+    return store.get_setting_num_in_range(design_key(own, family), pixels_to_twips(current_pixels), 1,
+                                          2 * pixels_to_twips(screen_pixels));
   };
   const int32_t design_height = own_design(window_settings::design_height, window->height(), screen.height());
   const int32_t design_width = own_design(window_settings::design_width, window->width(), screen.width());

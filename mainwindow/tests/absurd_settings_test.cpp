@@ -16,7 +16,6 @@
 #include <set>
 
 #include "foundation/setting_names.h"
-#include "foundation/setting_ranges.h"
 #include "foundation/settings_store.h"
 #include "foundation/tests/numeric_setting_names.h"
 #include "foundation/windows/info_popup.h"
@@ -24,6 +23,7 @@
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/window_manager.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/tests/program_settings.h"
 
 namespace corvanta {
 
@@ -108,7 +108,8 @@ class AbsurdSettingsTest : public QObject {
     QVERIFY(read_by_windows_.size() > 100);
     QStringList faults;
     for (const QString& name : read_by_windows_) {
-      const SettingRange* range = find_setting_range(name);
+      const std::optional<SettingKey> key = program_setting_key(name);
+      const Setting* range = key ? &key->entry() : nullptr;
       const std::optional<int32_t> written = stored_setting_number(store().file_path(), name);
       if (!range) faults << name + QStringLiteral(": no range");
       else if (!written || *written < range->low || *written > range->high)
@@ -116,7 +117,9 @@ class AbsurdSettingsTest : public QObject {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     read_numbers_ = read_by_windows_;
-    read_numbers_.merge(numeric_setting_names_in_sources(QStringLiteral(CORVANTA_SOURCE_DIR)));
+    // The catalogues' single numbers too; a family's names are those the windows wrote.
+    for (const QString& name : numeric_setting_names_in_sources(QStringLiteral(CORVANTA_SOURCE_DIR)))
+      if (!name.endsWith(u'*') && !name.startsWith(u'_')) read_numbers_.insert(name);
   }
 
   void everyWindowOpensOnScreenAndTheReadNumbersStayAsWritten_data() {

@@ -9,6 +9,7 @@
 #include "engine/z80_step.h"
 #include "foundation/date_time_text.h"
 #include "run/log_texts.h"
+#include "run/settings_catalogue.h"
 #include "run/simulation_log.h"
 #include "run_fixture.h"
 
@@ -179,7 +180,7 @@ TEST(LogFile, RowsStopAtTheLimitWithALineSayingSoAndTheStopTellsTheUser) {
   f.load(0, {0x00, 0x18, 0xFD});                                           // NOP; JR back to it
   f.run.select_rate(rate_ultimate);
   f.run.start_run();
-  EXPECT_EQ(f.store.get_setting_num(QStringLiteral("Simulation Log Limit MB"), 0), 1);
+  EXPECT_EQ(f.store.get_setting_num(run_settings::log_limit_mb, 0), 1);
   while (f.m().instruction_count < 15000) f.run.tick();
   f.run.stop_run();
   f.ticks_until_loop_ends();

@@ -1,8 +1,8 @@
-// Every number with a range of its own, stored as garbage, NaN, +-1e308, INT_MIN or INT_MAX:
-// the store answers a number within the range; a number stays in the file as the user wrote it,
+// Every number of the catalogues, stored as garbage, NaN, +-1e308, INT_MIN or INT_MAX: the store
+// answers a number within its entry's range; a number stays in the file as the user wrote it,
 // and a text that is no number is replaced by the default, as a missing value is. The numbers
 // whose readers give every value a meaning read as stored.
-#include "foundation/setting_ranges.h"
+#include "mainwindow/tests/program_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +34,24 @@ const Absurd absurd_values[] = {
 
 // A design geometry entry ("_height") as a window's subkey holds it, a name's beginning ("EC Color*")
 // as one name it begins.
-QString value_name(const SettingRange& range) {
-  const QString name = QString::fromLatin1(range.name);
-  if (name.endsWith(u'*')) return name.chopped(1) + QStringLiteral("Anything");
-  return name.startsWith(u'_') ? QStringLiteral("Form2\\Form2") + name : name;
+SettingKey key_of(const Setting& setting) {
+  const std::string name(setting.name);
+  if (name.ends_with('*')) return SettingKey::member(setting, name.substr(0, name.size() - 1) + "Anything");
+  return name.starts_with('_') ? SettingKey::member(setting, "Form2\\Form2" + name) : SettingKey(setting);
+}
+
+// The number a name reads as, through the entry the program reads it by.
+int32_t read_number(SettingsStore& store, const QString& name, int32_t default_value) {
+  const std::optional<SettingKey> key = program_setting_key(name);
+  return key ? store.get_setting_num(*key, default_value) : store.get_setting_num(name, default_value);
 }
 
 TEST(SettingRanges, AbsurdStoredNumbersAreReadWithinTheRangeAndKeptAsWritten) {
-  for (const SettingRange& range : setting_ranges()) {
-    const QString name = value_name(range);
+  for (const Setting* setting : program_settings()) {
+    if (!setting->is_number()) continue;
+    const Setting& range = *setting;
+    const SettingKey key = key_of(range);
+    const QString name = QString::fromStdString(key.name());
     const int32_t fallback = range.low;  // the callers' defaults lie within the range
     for (const Absurd& absurd : absurd_values) {
       QTemporaryDir dir;
@@ -50,12 +59,12 @@ TEST(SettingRanges, AbsurdStoredNumbersAreReadWithinTheRangeAndKeptAsWritten) {
       if (!absurd.text.isEmpty()) store.save_setting(name, absurd.text);
       else store.save_setting_num(name, static_cast<int32_t>(absurd.number));
 
-      const int32_t read = store.get_setting_num(name, fallback);
+      const int32_t read = store.get_setting_num(key, fallback);
       const std::string trace = name.toStdString() + " as " + absurd.what;
       EXPECT_GE(read, range.low) << trace;
       EXPECT_LE(read, range.high) << trace;
       // A text that is no whole number reads as the default, as does a number outside a range that says so.
-      if (!absurd.text.isEmpty() || range.outside_reads_default) EXPECT_EQ(read, fallback) << trace;
+      if (!absurd.text.isEmpty() || range.reading == SettingReading::fallback) EXPECT_EQ(read, fallback) << trace;
       else EXPECT_EQ(read, absurd.number < 0 ? range.low : range.high) << trace;
       const std::optional<int32_t> kept = stored_setting_number(store.file_path(), name);
       EXPECT_EQ(kept, absurd.text.isEmpty() ? static_cast<int32_t>(absurd.number) : fallback) << trace;
@@ -63,26 +72,29 @@ TEST(SettingRanges, AbsurdStoredNumbersAreReadWithinTheRangeAndKeptAsWritten) {
   }
 }
 
-// Every number the sources read by a name they spell out has its range: a new setting cannot
-// be read unchecked. (Names put together at run time are checked by the absurd settings test.)
+// Every number a catalogue of the sources declares is one the program's list holds, with its
+// reading: a new catalogue cannot be left out of the tests that read every setting.
 TEST(SettingRanges, EveryNumberTheSourcesReadHasARange) {
   const std::set<QString> names = numeric_setting_names_in_sources(QStringLiteral(CORVANTA_SOURCE_DIR));
   EXPECT_GT(names.size(), 100u) << "the sources' numbers were not found";
-  for (const QString& name : names) EXPECT_TRUE(find_setting_range(name)) << name.toStdString();
+  for (const QString& name : names) {
+    const QString value_name = name.endsWith(u'*')     ? name.chopped(1) + QStringLiteral("1")
+                               : name.startsWith(u'_') ? QStringLiteral("Form2\\Form2") + name
+                                                       : name;
+    const std::optional<SettingKey> key = program_setting_key(value_name);
+    EXPECT_TRUE(key && key->entry().is_number()) << name.toStdString();
+  }
 }
 
-TEST(SettingRanges, NamesAreCollectedFromLiteralsAndConstantsOfTheirFile) {
+TEST(SettingRanges, NamesAreCollectedFromTheNumberEntriesOfACatalogue) {
   const QString source = QStringLiteral(R"(
-    const char* const rows_setting = "Rows";
-    const QString scheme_setting = QStringLiteral("Scheme");
-    void read(SettingsStore& store, const QString& name) {
-      store.get_setting_num("Size", 1);
-      store.get_setting_num(QStringLiteral("Width"), 1);
-      store.get_setting_num(QString::fromLatin1(rows_setting), 20);
-      host.get_setting_num(scheme_setting, 0);
-      store.get_setting_num(name, 0);
-      store.get_setting("Text", "");
-    })");
+    inline constexpr Setting rows = bounded_number("Rows", 20, 1, 100);
+    inline constexpr Setting scheme = fallback_number(
+        "Scheme", 0, 0, 4);
+    inline constexpr Setting size = number_as_stored("Size", 1);
+    inline constexpr Setting width = on_off_setting("Width", 1);
+    inline constexpr Setting text = text_setting("Text", "");
+    store.get_setting_num(rows);)");
   EXPECT_EQ(numeric_setting_names_in_source(source), (std::set<QString>{"Rows", "Scheme", "Size", "Width"}));
 }
 
@@ -138,7 +150,7 @@ TEST(SettingRanges, EachNumberReadsAsItsReaderTakesIt) {
     const QString name = QString::fromLatin1(c.name);
     store.save_setting_num(name, c.stored);
     const std::string trace = std::string(c.name) + " stored as " + std::to_string(c.stored);
-    EXPECT_EQ(store.get_setting_num(name, 0), c.read) << trace;
+    EXPECT_EQ(read_number(store, name, 0), c.read) << trace;
     EXPECT_EQ(stored_setting_number(store.file_path(), name), c.stored) << trace;
   }
 }
@@ -150,12 +162,13 @@ TEST(SettingRanges, NumbersInRangeAndNumbersWithoutOneAreLeftAsTheyAre) {
   store.save_setting_num(QStringLiteral("scale x"), 5000);  // names compare without regard to case
   store.save_setting_num(QStringLiteral("Starting Address"), -5);
   store.save_setting_num(QStringLiteral("Form9_height"), -5);  // a design ending outside a subkey
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Scale 2"), 100), 150);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Scale X"), 100), 400);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Starting Address"), 0), -5);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Form9_height"), 0), -5);
-  EXPECT_EQ(store.get_setting_num(QStringLiteral("Form9\\Command1_left"), -300000), -(1 << 18));
-  EXPECT_EQ(get_setting_num_in_range(store, QStringLiteral("Form9\\Form9_height"), 9000, 1, 4000), 4000);
+  EXPECT_EQ(read_number(store, QStringLiteral("Scale 2"), 100), 150);
+  EXPECT_EQ(read_number(store, QStringLiteral("Scale X"), 100), 400);
+  EXPECT_EQ(read_number(store, QStringLiteral("Starting Address"), 0), -5);
+  EXPECT_EQ(read_number(store, QStringLiteral("Form9_height"), 0), -5);
+  EXPECT_EQ(read_number(store, QStringLiteral("Form9\\Command1_left"), -300000), -(1 << 18));
+  const SettingKey height = SettingKey::member(window_settings::design_height, "Form9\\Form9_height");
+  EXPECT_EQ(store.get_setting_num_in_range(height, 9000, 1, 4000), 4000);
   EXPECT_EQ(stored_setting_number(store.file_path(), QStringLiteral("Form9\\Form9_height")), 4000);
 }
 
