@@ -29,7 +29,9 @@ namespace corvanta {
 inline const std::vector<const Setting*>& program_settings() {
   static const std::vector<const Setting*> all = [] {
     std::vector<const Setting*> settings;
-    const auto add = [&settings](const auto& catalogue) { settings.insert(settings.end(), catalogue.begin(), catalogue.end()); };
+    const auto add = [&settings](const auto& catalogue) {
+      settings.insert(settings.end(), catalogue.begin(), catalogue.end());
+    };
     add(asm_window_settings::catalogue);
     add(assembler_settings::catalogue);
     add(basic_window_settings::catalogue);
