@@ -66,8 +66,7 @@ FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext&
 }
 
 SettingKey FindPanel::setting(const Setting& family) const {
-  const std::string_view beginning = family.name.substr(0, family.name.size() - 1);  // without the "*"
-  return SettingKey::member(family, std::string(beginning) + suffix_.toStdString());
+  return SettingKey::after_beginning(family, suffix_.toStdString());
 }
 
 QLineEdit* FindPanel::field(int32_t n) const { return n == 1 ? findtext1 : n == 2 ? findtext2 : nullptr; }

@@ -33,10 +33,7 @@ void RecentFiles::save(SettingsStore& store) const {
   }
 }
 
-SettingKey RecentFiles::key(int n) const {
-  const std::string_view beginning = family_->name.substr(0, family_->name.size() - 1);
-  return SettingKey::member(*family_, std::string(beginning) + std::to_string(n));
-}
+SettingKey RecentFiles::key(int n) const { return SettingKey::after_beginning(*family_, std::to_string(n)); }
 
 QString shorten_recent_path(const QString& path, bool shorten) {
   const qsizetype slash = path.lastIndexOf(u'/');

@@ -38,6 +38,11 @@ SettingKey SettingKey::member(const Setting& family, std::string name) {
   return {family, std::move(name)};
 }
 
+SettingKey SettingKey::after_beginning(const Setting& family, std::string_view rest) {
+  std::string name(family.name.substr(0, family.name.ends_with('*') ? family.name.size() - 1 : family.name.size()));
+  return member(family, name.append(rest));
+}
+
 int32_t clamped(int64_t value, int32_t low, int32_t high) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, low, high));
 }

@@ -66,6 +66,9 @@ class SettingKey {
   // One member of `family`: `name` is the whole value name. A name the family does not hold is a
   // fault of the caller (std::invalid_argument).
   static SettingKey member(const Setting& family, std::string name);
+  // One member of a family whose name ends in "*": its beginning, then `rest` ("EC Color*" and
+  // "Back" give "EC ColorBack").
+  static SettingKey after_beginning(const Setting& family, std::string_view rest);
 
   const Setting& entry() const { return *entry_; }
   const std::string& name() const { return name_; }

@@ -38,8 +38,7 @@ const std::array<MiscOption, 11> misc_options = {{
 
 std::string misc_option_name(const MiscOption& option) {
   if (!option.setting->is_family()) return std::string(option.setting->name);
-  const std::string_view beginning = option.setting->name.substr(0, option.setting->name.size() - 1);
-  return SettingKey::member(*option.setting, std::string(beginning) + std::string(option.editor)).name();
+  return SettingKey::after_beginning(*option.setting, option.editor).name();
 }
 
 void prepare_misc_options(OptionPickerContext& picker) {

@@ -12,9 +12,8 @@ namespace {
 
 // "Shortcut Frame Line<line> <slot>", lines counted from 1.
 SettingKey slot_setting(int line, int slot) {
-  const Setting& family = services_settings::shortcut_slot;
-  const std::string_view beginning = family.name.substr(0, family.name.size() - 1);
-  return SettingKey::member(family, std::string(beginning) + std::to_string(line + 1) + ' ' + std::to_string(slot));
+  return SettingKey::after_beginning(services_settings::shortcut_slot,
+                                     std::to_string(line + 1) + ' ' + std::to_string(slot));
 }
 
 bool line_is_empty(const ShortcutLine& line) {

@@ -65,9 +65,7 @@ void visit_asm(AsmEditorSettings& a, Visitor& v, bool scaled) {
 }
 
 // One colour of a family: "EC Color*" and "Back" give "EC ColorBack".
-SettingKey colour_key(const Setting& family, const char* name) {
-  return SettingKey::member(family, std::string(family.name.substr(0, family.name.size() - 1)) + name);
-}
+SettingKey colour_key(const Setting& family, const char* name) { return SettingKey::after_beginning(family, name); }
 
 class RecordReader {
  public:

@@ -59,6 +59,7 @@ TEST(Setting, AKeyNamesItsEntryOrOneMemberOfAFamily) {
   const SettingKey member = SettingKey::member(colours, "EC ColorKeyword");
   EXPECT_EQ(member.name(), "EC ColorKeyword");
   EXPECT_EQ(&member.entry(), &colours);
+  EXPECT_EQ(SettingKey::after_beginning(colours, "Back").name(), "EC ColorBack");
   EXPECT_THROW(SettingKey::member(colours, "EA ColorKeyword"), std::invalid_argument);
   EXPECT_THROW(SettingKey::member(single, "Tips"), std::invalid_argument);
 }

@@ -20,8 +20,7 @@ QString twips_text(int pixels) { return QString::number(pixels_to_twips(pixels))
 
 // "Window" and "On Top " with the window's number and what follows it.
 SettingKey numbered_member(const Setting& family, ToolWindow n, const std::string& after) {
-  return SettingKey::member(
-      family, std::string(family.name.substr(0, family.name.size() - 1)) + std::to_string(window_number_of(n)) + after);
+  return SettingKey::after_beginning(family, std::to_string(window_number_of(n)) + after);
 }
 
 SettingKey on_top_setting(ToolWindow n) { return numbered_member(window_settings::on_top_boxes, n, {}); }
