@@ -109,6 +109,9 @@ class ExpressionWalk {
   }
 
   int32_t lookup_type(const std::string& name) { return lookup_variable(c_, name, 0, 0); }
+  // The type a shift or a sign change reads its operand in: unsigned types stay unsigned, as
+  // the arithmetic reads them, so a Byte of 200 is not taken for -56.
+  int32_t operand_type(const std::string& name) { return lookup_variable(c_, name, 1, 0); }
 
   bool walk(std::string& result) {
     for (size_t i = 0; i < postfix_.size(); ++i) {
@@ -432,7 +435,7 @@ class ExpressionWalk {
   bool shift(size_t i, const std::string& op) {
     const std::string count = pop();
     const std::string value = pop();
-    int32_t type = lookup_type(value);
+    int32_t type = operand_type(value);
     if (type == type_none) type = operands_result_type(c_, value);
     if (type == type_none) return fail("Bad expression: Incorrect first argument in the expression.");
     const std::string result = result_for(i, type);
@@ -446,7 +449,7 @@ class ExpressionWalk {
 
   bool negate(size_t i, const std::string& op) {
     const std::string operand = pop();
-    const int32_t type = lookup_type(operand);
+    const int32_t type = operand_type(operand);
     if (type == type_none) {
       stack_.push_back(op == "u-" ? "-" + operand : operand);
       add_trace_line(c_, (op == "u-" ? "unary minus: constant = " : "unary plus: constant = ") + stack_.back());
@@ -458,7 +461,7 @@ class ExpressionWalk {
       stack_.push_back(operand);
       return true;
     }
-    const std::string result = result_for(i, type);
+    const std::string result = result_for(i, negated_type(type));
     if (result.empty() || !emit_arith_op(c_, result, "0", "-", operand)) return fail_quietly();
     add_trace_line(c_, "unary minus: " + result + " = 0 - " + operand);
     release_temp(c_, operand);

@@ -157,6 +157,12 @@ int32_t combined_result_type(int32_t x, int32_t y) {
   return is_unsigned(x) && is_unsigned(y) && w < type_single ? w + 10 : w;
 }
 
+int32_t negated_type(int32_t type) {
+  if (type == type_ushort) return type_integer;
+  if (type == type_uinteger || type == type_ulong) return type_long;
+  return type;
+}
+
 int32_t operands_result_type(CompileContext& c, const std::string& text) {
   int32_t largest_signed = 0, largest_unsigned_class = 0;
   bool any = false;

@@ -12,6 +12,9 @@ struct CompileContext;
 
 int32_t math_temp_type(const CompileContext& c, int32_t type);
 int32_t combined_result_type(int32_t x, int32_t y);
+// The type a negated value of the type is held in: an unsigned type's negation needs the
+// signed type one size up (Byte and Word values to Integer and Long; a ULong's to Long).
+int32_t negated_type(int32_t type);
 // The common numeric type of blank-separated operands; 0 when none is numeric.
 int32_t operands_result_type(CompileContext& c, const std::string& text);
 std::string numeric_type_name(int32_t type);

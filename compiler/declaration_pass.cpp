@@ -15,6 +15,7 @@
 #include "foundation/identity.h"
 #include "foundation/number_literals.h"
 #include "foundation/plain_text.h"
+#include "routine_call_graph.h"
 #include "statements.h"
 
 namespace corvanta {
@@ -84,8 +85,12 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
     c.in_subroutine = true;
     const int32_t index = find_routine(c.subroutines, w2);
     if (index >= 0) {
-      if (warn_unused_subroutine(c, routine_used(c.subroutine_used, index), c.current_line)) c.current_scope = w2;
-      else s.skip = true;
+      if (warn_unused_subroutine(c, routine_used(c.subroutine_used, index), c.current_line)) {
+        c.current_scope = w2;
+        warn_if_calls_itself(c, kSubKind, w2);
+      } else {
+        s.skip = true;
+      }
     }
     return true;
   }
@@ -117,6 +122,7 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
     if (const int32_t shown = c.errors_shown; !check_unique_name(c, routine.name))
       return report_error_once(c, shown, "Incorrect procedure name.");
     c.current_scope = routine.name;
+    warn_if_calls_itself(c, kProcKind, routine.name);
     queue_arguments(c, routine);
     return true;
   }
@@ -133,6 +139,7 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
     queue(c, routine.name, type_name(routine.result_type));
     strip_length_suffix(routine.name);
     c.current_scope = routine.name;
+    warn_if_calls_itself(c, kFunctionKind, routine.name);
     queue_arguments(c, routine);
     return true;
   }
@@ -223,9 +230,12 @@ bool declaration_pass(CompileContext& c) {
       if (!c.second_run) c.subroutine_used.push_back(false);
       c.in_subroutine = true;
       const int32_t index = static_cast<int32_t>(c.subroutines.size()) - 1;
-      if (warn_unused_subroutine(c, routine_used(c.subroutine_used, index), c.current_line))
+      if (warn_unused_subroutine(c, routine_used(c.subroutine_used, index), c.current_line)) {
         c.current_scope = line.xlinelabel2;
-      else s.skip = true;
+        warn_if_calls_itself(c, kSubKind, line.xlinelabel2);
+      } else {
+        s.skip = true;
+      }
     }
     if (!declare_line(c, line, s)) return false;
     if (s.skip) {

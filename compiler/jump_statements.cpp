@@ -3,6 +3,7 @@
 #include "block_stack.h"
 #include "compiler_core/compile_errors.h"
 #include "control_flow.h"
+#include "routine_call_graph.h"
 
 namespace corvanta {
 
@@ -50,6 +51,7 @@ bool compile_gosub(CompileContext& c, const std::string& name) {
     if (c.subroutines[i].name != name) continue;
     c.out.emit_instruction("CALL " + c.subroutines[i].label);
     if (!c.second_run && i < c.subroutine_used.size()) c.subroutine_used[i] = true;
+    record_routine_call(c, kSubKind, name);
     return true;
   }
   const int32_t n = line_of_label(label_index(c).any_scope, name);

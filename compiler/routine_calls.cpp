@@ -17,6 +17,7 @@
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "foundation/plain_text.h"
+#include "routine_call_graph.h"
 #include "routine_statements.h"
 
 namespace corvanta {
@@ -115,6 +116,7 @@ bool compile_routine_call(CompileContext& c, const std::string& text) {
       if (!pass_argument_out(c, argument.type, items[k], argument.name, routine.name)) return false;
   }
   if (!c.second_run) mark_used(procedure >= 0 ? c.procedure_used : c.function_used, std::max(procedure, function));
+  record_routine_call(c, procedure >= 0 ? kProcKind : kFunctionKind, routine.name);
   return true;
 }
 

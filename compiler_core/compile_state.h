@@ -64,6 +64,18 @@ struct RoutineEntry {
   std::vector<RoutineArgument> arguments;
 };
 
+// A routine as the call graph names it: its kind ("Sub", "Proc" or "Function") and name.
+struct RoutineName {
+  std::string kind;
+  std::string name;
+  bool operator==(const RoutineName&) const = default;
+};
+
+struct RoutineCall {
+  RoutineName caller;
+  RoutineName callee;
+};
+
 struct VariableEntry {
   std::string var_names;
   int32_t var_offsets = -1;
@@ -241,6 +253,8 @@ struct CompileState {
   std::vector<bool> subroutine_used;
   std::vector<bool> procedure_used;
   std::vector<bool> function_used;
+  // The calls from one routine to another (or to itself) the first run compiled, each once.
+  std::vector<RoutineCall> routine_calls;
   bool strptr_in_use = false;
 
   // Declaration state.

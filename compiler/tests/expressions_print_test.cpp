@@ -1,5 +1,7 @@
 // Straight-line programs with expressions, assignments and Print, compiled, assembled and run
 // on the engine; each case gives the bytes the program writes to its ports.
+#include <vector>
+
 #include "program_cases.h"
 
 namespace corvanta::testing {
@@ -61,6 +63,44 @@ const RunCase kRuns[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+
+// A shift or a sign change of a Byte or Word inside a larger expression reads the value
+// unsigned, as the other operators do: the results are those of plain arithmetic, a negated
+// value negative until it is stored.
+std::vector<RunCase> unsigned_operand_cases() {
+  struct Line {
+    const char* name;
+    const char* statements;
+    const char* port1;
+  };
+  const Line kLines[] = {
+      {"ByteShiftHalved", "b = 100\nc = (b << 1) / 2\nPrint 1, c", "100"},
+      {"WordShiftHalved", "w = 20000\nv = (w << 1) / 2\nPrint 1, v", "20000"},
+      {"WordShiftIntoLong", "w = 20000\nl = (w << 1) + 0\nPrint 1, l", "40000"},
+      {"ByteShiftIntoLong", "b = 100\nl = (b << 1) + 0\nPrint 1, l", "200"},
+      {"ByteShiftComparedWithByte", "b = 100\nIf (b << 1) > 100 Then Print 1, \">\"", ">"},
+      {"ByteShiftComparedAboveShortRange", "b = 100\nIf (b << 1) > 150 Then Print 1, \">\"", ">"},
+      {"ByteShiftLosesItsHighBit", "b = 200\nc = (b << 1) / 2\nPrint 1, c", "72"},
+      {"ByteShiftStraightIntoInteger", "b = 200\ni = b << 1\nPrint 1, i", "400"},
+      {"ByteRightShiftIntoLong", "b = 200\nl = (b >> 1) + 0\nPrint 1, l", "100"},
+      {"ByteNegatedIntoInteger", "b = 200\ni = -b + 0\nPrint 1, i", "-200"},
+      {"ByteNegatedStraightIntoInteger", "b = 200\ni = -b\nPrint 1, i", "-200"},
+      {"ByteNegatedIntoByte", "b = 200\nc = -b + 0\nPrint 1, c", "56"},
+      {"ByteNegatedIsBelowZero", "b = 200\nIf -b < 0 Then Print 1, \"<\"", "<"},
+      {"WordNegatedIntoLong", "w = 40000\nl = -w + 0\nPrint 1, l", "-40000"},
+      {"WordNegatedIntoWord", "w = 40000\nv = -w + 0\nPrint 1, v", "25536"},
+  };
+  std::vector<RunCase> cases;
+  for (const Line& line : kLines)
+    cases.push_back(
+        {line.name,
+         std::string("Dim b, c As Byte\nDim w, v As Word\nDim i As Integer\nDim l As Long\n") + line.statements,
+         line.port1});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(UnsignedOperands, ExpressionRuns, ::testing::ValuesIn(unsigned_operand_cases()),
+                         case_name<RunCase>);
 
 // Variables are placed from the IX base (FF00h) down: the first Integer at FEFEh.
 const GoldenCase kGolden[] = {

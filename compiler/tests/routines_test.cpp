@@ -116,6 +116,50 @@ const RoutineError kErrors[] = {
 
 INSTANTIATE_TEST_SUITE_P(Programs, RoutineErrors, ::testing::ValuesIn(kErrors), case_name<RoutineError>);
 
+// A routine that can reach itself through its calls is warned about under its header's line,
+// once, naming the first routine on the way back when the way passes through others; the build
+// goes on.
+struct RecursionCase {
+  std::string name;
+  std::string program;
+  std::string warnings;
+};
+
+class RecursionWarnings : public BasicProgramTest, public ::testing::WithParamInterface<RecursionCase> {};
+
+TEST_P(RecursionWarnings, NameEachRoutineThatCallsItself) {
+  ASSERT_NE(compile(crlf_lines(GetParam().program)), "") << host_.messages.front();
+  EXPECT_EQ(assemble(), 0);
+  EXPECT_EQ(context_.warnings_text, GetParam().warnings);
+}
+
+const RecursionCase kRecursion[] = {
+    // twice calls the recursive cnt twice but is not called back: it gets no warning.
+    {"DirectProc",
+     "Dim r As Integer\nr = 0\ntwice\nPrint 1, r\nEnd\nProc twice()\nCall cnt(2)\nCall cnt(3)\nEnd Proc\n"
+     "Proc cnt(ByVal n As Integer)\nr = r + 1\nIf n > 0 Then Call cnt(n - 1)\nEnd Proc",
+     "Line 10: Proc 'cnt' calls itself\r\n"},
+    {"FunctionThroughASecondFunction",
+     "Dim x As Integer\nx = f(3)\nPrint 1, x\nEnd\nFunction f(ByVal k As Integer) As Integer\nReturnValue g(k) + 1\n"
+     "End Function\nFunction g(ByVal k As Integer) As Integer\nReturnValue 0\nIf k > 0 Then\nReturnValue f(k - 1)\n"
+     "Endif\nEnd Function",
+     "Line 5: Function 'f' calls itself through 'g'\r\nLine 8: Function 'g' calls itself through 'f'\r\n"},
+    // p -> f -> s -> p: each names the routine it calls on the way.
+    {"ChainOfThreeKinds",
+     "Dim x As Integer\nx = 2\nCall p()\nEnd\nProc p()\nx = f()\nEnd Proc\nFunction f() As Integer\nGosub s\n"
+     "ReturnValue x\nEnd Function\nSub s\nx = x - 1\nIf x > 0 Then Call p()\nEnd Sub",
+     "Line 5: Proc 'p' calls itself through 'f'\r\nLine 8: Function 'f' calls itself through 's'\r\n"
+     "Line 12: Sub 's' calls itself through 'p'\r\n"},
+    {"SubroutineOfALabel", "Dim n As Byte\nn = 3\nGosub down\nEnd\ndown: n = n - 1\nIf n > 0 Then Gosub down\nReturn",
+     "Line 5: Sub 'down' calls itself\r\n"},
+    {"NoRoutineCallsItself",
+     "Dim x As Integer\nCall p()\nCall p()\nPrint 1, x\nEnd\nProc p()\nx = f() + f()\nGosub s\nEnd Proc\n"
+     "Function f() As Integer\nGosub s\nReturnValue x\nEnd Function\nSub s\nx = x + 1\nEnd Sub",
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, RecursionWarnings, ::testing::ValuesIn(kRecursion), case_name<RecursionCase>);
+
 // Calls mark their routines used in the first run: with unused routines left out, the called
 // ones are compiled and the other one becomes a NOT COMPILED line.
 TEST_F(BasicProgramTest, CalledRoutinesStayWhenUnusedOnesAreLeftOut) {
