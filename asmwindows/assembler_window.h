@@ -54,7 +54,7 @@ class AssemblerWindow : public SourceEditorWindow,
   void mark_error_lines();
 
   // Code tracking. The simulator calls the marks after every instruction while tracking is
-  // active, and the breakpoint lists at Start.
+  // active, and the breakpoint lists at Start, which also takes down the stop marks.
   void run_started(int32_t pc);
   void enableasstracking();
   void disableasstracking();
@@ -190,6 +190,8 @@ class AssemblerWindow : public SourceEditorWindow,
   void menuassmode_Click();
   // Marks (mode of prikazifajl) the line of an included file that produced the code at address.
   void show_included_line(int32_t address, int32_t mode);
+  // The stop marks of the last step, in the source editor and the Quick Assembler Editor.
+  void clear_break_marks();
   bool quick_breakpoint_hit(int32_t pc);
   // After the user sets or removes breakpoints: the run's list again, and the mark of a stop
   // whose breakpoint is gone taken away.

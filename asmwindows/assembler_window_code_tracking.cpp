@@ -74,6 +74,7 @@ void AssemblerWindow::run_started(int32_t pc) {
     marks_clear();
     marks_set_next(pc);
   }
+  clear_break_marks();
   assembler_breakpoints();
   if (quick_editor_) quick_editor_->new_run();
   // The included files' breakpoints are placed by this build's maps, and only for its program.
@@ -149,9 +150,14 @@ void AssemblerWindow::assembler_breakpoints() {
   context_.asm_breakpoints = breakpoint_addresses(QuillmoorSci1->breakpoint_list(), tracking_map());
 }
 
-bool AssemblerWindow::breakpoint_hit(int32_t pc) {
+void AssemblerWindow::clear_break_marks() {
   if (break_line_marked) QuillmoorSci1->clear_break_mark();
   break_line_marked = false;
+  if (QuickAssemblerEditor* quick = quick_editor(false)) quick->clear_break_mark();
+}
+
+bool AssemblerWindow::breakpoint_hit(int32_t pc) {
+  clear_break_marks();
   const bool included_hit = quick_breakpoint_hit(pc);
   const std::vector<int32_t>& list = context_.asm_breakpoints;
   if (std::find(list.begin(), list.end(), pc) == list.end()) return included_hit;
@@ -184,7 +190,6 @@ bool AssemblerWindow::needs_every_step() const {
 bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {
   QuickAssemblerEditor* quick = quick_editor(false);
   if (!quick) return false;
-  quick->clear_break_mark();
   const QuickAsmBreakpoint* entry = context_.qasm_breakpoints.at_address(pc);
   if (!entry) return false;
   quick->prikazifajl(entry->path, entry->line, 4);

@@ -186,6 +186,8 @@ void DisassemblerWindow::set_loaded_path(const QString& path) {
       path.isEmpty() ? QStringLiteral("Load a program first (File, Load Program, or Options, Auto Load Program Loaded "
                                       "in the Simulator), then choose Disassemble.")
                      : QStringLiteral("Choose Disassemble to list the loaded program."));
+  // The viewer repaints only what its document changed, never a new hint over an old one.
+  RichTextBox1->viewport()->update();
 }
 
 void DisassemblerWindow::show_load(const DisassemblerLoad& load, const QString& path) {

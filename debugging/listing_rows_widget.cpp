@@ -34,15 +34,15 @@ void ListingRowsWidget::paintEvent(QPaintEvent*) {
     painter.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, shown);
     if (view_.listing.has_breakpoint(line)) {
       painter.setPen(Qt::NoPen);
-      painter.setBrush(QColor(220, 0, 0));
-      painter.drawEllipse(QRect(3, row * row_pitch + 3, 11, 11));
+      painter.setBrush(QColor(breakpoint_colour));
+      painter.drawEllipse(QRect(breakpoint_mark_left + 1, row * row_pitch + 3, 11, 11));
     }
   }
   if (view_.pc_row >= 0) {
     const int top = view_.pc_row * row_pitch;
     painter.setPen(QColor(120, 100, 0));
-    painter.setBrush(QColor(255, 230, 0));
-    painter.drawPolygon(QPolygon({QPoint(1, top + 2), QPoint(text_left - 2, top + 8), QPoint(1, top + 14)}));
+    painter.setBrush(QColor(pc_marker_colour));
+    painter.drawPolygon(QPolygon({QPoint(1, top + 2), QPoint(pc_marker_width - 1, top + 8), QPoint(1, top + 14)}));
   }
 }
 

@@ -1,5 +1,5 @@
 // The Breakpoints Manager's listing rows in one widget: each row's text in the colour scheme,
-// its breakpoint mark to the left and the PC marker, painted from the ListingView on the next
+// its breakpoint mark and the PC marker to the left, painted from the ListingView on the next
 // repaint, so that a redraw after every instruction costs no painting of its own.
 #pragma once
 
@@ -17,7 +17,13 @@ class ListingRowsWidget : public DeferredPaintWidget {
 
   static constexpr int row_pitch = 16;
   static constexpr int row_height = 17;
-  static constexpr int text_left = 20;  // marks and the PC marker stand left of the text
+  // Left of the text, side by side so that a breakpoint at the PC shows both: the PC marker,
+  // then the breakpoint mark.
+  static constexpr int pc_marker_width = 16;
+  static constexpr int breakpoint_mark_left = pc_marker_width + 1;
+  static constexpr int text_left = breakpoint_mark_left + 15;
+  static constexpr QRgb breakpoint_colour = qRgb(220, 0, 0);
+  static constexpr QRgb pc_marker_colour = qRgb(255, 230, 0);
 
   QColor background{43, 43, 43};
   QColor text{255, 255, 255};

@@ -49,6 +49,23 @@ class DisassemblerWindowTest : public QObject {
     return window;
   }
 
+  // Collects what is painted of a widget while the collector lives.
+  struct PaintedRegion : QObject {
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+    QRegion region;
+  };
+
+  // Where the empty viewer draws this hint: wrapped from its top left inside the document margin.
+  static QRect hint_rect(const QPlainTextEdit& viewer, const QString& hint) {
+    const int margin = static_cast<int>(viewer.document()->documentMargin());
+    const QRect room = viewer.viewport()->rect().adjusted(margin, margin, 0, 0);
+    return viewer.fontMetrics().boundingRect(room, Qt::AlignTop | Qt::TextWordWrap, hint) & viewer.viewport()->rect();
+  }
+
   void answer(QStringList answers) { answer_dialogs(shown_, std::move(answers)); }
 
   // Assembles the saved source and compares every address with the expected image, where
@@ -236,6 +253,43 @@ class DisassemblerWindowTest : public QObject {
     QVERIFY(hint().contains(window->menudisassemble->text().remove(u'&')));
     window->menuclear_Click();
     QCOMPARE(hint(), load_first);
+  }
+
+  void aChangedHintIsPaintedWhole_data() {
+    QTest::addColumn<bool>("clear_memory");
+    QTest::addRow("Load Program") << false;
+    QTest::addRow("Clear Memory") << true;
+  }
+
+  // The hint changes while the listing stays empty: every pixel of the old hint and of the new
+  // one is painted again, so no line of the old one stays under a shorter new one and no line
+  // of a longer new one is left out.
+  void aChangedHintIsPaintedWhole() {
+    QFETCH(bool, clear_memory);
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    QPlainTextEdit* viewer = window->RichTextBox1;
+    window->resize(400, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    chosen_ << write(QStringLiteral("small.obj"), program_bytes(3, 12));
+    if (clear_memory) window->menuopen_Click();
+    QCoreApplication::processEvents();
+    const QString old_hint = viewer->placeholderText();
+    PaintedRegion painted(viewer->viewport());
+    if (clear_memory) {
+      window->menuclear_Click();
+    } else {
+      window->menuopen_Click();
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(viewer->toPlainText().isEmpty());
+    QVERIFY(viewer->placeholderText() != old_hint);
+    const QString load_first = clear_memory ? viewer->placeholderText() : old_hint;
+    QVERIFY(hint_rect(*viewer, load_first).height() > viewer->fontMetrics().lineSpacing());  // wrapped
+    for (const QString& hint : {old_hint, viewer->placeholderText()}) {
+      const QRect drawn = hint_rect(*viewer, hint);
+      QVERIFY2((QRegion(drawn) - painted.region).isEmpty(), qPrintable(hint));
+    }
   }
 
   void openingStartsFromAnEmptyBufferAndAutoLoadsTheSimulatorsProgram() {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "debugging/listing_rows_widget.h"
 #include "foundation/windows/select_option_window.h"
 #include "foundation/windows/tests/tab_stops.h"
 #include "main_window_fixture.h"
@@ -42,6 +43,25 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     const int32_t line = manager.view().listing.line_of_address(address);
     manager.view().set_first_line(line);
     return line - manager.view().first_line;
+  }
+  // The pixels of each mark left of a row's text, from the row's top left corner.
+  struct RowMarks {
+    QList<QPoint> breakpoint, pc;
+  };
+  // The marks of the row that shows this address, as the rows paint now.
+  static RowMarks row_marks(BreakpointsManager& manager, int32_t address) {
+    const int row = manager.view().listing.line_of_address(address) - manager.view().first_line;
+    if (row < 0 || row >= manager.view().listing_rows) qFatal("address %x is not shown", address);
+    const QImage image = manager.linija->grab().toImage();
+    RowMarks marks;
+    for (int y = 0; y < ListingRowsWidget::row_height; ++y) {
+      for (int x = 0; x < ListingRowsWidget::text_left; ++x) {
+        const QRgb pixel = image.pixel(x, row * ListingRowsWidget::row_pitch + y) & RGB_MASK;
+        if (pixel == (ListingRowsWidget::breakpoint_colour & RGB_MASK)) marks.breakpoint << QPoint(x, y);
+        if (pixel == (ListingRowsWidget::pc_marker_colour & RGB_MASK)) marks.pc << QPoint(x, y);
+      }
+    }
+    return marks;
   }
   // 40 LD A,A, then a JR back to the start: a loop longer than the rows.
   static QByteArray long_loop() {
@@ -142,6 +162,39 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
       QCOMPARE(manager.view().line_at_row(manager.view().pc_row), manager.view().listing.line_of_address(0x20));
       w.run().step_instruction();
     }
+  }
+
+  // A breakpoint on the PC's line shows its mark beside the PC marker: each mark of that row
+  // is whole, as on a row that carries only one of them.
+  void aBreakpointAtThePcShowsBothMarks() {
+    MainWindow w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    BreakpointsManager& manager = open_manager(w, {"ok"});
+    manager.linija_Click(row_of(manager, 0x05));
+    manager.linija_Click(row_of(manager, 0x08));
+    w.run().select_rate(rate_step_by_step);
+    w.run().start_run();
+    for (int i = 0; i < 5; ++i) w.run().step_instruction();
+    const RowMarks at_05 = row_marks(manager, 0x05);
+    const RowMarks at_08 = row_marks(manager, 0x08);
+    const RowMarks at_06 = row_marks(manager, 0x06);
+    w.run().step_instruction();
+    w.run().step_instruction();
+    const RowMarks at_07 = row_marks(manager, 0x07);
+    struct Case {
+      const char* row;
+      const RowMarks& marks;
+      bool breakpoint, pc;
+    };
+    for (const Case& c : {Case{"breakpoint at the PC", at_05, true, true}, Case{"breakpoint", at_08, true, false},
+                          Case{"PC", at_07, false, true}, Case{"neither", at_06, false, false}}) {
+      QVERIFY2(c.marks.breakpoint.isEmpty() != c.breakpoint, c.row);
+      QVERIFY2(c.marks.pc.isEmpty() != c.pc, c.row);
+    }
+    QCOMPARE(at_05.breakpoint, at_08.breakpoint);
+    QCOMPARE(at_05.pc, at_07.pc);
+    expect_dialogs({"ok"});
+    w.run().stop_run();
   }
 
   void heldPcStaysWithinTheRows() {

@@ -1,6 +1,7 @@
 // Assembles a program that calls into an included file, steps it from the main window and
 // follows the tracking marks from the source editor into the Quick Assembler Editor, then
-// runs it fast and lets a breakpoint set on a line of the included file stop it.
+// runs it fast and lets a breakpoint set on a line of the included file stop it; the next Start
+// takes the stop mark down in either editor.
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
@@ -130,6 +131,76 @@ class SourceTrackingTest : public QObject {
     run.stop_run();
     QTRY_VERIFY(!main_window.context().run.sim_running);
     source->clear();
+    assembler->close();
+  }
+
+  void start_takes_down_the_stop_mark_of_either_editor_data() {
+    QTest::addColumn<bool>("in_quick_editor");
+    QTest::addColumn<int32_t>("rate");
+    for (const bool quick : {false, true}) {
+      for (const int32_t rate : {1, 6}) {
+        QTest::addRow("%s, rate %d", quick ? "Quick Assembler Editor" : "assembler window", rate) << quick << rate;
+      }
+    }
+  }
+
+  // A run stopped at a breakpoint leaves its line marked; the next Start takes the mark down
+  // before any instruction has run, at Step By Step too, in the source editor and in the
+  // Quick Assembler Editor alike.
+  void start_takes_down_the_stop_mark_of_either_editor() {
+    QFETCH(bool, in_quick_editor);
+    QFETCH(int32_t, rate);
+    QTemporaryDir folder;
+    write_file(folder.filePath("qmain.asm"),
+               "\tLD SP,0F000H\r\n"     // 1  0000
+               "\tLD HL,0\r\n"          // 2  0003
+               "AGAIN:\tCALL WORK\r\n"  // 3  0006
+               "\tJR AGAIN\r\n"         // 4  0009
+               "\t.INCLUDE \"qsub.asm\"\r\n");
+    write_file(folder.filePath("qsub.asm"),
+               "WORK:\tINC HL\r\n"  // 1  000B
+               "\tRET\r\n");        // 2  000C
+    settings_.store().save_setting("Auto Start Asm File", folder.filePath("qmain.asm"));
+
+    MainWindow main_window;
+    main_window.menuBar()->findChild<QAction*>("menuassembler")->trigger();
+    AssemblerWindow* assembler = main_window.assembler_link().assembler_window();
+    assembler->menuassembleload->trigger();
+    EditorControl* editor = assembler->QuillmoorSci1;
+    int line = 4;
+    if (in_quick_editor) {
+      QuickAssemblerEditor* quick = assembler->quick_editor(true);
+      quick->prikazifajl(folder.filePath("qsub.asm"), 0, 0);
+      editor = quick->QuillmoorSci1;
+      line = 1;
+      editor->set_caret(line, 0);
+      quick->menubreaktoggle->trigger();
+    } else {
+      editor->set_caret(line, 0);
+      assembler->menubreaktoggle->trigger();
+    }
+    QCOMPARE(editor->breakpoint_list(), std::vector<int>{line});
+    const MainMenus& menus = main_window.menus();
+    const SimulatorContext& context = main_window.context();
+
+    menus.menuspeed[rate]->trigger();
+    menus.menustart->trigger();
+    if (rate == 1) {
+      for (int step = 0; step < 8 && marked_line(editor, kBreakMarker) == 0; ++step) menus.menustep->trigger();
+    }
+    QTRY_COMPARE(context.run.sim_rate, 1);
+    QCOMPARE(marked_line(editor, kBreakMarker), line);
+    menus.menustop->trigger();
+    QTRY_VERIFY(!context.run.sim_running);
+    QCOMPARE(marked_line(editor, kBreakMarker), line);  // Stop leaves the stop in view
+
+    menus.menuspeed[1]->trigger();
+    menus.menustart->trigger();
+    QCOMPARE(context.machine.instruction_count, int64_t{0});
+    QCOMPARE(marked_line(editor, kBreakMarker), 0);
+    menus.menustop->trigger();
+    QTRY_VERIFY(!context.run.sim_running);
+    assembler->QuillmoorSci1->clear();
     assembler->close();
   }
 };
