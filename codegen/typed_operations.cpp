@@ -8,6 +8,7 @@
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
 #include "compiler_core/name_rules.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "expression_compiler.h"
@@ -65,43 +66,50 @@ bool load_quad_pair(CompileContext& c, int32_t w, const Operand& a, const Operan
 
 struct ArithCode {
   const char* lines[4];
-  int32_t flag;
+  int32_t flag;  // the routine group it calls, 0 for none
 };
 
-// The code of one operator in one work type: lines, routine flag (0 none) and result register.
+// The code of one operator in one work type: lines, routine flag and result register.
 bool arith_code(CompileContext& c, int32_t w, const std::string& op, int32_t& result_reg) {
+  using namespace routine_group;
   static const std::string ops = "+-*/%";
   const size_t k = ops.find(op);
   if (op.size() != 1 || k == std::string::npos) return true;
-  static const ArithCode kShort[] = {
-      {{"ADD A,L"}, 0}, {{"SUB L"}, 0}, {{"CALL M01", "LD A,L"}, 15}, {{"CALL D01"}, 16}, {{"CALL D01", "LD A,H"}, 16}};
+  static const ArithCode kShort[] = {{{"ADD A,L"}, 0},
+                                     {{"SUB L"}, 0},
+                                     {{"CALL M01", "LD A,L"}, short_multiplication},
+                                     {{"CALL D01"}, short_division},
+                                     {{"CALL D01", "LD A,H"}, short_division}};
   static const ArithCode kUShort[] = {{{"ADD A,L"}, 0},
                                       {{"SUB L"}, 0},
-                                      {{"CALL M01", "LD A,L"}, 15},
-                                      {{"LD H,L", "LD L,A", "CALL D11", "LD A,L"}, 16},
-                                      {{"LD H,L", "LD L,A", "CALL D11", "LD A,H"}, 16}};
+                                      {{"CALL M01", "LD A,L"}, short_multiplication},
+                                      {{"LD H,L", "LD L,A", "CALL D11", "LD A,L"}, short_division},
+                                      {{"LD H,L", "LD L,A", "CALL D11", "LD A,H"}, short_division}};
   static const ArithCode kInteger[] = {{{"OR A", "ADC HL,DE"}, 0},
                                        {{"OR A", "SBC HL,DE"}, 0},
-                                       {{"CALL M001"}, 1},
-                                       {{"CALL D001"}, 2},
-                                       {{"CALL D001", "EX DE,HL"}, 2}};
+                                       {{"CALL M001"}, integer_multiplication},
+                                       {{"CALL D001"}, integer_division},
+                                       {{"CALL D001", "EX DE,HL"}, integer_division}};
   static const ArithCode kUInteger[] = {{{"ADD HL,DE"}, 0},
                                         {{"OR A", "SBC HL,DE"}, 0},
-                                        {{"CALL M001"}, 1},
-                                        {{"CALL D011"}, 2},
-                                        {{"CALL D011", "EX DE,HL"}, 2}};
-  static const ArithCode kLong[] = {{{"CALL A101"}, 4},
-                                    {{"OR A", "CALL S101"}, 5},
-                                    {{"CALL M101"}, 6},
-                                    {{"CALL D101"}, 7},
-                                    {{"CALL D101", "EXX"}, 7}};
-  static const ArithCode kULong[] = {{{"CALL A101"}, 4},
-                                     {{"OR A", "CALL S101"}, 5},
-                                     {{"CALL M101"}, 6},
-                                     {{"CALL D121"}, 7},
-                                     {{"CALL D121", "EXX"}, 7}};
-  static const ArithCode kSingle[] = {
-      {{"CALL A201"}, 9}, {{"CALL S201"}, 10}, {{"CALL M201"}, 11}, {{"CALL D201"}, 12}, {{}, 0}};
+                                        {{"CALL M001"}, integer_multiplication},
+                                        {{"CALL D011"}, integer_division},
+                                        {{"CALL D011", "EX DE,HL"}, integer_division}};
+  static const ArithCode kLong[] = {{{"CALL A101"}, long_addition},
+                                    {{"OR A", "CALL S101"}, long_subtraction},
+                                    {{"CALL M101"}, long_multiplication},
+                                    {{"CALL D101"}, long_division},
+                                    {{"CALL D101", "EXX"}, long_division}};
+  static const ArithCode kULong[] = {{{"CALL A101"}, long_addition},
+                                     {{"OR A", "CALL S101"}, long_subtraction},
+                                     {{"CALL M101"}, long_multiplication},
+                                     {{"CALL D121"}, long_division},
+                                     {{"CALL D121", "EXX"}, long_division}};
+  static const ArithCode kSingle[] = {{{"CALL A201"}, single_addition},
+                                      {{"CALL S201"}, single_subtraction},
+                                      {{"CALL M201"}, single_multiplication},
+                                      {{"CALL D201"}, single_division},
+                                      {{}, 0}};
   const ArithCode* table = nullptr;
   switch (w) {
     case type_short:
@@ -293,7 +301,7 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
       case type_short:
         eq = "SUB L";
         ordered = "CALL C01";
-        ordering_flag = 17;
+        ordering_flag = routine_group::short_comparison;
         break;
       case type_ushort:
         eq = "CP L";
@@ -302,7 +310,7 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
       case type_integer:
         eq = "OR A\nSBC HL,DE";
         ordered = "CALL C001";
-        ordering_flag = 3;
+        ordering_flag = routine_group::integer_comparison;
         break;
       case type_uinteger:
         eq = "OR A\nSBC HL,DE";
@@ -311,18 +319,18 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
       case type_long:
         eq = "OR A\nCALL S101";
         ordered = "CALL C101";
-        ordering_flag = 8;
-        always_flag = 5;
+        ordering_flag = routine_group::long_comparison;
+        always_flag = routine_group::long_subtraction;
         break;
       case type_ulong:
         eq = "OR A\nCALL S101";
         unsigned_order = true;
-        always_flag = 5;
+        always_flag = routine_group::long_subtraction;
         break;
       default:
         eq = "CALL C201";
         ordered = "CALL C202";
-        always_flag = 13;
+        always_flag = routine_group::single_comparison;
         break;
     }
     const bool single = w == type_single;
