@@ -27,6 +27,17 @@ void emit_all(CompileContext& c, std::initializer_list<const char*> lines) {
   for (const char* line : lines) emit(c, line);
 }
 
+// The comparison as the user wrote it: a condition's "=" and "<>" reach here as "==" and "!=",
+// which an assignment's own comparison keeps when the line holds them.
+std::string comparison_as_written(const CompileContext& c, const std::string& a, const std::string& op,
+                                  const std::string& b) {
+  const std::string internal = a + " " + op + " " + b;
+  if (op != "==" && op != "!=") return internal;
+  const int32_t n = c.current_line;
+  if (n >= 1 && n <= c.source_line_count() && c.line(n).xlinija.find(internal) != std::string::npos) return internal;
+  return a + (op == "==" ? " = " : " <> ") + b;
+}
+
 int32_t size_class(int32_t type) { return signed_type(type); }
 bool is_unsigned(int32_t type) { return type == type_ushort || type == type_uinteger || type == type_ulong; }
 
@@ -251,24 +262,25 @@ bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a
 }
 
 bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::string& op, const std::string& b_text,
-                    const std::string& label) {
+                    const std::string& label, const std::string& written_op) {
   Operand a = describe_operand(c, a_text);
   Operand b = describe_operand(c, b_text);
-  const std::string shown = a_text + " " + op + " " + b_text;
+  const std::string& user_op = written_op.empty() ? op : written_op;
+  const std::string shown = comparison_as_written(c, a_text, user_op, b_text);
   const bool string_side = variable_type(c, a_text, 1) == type_string || variable_type(c, b_text, 1) == type_string ||
                            is_string_operand(c, a_text, 0) == 1 || is_string_operand(c, b_text, 0) == 1;
-  if (string_side) return emit_string_comparison(c, a_text, op, b_text, label);
+  if (string_side) return emit_string_comparison(c, a_text, op, b_text, label, shown);
   const int32_t w =
       a.type == type_bit || b.type == type_bit ? type_bit : operands_result_type(c, a_text + " " + b_text);
   if (w == type_none) return report_error(c, "Bad expression: Incorrect argument(s) in the expression.\r\n" + shown);
-  emit_debug_comment(c, "comparison test " + type_cast_text(w) + ": " + shown);
+  emit_debug_comment(c, "comparison test " + type_cast_text(w) + ": " + a_text + " " + op + " " + b_text);
   if (w == type_bit) {
     if (op != "==" && op != "!=") return report_error(c, "Comparison operator not allowed for Bit variables.");
     if (a.type != type_bit) std::swap(a, b);
     if (is_numeric_type(b.type)) {
       // A number compared with a Bit counts as True when it is not 0.
       add_warning(c, warning_prefix(c) + numeric_type_name(b.type) + " data type variable '" + b.text +
-                         "' involved in Bit type comparison: " + a.text + " " + op + " " + b.text +
+                         "' involved in Bit type comparison: " + comparison_as_written(c, a.text, user_op, b.text) +
                          ". Any non-zero value will be interpreted as True...\r\n");
       std::string bit;
       if (!compile_expression(c, b.text + " != 0", bit, "", 0, 1)) return false;
