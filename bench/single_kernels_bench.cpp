@@ -10,10 +10,13 @@
 
 #include "codegen/asm_output.h"
 #include "codegen/runtime_library.h"
+#include "compiler_core/routine_group_flags.h"
 #include "object_cycles.h"
 
 namespace corvanta {
 namespace {
+
+using namespace routine_group;
 
 // Clock cycles of the caller up to HALT with every Single and print group appended; -1 when
 // the text does not assemble.
@@ -32,7 +35,9 @@ int64_t run_cycles(const std::filesystem::path& folder, const std::string& calle
   }
   out.emit_instruction("HALT");
   RoutineFlags flags{};
-  for (int flag : {7, 9, 10, 11, 12, 13, 18, 19, 40, 44, 45}) flags[flag] = true;
+  for (int flag : {long_division, single_addition, single_subtraction, single_multiplication, single_division,
+                   single_comparison, single_to_long, long_to_single, print_routines, long_print, single_print})
+    flags[flag] = true;
   RuntimeSettings settings;
   settings.single_print_decimals = decimals;
   settings.single_print_scale_hex = scale_hex;

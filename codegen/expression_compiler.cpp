@@ -178,13 +178,18 @@ class ExpressionWalk {
     }
     for (const std::string& argument : call.arguments) release_temp(c_, argument);
     stack_.push_back(result);
-    remember_text(call_text(without_call_mark(name), call.arguments));
+    const std::string text = call_text(without_call_mark(name), call.arguments);
+    if (name.ends_with("()") && result == without_call_mark(name)) call_and_element_texts_[result] = text;
+    remember_text(text);
     return true;
   }
 
   // The user's text of an operand: a temporary's (or the destination's standing in for one) in
-  // parentheses, unless a call's own enclose it.
+  // parentheses, unless a call's own enclose it; the call a Function's result variable holds
+  // the result of; an element with the user's text of its index.
   std::string written(const std::string& operand, bool bare = false) const {
+    if (const auto found = call_and_element_texts_.find(operand); found != call_and_element_texts_.end())
+      return found->second;
     std::string text;
     if (const auto found = c_.temporary_texts.find(operand); found != c_.temporary_texts.end()) text = found->second;
     else if (operand == destination_ && destination_as_temp_) text = destination_text_;
@@ -222,7 +227,24 @@ class ExpressionWalk {
       stack_.resize(1);
       stack_.push_back("array_elements_list");
     } else if (!stack_.empty()) {
-      stack_.push_back(t.substr(0, t.size() - 2) + "(" + pop() + ")");
+      const std::string array = t.substr(0, t.size() - 2);
+      const std::string index = pop();
+      const std::string index_text = written(index, true);
+      const std::string element_text = array + "(" + index_text + ")";
+      // An element's address is found from a number or from an integer variable holding the
+      // index; another element has no address to find it from.
+      if (index.find('(') != std::string::npos)
+        return fail("An array element can not be an array index without an expression: '" + element_text +
+                        "'. Write the index as an expression, as in " + array + "(" + index_text + " + 0).",
+                    false);
+      if (const int32_t type = declared_type(c_, index); type != type_none && !is_integer_index_type(type)) {
+        const std::string conversion =
+            type == type_single ? " Convert it first, as in " + array + "(CInteger(" + index_text + "))." : "";
+        return fail("An array index is a number or an integer data type variable: '" + element_text + "'." + conversion,
+                    false);
+      }
+      stack_.push_back(array + "(" + index + ")");
+      if (index_text != index) call_and_element_texts_[stack_.back()] = element_text;
       add_trace_line(c_, "array: " + stack_.back());
     } else {
       add_trace_line(c_, "array definition: " + t);
@@ -555,6 +577,9 @@ class ExpressionWalk {
   };
   std::vector<PostOperation> post_operations_;
   std::vector<std::string> elements_;  // of an array list, the last first
+  // The user's text of a Function's result variable (the call) and of an element whose index
+  // the user wrote otherwise than the operand on the stack.
+  std::unordered_map<std::string, std::string> call_and_element_texts_;
   int32_t lhs_last_ = 0;
   std::string destination_;
   int32_t destination_type_ = 0;

@@ -6,6 +6,7 @@
 #include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/type_codes.h"
 #include "foundation/number_texts.h"
 #include "operand_access.h"
@@ -13,8 +14,6 @@
 namespace corvanta {
 
 namespace {
-
-constexpr int32_t kMathRoutinesFlag = 14;
 
 void emit(CompileContext& c, const std::string& text) { c.out.emit_instruction(text); }
 void emit_all(CompileContext& c, std::initializer_list<const char*> lines) {
@@ -199,7 +198,7 @@ bool compile_math_function(CompileContext& c, const std::string& result, const s
     return false;
   if (!emit_load(c, type_single, reg_bcde, x)) return false;
   emit_all(c, {"PUSH BC", "PUSH DE"});
-  c.routine_used_flags[kMathRoutinesFlag] = true;
+  c.routine_used_flags[routine_group::math_functions] = true;
   for (size_t k = 0; k < kNames.size(); ++k)
     if (name == kNames[k]) emit(c, "CALL F00" + std::to_string(k + 1));
   emit_all(c, {"POP HL", "POP HL"});

@@ -4,6 +4,7 @@
 #include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "foundation/number_texts.h"
@@ -136,10 +137,10 @@ bool load_quad(CompileContext& c, int32_t t, int32_t s, const std::string& x, in
       emit(c, line);
   }
   if (s == type_single && t != type_single) {
-    c.routine_used_flags[18] = true;
+    c.routine_used_flags[routine_group::single_to_long] = true;
     emit(c, "CALL X001");
   } else if (t == type_single && s != type_single) {
-    c.routine_used_flags[19] = true;
+    c.routine_used_flags[routine_group::long_to_single] = true;
     emit(c, s == type_ulong ? "CALL X111" : "CALL X101");
   }
   return true;
@@ -285,7 +286,7 @@ void emit_store(CompileContext& c, int32_t t, int64_t a, int32_t v, int32_t r) {
     emit(c, "LD C,D");
     emit(c, "LD B,D");
     if (t == type_single) {
-      c.routine_used_flags[19] = true;
+      c.routine_used_flags[routine_group::long_to_single] = true;
       emit(c, "CALL X101");
     }
     store_quad(c, t, a);
@@ -294,10 +295,10 @@ void emit_store(CompileContext& c, int32_t t, int64_t a, int32_t v, int32_t r) {
   } else if (is_quad_type(v)) {
     if (v != t) {
       if (v == type_single) {
-        c.routine_used_flags[18] = true;
+        c.routine_used_flags[routine_group::single_to_long] = true;
         emit(c, "CALL X001");
       } else if (t == type_single) {
-        c.routine_used_flags[19] = true;
+        c.routine_used_flags[routine_group::long_to_single] = true;
         emit(c, v == type_ulong ? "CALL X111" : "CALL X101");
       }
       if (t == type_short || t == type_ushort) store_byte(c, t, a, reg_e);

@@ -4,10 +4,10 @@
 
 #include "compile_context.h"
 #include "compiler_core/argument_checks.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "operand_access.h"
-#include "runtime_library.h"
 #include "temporaries.h"
 #include "typed_operations.h"
 
@@ -22,14 +22,21 @@ struct PrintCall {
   std::initializer_list<int32_t> flags;
 };
 
-constexpr int32_t kSingleFlags[] = {7, 10, 11, 18, 19, 44, 45};
+using namespace routine_group;
+
+// The Single print routine works through the Long print routine and the Single arithmetic.
+constexpr int32_t kSingleFlags[] = {long_division,  single_subtraction, single_multiplication, single_to_long,
+                                    long_to_single, long_print,         single_print};
 
 const PrintCall* print_call(int32_t type) {
   static const PrintCall kCalls[] = {
-      {type_bit, reg_e, "CALL P301", {43}},          {type_short, reg_e, "CALL P201", {16, 42}},
-      {type_ushort, reg_e, "CALL P211", {16, 42}},   {type_integer, reg_de, "CALL P101", {2, 41}},
-      {type_uinteger, reg_de, "CALL P111", {2, 41}}, {type_long, reg_bcde, "CALL P401", {7, 44}},
-      {type_ulong, reg_bcde, "CALL P411", {7, 44}},
+      {type_bit, reg_e, "CALL P301", {bit_print}},
+      {type_short, reg_e, "CALL P201", {short_division, short_print}},
+      {type_ushort, reg_e, "CALL P211", {short_division, short_print}},
+      {type_integer, reg_de, "CALL P101", {integer_division, integer_print}},
+      {type_uinteger, reg_de, "CALL P111", {integer_division, integer_print}},
+      {type_long, reg_bcde, "CALL P401", {long_division, long_print}},
+      {type_ulong, reg_bcde, "CALL P411", {long_division, long_print}},
   };
   for (const PrintCall& call : kCalls)
     if (call.type == type) return &call;
@@ -52,7 +59,7 @@ bool emit_print_value(CompileContext& c, const std::string& text) {
     release_temp(c, temp);
     x = temp;
   }
-  c.routine_used_flags[kPrintRoutinesFlag] = true;
+  c.routine_used_flags[routine_group::print_routines] = true;
   const Operand value = describe_operand(c, x);
   if (value.type == type_single) {
     if (!emit_load(c, type_single, reg_bcde, value)) return false;

@@ -400,9 +400,17 @@ constexpr std::string_view kShortComparison[] = {"; Short Comparison Routine",
 
 const std::vector<RoutineGroup>& arithmetic_groups() {
   static const std::vector<RoutineGroup> groups = {
-      {1, kIntegerMultiplication}, {2, kIntegerDivision},    {3, kIntegerComparison}, {4, kLongAddition},
-      {5, kLongSubtraction},       {6, kLongMultiplication}, {7, kLongDivision},      {8, kLongComparison},
-      {15, kShortMultiplication},  {16, kShortDivision},     {17, kShortComparison},
+      {routine_group::integer_multiplication, kIntegerMultiplication},
+      {routine_group::integer_division, kIntegerDivision},
+      {routine_group::integer_comparison, kIntegerComparison},
+      {routine_group::long_addition, kLongAddition},
+      {routine_group::long_subtraction, kLongSubtraction},
+      {routine_group::long_multiplication, kLongMultiplication},
+      {routine_group::long_division, kLongDivision},
+      {routine_group::long_comparison, kLongComparison},
+      {routine_group::short_multiplication, kShortMultiplication},
+      {routine_group::short_division, kShortDivision},
+      {routine_group::short_comparison, kShortComparison},
   };
   return groups;
 }

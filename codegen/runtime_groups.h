@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "compiler_core/routine_group_flags.h"
 #include "runtime_listing.h"
 
 namespace corvanta {
 
 struct RoutineGroup {
-  int32_t flag;
+  routine_group::Flag flag;
   RoutineLines lines;
 };
 
-// Flags 1..8 and 15..17: integer, Short and Long arithmetic.
+// Integer, Short and Long arithmetic.
 const std::vector<RoutineGroup>& arithmetic_groups();
-// Flags 40..44: the print buffer and the Integer, Short, Bit and Long print routines.
+// The print buffer and the Integer, Short, Bit and Long print routines.
 const std::vector<RoutineGroup>& print_groups();
-// Flag 45: the Single print routine, its fraction scaled by 10^decimals (scale_hex: the
+// The single_print group: the Single print routine, its fraction scaled by 10^decimals (scale_hex: the
 // eight hexadecimal digits of that Single).
 void emit_single_print_routine(AsmOutput& out, int32_t decimals, const std::string& scale_hex);
 

@@ -468,17 +468,20 @@ void emit_string_part(AsmOutput& out, int32_t part) {
 // clang-format on
 
 // The groups generated from the Single blocks and the print settings, else the line tables.
-void emit_group(int32_t flag, const RuntimeSettings& settings, AsmOutput& out) {
+void emit_group(routine_group::Flag flag, const RuntimeSettings& settings, AsmOutput& out) {
+  using namespace routine_group;
   switch (flag) {
-    case 9: emit_single_addition(out); return;
-    case 10: emit_single_subtraction(out); return;
-    case 11: emit_single_multiplication(out, settings.ix_base); return;
-    case 12: emit_single_division(out, settings.ix_base); return;
-    case 13: emit_single_comparison(out); return;
-    case 14: emit_single_math_functions(out, settings.ix_base); return;
-    case 18: emit_single_to_long(out); return;
-    case 19: emit_long_to_single(out); return;
-    case 45: emit_single_print_routine(out, settings.single_print_decimals, settings.single_print_scale_hex); return;
+    case single_addition: emit_single_addition(out); return;
+    case single_subtraction: emit_single_subtraction(out); return;
+    case single_multiplication: emit_single_multiplication(out, settings.ix_base); return;
+    case single_division: emit_single_division(out, settings.ix_base); return;
+    case single_comparison: emit_single_comparison(out); return;
+    case math_functions: emit_single_math_functions(out, settings.ix_base); return;
+    case single_to_long: emit_single_to_long(out); return;
+    case long_to_single: emit_long_to_single(out); return;
+    case single_print:
+      emit_single_print_routine(out, settings.single_print_decimals, settings.single_print_scale_hex);
+      return;
     default: break;
   }
   for (const auto* groups : {&arithmetic_groups(), &print_groups()})
@@ -510,9 +513,11 @@ void emit_string_routines(const StringPartFlags& parts, AsmOutput& out) {
 
 void emit_runtime_routines(const RoutineFlags& flags, const StringPartFlags& parts, AsmOutput& out,
                            const RuntimeSettings& settings) {
-  for (int32_t flag = 1; flag <= 45; ++flag)
-    if (flags[flag] && (flag <= 19 || flag >= kPrintRoutinesFlag)) emit_group(flag, settings, out);
-  if (flags[kStringRoutinesFlag]) emit_string_routines(parts, out);
+  for (const routine_group::Flag flag : routine_group::kAppendOrder) {
+    if (!flags[flag]) continue;
+    if (flag == routine_group::string_routines) emit_string_routines(parts, out);
+    else emit_group(flag, settings, out);
+  }
   out.emit_line(";crypt_start");
   out.emit_line(";crypt_stop");
 }

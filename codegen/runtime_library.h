@@ -1,7 +1,7 @@
 // The run-time library appended after the user code: each routine group whose request flag is
-// set, once, in the fixed order 1..19, 40..45, 48, then the two protection marker lines.
-// Groups of the string routine (flag 48) always hold SG01, SG01A and SG03; the optional parts
-// follow their part flags 0..20.
+// set, once, in the fixed order of routine_group::kAppendOrder, then the two protection marker
+// lines. The string routine group always holds SG01, SG01A and SG03; the optional parts follow
+// their part flags 0..20.
 #pragma once
 
 #include <array>
@@ -9,14 +9,12 @@
 #include <string>
 
 #include "asm_output.h"
+#include "compiler_core/routine_group_flags.h"
 
 namespace corvanta {
 
-using RoutineFlags = std::array<bool, 101>;
+using RoutineFlags = std::array<bool, kRoutineFlagCount>;
 using StringPartFlags = std::array<int32_t, 21>;
-
-constexpr int32_t kStringRoutinesFlag = 48;
-constexpr int32_t kPrintRoutinesFlag = 40;
 
 void emit_string_routines(const StringPartFlags& parts, AsmOutput& out);
 // What the library text depends on besides the flags.

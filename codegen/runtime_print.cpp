@@ -296,7 +296,9 @@ void emit_single_print_routine(AsmOutput& out, int32_t decimals, const std::stri
 
 const std::vector<RoutineGroup>& print_groups() {
   static const std::vector<RoutineGroup> groups = {
-      {40, kPrintBuffer}, {41, kIntegerPrint}, {42, kShortPrint}, {43, kBitPrint}, {44, kLongPrint},
+      {routine_group::print_routines, kPrintBuffer}, {routine_group::integer_print, kIntegerPrint},
+      {routine_group::short_print, kShortPrint},     {routine_group::bit_print, kBitPrint},
+      {routine_group::long_print, kLongPrint},
   };
   return groups;
 }

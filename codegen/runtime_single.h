@@ -1,4 +1,4 @@
-// The single precision groups of the run-time library (flags 9 to 13, 18 and 19): A201, S201,
+// The single precision groups of the run-time library, arithmetic, comparison and conversions: A201, S201,
 // M201, D201, C201/C202 take the first operand on the stack and the second in BCDE; X001,
 // X101 and X111 convert BCDE in place. The multiplication and division write their error word
 // at the IX base.

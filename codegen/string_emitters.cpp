@@ -68,17 +68,6 @@ bool check_string_variable(CompileContext& c, const std::string& name) {
   return check_string(c, variable_type(c, name, 1), name);
 }
 
-// The comparison as the user wrote it: a condition's "=" and "<>" reach here as "==" and "!=",
-// which an assignment's own comparison keeps when the line holds them.
-std::string comparison_as_written(const CompileContext& c, const std::string& a, const std::string& op,
-                                  const std::string& b) {
-  const std::string internal = a + " " + op + " " + b;
-  if (op != "==" && op != "!=") return internal;
-  const int32_t n = c.current_line;
-  if (n >= 1 && n <= c.source_line_count() && c.line(n).xlinija.find(internal) != std::string::npos) return internal;
-  return a + (op == "==" ? " = " : " <> ") + b;
-}
-
 }  // namespace
 
 int32_t string_length_of(CompileContext& c, const std::string& operand) {
@@ -207,8 +196,7 @@ bool compile_setstrptr(CompileContext& c, const std::string& pointer, const std:
 }
 
 bool emit_string_comparison(CompileContext& c, const std::string& a_text, const std::string& op,
-                            const std::string& b_text, const std::string& label) {
-  const std::string shown = comparison_as_written(c, a_text, op, b_text);
+                            const std::string& b_text, const std::string& label, const std::string& shown) {
   std::string a = a_text, b = b_text;
   for (std::string* side : {&a, &b}) {
     std::string literal = *side;

@@ -32,7 +32,8 @@ bool concat_strings(CompileContext& c, const std::string& destination, const std
 bool compile_setstrptr(CompileContext& c, const std::string& pointer, const std::string& source,
                        const std::string& scope);
 // The String form of a comparison: a jump to the label when it is false; only == and !=.
+// shown: the comparison as the user wrote it, for the messages.
 bool emit_string_comparison(CompileContext& c, const std::string& a, const std::string& op, const std::string& b,
-                            const std::string& label);
+                            const std::string& label, const std::string& shown);
 
 }  // namespace corvanta

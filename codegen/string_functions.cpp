@@ -6,11 +6,11 @@
 #include "compile_context.h"
 #include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "expression_trace.h"
 #include "operand_access.h"
-#include "runtime_library.h"
 #include "string_emitters.h"
 #include "temporaries.h"
 
@@ -217,7 +217,7 @@ bool emit_steps(CompileContext& c, const StringFunction& f, const std::string& r
     if (!ok) return false;
   }
   for (int32_t part : f.parts) c.string_part_flags[part] = 1;
-  c.routine_used_flags[kStringRoutinesFlag] = true;
+  c.routine_used_flags[routine_group::string_routines] = true;
   return true;
 }
 
@@ -268,7 +268,7 @@ bool compile_library_function(CompileContext& c, const LibraryFunction& f, const
   if (f.routine >= str_valw && c.string_max_length < 10)
     return report_error(c, "STRING_MAX_LENGTH parameter should be at least 10 to use " + name + " function.");
   c.append_requests[f.routine] = true;
-  c.routine_used_flags[kStringRoutinesFlag] = true;
+  c.routine_used_flags[routine_group::string_routines] = true;
   c.string_part_flags[1] = 1;
   // Until the library routine has been compiled its entry is known by its source label.
   const std::string& label = c.append_entry_labels[f.routine];

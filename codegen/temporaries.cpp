@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "compile_context.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/type_codes.h"
 #include "foundation/plain_text.h"
 #include "system_variables.h"
@@ -103,7 +104,7 @@ std::string new_temp(CompileContext& c, int32_t type, int32_t length, const std:
   const int32_t own_length = type == type_string ? length : 0;
   if (!declare_temp(c, name, type, own_length, scope)) return "";
   t.entries.push_back({name, c.variables.back().var_offsets, type, c.var_count(), own_length, 0, scope});
-  if (type == type_string) c.routine_used_flags[48] = true;
+  if (type == type_string) c.routine_used_flags[routine_group::string_routines] = true;
   return name;
 }
 

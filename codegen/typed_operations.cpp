@@ -8,6 +8,7 @@
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
 #include "compiler_core/name_rules.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "expression_compiler.h"
@@ -24,6 +25,17 @@ namespace {
 void emit(CompileContext& c, const std::string& text) { c.out.emit_instruction(text); }
 void emit_all(CompileContext& c, std::initializer_list<const char*> lines) {
   for (const char* line : lines) emit(c, line);
+}
+
+// The comparison as the user wrote it: a condition's "=" and "<>" reach here as "==" and "!=",
+// which an assignment's own comparison keeps when the line holds them.
+std::string comparison_as_written(const CompileContext& c, const std::string& a, const std::string& op,
+                                  const std::string& b) {
+  const std::string internal = a + " " + op + " " + b;
+  if (op != "==" && op != "!=") return internal;
+  const int32_t n = c.current_line;
+  if (n >= 1 && n <= c.source_line_count() && c.line(n).xlinija.find(internal) != std::string::npos) return internal;
+  return a + (op == "==" ? " = " : " <> ") + b;
 }
 
 int32_t size_class(int32_t type) { return signed_type(type); }
@@ -65,43 +77,50 @@ bool load_quad_pair(CompileContext& c, int32_t w, const Operand& a, const Operan
 
 struct ArithCode {
   const char* lines[4];
-  int32_t flag;
+  int32_t flag;  // the routine group it calls, 0 for none
 };
 
-// The code of one operator in one work type: lines, routine flag (0 none) and result register.
+// The code of one operator in one work type: lines, routine flag and result register.
 bool arith_code(CompileContext& c, int32_t w, const std::string& op, int32_t& result_reg) {
+  using namespace routine_group;
   static const std::string ops = "+-*/%";
   const size_t k = ops.find(op);
   if (op.size() != 1 || k == std::string::npos) return true;
-  static const ArithCode kShort[] = {
-      {{"ADD A,L"}, 0}, {{"SUB L"}, 0}, {{"CALL M01", "LD A,L"}, 15}, {{"CALL D01"}, 16}, {{"CALL D01", "LD A,H"}, 16}};
+  static const ArithCode kShort[] = {{{"ADD A,L"}, 0},
+                                     {{"SUB L"}, 0},
+                                     {{"CALL M01", "LD A,L"}, short_multiplication},
+                                     {{"CALL D01"}, short_division},
+                                     {{"CALL D01", "LD A,H"}, short_division}};
   static const ArithCode kUShort[] = {{{"ADD A,L"}, 0},
                                       {{"SUB L"}, 0},
-                                      {{"CALL M01", "LD A,L"}, 15},
-                                      {{"LD H,L", "LD L,A", "CALL D11", "LD A,L"}, 16},
-                                      {{"LD H,L", "LD L,A", "CALL D11", "LD A,H"}, 16}};
+                                      {{"CALL M01", "LD A,L"}, short_multiplication},
+                                      {{"LD H,L", "LD L,A", "CALL D11", "LD A,L"}, short_division},
+                                      {{"LD H,L", "LD L,A", "CALL D11", "LD A,H"}, short_division}};
   static const ArithCode kInteger[] = {{{"OR A", "ADC HL,DE"}, 0},
                                        {{"OR A", "SBC HL,DE"}, 0},
-                                       {{"CALL M001"}, 1},
-                                       {{"CALL D001"}, 2},
-                                       {{"CALL D001", "EX DE,HL"}, 2}};
+                                       {{"CALL M001"}, integer_multiplication},
+                                       {{"CALL D001"}, integer_division},
+                                       {{"CALL D001", "EX DE,HL"}, integer_division}};
   static const ArithCode kUInteger[] = {{{"ADD HL,DE"}, 0},
                                         {{"OR A", "SBC HL,DE"}, 0},
-                                        {{"CALL M001"}, 1},
-                                        {{"CALL D011"}, 2},
-                                        {{"CALL D011", "EX DE,HL"}, 2}};
-  static const ArithCode kLong[] = {{{"CALL A101"}, 4},
-                                    {{"OR A", "CALL S101"}, 5},
-                                    {{"CALL M101"}, 6},
-                                    {{"CALL D101"}, 7},
-                                    {{"CALL D101", "EXX"}, 7}};
-  static const ArithCode kULong[] = {{{"CALL A101"}, 4},
-                                     {{"OR A", "CALL S101"}, 5},
-                                     {{"CALL M101"}, 6},
-                                     {{"CALL D121"}, 7},
-                                     {{"CALL D121", "EXX"}, 7}};
-  static const ArithCode kSingle[] = {
-      {{"CALL A201"}, 9}, {{"CALL S201"}, 10}, {{"CALL M201"}, 11}, {{"CALL D201"}, 12}, {{}, 0}};
+                                        {{"CALL M001"}, integer_multiplication},
+                                        {{"CALL D011"}, integer_division},
+                                        {{"CALL D011", "EX DE,HL"}, integer_division}};
+  static const ArithCode kLong[] = {{{"CALL A101"}, long_addition},
+                                    {{"OR A", "CALL S101"}, long_subtraction},
+                                    {{"CALL M101"}, long_multiplication},
+                                    {{"CALL D101"}, long_division},
+                                    {{"CALL D101", "EXX"}, long_division}};
+  static const ArithCode kULong[] = {{{"CALL A101"}, long_addition},
+                                     {{"OR A", "CALL S101"}, long_subtraction},
+                                     {{"CALL M101"}, long_multiplication},
+                                     {{"CALL D121"}, long_division},
+                                     {{"CALL D121", "EXX"}, long_division}};
+  static const ArithCode kSingle[] = {{{"CALL A201"}, single_addition},
+                                      {{"CALL S201"}, single_subtraction},
+                                      {{"CALL M201"}, single_multiplication},
+                                      {{"CALL D201"}, single_division},
+                                      {{}, 0}};
   const ArithCode* table = nullptr;
   switch (w) {
     case type_short:
@@ -249,24 +268,25 @@ bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a
 }
 
 bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::string& op, const std::string& b_text,
-                    const std::string& label) {
+                    const std::string& label, const std::string& written_op) {
   Operand a = describe_operand(c, a_text);
   Operand b = describe_operand(c, b_text);
-  const std::string shown = a_text + " " + op + " " + b_text;
+  const std::string& user_op = written_op.empty() ? op : written_op;
+  const std::string shown = comparison_as_written(c, a_text, user_op, b_text);
   const bool string_side = variable_type(c, a_text, 1) == type_string || variable_type(c, b_text, 1) == type_string ||
                            is_string_operand(c, a_text, 0) == 1 || is_string_operand(c, b_text, 0) == 1;
-  if (string_side) return emit_string_comparison(c, a_text, op, b_text, label);
+  if (string_side) return emit_string_comparison(c, a_text, op, b_text, label, shown);
   const int32_t w =
       a.type == type_bit || b.type == type_bit ? type_bit : operands_result_type(c, a_text + " " + b_text);
   if (w == type_none) return report_error(c, "Bad expression: Incorrect argument(s) in the expression.\r\n" + shown);
-  emit_debug_comment(c, "comparison test " + type_cast_text(w) + ": " + shown);
+  emit_debug_comment(c, "comparison test " + type_cast_text(w) + ": " + a_text + " " + op + " " + b_text);
   if (w == type_bit) {
     if (op != "==" && op != "!=") return report_error(c, "Comparison operator not allowed for Bit variables.");
     if (a.type != type_bit) std::swap(a, b);
     if (is_numeric_type(b.type)) {
       // A number compared with a Bit counts as True when it is not 0.
       add_warning(c, warning_prefix(c) + numeric_type_name(b.type) + " data type variable '" + b.text +
-                         "' involved in Bit type comparison: " + a.text + " " + op + " " + b.text +
+                         "' involved in Bit type comparison: " + comparison_as_written(c, a.text, user_op, b.text) +
                          ". Any non-zero value will be interpreted as True...\r\n");
       std::string bit;
       if (!compile_expression(c, b.text + " != 0", bit, "", 0, 1)) return false;
@@ -299,7 +319,7 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
       case type_short:
         eq = "SUB L";
         ordered = "CALL C01";
-        ordering_flag = 17;
+        ordering_flag = routine_group::short_comparison;
         break;
       case type_ushort:
         eq = "CP L";
@@ -308,7 +328,7 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
       case type_integer:
         eq = "OR A\nSBC HL,DE";
         ordered = "CALL C001";
-        ordering_flag = 3;
+        ordering_flag = routine_group::integer_comparison;
         break;
       case type_uinteger:
         eq = "OR A\nSBC HL,DE";
@@ -317,18 +337,18 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
       case type_long:
         eq = "OR A\nCALL S101";
         ordered = "CALL C101";
-        ordering_flag = 8;
-        always_flag = 5;
+        ordering_flag = routine_group::long_comparison;
+        always_flag = routine_group::long_subtraction;
         break;
       case type_ulong:
         eq = "OR A\nCALL S101";
         unsigned_order = true;
-        always_flag = 5;
+        always_flag = routine_group::long_subtraction;
         break;
       default:
         eq = "CALL C201";
         ordered = "CALL C202";
-        always_flag = 13;
+        always_flag = routine_group::single_comparison;
         break;
     }
     const bool single = w == type_single;

@@ -26,8 +26,11 @@ void emit_debug_comment(CompileContext& c, const std::string& text);
 // r = a op b, worked out in the common type of the operands (or in work_type when given).
 bool emit_arith_op(CompileContext& c, const std::string& r, const std::string& a, const std::string& op,
                    const std::string& b, int32_t work_type = 0);
+// A jump to the label when a op b does not hold. Its messages quote the comparison the user
+// wrote, with written_op when the code tests the opposite of the user's operator (a condition
+// joined by Or), else with op.
 bool emit_binary_op(CompileContext& c, const std::string& a, const std::string& op, const std::string& b,
-                    const std::string& label);
+                    const std::string& label, const std::string& written_op = "");
 bool emit_logic_op(CompileContext& c, const std::string& r, const std::string& a, const std::string& op,
                    const std::string& b);
 bool emit_not(CompileContext& c, const std::string& r, const std::string& x);

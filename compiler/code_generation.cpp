@@ -12,6 +12,7 @@
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/name_rules.h"
+#include "compiler_core/routine_group_flags.h"
 #include "debug_logs.h"
 #include "foundation/number_texts.h"
 #include "routine_statements.h"
@@ -26,7 +27,7 @@ namespace {
 int32_t print_buffer_size(const CompileContext& c) { return std::max(12, 8 + c.single_print_decimals); }
 
 bool reserve_system_variables(CompileContext& c) {
-  if (c.routine_used_flags[kPrintRoutinesFlag]) {
+  if (c.routine_used_flags[routine_group::print_routines]) {
     if (!reserve_system_var(c, "PRINT_STR", print_buffer_size(c)) || !reserve_system_var(c, "PRINT_IND", 1))
       return false;
   }

@@ -10,13 +10,24 @@
 #include "compiler_core/name_rules.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
+#include "control_flow.h"
 #include "foundation/plain_text.h"
 
 namespace corvanta {
 
 namespace {
 
-bool compile_comparison_chain(CompileContext& c, const std::string& condition, const std::string& label) {
+// The comparisons as the user wrote them, when the chain holds their opposites.
+std::string written_part(const std::string& part) {
+  std::string written;
+  for (const std::string& word : split_text(part, " "))
+    written += (written.empty() ? "" : " ") + std::string(negated_condition_word(word));
+  return written;
+}
+
+// Jumps to the label when a comparison does not hold. A negated chain holds the opposites of
+// the comparisons written (an Or condition); its messages quote those written.
+bool compile_comparison_chain(CompileContext& c, const std::string& condition, const std::string& label, bool negated) {
   for (const std::string& part : split_text(condition, " && ")) {
     const std::string padded = " " + part + " ";
     const size_t p = comparison_op_position(padded);
@@ -25,13 +36,15 @@ bool compile_comparison_chain(CompileContext& c, const std::string& condition, c
     const size_t blank = rest.find(' ');
     const std::string op = rest.substr(0, blank);
     const std::string right = blank == std::string::npos ? "" : trim(rest.substr(blank));
-    if (left.empty() || right.empty()) return report_error(c, "Bad If test expression:\r\n" + part);
+    if (left.empty() || right.empty())
+      return report_error(c, "Bad If test expression:\r\n" + (negated ? written_part(part) : part));
     std::string left_value, right_value;
     if (!compile_expression(c, left, left_value, "", 0, 1)) return false;
     lock_temp(c, left_value);
     if (!compile_expression(c, right, right_value, "", 0, 1)) return false;
     lock_temp(c, right_value);
-    if (!emit_binary_op(c, left_value, op, right_value, label)) return false;
+    const std::string written_op = negated ? std::string(negated_condition_word(op)) : "";
+    if (!emit_binary_op(c, left_value, op, right_value, label, written_op)) return false;
   }
   return true;
 }
@@ -41,9 +54,9 @@ bool compile_comparison_chain(CompileContext& c, const std::string& condition, c
 bool compile_comparisons(CompileContext& c, const std::string& condition, int32_t kind,
                          const std::string& false_label) {
   emit_debug_comment(c, "test expression: " + condition);
-  if (kind != 2) return compile_comparison_chain(c, condition, false_label);
+  if (kind != 2) return compile_comparison_chain(c, condition, false_label, false);
   const std::string body = new_label_name(c);
-  if (!compile_comparison_chain(c, condition, body)) return false;
+  if (!compile_comparison_chain(c, condition, body, true)) return false;
   c.out.emit_instruction("JP " + false_label);
   c.out.emit_label_line(body, "");
   return true;

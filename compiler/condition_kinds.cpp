@@ -25,12 +25,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kNegation
     {">=", "<"},
 }};
 
-std::string_view negated(std::string_view word) {
-  for (const auto& [from, to] : kNegations)
-    if (word == from) return to;
-  return word;
-}
-
 // A word of a condition in its internal form; "=" there is the comparison.
 void to_internal_form(std::string& word) {
   if (word == "=") word = "==";
@@ -38,6 +32,12 @@ void to_internal_form(std::string& word) {
 }
 
 }  // namespace
+
+std::string_view negated_condition_word(std::string_view word) {
+  for (const auto& [from, to] : kNegations)
+    if (word == from) return to;
+  return word;
+}
 
 bool has_several_function_calls(const CompileContext& c, const std::string& text) {
   if (text.find('(') == std::string::npos) return false;
@@ -65,7 +65,7 @@ int32_t classify_condition(const CompileContext& c, std::string& condition) {
   else if (bitwise == 0 && ands == 0 && comparisons > 1 && ors == comparisons - 1) kind = 2;
   if (kind == 0) return 0;
   if (kind == 2)
-    for (size_t i = 0; i < then; ++i) words[i] = std::string(negated(words[i]));
+    for (size_t i = 0; i < then; ++i) words[i] = std::string(negated_condition_word(words[i]));
   condition.clear();
   for (size_t i = 0; i < words.size(); ++i) condition += (i ? " " : "") + words[i];
   return kind;

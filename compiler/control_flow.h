@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "codegen/compile_context.h"
 
@@ -21,6 +22,10 @@ bool compile_end(CompileContext& c);
 // And, 2 comparisons joined by Or (rewritten into negated comparisons joined by &&), 0 any
 // other expression. Kinds 1 and 2 leave the words before "Then" in their internal forms.
 int32_t classify_condition(const CompileContext& c, std::string& condition);
+// A word of a condition as the Or rewriting turns it: "||" into "&&", each comparison into its
+// opposite ("==" and "!=", "<" and ">=", "<=" and ">" in pairs, so that turning a comparison
+// twice gives it back); any other word unchanged.
+std::string_view negated_condition_word(std::string_view word);
 // More than one call of a user Function in the text.
 bool has_several_function_calls(const CompileContext& c, const std::string& text);
 

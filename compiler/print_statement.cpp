@@ -3,12 +3,12 @@
 #include "codegen/expression_compiler.h"
 #include "codegen/operand_access.h"
 #include "codegen/print_value.h"
-#include "codegen/runtime_library.h"
 #include "codegen/string_emitters.h"
 #include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
 #include "compiler_core/name_rules.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "foundation/number_literals.h"
@@ -36,7 +36,7 @@ bool compile_print_port(CompileContext& c, const std::string& port_word, std::st
     }
     // variable_type reads a StrPtr as a String; the string goes out from the address it holds.
     if (variable_type(c, result, 1) == type_string) {
-      c.routine_used_flags[kPrintRoutinesFlag] = true;
+      c.routine_used_flags[routine_group::print_routines] = true;
       c.out.emit_instruction("LD C," + port_operand);
       load_string_address(c, reg_hl, result, false);
       c.out.emit_instruction("CALL P002");

@@ -28,7 +28,7 @@ std::string quoted_text(const CompileState& state, const std::string& text) {
 }
 
 // A temporary named in the text replaced by what the user wrote for its value, in parentheses
-// unless it stands alone between quotes.
+// unless it stands alone between quotes or inside parentheses already (an index, an argument).
 std::string without_temporaries(const CompileState& state, const std::string& text) {
   std::string result;
   size_t copied = 0;
@@ -37,8 +37,10 @@ std::string without_temporaries(const CompileState& state, const std::string& te
     while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
     const auto found = state.temporary_texts.find(text.substr(at, end - at));
     if (found == state.temporary_texts.end()) continue;
-    const bool quoted_alone = at > 0 && text[at - 1] == '\'' && end < text.size() && text[end] == '\'';
-    result += text.substr(copied, at - copied) + (quoted_alone ? found->second : "(" + found->second + ")");
+    const char before = at > 0 ? text[at - 1] : '\0';
+    const char after = end < text.size() ? text[end] : '\0';
+    const bool alone = (before == '\'' && after == '\'') || (before == '(' && after == ')');
+    result += text.substr(copied, at - copied) + (alone ? found->second : "(" + found->second + ")");
     copied = end;
     at = end - 1;
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "compiler_host.h"
+#include "routine_group_flags.h"
 
 namespace corvanta {
 
@@ -274,7 +275,7 @@ struct CompileState {
   int32_t last_system_offset = 0;
 
   // Run-time routine requests.
-  std::array<bool, 101> routine_used_flags{};
+  std::array<bool, kRoutineFlagCount> routine_used_flags{};
   std::array<int32_t, 21> string_part_flags{};
 
   // Inline-assembly labels.

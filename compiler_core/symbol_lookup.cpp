@@ -30,11 +30,6 @@ bool is_numeric_or_bit_type(int32_t type) {
          type == type_ushort || type == type_uinteger || type == type_ulong;
 }
 
-bool is_integer_index_type(int32_t type) {
-  return type == type_short || type == type_integer || type == type_long || type == type_ushort ||
-         type == type_uinteger || type == type_ulong;
-}
-
 void warn_index(CompileState& state, const std::string& text) {
   add_warning(state, warning_prefix(state) + text + "\r\n");
   state.options.show_warnings = 1;
@@ -83,8 +78,18 @@ int32_t find_variable(CompileState& state, const std::string& name) {
   return index;
 }
 
+int32_t declared_type(CompileState& state, const std::string& name) {
+  const int32_t index = find_in_scopes(state.variable_index, state.variables, state.current_scope, name, variable_key);
+  return index > 0 ? state.variables[index - 1].var_types : 0;
+}
+
 int32_t find_const(const CompileState& state, const std::string& name) {
   return find_in_scopes(state.const_index, state.constants, state.current_scope, name, const_key);
+}
+
+bool is_integer_index_type(int32_t type) {
+  return type == type_short || type == type_integer || type == type_long || type == type_ushort ||
+         type == type_uinteger || type == type_ulong;
 }
 
 int32_t lookup_variable(CompileState& state, const std::string& name, int32_t keep_unsigned, int32_t string_types) {

@@ -17,8 +17,13 @@ constexpr int64_t kElementAddressScale = 100000;
 
 // 1-based index of the variable, 0 when absent; the first run counts the use.
 int32_t find_variable(CompileState& state, const std::string& name);
+// The declared type code of a variable name, 0 when absent. It counts no use, so asking
+// changes no variable's place.
+int32_t declared_type(CompileState& state, const std::string& name);
 // 1-based index of the constant, 0 when absent.
 int32_t find_const(const CompileState& state, const std::string& name);
+// The types a variable holding an array index may have: the integer types.
+bool is_integer_index_type(int32_t type);
 // The type code of a reference (0 = no variable); sets lookup_address and lookup_size. With
 // string_types 0 a String counts as its first byte (UShort) and a StrPtr as its pointer
 // (UInteger), so that a String stands for a number wherever one is expected.

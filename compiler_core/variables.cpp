@@ -6,6 +6,7 @@
 #include "foundation/number_texts.h"
 #include "name_rules.h"
 #include "ram_map.h"
+#include "routine_group_flags.h"
 #include "type_codes.h"
 
 namespace corvanta {
@@ -82,7 +83,7 @@ bool declare_variable(CompileState& state, const std::string& item, const std::s
     if (type == type_string) {
       entry.var_sizes = size;
       description = "(array " + std::to_string(size) + ") ";
-      state.routine_used_flags[48] = true;
+      state.routine_used_flags[routine_group::string_routines] = true;
     }
   }
 

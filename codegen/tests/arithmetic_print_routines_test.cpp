@@ -2,10 +2,13 @@
 // on the engine through a small caller that computes a value and formats it with a print
 // routine; the text is read back from the print buffer.
 #include "codegen/runtime_library.h"
+#include "compiler_core/routine_group_flags.h"
 #include "routine_runner.h"
 
 namespace corvanta::testing {
 namespace {
+
+using namespace routine_group;
 
 constexpr uint16_t kPrintInd = 0xA010;
 
@@ -23,7 +26,11 @@ class ArithmeticPrintRoutines : public RoutineRunner, public ::testing::WithPara
         run_caller({"REG_R0\t.EQU 0A000H", "REG_R1\t.EQU 0A001H", "PRINT_IND\t.EQU 0A010H", "PRINT_STR\t.EQU 0A011H"},
                    caller, [](AsmOutput& out) {
                      RoutineFlags flags{};
-                     for (int flag : {1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 17, 40, 41, 42, 43, 44}) flags[flag] = true;
+                     for (int flag : {integer_multiplication, integer_division, integer_comparison, long_addition,
+                                      long_subtraction, long_multiplication, long_division, long_comparison,
+                                      short_multiplication, short_division, short_comparison, print_routines,
+                                      integer_print, short_print, bit_print, long_print})
+                       flags[flag] = true;
                      emit_runtime_routines(flags, StringPartFlags{}, out);
                    });
     std::string printed;

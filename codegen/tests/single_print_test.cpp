@@ -1,10 +1,13 @@
 // The Single print routine run on the engine for each setting of decimals: the text left in
 // the print buffer, and the byte after the buffer (sized 8 + decimals, at least 12) untouched.
 #include "codegen/runtime_library.h"
+#include "compiler_core/routine_group_flags.h"
 #include "routine_runner.h"
 
 namespace corvanta::testing {
 namespace {
+
+using namespace routine_group;
 
 constexpr uint16_t kPrintInd = 0xA010;
 constexpr uint8_t kGuard = 0xAA;
@@ -30,7 +33,9 @@ TEST_P(SinglePrint, WritesTheText) {
       {"REG_R0\t.EQU 0A000H", "REG_R1\t.EQU 0A001H", "PRINT_IND\t.EQU 0A010H", "PRINT_STR\t.EQU 0A011H"}, caller,
       [&c](AsmOutput& out) {
         RoutineFlags flags{};
-        for (int flag : {7, 10, 11, 18, 19, 40, 44, 45}) flags[flag] = true;
+        for (int flag : {long_division, single_subtraction, single_multiplication, single_to_long, long_to_single,
+                         print_routines, long_print, single_print})
+          flags[flag] = true;
         RuntimeSettings settings;
         settings.single_print_decimals = c.decimals;
         settings.single_print_scale_hex = kScaleHex[c.decimals];

@@ -3,10 +3,13 @@
 // read back from BCDE and the error word at FF00h (cleared before each run).
 #include "codegen/runtime_library.h"
 #include "codegen/single_blocks.h"
+#include "compiler_core/routine_group_flags.h"
 #include "routine_runner.h"
 
 namespace corvanta::testing {
 namespace {
+
+using namespace routine_group;
 
 constexpr uint16_t kErrorWord = 0xFF00;
 constexpr uint16_t kCallerHl = 0x1234;
@@ -40,7 +43,9 @@ class SingleRoutines : public RoutineRunner {
 // Every Single group of the library.
 void single_groups(AsmOutput& out) {
   RoutineFlags flags{};
-  for (int flag : {9, 10, 11, 12, 13, 18, 19}) flags[flag] = true;
+  for (int flag : {single_addition, single_subtraction, single_multiplication, single_division, single_comparison,
+                   single_to_long, long_to_single})
+    flags[flag] = true;
   emit_runtime_routines(flags, StringPartFlags{}, out);
 }
 
@@ -188,23 +193,23 @@ TEST_P(SingleGroupLabels, FollowTheBlocksOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Groups, SingleGroupLabels,
     ::testing::Values(
-        LabelCase{9,
+        LabelCase{single_addition,
                   "; Single Precision Addition Routine A201 A202 A205 A204 A210 A206 A209 A208 A207 A203 A213 A211 "
                   "A212 A214"},
-        LabelCase{10,
+        LabelCase{single_subtraction,
                   "; Single Precision Subtraction Routine S201 S202 S205 S204 S210 S206 S209 S208 S207 S203 S213 "
                   "S211 S212 S214"},
-        LabelCase{11,
+        LabelCase{single_multiplication,
                   "; Single Precision Multiplication Routine M201 M202 M203 M206 M205 M208 M207 M209 M204 M212 "
                   "M210 M211 M213"},
-        LabelCase{12,
+        LabelCase{single_division,
                   "; Single Precision Division Routine D201 D203 D202 D204 D205 D207 D211 D208 D209 D210 D206 D214 "
                   "D212 D213 D215"},
-        LabelCase{13,
+        LabelCase{single_comparison,
                   "; Single Precision Comparison Routine C202 C203 C206 C205 C211 C207 C210 C209 C208 C201 C212 "
                   "C213 C204 C216 C214 C215 C217"},
-        LabelCase{18, "; Single To Long Conversion Routine X001 X005 X002 X006 X004 X003 X007"},
-        LabelCase{19, "; Long To Single Conversion Routine X111 X101 X102 X104 X107 X105 X106 X108 X103"}),
+        LabelCase{single_to_long, "; Single To Long Conversion Routine X001 X005 X002 X006 X004 X003 X007"},
+        LabelCase{long_to_single, "; Long To Single Conversion Routine X111 X101 X102 X104 X107 X105 X106 X108 X103"}),
     [](const auto& info) { return "Flag" + std::to_string(info.param.flag); });
 
 // The math functions' copies carry the F labels in the order of their group.
@@ -222,7 +227,7 @@ TEST(SingleMathCopyLabels, FollowTheBlocksOrder) {
 TEST(SingleGroupsText, ErrorWordFollowsTheBase) {
   AsmOutput out;
   RoutineFlags flags{};
-  flags[11] = flags[12] = true;
+  flags[single_multiplication] = flags[single_division] = true;
   RuntimeSettings settings;
   settings.ix_base = 0x7F00;
   emit_runtime_routines(flags, StringPartFlags{}, out, settings);

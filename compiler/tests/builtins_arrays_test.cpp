@@ -48,6 +48,15 @@ const RunCase kRuns[] = {
      "Dim b As Byte\nDim x As Integer\nDim l As Long\nb = 200\nx = CInteger(b)\nPrint 1, x\nx = 300\nb = CShort(x)\n"
      "Print 1, \" \", b\nl = CLong(x) * 1000\nPrint 1, \" \", l",
      "200 44 300000"},
+    // The forms the refusals of an element or a Single as an index point to.
+    {"AnElementAsIndexThroughAnExpression",
+     "Dim a(5) As Integer\nDim b(5) As Byte\nDim i As Byte\ni = 1\nb(1) = 2\na(2) = 7\nPrint 1, a(b(i) + 0)\n"
+     "a(b(i) + 0) += 5\nPrint 1, \" \", a(2)",
+     "7 12"},
+    {"ASingleAsIndexThroughAConversion",
+     "Dim a(5) As Integer\nDim f As Single\nf = 3.25\na(3) = 8\na(2) = 2\nPrint 1, a(CInteger(f)) + idx(6.0)\nEnd\n"
+     "Function idx(ByVal k As Single) As Integer\nReturnValue a(CInteger(k / 3))\nEnd Function",
+     "10"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Builtins, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
@@ -153,9 +162,45 @@ const ErrorCase kErrors[] = {
      "Bad expression: Improper variable use.\r\nVariable 'i' not declared as array."},
     {"SelectorTooWideForAnElement", kDeclarations + "s = t(s).3B",
      "Bad expression: Incorrect argument in the expression.\r\nt(s).3B"},
+    {"SelectorTooWideForAnElementOfAnExpression", kDeclarations + "s = t(s + 1).3B",
+     "Bad expression: Incorrect argument in the expression.\r\nt(s + 1).3B"},
     {"BuiltinArgumentMissing", kDeclarations + "s = Peek()",
      "Bad expression: Argument(s) missing somewhere...\r\ns = Peek()"},
     {"StatementBuiltinWithoutArguments", kDeclarations + "SetBit 1", "Syntax error."},
+    // An index is a number or an integer variable, and each refusal quotes the element as
+    // written, Function calls and all.
+    {"AnElementAsIndex", kDeclarations + "Dim b(3) As Byte\ni = t(b(s))",
+     "An array element can not be an array index without an expression: 't(b(s))'. Write the index as an "
+     "expression, as in t(b(s) + 0)."},
+    {"AnElementAsIndexOnTheLeft", kDeclarations + "Dim b(3) As Byte\nt(b(1)) = 2",
+     "An array element can not be an array index without an expression: 't(b(1))'. Write the index as an "
+     "expression, as in t(b(1) + 0)."},
+    {"AnElementAsIndexInAPrint", kDeclarations + "Dim b(3) As Byte\nPrint 1, t(b(s))",
+     "An array element can not be an array index without an expression: 't(b(s))'. Write the index as an "
+     "expression, as in t(b(s) + 0)."},
+    {"AnElementIndexedByACallAsIndex",
+     kDeclarations + "Dim b(3) As Byte\ni = t(b(k(1)))\nEnd\nFunction k(ByVal n As Byte) As Byte\nk = n\nEnd Function",
+     "An array element can not be an array index without an expression: 't(b(k(1)))'. Write the index as an "
+     "expression, as in t(b(k(1)) + 0)."},
+    {"AnElementIndexedByACallsTemporaryAsIndex",
+     kDeclarations + "Dim b(3) As Byte\ni = t(b(k(1))) + k(2)\nEnd\nFunction k(ByVal n As Byte) As Byte\nk = n\nEnd "
+                     "Function",
+     "An array element can not be an array index without an expression: 't(b(k(1)))'. Write the index as an "
+     "expression, as in t(b(k(1)) + 0)."},
+    {"ASingleAsIndex", kDeclarations + "i = t(g)",
+     "An array index is a number or an integer data type variable: 't(g)'. Convert it first, as in t(CInteger(g))."},
+    {"ABitAsIndex", kDeclarations + "t(f) = 1", "An array index is a number or an integer data type variable: 't(f)'."},
+    {"ASingleFunctionAsIndex",
+     kDeclarations + "i = t(k(6.0))\nEnd\nFunction k(ByVal n As Single) As Single\nk = n / 3\nEnd Function",
+     "An array index is a number or an integer data type variable: 't(k(6.0))'. Convert it first, as in "
+     "t(CInteger(k(6.0)))."},
+    {"ASingleFunctionsTemporaryAsIndex",
+     kDeclarations + "i = t(k(6.0)) + k(1.0)\nEnd\nFunction k(ByVal n As Single) As Single\nk = n / 3\nEnd Function",
+     "An array index is a number or an integer data type variable: 't(k(6.0))'. Convert it first, as in "
+     "t(CInteger(k(6.0)))."},
+    {"ASingleSumAsIndex", kDeclarations + "i = t(g + 1)",
+     "An array index is a number or an integer data type variable: 't(g + 1)'. Convert it first, as in "
+     "t(CInteger(g + 1))."},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltinsErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);

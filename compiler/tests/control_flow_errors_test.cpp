@@ -51,6 +51,9 @@ const ErrorCase kErrors[] = {
     {"ThenMissing", "Dim a As Byte\nIf a = 1", in_line(2, "If a = 1", "Then is missing.")},
     {"ComparisonWithoutOperator", "Dim a As Byte\nDim d As Bit\nIf d And a = 1 = 2 Then",
      in_line(3, "If d And a = 1 = 2 Then", "Bad If test expression:\r\nd")},
+    // An Or condition is compiled as the opposite comparisons; the message quotes those written.
+    {"OrComparisonWithoutRightSide", "Dim a As Byte\nIf a < Or a = 2 Then",
+     in_line(2, "If a < Or a = 2 Then", "Bad If test expression:\r\na <")},
     {"ConditionNotBit", "Dim t As String\nIf t Then",
      in_line(2, "If t Then",
              "Bad expression: The expression must be evaluated to "
@@ -122,6 +125,13 @@ const WarningCase kWarnings[] = {
     {"ForWithVariableBoundKeepsOuterRange",
      "Dim v(4) As Byte\nDim i As Byte\nDim n As Byte\nFor i = 1 To 9\nFor n = 0 To i\nv(i) = 1\nNext n\nNext i",
      "Line 6: Array index in the For-Next loop out of declared range: 'v(i=9)'. Expected index range 0-3.\r\n"},
+    // The comparisons of an Or condition are quoted as written, not as the opposites tested.
+    {"MixedTypesInAnOrCondition", "Dim b As Byte\nDim l As Long\nIf b = 1 Or b > l Then\nEndif",
+     "Line 3: Comparison is performed between different numeric data types: b > l. Be sure to check if there is a "
+     "need to use one of the data type conversion functions (CLong suggested) to achieve desired precision...\r\n"},
+    {"BitAndNumberInAWhileOrCondition", "Dim f As Bit\nDim b As Byte\nWhile b < 3 Or f = b\nWend",
+     "Line 3: UShort data type variable 'b' involved in Bit type comparison: f = b. Any non-zero value will be "
+     "interpreted as True...\r\n"},
 };
 
 class ControlFlowWarnings : public BasicProgramTest, public ::testing::WithParamInterface<WarningCase> {};

@@ -2,7 +2,8 @@
 // Each block of example lines becomes a program: the lines of a Sub, Proc or Function go after
 // End, the others into the main program, and a name the block uses without declaring it gets
 // a Dim first. A block whose line ends in the comment "' refused: text" must be refused with a
-// message that holds the text.
+// message that holds the text; one whose line ends in "' prints: text" must write the text to
+// port 1 when it runs.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -58,11 +59,10 @@ std::string example_program(const std::vector<std::string>& block) {
   return declarations + main + "End\r\n" + routines;
 }
 
-// The text after "' refused: " in the block, "" when the block must compile.
-std::string refusal_of(const std::vector<std::string>& block) {
-  static const std::string kMark = "' refused: ";
+// The text after the mark in the block ("' refused: " or "' prints: "), "" when there is none.
+std::string marked_text(const std::vector<std::string>& block, const std::string& mark) {
   for (const std::string& line : block)
-    if (const size_t at = line.find(kMark); at != std::string::npos) return line.substr(at + kMark.size());
+    if (const size_t at = line.find(mark); at != std::string::npos) return line.substr(at + mark.size());
   return "";
 }
 
@@ -79,14 +79,23 @@ TEST_F(ManualExamples, CompileAndAssemble) {
     const std::string program = example_program(block);
     SCOPED_TRACE(program);
     host_.messages.clear();
-    if (const std::string refusal = refusal_of(block); !refusal.empty()) {
+    if (const std::string refusal = marked_text(block, "' refused: "); !refusal.empty()) {
       EXPECT_EQ(compile(program), "");
       ASSERT_EQ(host_.messages.size(), 1u);
-      EXPECT_NE(host_.messages[0].find(refusal), std::string::npos) << host_.messages[0];
+      // The heading quotes the line, comment and all: the text is looked for after it.
+      EXPECT_NE(error_text(host_.messages[0]).find(refusal), std::string::npos) << host_.messages[0];
       continue;
     }
     ASSERT_NE(compile(program), "") << host_.messages[0];
     EXPECT_EQ(assemble(), 0);
+    if (const std::string printed = marked_text(block, "' prints: "); !printed.empty()) {
+      const ProgramRun run = run_program();
+      EXPECT_TRUE(run.halted);
+      std::string port1;
+      for (const auto& [port, byte] : run.port_writes)
+        if (port == 1) port1 += static_cast<char>(byte);
+      EXPECT_EQ(port1, printed);
+    }
   }
 }
 

@@ -58,6 +58,15 @@ const ErrorCase kErrors[] = {
      "Bad expression: Incorrect argument types in the expression.\r\nb = s"},
     {"AStringInAWhileCondition", kAB + "While i < s\ni++\nWend",
      "Bad expression: Incorrect argument types in the expression.\r\ni < s"},
+    // An Or condition is compiled as the opposite comparisons; the messages quote those written.
+    {"AStringLastInAnOrCondition", kAB + "If b = 1 Or b >= s Then Print 1, \"=\"",
+     "Bad expression: Incorrect argument types in the expression.\r\nb >= s"},
+    {"AStringFirstInAnOrCondition", kAB + "If b < s Or b = 1 Then Print 1, \"=\"",
+     "Bad expression: Incorrect argument types in the expression.\r\nb < s"},
+    {"AStringInAWhileOrCondition", kAB + "While b <> s Or b = 1\nb = 2\nWend",
+     "Bad expression: Incorrect argument types in the expression.\r\nb <> s"},
+    {"AStringInACaseList", kAB + "Select Case b\nCase 1, s\nPrint 1, \"c\"\nEndSelect",
+     "Bad expression: Incorrect argument types in the expression.\r\nb = s"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
