@@ -88,8 +88,7 @@ void BM_CodeEndCheckOfShippedExample(benchmark::State& state) {
   CompileContext context(host);
   if (!compile_basic(context, folder, "squares.bas", shipped_example()).succeeded)
     state.SkipWithError("compile failed");
-  for (auto _ : state)
-    benchmark::DoNotOptimize(compiled_code_end(context, context.out.asm_text, folder / "squares.asm"));
+  for (auto _ : state) benchmark::DoNotOptimize(compiled_code(context, context.out.asm_text, folder / "squares.asm"));
   std::filesystem::remove_all(folder);
 }
 
@@ -121,7 +120,8 @@ void BM_CompileExpressions(benchmark::State& state) {
   compile_repeatedly(state, bench_folder("expr_bench", lines), expression_program(lines));
 }
 
-// About 1,000 of these lines fill the 64 K: a longer program is refused as reaching its variables.
+// About 1,000 of these lines fill the 64 K: a longer program is refused, its code leaving the stack too
+// little room below the variables.
 BENCHMARK(BM_CompileExpressions)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

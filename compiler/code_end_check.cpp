@@ -1,6 +1,7 @@
 #include "code_end_check.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assembler/assembler.h"
 #include "assembler/instruction_patterns.h"
@@ -9,7 +10,6 @@
 #include "assembler/settings_catalogue.h"
 #include "assembler/source_reader.h"
 #include "compiler_core/compile_errors.h"
-#include "foundation/number_texts.h"
 
 namespace corvanta {
 
@@ -40,11 +40,9 @@ bool is_org_line(const AsmLine& line) {
   return entry && entry->directive && entry->directive->kind == DirectiveKind::kOrg;
 }
 
-std::string address_text(int32_t address) { return hex4(static_cast<uint32_t>(address)) + "h"; }
-
 }  // namespace
 
-int32_t compiled_code_end(CompileContext& c, const std::string& asm_text, const std::filesystem::path& asm_path) {
+CompiledCode compiled_code(CompileContext& c, const std::string& asm_text, const std::filesystem::path& asm_path) {
   SilentAssemblerHost host(c.host, asm_path.parent_path());
   Assembler assembler(host);
   assembler.quiet = true;
@@ -53,14 +51,22 @@ int32_t compiled_code_end(CompileContext& c, const std::string& asm_text, const 
   append_file_lines(table, split_source_lines(asm_text), 0, 0);
   run_asm_preprocessor(table, asm_path, assembler.options.asm_include_limit);
   run_pass1(assembler);
+  CompiledCode code;
+  // Pass 1 holds its location counter at FFFFh: past that the addresses say nothing, and a line
+  // that ends exactly at FFFFh leaves the counter there as if that byte were free (added below).
+  code.past_top = assembler.asm_size_state >= 2;
   // A line fills the addresses from its own up to the next line's; ORG moves without filling.
-  int32_t end = -1;
   for (int32_t i = table.first(); i != AsmLineTable::end_marker(); i = table[i].next) {
     const int32_t next = table[i].next;
     const int32_t after = next == AsmLineTable::end_marker() ? assembler.asm_pc : table[next].address;
-    if (!is_org_line(table[i]) && after > table[i].address) end = std::max(end, after - 1);
+    if (is_org_line(table[i]) || after <= table[i].address) continue;
+    // Most lines carry on where the one before ended.
+    if (!code.spans.empty() && code.spans.back().last + 1 == table[i].address) code.spans.back().last = after - 1;
+    else code.spans.push_back({table[i].address, after - 1});
   }
-  return end;
+  if (assembler.asm_size_state == 1) code.spans.push_back({0xFFFF, 0xFFFF});
+  code.spans = joined_spans(std::move(code.spans));
+  return code;
 }
 
 int32_t lowest_variable_address(const CompileContext& c) {
@@ -68,17 +74,10 @@ int32_t lowest_variable_address(const CompileContext& c) {
 }
 
 bool check_code_end(CompileContext& c, const std::filesystem::path& asm_path) {
-  const int32_t end = compiled_code_end(c, c.out.asm_text, asm_path);
-  const int32_t lowest = lowest_variable_address(c);
-  if (end >= lowest)
-    return report_plain_error(c, "The program's code ends at " + address_text(end) +
-                                     " and reaches its variables, the lowest of which is at " + address_text(lowest) +
-                                     ".\r\n#define RAMSTART (or ROMEND) above " + address_text(end) +
-                                     " to keep the variables off the code.");
-  if (end > c.romend)
-    add_warning(c, "The program's code ends at " + address_text(end) + ", past ROMEND (" + address_text(c.romend) +
-                       "), below its variables (the lowest at " + address_text(lowest) +
-                       "); the stack grows down from there toward the code.\r\n");
+  const MemoryLayout layout{c.romend, c.ramstart, c.ramend, c.ix_base, lowest_variable_address(c)};
+  const CodePlacement placement = judge_code_placement(compiled_code(c, c.out.asm_text, asm_path), layout);
+  if (!placement.refusal.empty()) return report_plain_error(c, placement.refusal);
+  if (!placement.warning.empty()) add_warning(c, placement.warning);
   return true;
 }
 

@@ -13,7 +13,7 @@ void apply_ram_bounds(CompileState& state) {
 void init_ram_map(CompileState& state) {
   state.ram_map.assign(static_cast<size_t>(state.ramend) + 1, 0);
   std::fill(state.ram_map.begin() + state.ix_base, state.ram_map.end(), 1);
-  std::fill(state.ram_map.begin() + state.ramstart, state.ram_map.begin() + state.ramstart + 256, 1);
+  std::fill(state.ram_map.begin() + state.ramstart, state.ram_map.begin() + state.ramstart + kStackRoom, 1);
   state.ram_top_free = state.ix_base - 1;
   state.last_system_offset = 0;
 }
@@ -22,7 +22,7 @@ int32_t alloc_ram(CompileState& state, int32_t size) {
   state.ram_reserved += size;
   if (!state.second_run) return -1;
   if (size <= 0) return 0;
-  const int32_t lowest = state.ramstart + 256;  // a block must start above ramstart + 255
+  const int32_t lowest = state.ramstart + kStackRoom;  // a block must start above the stack's room
   int32_t run_top = -1;
   for (int32_t t = state.ram_top_free; t >= lowest; --t) {
     if (state.ram_map[t]) {

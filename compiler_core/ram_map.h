@@ -9,6 +9,10 @@
 
 namespace corvanta {
 
+// The bytes kept for the stack, which grows down from below the variables: the lowest of RAM are
+// never handed out, and the code has to end this far below the lowest variable.
+inline constexpr int32_t kStackRoom = 256;
+
 // RAMSTART above ROMEND, at least 1 KB of RAM, the IX base 255 below RAMEND.
 void apply_ram_bounds(CompileState& state);
 void init_ram_map(CompileState& state);

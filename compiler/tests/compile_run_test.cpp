@@ -1,5 +1,7 @@
 // Whole programs through the compiler, our assembler and the engine.
 #include "basic_program_fixture.h"
+#include "compiler/code_end_check.h"
+#include "foundation/number_texts.h"
 
 namespace corvanta::testing {
 namespace {
@@ -33,8 +35,8 @@ TEST_F(CompileRunTest, CodeThatReachesTheVariablesIsRefused) {
             "");
   ASSERT_EQ(host_.messages.size(), 1u);
   EXPECT_TRUE(host_.messages[0].starts_with("The program's code ends at ")) << host_.messages[0];
-  EXPECT_NE(host_.messages[0].find(" and reaches its variables, the lowest of which is at 06EBh.\r\n#define RAMSTART "
-                                   "(or ROMEND) above "),
+  EXPECT_NE(host_.messages[0].find(" and reaches its variables, the lowest of which is at 06EBh.\r\nThe stack starts "
+                                   "there and grows down toward the code; it needs 256 bytes.\r\n#define RAMEND = "),
             std::string::npos)
       << host_.messages[0];
   EXPECT_FALSE(exists("prog.asm"));
@@ -50,6 +52,127 @@ TEST_F(CompileRunTest, CodePastRomendBelowTheVariablesIsWarnedAbout) {
                                         "grows down from there toward the code."),
             std::string::npos)
       << context_.warnings_text;
+}
+
+const std::string kSmallRam = "#define ROMEND = 03FFh\r\n#define RAMSTART = 0400h\r\n#define RAMEND = 07FFh\r\n";
+
+// An Integer and a Long printed past an ASM: DS block that a Goto skips: the block's size sets
+// where the code ends, and nothing else moves.
+std::string skipped_block_program(const std::string& head, int32_t block_size) {
+  return head + "Dim i As Integer\r\nDim l As Long\r\ni = 1234\r\nl = 567890\r\nGoto skip\r\nASM: DS " +
+         std::to_string(block_size) + "\r\nskip:\r\nPrint 1, i, \" \", l\r\n";
+}
+
+std::string printed(const ProgramRun& run) {
+  std::string text;
+  for (const auto& [port, byte] : run.port_writes) text += static_cast<char>(byte);
+  return text;
+}
+
+struct CodeEnd {
+  int32_t end = 0;
+  int32_t lowest_variable = 0;
+};
+
+class StackRoomTest : public BasicProgramTest {
+ protected:
+  // Where the program with an empty block ends, and its lowest variable.
+  CodeEnd probe(const std::string& head) {
+    EXPECT_FALSE(compile(skipped_block_program(head, 0)).empty());
+    return {compiled_code(context_, context_.out.asm_text, folder_ / "prog.asm").spans.back().last,
+            lowest_variable_address(context_)};
+  }
+  // The program ending `room` bytes plus one below its lowest variable; the one message it is
+  // refused with, or "" when it builds.
+  std::string refusal_with_room(const std::string& head, const CodeEnd& empty, int32_t room) {
+    host_.messages.clear();
+    if (!compile(skipped_block_program(head, empty.lowest_variable - 1 - room - empty.end)).empty()) return "";
+    EXPECT_EQ(host_.messages.size(), 1u);
+    return host_.messages.empty() ? "?" : host_.messages.back();
+  }
+};
+
+// The stack starts at the lowest variable and grows down toward the code: code that leaves it
+// less than 256 bytes was built and its run overwritten (it printed "1234 1234 ..." forever).
+TEST_F(StackRoomTest, CodeLeavingTheStackLessThan256BytesIsRefused) {
+  const CodeEnd empty = probe(kSmallRam);
+  for (const int32_t room : {0, 1, 3, 7, 255}) {
+    const int32_t end = empty.lowest_variable - 1 - room;
+    EXPECT_EQ(refusal_with_room(kSmallRam, empty, room),
+              "The program's code ends at " + hex4(end) + "h, leaving " +
+                  (room == 0 ? std::string("no room") : std::to_string(room) + (room == 1 ? " byte" : " bytes")) +
+                  " below its variables, the lowest of which is at " + hex4(empty.lowest_variable) +
+                  "h.\r\nThe stack starts there and grows down toward the code; it needs 256 bytes.\r\n#define "
+                  "RAMEND = " +
+                  hex4_h_lower(0x07FF + 256 - room) + " to move the variables and the stack up, clear of the code.")
+        << room;
+  }
+  // With its 256 bytes the program runs right; it passes ROMEND and says so.
+  EXPECT_EQ(refusal_with_room(kSmallRam, empty, 256), "");
+  ASSERT_EQ(assemble(), 0);
+  const ProgramRun run = run_program();
+  EXPECT_TRUE(run.halted);
+  EXPECT_EQ(printed(run), "1234 567890");
+  EXPECT_TRUE(context_.warnings_text.starts_with("The program's code ends at " + hex4(empty.lowest_variable - 257) +
+                                                 "h, past ROMEND (03FFh), below its variables"))
+      << context_.warnings_text;
+}
+
+// The RAMEND named for code that leaves the stack no room moves the variables and the stack up
+// by 256 bytes; the same code then runs right.
+TEST_F(StackRoomTest, TheRamendARefusalNamesGivesTheStackItsRoom) {
+  const CodeEnd empty = probe(kSmallRam);
+  const std::string refusal = refusal_with_room(kSmallRam, empty, 0);
+  const std::string mark = "#define RAMEND = ";
+  ASSERT_NE(refusal.find(mark), std::string::npos) << refusal;
+  const std::string ramend = refusal.substr(refusal.find(mark) + mark.size(), 5);
+  EXPECT_EQ(ramend, "08FFh");
+  const ProgramRun run = compile_and_run(
+      skipped_block_program("#define ROMEND = 03FFh\r\n#define RAMSTART = 0400h\r\n#define RAMEND = " + ramend + "\r\n",
+                            empty.lowest_variable - 1 - empty.end));
+  EXPECT_TRUE(run.halted);
+  EXPECT_EQ(printed(run), "1234 567890");
+}
+
+// Only a #define that can help is named: RAMSTART and ROMEND do not move the variables, and a
+// RAMEND at FFFFh cannot rise.
+TEST_F(StackRoomTest, WithRamendAtTheTopTheShortfallIsNamed) {
+  const CodeEnd empty = probe("");
+  EXPECT_EQ(refusal_with_room("", empty, 100),
+            "The program's code ends at " + hex4(empty.lowest_variable - 101) +
+                "h, leaving 100 bytes below its variables, the lowest of which is at " + hex4(empty.lowest_variable) +
+                "h.\r\nThe stack starts there and grows down toward the code; it needs 256 bytes.\r\nThe program does "
+                "not fit in memory, by 156 bytes.");
+}
+
+// Code that passes FFFFh is too large; before, the assembler held it at FFFFh and it was said to
+// end at FFFEh.
+TEST_F(CompileRunTest, CodePastTheTopOfMemoryIsRefusedAsTooLarge) {
+  std::string program = "Dim v, w As Integer\r\n";
+  for (int k = 0; k < 1400; ++k) program += "v = v * 3 + w / 7 - 1\r\n";
+  EXPECT_EQ(compile(program), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0], "The program's code runs past FFFFh, the end of memory: the program is too large.");
+}
+
+// An IncludeASM block placed with ORG above every variable lies in the area from the IX base up,
+// not on the variables; the RAMEND the refusal names lifts the variables over it.
+TEST_F(CompileRunTest, CodeAboveTheVariablesIsRefusedForTheAreaItOverlaps) {
+  write("high.asm", " JP 0780H\r\n ORG 0780H\r\n LD A,5\r\n OUT (1),A\r\n");
+  const std::string body = "Dim i As Integer\r\ni = 7\r\nIncludeASM \"high.asm\"\r\nPrint 1, i\r\n";
+  EXPECT_EQ(compile(kSmallRam + body), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  const std::string& refusal = host_.messages[0];
+  EXPECT_TRUE(refusal.starts_with("The program's code from 0780h to ")) << refusal;
+  EXPECT_NE(refusal.find(" overlaps the 256 bytes from the IX base (0700h) up to RAMEND (07FFh), which are kept free "
+                         "above the variables.\r\n#define RAMEND = "),
+            std::string::npos)
+      << refusal;
+  const std::string mark = "#define RAMEND = ";
+  const ProgramRun run = compile_and_run("#define ROMEND = 03FFh\r\n#define RAMSTART = 0400h\r\n#define RAMEND = " +
+                                         refusal.substr(refusal.find(mark) + mark.size(), 5) + "\r\n" + body);
+  EXPECT_TRUE(run.halted);
+  EXPECT_EQ(printed(run), "7\x05");
 }
 
 TEST_F(CompileRunTest, CodeBelowRomendGivesNoWarning) {
