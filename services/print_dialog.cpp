@@ -11,6 +11,7 @@
 #include <array>
 
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/label_button_keys.h"
@@ -103,7 +104,6 @@ void PrintDialog::build_controls() {
     auto* b = new QPushButton(QString::fromLatin1(text), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, 180, 90, 28);
-    b->setAutoDefault(false);
     return b;
   };
   Command1 = button("Command1", "Print", 36);
@@ -112,6 +112,7 @@ void PrintDialog::build_controls() {
   connect(Command1, &QPushButton::clicked, this, &PrintDialog::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &PrintDialog::reject);
   connect(Command3, &QPushButton::clicked, this, &PrintDialog::Command3_Click);
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
 }
 
 void PrintDialog::settheme() {
