@@ -18,6 +18,7 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
+#include "foundation/windows/startup.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "settings_catalogue.h"
@@ -36,8 +37,8 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
 
 // The dialog puts ".pdf" on a name without any extension itself, so that it asks before
 // replacing a file of that name.
-QString ask_pdf_path(QWidget* owner) {
-  QFileDialog dialog(owner, QStringLiteral("Print"), QString(), QStringLiteral("PDF files (*.pdf)"));
+QString ask_pdf_path(QWidget* owner, const QString& folder) {
+  QFileDialog dialog(owner, QStringLiteral("Print"), folder, QStringLiteral("PDF files (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -46,7 +47,12 @@ QString ask_pdf_path(QWidget* owner) {
 }  // namespace
 
 PrintDialog::PrintDialog(SettingsStore& store, PrintContext& print, DialogContext& dialogs, QWidget* parent)
-    : QDialog(parent), choose_pdf_path(ask_pdf_path), store_(store), print_(print), dialogs_(dialogs) {
+    : QDialog(parent),
+      pdf_folder(app_state().data_folder),
+      choose_pdf_path([this](QWidget* owner) { return ask_pdf_path(owner, pdf_folder); }),
+      store_(store),
+      print_(print),
+      dialogs_(dialogs) {
   setObjectName(QLatin1String(kStoredName));
   setWindowTitle(QStringLiteral("Print"));
   setModal(true);
