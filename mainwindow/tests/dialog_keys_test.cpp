@@ -49,29 +49,29 @@ struct Keys {
 // Every window with push buttons, by its stored name.
 const std::map<QString, Keys>& expected_keys() {
   static const std::map<QString, Keys> keys = {
-      {"Form08", {"Command1", "", Escape::closes}},                     // message box: Esc answers No
-      {"Form07", {"Command1", "Command2", Escape::presses_cancel}},      // input box
-      {"Form06", {"Command1", "Command2", Escape::presses_cancel}},     // Select Option
-      {"Form01", {"Command1", "", Escape::closes}},                     // Select Options
-      {"Form004", {"Command1", "Command2", Escape::presses_cancel}},    // Print
-      {"Form34", {"Command1", "Command2", Escape::presses_cancel}},     // Change Color Theme
-      {"Form05", {"Command1", "Command2", Escape::presses_cancel}},     // Editor Setup
-      {"Form44", {"Command1", "", Escape::closes}},                     // Auto Start Options
-      {"Form001", {"Command1", "", Escape::closes}},                    // Resize Windows
-      {"Form003", {"Command1", "", Escape::closes}},                    // Format Code Options
-      {"Form10", {"Command1", "", Escape::closes}},                     // IN prompt: closing gives 0
-      {"Form19", {"Command1", "Command3", Escape::presses_cancel}},     // HEX Value Entry Dialog
-      {"Form18", {"", "Command1", Escape::presses_cancel}},             // ASCII Keyboard
-      {"Form40", {"Command1", "Command2", Escape::presses_cancel}},     // Add New Variable
-      {"Form41", {"Command1", "Command2", Escape::presses_cancel}},     // Change Variable Value
-      {"Form39", {"Command1", "Command1", Escape::presses_cancel}},     // Watch Variables
-      {"Form21", {"", "", Escape::closes}},                             // External Modules
-      {"Form5", {"", "", Escape::left_to_window}},                      // Peripheral Devices
-      {"Form8", {"", "", Escape::left_to_window}},                      // Breakpoints Manager
-      {"Form13", {"", "", Escape::left_to_window}},                     // IEEE 754 Conversion Tool
-      {"Form27", {"", "", Escape::left_to_window}},                     // Interactive Assembler Editor
-      {"Form60", {"", "", Escape::closes}},                             // Check For Updates
-      {"Form61", {"", "", Escape::closes}},                             // Bug Report Interface
+      {"Form08", {"Command1", "", Escape::closes}},                   // message box: Esc answers Cancel, No or OK
+      {"Form07", {"Command1", "Command2", Escape::presses_cancel}},   // input box
+      {"Form06", {"Command1", "Command2", Escape::presses_cancel}},   // Select Option
+      {"Form01", {"Command1", "", Escape::closes}},                   // Select Options
+      {"Form004", {"Command1", "Command2", Escape::presses_cancel}},  // Print
+      {"Form34", {"Command1", "Command2", Escape::presses_cancel}},   // Change Color Theme
+      {"Form05", {"Command1", "Command2", Escape::presses_cancel}},   // Editor Setup
+      {"Form44", {"Command1", "", Escape::closes}},                   // Auto Start Options
+      {"Form001", {"Command1", "", Escape::closes}},                  // Resize Windows
+      {"Form003", {"Command1", "", Escape::closes}},                  // Format Code Options
+      {"Form10", {"Command1", "", Escape::closes}},                   // IN prompt: closing gives 0
+      {"Form19", {"Command1", "Command3", Escape::presses_cancel}},   // HEX Value Entry Dialog
+      {"Form18", {"", "Command1", Escape::presses_cancel}},           // ASCII Keyboard
+      {"Form40", {"Command1", "Command2", Escape::presses_cancel}},   // Add New Variable
+      {"Form41", {"Command1", "Command2", Escape::presses_cancel}},   // Change Variable Value
+      {"Form39", {"Command1", "Command1", Escape::presses_cancel}},   // Watch Variables
+      {"Form21", {"", "", Escape::closes}},                           // External Modules
+      {"Form5", {"", "", Escape::left_to_window}},                    // Peripheral Devices
+      {"Form8", {"", "", Escape::left_to_window}},                    // Breakpoints Manager
+      {"Form13", {"", "", Escape::left_to_window}},                   // IEEE 754 Conversion Tool
+      {"Form27", {"", "", Escape::left_to_window}},                   // Interactive Assembler Editor
+      {"Form60", {"", "", Escape::closes}},                           // Check For Updates
+      {"Form61", {"", "", Escape::closes}},                           // Bug Report Interface
   };
   return keys;
 }
@@ -299,7 +299,8 @@ class DialogKeysTest : public QObject, public LoopProgramWindow {
     // The window, and no notice that comes up beside it without taking the focus.
     QWidgetList opened;
     for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible() && !before.contains(window) && !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+      if (window->isVisible() && !before.contains(window) &&
+          !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         opened << window;
     QVERIFY2(!opened.isEmpty(), "no window came up");
     for (QWidget* window : opened) {
