@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "find_panel_colors.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/editor/text_search.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
@@ -37,6 +39,13 @@ FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext&
   findcmd2 = new QPushButton("&Replace", this);
   findcmd3 = new QPushButton("Replace &All", this);
   findcmd4 = new QPushButton("Close", this);
+  for (auto [control, name] : {std::pair<QWidget*, const char*>{findtext1, "findtext1"},
+                               {findtext2, "findtext2"},
+                               {findcmd1, "findcmd1"},
+                               {findcmd2, "findcmd2"},
+                               {findcmd3, "findcmd3"},
+                               {findcmd4, "findcmd4"}})
+    control->setObjectName(name);
   auto* grid = new QGridLayout(this);
   grid->addWidget(findtitle, 0, 0, 1, 4);
   grid->addWidget(findlab1, 1, 0);
@@ -63,6 +72,8 @@ FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext&
   connect(findcmd2, &QPushButton::clicked, this, &FindPanel::replace);
   connect(findcmd3, &QPushButton::clicked, this, &FindPanel::replace_all);
   connect(findcmd4, &QPushButton::clicked, this, &FindPanel::close_panel);
+  // No default button: Enter in the search field finds once, through the field.
+  give_dialog_keys(this, {.cancel_button = findcmd4});
 }
 
 SettingKey FindPanel::setting(const Setting& family) const {

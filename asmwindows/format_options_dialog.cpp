@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/leading_number.h"
@@ -40,7 +41,9 @@ FormatOptionsDialog::FormatOptionsDialog(SettingsStore& store, DialogContext& di
   lab_message = new QLabel("Not changed...", this);
   lab_message->hide();
   Command2 = new QPushButton("Defaults", this);
+  Command2->setObjectName("Command2");
   Command1 = new QPushButton("OK", this);
+  Command1->setObjectName("Command1");
   grid->addWidget(lab_message, kFormatOptionCount, 0);
   grid->addWidget(Command2, kFormatOptionCount, 1);
   grid->addWidget(Command1, kFormatOptionCount, 2);
@@ -53,6 +56,7 @@ FormatOptionsDialog::FormatOptionsDialog(SettingsStore& store, DialogContext& di
   });
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
   connect(Command2, &QPushButton::clicked, this, &FormatOptionsDialog::command2_click);
+  give_dialog_keys(this, {.default_button = Command1});
   scale_on_load(this, &ScaleFactors::scale_3, tool_window);
   apply_main_font(this);
   settheme();

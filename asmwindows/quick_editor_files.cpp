@@ -73,7 +73,8 @@ bool QuickEditor::menusaveas_Click() {
 
 void QuickEditor::menuprint_Click() {
   const QuickEditorTab& current = tabs.tab(current_tab);
-  print_editor_text(this, current.untitled(), *QuillmoorSci1, "The editor is empty.", current.name, store_, dialogs_);
+  print_editor_text(this, current.untitled(), *QuillmoorSci1, "The editor is empty.", current.name, current.folder,
+                    store_, dialogs_);
 }
 
 int32_t QuickEditor::include_index_of_tab() const {

@@ -1,6 +1,7 @@
 #include "source_editor_window.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -60,7 +61,8 @@ bool SourceEditorWindow::ask_to_save() {
 }
 
 void SourceEditorWindow::print_editor(EditorControl* editor, const QString& empty_notice, const QString& title) {
-  print_editor_text(this, untitled(), *editor, empty_notice, title, store_, dialogs_);
+  print_editor_text(this, untitled(), *editor, empty_notice, title, QFileInfo(source_path()).absolutePath(), store_,
+                    dialogs_);
 }
 
 void SourceEditorWindow::show_marks_info(const QString& column_note, const QString& language,

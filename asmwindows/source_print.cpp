@@ -7,7 +7,7 @@
 namespace corvanta {
 
 void print_editor_text(QWidget* window, bool untitled, const EditorControl& editor, const QString& empty_notice,
-                       const QString& title, SettingsStore& store, DialogContext& dialogs) {
+                       const QString& title, const QString& folder, SettingsStore& store, DialogContext& dialogs) {
   if (untitled) {
     show_info(window, "Please save the file first.", dialogs);
     return;
@@ -16,7 +16,7 @@ void print_editor_text(QWidget* window, bool untitled, const EditorControl& edit
     show_info(window, empty_notice, dialogs);
     return;
   }
-  print_command(window, title, editor.text(), store, print_context(), dialogs);
+  print_command(window, title, editor.text(), store, print_context(), dialogs, folder);
 }
 
 }  // namespace corvanta

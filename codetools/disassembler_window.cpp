@@ -350,8 +350,10 @@ void DisassemblerWindow::menuprint_Click() {
     show_info(this, QStringLiteral("The viewer is empty."));
     return;
   }
-  // Titled with the loaded file's name, without its folder.
-  print_command(this, QFileInfo(Label1->text()).fileName(), RichTextBox1->toPlainText(), store());
+  // Titled with the loaded file's name, without its folder; a PDF file goes beside it.
+  const QFileInfo loaded(Label1->text());
+  print_command(this, loaded.fileName(), RichTextBox1->toPlainText(), store(), print_context(), dialog_context(),
+                Label1->text().isEmpty() ? QString() : loaded.absolutePath());
 }
 
 void DisassemblerWindow::menusave_Click() {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/product_caption.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
@@ -75,6 +76,7 @@ Ieee754Tool::Ieee754Tool(QWidget* parent) : ToolWindowFrame({.number = ToolWindo
   }
   lab_getreal->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, &Ieee754Tool::Command1_Click);
+  give_dialog_keys(this, {.escape_closes = false});
   resize(520, sizeHint().height());
 }
 

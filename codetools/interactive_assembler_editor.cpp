@@ -9,6 +9,7 @@
 #include "disassembler_image.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
@@ -59,6 +60,7 @@ InteractiveAssemblerEditor::InteractiveAssemblerEditor(DisassemblerHost& host, Q
   layout->addWidget(Text1, 2, 1);
   layout->addWidget(Check1, 3, 0, 1, 2);
   layout->setColumnStretch(0, 1);
+  give_dialog_keys(this, {.escape_closes = false});
 }
 
 QWidget* InteractiveAssemblerEditor::build_listing() {

@@ -10,6 +10,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
@@ -150,6 +151,7 @@ void BreakpointsManager::build_controls() {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + rate - 1)), this);
     connect(shortcut, &QShortcut::activated, this, [this, rate] { simulator_.select_rate(rate); });
   }
+  give_dialog_keys(this, {.escape_closes = false});
 }
 
 void BreakpointsManager::load_window() {

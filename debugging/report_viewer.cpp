@@ -1,6 +1,7 @@
 #include "report_viewer.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
@@ -20,8 +21,10 @@ ReportViewer::ReportViewer(QWidget* parent)
   menu_bar = new QMenuBar(this);
   menucopy = menu_bar->addAction(QStringLiteral("&Copy"), this, &ReportViewer::menucopy_Click);
   menuprint = menu_bar->addAction(QStringLiteral("&Print"));
-  connect(menuprint, &QAction::triggered, this,
-          [this] { print_command(this, windowTitle(), Text1->toPlainText(), SettingsStore::instance()); });
+  connect(menuprint, &QAction::triggered, this, [this] {
+    print_command(this, windowTitle(), Text1->toPlainText(), SettingsStore::instance(), print_context(),
+                  dialog_context(), shown_folder_);
+  });
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setReadOnly(true);
@@ -52,6 +55,7 @@ void ReportViewer::theme_window() { paint_with_theme(Text1, 7, 8); }
 void ReportViewer::show_text(const QString& caption, const QString& text) {
   setWindowTitle(caption);
   Text1->setPlainText(text);
+  shown_folder_.clear();
 }
 
 void ReportViewer::show_file(const QString& path) {
@@ -59,6 +63,7 @@ void ReportViewer::show_file(const QString& path) {
   show_text(path, head.readable          ? QString::fromLocal8Bit(head.text)
                   : head.refusal.empty() ? QStringLiteral("The file could not be read.")
                                          : QString::fromLocal8Bit(head.refusal));
+  shown_folder_ = QFileInfo(path).absolutePath();
 }
 
 void ReportViewer::menucopy_Click() {

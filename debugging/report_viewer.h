@@ -39,6 +39,9 @@ class ReportViewer : public ToolWindowFrame {
  protected:
   void load_window() override;
   void theme_window() override;
+
+ private:
+  QString shown_folder_;  // the shown file's, where its printout as a PDF file goes; "" for a report
 };
 
 }  // namespace corvanta

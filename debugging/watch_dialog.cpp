@@ -7,6 +7,7 @@
 
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
@@ -33,10 +34,10 @@ WatchDialog::WatchDialog(ToolWindow window, const QString& title, const std::arr
   }
   Command1 = new QPushButton(action, this);
   Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setDefault(true);
   Command2 = new QPushButton(QStringLiteral("Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
 }
 
 QLineEdit* WatchDialog::add_text_box(const char* name) {

@@ -4,13 +4,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <algorithm>
 
 #include "add_variable_dialog.h"
 #include "change_value_dialog.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/label_button_keys.h"
@@ -52,6 +52,8 @@ WatchWindow::WatchWindow(WatchWindowLink& link, QWidget* parent)
   setWindowTitle(QString::fromLatin1(caption));
   build_controls();
   build_menus();
+  // "Close" is the default and the cancel button.
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command1});
   resize(px(5600), px(6600));
 }
 
@@ -499,15 +501,6 @@ void WatchWindow::menusave_Click() {
     return;
   }
   store().save_setting(debugging_settings::watch_last_file, path);
-}
-
-void WatchWindow::keyPressEvent(QKeyEvent* event) {
-  // "Close" is the default and the cancel button.
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    close();
-    return;
-  }
-  ToolWindowFrame::keyPressEvent(event);
 }
 
 void WatchWindow::closeEvent(QCloseEvent* event) {

@@ -108,7 +108,6 @@ class WatchWindow : public ToolWindowFrame {
   std::array<QWidget*, 3> wheel_controls() override { return {Text1, nullptr, nullptr}; }
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/theme_colors.h"
 
@@ -15,6 +16,7 @@ AutoStartDialog::AutoStartDialog(QWidget* parent) : QDialog(parent) {
   Label1 = new QLabel(QStringLiteral("Auto Window Open:"));
   Label2 = new QLabel(QStringLiteral("Auto File Load:"));
   Command1 = new QPushButton(QStringLiteral("Close"));
+  Command1->setObjectName(QStringLiteral("Command1"));
   const AutostartFlags flags = load_autostart_options(SettingsStore::instance());
   column->addWidget(Label1);
   for (int32_t i = 0; i < autostart_count; ++i) {
@@ -27,6 +29,7 @@ AutoStartDialog::AutoStartDialog(QWidget* parent) : QDialog(parent) {
   }
   column->addWidget(Command1);
   connect(Command1, &QPushButton::clicked, this, &AutoStartDialog::command1_click);
+  give_dialog_keys(this, {.default_button = Command1});  // Escape keeps the earlier values
   apply_main_font(this);
   settheme();
 }

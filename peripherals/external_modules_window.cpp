@@ -8,6 +8,7 @@
 
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -62,6 +63,8 @@ ExternalModulesWindow::ExternalModulesWindow(ExternalModules& modules)
   grid->addLayout(buttons, module_slot_count, 0, 1, 4);
   connect(Command1, &QPushButton::clicked, this, &ExternalModulesWindow::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &ExternalModulesWindow::Command2_Click);
+  // Escape leaves as the close box does, keeping the edits in memory only.
+  give_dialog_keys(this);
 }
 
 void ExternalModulesWindow::theme_window() {

@@ -13,6 +13,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
 #include "foundation/windows/click_label.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/message_box.h"
@@ -184,6 +185,7 @@ PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::func
   connect(lab_instring, &ClickLabel::clicked, this, &PeripheralDevicesWindow::send_string);
   connect(lab_inhex, &ClickLabel::clicked, this, [this] { send_bytes(true); });
   connect(lab_indec, &ClickLabel::clicked, this, [this] { send_bytes(false); });
+  give_dialog_keys(this, {.escape_closes = false});
   refreshoneshot();
 }
 

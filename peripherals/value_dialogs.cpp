@@ -10,6 +10,7 @@
 #include "byte_entries.h"
 #include "foundation/number_texts.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/leading_number.h"
@@ -40,7 +41,6 @@ void finish_load(Dialog* dialog) {
 QPushButton* button(const QString& text, const char* name, QWidget* parent, int left, int top) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
-  b->setAutoDefault(false);
   place_in_twips(b, left, top, 915, 315);
   return b;
 }
@@ -118,6 +118,7 @@ AsciiKeyboardDialog::AsciiKeyboardDialog(int32_t preset, QWidget* parent) : QDia
   place_in_twips(Check1, 120, 2700, 1335, 255);
   auto* cancel = button("Cancel", "Command1", this, 5460, 2640);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  give_dialog_keys(this, {.cancel_button = cancel});
   connect(Check1, &QCheckBox::clicked, this, &AsciiKeyboardDialog::Check1_Click);
   finish_load(this);
   widen_to_caption(Check1);  // in the main font the caption runs past its design width
@@ -163,7 +164,6 @@ InPromptDialog::InPromptDialog(const QString& instruction, const QString& reques
   Command2 = button("Keyboard", "Command2", this, 720, 720);
   Text1 = byte_box(this, 1680, 720);
   Command1 = button("Enter", "Command1", this, 3660, 1140);
-  Command1->setDefault(true);
   Check1 = new QCheckBox("Switch To Step By Step Rate", this);
   Check1->setObjectName("Check1");
   place_in_twips(Check1, 120, 1200, 2415, 255);
@@ -173,6 +173,8 @@ InPromptDialog::InPromptDialog(const QString& instruction, const QString& reques
     step_rate_request = on;
     Text1->setFocus();
   });
+  // No Cancel: Escape closes, which gives 0.
+  give_dialog_keys(this, {.default_button = Command1});
   finish_load(this);
   widen_to_caption(Check1);  // in the main font the caption runs past its design width
   Text1->setFocus();
@@ -211,10 +213,10 @@ HexValueDialog::HexValueDialog(QWidget* parent) : QDialog(parent) {
   Text1 = byte_box(this, 1680, 420);
   Command3 = button("Cancel", "Command3", this, 2700, 840);
   Command1 = button("Enter", "Command1", this, 3660, 840);
-  Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &HexValueDialog::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &HexValueDialog::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command3});
   finish_load(this);
   Text1->setFocus();
 }

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "color_theme.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/theme_colors.h"
@@ -44,13 +44,12 @@ ColorThemeDialog::ColorThemeDialog(SettingsStore& store, QWidget* parent) : QDia
   Command2 = new QPushButton(QStringLiteral("Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
   Command2->setGeometry(px(2340), px(7740), px(1035), px(375));
-  Command2->setAutoDefault(false);
   connect(Command2, &QPushButton::clicked, this, &ColorThemeDialog::Command2_Click);
   Command1 = new QPushButton(QStringLiteral("Select"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(px(3420), px(7740), px(1035), px(375));
-  Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &ColorThemeDialog::Command1_Click);
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
   form_load();
 }
 
@@ -64,6 +63,9 @@ void ColorThemeDialog::form_load() {
   saved_color_theme = color_theme();
   saved_color_theme_border = color_theme_border();
   mark_current_theme();
+  // The keyboard starts at the theme in force.
+  for (QLabel* label : opcija)
+    if (label->text() == color_theme()) label->setFocus();
 }
 
 void ColorThemeDialog::settheme() { paint_background(this, 0); }
@@ -87,14 +89,6 @@ bool ColorThemeDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
-}
-
-void ColorThemeDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Command2_Click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 void ColorThemeDialog::opcija_Click(int index) {

@@ -37,7 +37,6 @@ class ColorThemeDialog : public QDialog, public ThemedWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void form_load();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/leading_number.h"
@@ -93,6 +94,7 @@ EditorSetupDialog::EditorSetupDialog(SettingsStore& store, double dpi_factor, Ed
   connect(Command1, &QPushButton::clicked, this, &EditorSetupDialog::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
   connect(Command3, &QPushButton::clicked, this, &EditorSetupDialog::Command3_Click);
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
   auto* frames = new QHBoxLayout;
   frames->addWidget(Frame1, 0, Qt::AlignTop);
   frames->addWidget(Frame2, 0, Qt::AlignTop);

@@ -14,21 +14,23 @@ namespace corvanta {
 
 namespace {
 
-void show_print_dialog(QWidget* owner, SettingsStore& store, PrintContext& print, DialogContext& dialogs) {
+void show_print_dialog(QWidget* owner, SettingsStore& store, PrintContext& print, DialogContext& dialogs,
+                       const QString& folder) {
   print.print_confirmed = 0;
   if (print.show_print_dialog) {
     print.show_print_dialog(owner);
     return;
   }
   PrintDialog dialog(store, print, dialogs, owner);
+  if (!folder.isEmpty()) dialog.pdf_folder = folder;
   dialog.exec();
 }
 
 }  // namespace
 
 void print_command(QWidget* owner, const QString& title, const QString& text, SettingsStore& store, PrintContext& print,
-                   DialogContext& dialogs) {
-  show_print_dialog(owner, store, print, dialogs);
+                   DialogContext& dialogs, const QString& folder) {
+  show_print_dialog(owner, store, print, dialogs, folder);
   if (print.print_confirmed != 1) return;
 
   PrinterChoice& choice = print.printer;

@@ -1,7 +1,8 @@
 // The one print command every window uses: the Print dialog over the owner, then, when it
 // was confirmed, the text printed on the chosen printer under the title. Printer failures end
 // it quietly; margins that leave no room for a line are refused with a message. Callers check
-// first that there is something to print, in their own words.
+// first that there is something to print, in their own words. A PDF file is first looked for
+// in `folder`, the folder of the file printed; without one, in the data folder.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,7 @@ namespace corvanta {
 class SettingsStore;
 
 void print_command(QWidget* owner, const QString& title, const QString& text, SettingsStore& store,
-                   PrintContext& print = print_context(), DialogContext& dialogs = dialog_context());
+                   PrintContext& print = print_context(), DialogContext& dialogs = dialog_context(),
+                   const QString& folder = {});
 
 }  // namespace corvanta

@@ -11,12 +11,14 @@
 #include <array>
 
 #include "foundation/settings_store.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
+#include "foundation/windows/startup.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "settings_catalogue.h"
@@ -35,8 +37,8 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, QRect
 
 // The dialog puts ".pdf" on a name without any extension itself, so that it asks before
 // replacing a file of that name.
-QString ask_pdf_path(QWidget* owner) {
-  QFileDialog dialog(owner, QStringLiteral("Print"), QString(), QStringLiteral("PDF files (*.pdf)"));
+QString ask_pdf_path(QWidget* owner, const QString& folder) {
+  QFileDialog dialog(owner, QStringLiteral("Print"), folder, QStringLiteral("PDF files (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -45,7 +47,12 @@ QString ask_pdf_path(QWidget* owner) {
 }  // namespace
 
 PrintDialog::PrintDialog(SettingsStore& store, PrintContext& print, DialogContext& dialogs, QWidget* parent)
-    : QDialog(parent), choose_pdf_path(ask_pdf_path), store_(store), print_(print), dialogs_(dialogs) {
+    : QDialog(parent),
+      pdf_folder(app_state().data_folder),
+      choose_pdf_path([this](QWidget* owner) { return ask_pdf_path(owner, pdf_folder); }),
+      store_(store),
+      print_(print),
+      dialogs_(dialogs) {
   setObjectName(QLatin1String(kStoredName));
   setWindowTitle(QStringLiteral("Print"));
   setModal(true);
@@ -103,7 +110,6 @@ void PrintDialog::build_controls() {
     auto* b = new QPushButton(QString::fromLatin1(text), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, 180, 90, 28);
-    b->setAutoDefault(false);
     return b;
   };
   Command1 = button("Command1", "Print", 36);
@@ -112,6 +118,7 @@ void PrintDialog::build_controls() {
   connect(Command1, &QPushButton::clicked, this, &PrintDialog::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &PrintDialog::reject);
   connect(Command3, &QPushButton::clicked, this, &PrintDialog::Command3_Click);
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
 }
 
 void PrintDialog::settheme() {

@@ -33,7 +33,9 @@ class PrintDialog : public QDialog, public ThemedWindow {
 
   void settheme() override;
 
-  // The PDF file to write ("" = cancelled); tests replace it.
+  // The folder the PDF file is first looked for in: the printed file's, else the data folder.
+  QString pdf_folder;
+  // The PDF file to write ("" = cancelled), asked in pdf_folder; tests replace it.
   std::function<QString(QWidget* owner)> choose_pdf_path;
 
   QString dlg_printer_device;

@@ -135,6 +135,41 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     QCOMPARE(form_->QuillmoorSci1->selected_text(), QString("ld"));
   }
 
+  // As in a dialog: Enter presses the focused button and Escape closes the panel; Enter in the
+  // search field finds once, not once more through a default button.
+  void the_find_panels_keys_act_as_in_a_dialog_data() {
+    QTest::addColumn<QString>("focus");  // a button's object name, or the search field
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("found_line");  // 0: nothing found
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Enter on Find Next") << "findcmd1" << int(Qt::Key_Return) << 2 << true;
+    QTest::newRow("Enter on Close") << "findcmd4" << int(Qt::Key_Enter) << 0 << false;
+    QTest::newRow("Escape on Replace All") << "findcmd3" << int(Qt::Key_Escape) << 0 << false;
+    QTest::newRow("Escape in the search field") << "findtext1" << int(Qt::Key_Escape) << 0 << false;
+    QTest::newRow("Enter in the search field") << "findtext1" << int(Qt::Key_Return) << 2 << true;
+  }
+  void the_find_panels_keys_act_as_in_a_dialog() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, found_line);
+    QFETCH(bool, open);
+    open_window();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    form_->QuillmoorSci1->set_text("nop\r\nld a,1\r\nld b,2\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    panel->findtext1->setText("ld");
+    QWidget* focused = panel->findChild<QWidget*>(focus);
+    QVERIFY(focused);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(form_->QuillmoorSci1->selected_text(), QString(found_line ? "ld" : ""));
+    if (found_line) QCOMPARE(form_->QuillmoorSci1->current_line(), found_line);
+    QCOMPARE(panel->isVisible(), open);
+  }
+
   void find_panel_is_kept_inside_the_window() {
     open_window();
     settings_.store().save_setting_num("Find Replace X - Assembler", 100000);

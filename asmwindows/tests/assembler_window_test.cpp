@@ -25,6 +25,7 @@
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 #include "save_dialog_answers.h"
+#include "services/tests/pdf_folder_probe.h"
 #include "services/tests/pdf_probe.h"
 #include "test_files.h"
 
@@ -255,6 +256,19 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     const QString text = pdf_text(pdf);
     QVERIFY2(QRegularExpression("Page 1 +prog\\.lst").match(text).hasMatch(), qPrintable(text));
     QVERIFY(text.contains("0000 00"));
+  }
+
+  // Printed as a PDF file, a source is first offered its own folder.
+  void a_pdf_of_the_source_is_asked_in_its_folder() {
+    QVERIFY(QDir().mkpath(path("project")));
+    write_file(path("project/prog.asm"), "\tnop\r\n");
+    open_window();
+    open_answer = path("project/prog.asm");
+    form_->menuopen->trigger();
+    QString asked;
+    read_pdf_folder_of_next_print(asked);
+    form_->menuprint->trigger();
+    QCOMPARE(asked, QDir(path("project")).absolutePath());
   }
 
   // Assemble saves first; under version control that save changes only the edited line, so

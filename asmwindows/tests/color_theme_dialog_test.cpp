@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/quick_assembler_editor.h"
@@ -113,6 +114,41 @@ class ColorThemeDialogTest : public QObject {
     QTest::keyClick(&form, Qt::Key_Return);
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(stored_theme(), QString("Bloods"));
+  }
+
+  // The keyboard alone: the focus starts at the theme in force, Tab reaches the next theme and
+  // Space picks it at once; Shift+Tab goes back round to a button, and the key pressed there
+  // does what that button says.
+  void keys_on_a_button_do_what_it_says_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keeps_the_pick");
+    QTest::newRow("Enter on Cancel") << "Command2" << int(Qt::Key_Return) << false;
+    QTest::newRow("Space on Cancel") << "Command2" << int(Qt::Key_Space) << false;
+    QTest::newRow("Enter on Select") << "Command1" << int(Qt::Key_Return) << true;
+  }
+  void keys_on_a_button_do_what_it_says() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(bool, keeps_the_pick);
+    ColorThemeDialog form(store());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QLabel* current = label(form, "Original Lite");
+    QCOMPARE(QApplication::focusWidget(), current);
+    QLabel* beside = form.opcija[std::find(form.opcija.begin(), form.opcija.end(), current) - form.opcija.begin() + 1];
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), beside);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(stored_theme(), beside->text());
+    for (int presses = 0; presses < 60 && QApplication::focusWidget()->objectName() != button; ++presses)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!form.isVisible());
+    const QString kept = keeps_the_pick ? beside->text() : QStringLiteral("Original Lite");
+    QCOMPARE(stored_theme(), kept);
+    QCOMPARE(color_theme(), kept);
   }
 
   void a_double_click_picks_and_selects() {

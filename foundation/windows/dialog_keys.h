@@ -1,12 +1,31 @@
-// The keys of a dialog, for a window that is a plain QWidget rather than a QDialog: Enter and
-// Return press the push button that has the focus, and Escape closes the window as its title
-// bar's close button does. Buttons added later are not covered: call it once they are made.
+// The keys of a dialog, for every dialog and for every window or panel with push buttons, be it
+// a QDialog or a plain QWidget: Enter and Return press the push button that has the focus, or
+// the default button when the focused control makes no use of Enter itself (a text box of
+// several lines, an editor and a label used as a button keep theirs); Escape presses the cancel
+// button, or closes the window as its title bar's close button does (a QDialog is rejected);
+// Tab goes through the controls row by row, each row from left to right, a group of controls
+// taken as one place of its row; and a window that shows with no control focused starts at
+// the first (at the default button when the first is a button). The order and the buttons'
+// part in Enter are set again each time the area shows.
 #pragma once
 
+class QAbstractButton;
+class QPushButton;
 class QWidget;
 
 namespace corvanta {
 
-void give_dialog_keys(QWidget* window);
+struct DialogKeys {
+  // Enter where no push button has the focus; none: Enter there does nothing.
+  QPushButton* default_button = nullptr;
+  // Escape while it is shown and enabled.
+  QAbstractButton* cancel_button = nullptr;
+  // Escape without a cancel button to press: close the window, or leave the key to the area
+  // (a tool window whose controls give Escape a meaning of their own).
+  bool escape_closes = true;
+};
+
+// `area` is a window, or a panel inside one that Escape hides when it has no cancel button.
+void give_dialog_keys(QWidget* area, const DialogKeys& keys = {});
 
 }  // namespace corvanta

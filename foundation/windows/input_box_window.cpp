@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialog_keys.h"
 #include "dialog_text.h"
 #include "scaling.h"
 #include "scaling_math.h"
@@ -33,12 +34,12 @@ InputBoxWindow::InputBoxWindow(DialogContext& context, QWidget* parent) : QDialo
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(184, 100, 80, 26);
-  Command1->setDefault(true);
   Command2 = new QPushButton(QStringLiteral("Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
   Command2->setGeometry(268, 100, 80, 26);
   connect(Command1, &QPushButton::clicked, this, &InputBoxWindow::command1_click);
   connect(Command2, &QPushButton::clicked, this, &InputBoxWindow::reject);
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
 
   scale_on_load(this, &ScaleFactors::scale_3, tool_window);
   context_.input_cancelled = false;

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "dialog_keys.h"
 #include "dialog_text.h"
 #include "message_box_text.h"
 #include "scaling.h"
@@ -97,7 +98,6 @@ MessageBoxWindow::MessageBoxWindow(DialogContext& context, QWidget* parent) : QD
   Command2 = make_button(this, "Command2", QStringLiteral("No"), 160);
   Command2->hide();
   Command1 = make_button(this, "Command1", QStringLiteral("OK"), 248);
-  Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, &MessageBoxWindow::command1_click);
   connect(Command2, &QPushButton::clicked, this, &MessageBoxWindow::command2_click);
   connect(Command3, &QPushButton::clicked, this, &MessageBoxWindow::command3_click);
@@ -106,6 +106,7 @@ MessageBoxWindow::MessageBoxWindow(DialogContext& context, QWidget* parent) : QD
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   installEventFilter(this);
 
+  give_dialog_keys(this, {.default_button = Command1});  // Escape: reject() below
   scale_on_load(this, &ScaleFactors::scale_3, tool_window);
   settheme();
   set_topmost(this);

@@ -37,8 +37,6 @@ OptionPickerWindow::OptionPickerWindow(const QString& name, const QString& capti
   Command2 = new QPushButton(other_caption, this);
   Command2->setObjectName(QStringLiteral("Command2"));
   place_in_twips(Command2, 180, 5760, 1035, 315);
-  Command1->setAutoDefault(false);
-  Command2->setAutoDefault(false);
   testlabel = make_label(this, QStringLiteral("testlabel"));
   place_in_twips(testlabel, 0, 0, 255, 195);
   testlabel->hide();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "dialog_keys.h"
 #include "foundation/checked_number.h"
 #include "foundation/settings_store.h"
 #include "main_font.h"
@@ -90,6 +91,7 @@ ResizeWindowsDialog::ResizeWindowsDialog(WindowRegistry& registry) : registry_(r
   connect(sld_formx, &QSlider::sliderReleased, this, &ResizeWindowsDialog::apply_dialog_scale);
   connect(Command2, &QPushButton::clicked, this, &ResizeWindowsDialog::apply_click);
   connect(Command1, &QPushButton::clicked, this, &ResizeWindowsDialog::ok_click);
+  give_dialog_keys(this, {.default_button = Command1});
 
   ScaleFactors& factors = scale_factors();
   init_scaling(factors);

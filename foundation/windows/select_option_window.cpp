@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "dialog_keys.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "theme_colors.h"
@@ -21,6 +22,8 @@ SelectOptionWindow::SelectOptionWindow(OptionPickerContext& context)
   }
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
   connect(Command2, &QPushButton::clicked, this, &SelectOptionWindow::cancel);
+  // Without Cancel, Escape closes as the title bar does: the results stay.
+  give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
 
   scale_on_load(this, &ScaleFactors::scale_3, tool_window);
   settheme();

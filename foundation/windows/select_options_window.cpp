@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "dialog_keys.h"
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
@@ -42,6 +43,7 @@ SelectOptionsWindow::SelectOptionsWindow(OptionPickerContext& context, DialogCon
   }
   connect(Command1, &QPushButton::clicked, this, &SelectOptionsWindow::close_and_clear);
   connect(Command2, &QPushButton::clicked, this, &SelectOptionsWindow::defaults);
+  give_dialog_keys(this, {.default_button = Command1});
 
   scale_on_load(this, &ScaleFactors::scale_3, tool_window);
   settheme();

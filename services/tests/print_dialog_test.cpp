@@ -9,9 +9,12 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/input_box_window.h"
 #include "foundation/windows/message_box_window.h"
+#include "foundation/windows/startup.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
+#include "pdf_folder_probe.h"
+#include "services/print_command.h"
 #include "services/print_dialog.h"
 
 namespace corvanta {
@@ -224,6 +227,32 @@ class PrintDialogTest : public QObject {
 
   // A stored font that is not installed shows as the family it would print with; printing
   // stores that family, so the setting names what the page is printed in.
+  // The PDF file is first looked for beside the printed file, or in the data folder when the
+  // text has no file.
+  void thePdfFileIsAskedBesideThePrintedFile_data() {
+    QTest::addColumn<QString>("folder");  // the printed file's, under the test's folder; "": none
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("a source's folder") << "sources"
+                                       << "sources";
+    QTest::newRow("a text without a file") << ""
+                                           << "data";
+  }
+  void thePdfFileIsAskedBesideThePrintedFile() {
+    QFETCH(QString, folder);
+    QFETCH(QString, opened);
+    const QDir base(settings_.path(QStringLiteral("folders")));
+    for (const char* made : {"sources", "data"}) QVERIFY(base.mkpath(QString::fromLatin1(made)));
+    const QString data_folder = app_state().data_folder;
+    app_state().data_folder = base.filePath(QStringLiteral("data")) + u'/';
+    QString asked;
+    read_pdf_folder_of_next_print(asked);
+    print_command(nullptr, QStringLiteral("Report"), QStringLiteral("LD A,(HL)"), settings_.store(), print_, dialogs_,
+                  folder.isEmpty() ? QString() : base.filePath(folder));
+    app_state().data_folder = data_folder;
+    QCOMPARE(asked, base.filePath(opened));
+    QCOMPARE(print_.print_confirmed, 0);
+  }
+
   void aMissingFontIsStoredAsTheFamilyTheListShows() {
     settings_.store().save_setting("Printer Font Name", "No Such Font Family");
     open_dialog();

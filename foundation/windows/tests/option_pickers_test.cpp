@@ -74,6 +74,10 @@ class OptionPickersTest : public QObject {
     QTest::newRow("Page Up stops at the first") << 1 << "up, up" << 0 << "Slow";
     QTest::newRow("Page Up from none") << -1 << "up" << 0 << "Slow";
     QTest::newRow("Page Up from beyond the list") << 20 << "up" << 2 << "Fast";
+    QTest::newRow("Enter as it opens") << 1 << "enter" << 1 << "Normal";
+    QTest::newRow("Page Down, then Enter") << 0 << "down, enter" << 1 << "Normal";
+    QTest::newRow("Shift+Tab to Cancel, Enter") << 0 << "click 2, back, enter" << -1 << "";
+    QTest::newRow("Escape") << 1 << "click 2, escape" << -1 << "";
   }
 
   void selectReturnsTheChoice() {
@@ -84,6 +88,8 @@ class OptionPickersTest : public QObject {
     OptionPickerContext context = three_options(preselected);
     SelectOptionWindow window(context);
     window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     for (const QString& step : action.split(", ")) {
       const QStringList words = step.split(' ');
       if (words[0] == "click") QTest::mouseClick(window.selectopt[words[1].toInt()], Qt::LeftButton);
@@ -93,11 +99,14 @@ class OptionPickersTest : public QObject {
       if (words[0] == "close") window.close();
       if (words[0] == "down") QTest::keyClick(window.Command1, Qt::Key_PageDown);
       if (words[0] == "up") QTest::keyClick(window.Command1, Qt::Key_PageUp);
+      // Keys go where a user's would: to the control that has the focus.
+      if (words[0] == "enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      if (words[0] == "back") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      if (words[0] == "escape") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
     QCOMPARE(context.select_option_index, index);
     QCOMPARE(context.select_option_text, text);
-    if (action.contains("select") || action.contains("double") || action.contains("cancel") || action.contains("close"))
-      QVERIFY(!window.isVisible());
+    if (action.contains(QRegularExpression("select|double|cancel|close|enter|escape"))) QVERIFY(!window.isVisible());
   }
 
   void showsOnlyTheGivenOptionsAndHighlightsTheChoice() {
