@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace corvanta {
+#include "foundation/source_file_text.h"
 
-inline constexpr std::string_view kProtectedMarker = ";protected:";
+namespace corvanta {
 
 class LineProtection {
  public:

@@ -3,25 +3,23 @@
 #include <algorithm>
 #include <string_view>
 
+#include "foundation/source_file_text.h"
 #include "foundation/windows_1252_table.h"
-#include "line_protection.h"
 
 namespace corvanta {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool is_protected(const std::string& line) { return line.starts_with(kProtectedMarker); }
-
 }  // namespace
 
 std::vector<std::string> source_lines_as_utf8(std::vector<std::string> lines) {
   if (!lines.empty() && lines.front().starts_with(kByteOrderMark)) lines.front().erase(0, kByteOrderMark.size());
-  const bool utf8 = std::all_of(lines.begin(), lines.end(),
-                                [](const std::string& line) { return is_protected(line) || is_utf8(line); });
+  const bool utf8 =
+      std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line_allows_utf8(line); });
   if (utf8) return lines;
   for (std::string& line : lines) {
-    if (!is_protected(line)) line = windows_1252_to_utf8(line);
+    if (!is_protected_line(line)) line = windows_1252_to_utf8(line);
   }
   return lines;
 }

@@ -9,8 +9,9 @@
 namespace corvanta {
 
 // The lines of one file in UTF-8: the byte order mark dropped, the file's lines decoded from
-// the code page when any of them is not UTF-8. Protected library lines are scrambled bytes,
-// not text: they neither decide the encoding nor change.
+// the code page when any of them is not UTF-8, the editors' test (source_file_text.h).
+// Protected library lines are scrambled bytes, not text: they neither decide the encoding nor
+// change.
 std::vector<std::string> source_lines_as_utf8(std::vector<std::string> lines);
 
 }  // namespace corvanta

@@ -18,10 +18,12 @@ std::vector<std::string> split_source_lines(std::string_view content) {
     start = i + 1;
   }
   if (start < content.size()) lines.emplace_back(content.substr(start));
+  // The marks line is part of the file the editors decide the encoding of.
+  lines = source_lines_as_utf8(std::move(lines));
   if (!lines.empty() && lines.back().find("'quillmoor_bookmarks_and_breakpoints_info:") != std::string::npos) {
     lines.pop_back();
   }
-  return source_lines_as_utf8(std::move(lines));
+  return lines;
 }
 
 std::optional<std::vector<std::string>> read_source_lines(const std::filesystem::path& path, std::string* refusal) {

@@ -9,7 +9,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/input_file.h"
 #include "foundation/path_without_case.h"
-#include "foundation/windows_1252_table.h"
+#include "foundation/source_file_text.h"
 
 namespace corvanta {
 

@@ -1,5 +1,6 @@
 #include "compile_driver.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "code_end_check.h"
@@ -11,19 +12,50 @@
 #include "foundation/decimal_text.h"
 #include "foundation/output_file.h"
 #include "foundation/plain_text.h"
+#include "foundation/source_file_text.h"
 #include "foundation/source_quote.h"
 #include "foundation/stopwatch.h"
+#include "foundation/windows_1252_table.h"
 #include "settings_catalogue.h"
 
 namespace corvanta {
 
 namespace {
 
-// A lone byte B5h (the micro sign in the ANSI code page) becomes "u"; the UTF-8 pair C2h B5h
-// stays. The first byte is never changed.
-void asm_byte_fixup(std::string& text) {
-  for (size_t i = 1; i < text.size(); ++i)
-    if (static_cast<unsigned char>(text[i]) == 0xB5 && static_cast<unsigned char>(text[i - 1]) != 0xC2) text[i] = 'u';
+// The characters of one line, UTF-8 kept. Only a source handed over in another encoding leaves
+// a byte that is no part of a UTF-8 character: a lone B5h (the code page's micro sign) becomes
+// "u", any other such byte its code page character.
+void append_as_utf8(std::string& out, std::string_view line) {
+  if (is_utf8(line)) {
+    out += line;
+    return;
+  }
+  for (size_t at = 0; at < line.size();) {
+    const Utf8Char character = utf8_char_at(line, at);
+    const auto byte = static_cast<uint8_t>(line[at]);
+    if (character.whole) out += line.substr(at, character.length);
+    else if (byte == 0xB5) out += 'u';
+    else append_utf8(out, windows_1252_char(byte));
+    at += character.length;
+  }
+}
+
+// <name>.asm is UTF-8 throughout, the encoding the source comes in, so that the assembler and
+// the editors read every line of it alike and a string's character takes its code page byte
+// whatever the other lines hold. Protected library lines are scrambled bytes and stay as they
+// are; the assembler and the editors leave them out of their decision.
+std::string in_one_encoding(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find("\r\n", start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    if (is_protected_line(line)) out += line;
+    else append_as_utf8(out, line);
+    out += text.substr(end, 2);
+    start = end + 2;
+  }
+  return out;
 }
 
 // Empty tables and counters at the start of every run; the first run also forgets what the
@@ -79,10 +111,7 @@ void reset_tables(CompileContext& c) {
 }
 
 bool write_output_file(CompileContext& c, const std::string& name) {
-  std::string text = c.out.asm_text;
-  asm_byte_fixup(text);
-  text += "\r\n";
-  const std::string failure = write_file_atomically(c.last_path_2 / (name + ".asm"), text);
+  const std::string failure = write_file_atomically(c.last_path_2 / (name + ".asm"), c.out.asm_text + "\r\n");
   if (failure.empty()) return true;
   return report_plain_error(c, failure);
 }
@@ -143,6 +172,7 @@ std::string compile_run(CompileContext& c, const std::string& name, const std::s
     c.second_run = true;
     return {};
   }
+  c.out.asm_text = in_one_encoding(c.out.asm_text);
   count_instruction_usage(c, c.out.asm_text);
   if (!check_code_end(c, c.last_path_2 / (name + ".asm")) || !write_output_file(c, name)) return {};
   return "The compilation process was successful.\r\nTotal " + std::to_string(c.out.asm_line_count()) +

@@ -7,7 +7,7 @@
 #include "compiler_core/source_lines.h"
 #include "foundation/input_file.h"
 #include "foundation/path_without_case.h"
-#include "foundation/windows_1252_table.h"
+#include "foundation/source_file_text.h"
 
 namespace corvanta {
 

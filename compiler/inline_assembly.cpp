@@ -149,6 +149,8 @@ void assign_inline_labels(CompileContext& c) {
   for (InlineLabel& entry : c.inline_labels) entry.inline_label_new_names = new_label_name(c);
 }
 
+// The literals go back as typed: the .asm is UTF-8, and the assembler gives each character its
+// byte.
 bool compile_asm_line(CompileContext& c, const std::string& line) {
   std::string text = restore_literals(c, line).substr(4);
   if (!replace_names(c, text)) return false;

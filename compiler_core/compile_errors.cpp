@@ -21,7 +21,7 @@ std::string quoted_text(const CompileState& state, const std::string& text) {
   const int32_t n = state.current_line;
   if (n >= 1 && n <= state.source_line_count()) {
     sources.push_back(state.line(n).xlinijafull);
-    sources.push_back(restore_literals_as_written(state, state.line(n).xlinija));
+    sources.push_back(restore_literals(state, state.line(n).xlinija));
   }
   sources.push_back(state.appended_line_text);
   return quote_source_pieces(text, {sources.begin(), sources.end()});
@@ -49,7 +49,7 @@ std::string without_temporaries(const CompileState& state, const std::string& te
 
 // Temporaries named by what they hold and string literals shown as the user typed them.
 std::string as_written(const CompileState& state, const std::string& text) {
-  return state.compiling_flag ? restore_literals_as_written(state, without_temporaries(state, text)) : text;
+  return state.compiling_flag ? restore_literals(state, without_temporaries(state, text)) : text;
 }
 
 }  // namespace

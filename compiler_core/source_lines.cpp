@@ -63,10 +63,8 @@ std::string utf8_to_text(std::string_view text) {
 
 std::string literal_placeholder(int32_t n) { return "#[" + std::to_string(n) + "]"; }
 
-namespace {
-
 // One pass from left to right, so that a literal whose text holds "#[n]" is shown as it is.
-std::string put_literals_back(const CompileState& state, std::string_view text, bool decode_utf8) {
+std::string restore_literals(const CompileState& state, std::string_view text) {
   if (text.find("#[") == std::string_view::npos) return std::string(text);
   std::string result;
   size_t copied = 0;
@@ -86,20 +84,10 @@ std::string put_literals_back(const CompileState& state, std::string_view text, 
     else if (literal == "\r\n") result += "CrLf";
     else if (literal == "\r") result += "Cr";
     else if (literal == "\n") result += "Lf";
-    else result += "\"" + (decode_utf8 ? utf8_to_text(literal) : literal) + "\"";
+    else result += "\"" + literal + "\"";
     at = copied = close + 1;
   }
   return result + std::string(text.substr(copied));
-}
-
-}  // namespace
-
-std::string restore_literals(const CompileState& state, std::string_view text) {
-  return put_literals_back(state, text, true);
-}
-
-std::string restore_literals_as_written(const CompileState& state, std::string_view text) {
-  return put_literals_back(state, text, false);
 }
 
 }  // namespace corvanta

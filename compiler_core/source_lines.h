@@ -21,12 +21,10 @@ std::string statement_text(std::string_view line);
 // Bytes C2h..DFh followed by 80h..BFh become the character they encode; a character above
 // FFh cannot be one byte and keeps its two bytes.
 std::string utf8_to_text(std::string_view text);
-// The placeholders "#[n]" of the literal table replaced by the literals in the bytes the
-// program holds (UTF-8 pairs decoded): for the text of inline assembly.
+// The placeholders "#[n]" of the literal table replaced by the literals as the user typed them
+// (UTF-8, as the editor hands them over): for messages, which the windows show as UTF-8, and for
+// inline assembly, whose strings the assembler reads from the UTF-8 .asm.
 std::string restore_literals(const CompileState& state, std::string_view text);
-// The same with the literals as the user typed them (UTF-8, as the editor hands them over):
-// for messages, which the windows show as UTF-8.
-std::string restore_literals_as_written(const CompileState& state, std::string_view text);
 // The placeholder of literal n.
 std::string literal_placeholder(int32_t n);
 

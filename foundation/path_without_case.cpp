@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "plain_text.h"
+#include "letter_case_fold.h"
 
 namespace corvanta {
 namespace {
@@ -18,17 +18,18 @@ bool is_folder(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-// The entries of folder whose names equal name with letter case ignored and that are files
-// (last part) or folders, sorted.
+// The entries of folder whose names equal name with the case of every letter ignored and that
+// are files (last part) or folders, sorted.
 std::vector<std::filesystem::path> matching_entries(const std::filesystem::path& folder, const std::string& name,
                                                     bool last) {
   std::vector<std::filesystem::path> found;
-  const std::string wanted = to_lower(name);
+  const std::string wanted = fold_letter_case(name);
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::filesystem::path candidate = folder / entry->path().filename();
-    if (to_lower(candidate.filename().string()) == wanted && (last ? is_file(candidate) : is_folder(candidate))) {
+    if (fold_letter_case(candidate.filename().string()) == wanted &&
+        (last ? is_file(candidate) : is_folder(candidate))) {
       found.push_back(candidate);
     }
   }

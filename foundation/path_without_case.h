@@ -1,6 +1,7 @@
 // A file named by a path written where letter case does not matter (a source from Windows that
 // writes "Lib\x.asm" for lib/x.asm): each part of the path that names nothing as written takes
-// the one entry of its folder whose name differs from it only in letter case.
+// the one entry of its folder whose name differs from it only in letter case, of any letter
+// (letter_case_fold.h): "ÄRGER" finds "ärger".
 #pragma once
 
 #include <filesystem>

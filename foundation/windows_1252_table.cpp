@@ -12,7 +12,7 @@ constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0,      0x201A, 0x01
                                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+}  // namespace
 
 void append_utf8(std::string& out, char32_t ch) {
   if (ch < 0x80) {
@@ -20,14 +20,17 @@ void append_utf8(std::string& out, char32_t ch) {
   } else if (ch < 0x800) {
     out += static_cast<char>(0xC0 | (ch >> 6));
     out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
+  } else if (ch < 0x10000) {
     out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (ch & 0x3F));
   }
 }
-
-}  // namespace
 
 char16_t windows_1252_char(uint8_t byte) {
   if (byte >= 0x80 && byte <= 0x9F && kHighControls[byte - 0x80] != 0) return kHighControls[byte - 0x80];
@@ -83,13 +86,6 @@ bool is_utf8(std::string_view text) {
     i += character.length;
   }
   return true;
-}
-
-std::string text_file_as_utf8(std::string bytes) {
-  const size_t mark = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  if (!is_utf8(std::string_view(bytes).substr(mark))) return windows_1252_to_utf8(bytes);
-  bytes.erase(0, mark);
-  return bytes;
 }
 
 int32_t windows_1252_byte_of(const Utf8Char& character) {

@@ -28,13 +28,12 @@ struct Utf8Char {
 };
 Utf8Char utf8_char_at(std::string_view text, size_t at);
 
-// Whether the bytes are UTF-8 text: every character whole. The one test of every place that
-// reads a user's file, so the editors and the build never read one file two ways.
-bool is_utf8(std::string_view text);
+// One code point up to U+10FFFF appended as UTF-8.
+void append_utf8(std::string& out, char32_t code);
 
-// A user's text file in UTF-8: a byte order mark dropped; a file that is not UTF-8 after it is
-// read whole as the code page, the mark's bytes too.
-std::string text_file_as_utf8(std::string bytes);
+// Whether the bytes are UTF-8 text: every character whole. A user's file is decided line by
+// line (source_file_text.h).
+bool is_utf8(std::string_view text);
 
 // The code page's byte of one whole UTF-8 character, or -1 when it has none.
 int32_t windows_1252_byte_of(const Utf8Char& character);

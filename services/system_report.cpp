@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "foundation/file_helpers.h"
-#include "foundation/windows_1252_table.h"
+#include "foundation/source_file_text.h"
 
 namespace corvanta {
 namespace {

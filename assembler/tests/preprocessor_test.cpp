@@ -99,6 +99,31 @@ TEST_F(IncludeTest, EveryPartOfAPathInAnotherLetterCaseIsFound) {
       << text;
 }
 
+// Every letter, not ASCII alone, matches in either case; the name on disk is UTF-8 and the
+// INCLUDE line may come from a code page source.
+TEST_F(IncludeTest, LettersBeyondAsciiMatchInEitherCase) {
+  struct Case {
+    const char* folder;
+    const char* file;
+    const char* source;
+  };
+  const Case cases[] = {
+      {"\xC3\xA4rger", "x.asm", " INCLUDE \"\xC4RGER/x.asm\"\r\n"},                 // ärger/, ÄRGER in the code page
+      {"\xC3\xA4rger", "x.asm", " INCLUDE \"\xC3\x84RGER/X.ASM\" ; \xC3\xA9\r\n"},  // ÄRGER in UTF-8
+      {"Caf", "\xC3\x89.asm", " INCLUDE \"caf/\xC3\xA9.asm\"\r\n"},                 // Caf/É.asm, caf/é.asm
+      {"\xD0\x9F\xD1\x80\xD0\xBE", "\xCE\xA3.inc",
+       " INCLUDE \"\xD0\xBF\xD1\x80\xD0\xBE/\xCF\x82.INC\"\r\n"},  // Про/Σ.inc, про/ς.INC
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path file = folder_ / c.folder / c.file;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << " DB 7\r\n";
+    EXPECT_EQ(assemble(c.source), 0) << c.source << assembler_error_list_text(assembler_.asm_error_list);
+    EXPECT_EQ(read("test.obj"), "\x07") << c.source;
+    std::filesystem::remove_all(folder_ / c.folder);
+  }
+}
+
 // The name as written beside the including file wins over a name that only matches with case
 // ignored beside the main file.
 TEST_F(IncludeTest, AnExactNameBesideTheIncluderWinsOverACaseFreeOneBesideTheMainFile) {

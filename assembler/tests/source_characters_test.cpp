@@ -1,7 +1,9 @@
 // Characters beyond ASCII in strings and character constants, from UTF-8 and from Western
 // Windows code page sources, and the TABs and byte order mark a source may hold.
 #include "assembler/error_list.h"
+#include "assembler/line_protection.h"
 #include "assembly_fixture.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 namespace {
@@ -73,6 +75,20 @@ TEST_F(SourceCharactersTest, CodePageBytesThatOnlyLookLikeUtf8KeepTheirBytes) {
     write("chars.inc", c.source);
     EXPECT_EQ(result_of(" INCLUDE \"chars.inc\"\r\n"), c.bytes) << c.source;
   }
+}
+
+// The encoding is decided on the lines the editors decide it on: the marks line too, which
+// the assembler then drops, but not a protected library line, whose bytes are no text.
+TEST_F(SourceCharactersTest, TheEncodingIsDecidedOnTheBytesTheEditorsDecideOn) {
+  LineProtection protection;
+  const std::string scrambled = protection.protect_line("; caf\xE9 note");
+  ASSERT_FALSE(is_utf8(scrambled));
+  const CharacterCase cases[] = {
+      {" DB \"\xC3\xA9\"\r\n; caf\xE9 'quillmoor_bookmarks_and_breakpoints_info:\r\n", "C3 A9"},
+      {" DB \"\xC3\xA9\"\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=", "E9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(result_of(c.source), c.bytes) << c.source;
+  EXPECT_EQ(result_of(" DB \"\xC3\xA9\"\r\n" + scrambled + "\r\n"), "E9");
 }
 
 TEST_F(SourceCharactersTest, ACharacterWithoutACodePageByteIsNamedAsWritten) {

@@ -219,7 +219,8 @@ TEST_F(ReportTest, AnInternalErrorOnAVeryLongLineQuotesItsStart) {
                                   std::string(kQuotedLineLimit - 28, 'c') + "...");
 }
 
-// Messages show the line and its literals as typed (UTF-8); the program's bytes stay single.
+// Messages show the line and its literals as typed (UTF-8), and so does the .asm; the program's
+// bytes stay single.
 TEST_F(ReportTest, MessagesShowTheSourceAsWritten) {
   for (const std::string literal : {"\"caf\xC3\xA9\"", "\"5 \xC2\xB5s\""}) {
     host_.messages.clear();
@@ -229,7 +230,9 @@ TEST_F(ReportTest, MessagesShowTheSourceAsWritten) {
                                      "' is not a valid Integer type constant.");
   }
   ASSERT_NE(compile("ASM: ld a,\"\xC3\xA9\"\r\n"), "");
-  EXPECT_NE(listing().find("\tLD a,\"\xE9\"\r\n"), std::string::npos) << listing();
+  EXPECT_NE(listing().find("\tLD a,\"\xC3\xA9\"\r\n"), std::string::npos) << listing();
+  ASSERT_EQ(assemble(), 0);
+  EXPECT_NE(read("prog.obj").find("\x3E\xE9"), std::string::npos);
 }
 
 TEST_F(ReportTest, MicroSignsAsOneByteBecomeU) {

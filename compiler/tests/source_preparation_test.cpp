@@ -109,6 +109,18 @@ TEST_F(IncludeTest, IncludedPathsInAnotherLetterCaseAreFound) {
       << host_.messages.back();
 }
 
+// Every letter, not ASCII alone, matches in either case: "ÄRGER" finds ärger/, "caf/é" Caf/É.
+TEST_F(IncludeTest, LettersBeyondAsciiMatchInEitherCase) {
+  std::filesystem::create_directories(folder_ / "\xC3\xA4rger");
+  std::filesystem::create_directories(folder_ / "Caf");
+  write("\xC3\xA4rger/x.asm", " nop\r\n");
+  write("Caf/\xC3\x89.bas", "Dim a As Byte\r\n");
+  ASSERT_NE(compile("Include \"caf/\xC3\xA9.bas\"\r\nIncludeASM \"\xC3\x84RGER/X.asm\"\r\n"), "") << host_.messages[0];
+  ASSERT_EQ(context_.include_count(), 2);
+  EXPECT_EQ(context_.include_paths[0], (folder_ / "Caf" / "\xC3\x89.bas").string());
+  EXPECT_EQ(context_.include_paths[1], (folder_ / "\xC3\xA4rger" / "x.asm").string());
+}
+
 // An included file is read by the editors' test: Windows-1252 bytes that only look like UTF-8
 // stay the characters the editor shows, and a UTF-8 file's characters reach the literals.
 TEST_F(IncludeTest, IncludedFilesAreReadAsUtf8OrAsTheCodePage) {

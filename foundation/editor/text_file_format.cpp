@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/source_file_text.h"
 #include "foundation/windows_1252_table.h"
 #include "windows_1252.h"
 
@@ -40,6 +41,27 @@ std::optional<QByteArray> in_code_page(const QString& text) {
   return bytes;
 }
 
+// UTF-8, but a protected library line goes back as the code page bytes it was read from.
+QByteArray in_utf8(const QString& text) {
+  const QString marker = QString::fromLatin1(kProtectedMarker.data(), static_cast<qsizetype>(kProtectedMarker.size()));
+  if (!text.contains(marker)) return text.toUtf8();
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (qsizetype start = 0; start < text.size();) {
+    qsizetype end = start;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
+    const QString line = text.mid(start, end - start);
+    const std::optional<QByteArray> scrambled = line.startsWith(marker) ? in_code_page(line) : std::nullopt;
+    bytes += scrambled ? *scrambled : line.toUtf8();
+    qsizetype after = end;
+    if (after < text.size())
+      after += text[after] == u'\r' && after + 1 < text.size() && text[after + 1] == u'\n' ? 2 : 1;
+    bytes += text.mid(end, after - end).toLatin1();
+    start = after;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 LineEnd first_line_end(const QByteArray& bytes) {
@@ -55,12 +77,11 @@ DecodedText decode_text_file(const QByteArray& bytes) {
   decoded.format.line_end = first_line_end(bytes);
   decoded.format.byte_order_mark = bytes.startsWith(kByteOrderMark);
   const QByteArray body = decoded.format.byte_order_mark ? bytes.mid(3) : bytes;
-  // The build's own test, so that the editor never shows one text while the build reads another.
-  if (is_utf8(std::string_view(body.constData(), static_cast<size_t>(body.size())))) {
-    decoded.text = QString::fromUtf8(body);
-  } else {
+  // The build's own reading, so that the editor never shows one text while the build reads
+  // another: a protected library line is code page bytes in either kind of file.
+  decoded.text = QString::fromStdString(text_file_as_utf8(bytes.toStdString()));
+  if (!source_text_is_utf8(std::string_view(body.constData(), static_cast<size_t>(body.size())))) {
     // Every byte, a leading EF BB BF too, is a character of the code page and goes back as it was.
-    decoded.text = decode_windows_1252(bytes);
     decoded.format.encoding = TextEncoding::kWindows1252;
     decoded.format.byte_order_mark = false;
   }
@@ -78,7 +99,7 @@ QByteArray encode_text_file(const QString& text, const TextFileFormat& format) {
   if (format.encoding == TextEncoding::kWindows1252) {
     if (std::optional<QByteArray> bytes = in_code_page(lines)) return *bytes;
   }
-  return (format.byte_order_mark ? QByteArray(kByteOrderMark) : QByteArray()) + lines.toUtf8();
+  return (format.byte_order_mark ? QByteArray(kByteOrderMark) : QByteArray()) + in_utf8(lines);
 }
 
 }  // namespace corvanta

@@ -29,8 +29,9 @@ struct DecodedText {
 // The first line end of the bytes; LF when there is none.
 LineEnd first_line_end(const QByteArray& bytes);
 
-// UTF-8 when the bytes are valid UTF-8, else the Western Windows code page, one character per
-// byte.
+// UTF-8 when every line is UTF-8, else the Western Windows code page, one character per byte:
+// the assembler's reading (foundation/source_file_text.h). A protected library line is code
+// page characters in either kind of file and takes no part in the decision.
 DecodedText decode_text_file(const QByteArray& bytes);
 
 // Open ANSI File: the bytes in the Western Windows code page, to be saved as UTF-8 (the
@@ -38,7 +39,8 @@ DecodedText decode_text_file(const QByteArray& bytes);
 DecodedText decode_ansi_text_file(const QByteArray& bytes);
 
 // The text with every line end (CR LF, LF or a lone CR) as the format's; in the code page
-// when every character has a byte there, else in UTF-8.
+// when every character has a byte there, else in UTF-8 with each protected library line back
+// in the code page bytes it was read from.
 QByteArray encode_text_file(const QString& text, const TextFileFormat& format);
 
 }  // namespace corvanta

@@ -1,6 +1,7 @@
 // The Windows-1252 table between bytes and characters, and typed text read against it.
 #include <gtest/gtest.h>
 
+#include "foundation/source_file_text.h"
 #include "foundation/windows_1252_table.h"
 
 namespace corvanta {

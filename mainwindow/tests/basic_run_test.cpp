@@ -4,7 +4,8 @@
 // the fast rates, the run; Compile, Assemble and Load during a run stops it and loads again.
 // In a program that includes a BASIC file, the Quick Basic Editor shows the included file's
 // statements, stops at its breakpoints before and after a new compile and its compile errors.
-// F9 puts the open output windows in front of the BASIC window once.
+// F9 puts the open output windows in front of the BASIC window once. The compiled .asm shows
+// in the assembler window as the program was written.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -432,6 +433,19 @@ class BasicRunTest : public QObject {
     window_->menuassembler->trigger();
     QCOMPARE(assembler->QuillmoorSci1->text(), edited);
     QVERIFY(assembler->QuillmoorSci1->modified());
+  }
+
+  // The compiled .asm is UTF-8 throughout: the assembler window shows the characters the
+  // program was written with, and the program holds their code page bytes.
+  void the_compiled_asm_shows_and_holds_the_characters_as_written() {
+    window_->menuassembler->trigger();
+    AssemblerWindow* assembler = main_->assembler_link().assembler_window();
+    QVERIFY(assembler);
+    source()->set_text(QString::fromUtf16(u"' caf\u00E9\r\nASM: DB 0FDh,\"\u00E9\u20AC\u00C3\u00A9\",0\r\n"));
+    compile_assemble_and_load();
+    QVERIFY2(assembler->QuillmoorSci1->text().contains(QString::fromUtf16(u"DB 0FDh,\"\u00E9\u20AC\u00C3\u00A9\",0")),
+             qPrintable(assembler->QuillmoorSci1->text().left(2000)));
+    QVERIFY(read_file(path("prog.obj")).contains(QByteArray("\xFD\xE9\x80\xC3\xA9\x00", 6)));
   }
 
   // The run's output windows come in front of the BASIC window once, after the notices that

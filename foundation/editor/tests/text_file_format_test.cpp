@@ -58,6 +58,35 @@ TEST(TextFileFormatTest, CodePageBytesThatOnlyLookLikeUtf8AreCodePageText) {
   }
 }
 
+// A compiled program: UTF-8 text beside protected library lines of scrambled bytes. The text
+// reads as UTF-8, as the assembler reads it; a protected line's bytes come back as they were.
+TEST(TextFileFormatTest, ProtectedLinesAreBytesBesideEitherEncoding) {
+  struct Case {
+    QByteArray bytes;
+    TextEncoding encoding;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {"; caf\xC3\xA9\r\n;protected:\xB5\xE9\x81\xC3\r\n DB \"\xC3\xA9\"\r\n", TextEncoding::kUtf8,
+       u"; caf\u00E9\r\n;protected:\u00B5\u00E9\u0081\u00C3\r\n DB \"\u00E9\"\r\n"},
+      {"\xEF\xBB\xBF;protected:\xFF\n\xE2\x82\xAC\n;protected:\xC3\xA9", TextEncoding::kUtf8,
+       u";protected:\u00FF\n\u20AC\n;protected:\u00C3\u00A9"},
+      // Not at the start of a line, the marker protects nothing.
+      {" ;protected:\xE9\r\n DB \"\xC3\xA9\"\r\n", TextEncoding::kWindows1252,
+       u" ;protected:\u00E9\r\n DB \"\u00C3\u00A9\"\r\n"},
+      {";protected:\x80\r\n; caf\xE9\r\n", TextEncoding::kWindows1252, u";protected:\u20AC\r\n; caf\u00E9\r\n"},
+  };
+  for (const Case& c : cases) {
+    const DecodedText decoded = decode_text_file(c.bytes);
+    EXPECT_EQ(decoded.format.encoding, c.encoding) << c.bytes.toStdString();
+    EXPECT_EQ(decoded.text, QString::fromUtf16(c.text)) << c.bytes.toStdString();
+    EXPECT_EQ(encode_text_file(decoded.text, decoded.format), c.bytes) << c.bytes.toStdString();
+  }
+  // A protected line typed with a character the code page lacks is saved in UTF-8.
+  EXPECT_EQ(encode_text_file(QString::fromUtf16(u";protected:\u4E00\n"), TextFileFormat{}),
+            QByteArray(";protected:\xE4\xB8\x80\n"));
+}
+
 TEST(TextFileFormatTest, EncodingTakesTheFormatsLineEndAndCodePage) {
   const QString text = QString::fromUtf16(u"caf\u00E9\r\nnop\nret\r");
   const TextFileFormat ansi_crlf{LineEnd::kCrLf, TextEncoding::kWindows1252, false};

@@ -1,0 +1,20 @@
+// Letter case folded for comparing names where case does not matter, as the file systems that
+// sources come from compare them: every letter of Latin (ASCII, Latin-1, Extended-A and -B,
+// Extended Additional), Greek and Cyrillic, not ASCII alone. Plain C++ for the assembler and
+// the BASIC compiler.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvanta {
+
+// The one letter a letter folds to (its small letter as a rule: "Ä" and "ä" give "ä", "Σ",
+// "σ" and "ς" give "σ"); every other character as it is. One character for one, so "ß"
+// stays apart from "ss".
+char32_t folded_letter(char32_t character);
+
+// UTF-8 text with every letter folded; a byte that is no part of a UTF-8 character stays.
+std::string fold_letter_case(std::string_view text);
+
+}  // namespace corvanta

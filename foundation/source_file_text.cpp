@@ -1,0 +1,49 @@
+#include "source_file_text.h"
+
+#include "windows_1252_table.h"
+
+namespace corvanta {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Calls take(line, line end) for every line of the text; a line ends at CR LF, CR or LF.
+template <typename Take>
+void for_each_line(std::string_view text, Take take) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    size_t after = end;
+    if (after < text.size()) after += text.compare(after, 2, "\r\n") == 0 ? 2 : 1;
+    take(text.substr(start, end - start), text.substr(end, after - end));
+    start = after;
+  }
+}
+
+}  // namespace
+
+bool is_protected_line(std::string_view line) { return line.starts_with(kProtectedMarker); }
+
+bool line_allows_utf8(std::string_view line) { return is_protected_line(line) || is_utf8(line); }
+
+bool source_text_is_utf8(std::string_view text) {
+  bool utf8 = true;
+  for_each_line(text, [&](std::string_view line, std::string_view) { utf8 = utf8 && line_allows_utf8(line); });
+  return utf8;
+}
+
+std::string text_file_as_utf8(std::string bytes) {
+  const std::string_view body = std::string_view(bytes).substr(bytes.starts_with(kByteOrderMark) ? 3 : 0);
+  if (!source_text_is_utf8(body)) return windows_1252_to_utf8(bytes);
+  if (body.find(kProtectedMarker) == std::string_view::npos) return std::string(body);
+  std::string text;
+  text.reserve(body.size());
+  for_each_line(body, [&](std::string_view line, std::string_view end) {
+    text += is_protected_line(line) ? windows_1252_to_utf8(std::string(line)) : std::string(line);
+    text += end;
+  });
+  return text;
+}
+
+}  // namespace corvanta

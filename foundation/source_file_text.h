@@ -1,0 +1,28 @@
+// How the bytes of a user's source file become text, decided in one place for the editors, the
+// assembler and the BASIC compiler, so that a window and a build never read one file two ways:
+// UTF-8 when every line is UTF-8, else the Western Windows code page. Protected library lines
+// (the compiler's run-time library, scrambled behind a marker) are bytes, not text: they take no
+// part in the decision, so a compiled program in UTF-8 stays UTF-8 beside them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvanta {
+
+inline constexpr std::string_view kProtectedMarker = ";protected:";
+
+bool is_protected_line(std::string_view line);
+
+// Whether one line leaves the file UTF-8: a protected line or UTF-8 text.
+bool line_allows_utf8(std::string_view line);
+
+// Whether a file's bytes after its byte order mark are read as UTF-8: every line allows it.
+bool source_text_is_utf8(std::string_view text);
+
+// A user's text file in UTF-8, as the editors show it: a byte order mark dropped; a file that
+// is not UTF-8 after it read whole as the code page, the mark's bytes too; a protected line's
+// bytes as code page characters in either kind of file.
+std::string text_file_as_utf8(std::string bytes);
+
+}  // namespace corvanta

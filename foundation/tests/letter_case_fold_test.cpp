@@ -1,0 +1,62 @@
+// Letter case folded for names: every letter of the scripts users bring file names in.
+#include <gtest/gtest.h>
+
+#include "foundation/letter_case_fold.h"
+
+namespace corvanta {
+namespace {
+
+struct FoldCase {
+  const char* one;
+  const char* other;
+  bool same;
+};
+
+TEST(LetterCaseFold, NamesDifferingOnlyInLetterCaseFoldAlike) {
+  const FoldCase cases[] = {
+      {"MAIN.ASM", "main.asm", true},
+      {"\xC3\x84RGER", "\xC3\xA4rger", true},                                          // ÄRGER, ärger
+      {"Caf/\xC3\x89.asm", "caf/\xC3\xA9.asm", true},                                  // É, é
+      {"\xC3\x9E\xC3\x98", "\xC3\xBE\xC3\xB8", true},                                  // ÞØ, þø
+      {"\xC5\xB8", "\xC3\xBF", true},                                                  // Ÿ, ÿ
+      {"\xC5\x81\xC3\x93\xC5\xBBKO", "\xC5\x82\xC3\xB3\xC5\xBCko", true},              // ŁÓŻKO, łóżko
+      {"\xC8\x98\xC8\x9A", "\xC8\x99\xC8\x9B", true},                                  // ȘȚ, șț
+      {"\xC7\x84", "\xC7\x85", true},                                                  // Ǆ, ǅ
+      {"\xC7\x85", "\xC7\x86", true},                                                  // ǅ, ǆ
+      {"\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x86", "\xCF\x83\xCE\xBF\xCF\x86\xCE\xAC", true},  // ΣΟΦΆ, σοφά
+      {"\xCF\x82", "\xCE\xA3", true},                                                  // ς, Σ
+      {"\xC2\xB5", "\xCE\x9C", true},                                                  // µ (micro), Μ
+      {"\xD0\x96\xD0\x81", "\xD0\xB6\xD1\x91", true},                                  // ЖЁ, жё
+      {"\xD2\x90", "\xD2\x91", true},                                                  // Ґ, ґ
+      {"\xE1\xBB\x86", "\xE1\xBB\x87", true},                                          // Ệ, ệ
+      {"\xE1\xBA\x9E", "\xC3\x9F", true},                                              // ẞ, ß
+      {"\xC3\x9F", "ss", false},                                                       // one letter is not two
+      {"\xC3\xA9", "e", false},
+      {"\xC3\x97", "\xC3\xB7", false},  // ×, ÷: no letters
+      {"\xC4", "\xC3\xA4", false},      // a code page byte is no letter
+      {"\xD0\x90", "A", false},         // Cyrillic А, Latin A
+  };
+  for (const FoldCase& c : cases)
+    EXPECT_EQ(fold_letter_case(c.one) == fold_letter_case(c.other), c.same) << c.one << " / " << c.other;
+}
+
+TEST(LetterCaseFold, BytesThatAreNoCharacterStayAndCharactersKeepTheirLength) {
+  EXPECT_EQ(fold_letter_case("A\xC4\xFF"
+                             "B"),
+            "a\xC4\xFF"
+            "b");
+  EXPECT_EQ(fold_letter_case("\xF0\x9F\x99\x82x"), "\xF0\x9F\x99\x82x");
+  EXPECT_EQ(fold_letter_case("\xE2\x82\xAC"), "\xE2\x82\xAC");
+}
+
+// A folded letter folds no further, and every small letter of the runs is its own fold: a
+// run that pairs the wrong neighbours breaks one or the other.
+TEST(LetterCaseFold, FoldingTwiceChangesNothing) {
+  for (char32_t c = 0; c < 0x2000; ++c)
+    EXPECT_EQ(folded_letter(folded_letter(c)), folded_letter(c)) << static_cast<uint32_t>(c);
+  for (char32_t c : {U'a', U'\u00E4', U'\u0101', U'\u0142', U'\u03C3', U'\u0436', U'\u0491', U'\u1EC7'})
+    EXPECT_EQ(folded_letter(c), c) << static_cast<uint32_t>(c);
+}
+
+}  // namespace
+}  // namespace corvanta

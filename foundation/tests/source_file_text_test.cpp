@@ -1,0 +1,36 @@
+// How a user's source file is read: UTF-8 or the code page, decided on every line but the
+// protected library lines, and the text the editors show.
+#include <gtest/gtest.h>
+
+#include "foundation/source_file_text.h"
+
+namespace corvanta {
+namespace {
+
+struct FileCase {
+  const char* name;
+  std::string bytes;
+  bool utf8;
+  std::string text;  // text_file_as_utf8
+};
+
+TEST(SourceFileText, ProtectedLinesNeitherDecideNorReadAsUtf8) {
+  const FileCase cases[] = {
+      {"utf8", "caf\xC3\xA9\r\n", true, "caf\xC3\xA9\r\n"},
+      {"code_page", "caf\xE9\r\n", false, "caf\xC3\xA9\r\n"},
+      {"compiled", "; caf\xC3\xA9\r\n;protected:\xE9\x81\r\n", true,
+       "; caf\xC3\xA9\r\n;protected:\xC3\xA9\xC2\x81\r\n"},
+      {"protected_last", "\xC3\xA9\n;protected:\xFF", true, "\xC3\xA9\n;protected:\xC3\xBF"},
+      {"protected_in_code_page", ";protected:\xE9\r; caf\xE9", false, ";protected:\xC3\xA9\r; caf\xC3\xA9"},
+      {"marker_inside_a_line", " ;protected:\xE9\n", false, " ;protected:\xC3\xA9\n"},
+      {"mark_and_protected", "\xEF\xBB\xBF;protected:\xB5\r\n\xC3\xA9", true, ";protected:\xC2\xB5\r\n\xC3\xA9"},
+  };
+  for (const FileCase& c : cases) {
+    const std::string_view body = std::string_view(c.bytes).substr(c.bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    EXPECT_EQ(source_text_is_utf8(body), c.utf8) << c.name;
+    EXPECT_EQ(text_file_as_utf8(c.bytes), c.text) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace corvanta
