@@ -10,6 +10,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/windows/info_popup.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
 #include "instruction_templates.h"
@@ -78,11 +79,14 @@ QWidget* InteractiveAssemblerEditor::build_listing() {
     adr[i]->setMinimumWidth(60);
     inst[i]->setMinimumWidth(200);
     for (QLabel* field : {adr[i], inst[i]}) field->installEventFilter(this);
+    // A row is reached with Tab at its label field, and Space or Enter there picks it as a click does.
+    take_keyboard_clicks(adr[i]);
     grid->addWidget(adr[i], i + 1, 0);
     grid->addWidget(inst[i], i + 1, 1);
   }
-  pozicijav = new QScrollBar(Qt::Vertical);
+  pozicijav = new ListScrollBar;
   pozicijav->setObjectName(QStringLiteral("pozicijav"));
+  for (QLabel* row : adr) pozicijav->take_list_keys_of(row);
   pozicijav->setPageStep(visible_rows);
   pozicijav->setMinimum(1);
   grid->addWidget(pozicijav, 1, 2, visible_rows, 1);
