@@ -74,8 +74,7 @@ QWidget* InteractiveAssemblerEditor::build_listing() {
   for (int i = 0; i < visible_rows; ++i) {
     adr[i] = new QLabel;
     inst[i] = new QLabel;
-    adr[i]->setStyleSheet(QStringLiteral("QLabel { background: white; color: #006060; }"));
-    inst[i]->setStyleSheet(QStringLiteral("QLabel { background: white; color: #000080; }"));
+    paint_row(i, false);
     adr[i]->setMinimumWidth(60);
     inst[i]->setMinimumWidth(200);
     for (QLabel* field : {adr[i], inst[i]}) field->installEventFilter(this);
@@ -262,13 +261,23 @@ void InteractiveAssemblerEditor::wheel_turned(const WheelArguments& wheel) {
   pozicijav->setValue(pozicijav->value() + (wheel.delta < 0 ? wheel_rows : -wheel_rows));
 }
 
+// Rows white, labels in dark teal, instructions in dark blue; the row whose label field has the
+// keyboard focus is tinted across both fields.
+void InteractiveAssemblerEditor::paint_row(int index, bool focused) {
+  const QString style = QStringLiteral("QLabel { background: %1; color: %2; }").arg(focused ? "#CCE0FF" : "white");
+  adr[static_cast<size_t>(index)]->setStyleSheet(style.arg(QLatin1String("#006060")));
+  inst[static_cast<size_t>(index)]->setStyleSheet(style.arg(QLatin1String("#000080")));
+}
+
 bool InteractiveAssemblerEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::FocusIn || type == QEvent::FocusOut) {
     for (int i = 0; i < visible_rows; ++i) {
-      if (watched == adr[i] || watched == inst[i]) {
+      if (type == QEvent::MouseButtonPress && (watched == adr[i] || watched == inst[i])) {
         listing_row_click(i);
         return true;
       }
+      if (type != QEvent::MouseButtonPress && watched == adr[i]) paint_row(i, type == QEvent::FocusIn);
     }
   }
   return ToolWindowFrame::eventFilter(watched, event);

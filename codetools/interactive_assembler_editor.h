@@ -86,6 +86,7 @@ class InteractiveAssemblerEditor : public ToolWindowFrame {
   void build_keypad();
   void reset_listing();
   void refresh_rows();
+  void paint_row(int index, bool focused);
   void next_operand();
   void show_keypad_mode();
   void end_instruction();

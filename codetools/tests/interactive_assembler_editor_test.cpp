@@ -137,6 +137,10 @@ class InteractiveAssemblerEditorTest : public QObject {
       QVERIFY(editor.Text1->isVisibleTo(&editor));
       QLabel* row = editor.adr[static_cast<size_t>(c.row)];
       row->setFocus();
+      // The focused row shows across both its fields; the others stay white.
+      const auto shade = [](QLabel* field) { return field->grab().toImage().pixelColor(field->width() - 3, 3); };
+      QVERIFY(shade(editor.inst[static_cast<size_t>(c.row)]) != QColor(Qt::white));
+      QCOMPARE(shade(editor.inst[static_cast<size_t>((c.row + 1) % 20)]), QColor(Qt::white));
       for (Qt::Key key : c.keys) QTest::keyClick(row, key);
       QTest::keyClick(row, c.pick);
       QCOMPARE(editor.pozicijav->value(), c.first_shown);
