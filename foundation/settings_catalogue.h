@@ -1,4 +1,5 @@
-// The settings the settings store and the recent-file lists read (see foundation/setting.h).
+// The settings the settings store, the recent-file lists and the Windows-1252 notice read (see
+// foundation/setting.h).
 #pragma once
 
 #include <array>
