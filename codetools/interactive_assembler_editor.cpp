@@ -11,6 +11,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
 #include "instruction_templates.h"
@@ -75,16 +76,18 @@ QWidget* InteractiveAssemblerEditor::build_listing() {
   for (int i = 0; i < visible_rows; ++i) {
     adr[i] = new QLabel;
     inst[i] = new QLabel;
-    adr[i]->setStyleSheet(QStringLiteral("QLabel { background: white; color: #006060; }"));
-    inst[i]->setStyleSheet(QStringLiteral("QLabel { background: white; color: #000080; }"));
+    paint_row(i, false);
     adr[i]->setMinimumWidth(60);
     inst[i]->setMinimumWidth(200);
     for (QLabel* field : {adr[i], inst[i]}) field->installEventFilter(this);
+    // A row is reached with Tab at its label field, and Space or Enter there picks it as a click does.
+    take_keyboard_clicks(adr[i]);
     grid->addWidget(adr[i], i + 1, 0);
     grid->addWidget(inst[i], i + 1, 1);
   }
-  pozicijav = new QScrollBar(Qt::Vertical);
+  pozicijav = new ListScrollBar;
   pozicijav->setObjectName(QStringLiteral("pozicijav"));
+  for (QLabel* row : adr) pozicijav->take_list_keys_of(row);
   pozicijav->setPageStep(visible_rows);
   pozicijav->setMinimum(1);
   grid->addWidget(pozicijav, 1, 2, visible_rows, 1);
@@ -260,13 +263,23 @@ void InteractiveAssemblerEditor::wheel_turned(const WheelArguments& wheel) {
   pozicijav->setValue(pozicijav->value() + (wheel.delta < 0 ? wheel_rows : -wheel_rows));
 }
 
+// Rows white, labels in dark teal, instructions in dark blue; the row whose label field has the
+// keyboard focus is tinted across both fields.
+void InteractiveAssemblerEditor::paint_row(int index, bool focused) {
+  const QString style = QStringLiteral("QLabel { background: %1; color: %2; }").arg(focused ? "#CCE0FF" : "white");
+  adr[static_cast<size_t>(index)]->setStyleSheet(style.arg(QLatin1String("#006060")));
+  inst[static_cast<size_t>(index)]->setStyleSheet(style.arg(QLatin1String("#000080")));
+}
+
 bool InteractiveAssemblerEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::FocusIn || type == QEvent::FocusOut) {
     for (int i = 0; i < visible_rows; ++i) {
-      if (watched == adr[i] || watched == inst[i]) {
+      if (type == QEvent::MouseButtonPress && (watched == adr[i] || watched == inst[i])) {
         listing_row_click(i);
         return true;
       }
+      if (type != QEvent::MouseButtonPress && watched == adr[i]) paint_row(i, type == QEvent::FocusIn);
     }
   }
   return ToolWindowFrame::eventFilter(watched, event);

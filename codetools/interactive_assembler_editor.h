@@ -7,12 +7,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "disassembler_host.h"
+#include "foundation/windows/list_scroll_bar.h"
 #include "foundation/windows/tool_window_frame.h"
 #include "interactive_listing.h"
 #include "operand_keypad.h"
@@ -50,7 +50,7 @@ class InteractiveAssemblerEditor : public ToolWindowFrame {
   QLabel* Label2;
   std::array<QLabel*, visible_rows> adr{};
   std::array<QLabel*, visible_rows> inst{};
-  QScrollBar* pozicijav;
+  ListScrollBar* pozicijav;
   QPushButton* command_clear;
   QPushButton* command_save;
   QPushButton* command_delete;
@@ -86,6 +86,7 @@ class InteractiveAssemblerEditor : public ToolWindowFrame {
   void build_keypad();
   void reset_listing();
   void refresh_rows();
+  void paint_row(int index, bool focused);
   void next_operand();
   void show_keypad_mode();
   void end_instruction();

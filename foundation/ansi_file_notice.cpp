@@ -15,7 +15,8 @@ QString ansi_file_notice_text(const QString& path) {
 
 bool ansi_file_notice(SettingsStore& settings, const QString& path, bool read_as_windows_1252,
                       const ShowMessage& show_message) {
-  static const QString told_subkey = QString::fromLatin1(windows_1252_notice_subkey);
+  static const QString told_subkey =
+      QString::fromLatin1(windows_1252_notice_subkey.data(), static_cast<qsizetype>(windows_1252_notice_subkey.size()));
   if (!read_as_windows_1252 || !settings.find_subkey_setting(told_subkey, path).isEmpty()) return false;
   settings.save_subkey_setting(told_subkey, path, QStringLiteral("1"));
   show_message(ansi_file_notice_text(path), kMsgboxInformation, QString());

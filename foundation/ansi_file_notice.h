@@ -5,15 +5,18 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 #include "message_callback.h"
+#include "settings_catalogue.h"
 
 namespace corvanta {
 
 class SettingsStore;
 
 // The subkey of the settings that names, one value a path, the files the user was told about.
-inline constexpr char windows_1252_notice_subkey[] = "Editor Windows-1252 Files";
+inline constexpr std::string_view windows_1252_notice_subkey =
+    foundation_settings::subkey_of(foundation_settings::windows_1252_files_told);
 
 // After an editor loaded `path`: when it read the file as Windows-1252 and the user was not
 // told about this file before, shows the notice and remembers the file. True when shown.

@@ -46,11 +46,13 @@ inline constexpr std::array module_slots{&external_module_1, &external_module_2,
 inline constexpr Setting last_module_path = text_setting("Last External Module Path", "");
 
 // The two terminals: data and status registers, a memory address (0-FFFFh) for the memory
-// mapped one, a port (0-FFh) for the other; a scheme outside 0..4 reads as the default.
+// mapped one, a port (0-FFh) for the other; a scheme outside 0..4 reads as the default. The busy
+// time in clock cycles reads as stored: the 0-10000 its prompt allows is for a typed value, and
+// any number of cycles after the last byte sent is a time the bus can wait.
 inline constexpr Setting mm_out_addr = bounded_number("IO Terminal Out Addr", 0xA001, 0, 0xFFFF);
 inline constexpr Setting mm_out_ctrl = bounded_number("IO Terminal Out Ctrl", 0xA000, 0, 0xFFFF);
 inline constexpr Setting mm_out_ctrl_bit = bounded_number("IO Terminal Out Ctrl Bit", 1, 0, 7);
-inline constexpr Setting mm_out_busy_time = bounded_number("IO Terminal Out Busy Time", 0, 0, 10000);
+inline constexpr Setting mm_out_busy_time = number_as_stored("IO Terminal Out Busy Time", 0);
 inline constexpr Setting mm_in_addr = bounded_number("IO Terminal In Addr", 0xA001, 0, 0xFFFF);
 inline constexpr Setting mm_in_ctrl = bounded_number("IO Terminal In Ctrl", 0xA000, 0, 0xFFFF);
 inline constexpr Setting mm_in_ctrl_bit = bounded_number("IO Terminal In Ctrl Bit", 0, 0, 7);
@@ -59,7 +61,7 @@ inline constexpr Setting mm_small_letters = on_off_setting("IO Terminal Keyboard
 inline constexpr Setting port_out_addr = bounded_number("IO Terminal2 Out Addr", 0xFF, 0, 0xFF);
 inline constexpr Setting port_out_ctrl = bounded_number("IO Terminal2 Out Ctrl", 0xFE, 0, 0xFF);
 inline constexpr Setting port_out_ctrl_bit = bounded_number("IO Terminal2 Out Ctrl Bit", 1, 0, 7);
-inline constexpr Setting port_out_busy_time = bounded_number("IO Terminal2 Out Busy Time", 0, 0, 10000);
+inline constexpr Setting port_out_busy_time = number_as_stored("IO Terminal2 Out Busy Time", 0);
 inline constexpr Setting port_in_addr = bounded_number("IO Terminal2 In Addr", 0xFF, 0, 0xFF);
 inline constexpr Setting port_in_ctrl = bounded_number("IO Terminal2 In Ctrl", 0xFE, 0, 0xFF);
 inline constexpr Setting port_in_ctrl_bit = bounded_number("IO Terminal2 In Ctrl Bit", 0, 0, 7);

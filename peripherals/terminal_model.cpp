@@ -128,7 +128,6 @@ void clamp_terminal_config(TerminalConfig& config, int32_t address_digits) {
   for (int32_t* address : {&config.out_addr, &config.out_ctrl, &config.in_addr, &config.in_ctrl}) *address &= mask;
   config.out_ctrl_bit &= 7;
   config.in_ctrl_bit &= 7;
-  config.out_busy_time = std::clamp(config.out_busy_time, 0, 10000);
 }
 
 }  // namespace corvanta

@@ -80,7 +80,7 @@ struct TerminalSettings {
 const TerminalSettings& terminal_settings(Terminal terminal);
 
 // A value read from the settings store, brought into range: addresses and ports masked to their
-// width, bit numbers to 0-7, the busy time to 0-10000.
+// width, bit numbers to 0-7. The busy time stays as stored.
 void clamp_terminal_config(TerminalConfig& config, int32_t address_digits);
 
 }  // namespace corvanta

@@ -10,7 +10,7 @@ targets left out) and fails, naming file:line, where
   file;
 - two entries share a name (names compare without regard to letter case, as the store does);
 - a settings call (`get_setting`, `save_setting_num` ...) names its setting by a string instead
-  of an entry;
+  of an entry, or a subkey call (`find_subkey_setting`, `save_subkey_setting`) its subkey;
 - a catalogue's entry is missing from its `catalogue` list, or a catalogue from the list of
   every catalogue the tests read (mainwindow/tests/program_settings.h).
 With --folder, only the files of those folders are checked for the last two rules.
@@ -27,7 +27,8 @@ from tree_check_support import work_tree_files
 ENTRY = re.compile(r'\b(?:text_setting|number_as_stored|on_off_setting|bounded_number|fallback_number)\(\s*"([^"]*)"')
 DEFINITION = re.compile(r"\binline\s+constexpr\s+Setting\s+(\w+)\s*=")
 CALL_BY_STRING = re.compile(
-    r'\b(?:get_setting_num|get_setting|save_setting_num|save_setting|find_setting)\(\s*'
+    r'\b(get_setting_num|get_setting|save_setting_num|save_setting|find_setting|find_subkey_setting|'
+    r'save_subkey_setting)\(\s*'
     r'(?:QStringLiteral\(|QString::fromLatin1\(|QLatin1String\(|u8?)?"')
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 PROGRAM_SETTINGS = "mainwindow/tests/program_settings.h"
@@ -121,7 +122,9 @@ def faults(root, folders):
         if folders and file.split("/", 1)[0] not in folders:
             continue
         for match in CALL_BY_STRING.finditer(text):
-            yield f"{file}:{line_of(text, match.start())}: a setting named by a string: name its catalogue entry"
+            what = ("a subkey named by a string: take it from its catalogue entry (subkey_of)"
+                    if "subkey" in match.group(1) else "a setting named by a string: name its catalogue entry")
+            yield f"{file}:{line_of(text, match.start())}: {what}"
         defined = DEFINITION.findall(text)
         if defined:
             listed = re.search(r"\bcatalogue\s*\{([^}]*)\}", text)

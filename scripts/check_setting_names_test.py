@@ -63,6 +63,14 @@ class CheckSettingNamesTest(GitTreeTestCase):
                       "entry at run/settings_catalogue.h:7", found)
         self.assertEqual(len(self.faults()), 6, found)
 
+    def test_a_subkey_named_by_a_string_is_found(self):
+        self.write("run/notice.cpp",
+                   'void told(const QString& path) { store.save_subkey_setting(QStringLiteral("Told Files"), path, "1"); }\n'
+                   'bool known(const QString& path) { return !store.find_subkey_setting("Told Files", path).isEmpty(); }\n'
+                   "QString module(const QString& name) { return store.find_subkey_setting(told_subkey, name); }\n")
+        subkey_fault = "a subkey named by a string: take it from its catalogue entry (subkey_of)"
+        self.assertEqual(self.faults(), [f"run/notice.cpp:1: {subkey_fault}", f"run/notice.cpp:2: {subkey_fault}"])
+
     def test_a_catalogue_left_out_of_the_list_of_every_catalogue_is_found(self):
         self.write("mainwindow/tests/program_settings.h", '#include "run/settings_catalogue.h"\nadd(run_settings::catalogue);\n')
         self.assertEqual(self.faults(), [])

@@ -1,7 +1,6 @@
 #include "shortcuts_config_dialog.h"
 
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -89,8 +88,9 @@ ShortcutsConfigDialog::ShortcutsConfigDialog(ShortcutPanelState& state, Settings
     place_in_twips(lab_sel[k], 1920, 120 + 240 * k, 4335, 255);
     connect(lab_sel[k], &ClickLabel::clicked, this, [this, k] { pick_click(k); });
   }
-  skrol_sel = new QScrollBar(Qt::Vertical, this);
+  skrol_sel = new ListScrollBar(this);
   skrol_sel->setObjectName(QStringLiteral("skrol_sel"));
+  for (ClickLabel* row : lab_sel) skrol_sel->take_list_keys_of(row);
   skrol_sel->setRange(1, 1);
   skrol_sel->setValue(1);
   skrol_sel->setPageStep(5);

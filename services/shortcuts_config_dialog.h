@@ -10,10 +10,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/windows/list_scroll_bar.h"
 #include "foundation/windows/window_calls.h"
 #include "shortcut_panel_state.h"
-
-class QScrollBar;
 
 namespace corvanta {
 
@@ -51,7 +50,7 @@ class ShortcutsConfigDialog : public QDialog, public WheelWindow {
   std::array<ClickLabel*, 4> lab_lines{};  // lab_0lines .. lab_3lines
   ClickLabel* lab_update;
   std::array<ClickLabel*, 12> lab_sel{};
-  QScrollBar* skrol_sel;
+  ListScrollBar* skrol_sel;  // a row or the bar with the focus: the list keys page the list
   ClickLabel* lab_status;
 
   void add_line_click(int line);           // "Add Line N Shortcut", N = 1..3

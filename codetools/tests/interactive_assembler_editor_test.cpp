@@ -1,11 +1,12 @@
 // The Interactive Assembler Editor through its window: an instruction built with template,
-// choice and keypad clicks, the row commands by row clicks, an armed command cancelled, and the
-// saved file byte for byte.
+// choice and keypad clicks, the row commands by row clicks and by keys, an armed command
+// cancelled, and the saved file byte for byte.
 #include <QFile>
 #include <QtTest>
 
 #include "codetools/interactive_assembler_editor.h"
 #include "fake_disassembler_host.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 
@@ -102,6 +103,52 @@ class InteractiveAssemblerEditorTest : public QObject {
     QTest::mouseClick(editor.adr[4], Qt::LeftButton);
     QCOMPARE(editor.inst[4]->text(), QStringLiteral("HALT"));
     QVERIFY(editor.lininst->text().isEmpty());
+  }
+
+  // Without a mouse: Tab reaches every row and the scroll bar, the list keys move the listing
+  // from a row, and Space or Enter on a row picks it for the armed command as a click does.
+  void rowCommandsFromTheKeyboard() {
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    editor.command_delete->setFocus();
+    const QList<QWidget*> stops = tab_stops();
+    for (QLabel* row : editor.adr) QVERIFY(stops.contains(row));
+    QVERIFY(stops.contains(editor.pozicijav));
+
+    struct Case {
+      QPushButton* command;
+      int row;                    // the row that picks, 0 to 19
+      std::vector<Qt::Key> keys;  // pressed on it first
+      Qt::Key pick;
+      int first_shown;  // the listing row shown at the top, then
+      int32_t rows_after;
+      QString picked_label_after;  // what the picked row shows
+    };
+    const std::vector<Case> cases = {
+        {editor.command_delete, 2, {}, Qt::Key_Space, 1, 29, QStringLiteral("L004")},
+        {editor.command_insert, 0, {Qt::Key_PageDown}, Qt::Key_Return, 10, 30, QStringLiteral("L031")},
+        {editor.command_delete, 19, {Qt::Key_Home, Qt::Key_Down}, Qt::Key_Enter, 2, 29, QStringLiteral("L022")},
+    };
+    for (const Case& c : cases) {
+      c.command->setFocus();
+      QTest::keyClick(c.command, Qt::Key_Space);
+      QVERIFY(editor.Text1->isVisibleTo(&editor));
+      QLabel* row = editor.adr[static_cast<size_t>(c.row)];
+      row->setFocus();
+      // The focused row shows across both its fields; the others stay white.
+      const auto shade = [](QLabel* field) { return field->grab().toImage().pixelColor(field->width() - 3, 3); };
+      QVERIFY(shade(editor.inst[static_cast<size_t>(c.row)]) != QColor(Qt::white));
+      QCOMPARE(shade(editor.inst[static_cast<size_t>((c.row + 1) % 20)]), QColor(Qt::white));
+      for (Qt::Key key : c.keys) QTest::keyClick(row, key);
+      QTest::keyClick(row, c.pick);
+      QCOMPARE(editor.pozicijav->value(), c.first_shown);
+      QCOMPARE(editor.listing().row_count(), c.rows_after);
+      QCOMPARE(row->text(), c.picked_label_after);
+      QVERIFY(!editor.Text1->isVisibleTo(&editor));
+      QVERIFY(editor.command_delete->isEnabled());
+    }
   }
 
   void deleteOnAOneRowListingKeepsTheRow() {

@@ -42,6 +42,17 @@ TEST_F(AnsiFileNoticeTest, EachFileReadAsWindows1252IsToldOnceAcrossStarts) {
   EXPECT_EQ(shown_[1], ansi_file_notice_text(path("second.bas")));
 }
 
+// Reset Windows Layout Settings and the layout reset at start delete the windows' layouts, not
+// what the user was told: no file gets its notice a second time.
+TEST_F(AnsiFileNoticeTest, AFileToldAboutStaysToldThroughALayoutReset) {
+  EXPECT_TRUE(opened(store_, "old.asm", true));
+  store_.save_setting_num(QStringLiteral("Form17\\Left"), 3);
+  EXPECT_EQ(store_.delete_setting_subkeys(), 1);
+  SettingsStore next_start(path("settings.ini"));
+  EXPECT_FALSE(opened(next_start, "old.asm", true));
+  EXPECT_EQ(shown_.size(), 1u);
+}
+
 TEST_F(AnsiFileNoticeTest, TheNoticeSaysWhatHappensToTheFile) {
   const QString text = ansi_file_notice_text(QStringLiteral("/home/u/old.asm"));
   EXPECT_TRUE(text.startsWith(QStringLiteral("/home/u/old.asm\r\n\r\n"))) << text.toStdString();

@@ -143,6 +143,9 @@ TEST(SettingRanges, EachNumberReadsAsItsReaderTakesIt) {
       {"Watch Variables Sort", 9, 0},
       {"Show Recent Files - Compiler", 7, 7},
       {"EC AutoCaseControl", -1, -1},
+      {"IO Terminal Out Busy Time", 20000, 20000},
+      {"IO Terminal2 Out Busy Time", 20000, 20000},
+      {"IO Terminal2 Out Busy Time", -1, -1},
   };
   for (const Case& c : cases) {
     QTemporaryDir dir;

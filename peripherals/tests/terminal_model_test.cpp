@@ -115,7 +115,7 @@ TEST(TerminalModel, StoredSettingsOutOfRangeAreBroughtIntoRange) {
   EXPECT_EQ(config.out_addr, 0xFF);
   EXPECT_EQ(config.out_ctrl, 0x23);
   EXPECT_EQ(config.out_ctrl_bit, 1);
-  EXPECT_EQ(config.out_busy_time, 10000);
+  EXPECT_EQ(config.out_busy_time, 20000);  // a stored busy time is read as stored
   EXPECT_EQ(config.in_addr, 0xFF);
   EXPECT_EQ(config.in_ctrl_bit, 5);
 }

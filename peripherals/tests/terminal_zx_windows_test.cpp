@@ -133,6 +133,31 @@ class TerminalZxWindowsTest : public QObject {
     QVERIFY(m.devices.ioterm.active);
   }
 
+  // A stored busy time is the terminal's whatever its size: the 0-10000 of the prompt is for a
+  // typed value. The file keeps it as written.
+  void aStoredBusyTimeIsReadAsStored() {
+    struct Case {
+      ToolWindow window;
+      const char* name;
+      int32_t stored;
+    };
+    const Case cases[] = {{ToolWindow::port_terminal, "IO Terminal2 Out Busy Time", 20000},
+                          {ToolWindow::memory_mapped_terminal, "IO Terminal Out Busy Time", 20000},
+                          {ToolWindow::port_terminal, "IO Terminal2 Out Busy Time", 10000},
+                          {ToolWindow::memory_mapped_terminal, "IO Terminal Out Busy Time", 1000000}};
+    for (const Case& c : cases) {
+      window_registry().clear();
+      store().save_setting_num(QLatin1String(c.name), c.stored);
+      Rig rig;
+      rig.windows.open_window(c.window);
+      const TerminalConfig& config =
+          c.window == ToolWindow::port_terminal ? rig.m().devices.ioterm : rig.m().devices.mmterm;
+      QCOMPARE(config.out_busy_time, c.stored);
+      QCOMPARE(store().get_setting_num(QLatin1String(c.name), -1), c.stored);
+      window_registry().window(c.window)->close();
+    }
+  }
+
   void keysPasteAndByteListsFillTheQueueTheProgramReads() {
     Rig rig;
     Machine& m = rig.m();

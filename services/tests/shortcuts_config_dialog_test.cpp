@@ -1,11 +1,12 @@
 // Shortcuts Panel Configuration: the pending-action state machine, the 95 % rule, the list's
-// wheel clamp and the compaction on closing.
+// wheel clamp and keys, a command placed from the keyboard, and the compaction on closing.
 #include <QScrollBar>
 #include <QtTest>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/scaling_math.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "services/shortcut_panel.h"
 #include "services/shortcuts_config_dialog.h"
@@ -31,6 +32,19 @@ class ShortcutsConfigDialogTest : public QObject {
   }
   int32_t stored(int line, int slot) {
     return store().get_setting_num(QStringLiteral("Shortcut Frame Line%1 %2").arg(line).arg(slot), -1);
+  }
+  // Presses Tab until `control` has the focus; false when it is no Tab stop.
+  static bool tab_to(QWidget* control) {
+    for (int presses = 0; presses < 100 && QApplication::focusWidget() != control; ++presses)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+  }
+  std::unique_ptr<ShortcutsConfigDialog> open_active() {
+    auto form = open();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get())) return nullptr;
+    return form;
   }
 
  private slots:
@@ -150,6 +164,64 @@ class ShortcutsConfigDialogTest : public QObject {
     form->lab_line1shortcut->clicked();
     form->lab_sel[11]->clicked();  // nothing pending: nothing happens
     QCOMPARE(stored(1, 0), 0);
+  }
+
+  // The list keys page the list alike from a row and from the scroll bar, one row, a page of
+  // five or to either end, and the focused row shows the command now under it. A row leaves a
+  // key with Shift or Ctrl to the window.
+  void listKeysPageTheListFromARowAndFromTheBar() {
+    auto form = open_active();
+    QVERIFY(form);
+    struct Case {
+      int from;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      int to;
+    };
+    const Case cases[] = {
+        {1, Qt::Key_Down, Qt::NoModifier, 2},       {10, Qt::Key_Up, Qt::NoModifier, 9},
+        {1, Qt::Key_Up, Qt::NoModifier, 1},         {1, Qt::Key_PageDown, Qt::NoModifier, 6},
+        {57, Qt::Key_PageDown, Qt::NoModifier, 59}, {59, Qt::Key_PageUp, Qt::NoModifier, 54},
+        {3, Qt::Key_PageUp, Qt::NoModifier, 1},     {7, Qt::Key_End, Qt::NoModifier, 59},
+        {40, Qt::Key_Home, Qt::NoModifier, 1},      {5, Qt::Key_Down, Qt::KeypadModifier, 6},
+    };
+    const Case row_only_cases[] = {{5, Qt::Key_Down, Qt::ShiftModifier, 5}, {5, Qt::Key_End, Qt::ControlModifier, 5}};
+    const auto check = [&form](QWidget* focused, const Case& c) {
+      form->skrol_sel->setValue(c.from);
+      focused->setFocus();
+      QTest::keyClick(focused, c.key, c.modifiers);
+      const QByteArray trace = focused->objectName().toLatin1() + " from " + QByteArray::number(c.from) + " key " +
+                               QByteArray::number(c.key, 16) + " modifiers " + QByteArray::number(c.modifiers, 16);
+      QVERIFY2(form->skrol_sel->value() == c.to, trace.constData());
+      QVERIFY2(form->lab_sel[2]->text() == form->config_items.value(c.to + 2), trace.constData());
+      QVERIFY2(QApplication::focusWidget() == focused, trace.constData());
+    };
+    for (QWidget* focused : {static_cast<QWidget*>(form->lab_sel[2]), static_cast<QWidget*>(form->skrol_sel)})
+      for (const Case& c : cases) check(focused, c);
+    for (const Case& c : row_only_cases) check(form->lab_sel[2], c);
+  }
+
+  // With the keyboard alone: the panel on with one line, "Add Line 1 Shortcut", the last command of
+  // the list (a Help command) brought to a row and picked; the scroll bar is a Tab stop as well.
+  void aCommandAtTheEndOfTheListIsPlacedWithKeysAlone() {
+    auto form = open_active();
+    QVERIFY(form);
+    const QList<QWidget*> stops = tab_stops();
+    QVERIFY(stops.contains(form->skrol_sel));
+    for (ClickLabel* row : form->lab_sel) QVERIFY(stops.contains(row));
+    QVERIFY(tab_to(form->lab_lines[1]));
+    QTest::keyClick(form->lab_lines[1], Qt::Key_Space);
+    QVERIFY(tab_to(form->lab_line1shortcut));
+    QTest::keyClick(form->lab_line1shortcut, Qt::Key_Return);
+    QCOMPARE(form->config_pending_action, 1);
+    QVERIFY(tab_to(form->skrol_sel));
+    QTest::keyClick(form->skrol_sel, Qt::Key_End);
+    QTest::keyClick(form->skrol_sel, Qt::Key_PageUp);  // "Help - ..." commands on the top rows
+    QVERIFY(tab_to(form->lab_sel[5]));
+    QCOMPARE(form->lab_sel[5]->text(), QStringLiteral("Help - About Corvanta"));
+    QTest::keyClick(form->lab_sel[5], Qt::Key_Space);
+    QCOMPARE(stored(1, 0), 59);
+    QCOMPARE(form->shortframe->shortlin[0][0]->text(), QStringLiteral("About Corvanta"));
   }
 
   void closingAndUpdateCloseUpEmptyLines() {
