@@ -30,16 +30,18 @@ bool holds_tab_stops(const QWidget* widget) {
 // Reading order, found by cutting: the controls are split into rows where a line across the
 // area runs between them, each row into columns where a line down it does, and each part is
 // cut again until it holds one control. A line may graze a quarter of a control's height or
-// width, so rows of touching labels still part. A tall list beside a column of buttons cannot
+// width, up to half a line of its text, so rows of touching labels still part while a tall
+// scroll bar still spans every row beside it. A tall list beside a column of buttons cannot
 // be cut across, so the list comes first and the column after it; a scroll bar beside rows
 // of fields comes after the rows.
 struct Span {
   int start;
-  int end;  // past the last pixel, less the quarter a cut may graze
+  int end;  // past the last pixel, less what a cut may graze
 };
 
-Span vertical_span(const QWidget* w) { return {w->y(), w->y() + w->height() - w->height() / 4}; }
-Span horizontal_span(const QWidget* w) { return {w->x(), w->x() + w->width() - w->width() / 4}; }
+int graze(const QWidget* w, int extent) { return std::min(extent / 4, w->fontMetrics().height() / 2); }
+Span vertical_span(const QWidget* w) { return {w->y(), w->y() + w->height() - graze(w, w->height())}; }
+Span horizontal_span(const QWidget* w) { return {w->x(), w->x() + w->width() - graze(w, w->width())}; }
 
 // The parts between the lines that cross no control along one axis, in order; one part when
 // there is no such line.
