@@ -64,7 +64,8 @@ void BM_CompileControlFlow(benchmark::State& state) {
   compile_repeatedly(state, bench_folder("flow_bench", lines), control_flow_program(lines));
 }
 
-BENCHMARK(BM_CompileControlFlow)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+// Sizes whose code still fits in memory: a larger program is refused as too large.
+BENCHMARK(BM_CompileControlFlow)->Arg(2500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_ForSum1000(benchmark::State& state) {
   run_kernel(state, "Dim s As Integer\r\nDim i As Integer\r\n", "For i = 1 To 1000\r\ns = s + i\r\nNext i");

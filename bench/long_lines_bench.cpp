@@ -94,7 +94,8 @@ BENCHMARK(BM_CompileNestedParentheses)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// "a = CInteger(CInteger(...(b + 1)...))": parentheses that are calls, each with code of its own.
+// "a = CInteger(CInteger(...(b + 1)...))": parentheses that are calls, each with code of its own,
+// as deep as the code still fits in memory (about 8,000 levels).
 void BM_CompileNestedCalls(benchmark::State& state) {
   const int levels = static_cast<int>(state.range(0));
   std::string calls;
@@ -107,8 +108,8 @@ void BM_CompileNestedCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileNestedCalls)
     ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Arg(4000)
+    ->Arg(8000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

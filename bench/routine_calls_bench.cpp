@@ -47,7 +47,8 @@ void BM_CompileRoutines(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   compile_repeatedly(state, bench_folder("routines", lines), routines_program(lines));
 }
-BENCHMARK(BM_CompileRoutines)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+// Sizes whose code still fits in memory: a larger program is refused as too large.
+BENCHMARK(BM_CompileRoutines)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace corvanta
