@@ -5,6 +5,7 @@
 
 #include "builtin_names.h"
 #include "compile_context.h"
+#include "compiler_core/compile_errors.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "memory_bit_statements.h"
@@ -78,6 +79,12 @@ bool call_function(CompileContext& c, const BuiltinCall& call, std::string& resu
   return string_result ? assign_string(c, result, function) : assign_variable(c, result, function);
 }
 
+// A Bit variable or an element of a Bit array (no selector reads a Bit). The declared type is
+// asked, as a lookup would count a use.
+bool is_bit_variable(CompileContext& c, const std::string& operand) {
+  return operand.find('.') == std::string::npos && declared_type(c, operand.substr(0, operand.find('('))) == type_bit;
+}
+
 // The destination when the call is last, else a new temporary of the type.
 std::string result_of(CompileContext& c, const BuiltinCall& call, int32_t type) {
   return call.destination.empty() ? get_temp(c, type) : call.destination;
@@ -105,6 +112,10 @@ bool compile_builtin_call(CompileContext& c, const BuiltinCall& call, std::strin
   }
   for (const Conversion& conversion : kConversions)
     if (name == conversion.name) {
+      // A conversion is an assignment into a temporary of its type, whose refusal of a Bit
+      // would name the temporary.
+      if (is_bit_variable(c, a[0]))
+        return report_error(c, "Bit variable can not be converted to a number: '" + call.text + "'.");
       result = get_temp(c, conversion.type);
       return !result.empty() && assign_variable(c, result, a[0]);
     }

@@ -17,6 +17,7 @@ struct BuiltinCall {
   std::vector<std::string> arguments;  // left first
   std::string destination;             // takes the result when the call is the last operation, else ""
   std::span<const std::string> rest;   // the postfix tokens after the call (the walk's own list)
+  std::string text;                    // the call as the user wrote it, for messages
 };
 
 // result: the name to push ("True" after a statement built-in). On false, failure holds the

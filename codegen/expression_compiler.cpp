@@ -1,5 +1,6 @@
 #include "expression_compiler.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -30,6 +31,12 @@ class ExpressionWalk {
  public:
   ExpressionWalk(CompileContext& c, const std::string& text, const std::string& left_scope, int32_t mode)
       : c_(c), text_(text), left_scope_(left_scope), mode_(mode) {}
+  ExpressionWalk(const ExpressionWalk&) = delete;
+  ExpressionWalk& operator=(const ExpressionWalk&) = delete;
+  // The failure is reported before the walk ends; after that its calls are no longer held.
+  ~ExpressionWalk() {
+    for (const std::string& name : held_call_results_) c_.call_result_texts.erase(name);
+  }
 
   bool run(std::string& result) {
     PostfixExpression postfix;
@@ -132,6 +139,7 @@ class ExpressionWalk {
         stack_.push_back(t);
         continue;
       }
+      forget_taken_call_results();
       add_trace_stack(c_, stack_);
     }
     if (stack_.size() > 1) return fail("Bad expression: Too many arguments somewhere...");
@@ -164,7 +172,9 @@ class ExpressionWalk {
     BuiltinCall call{name,
                      {stack_.end() - static_cast<ptrdiff_t>(count), stack_.end()},
                      "",
-                     std::span<const std::string>(postfix_).subspan(i + 1)};
+                     std::span<const std::string>(postfix_).subspan(i + 1),
+                     ""};
+    call.text = call_text(without_call_mark(name), call.arguments);
     stack_.resize(stack_.size() - count);
     if (is_last(i)) call.destination = stack_.front();
     std::string result, message;
@@ -178,15 +188,28 @@ class ExpressionWalk {
     }
     for (const std::string& argument : call.arguments) release_temp(c_, argument);
     stack_.push_back(result);
-    const std::string text = call_text(without_call_mark(name), call.arguments);
-    if (name.ends_with("()") && result == without_call_mark(name)) call_and_element_texts_[result] = text;
-    remember_text(text);
+    if (name.ends_with("()") && result == without_call_mark(name)) {
+      call_and_element_texts_[result] = call.text;
+      c_.call_result_texts[result] = call.text;
+      held_call_results_.push_back(result);
+    }
+    remember_text(call.text);
     return true;
   }
 
-  // The user's text of an operand: a temporary's (or the destination's standing in for one) in
-  // parentheses, unless a call's own enclose it; the call a Function's result variable holds
-  // the result of; an element with the user's text of its index.
+  // A Function's result variable stands for its call only while the stack holds it; a
+  // message about the name once it has been taken is about the variable again.
+  void forget_taken_call_results() {
+    std::erase_if(held_call_results_, [this](const std::string& name) {
+      if (std::find(stack_.begin(), stack_.end(), name) != stack_.end()) return false;
+      c_.call_result_texts.erase(name);
+      return true;
+    });
+  }
+
+  // The user's text of an operand: a temporary's (or the destination's standing in for one),
+  // in parentheses when it is an operation that a call's own do not enclose; the call a
+  // Function's result variable holds the result of; an element with the user's text of its index.
   std::string written(const std::string& operand, bool bare = false) const {
     if (const auto found = call_and_element_texts_.find(operand); found != call_and_element_texts_.end())
       return found->second;
@@ -194,7 +217,7 @@ class ExpressionWalk {
     if (const auto found = c_.temporary_texts.find(operand); found != c_.temporary_texts.end()) text = found->second;
     else if (operand == destination_ && destination_as_temp_) text = destination_text_;
     if (text.empty()) return operand;
-    return bare ? text : "(" + text + ")";
+    return bare ? text : as_part_of_text(text);
   }
   std::string call_text(const std::string& name, const std::vector<std::string>& arguments) const {
     std::string text = name + "(";
@@ -418,7 +441,7 @@ class ExpressionWalk {
     const bool bit = lookup_type(left) == type_bit || lookup_type(right) == type_bit;
     int32_t type = type_bit;
     if (bit) {
-      const std::string shown = left + " " + op + " " + right;
+      const std::string shown = operation_text(op, {left, right});
       if (!as_bit(left, shown) || !as_bit(right, shown)) return false;
     } else {
       type = operands_result_type(c_, right + " " + left);
@@ -580,6 +603,8 @@ class ExpressionWalk {
   // The user's text of a Function's result variable (the call) and of an element whose index
   // the user wrote otherwise than the operand on the stack.
   std::unordered_map<std::string, std::string> call_and_element_texts_;
+  // The result variables on the stack that stand for their calls in messages.
+  std::vector<std::string> held_call_results_;
   int32_t lhs_last_ = 0;
   std::string destination_;
   int32_t destination_type_ = 0;

@@ -28,9 +28,12 @@ void emit_all(CompileContext& c, std::initializer_list<const char*> lines) {
 }
 
 // The comparison as the user wrote it: a condition's "=" and "<>" reach here as "==" and "!=",
-// which an assignment's own comparison keeps when the line holds them.
-std::string comparison_as_written(const CompileContext& c, const std::string& a, const std::string& op,
-                                  const std::string& b) {
+// which an assignment's own comparison keeps when the line holds them; a side read from a
+// Function's result variable is its call.
+std::string comparison_as_written(const CompileContext& c, const std::string& a_operand, const std::string& op,
+                                  const std::string& b_operand) {
+  const std::string a = operand_as_written(c, a_operand);
+  const std::string b = operand_as_written(c, b_operand);
   const std::string internal = a + " " + op + " " + b;
   if (op != "==" && op != "!=") return internal;
   const int32_t n = c.current_line;
@@ -284,9 +287,10 @@ bool emit_binary_op(CompileContext& c, const std::string& a_text, const std::str
     if (op != "==" && op != "!=") return report_error(c, "Comparison operator not allowed for Bit variables.");
     if (a.type != type_bit) std::swap(a, b);
     if (is_numeric_type(b.type)) {
-      // A number compared with a Bit counts as True when it is not 0.
+      // A number compared with a Bit counts as True when it is not 0. The comparison is quoted
+      // with its sides as written, whichever of them the Bit is.
       add_warning(c, warning_prefix(c) + numeric_type_name(b.type) + " data type variable '" + b.text +
-                         "' involved in Bit type comparison: " + comparison_as_written(c, a.text, user_op, b.text) +
+                         "' involved in Bit type comparison: " + shown +
                          ". Any non-zero value will be interpreted as True...\r\n");
       std::string bit;
       if (!compile_expression(c, b.text + " != 0", bit, "", 0, 1)) return false;

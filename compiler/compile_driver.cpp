@@ -71,6 +71,7 @@ void reset_tables(CompileContext& c) {
   c.ram_reserved = 0;
   c.lookup_name.clear();
   c.temporary_texts.clear();
+  c.call_result_texts.clear();
   c.lookup_scope.clear();
   c.lookup_address = 0;
   c.lookup_size = 0;

@@ -1,7 +1,6 @@
 // Dim and Const: constants recorded with their value comment, the clearing code of declared
 // variables, the compiler's system variables and the VarAddr() substitution applied to each
 // line before it is compiled.
-#include <algorithm>
 
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
@@ -119,15 +118,27 @@ bool reserve_system_var(CompileContext& c, const std::string& name, int32_t size
   return true;
 }
 
+namespace {
+
+// The position of the ")" that closes the "(" at open, npos when none does. VarAddr's argument
+// runs to it, so that an element is taken, and quoted, with its index whole.
+size_t closing_parenthesis(const std::string& text, size_t open) {
+  int32_t depth = 0;
+  for (size_t k = open; k < text.size(); ++k) {
+    if (text[k] == '(') ++depth;
+    else if (text[k] == ')' && --depth == 0) return k;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
 bool replace_varaddr(CompileContext& c, std::string& text) {
   for (size_t at = text.rfind("VarAddr"); at != std::string::npos; at = text.rfind("VarAddr")) {
     const size_t open = text.find('(', at);
-    const size_t close = open == std::string::npos ? std::string::npos : text.find(')', open);
-    if (open != at + 7 || close == std::string::npos)
-      return report_error(c, "Syntax error in 'VarAddr'. Improper use of parentheses.");
-    std::string token = text.substr(at, close - at + 1);
-    if (std::count(token.begin(), token.end(), '(') == 2 && close + 1 < text.size() && text[close + 1] == ')')
-      token += ')';
+    const size_t close = open == at + 7 ? closing_parenthesis(text, open) : std::string::npos;
+    if (close == std::string::npos) return report_error(c, "Syntax error in 'VarAddr'. Improper use of parentheses.");
+    const std::string token = text.substr(at, close - at + 1);
     const std::string name = token.substr(8, token.size() - 9);
     const int32_t type = lookup_variable(c, name, 0, 0);
     // An element with a variable index has no address the program could be given.

@@ -27,21 +27,31 @@ std::string quoted_text(const CompileState& state, const std::string& text) {
   return quote_source_pieces(text, {sources.begin(), sources.end()});
 }
 
+bool is_name_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 // A temporary named in the text replaced by what the user wrote for its value, in parentheses
-// unless it stands alone between quotes or inside parentheses already (an index, an argument).
+// when it is an operation that does not stand alone between quotes or inside parentheses
+// already (an index, an argument); a quoted Function result variable standing for a call, by
+// the call. A name is matched whole, never as part of a selector or of another name.
 std::string without_temporaries(const CompileState& state, const std::string& text) {
   std::string result;
   size_t copied = 0;
-  for (size_t at = text.find(kTemporaryPrefix); at != std::string::npos; at = text.find(kTemporaryPrefix, at + 1)) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!is_name_character(text[at]) || (at > 0 && (is_name_character(text[at - 1]) || text[at - 1] == '.'))) continue;
     size_t end = at;
-    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
-    const auto found = state.temporary_texts.find(text.substr(at, end - at));
-    if (found == state.temporary_texts.end()) continue;
+    while (end < text.size() && is_name_character(text[end])) ++end;
+    const std::string name = text.substr(at, end - at);
     const char before = at > 0 ? text[at - 1] : '\0';
     const char after = end < text.size() ? text[end] : '\0';
-    const bool alone = (before == '\'' && after == '\'') || (before == '(' && after == ')');
-    result += text.substr(copied, at - copied) + (alone ? found->second : "(" + found->second + ")");
-    copied = end;
+    const bool quoted = before == '\'' && after == '\'';
+    std::string written;
+    if (const auto temporary = state.temporary_texts.find(name); temporary != state.temporary_texts.end())
+      written = quoted || (before == '(' && after == ')') ? temporary->second : as_part_of_text(temporary->second);
+    else if (quoted) written = operand_as_written(state, name);
+    if (!written.empty()) {
+      result += text.substr(copied, at - copied) + written;
+      copied = end;
+    }
     at = end - 1;
   }
   return result + text.substr(copied);
@@ -53,6 +63,21 @@ std::string as_written(const CompileState& state, const std::string& text) {
 }
 
 }  // namespace
+
+std::string operand_as_written(const CompileState& state, const std::string& operand) {
+  const auto call = state.call_result_texts.find(operand);
+  return call == state.call_result_texts.end() ? operand : call->second;
+}
+
+std::string as_part_of_text(const std::string& text) {
+  int32_t depth = 0;
+  for (const char c : text) {
+    if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if (c == ' ' && depth == 0) return "(" + text + ")";
+  }
+  return text;
+}
 
 int32_t include_index_of_line(const CompileState& state, int32_t n) {
   const int32_t main_end = state.include_line_ends[0];

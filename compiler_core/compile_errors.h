@@ -24,6 +24,12 @@ void show_trace_message(CompileState& state, const std::string& text);
 void add_warning(CompileState& state, const std::string& text);
 // "Line N: " for warnings about the current line.
 std::string warning_prefix(const CompileState& state);
+// An operand as the user wrote it: a Function's result variable standing for a call, the call;
+// any other, itself (a temporary is named by its value when the message is shown).
+std::string operand_as_written(const CompileState& state, const std::string& operand);
+// The text of a value as a part of a larger one: in parentheses when it is an operation (it
+// holds a blank outside parentheses), bare when it is one name, number, element or call.
+std::string as_part_of_text(const std::string& text);
 // Index i (1-based) of the included file that holds table line n; 0 for the main file.
 int32_t include_index_of_line(const CompileState& state, int32_t n);
 // Line n of the table as a line number inside its included file.

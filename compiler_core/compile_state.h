@@ -240,6 +240,9 @@ struct CompileState {
   std::string lookup_scope;
   // What the user wrote for the value a temporary holds, so that a message never names one.
   std::unordered_map<std::string, std::string> temporary_texts;
+  // The call the user wrote, by the Function's result variable, while an expression reads the
+  // result straight from there: a message about that operand names the call.
+  std::unordered_map<std::string, std::string> call_result_texts;
   int64_t lookup_address = 0;
   int32_t lookup_size = 0;
 

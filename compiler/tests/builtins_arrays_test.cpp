@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltinsGolden, ExpressionLines, ::testing::ValuesIn(kG
 
 const std::string kDeclarations =
     "Dim s As Byte\nDim w As Word\nDim i As Integer\nDim f As Bit\nDim g As Single\nDim t(3) As Integer\n";
+const std::string kBitFunction = "\nEnd\nFunction k(ByVal n As Byte) As Bit\nk = 1\nEnd Function";
 
 const ErrorCase kErrors[] = {
     {"BitNumberAboveSeven", kDeclarations + "SetBit 8, s", "Incorrect bit number."},
@@ -201,6 +202,22 @@ const ErrorCase kErrors[] = {
     {"ASingleSumAsIndex", kDeclarations + "i = t(g + 1)",
      "An array index is a number or an integer data type variable: 't(g + 1)'. Convert it first, as in "
      "t(CInteger(g + 1))."},
+    // A conversion of a Bit is refused by the conversion as written, never by the temporary it
+    // would fill; a Function's result by the call.
+    {"ABitConvertedForAnIndex", kDeclarations + "i = t(CInteger(f))",
+     "Bit variable can not be converted to a number: 'CInteger(f)'."},
+    {"ABitConvertedInAPrint", kDeclarations + "Print 1, CSingle(f) + 1",
+     "Bit variable can not be converted to a number: 'CSingle(f)'."},
+    {"ABitExpressionConverted", kDeclarations + "i = CLong(f Or f)",
+     "Bit variable can not be converted to a number: 'CLong(f Or f)'."},
+    {"ABitElementConverted", kDeclarations + "Dim e(4) As Bit\nw = CUShort(e(1))",
+     "Bit variable can not be converted to a number: 'CUShort(e(1))'."},
+    {"ABitFunctionConverted", kDeclarations + "i = CInteger(k(1))" + kBitFunction,
+     "Bit variable can not be converted to a number: 'CInteger(k(1))'."},
+    {"PeekOfABitFunction", kDeclarations + "s = Peek(k(1))" + kBitFunction,
+     "Bit data type variable can not be used here: 'k(1)'."},
+    {"SqrOfABitFunction", kDeclarations + "g = Sqr(k(2))" + kBitFunction,
+     "Bit data type variable can not be used here: 'k(2)'."},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltinsErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);

@@ -170,6 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "Syntax error in 'VarAddr'. Improper use of parentheses.", 2},
         ErrorCase{"varaddr_variable_index", "Dim a(4) As Byte\r\nDim i As Byte\r\nASM: ld hl,VarAddr(a(i))",
                   "Error in 'VarAddr'. Incorrect variable name: 'a(i)'.", 3},
+        // An index with parentheses of its own is quoted whole, as it has no address either.
+        ErrorCase{"varaddr_element_index",
+                  "Dim a(4) As Byte\r\nDim b(4) As Byte\r\nDim i As Byte\r\nDim w As Word\r\nw = VarAddr(a(b(i)))",
+                  "Error in 'VarAddr'. Incorrect variable name: 'a(b(i))'.", 5},
+        ErrorCase{"varaddr_expression_index",
+                  "Dim a(4) As Byte\r\nDim b(4) As Byte\r\nDim i As Byte\r\nASM: ld hl,VarAddr(a(b(i) + 0))",
+                  "Error in 'VarAddr'. Incorrect variable name: 'a(b(i) + 0)'.", 4},
+        ErrorCase{"varaddr_unclosed_index", "Dim a(4) As Byte\r\nASM: ld hl,VarAddr(a(1)",
+                  "Syntax error in 'VarAddr'. Improper use of parentheses.", 2},
         ErrorCase{"line_too_long", "ASM:" + std::string(300, ' ') + "x", "Line too long.", 1}),
     case_name<ErrorCase>);
 

@@ -130,7 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
         WholeMessageCase{"ComparisonWithATemporary", "Dim s As String\nDim i As Integer\nIf (s + \"x\") = i Then i = 1",
                          "Bad expression: Incorrect argument types in the expression.\r\n(s + \"x\") = i"},
         WholeMessageCase{"FunctionOfATemporary", "Dim i As Integer\ni = Asc(i * 2)",
-                         "String data type variable/argument expected here: 'i * 2'."}),
+                         "String data type variable/argument expected here: 'i * 2'."},
+        // A Bit operation by its words, a comparison with its sides in the order written.
+        WholeMessageCase{"BitOperationWithANumber", "Dim f As Bit\nDim i As Integer\nf = f And i",
+                         "Line 3: Integer data type variable 'i' involved in Bit type logical operation: f And i. Any "
+                         "non-zero value will be interpreted as True...\r\n",
+                         true},
+        WholeMessageCase{"NumberFirstInABitOperation", "Dim f As Bit\nDim i As Integer\nf = i Xor f",
+                         "Line 3: Integer data type variable 'i' involved in Bit type logical operation: i Xor f. Any "
+                         "non-zero value will be interpreted as True...\r\n",
+                         true},
+        WholeMessageCase{"NumberFirstInABitComparison", "Dim f As Bit\nDim i As Integer\nIf i = f Then i = 1",
+                         "Line 3: Integer data type variable 'i' involved in Bit type comparison: i = f. Any non-zero "
+                         "value will be interpreted as True...\r\n",
+                         true}),
     case_name<WholeMessageCase>);
 
 }  // namespace

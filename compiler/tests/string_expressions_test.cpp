@@ -95,6 +95,12 @@ const GoldenCase kGolden[] = {
 
 INSTANTIATE_TEST_SUITE_P(StringsGolden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
 
+// h returns an Integer, u a String, data a Bit (named like a word of the messages).
+const std::string kCalls = "Dim s As String\nDim f As Bit\nDim i As Integer\n";
+const std::string kFunctions =
+    "\nEnd\nFunction h(ByVal n As Integer) As Integer\nh = n\nEnd Function\nFunction u(ByVal n As Integer) As "
+    "String\nu = \"ab\"\nEnd Function\nFunction data(ByVal n As Integer) As Bit\ndata = 1\nEnd Function";
+
 // Cases give the text of the one error after its heading and line.
 const ErrorCase kErrors[] = {
     {"LiteralTooLong", "Dim s[3] As String\ns = \"ABCD\"",
@@ -114,6 +120,20 @@ const ErrorCase kErrors[] = {
      "String pointer variable (StrPtr type) expected here: 's'."},
     {"StrValWithShortStrings", "#define STRING_MAX_LENGTH = 8\nDim s As String\nDim l As ULong\nl = StrValL(s)",
      "STRING_MAX_LENGTH parameter should be at least 10 to use StrValL function."},
+    // A Function's result read straight from its result variable is quoted by the call, and a
+    // call needs no parentheses of its own.
+    {"AnIntegerFunctionAsAString", kCalls + "s = LeftStr(h(1), 2)" + kFunctions,
+     "String data type variable/argument expected here: 'h(1)'."},
+    {"TheLengthOfAnIntegerFunction", kCalls + "i = Len(h(1))" + kFunctions,
+     "String data type variable/argument expected here: 'h(1)'."},
+    {"ABitFunctionAsACharacterCode", kCalls + "s = Chr(data(1))" + kFunctions,
+     "Any integer data type variable or UShort constant expected here: 'data(1)'."},
+    {"ABitFunctionAsAPosition", kCalls + "s = MidStr(s, data(1), 2)" + kFunctions,
+     "Any integer data type variable or UShort constant expected here: 'data(1)'."},
+    {"ANumberFunctionPlusAStringFunction", kCalls + "i = h(1) + u(2)" + kFunctions,
+     "Bad expression: Incorrect argument types in the expression.\r\nh(1) + u(2)"},
+    {"ANumberFunctionComparedWithAStringFunction", kCalls + "If h(1) = u(2) Then i = 1" + kFunctions,
+     "Bad expression: Incorrect argument types in the expression.\r\nh(1) = u(2)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StringsErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
