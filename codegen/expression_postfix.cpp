@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "builtin_names.h"
+#include "call_arguments.h"
 #include "compile_context.h"
 #include "compiler_core/compile_errors.h"
 #include "expression_trace.h"
@@ -157,7 +158,7 @@ class PostfixConversion {
   // Shunting-yard conversion; in the trace the marker "#LHS#" ends the left side.
   bool to_postfix(const std::string& infix) {
     std::vector<std::string> tokens = split_text(infix, " ");
-    if (!check_tokens(tokens)) return false;
+    if (!check_tokens(tokens) || !check_argument_counts(c_, text_, tokens, failure_)) return false;
     mark_array_definition(tokens);
     std::vector<std::string> stack;
     bool marked = false;

@@ -218,6 +218,31 @@ const ErrorCase kErrors[] = {
      "Bit data type variable can not be used here: 'k(1)'."},
     {"SqrOfABitFunction", kDeclarations + "g = Sqr(k(2))" + kBitFunction,
      "Bit data type variable can not be used here: 'k(2)'."},
+    // A call written with more or fewer arguments than it takes is refused as such, quoted as
+    // written, before a neighbour's value is read as one of its arguments.
+    {"AConversionOfTwoValuesOneABit", kDeclarations + "i = CInteger(f, i)",
+     "'CInteger' takes 1 argument: 'CInteger(f, i)'."},
+    {"AConversionOfTwoNumbers", kDeclarations + "i = 1 + CLong(s, i)", "'CLong' takes 1 argument: 'CLong(s, i)'."},
+    {"AConversionOfTwoInAList", kDeclarations + "t = (CInteger(1, 2), 3)",
+     "'CInteger' takes 1 argument: 'CInteger(1, 2)'."},
+    {"ASecondConversionOfTwo", kDeclarations + "i = CInteger(s) + -CInteger(w, s)",
+     "'CInteger' takes 1 argument: 'CInteger(w, s)'."},
+    {"AConversionOfTwoInACondition", kDeclarations + "If CUShort(i, s) > 1 Then s = 1",
+     "'CUShort' takes 1 argument: 'CUShort(i, s)'."},
+    {"APeekOfTwo", kDeclarations + "Print 1, Peek(w, 1)", "'Peek' takes 1 argument: 'Peek(w, 1)'."},
+    {"AGetOfTwo", kDeclarations + "s = Get(1, 2)", "'Get' takes 1 argument: 'Get(1, 2)'."},
+    {"ATestBitOfOne", kDeclarations + "f = TestBit(s)", "'TestBit' takes 2 arguments: 'TestBit(s)'."},
+    {"ATestBitOfThree", kDeclarations + "f = TestBit(1, s, 2)", "'TestBit' takes 2 arguments: 'TestBit(1, s, 2)'."},
+    {"ASqrOfTwoWithABlank", kDeclarations + "g = #Sqr (g, 2)", "'Sqr' takes 1 argument: 'Sqr (g, 2)'."},
+    {"AFunctionCalledWithTwo", kDeclarations + "f = k(1, 2)" + kBitFunction, "'k' takes 1 argument: 'k(1, 2)'."},
+    {"AFunctionWithoutArgumentsCalledWithOne",
+     kDeclarations + "s = j(1)\nEnd\nFunction j() As Byte\nj = 1\nEnd Function", "'j' takes no arguments: 'j(1)'."},
+    {"AnElementOfTwoIndexes", kDeclarations + "i = t(1, 2)", "'t' takes one index: 't(1, 2)'."},
+    {"AnElementOfTwoIndexesOnTheLeft", kDeclarations + "t(s, 1) = 2", "'t' takes one index: 't(s, 1)'."},
+    // A statement built-in with one argument too many is no statement, as one with one too few.
+    {"SetBitOfThree", kDeclarations + "SetBit 1, s, 2", "Syntax error."},
+    {"PutOfThree", kDeclarations + "Put 1, s, 2", "Syntax error."},
+    {"MakeBitOfFour", kDeclarations + "MakeBit 1, s, f, 1", "Syntax error."},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltinsErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);

@@ -134,6 +134,20 @@ const ErrorCase kErrors[] = {
      "Bad expression: Incorrect argument types in the expression.\r\nh(1) + u(2)"},
     {"ANumberFunctionComparedWithAStringFunction", kCalls + "If h(1) = u(2) Then i = 1" + kFunctions,
      "Bad expression: Incorrect argument types in the expression.\r\nh(1) = u(2)"},
+    // A string function written with more or fewer arguments than it takes is refused as such,
+    // quoted as written (string literals too), or as missing them all when none is written.
+    {"AnInStrOfThree", kCalls + "i = InStr(1, s, h(1))" + kFunctions,
+     "'InStr' takes 2 arguments: 'InStr(1, s, h(1))'."},
+    {"AnInStrOfThreeWithALiteral", kCalls + "i = InStr(\"A,B\", 44, 1)",
+     "'InStr' takes 2 arguments: 'InStr(\"A,B\", 44, 1)'."},
+    {"AnInStrOfOne", kCalls + "i = 1 + InStr(s)", "'InStr' takes 2 arguments: 'InStr(s)'."},
+    {"AMidStrOfTwo", kCalls + "s = MidStr(s, 2)", "'MidStr' takes 3 arguments: 'MidStr(s, 2)'."},
+    {"AMidStrOfFour", kCalls + "s = MidStr(s, 1, 2, 3)", "'MidStr' takes 3 arguments: 'MidStr(s, 1, 2, 3)'."},
+    {"ALeftStrOfOne", kCalls + "s = LeftStr(s) + s", "'LeftStr' takes 2 arguments: 'LeftStr(s)'."},
+    {"AFillStrOfThree", kCalls + "s = FillStr(65, 3, 1)", "'FillStr' takes 2 arguments: 'FillStr(65, 3, 1)'."},
+    {"ALenOfTwo", kCalls + "i = Len(s, s)", "'Len' takes 1 argument: 'Len(s, s)'."},
+    {"ALenOfNone", kCalls + "i = Len()", "Bad expression: Argument(s) missing somewhere...\r\ni = Len()"},
+    {"AStringFunctionCalledWithTwo", kCalls + "s = u(1, 2)" + kFunctions, "'u' takes 1 argument: 'u(1, 2)'."},
 };
 
 INSTANTIATE_TEST_SUITE_P(StringsErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
