@@ -1,7 +1,7 @@
 // Letter case folded for comparing names where case does not matter, as the file systems that
-// sources come from compare them: every letter of Latin (ASCII, Latin-1, Extended-A and -B,
-// Extended Additional), Greek and Cyrillic, not ASCII alone. Plain C++ for the assembler and
-// the BASIC compiler.
+// sources come from compare them: every letter that has a case, in every script (Latin, Greek,
+// Cyrillic, Armenian, Georgian, Cherokee, Deseret, fullwidth forms ...), not ASCII alone. Plain
+// C++ for the assembler and the BASIC compiler.
 #pragma once
 
 #include <string>

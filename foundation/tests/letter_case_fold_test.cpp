@@ -30,6 +30,13 @@ TEST(LetterCaseFold, NamesDifferingOnlyInLetterCaseFoldAlike) {
       {"\xD2\x90", "\xD2\x91", true},                                                  // Ґ, ґ
       {"\xE1\xBB\x86", "\xE1\xBB\x87", true},                                          // Ệ, ệ
       {"\xE1\xBA\x9E", "\xC3\x9F", true},                                              // ẞ, ß
+      {"\xD4\xB1\xD5\x8D", "\xD5\xA1\xD5\xBD", true},                                  // ԱՍ, աս (Armenian)
+      {"\xE1\x82\xA0", "\xE2\xB4\x80", true},                                          // Ⴀ, ⴀ (Georgian)
+      {"\xE1\x8E\xA0", "\xEA\xAD\xB0", true},                                          // Ꭰ, ꭰ (Cherokee)
+      {"\xEF\xBC\xA1", "\xEF\xBD\x81", true},                                          // Ａ, ａ (fullwidth)
+      {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", true},                                  // 𐐀, 𐐨 (Deseret)
+      {"\xE1\xBE\x88", "\xE1\xBE\x80", true},                                          // ᾈ, ᾀ
+      {"\xEF\xBC\xA1", "A", false},                                                    // Ａ, A
       {"\xC3\x9F", "ss", false},                                                       // one letter is not two
       {"\xC3\xA9", "e", false},
       {"\xC3\x97", "\xC3\xB7", false},  // ×, ÷: no letters
@@ -52,9 +59,10 @@ TEST(LetterCaseFold, BytesThatAreNoCharacterStayAndCharactersKeepTheirLength) {
 // A folded letter folds no further, and every small letter of the runs is its own fold: a
 // run that pairs the wrong neighbours breaks one or the other.
 TEST(LetterCaseFold, FoldingTwiceChangesNothing) {
-  for (char32_t c = 0; c < 0x2000; ++c)
+  for (char32_t c = 0; c < 0x110000; ++c)
     EXPECT_EQ(folded_letter(folded_letter(c)), folded_letter(c)) << static_cast<uint32_t>(c);
-  for (char32_t c : {U'a', U'\u00E4', U'\u0101', U'\u0142', U'\u03C3', U'\u0436', U'\u0491', U'\u1EC7'})
+  for (char32_t c : {U'a', U'\u00E4', U'\u0101', U'\u0142', U'\u03C3', U'\u0436', U'\u0491', U'\u1EC7', U'\u0561',
+                     U'\u2D00', U'\u13A0', U'\uFF41', U'\U00010428'})
     EXPECT_EQ(folded_letter(c), c) << static_cast<uint32_t>(c);
 }
 
