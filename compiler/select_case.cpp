@@ -5,9 +5,9 @@
 #include "block_stack.h"
 #include "codegen/operator_words.h"
 #include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
 #include "control_flow.h"
 #include "foundation/number_literals.h"
-#include "foundation/plain_text.h"
 
 namespace corvanta {
 
@@ -58,7 +58,7 @@ bool compile_case(CompileContext& c, const std::string& list) {
   if (!select) return false;
   if (select->leading_else) return report_error(c, "Duplicate Else.");
   if (select->case_count > 0 && !end_previous_case(c)) return false;
-  const std::vector<std::string> items = split_text(list, ", ");
+  const std::vector<std::string> items = split_outside_nesting(list, ", ");
   std::string condition;
   for (const std::string& item : items)
     condition += (condition.empty() ? "" : " || ") + case_condition(select->selector, item, items.size() > 1);

@@ -52,6 +52,17 @@ std::string next_list_item(std::string& list) {
   return item;
 }
 
+std::vector<std::string> split_outside_nesting(std::string_view text, std::string_view separator) {
+  // The masked text keeps every position, so its pieces measure the pieces of the text.
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (const std::string& masked : split_text(mask_nested_text(text), separator)) {
+    pieces.emplace_back(text.substr(start, masked.size()));
+    start += masked.size() + separator.size();
+  }
+  return pieces;
+}
+
 void strip_length_suffix(std::string& name) {
   if (const auto bracket = name.find('['); bracket != std::string::npos) name.resize(bracket);
 }

@@ -21,6 +21,9 @@ std::string mask_nested_text(std::string_view text);
 // The text before the first comma outside quotes and parentheses (not trimmed); the list
 // keeps the trimmed rest.
 std::string next_list_item(std::string& list);
+// The pieces between the separators that stand outside quotes and parentheses, as split_text
+// cuts them: a list whose items hold calls with several arguments.
+std::vector<std::string> split_outside_nesting(std::string_view text, std::string_view separator);
 
 // The prefix of the compiler's temporaries, reserved.
 inline constexpr std::string_view kTemporaryPrefix = "quillmoor_temp";

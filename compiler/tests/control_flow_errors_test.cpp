@@ -51,6 +51,10 @@ const ErrorCase kErrors[] = {
     {"ThenMissing", "Dim a As Byte\nIf a = 1", in_line(2, "If a = 1", "Then is missing.")},
     {"ComparisonWithoutOperator", "Dim a As Byte\nDim d As Bit\nIf d And a = 1 = 2 Then",
      in_line(3, "If d And a = 1 = 2 Then", "Bad If test expression:\r\nd")},
+    // The item is quoted whole, as the same call in an If would be.
+    {"CaseItemCallingWithTooManyArguments",
+     "Dim s As String\nDim x As Integer\nSelect Case x\nCase 1, InStr(s, 66, 1), 5 To 7",
+     in_line(4, "Case 1, InStr(s, 66, 1), 5 To 7", "'InStr' takes 2 arguments: 'InStr(s, 66, 1)'.")},
     // An Or condition is compiled as the opposite comparisons; the message quotes those written.
     {"OrComparisonWithoutRightSide", "Dim a As Byte\nIf a < Or a = 2 Then",
      in_line(2, "If a < Or a = 2 Then", "Bad If test expression:\r\na <")},

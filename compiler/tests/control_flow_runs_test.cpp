@@ -61,6 +61,21 @@ const RunCase kRuns[] = {
      "Case 4\nPrint 1, \"d\"\nEndSelect\nPrint 1, n\nEnd\n"
      "Function pick(ByVal k As Byte) As Byte\nn++\nReturnValue k\nEnd Function",
      "c4"},
+    // A Case list is cut at its own commas only: a call keeps its arguments as one item.
+    {"SelectCaseItemsCallingBuiltinsWithSeveralArguments",
+     "Dim s As String\nDim x As Integer\ns = \"ABC\"\nFor x = 0 To 8\nSelect Case x\nCase 1, InStr(s, 66), 5 To 7\n"
+     "Print 1, \"a\"\nCase < InStr(s, 66)\nPrint 1, \"c\"\nCase InStr(s, 67) To Len(FillStr(65, 4))\nPrint 1, "
+     "\"b\"\nCase Else\nPrint 1, \"e\"\nEndSelect\nNext x",
+     "caabbaaae"},
+    {"SelectCaseItemsCallingAFunctionWithTwoArguments",
+     "Dim x As Integer\nFor x = 0 To 8 Step 2\nSelect Case x\nCase add(1, 1), add(4, 4)\nPrint 1, \"y\"\nCase "
+     "Else\nPrint 1, \"n\"\nEndSelect\nNext x\nEnd\n"
+     "Function add(ByVal a As Integer, ByVal b As Integer) As Integer\nReturnValue a + b\nEnd Function",
+     "nynny"},
+    {"SelectCaseOnAStringWithStringFunctionItems",
+     "Dim s As String\nDim t As String\ns = \"ABC\"\nt = \"ABCD\"\nSelect Case s\nCase LeftStr(t, 2), \"AB\"\nPrint 1, "
+     "\"l\"\nCase \"x\", MidStr(t, 1, 3)\nPrint 1, \"m\"\nCase Else\nPrint 1, \"e\"\nEndSelect",
+     "m"},
     {"IfKindsWithAndWithoutElse",
      "Dim a As Integer\nDim f As Bit\nFor a = 0 To 3\nf = a > 1\nIf f Then Print 1, \"f\"\nIf a = 1 Or a = 3 Then "
      "Print 1, \"o\" Else Print 1, \"e\"\nIf a > 0 And a < 3 Then\nPrint 1, \"m\"\nEndif\nNext a",

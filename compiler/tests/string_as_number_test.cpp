@@ -67,6 +67,8 @@ const ErrorCase kErrors[] = {
      "Bad expression: Incorrect argument types in the expression.\r\nb <> s"},
     {"AStringInACaseList", kAB + "Select Case b\nCase 1, s\nPrint 1, \"c\"\nEndSelect",
      "Bad expression: Incorrect argument types in the expression.\r\nb = s"},
+    {"AStringFunctionInACaseList", kAB + "Select Case b\nCase 1, LeftStr(s, 1)\nPrint 1, \"c\"\nEndSelect",
+     "Bad expression: Incorrect argument types in the expression.\r\nb = LeftStr(s, 1)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
