@@ -1,10 +1,12 @@
-// CFor(init; condition; loop) ... CNext: the init assignments (separated by ", "), a While
-// loop on the Bit value of the condition, and at CNext the loop expressions, then the jump back.
+// CFor(init; condition; loop) ... CNext: the init assignments (separated by ", ", not by the
+// commas of a call), a While loop on the Bit value of the condition, and at CNext the loop
+// expressions, then the jump back.
 #include "block_stack.h"
 #include "codegen/expression_compiler.h"
 #include "codegen/operator_words.h"
 #include "codegen/typed_operations.h"
 #include "compiler_core/compile_errors.h"
+#include "compiler_core/name_rules.h"
 #include "condition_code.h"
 #include "control_flow.h"
 #include "foundation/plain_text.h"
@@ -25,7 +27,7 @@ bool compile_cfor(CompileContext& c, const std::string& text) {
   push_block(c, "CFor");
   c.control.cfors.push_back({"", variable, loop});
   emit_debug_comment(c, "cfor_init_expression:");
-  for (const std::string& part : split_text(init, ", ")) {
+  for (const std::string& part : split_outside_nesting(init, ", ")) {
     emit_debug_comment(c, part);
     std::string result;
     if (!compile_expression(c, part, result, "", 1, 1)) return false;
@@ -39,7 +41,7 @@ bool compile_cfor(CompileContext& c, const std::string& text) {
 bool compile_cnext(CompileContext& c) {
   if (!close_block(c, "CFor")) return false;
   emit_debug_comment(c, "cfor_loop_expression:");
-  for (const std::string& part : split_text(c.control.cfors.back().loop_expressions, ", ")) {
+  for (const std::string& part : split_outside_nesting(c.control.cfors.back().loop_expressions, ", ")) {
     emit_debug_comment(c, part);
     std::string result;
     if (has_assignment_op(part)) {

@@ -44,6 +44,12 @@ const RunCase kRuns[] = {
     {"CForWithTwoVariables",
      "Dim i As Byte\nDim j As Byte\nCFor(i = 0, j = 5; i < j; i++, j--)\nPrint 1, i, j\nCNext\nPrint 1, \"-\", i, j",
      "051423-32"},
+    // The init and loop parts are cut at their own commas only, not at a call's.
+    {"CForPartsCallingWithSeveralArguments",
+     "Dim s As String\nDim i As Byte\nDim j As Byte\ns = \"ABCD\"\nCFor(i = 0, j = InStr(s, 68); i < j; i++, j = "
+     "add(j, -1))\nPrint 1, i, j\nCNext\nEnd\n"
+     "Function add(ByVal a As Integer, ByVal b As Integer) As Integer\nReturnValue a + b\nEnd Function",
+     "0413"},
     {"CForSpelledApartWithExit",
      "Dim a As Byte\nCFor (a = 1; a < 9; a += 2)\nIf a > 4 Then Exit CFor\nPrint 1, a\nCNext\nPrint 1, a", "135"},
     {"SelectCaseRangeWrittenHighToLow",

@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"stray_closing_parenthesis", "1), 2", ", ", {"1)", "2"}},
         ListCase{"unclosed_parenthesis_holds_the_rest", "f(1, 2", ", ", {"f(1, 2"}},
         ListCase{"empty_pieces_kept", "1, , 2, ", ", ", {"1", "", "2", ""}},
-        ListCase{"only_the_whole_separator_cuts", "1,2", ", ", {"1,2"}},
-        ListCase{"empty_text", "", ", ", {""}},
+        ListCase{"only_the_whole_separator_cuts", "1,2", ", ", {"1,2"}}, ListCase{"empty_text", "", ", ", {""}},
         ListCase{"other_separator", "a; (b; c); d", "; ", {"a", "(b; c)", "d"}}),
     case_name<ListCase>);
 
