@@ -1,5 +1,7 @@
 #include "source_file_text.h"
 
+#include <utility>
+
 #include "windows_1252_table.h"
 
 namespace corvanta {
@@ -33,17 +35,23 @@ bool source_text_is_utf8(std::string_view text) {
   return utf8;
 }
 
-std::string text_file_as_utf8(std::string bytes) {
-  const std::string_view body = std::string_view(bytes).substr(bytes.starts_with(kByteOrderMark) ? 3 : 0);
-  if (!source_text_is_utf8(body)) return windows_1252_to_utf8(bytes);
-  if (body.find(kProtectedMarker) == std::string_view::npos) return std::string(body);
+SourceFileText source_file_text(std::string bytes) {
+  const size_t mark = bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  const std::string_view body = std::string_view(bytes).substr(mark);
+  if (!source_text_is_utf8(body)) return {windows_1252_to_utf8(bytes), false};
+  if (body.find(kProtectedMarker) == std::string_view::npos) {
+    bytes.erase(0, mark);
+    return {std::move(bytes)};
+  }
   std::string text;
   text.reserve(body.size());
   for_each_line(body, [&](std::string_view line, std::string_view end) {
     text += is_protected_line(line) ? windows_1252_to_utf8(std::string(line)) : std::string(line);
     text += end;
   });
-  return text;
+  return {std::move(text)};
 }
+
+std::string text_file_as_utf8(std::string bytes) { return source_file_text(std::move(bytes)).text; }
 
 }  // namespace corvanta

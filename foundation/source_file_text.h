@@ -23,6 +23,13 @@ bool source_text_is_utf8(std::string_view text);
 // A user's text file in UTF-8, as the editors show it: a byte order mark dropped; a file that
 // is not UTF-8 after it read whole as the code page, the mark's bytes too; a protected line's
 // bytes as code page characters in either kind of file.
+struct SourceFileText {
+  std::string text;
+  bool read_as_utf8 = true;  // false: the file was read as the code page
+};
+SourceFileText source_file_text(std::string bytes);
+
+// The text alone, for readers that write nothing back.
 std::string text_file_as_utf8(std::string bytes);
 
 }  // namespace corvanta

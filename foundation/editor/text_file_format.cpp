@@ -76,11 +76,11 @@ DecodedText decode_text_file(const QByteArray& bytes) {
   DecodedText decoded;
   decoded.format.line_end = first_line_end(bytes);
   decoded.format.byte_order_mark = bytes.startsWith(kByteOrderMark);
-  const QByteArray body = decoded.format.byte_order_mark ? bytes.mid(3) : bytes;
   // The build's own reading, so that the editor never shows one text while the build reads
   // another: a protected library line is code page bytes in either kind of file.
-  decoded.text = QString::fromStdString(text_file_as_utf8(bytes.toStdString()));
-  if (!source_text_is_utf8(std::string_view(body.constData(), static_cast<size_t>(body.size())))) {
+  const SourceFileText source = source_file_text(bytes.toStdString());
+  decoded.text = QString::fromStdString(source.text);
+  if (!source.read_as_utf8) {
     // Every byte, a leading EF BB BF too, is a character of the code page and goes back as it was.
     decoded.format.encoding = TextEncoding::kWindows1252;
     decoded.format.byte_order_mark = false;

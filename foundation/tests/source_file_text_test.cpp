@@ -29,6 +29,7 @@ TEST(SourceFileText, ProtectedLinesNeitherDecideNorReadAsUtf8) {
     const std::string_view body = std::string_view(c.bytes).substr(c.bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     EXPECT_EQ(source_text_is_utf8(body), c.utf8) << c.name;
     EXPECT_EQ(text_file_as_utf8(c.bytes), c.text) << c.name;
+    EXPECT_EQ(source_file_text(c.bytes).read_as_utf8, c.utf8) << c.name;
   }
 }
 
