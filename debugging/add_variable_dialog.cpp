@@ -14,10 +14,6 @@ AddVariableDialog::AddVariableDialog(WatchWindowLink& link, QWidget* parent)
   Text2 = add_text_box("Text2");
   connect(Command1, &QPushButton::clicked, this, &AddVariableDialog::Command1_Click);
   place_fields({Text1, Combo1, Text2}, {2535, 1695, 1335});
-  setTabOrder(Text1, Combo1);
-  setTabOrder(Combo1, Text2);
-  setTabOrder(Text2, Command1);
-  setTabOrder(Command1, Command2);
 }
 
 void AddVariableDialog::open_dialog() {

@@ -15,10 +15,6 @@ ChangeValueDialog::ChangeValueDialog(WatchWindowLink& link, QWidget* parent)
   Text2 = add_text_box("Text2");
   connect(Command1, &QPushButton::clicked, this, &ChangeValueDialog::Command1_Click);
   place_fields({Combo1, Text1, Text2}, {2895, 1575, 1935});
-  setTabOrder(Text2, Text1);
-  setTabOrder(Text1, Combo1);
-  setTabOrder(Combo1, Command1);
-  setTabOrder(Command1, Command2);
 }
 
 // String variables are changed in the Watch Variables window itself.

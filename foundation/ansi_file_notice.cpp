@@ -4,6 +4,9 @@
 
 namespace corvanta {
 
+static_assert(foundation_settings::subkey_of(foundation_settings::windows_1252_files_told) ==
+              windows_1252_notice_subkey);
+
 QString ansi_file_notice_text(const QString& path) {
   const QString crlf = QStringLiteral("\r\n");
   return path + crlf + crlf +
@@ -15,8 +18,7 @@ QString ansi_file_notice_text(const QString& path) {
 
 bool ansi_file_notice(SettingsStore& settings, const QString& path, bool read_as_windows_1252,
                       const ShowMessage& show_message) {
-  static const QString told_subkey =
-      QString::fromLatin1(windows_1252_notice_subkey.data(), static_cast<qsizetype>(windows_1252_notice_subkey.size()));
+  static const QString told_subkey = QString::fromLatin1(windows_1252_notice_subkey);
   if (!read_as_windows_1252 || !settings.find_subkey_setting(told_subkey, path).isEmpty()) return false;
   settings.save_subkey_setting(told_subkey, path, QStringLiteral("1"));
   show_message(ansi_file_notice_text(path), kMsgboxInformation, QString());

@@ -5,18 +5,15 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
 
 #include "message_callback.h"
-#include "settings_catalogue.h"
 
 namespace corvanta {
 
 class SettingsStore;
 
 // The subkey of the settings that names, one value a path, the files the user was told about.
-inline constexpr std::string_view windows_1252_notice_subkey =
-    foundation_settings::subkey_of(foundation_settings::windows_1252_files_told);
+inline constexpr char windows_1252_notice_subkey[] = "Editor Windows-1252 Files";
 
 // After an editor loaded `path`: when it read the file as Windows-1252 and the user was not
 // told about this file before, shows the notice and remembers the file. True when shown.

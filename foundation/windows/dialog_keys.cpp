@@ -14,13 +14,6 @@ namespace {
 
 bool is_tab_stop(const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; }
 
-// A control that hands its focus to a widget outside itself (the text field of an editable
-// list hands it to the list) is reached through that widget, not on its own.
-bool stands_for_itself(QWidget* widget) {
-  QWidget* proxy = widget->focusProxy();
-  return !proxy || widget->isAncestorOf(proxy);
-}
-
 bool holds_tab_stops(const QWidget* widget) {
   const QList<QWidget*> inside = widget->findChildren<QWidget*>();
   return std::any_of(inside.begin(), inside.end(),
@@ -87,7 +80,7 @@ void collect_in_rows(QWidget* parent, QList<QWidget*>& order) {
   std::vector<QWidget*> places;
   for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow() || child->isHidden()) continue;
-    if (is_tab_stop(child) ? stands_for_itself(child) : holds_tab_stops(child)) places.push_back(child);
+    if (is_tab_stop(child) || holds_tab_stops(child)) places.push_back(child);
   }
   std::vector<QWidget*> ordered;
   order_by_cuts(places, ordered);
@@ -129,7 +122,8 @@ class DialogKeyFilter : public QObject {
   void shown() {
     for (QPushButton* button : area_->findChildren<QPushButton*>())
       if (button->window() == area_->window()) button->setAutoDefault(true);
-    const QList<QWidget*> order = controls_by_rows();
+    QList<QWidget*> order;
+    collect_in_rows(area_, order);
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     if (!area_->isWindow() || area_->focusWidget()) return;
     const auto reachable = [this](QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(area_); };
@@ -138,12 +132,6 @@ class DialogKeyFilter : public QObject {
     // Where the buttons come first, the one Enter presses anyway.
     QWidget* start = qobject_cast<QPushButton*>(*first) && reachable(default_) ? default_.data() : *first;
     start->setFocus(Qt::TabFocusReason);
-  }
-
-  QList<QWidget*> controls_by_rows() const {
-    QList<QWidget*> order;
-    collect_in_rows(area_, order);
-    return order;
   }
 
   // The key reached the area: the focused control left it.

@@ -8,7 +8,8 @@ namespace corvanta {
 
 namespace {
 
-// What a list key does to the bar; nothing for any other key, or a key with a modifier.
+// What a list key pressed in a row does to the bar, as the bar's own keys move it; nothing for
+// any other key, or a key with a modifier.
 std::optional<QAbstractSlider::SliderAction> list_action(const QKeyEvent& key) {
   if (key.modifiers() & ~Qt::KeypadModifier) return std::nullopt;
   switch (key.key()) {
@@ -34,12 +35,6 @@ bool ListScrollBar::eventFilter(QObject* watched, QEvent* event) {
   if (!action) return false;
   triggerAction(*action);
   return true;
-}
-
-// The bar's own keys go through the same table, so a row and the bar move the list alike.
-void ListScrollBar::keyPressEvent(QKeyEvent* event) {
-  if (const std::optional<SliderAction> action = list_action(*event)) triggerAction(*action);
-  else QScrollBar::keyPressEvent(event);
 }
 
 void ListScrollBar::paintEvent(QPaintEvent* event) {

@@ -17,7 +17,6 @@ class ListScrollBar : public QScrollBar {
   void take_list_keys_of(QWidget* row);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -30,7 +30,6 @@
 #include "services/color_theme_dialog.h"
 #include "services/editor_setup_dialog.h"
 #include "services/print_dialog.h"
-#include "services/shortcuts_config_dialog.h"
 #include "tool_window_menus.h"
 
 namespace corvanta {
@@ -130,7 +129,6 @@ class DialogKeysTest : public QObject, public LoopProgramWindow {
 
   OptionPickerContext pickers_;
   DialogContext message_;
-  ShortcutPanelState shortcuts_;
 
   // Walks one window; returns what went wrong, "" when nothing did.
   QString walk(QWidget* window, const Keys& keys) {

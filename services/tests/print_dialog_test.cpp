@@ -225,8 +225,6 @@ class PrintDialogTest : public QObject {
     QCOMPARE(settings_.store().get_setting("Printer Device", ""), QStringLiteral("PDF File"));
   }
 
-  // A stored font that is not installed shows as the family it would print with; printing
-  // stores that family, so the setting names what the page is printed in.
   // The PDF file is first looked for beside the printed file, or in the data folder when the
   // text has no file.
   void thePdfFileIsAskedBesideThePrintedFile_data() {
@@ -253,6 +251,8 @@ class PrintDialogTest : public QObject {
     QCOMPARE(print_.print_confirmed, 0);
   }
 
+  // A stored font that is not installed shows as the family it would print with; printing
+  // stores that family, so the setting names what the page is printed in.
   void aMissingFontIsStoredAsTheFamilyTheListShows() {
     settings_.store().save_setting("Printer Font Name", "No Such Font Family");
     open_dialog();
