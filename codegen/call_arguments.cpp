@@ -7,6 +7,7 @@
 
 #include "builtin_names.h"
 #include "compile_context.h"
+#include "compiler_core/name_rules.h"
 
 namespace corvanta {
 
@@ -53,12 +54,8 @@ std::string written_call(const std::string& text, const std::string& name, int32
     const size_t open = text.find_first_not_of(' ', end);
     if (operand_part(std::string_view(text).substr(start, end - start)) == name && open != std::string::npos &&
         text[open] == '(' && occurrence-- == 0) {
-      int32_t depth = 0;
-      size_t close = open;
-      for (; close < text.size(); ++close) {
-        if (text[close] == '(') ++depth;
-        else if (text[close] == ')' && --depth == 0) break;
-      }
+      // An unclosed call runs to the end of the text.
+      const size_t close = std::min(closing_parenthesis(text, open), text.size());
       const size_t name_start = end - name.size();
       return text.substr(name_start, close + 1 - name_start);
     }

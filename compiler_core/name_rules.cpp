@@ -40,6 +40,12 @@ std::string mask_nested_text(std::string_view text) {
   return masked;
 }
 
+size_t closing_parenthesis(std::string_view text, size_t open) {
+  // From the "(" on, the first ")" the masking leaves is the one that brings the depth back.
+  const size_t close = mask_nested_text(text.substr(open)).find(')');
+  return close == std::string::npos ? std::string::npos : open + close;
+}
+
 std::string next_list_item(std::string& list) {
   const size_t comma = mask_nested_text(list).find(',');
   if (comma == std::string::npos) {
