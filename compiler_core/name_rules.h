@@ -28,6 +28,11 @@ std::string next_list_item(std::string& list);
 // cuts them: a list whose items hold calls with several arguments.
 std::vector<std::string> split_outside_nesting(std::string_view text, std::string_view separator);
 
+// A letter, digit or "_" in ASCII, whatever the locale: a character of a name or word.
+constexpr bool is_name_character(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 // The prefix of the compiler's temporaries, reserved.
 inline constexpr std::string_view kTemporaryPrefix = "quillmoor_temp";
 
