@@ -98,7 +98,7 @@ void reset_tables(CompileContext& c) {
     c.subroutine_used.clear();
     c.procedure_used.clear();
     c.function_used.clear();
-    c.routine_calls.clear();
+    c.routine_calls = {};
     c.inline_labels.clear();
     c.strptr_in_use = false;
     c.append_requests.fill(false);
