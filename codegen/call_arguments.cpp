@@ -33,7 +33,9 @@ bool refuse(ExpressionFailure& failure, const std::string& message, bool with_te
 }
 
 // The part of a token the token pass keeps as an operand: prefix operators and selector dots
-// split off as that pass splits them; empty when a number's dot keeps the token whole.
+// split off as that pass splits them; empty when a number's dot keeps the token whole. That pass
+// (PostfixConversion::prepare) emits each mark as a token and keeps a few forms whole; only the
+// name matters here.
 std::string_view operand_part(std::string_view chunk) {
   while (!chunk.empty() && std::string_view("#~!+-").find(chunk.front()) != std::string_view::npos)
     chunk.remove_prefix(1);
