@@ -18,7 +18,7 @@ namespace routine_group {
 
 // Every group with its flag, in the order the library appends them: the one list that both
 // the flags and the append order are made from, so that no group can have a flag and yet never
-// be appended.
+// be appended. print_routines is the print buffer and the output of text to a port.
 #define CORVANTA_ROUTINE_GROUPS(GROUP) \
   GROUP(integer_multiplication, 1)     \
   GROUP(integer_division, 2)           \
@@ -39,7 +39,7 @@ namespace routine_group {
   GROUP(short_comparison, 17)          \
   GROUP(single_to_long, 18)            \
   GROUP(long_to_single, 19)            \
-  GROUP(print_routines, 40) /* the print buffer and the output of text to a port */ \
+  GROUP(print_routines, 40)            \
   GROUP(integer_print, 41)             \
   GROUP(short_print, 42)               \
   GROUP(bit_print, 43)                 \

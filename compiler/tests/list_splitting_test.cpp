@@ -49,15 +49,15 @@ TEST_P(ClosingParenthesis, SkipsTheNestedPairs) {
   EXPECT_EQ(closing_parenthesis(GetParam().text, GetParam().open), GetParam().close);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, ClosingParenthesis,
-    ::testing::Values(ClosingCase{"plain", "f(1)", 1, 3}, ClosingCase{"nested", "f(g(1), (2)) + 3", 1, 11},
-                      ClosingCase{"inner_pair", "f(g(1), 2)", 3, 5},
-                      ClosingCase{"text_before_is_not_counted", "(a(b) + c(d)", 9, 11},
-                      ClosingCase{"unclosed", "f(g(1), 2", 1, std::string::npos},
-                      ClosingCase{"closed_only_inside", "f((1)", 1, std::string::npos},
-                      ClosingCase{"quoted_parenthesis_counts_for_nothing", "f(\")\", 1)", 1, 8}),
-    case_name<ClosingCase>);
+INSTANTIATE_TEST_SUITE_P(Calls, ClosingParenthesis,
+                         ::testing::Values(ClosingCase{"plain", "f(1)", 1, 3},
+                                           ClosingCase{"nested", "f(g(1), (2)) + 3", 1, 11},
+                                           ClosingCase{"inner_pair", "f(g(1), 2)", 3, 5},
+                                           ClosingCase{"text_before_is_not_counted", "(a(b) + c(d)", 9, 11},
+                                           ClosingCase{"unclosed", "f(g(1), 2", 1, std::string::npos},
+                                           ClosingCase{"closed_only_inside", "f((1)", 1, std::string::npos},
+                                           ClosingCase{"quoted_parenthesis_counts_for_nothing", "f(\")\", 1)", 1, 8}),
+                         case_name<ClosingCase>);
 
 }  // namespace
 }  // namespace corvanta::testing
