@@ -1,7 +1,8 @@
 // Routines and calls: the T-states of a Proc call with two ByVal Integer arguments and of a
 // Function call in an assignment (run_kernel), and both runs of a compile of a generated
-// program of procedures, functions and subroutines calling each other. The argument of the
-// compile benchmark is the number of source lines.
+// program of procedures, functions and subroutines calling each other, and of a chain of Procs
+// each calling the next. The argument of the routines benchmark is the number of source lines,
+// of the chain benchmark the number of Procs.
 #include <string>
 
 #include "basic_bench_support.h"
@@ -49,6 +50,24 @@ void BM_CompileRoutines(benchmark::State& state) {
 }
 // Sizes whose code still fits in memory: a larger program is refused as too large.
 BENCHMARK(BM_CompileRoutines)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The main program calls p0, and each Proc the next: at every header the search for a way back
+// walks the whole rest of the chain.
+std::string chain_program(int procs) {
+  std::string text = "p0\r\nEnd\r\n";
+  for (int i = 0; i < procs; ++i) {
+    text += "Proc p" + std::to_string(i) + "()\r\n";
+    if (i + 1 < procs) text += "p" + std::to_string(i + 1) + "\r\n";
+    text += "End Proc\r\n";
+  }
+  return text;
+}
+
+void BM_CompileProcChain(benchmark::State& state) {
+  const int procs = static_cast<int>(state.range(0));
+  compile_repeatedly(state, bench_folder("chain", procs), chain_program(procs));
+}
+BENCHMARK(BM_CompileProcChain)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace corvanta

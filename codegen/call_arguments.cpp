@@ -7,6 +7,7 @@
 
 #include "builtin_names.h"
 #include "compile_context.h"
+#include "compiler_core/name_rules.h"
 
 namespace corvanta {
 
@@ -32,7 +33,9 @@ bool refuse(ExpressionFailure& failure, const std::string& message, bool with_te
 }
 
 // The part of a token the token pass keeps as an operand: prefix operators and selector dots
-// split off as that pass splits them; empty when a number's dot keeps the token whole.
+// split off as that pass splits them; empty when a number's dot keeps the token whole. That pass
+// (PostfixConversion::prepare) emits each mark as a token and keeps a few forms whole; only the
+// name matters here.
 std::string_view operand_part(std::string_view chunk) {
   while (!chunk.empty() && std::string_view("#~!+-").find(chunk.front()) != std::string_view::npos)
     chunk.remove_prefix(1);
@@ -53,12 +56,8 @@ std::string written_call(const std::string& text, const std::string& name, int32
     const size_t open = text.find_first_not_of(' ', end);
     if (operand_part(std::string_view(text).substr(start, end - start)) == name && open != std::string::npos &&
         text[open] == '(' && occurrence-- == 0) {
-      int32_t depth = 0;
-      size_t close = open;
-      for (; close < text.size(); ++close) {
-        if (text[close] == '(') ++depth;
-        else if (text[close] == ')' && --depth == 0) break;
-      }
+      // An unclosed call runs to the end of the text.
+      const size_t close = std::min(closing_parenthesis(text, open), text.size());
       const size_t name_start = end - name.size();
       return text.substr(name_start, close + 1 - name_start);
     }

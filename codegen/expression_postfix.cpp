@@ -103,6 +103,8 @@ class PostfixConversion {
         if (token.starts_with("++")) emit("pre++"), token = token.substr(2);
         else if (token.starts_with("--")) emit("pre--"), token = token.substr(2);
       }
+      // operand_part (call_arguments.cpp) strips the same marks to find a call's name alone; here
+      // each becomes a token, so a lone operator, an "x=" form and a literal's "#[n]" stay whole.
       while (token.size() >= 2 && !token.ends_with("=") && std::string("~!-+").find(token[0]) != std::string::npos) {
         emit(token[0] == '+' ? "u+" : token[0] == '-' ? "u-" : std::string(1, token[0]));
         token = token.substr(1);

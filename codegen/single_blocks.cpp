@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "compiler_core/name_rules.h"
 #include "foundation/number_texts.h"
 
 namespace corvanta {
@@ -117,10 +118,6 @@ std::span<const std::string_view> block_text(SingleBlock block) {
   return {};
 }
 
-bool is_word_character(char ch) {
-  return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
-}
-
 const std::string* replacement(const SingleWordMap& words, std::string_view word) {
   for (const auto& [from, to] : words)
     if (from == word) return &to;
@@ -132,7 +129,7 @@ std::string replace_words(std::string_view text, const SingleWordMap& words) {
   std::string result;
   for (size_t at = 0; at < text.size();) {
     size_t end = at;
-    while (end < text.size() && is_word_character(text[end])) ++end;
+    while (end < text.size() && is_name_character(text[end])) ++end;
     if (end == at) {
       result += text[at++];
       continue;

@@ -60,11 +60,10 @@ CompiledCode compiled_code(CompileContext& c, const std::string& asm_text, const
     const int32_t next = table[i].next;
     const int32_t after = next == AsmLineTable::end_marker() ? assembler.asm_pc : table[next].address;
     if (is_org_line(table[i]) || after <= table[i].address) continue;
-    // Most lines carry on where the one before ended.
-    if (!code.spans.empty() && code.spans.back().last + 1 == table[i].address) code.spans.back().last = after - 1;
-    else code.spans.push_back({table[i].address, after - 1});
+    code.spans.push_back({table[i].address, after - 1});
   }
   if (assembler.asm_size_state == 1) code.spans.push_back({0xFFFF, 0xFFFF});
+  // Spans in address order, those that touch or overlap joined.
   code.spans = joined_spans(std::move(code.spans));
   return code;
 }

@@ -1,6 +1,5 @@
 #include "compile_driver.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "code_end_check.h"
@@ -43,18 +42,16 @@ void append_as_utf8(std::string& out, std::string_view line) {
 // <name>.asm is UTF-8 throughout, the encoding the source comes in, so that the assembler and
 // the editors read every line of it alike and a string's character takes its code page byte
 // whatever the other lines hold. Protected library lines are scrambled bytes and stay as they
-// are; the assembler and the editors leave them out of their decision.
+// are; the assembler and the editors leave them out of their decision, and the lines are cut
+// as they cut them.
 std::string in_one_encoding(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find("\r\n", start), text.size());
-    const std::string_view line = text.substr(start, end - start);
+  for_each_line(text, [&out](std::string_view line, std::string_view end) {
     if (is_protected_line(line)) out += line;
     else append_as_utf8(out, line);
-    out += text.substr(end, 2);
-    start = end + 2;
-  }
+    out += end;
+  });
   return out;
 }
 
@@ -101,7 +98,7 @@ void reset_tables(CompileContext& c) {
     c.subroutine_used.clear();
     c.procedure_used.clear();
     c.function_used.clear();
-    c.routine_calls.clear();
+    c.routine_calls = {};
     c.inline_labels.clear();
     c.strptr_in_use = false;
     c.append_requests.fill(false);

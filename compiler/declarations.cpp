@@ -118,23 +118,10 @@ bool reserve_system_var(CompileContext& c, const std::string& name, int32_t size
   return true;
 }
 
-namespace {
-
-// The position of the ")" that closes the "(" at open, npos when none does. VarAddr's argument
-// runs to it, so that an element is taken, and quoted, with its index whole.
-size_t closing_parenthesis(const std::string& text, size_t open) {
-  int32_t depth = 0;
-  for (size_t k = open; k < text.size(); ++k) {
-    if (text[k] == '(') ++depth;
-    else if (text[k] == ')' && --depth == 0) return k;
-  }
-  return std::string::npos;
-}
-
-}  // namespace
-
 bool replace_varaddr(CompileContext& c, std::string& text) {
   for (size_t at = text.rfind("VarAddr"); at != std::string::npos; at = text.rfind("VarAddr")) {
+    // The argument runs to the matching ")", so that an element is taken, and quoted, with its
+    // index whole.
     const size_t open = text.find('(', at);
     const size_t close = open == at + 7 ? closing_parenthesis(text, open) : std::string::npos;
     if (close == std::string::npos) return report_error(c, "Syntax error in 'VarAddr'. Improper use of parentheses.");

@@ -70,10 +70,6 @@ bool include_files(CompileContext& c, std::string list, bool assembly) {
   return true;
 }
 
-bool is_name_character(char ch) {
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_';
-}
-
 // The special words stand for a literal only as whole words: "Crc" stays a name.
 bool special_word_at(const std::string& line, size_t p, std::string_view word) {
   if (line.compare(p, word.size(), word) != 0) return false;

@@ -1,8 +1,8 @@
 // The call graph of the user's routines and the warning about a routine that calls itself.
 #include "routine_call_graph.h"
 
-#include <algorithm>
 #include <deque>
+#include <set>
 #include <vector>
 
 #include "compiler_core/compile_errors.h"
@@ -21,30 +21,30 @@ RoutineName routine_being_compiled(const CompileContext& c) {
 }
 
 // The first routine on the shortest way from the routine back to itself: the routine itself
-// for a direct call, an empty name when no way leads back. Calls are tried in the order they
-// were first compiled, so the choice between equally short ways follows the source.
-RoutineName first_step_back(const std::vector<RoutineCall>& calls, const RoutineName& routine) {
-  for (const RoutineCall& call : calls)
-    if (call.caller == routine && call.callee == routine) return routine;
+// for a direct call, an empty name when no way leads back. Callees are tried in the order their
+// calls were first compiled, so the choice between equally short ways follows the source.
+RoutineName first_step_back(const RoutineCallGraph& graph, const RoutineName& routine) {
+  static const std::vector<RoutineName> kNoCallees;
+  const auto callees_of = [&graph](const RoutineName& caller) -> const std::vector<RoutineName>& {
+    const auto found = graph.callees.find(caller);
+    return found == graph.callees.end() ? kNoCallees : found->second;
+  };
+  if (graph.calls.contains({routine, routine})) return routine;
   struct Reached {
-    RoutineName routine;
-    RoutineName first_step;
+    const RoutineName* routine;
+    const RoutineName* first_step;
   };
   std::deque<Reached> queue;
-  std::vector<RoutineName> seen{routine};
+  std::set<RoutineName> seen{routine};
   const auto reach = [&](const RoutineName& next, const RoutineName& first_step) {
-    if (std::find(seen.begin(), seen.end(), next) != seen.end()) return;
-    seen.push_back(next);
-    queue.push_back({next, first_step});
+    if (seen.insert(next).second) queue.push_back({&next, &first_step});
   };
-  for (const RoutineCall& call : calls)
-    if (call.caller == routine) reach(call.callee, call.callee);
+  for (const RoutineName& callee : callees_of(routine)) reach(callee, callee);
   for (; !queue.empty(); queue.pop_front()) {
     const Reached here = queue.front();
-    for (const RoutineCall& call : calls) {
-      if (!(call.caller == here.routine)) continue;
-      if (call.callee == routine) return here.first_step;
-      reach(call.callee, here.first_step);
+    for (const RoutineName& callee : callees_of(*here.routine)) {
+      if (callee == routine) return *here.first_step;
+      reach(callee, *here.first_step);
     }
   }
   return {};
@@ -54,12 +54,11 @@ RoutineName first_step_back(const std::vector<RoutineCall>& calls, const Routine
 
 void record_routine_call(CompileContext& c, const char* kind, const std::string& name) {
   if (c.second_run) return;
-  RoutineCall call{routine_being_compiled(c), {kind, name}};
-  if (call.caller.kind.empty()) return;
-  if (std::none_of(c.routine_calls.begin(), c.routine_calls.end(), [&](const RoutineCall& known) {
-        return known.caller == call.caller && known.callee == call.callee;
-      }))
-    c.routine_calls.push_back(std::move(call));
+  RoutineName caller = routine_being_compiled(c);
+  if (caller.kind.empty()) return;
+  RoutineName callee{kind, name};
+  if (c.routine_calls.calls.emplace(caller, callee).second)
+    c.routine_calls.callees[std::move(caller)].push_back(std::move(callee));
 }
 
 void warn_if_calls_itself(CompileContext& c, const char* kind, const std::string& name) {

@@ -3,7 +3,6 @@
 // entry label, and the ByRef and ByRefOut arguments are copied back into the caller's
 // variables. Fewer items than arguments leave the remaining argument variables as they are.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -47,7 +46,7 @@ bool pass_argument_out(CompileContext& c, int32_t type, const std::string& calle
 bool calls_function(const CompileContext& c, const std::string& text) {
   for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
     size_t start = open;
-    while (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_')) --start;
+    while (start > 0 && is_name_character(text[start - 1])) --start;
     if (start < open && is_function_name(c, text.substr(start, open - start))) return true;
   }
   return false;

@@ -1,6 +1,5 @@
 #include "compile_errors.h"
 
-#include <cctype>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -26,8 +25,6 @@ std::string quoted_text(const CompileState& state, const std::string& text) {
   sources.push_back(state.appended_line_text);
   return quote_source_pieces(text, {sources.begin(), sources.end()});
 }
-
-bool is_name_character(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // A temporary named in the text replaced by what the user wrote for its value, in parentheses
 // when it is an operation that does not stand alone between quotes or inside parentheses

@@ -9,9 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "compiler_host.h"
@@ -69,12 +72,15 @@ struct RoutineEntry {
 struct RoutineName {
   std::string kind;
   std::string name;
-  bool operator==(const RoutineName&) const = default;
+  auto operator<=>(const RoutineName&) const = default;
 };
 
-struct RoutineCall {
-  RoutineName caller;
-  RoutineName callee;
+// The calls from one routine to another (or to itself) the first run compiled, each once.
+struct RoutineCallGraph {
+  // Each caller's callees in the order their first calls were compiled.
+  std::map<RoutineName, std::vector<RoutineName>> callees;
+  // Every (caller, callee) pair recorded.
+  std::set<std::pair<RoutineName, RoutineName>> calls;
 };
 
 struct VariableEntry {
@@ -257,8 +263,7 @@ struct CompileState {
   std::vector<bool> subroutine_used;
   std::vector<bool> procedure_used;
   std::vector<bool> function_used;
-  // The calls from one routine to another (or to itself) the first run compiled, each once.
-  std::vector<RoutineCall> routine_calls;
+  RoutineCallGraph routine_calls;
   bool strptr_in_use = false;
 
   // Declaration state.

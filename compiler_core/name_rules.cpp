@@ -1,7 +1,6 @@
 #include "name_rules.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "compile_errors.h"
 
@@ -40,6 +39,12 @@ std::string mask_nested_text(std::string_view text) {
   return masked;
 }
 
+size_t closing_parenthesis(std::string_view text, size_t open) {
+  // From the "(" on, the first ")" the masking leaves is the one that brings the depth back.
+  const size_t close = mask_nested_text(text.substr(open)).find(')');
+  return close == std::string::npos ? std::string::npos : open + close;
+}
+
 std::string next_list_item(std::string& list) {
   const size_t comma = mask_nested_text(list).find(',');
   if (comma == std::string::npos) {
@@ -75,8 +80,7 @@ bool check_name(CompileState& state, std::string_view name_text, int32_t mode) {
   if (name.empty()) return report_error(state, "Variable name missing...");
   const auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
   if (!(name[0] == '_' || is_letter(name[0]))) return false;
-  return std::all_of(name.begin(), name.end(),
-                     [&](char c) { return c == '_' || is_letter(c) || (c >= '0' && c <= '9'); });
+  return std::all_of(name.begin(), name.end(), is_name_character);
 }
 
 bool check_unique_name(CompileState& state, const std::string& name) {

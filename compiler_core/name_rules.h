@@ -18,12 +18,20 @@ std::vector<std::string> split_words(std::string_view text);
 std::string rest_of_line(const std::vector<std::string>& words, int32_t k);
 // Characters inside parentheses or double quotes become blanks (the closing ones stay).
 std::string mask_nested_text(std::string_view text);
+// The position of the ")" that closes the "(" at open, nested as mask_nested_text nests (a quoted
+// parenthesis counts for nothing); npos when none does.
+size_t closing_parenthesis(std::string_view text, size_t open);
 // The text before the first comma outside quotes and parentheses (not trimmed); the list
 // keeps the trimmed rest.
 std::string next_list_item(std::string& list);
 // The pieces between the separators that stand outside quotes and parentheses, as split_text
 // cuts them: a list whose items hold calls with several arguments.
 std::vector<std::string> split_outside_nesting(std::string_view text, std::string_view separator);
+
+// A letter, digit or "_" in ASCII, whatever the locale: a character of a name or word.
+constexpr bool is_name_character(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 // The prefix of the compiler's temporaries, reserved.
 inline constexpr std::string_view kTemporaryPrefix = "quillmoor_temp";

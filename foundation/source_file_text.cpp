@@ -9,20 +9,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Calls take(line, line end) for every line of the text; a line ends at CR LF, CR or LF.
-template <typename Take>
-void for_each_line(std::string_view text, Take take) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    size_t after = end;
-    if (after < text.size()) after += text.compare(after, 2, "\r\n") == 0 ? 2 : 1;
-    take(text.substr(start, end - start), text.substr(end, after - end));
-    start = after;
-  }
-}
-
 }  // namespace
 
 bool is_protected_line(std::string_view line) { return line.starts_with(kProtectedMarker); }

@@ -14,6 +14,21 @@ inline constexpr std::string_view kProtectedMarker = ";protected:";
 
 bool is_protected_line(std::string_view line);
 
+// Calls take(line, line end) for every line of the text; a line ends at CR LF, CR or LF, and
+// the lines and their ends together are the whole text.
+template <typename Take>
+void for_each_line(std::string_view text, Take take) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    size_t after = end;
+    if (after < text.size()) after += text.compare(after, 2, "\r\n") == 0 ? 2 : 1;
+    take(text.substr(start, end - start), text.substr(end, after - end));
+    start = after;
+  }
+}
+
 // Whether one line leaves the file UTF-8: a protected line or UTF-8 text.
 bool line_allows_utf8(std::string_view line);
 

@@ -1,5 +1,6 @@
 // Lists cut at the separators outside quotes and parentheses: a call's arguments and a quoted
-// text stay within one piece, and empty pieces are kept for the statement to refuse.
+// text stay within one piece, and empty pieces are kept for the statement to refuse. The ")"
+// that closes a "(" is found past the parentheses nested inside it.
 #include <gtest/gtest.h>
 
 #include "basic_program_fixture.h"
@@ -34,6 +35,29 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"only_the_whole_separator_cuts", "1,2", ", ", {"1,2"}}, ListCase{"empty_text", "", ", ", {""}},
         ListCase{"other_separator", "a; (b; c); d", "; ", {"a", "(b; c)", "d"}}),
     case_name<ListCase>);
+
+struct ClosingCase {
+  const char* name;
+  std::string text;
+  size_t open;
+  size_t close;
+};
+
+class ClosingParenthesis : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(ClosingParenthesis, SkipsTheNestedPairs) {
+  EXPECT_EQ(closing_parenthesis(GetParam().text, GetParam().open), GetParam().close);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ClosingParenthesis,
+                         ::testing::Values(ClosingCase{"plain", "f(1)", 1, 3},
+                                           ClosingCase{"nested", "f(g(1), (2)) + 3", 1, 11},
+                                           ClosingCase{"inner_pair", "f(g(1), 2)", 3, 5},
+                                           ClosingCase{"text_before_is_not_counted", "(a(b) + c(d)", 9, 11},
+                                           ClosingCase{"unclosed", "f(g(1), 2", 1, std::string::npos},
+                                           ClosingCase{"closed_only_inside", "f((1)", 1, std::string::npos},
+                                           ClosingCase{"quoted_parenthesis_counts_for_nothing", "f(\")\", 1)", 1, 8}),
+                         case_name<ClosingCase>);
 
 }  // namespace
 }  // namespace corvanta::testing
