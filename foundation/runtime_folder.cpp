@@ -27,14 +27,27 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// Whether this user may make `path` with the folders missing above it: the nearest of them that
+// is there must be a folder (a link to one will do) the user may write in. A link leading
+// nowhere, a file, a loop or a folder that is not the user's to write (another user's, or on a
+// read-only disk) cannot hold it.
+bool ours_to_make(const std::string& path) {
+  std::string nearest = folder_of(path);
+  struct stat status {};
+  while (::lstat(nearest.c_str(), &status) != 0) {
+    if (errno != ENOENT || nearest == "/") return false;
+    nearest = folder_of(nearest);
+  }
+  return ::stat(nearest.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+         ::faccessat(AT_FDCWD, nearest.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 // A folder of this user (not a link to one) is at `path`, or nothing is yet and this user may
-// make it: a temporary folder that is not the user's to write (another user's) cannot hold it,
-// and one that is not there yet is made with it.
+// make it there.
 bool ours_or_ours_to_make(const std::string& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) == 0) return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
-  if (errno != ENOENT) return false;
-  return ::faccessat(AT_FDCWD, folder_of(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0 || errno == ENOENT;
+  return errno == ENOENT && ours_to_make(path);
 }
 
 // Makes the missing folders above `folder`, private as a new cache folder should be; a failure
@@ -57,9 +70,9 @@ std::string user_runtime_folder() {
   const std::string temp = absolute_folder_of_variable("TMPDIR");
   const std::string shared = (temp.empty() ? std::string("/tmp") : temp) + "/corvanta-" + std::to_string(geteuid());
   if (ours_or_ours_to_make(shared)) return shared;
-  // Anyone may make folders in the temporary folder, and someone took the name first, or the
-  // user may not make folders there: the user's own cache folder, where nobody else can have
-  // made one.
+  // Anyone may make folders in the temporary folder, and someone took the name first, or what
+  // lies above it does not let the user make it there: the user's own cache folder, where
+  // nobody else can have made one.
   std::string cache = absolute_folder_of_variable("XDG_CACHE_HOME");
   if (cache.empty()) {
     const std::string home = absolute_folder_of_variable("HOME");

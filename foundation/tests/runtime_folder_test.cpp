@@ -1,5 +1,6 @@
-// The user's own folder for the socket and the locks: made for the user alone, and refused
-// when it is a link or another user's.
+// The user's own folder for the socket and the locks: made for the user alone, refused when it
+// is a link or another user's, and in the user's cache folder when the temporary one cannot hold
+// it.
 #include "foundation/runtime_folder.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include "foundation/tests/runtime_folder_variables.h"
 
 namespace corvanta {
 namespace {
@@ -46,6 +50,67 @@ TEST_F(PrivateFolder, ALinkOrAnotherUsersFolderIsRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
   ASSERT_EQ(::chown((folder / "real").c_str(), 4242, 4242), 0);
   EXPECT_EQ(make_private_folder((folder / "real").string()), (folder / "real").string() + " belongs to another user");
+}
+
+// With no runtime folder set, the folder goes into the temporary one, made with it when that is
+// missing, as long as it can be made there at all; for any reason it cannot, the user's cache
+// folder takes it (a missing one below a link leading nowhere refused every start with "cannot
+// make .../corvanta-<uid>: No such file or directory").
+class RuntimeFolderFallback : public RuntimeFolderVariables {
+ protected:
+  fs::path temp = fs::temp_directory_path() / ("corvanta_fallback_" + std::to_string(::getpid()));
+  const std::string in_cache = "/home/someone/.cache/corvanta";
+
+  RuntimeFolderFallback() {
+    fs::create_directories(temp);
+    set("XDG_RUNTIME_DIR", nullptr);
+    set("XDG_CACHE_HOME", nullptr);
+    set("HOME", "/home/someone");
+  }
+  ~RuntimeFolderFallback() override { fs::remove_all(temp); }
+
+  std::string chosen_below(const fs::path& temporary) {
+    set("TMPDIR", temporary.c_str());
+    return user_runtime_folder();
+  }
+};
+
+TEST_F(RuntimeFolderFallback, AMissingTemporaryFolderIsUsedOnlyWhereItCanBeMade) {
+  std::ofstream(temp / "file") << "x";
+  fs::create_symlink(temp / "nowhere", temp / "dangling");
+  fs::create_symlink(temp / "loop", temp / "loop");
+  fs::create_directory(temp / "real");
+  fs::create_directory_symlink(temp / "real", temp / "linked");
+  struct Case {
+    const char* what;
+    fs::path temporary;
+    bool made_there;
+  };
+  const Case cases[] = {
+      {"missing, in a folder of the user", temp / "missing" / "deeper", true},
+      {"missing, in a link to a folder", temp / "linked" / "deeper", true},
+      {"a link leading nowhere", temp / "dangling", false},
+      {"missing, below a link leading nowhere", temp / "dangling" / "deeper", false},
+      {"missing, below a file", temp / "file" / "deeper", false},
+      {"missing, below a link loop", temp / "loop" / "deeper", false},
+      {"missing, a name too long", temp / std::string(300, 'n') / "deeper", false},
+  };
+  const std::string own = "corvanta-" + std::to_string(::geteuid());
+  for (const Case& c : cases) {
+    const std::string chosen = chosen_below(c.temporary);
+    EXPECT_EQ(chosen, c.made_there ? (c.temporary / own).string() : in_cache) << c.what;
+    if (c.made_there) {
+      EXPECT_EQ(make_private_folder(chosen), "") << c.what;
+    }
+  }
+}
+
+TEST_F(RuntimeFolderFallback, AMissingTemporaryFolderBelowOneTheUserMayNotWriteFallsBack) {
+  fs::permissions(temp, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  fs::create_directory(temp / "locked");
+  set("TMPDIR", (temp / "locked" / "deeper").c_str());
+  EXPECT_EQ(as_one_who_may_not_write_in((temp / "locked").string()), in_cache);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -16,10 +18,13 @@ namespace corvanta {
 
 namespace {
 
-bool owner_readable(const QLockFile& lock) {
+// Whether the lock names an owner this machine can check: a process here. One without a
+// readable owner, or one written on another host (a home folder that machines share), proves no
+// running program here.
+bool owner_checkable(const QLockFile& lock) {
   qint64 pid = 0;
   QString host, application;
-  return lock.getLockInfo(&pid, &host, &application);
+  return lock.getLockInfo(&pid, &host, &application) && (host.isEmpty() || host == QSysInfo::machineHostName());
 }
 
 // Held while a left-over lock is replaced, so that two starts at once cannot both take it: the
@@ -44,10 +49,28 @@ class FolderGuard {
 // answering, means the start that made it is gone.
 bool take_over_left_over(QLockFile& lock, const QString& socket) {
   QThread::msleep(250);
-  if (owner_readable(lock) || socket_answers(socket)) return false;
+  if (owner_checkable(lock) || socket_answers(socket)) return false;
   const FolderGuard guard(QFileInfo(lock.fileName()).absolutePath());
-  if (owner_readable(lock)) return false;
+  if (owner_checkable(lock)) return false;
   return lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
+// A link (which could lead nowhere, into a loop, a pipe or a device), a named pipe, a socket or
+// a device: nothing a lock is made as, and reading one as a lock hangs or fails.
+bool no_lock_can_be(const QByteArray& path) {
+  struct stat status {};
+  return ::lstat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+// Removes such a thing at the lock's name, never what a link names: the folder is the user's
+// alone, so only the user's own hand or a crash put it there. The check is made again under the
+// folder's guard, so that a lock another start has just made there is never removed. False when
+// one stays.
+bool clear_lock_name(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  if (!no_lock_can_be(name)) return true;
+  const FolderGuard guard(QFileInfo(path).absolutePath());
+  return !no_lock_can_be(name) || ::unlink(name.constData()) == 0 || errno == ENOENT;
 }
 
 }  // namespace
@@ -68,11 +91,15 @@ bool socket_answers(const QString& path) {
 }
 
 LockTaking take_instance_lock(QLockFile& lock, const QString& socket, int wait_ms) {
+  // QLockFile reads a lock it cannot make, and its own lock beside it while it removes a stale
+  // one: both names must hold regular files or nothing before it looks.
+  if (!clear_lock_name(lock.fileName()) || !clear_lock_name(lock.fileName() + QStringLiteral(".rmlock")))
+    return LockTaking::cannot_be_made;
   if (lock.tryLock(0)) return LockTaking::taken;
   // A folder of the lock's name reads as a lock that is there, but nothing can ever take it.
   if (lock.error() != QLockFile::LockFailedError || QFileInfo(lock.fileName()).isDir())
     return LockTaking::cannot_be_made;
-  if (!owner_readable(lock) && take_over_left_over(lock, socket)) return LockTaking::taken;
+  if (!owner_checkable(lock) && take_over_left_over(lock, socket)) return LockTaking::taken;
   return wait_ms > 0 && lock.tryLock(wait_ms) ? LockTaking::taken : LockTaking::held;
 }
 

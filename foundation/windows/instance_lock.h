@@ -1,7 +1,10 @@
 // Taking one of the single-instance locks at the start. A lock file whose owner cannot be read
-// (a start cut off by a crash or a power loss right after making it) proves no running program:
-// when none of ours answers on the socket, the lock is taken over. A lock that cannot be made at
-// all (a folder has its name) is said in words, never taken for a running program.
+// (a start cut off by a crash or a power loss right after making it) or cannot be checked here
+// (written on another host) proves no running program: when none of ours answers on the socket,
+// the lock is taken over. A link, a named pipe, a socket or a device at the lock's name is
+// removed (never what a link names), as nothing there may hang or end the start. A lock that
+// cannot be made at all (a folder has its name) is said in words, never taken for a running
+// program.
 #pragma once
 
 #include <QLockFile>

@@ -1,7 +1,11 @@
 // Starts of the program itself over what a crash, a power loss or a large file leaves behind: a
-// lock without a readable owner (empty, or garbage) is taken over when no program answers, a
-// folder at the lock's name is named in a message, and a start that reopens a 250,000-line
-// source answers calls from outside programs all along.
+// lock without a readable owner (empty, or garbage) or from another host is taken over when no
+// program answers, a link or a pipe at a lock's name is replaced, a folder at the lock's name is
+// named in a message, and a start that reopens a 250,000-line source answers calls from outside
+// programs all along.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -11,6 +15,16 @@
 #include "program_process.h"
 
 namespace corvanta {
+
+enum class LockDamage {
+  dangling_link,
+  link_loop,
+  link_to_file,
+  link_to_device,
+  pipe,
+  other_host,
+  pipe_beside_left_over
+};
 
 class ProgramStartTest : public QObject {
   Q_OBJECT
@@ -27,14 +41,14 @@ class ProgramStartTest : public QObject {
            call.exitCode() == 0;
   }
 
-  // Once the program listens on its socket, it answers within a few seconds; false when it
-  // ended first or did not answer in time.
-  bool comes_up(QProcess& program) {
+  // Once the program listens on its socket (within `most_ms`), it answers within a few
+  // seconds; false when it ended first or did not answer in time.
+  bool comes_up(QProcess& program, int most_ms = 60'000) {
     const QString socket = lock_folder() + QStringLiteral("/server");
     QElapsedTimer waited;
     waited.start();
     while (!QFileInfo::exists(socket)) {
-      if (program.state() != QProcess::Running || waited.elapsed() > 60'000) return false;
+      if (program.state() != QProcess::Running || waited.elapsed() > most_ms) return false;
       QTest::qWait(50);
     }
     return answers(5);
@@ -115,6 +129,65 @@ class ProgramStartTest : public QObject {
     end(program);
     QVERIFY2(up, program.readAllStandardError().constData());
     QVERIFY(kept_answering);
+  }
+
+  // What a crash, another host or a hostile hand leaves at the locks' names: a link that leads
+  // nowhere ended every start at once with status 0, a named pipe hung it, and another host's
+  // lock (whose owner no one here can check) ended it like a running program. Each start comes
+  // up within seconds, and no link is followed to write or delete what it names.
+  void what_lies_at_a_locks_name_does_not_stop_the_start_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("damage");
+    QTest::newRow("dangling link") << "corvanta.lock" << int(LockDamage::dangling_link);
+    QTest::newRow("link loop") << "corvanta.lock" << int(LockDamage::link_loop);
+    QTest::newRow("link to a user's file") << "corvanta.lock" << int(LockDamage::link_to_file);
+    QTest::newRow("link to a device") << "corvanta.lock" << int(LockDamage::link_to_device);
+    QTest::newRow("pipe at the lock") << "corvanta.lock" << int(LockDamage::pipe);
+    QTest::newRow("pipe at the exit lock") << "corvanta-exit.lock" << int(LockDamage::pipe);
+    QTest::newRow("another host's lock") << "corvanta.lock" << int(LockDamage::other_host);
+    QTest::newRow("pipe beside a left-over lock") << "corvanta.lock" << int(LockDamage::pipe_beside_left_over);
+  }
+
+  void what_lies_at_a_locks_name_does_not_stop_the_start() {
+    QFETCH(QString, name);
+    QFETCH(int, damage);
+    const QByteArray lock = QFile::encodeName(lock_folder() + "/" + name);
+    const QByteArray kept = QFile::encodeName(settings_.path(QStringLiteral("kept.txt")));
+    const QByteArray nowhere = QFile::encodeName(settings_.path(QStringLiteral("nowhere")));
+    {
+      QFile file(kept);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("the user's own\n");
+    }
+    switch (LockDamage(damage)) {
+      case LockDamage::dangling_link: QCOMPARE(::symlink(nowhere, lock), 0); break;
+      case LockDamage::link_loop: QCOMPARE(::symlink(lock, lock), 0); break;
+      case LockDamage::link_to_file: QCOMPARE(::symlink(kept, lock), 0); break;
+      case LockDamage::link_to_device: QCOMPARE(::symlink("/dev/zero", lock), 0); break;
+      case LockDamage::pipe: QCOMPARE(::mkfifo(lock, 0600), 0); break;
+      case LockDamage::other_host: {
+        QFile file(QFile::decodeName(lock));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("999999\ncorvanta\nsomeotherhost\n");
+        break;
+      }
+      case LockDamage::pipe_beside_left_over: {
+        QFile file(QFile::decodeName(lock));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("999999\ncorvanta\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        QCOMPARE(::mkfifo(lock + ".rmlock", 0600), 0);
+        break;
+      }
+    }
+    QProcess program;
+    start_program(program, settings_);
+    const bool up = comes_up(program, 20'000);
+    end(program);
+    QVERIFY2(up, program.readAllStandardError().constData());
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(nowhere)));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's own\n"));
   }
 };
 

@@ -8,17 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "bare_server_host.h"
+#include "foundation/tests/runtime_folder_variables.h"
 
 namespace corvanta {
 namespace {
@@ -114,26 +109,7 @@ TEST_F(Protocol, ATextAnswerStaysOneLine) {
 }
 
 // The variables that choose the socket's folder, set for a test and restored after it.
-class SocketFolderVariables : public ::testing::Test {
- protected:
-  SocketFolderVariables() {
-    for (const char* name : names_) {
-      const char* value = std::getenv(name);
-      kept_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-    }
-  }
-  ~SocketFolderVariables() override {
-    for (size_t i = 0; i < std::size(names_); ++i) set(names_[i], kept_[i] ? kept_[i]->c_str() : nullptr);
-  }
-  static void set(const char* name, const char* value) {
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-  }
-
- private:
-  static constexpr const char* names_[] = {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME", "HOME"};
-  std::vector<std::optional<std::string>> kept_;
-};
+using SocketFolderVariables = RuntimeFolderVariables;
 
 struct Folders {
   const char* runtime;  // XDG_RUNTIME_DIR, nullptr = unset
@@ -143,11 +119,14 @@ struct Folders {
 
 TEST_F(SocketFolderVariables, TheSocketIsInTheRuntimeFolderElseInAFolderOfTheUserUnderTheTemporaryOne) {
   const std::string uid = std::to_string(geteuid());
+  // Not there yet, and any user may make it (with the folder above it) in /tmp.
+  const std::string missing = "/tmp/corvanta-nonexistent-" + std::to_string(::getpid()) + "/tmp";
+  const std::string missing_slash = missing + "/";
   const Folders cases[] = {
       {"/run/user/7", nullptr, "/run/user/7/corvanta/server"},
       {"/run/user/7//", "/var/tmp", "/run/user/7/corvanta/server"},
       {nullptr, nullptr, "/tmp/corvanta-" + uid + "/server"},
-      {nullptr, "/nonexistent/tmp/", "/nonexistent/tmp/corvanta-" + uid + "/server"},
+      {nullptr, missing_slash.c_str(), missing + "/corvanta-" + uid + "/server"},
       {"relative/run", "relative/tmp", "/tmp/corvanta-" + uid + "/server"},
   };
   for (const Folders& c : cases) {
@@ -198,28 +177,8 @@ TEST_F(SocketFolderVariables, ATemporaryFolderTheUserMayNotWriteSendsTheSocketTo
   set("TMPDIR", made);
   set("XDG_CACHE_HOME", nullptr);
   set("HOME", "/home/someone");
-  // The folder is this user's: run as another one, as root can write anywhere; else take the
-  // write permission away.
-  std::array<int, 2> pipe_ends{};
-  ASSERT_EQ(::pipe(pipe_ends.data()), 0);
-  const bool as_other_user = ::geteuid() == 0;
-  if (!as_other_user) ASSERT_EQ(::chmod(made, 0555), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (as_other_user && ::setresuid(65534, 65534, 65534) != 0) ::_exit(1);
-    const std::string folder = user_runtime_folder();
-    ::_exit(::write(pipe_ends[1], folder.data(), folder.size()) == static_cast<ssize_t>(folder.size()) ? 0 : 1);
-  }
-  ::close(pipe_ends[1]);
-  std::string folder(4096, '\0');
-  const ssize_t length = ::read(pipe_ends[0], folder.data(), folder.size());
-  ::close(pipe_ends[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ::chmod(made, 0700);
+  const std::string folder = as_one_who_may_not_write_in(made);
   ::rmdir(made);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  folder.resize(static_cast<size_t>(std::max<ssize_t>(length, 0)));
   EXPECT_EQ(folder, "/home/someone/.cache/corvanta");
 }
 
