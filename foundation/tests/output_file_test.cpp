@@ -248,5 +248,20 @@ TEST_F(OutputFile, APathUpToTheSystemsLimitSaves) {
   EXPECT_EQ(std::distance(fs::directory_iterator(longest.parent_path()), {}), 2);
 }
 
+// The folder is only worked in, never listed for the save itself: one the user may write but not
+// read saves (its left temporary files then stay); one the user may not write says so.
+TEST_F(OutputFile, AFolderThatCannotBeListedSavesAndOneThatCannotBeWrittenSaysSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  const fs::path path = make("drop.asm", "old");
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+  EXPECT_EQ(write_file_atomically(path, "new"), "");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(write_file_atomically(path, "newer"),
+            "The file \"" + path.string() + "\" could not be written. Permission denied.");
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(read(path), "new");
+  EXPECT_EQ(entries(), 1u);
+}
+
 }  // namespace
 }  // namespace corvanta
