@@ -415,6 +415,7 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QCOMPARE(folders_.last_path_2, folder);
     QCOMPARE(form_->source_path(), path("prog.bas"));
   }
+
   // A name of 255 bytes, the most a folder takes, saves like any other, and leaves nothing
   // beside it.
   void a_source_of_the_longest_name_saves() {

@@ -358,6 +358,7 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     QTest::keyClick(&window, Qt::Key_Return);
     QVERIFY(!w.debug_link().watch_window());
   }
+
   // A save of the watch lists that fails says why: the file's name and the system's reason.
   // Save Variables As into a missing folder or over a folder, a variable added or removed while
   // a folder stands at watch.dat's name, and a folder that may not be written where file
