@@ -39,9 +39,10 @@ void AddVariableDialog::Command1_Click() {
     return;
   }
   SettingsStore::instance().save_setting(debugging_settings::watch_last_add_type, Combo1->currentText());
-  if (!lists.add_user_watch_variable(*result.entry))
-    message(QStringLiteral("The variable is watched, but the file ") + QString::fromStdString(lists.watch_dat_path()) +
-            QStringLiteral(" could not be written."));
+  const std::string failure = lists.add_user_watch_variable(*result.entry);
+  if (!failure.empty())
+    message(QStringLiteral("The variable is watched, but not kept for the next load of the program.\r\n\r\n") +
+            QString::fromLocal8Bit(failure));
   link_.refreshwatch();
   accept();
 }

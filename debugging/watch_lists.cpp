@@ -165,10 +165,10 @@ void WatchLists::load_watch_dat() {
   watch_user.insert(watch_user.end(), entries->begin(), entries->end());
 }
 
-bool WatchLists::save_watch_dat() {
+std::string WatchLists::save_watch_dat() {
   const std::string dat = watch_dat_path();
-  if (dat.empty()) return false;
-  return write_file_atomically(dat, watch_dat_text(host_.program_file(), watch_user)).empty();
+  if (dat.empty()) return "No program loaded.";
+  return write_file_atomically(dat, watch_dat_text(host_.program_file(), watch_user));
 }
 
 WatchLists::WatchFileRead WatchLists::load_watch_file(const std::string& path) {
@@ -183,19 +183,19 @@ WatchLists::WatchFileRead WatchLists::load_watch_file(const std::string& path) {
   return read;
 }
 
-bool WatchLists::save_watch_file(const std::string& path) {
+std::string WatchLists::save_watch_file(const std::string& path) {
   watch_list_file_loaded = true;
-  return write_file_atomically(path, watch_list_file_text(host_.program_file(), watch_all)).empty();
+  return write_file_atomically(path, watch_list_file_text(host_.program_file(), watch_all));
 }
 
-bool WatchLists::remove_watch_variable(const std::string& name) {
+std::string WatchLists::remove_watch_variable(const std::string& name) {
   remove_last_named(watch_all, name);
   changed();
-  if (!remove_last_named(watch_user, name)) return true;
+  if (!remove_last_named(watch_user, name)) return {};
   return save_watch_dat();
 }
 
-bool WatchLists::add_user_watch_variable(const WatchEntry& entry) {
+std::string WatchLists::add_user_watch_variable(const WatchEntry& entry) {
   watch_user.push_back(entry);
   watch_all.push_back(entry);
   changed();

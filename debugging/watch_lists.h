@@ -46,8 +46,8 @@ class WatchLists {
   // The caption of the current sort order; an out-of-range setting is mended to 0.
   std::string watch_sort_menu();
   void load_watch_dat();
-  // false when the file could not be written (the old one is kept).
-  bool save_watch_dat();
+  // "" when stored, else the message that names the file and the reason; the old file is kept.
+  std::string save_watch_dat();
   // The file's first line and the number of damaged entries left out; nothing read when the
   // file cannot be opened.
   struct WatchFileRead {
@@ -56,11 +56,11 @@ class WatchLists {
     std::string refusal;  // why the file was not read; the lists are then as they were
   };
   WatchFileRead load_watch_file(const std::string& path);
-  bool save_watch_file(const std::string& path);
-  // false when watch.dat had to be written and could not be.
-  bool remove_watch_variable(const std::string& name);
-  // Appends a user entry to both lists and stores watch.dat.
-  bool add_user_watch_variable(const WatchEntry& entry);
+  std::string save_watch_file(const std::string& path);
+  // "" unless watch.dat had to be written and could not be: then why, as save_watch_dat says.
+  std::string remove_watch_variable(const std::string& name);
+  // Appends a user entry to both lists and stores watch.dat; "" or why it could not be stored.
+  std::string add_user_watch_variable(const WatchEntry& entry);
 
   // watch.dat beside the loaded program; "" before any load.
   std::string watch_dat_path() const;

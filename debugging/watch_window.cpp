@@ -295,10 +295,8 @@ void WatchWindow::act_on_row(int32_t index) {
     if (watch_confirm_delete == QStringLiteral("ON") &&
         !ask_yes(QStringLiteral("Do you want to delete variable '") + name + QStringLiteral("'?"), product_caption()))
       return;
-    if (!lists_.remove_watch_variable(entry.name))
-      my_msgbox(QStringLiteral("The file ") + QString::fromStdString(lists_.watch_dat_path()) +
-                    QStringLiteral(" could not be written."),
-                16, product_caption());
+    const std::string failure = lists_.remove_watch_variable(entry.name);
+    if (!failure.empty()) my_msgbox(QString::fromLocal8Bit(failure), 16, product_caption());
     return;
   }
   if (entry.type == 6) {
@@ -496,8 +494,9 @@ void WatchWindow::menusave_Click() {
                product_caption()))
     return;
   // The old file stays until the new one is complete.
-  if (!lists_.save_watch_file(*target)) {
-    my_msgbox(QStringLiteral("The file ") + path + QStringLiteral(" could not be written."), 16, product_caption());
+  const std::string failure = lists_.save_watch_file(*target);
+  if (!failure.empty()) {
+    my_msgbox(QString::fromLocal8Bit(failure), 16, product_caption());
     return;
   }
   store().save_setting(debugging_settings::watch_last_file, path);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_descriptor.h"
+
 namespace corvanta {
 
 namespace {
@@ -33,20 +35,6 @@ InputFile too_large(const std::filesystem::path& path, size_t limit) {
   return refused(path, InputFileFault::too_large, "is larger than " + size_limit_text(limit) + ".");
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Up to `wanted` bytes from the descriptor's position to its end.
 bool read_up_to(int fd, size_t wanted, std::string& bytes) {
   while (bytes.size() < wanted) {
@@ -68,7 +56,7 @@ bool read_up_to(int fd, size_t wanted, std::string& bytes) {
 InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) {
   // O_NONBLOCK: opening a named pipe for reading would wait for a writer. O_NOCTTY: a terminal
   // never becomes the program's own.
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
     const int error = errno;
     // A socket cannot be opened at all: say what it is rather than the system's reason.

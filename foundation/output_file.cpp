@@ -7,27 +7,48 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <random>
-#include <system_error>
+
+#include "file_descriptor.h"
 
 namespace corvanta {
 
 namespace {
 
+// Where a save writes: its folder, held open, and the file's name in it. Every step works on the
+// name inside the open folder, so that the full path of the temporary file, longer than the
+// target's, never has to pass the system's limit on paths.
+struct Place {
+  FileDescriptor folder;
+  std::string name;
+};
+
+// A folder opened to work in, not to list: a folder the user may write but not read works too.
+FileDescriptor open_folder(int beside, const std::filesystem::path& folder) {
+  return FileDescriptor(::openat(beside, folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
 // The file a save replaces: a symbolic link is followed to what it names (also when that does
-// not exist yet), so the link stays a link and its target gets the new content.
-std::filesystem::path link_target(std::filesystem::path path) {
+// not exist yet), so the link stays a link and its target gets the new content. Each link is
+// read in the folder it lies in. False, errno set, when a folder on the way cannot be opened.
+bool find_target(const std::filesystem::path& path, Place& place) {
+  place = {open_folder(AT_FDCWD, path.parent_path()), path.filename().string()};
+  if (!place.folder.is_open()) return false;
   for (int depth = 0; depth < 40; ++depth) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path, error)) break;
-    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-    if (error) break;
-    path = next.is_absolute() ? next : path.parent_path() / next;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t size = ::readlinkat(place.folder.get(), place.name.c_str(), link.data(), link.size());
+    if (size < 0) break;  // not a link, or nothing there yet
+    link.resize(static_cast<size_t>(size));
+    const std::filesystem::path next(link);
+    FileDescriptor folder = open_folder(place.folder.get(), next.parent_path());
+    if (!folder.is_open()) return false;
+    place = {std::move(folder), next.filename().string()};
   }
-  return path;
+  return true;
 }
 
 bool write_all(int fd, std::string_view content) {
@@ -44,19 +65,42 @@ bool write_all(int fd, std::string_view content) {
 // The temporary files of a save of `target`: ".<name>.XXXXXXCCCC.tmp~" beside it, X a letter
 // or a digit at random and CCCC a check of the name and the Xs. Hidden, so that no file list
 // shows them, and unique; the check marks them as ours, so that a file of the user's that only
-// looks like one is never taken for one.
+// looks like one is never taken for one. A name too long to leave room for the rest within the
+// folder's limit on names is cut; the check still covers the whole name, so the temporary files
+// of two long names that begin alike are told apart.
 constexpr std::string_view kTemporaryEnd = ".tmp~";
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kUniqueLength = 6;
 constexpr size_t kCheckLength = 4;
 constexpr time_t kFreshSeconds = 10;
 
-std::string temporary_prefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+struct TemporaryNames {
+  std::string shown;    // ".<name>.", the name cut to fit
+  std::string checked;  // ".<name>.", the whole name
+};
 
-// FNV-1a over the prefix and the random letters, written in letters and digits.
-std::string check_of(std::string_view prefix, std::string_view unique) {
+// Cut at the start of a UTF-8 character where the name is UTF-8 there, so that a file list
+// still reads the cut name; at the same place every time, so that each save finds the
+// temporary files of the ones before.
+std::string cut_name(const std::string& name, size_t most) {
+  if (name.size() <= most) return name;
+  size_t cut = most;
+  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back) --cut;
+  return name.substr(0, cut);
+}
+
+TemporaryNames temporary_names(const Place& target) {
+  const long longest = ::fpathconf(target.folder.get(), _PC_NAME_MAX);
+  const size_t limit = longest > 0 ? static_cast<size_t>(longest) : NAME_MAX;
+  const size_t rest = 2 + kUniqueLength + kCheckLength + kTemporaryEnd.size();
+  const size_t room = limit > rest ? limit - rest : 0;
+  return {"." + cut_name(target.name, room) + ".", "." + target.name + "."};
+}
+
+// FNV-1a over the whole name and the random letters, written in letters and digits.
+std::string check_of(std::string_view checked, std::string_view unique) {
   uint32_t hash = 2166136261u;
-  for (const std::string_view part : {prefix, unique}) {
+  for (const std::string_view part : {checked, unique}) {
     for (const char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   }
   std::string check;
@@ -64,27 +108,24 @@ std::string check_of(std::string_view prefix, std::string_view unique) {
   return check;
 }
 
-bool is_temporary_of(std::string_view entry, std::string_view prefix) {
-  if (entry.size() != prefix.size() + kUniqueLength + kCheckLength + kTemporaryEnd.size() ||
-      !entry.starts_with(prefix) || !entry.ends_with(kTemporaryEnd))
+bool is_temporary_of(std::string_view entry, const TemporaryNames& names) {
+  if (entry.size() != names.shown.size() + kUniqueLength + kCheckLength + kTemporaryEnd.size() ||
+      !entry.starts_with(names.shown) || !entry.ends_with(kTemporaryEnd))
     return false;
-  const std::string_view unique = entry.substr(prefix.size(), kUniqueLength);
-  return entry.substr(prefix.size() + kUniqueLength, kCheckLength) == check_of(prefix, unique);
+  const std::string_view unique = entry.substr(names.shown.size(), kUniqueLength);
+  return entry.substr(names.shown.size() + kUniqueLength, kCheckLength) == check_of(names.checked, unique);
 }
 
-// A new temporary file beside `target`, opened for writing and locked for as long as it is
-// open, so that another save can tell a live one from one left by a save that was killed.
-int create_temporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+// A new temporary file in `folder`, opened for writing and locked for as long as it is open, so
+// that another save can tell a live one from one left by a save that was killed.
+int create_temporary(int folder, const TemporaryNames& names, std::string& temporary) {
   std::random_device entropy;
   std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
-  const std::filesystem::path folder = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string prefix = temporary_prefix(target);
     std::string unique;
     for (size_t i = 0; i < kUniqueLength; ++i) unique += kLetters[pick(entropy)];
-    const std::string name = prefix + unique + check_of(prefix, unique) + std::string(kTemporaryEnd);
-    temporary = folder / name;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    temporary = names.shown + unique + check_of(names.checked, unique) + std::string(kTemporaryEnd);
+    const int fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
     return fd;
@@ -93,58 +134,65 @@ int create_temporary(const std::filesystem::path& target, std::filesystem::path&
   return -1;
 }
 
-// Deletes the temporary files of earlier saves of `target` that were cut off (their writer
-// holds no lock on them any more); files of any other name are never touched.
-void remove_stale_temporaries(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  DIR* listing = ::opendir(folder.c_str());
-  if (!listing) return;
-  const std::string prefix = temporary_prefix(target);
+// Deletes the temporary files of earlier saves that were cut off (their writer holds no lock on
+// them any more); files of any other name are never touched. A folder that cannot be listed
+// keeps them.
+void remove_stale_temporaries(int folder, const TemporaryNames& names) {
+  const int list_fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* listing = list_fd < 0 ? nullptr : ::fdopendir(list_fd);
+  if (!listing) {
+    if (list_fd >= 0) ::close(list_fd);
+    return;
+  }
   while (const dirent* entry = ::readdir(listing)) {
-    if (!is_temporary_of(entry->d_name, prefix)) continue;
-    const std::filesystem::path stale = folder / entry->d_name;
-    const int fd = ::open(stale.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) continue;
+    if (!is_temporary_of(entry->d_name, names)) continue;
+    const FileDescriptor stale(::openat(folder, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!stale.is_open()) continue;
     // A file just made may not be locked yet; the name must still be the file that was locked.
     struct stat status {};
     struct stat named {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_mtime + kFreshSeconds < ::time(nullptr) &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(stale.c_str(), &named) == 0 && named.st_ino == status.st_ino &&
+    if (::fstat(stale.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_mtime + kFreshSeconds < ::time(nullptr) && ::flock(stale.get(), LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == status.st_ino &&
         named.st_dev == status.st_dev)
-      ::unlink(stale.c_str());
-    ::close(fd);
+      ::unlinkat(folder, entry->d_name, 0);
   }
   ::closedir(listing);
 }
 
 // Makes the rename itself survive a crash; a folder that cannot be synced changes nothing.
-void sync_folder(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+void sync_folder(int folder) {
+  const FileDescriptor synced(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (synced.is_open()) ::fsync(synced.get());
 }
 
 }  // namespace
 
 std::string write_file_atomically(const std::filesystem::path& path, std::string_view content) {
-  const std::filesystem::path target = link_target(path);
   const auto failure = [&path](int error) {
     return "The file \"" + path.string() + "\" could not be written. " + std::strerror(error) + ".";
   };
+  // Refused as the system refuses a path it cannot take whole, so that nothing is saved under a
+  // name that could not be opened again.
+  if (path.native().size() >= PATH_MAX) return failure(ENAMETOOLONG);
+  Place target;
+  if (!find_target(path, target)) return failure(errno);
+  if (target.name.empty() || target.name == "." || target.name == "..") return failure(EISDIR);
+  const int folder = target.folder.get();
+  const char* name = target.name.c_str();
 
   // The rename would replace a file that a plain write may not change: one marked read-only
   // (no write permission for anyone, which root's writes would pass over) or one this user may
   // not write.
   struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  const bool replacing = ::fstatat(folder, name, &old, 0) == 0;
   if (replacing && (old.st_mode & 0222) == 0) return failure(EACCES);
-  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return failure(errno);
+  if (replacing && ::faccessat(folder, name, W_OK, AT_EACCESS) != 0) return failure(errno);
 
-  remove_stale_temporaries(target);
-  std::filesystem::path temporary;
-  const int fd = create_temporary(target, temporary);
+  const TemporaryNames names = temporary_names(target);
+  remove_stale_temporaries(folder, names);
+  std::string temporary;
+  const int fd = create_temporary(folder, names, temporary);
   if (fd < 0) return failure(errno);
   // The new file keeps the permissions of the one it replaces.
   if (replacing) ::fchmod(fd, old.st_mode & 07777);
@@ -153,15 +201,15 @@ std::string write_file_atomically(const std::filesystem::path& path, std::string
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     const int error = written ? errno : write_error;
-    ::unlink(temporary.c_str());
+    ::unlinkat(folder, temporary.c_str(), 0);
     return failure(error);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (::renameat(folder, temporary.c_str(), folder, name) != 0) {
     const int error = errno;
-    ::unlink(temporary.c_str());
+    ::unlinkat(folder, temporary.c_str(), 0);
     return failure(error);
   }
-  sync_folder(target);
+  sync_folder(folder);
   return {};
 }
 

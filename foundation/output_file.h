@@ -4,8 +4,10 @@
 // replaced. The new file keeps the permissions of the old, and a file that may not be written
 // (marked read-only, or not this user's to write) is refused as a plain write refuses it.
 // The temporary file has a name of its own (".<name>.XXXXXXCCCC.tmp~", the Cs a check that marks
-// it as ours), so no file of the user's is overwritten; those left by a save that was killed go
-// at the next save of that file, and a file of the user's that only looks like one stays.
+// it as ours, a name too long to fit cut short), so no file of the user's is overwritten; those
+// left by a save that was killed go at the next save of that file, and a file of the user's that
+// only looks like one stays. Any name and path the system takes can be saved: the work is done
+// inside the file's folder, held open, never through the temporary file's full path.
 #pragma once
 
 #include <filesystem>

@@ -415,6 +415,20 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QCOMPARE(folders_.last_path_2, folder);
     QCOMPARE(form_->source_path(), path("prog.bas"));
   }
+
+  // A name of 255 bytes, the most a folder takes, saves like any other, and leaves nothing
+  // beside it.
+  void a_source_of_the_longest_name_saves() {
+    const QString name = QString(251, 'L') + ".bas";
+    window_with("Dim a As Byte\r\n", name);
+    form_->QuillmoorSci1->insert_text("' x\r\n");
+    script_->answer({"ok"});  // a message, if one came, is answered and read
+    form_->menusave->trigger();
+    QVERIFY2(script_->shown.isEmpty(), qPrintable(script_->shown.join("|")));
+    QCOMPARE(read_file(path(name)), QByteArray("' x\r\nDim a As Byte\r\n"));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QVERIFY(!form_->QuillmoorSci1->modified());
+  }
 };
 
 }  // namespace corvanta

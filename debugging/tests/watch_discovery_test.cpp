@@ -110,7 +110,7 @@ TEST_F(WatchDiscoveryTest, NothingFoundWithoutCompanionsOrFromAnotherVersion) {
 TEST_F(WatchDiscoveryTest, UserEntriesKeptBesideProgram) {
   write_compiled();
   lists.discover_watch_variables(0);
-  ASSERT_TRUE(lists.add_user_watch_variable({"mine", 13, 0x8000, 0}));
+  ASSERT_EQ(lists.add_user_watch_variable({"mine", 13, 0x8000, 0}), "");
   const std::string tag = watch_dat_text(host.program, {}).substr(0, watch_dat_text(host.program, {}).size() - 2);
   EXPECT_EQ(read("watch.dat"), tag + "mine,13,32768,0,\r\n");
 
@@ -118,9 +118,9 @@ TEST_F(WatchDiscoveryTest, UserEntriesKeptBesideProgram) {
   EXPECT_EQ(names(lists.watch_all), "flag; a(0); a(1); a(2); s; x (main); mine; ");
 
   // A discovered variable leaves the display only; a user entry leaves watch.dat too.
-  ASSERT_TRUE(lists.remove_watch_variable("flag"));
+  ASSERT_EQ(lists.remove_watch_variable("flag"), "");
   EXPECT_EQ(read("watch.dat"), tag + "mine,13,32768,0,\r\n");
-  ASSERT_TRUE(lists.remove_watch_variable("mine"));
+  ASSERT_EQ(lists.remove_watch_variable("mine"), "");
   EXPECT_EQ(read("watch.dat"), tag + "\r\n");
   lists.discover_watch_variables(0);
   EXPECT_FALSE(exists("watch.dat"));  // read back without entries: deleted
@@ -186,7 +186,7 @@ TEST_F(WatchDiscoveryTest, WatchListFileSurvivesLoadsAndClearMemory) {
   write_compiled();
   lists.discover_watch_variables(0);
   const std::string path = (folder_ / "list.txt").string();
-  ASSERT_TRUE(lists.save_watch_file(path));
+  ASSERT_EQ(lists.save_watch_file(path), "");
   lists.watch_list_file_loaded = false;
   lists.reset_watch_lists();
   EXPECT_TRUE(lists.watch_all.empty());
@@ -204,11 +204,14 @@ TEST_F(WatchDiscoveryTest, FailedWritesKeepOldFiles) {
   lists.add_user_watch_variable({"mine", 12, 5, 0});
   const std::string kept = read("watch.dat");
   const std::string list_path = (folder_ / "list.txt").string();
-  ASSERT_TRUE(lists.save_watch_file(list_path));
+  ASSERT_EQ(lists.save_watch_file(list_path), "");
   {
     FullDisk full;
-    EXPECT_FALSE(lists.add_user_watch_variable({"more", 12, 6, 0}));
-    EXPECT_FALSE(lists.save_watch_file(list_path));
+    const auto failure = [](const std::string& path) {
+      return "The file \"" + path + "\" could not be written. File too large.";
+    };
+    EXPECT_EQ(lists.add_user_watch_variable({"more", 12, 6, 0}), failure(lists.watch_dat_path()));
+    EXPECT_EQ(lists.save_watch_file(list_path), failure(list_path));
   }
   EXPECT_EQ(read("watch.dat"), kept);
   EXPECT_EQ(read("list.txt"), host.program + "\r\nmine,12,5,0\r\n");

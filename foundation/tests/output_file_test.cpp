@@ -1,6 +1,6 @@
 // The one file writer: a save replaces the old file whole or not at all, leaves no temporary
-// file, writes through a symbolic link to the file it names, keeps the old permissions and
-// refuses a file marked read-only.
+// file, writes through a symbolic link to the file it names, keeps the old permissions, refuses
+// a file marked read-only and saves every name and path the system takes.
 #include "foundation/output_file.h"
 
 #include <fcntl.h>
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,6 +162,105 @@ TEST_F(OutputFile, AFileMarkedReadOnlyIsRefusedAndKept) {
   fs::create_symlink(path, folder / "link.asm");  // through a link, too
   EXPECT_NE(write_file_atomically(folder / "link.asm", "new"), "");
   EXPECT_EQ(read(path), "old");
+}
+
+// Names of up to 255 bytes, the most a folder takes, save like any other: the temporary file's
+// name is cut to fit, at a character's start.
+TEST_F(OutputFile, ANameOfTheLongestLengthSaves) {
+  const std::string accented = "\xC3\xA9";  // two bytes in UTF-8
+  std::string utf8;
+  while (utf8.size() < 250) utf8 += accented;
+  const std::vector<std::string> names = {
+      std::string(238, 'L') + ".bas",  // the first that did not fit
+      std::string(251, 'L') + ".bas",  // 255 bytes
+      "x" + utf8 + ".asm",             // 255 bytes, a cut at 238 falls inside a character
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    const fs::path path = make(name, "old");
+    EXPECT_EQ(write_file_atomically(path, "new"), "");
+    EXPECT_EQ(read(path), "new");
+    EXPECT_EQ(entries(), 1u);
+
+    const fs::path left = killed_save(path);
+    const std::string temporary = left.filename().string();
+    EXPECT_LE(temporary.size(), size_t{NAME_MAX});
+    EXPECT_TRUE(temporary.ends_with(".tmp~"));
+    const size_t kept = temporary.size() - std::string_view(".XXXXXXCCCC.tmp~").size() - 1;
+    EXPECT_EQ("." + name.substr(0, kept) + ".", temporary.substr(0, kept + 2));
+    EXPECT_NE(static_cast<unsigned char>(name[kept]) & 0xC0, 0x80u);  // cut at a character's start
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::minutes(1));
+    EXPECT_EQ(write_file_atomically(path, "again"), "");
+    EXPECT_EQ(read(path), "again");
+    EXPECT_EQ(entries(), 1u);  // the stale temporary file went
+    fs::remove(path);
+  }
+}
+
+// Two long names that begin alike have temporary names that begin alike too; the check covers
+// the whole name, so a save removes only its own and a look-alike of the user's stays.
+TEST_F(OutputFile, TheTemporaryFilesOfLongNamesThatBeginAlikeAreToldApart) {
+  const fs::path first = make(std::string(251, 'L') + ".bas", "first");
+  const fs::path second = make(std::string(251, 'L') + ".asm", "second");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  const fs::path of_first = killed_save(first);
+  const fs::path of_second = killed_save(second);
+  fs::last_write_time(of_first, old);
+  fs::last_write_time(of_second, old);
+  std::string look_alike = of_first.filename().string();
+  look_alike.replace(look_alike.size() - 9, 4, "Zz9Q");
+  fs::last_write_time(make(look_alike, "mine"), old);
+
+  EXPECT_EQ(write_file_atomically(first, "new"), "");
+  EXPECT_FALSE(fs::exists(of_first));
+  EXPECT_TRUE(fs::exists(of_second));
+  EXPECT_EQ(write_file_atomically(second, "new"), "");
+  EXPECT_FALSE(fs::exists(of_second));
+  EXPECT_EQ(read(folder / look_alike), "mine");
+  EXPECT_EQ(entries(), 3u);
+}
+
+// A path up to the system's limit saves, as a new file and over an old one, also through a
+// link beside it; one byte more is refused with the system's reason and writes nothing.
+TEST_F(OutputFile, APathUpToTheSystemsLimitSaves) {
+  const auto deep_path = [this](size_t length) {
+    std::string path = folder.string();
+    while (path.size() + 1 + 255 < length) path += "/" + std::string(200, 'd');
+    return fs::path(path + "/" + std::string(length - path.size() - 1, 'L'));
+  };
+  const fs::path longest = deep_path(PATH_MAX - 1);
+  fs::create_directories(longest.parent_path());
+  EXPECT_EQ(write_file_atomically(longest, "first"), "");
+  EXPECT_EQ(read(longest), "first");
+  EXPECT_EQ(write_file_atomically(longest, "second"), "");
+  EXPECT_EQ(read(longest), "second");
+
+  const fs::path link = longest.parent_path() / "link";
+  fs::create_symlink(longest.filename(), link);
+  EXPECT_EQ(write_file_atomically(link, "third"), "");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(read(longest), "third");
+  EXPECT_EQ(std::distance(fs::directory_iterator(longest.parent_path()), {}), 2);
+
+  const fs::path too_long = deep_path(PATH_MAX);
+  EXPECT_EQ(write_file_atomically(too_long, "x"),
+            "The file \"" + too_long.string() + "\" could not be written. File name too long.");
+  EXPECT_EQ(std::distance(fs::directory_iterator(longest.parent_path()), {}), 2);
+}
+
+// The folder is only worked in, never listed for the save itself: one the user may write but not
+// read saves (its left temporary files then stay); one the user may not write says so.
+TEST_F(OutputFile, AFolderThatCannotBeListedSavesAndOneThatCannotBeWrittenSaysSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+  const fs::path path = make("drop.asm", "old");
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+  EXPECT_EQ(write_file_atomically(path, "new"), "");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(write_file_atomically(path, "newer"),
+            "The file \"" + path.string() + "\" could not be written. Permission denied.");
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(read(path), "new");
+  EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "assembler/assembler.h"
 #include "assembler/assembler_host.h"
 #include "debugging/add_variable_dialog.h"
@@ -355,6 +357,64 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     // Enter closes the window.
     QTest::keyClick(&window, Qt::Key_Return);
     QVERIFY(!w.debug_link().watch_window());
+  }
+
+  // A save of the watch lists that fails says why: the file's name and the system's reason.
+  // Save Variables As into a missing folder or over a folder, a variable added or removed while
+  // a folder stands at watch.dat's name, and a folder that may not be written where file
+  // permissions bind.
+  void failedSavesOfTheWatchListsSayWhy() {
+    MainWindow w;
+    load_compiled(w);
+    WatchWindow& window = open_watch(w);
+    QVERIFY(dir_.mkdir(QStringLiteral("taken.txt")));
+    struct Case {
+      QString chosen;
+      QStringList answers;
+      QString reason;
+    };
+    const Case cases[] = {
+        {folder() + QStringLiteral("missing/vars.txt"), {"ok"}, QStringLiteral("No such file or directory.")},
+        {folder() + QStringLiteral("taken.txt"), {"yes", "ok"}, QStringLiteral("Is a directory.")},
+    };
+    for (const Case& c : cases) {
+      window.set_file_chooser([c](QWidget*, const LogFileDialog&) { return c.chosen; });
+      expect_dialogs(c.answers);
+      window.menusave_Click();
+      QCOMPARE(shown_->last(), "The file \"" + c.chosen + "\" could not be written. " + c.reason);
+    }
+
+    const QString dat = folder() + QStringLiteral("watch.dat");
+    const QString dat_failure = "The file \"" + dat + "\" could not be written. Is a directory.";
+    QVERIFY(dir_.mkdir(QStringLiteral("watch.dat")));
+    window.menuadd_Click();
+    AddVariableDialog* add = window.add_dialog();
+    add->Text1->setText(QStringLiteral("port"));
+    add->Combo1->setEditText(QStringLiteral("Word"));
+    add->Text2->setText(QStringLiteral("100"));
+    expect_dialogs({"ok"});
+    add->Command1_Click();
+    QCOMPARE(shown_->last(),
+             "The variable is watched, but not kept for the next load of the program.\r\n\r\n" + dat_failure);
+    QCOMPARE(w.debug_link().watch_lists().watch_all.back().name, std::string("port"));
+    window.scroll_to(static_cast<int32_t>(w.debug_link().watch_lists().watch_all.size()) - 1);
+    window.menudelete_Click();
+    expect_dialogs({"yes", "ok"});
+    window.row_Click(row_of(window, QStringLiteral("port ")));
+    QCOMPARE(shown_->last(), dat_failure);
+    QVERIFY(QDir(dat).removeRecursively());
+
+    if (::geteuid() != 0) {
+      QVERIFY(dir_.mkdir(QStringLiteral("locked")));
+      QVERIFY(QFile::setPermissions(folder() + QStringLiteral("locked"), QFile::ReadOwner | QFile::ExeOwner));
+      const QString locked = folder() + QStringLiteral("locked/vars.txt");
+      window.set_file_chooser([locked](QWidget*, const LogFileDialog&) { return locked; });
+      expect_dialogs({"ok"});
+      window.menusave_Click();
+      QCOMPARE(shown_->last(), "The file \"" + locked + "\" could not be written. Permission denied.");
+      QVERIFY(QDir(folder() + QStringLiteral("locked")).removeRecursively());
+    }
+    QVERIFY(QDir(folder() + QStringLiteral("taken.txt")).removeRecursively());
   }
 };
 
