@@ -312,6 +312,10 @@ class QuickAssemblerEditorTest : public QObject {
     form_->QuillmoorSci1->insert_text("\tnop\r\n");
     form_->menusave->trigger();
     QCOMPARE(read_file(path), QByteArray(" ; a\0b\r\n\tnop\r\n ld a,1\r\n", 23));
+    form_->QuillmoorSci1->set_selection(1, 2, 2, 2);  // Comment takes the lines of the selection
+    form_->menucomment->trigger();
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path), QByteArray(" ;; a\0b\r\n\t;nop\r\n ld a,1\r\n", 25));
   }
 };
 

@@ -241,7 +241,10 @@ void EditorControl::set_text(const QString& text) {
   put_user_marks(marks);
 }
 
-QString EditorControl::selected_text() const { return sci_->selectedText(); }
+QString EditorControl::selected_text() const {
+  return text_between(sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART),
+                      sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND));
+}
 
 void EditorControl::replace_selection(const QString& text) { replace_selected(crlf_utf8(text)); }
 

@@ -83,7 +83,7 @@ class EditorControl : public QWidget {
   QString text() const;
   // Replaces everything as one undo step; bookmarks and breakpoints stay on their line numbers.
   void set_text(const QString& text);
-  QString selected_text() const;
+  QString selected_text() const;  // from the selection's start to its end
   void replace_selection(const QString& text);
   QString word_at_caret() const;
   QString line_text(int line) const;  // without its line break

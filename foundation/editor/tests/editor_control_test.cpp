@@ -266,6 +266,8 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.text(), QString::fromUtf8(file));
     QCOMPARE(editor.line_text(1), QString::fromUtf8(" ; a\0b", 6));
     QCOMPARE(editor.line_count(), 3);
+    editor.select_line(1);
+    QCOMPARE(editor.selected_text(), QString::fromUtf8(" ; a\0b", 6));
     editor.goto_line(2);
     editor.insert_text("\tnop\r\n");
     QVERIFY(editor.save_file(path, false));
