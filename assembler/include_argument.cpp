@@ -1,7 +1,6 @@
 #include "include_argument.h"
 
 #include <algorithm>
-#include <system_error>
 #include <vector>
 
 #include "foundation/path_without_case.h"
@@ -9,11 +8,6 @@
 
 namespace corvanta {
 namespace {
-
-bool is_file(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
 
 std::string folder_text(const std::filesystem::path& file) { return "\"" + (file.parent_path() / "").string() + "\""; }
 
@@ -40,7 +34,7 @@ IncludeTarget check_include_argument(const std::string& argument, const std::fil
   if (written.is_relative() && including_folder != main_folder) candidates.push_back(including_folder / written);
   // A name as written wins in either folder over a name that matches only with case ignored.
   for (const std::filesystem::path& candidate : candidates) {
-    if (is_file(candidate)) {
+    if (regular_file_at(candidate)) {
       target.path = candidate;
       return target;
     }

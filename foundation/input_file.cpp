@@ -54,6 +54,7 @@ bool read_up_to(int fd, size_t wanted, std::string& bytes) {
 }
 
 InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) {
+  if (!names_a_file(path)) return unreadable(path, ENOENT);
   // O_NONBLOCK: opening a named pipe for reading would wait for a writer. O_NOCTTY: a terminal
   // never becomes the program's own.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -86,6 +87,8 @@ InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) 
 }
 
 }  // namespace
+
+bool names_a_file(const std::filesystem::path& path) { return path.native().find('\0') == std::string::npos; }
 
 InputFile read_input_file(const std::filesystem::path& path, size_t limit) { return read_file(path, limit, false); }
 

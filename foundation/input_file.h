@@ -29,6 +29,11 @@ struct InputFile {
   bool ok() const { return fault == InputFileFault::none; }
 };
 
+// False for a name holding a NUL byte, which no file has: the system would take the name only
+// up to that byte, and so another file's (an include "a<NUL>b.inc" would read "a"). Such a
+// name reads as a missing file.
+bool names_a_file(const std::filesystem::path& path);
+
 // The whole file; refused (too_large) when it holds more than `limit` bytes.
 InputFile read_input_file(const std::filesystem::path& path, size_t limit);
 

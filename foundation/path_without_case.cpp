@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <system_error>
 
+#include "input_file.h"
 #include "letter_case_fold.h"
 
 namespace corvanta {
 namespace {
-
-bool is_file(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
 
 bool is_folder(const std::filesystem::path& path) {
   std::error_code error;
@@ -29,7 +25,7 @@ std::vector<std::filesystem::path> matching_entries(const std::filesystem::path&
        entry.increment(error)) {
     const std::filesystem::path candidate = folder / entry->path().filename();
     if (fold_letter_case(candidate.filename().string()) == wanted &&
-        (last ? is_file(candidate) : is_folder(candidate))) {
+        (last ? regular_file_at(candidate) : is_folder(candidate))) {
       found.push_back(candidate);
     }
   }
@@ -39,9 +35,15 @@ std::vector<std::filesystem::path> matching_entries(const std::filesystem::path&
 
 }  // namespace
 
+bool regular_file_at(const std::filesystem::path& path) {
+  std::error_code error;
+  return names_a_file(path) && std::filesystem::is_regular_file(path, error);
+}
+
 PathWithoutCase find_file_without_case(const std::filesystem::path& path) {
   PathWithoutCase result;
-  if (is_file(path)) {
+  if (!names_a_file(path)) return result;
+  if (regular_file_at(path)) {
     result.path = path;
     return result;
   }
@@ -50,7 +52,7 @@ PathWithoutCase find_file_without_case(const std::filesystem::path& path) {
   for (auto part = parts.begin(); part != parts.end(); ++part) {
     const bool last = std::next(part) == parts.end();
     const std::filesystem::path exact = current / *part;
-    if (*part == "." || *part == ".." || (last ? is_file(exact) : is_folder(exact))) {
+    if (*part == "." || *part == ".." || (last ? regular_file_at(exact) : is_folder(exact))) {
       current = exact;
       continue;
     }
@@ -67,7 +69,7 @@ PathWithoutCase find_file_without_case(const std::filesystem::path& path) {
 }
 
 std::string rivals_message(const std::filesystem::path& path, const PathWithoutCase& found) {
-  const bool files = !found.rivals.empty() && is_file(found.rivals.front());
+  const bool files = !found.rivals.empty() && regular_file_at(found.rivals.front());
   std::string text = "File \"" + path.string() + "\" matches more than one " + (files ? "file" : "folder") +
                      " when letter case is ignored:";
   for (size_t i = 0; i < found.rivals.size(); ++i) {

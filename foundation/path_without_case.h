@@ -19,6 +19,10 @@ struct PathWithoutCase {
 
 PathWithoutCase find_file_without_case(const std::filesystem::path& path);
 
+// A regular file, or a link to one, is at the path; never at a name with a NUL byte
+// (names_a_file).
+bool regular_file_at(const std::filesystem::path& path);
+
 // "File "<path>" matches more than one file (folder) when letter case is ignored: "a" and "b"."
 std::string rivals_message(const std::filesystem::path& path, const PathWithoutCase& found);
 

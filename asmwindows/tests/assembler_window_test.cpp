@@ -505,6 +505,34 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     form_->menusavehex->trigger();
     QCOMPARE(settings_.store().get_setting("Generate HEX File Also", ""), QString("OFF"));
   }
+
+  // A NUL byte is text like any other: the source opened by the auto start or by Open and saved
+  // unchanged, assembled, or edited elsewhere keeps it and every byte after it.
+  void a_source_with_a_nul_byte_keeps_every_byte() {
+    const QByteArray source(" ; a\0b\r\n ld a,1\r\n", 17);
+    write_file(path("nul.asm"), source);
+    settings_.store().save_setting("Auto Start Asm File", path("nul.asm"));
+    open_window();
+    QCOMPARE(form_->QuillmoorSci1->text(), QString::fromUtf8(source));
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("nul.asm")), source);
+    form_->menuassemble->trigger();
+    QCOMPARE(read_file(path("nul.asm")), source);
+    QCOMPARE(read_file(path("nul.obj")), QByteArray("\x3E\x01"));
+    form_->QuillmoorSci1->goto_line(2);
+    form_->QuillmoorSci1->insert_text("\tnop\r\n");
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("nul.asm")), QByteArray(" ; a\0b\r\n\tnop\r\n ld a,1\r\n", 23));
+
+    const QByteArray code_page("\tdb \"\xE9\0\"\r\n", 10);
+    write_file(path("ansi.asm"), code_page);
+    open_answer = path("ansi.asm");
+    script_->answer({"ok"});  // the notice that the file is read in the code page
+    form_->menuopen->trigger();
+    QVERIFY(script_->done());
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("ansi.asm")), code_page);
+  }
 };
 
 }  // namespace corvanta

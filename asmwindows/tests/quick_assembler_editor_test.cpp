@@ -21,6 +21,7 @@
 #include "save_dialog_answers.h"
 #include "services/tests/pdf_probe.h"
 #include "tab_press.h"
+#include "test_files.h"
 
 namespace corvanta {
 
@@ -290,6 +291,31 @@ class QuickAssemblerEditorTest : public QObject {
     emit form_->QuillmoorSci1->margin_clicked(2, 2);
     form_->close();  // closing empties the list
     QVERIFY(bed_.context->qasm_breakpoints.entries().empty());
+  }
+
+  // A NUL byte is text like any other: the source opened and saved unchanged, after a visit to
+  // another tab, or after an edit elsewhere keeps it and every byte after it.
+  void a_source_with_a_nul_byte_keeps_every_byte() {
+    const QByteArray source(" ; a\0b\r\n ld a,1\r\n", 17);
+    const QString path = file("nul.asm", source);
+    form_->choose_open_path = [&](const QString&, const QString&) { return path; };
+    form_->menuopen->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text(), QString::fromUtf8(source));
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path), source);
+    form_->menunew->trigger();
+    form_->prikazifajl(path, 0, 0);
+    QCOMPARE(form_->current_tab, 1);
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path), source);
+    form_->QuillmoorSci1->goto_line(2);
+    form_->QuillmoorSci1->insert_text("\tnop\r\n");
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path), QByteArray(" ; a\0b\r\n\tnop\r\n ld a,1\r\n", 23));
+    form_->QuillmoorSci1->set_selection(1, 2, 2, 2);  // Comment takes the lines of the selection
+    form_->menucomment->trigger();
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path), QByteArray(" ;; a\0b\r\n\t;nop\r\n ld a,1\r\n", 25));
   }
 };
 

@@ -216,6 +216,16 @@ TEST_F(IncludeTest, IncludeErrorsAreReportedOnTheIncludeLine) {
   }
 }
 
+// The system takes a name only up to a NUL byte: "a<NUL>b.inc" would include the file "a".
+TEST_F(IncludeTest, ANameWithANulByteNamesNoFile) {
+  write("a", " DB 7\r\n");
+  EXPECT_EQ(assemble(std::string(" INCLUDE \"a\0b.inc\"\r\n", 20)), 1);
+  const auto& entries = assembler_.asm_error_list.entries;
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_NE(entries[0].text.find("does not exist."), std::string::npos) << entries[0].text;
+  EXPECT_EQ(assembler_.asm_line_table.asm_include_files.size(), 1u);  // the main file alone
+}
+
 TEST_F(IncludeTest, NestingBeyondTheLimitIsAnError) {
   host_.number_settings["Assembler Include Nesting Level Limit"] = 2;
   write("l1.inc", " INCLUDE \"l2.inc\"\r\n");

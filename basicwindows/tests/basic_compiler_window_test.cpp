@@ -429,6 +429,35 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     QVERIFY(!form_->QuillmoorSci1->modified());
   }
+
+  // A NUL byte is text like any other: the source opened by the auto start or by Open and saved
+  // unchanged, compiled, or edited elsewhere keeps it and every byte after it.
+  void a_source_with_a_nul_byte_keeps_every_byte() {
+    const QByteArray source("Dim x As Byte\r\n' a\0b\r\nx = 1\r\nEnd\r\n", 34);
+    window_with(source);
+    QCOMPARE(form_->QuillmoorSci1->text(), QString::fromUtf8(source));
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("prog.bas")), source);
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(0).startsWith("The compilation process was successful."),
+             qPrintable(script_->shown.join("|")));
+    QCOMPARE(read_file(path("prog.bas")), source);
+    form_->QuillmoorSci1->goto_line(1);
+    form_->QuillmoorSci1->insert_text("' top\r\n");
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("prog.bas")), "' top\r\n" + source);
+
+    const QByteArray code_page("' caf\xE9\0\r\nEnd\r\n", 14);
+    write_file(path("ansi.bas"), code_page);
+    open_answer = path("ansi.bas");
+    script_->answer({"ok"});  // the notice that the file is read in the code page
+    form_->menuopen->trigger();
+    QVERIFY(script_->done());
+    form_->menusave->trigger();
+    QCOMPARE(read_file(path("ansi.bas")), code_page);
+  }
 };
 
 }  // namespace corvanta

@@ -109,6 +109,15 @@ TEST_F(IncludeTest, IncludedPathsInAnotherLetterCaseAreFound) {
       << host_.messages.back();
 }
 
+// The system takes a name only up to a NUL byte: "a<NUL>b.bas" would include the file "a".
+TEST_F(IncludeTest, ANameWithANulByteNamesNoFile) {
+  write("a", "Dim y As Byte\r\n");
+  EXPECT_EQ(compile(std::string("Include \"a\0b.bas\"\r\n", 19)), "");
+  ASSERT_FALSE(host_.messages.empty());
+  EXPECT_NE(host_.messages.back().find("Include file not found."), std::string::npos) << host_.messages.back();
+  EXPECT_EQ(context_.include_count(), 0);
+}
+
 // Every letter, not ASCII alone, matches in either case: "ÄRGER" finds ärger/, "caf/é" Caf/É.
 TEST_F(IncludeTest, LettersBeyondAsciiMatchInEitherCase) {
   std::filesystem::create_directories(folder_ / "\xC3\xA4rger");

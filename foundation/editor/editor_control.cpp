@@ -22,7 +22,10 @@ namespace {
 
 constexpr int kScrollStep = 3;
 
-QString with_crlf(const QString& text) { return QString::fromUtf8(crlf_line_endings(text.toUtf8())); }
+// The text as the editor holds it: UTF-8 with CR LF line ends. It goes in by its length, as
+// every text does here: a NUL byte of a user's source is a character like any other, where the
+// editor's calls that take a C string end at the first one.
+QByteArray crlf_utf8(const QString& text) { return crlf_line_endings(text.toUtf8()); }
 
 bool read_bytes(const QString& path, QByteArray& bytes, QString* error) {
   const InputFile file = read_input_file(path, source_file_limit);
@@ -204,7 +207,27 @@ void EditorControl::load_text(const QString& text, const TextFileFormat& format)
   file_format_ = format;
 }
 
-QString EditorControl::text() const { return sci_->text(); }
+QString EditorControl::text() const { return text_between(0, sci_->length()); }
+
+QString EditorControl::text_between(long from, long to) const {
+  if (to <= from) return {};
+  QByteArray bytes(to - from + 1, '\0');  // the range and the NUL written after it
+  sci_->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, from, to, bytes.data());
+  bytes.chop(1);
+  return QString::fromUtf8(bytes);
+}
+
+void EditorControl::add_at_caret(const QByteArray& bytes) {
+  sci_->SendScintilla(QsciScintilla::SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS));
+}
+
+void EditorControl::replace_selected(const QByteArray& bytes) {
+  sci_->beginUndoAction();
+  sci_->SendScintilla(QsciScintilla::SCI_REPLACESEL, "");
+  add_at_caret(bytes);
+  sci_->endUndoAction();
+}
 
 void EditorControl::set_text(const QString& text) {
   const EditorMarks marks = user_marks();
@@ -212,15 +235,18 @@ void EditorControl::set_text(const QString& text) {
   sci_->setReadOnly(false);
   sci_->beginUndoAction();
   sci_->selectAll();
-  sci_->replaceSelectedText(with_crlf(text));
+  replace_selected(crlf_utf8(text));
   sci_->endUndoAction();
   sci_->setReadOnly(was_read_only);
   put_user_marks(marks);
 }
 
-QString EditorControl::selected_text() const { return sci_->selectedText(); }
+QString EditorControl::selected_text() const {
+  return text_between(sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART),
+                      sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND));
+}
 
-void EditorControl::replace_selection(const QString& text) { sci_->replaceSelectedText(with_crlf(text)); }
+void EditorControl::replace_selection(const QString& text) { replace_selected(crlf_utf8(text)); }
 
 QString EditorControl::word_at_caret() const {
   int line = 0, index = 0;
@@ -229,9 +255,9 @@ QString EditorControl::word_at_caret() const {
 }
 
 QString EditorControl::line_text(int line) const {
-  QString text = sci_->text(line - 1);
-  while (text.endsWith(u'\n') || text.endsWith(u'\r')) text.chop(1);
-  return text;
+  if (line < 1 || line > sci_->lines()) return {};
+  return text_between(sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line - 1),
+                      sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line - 1));
 }
 
 bool EditorControl::modified() const { return sci_->isModified(); }
@@ -241,7 +267,9 @@ void EditorControl::put_loaded_text(const QString& text) {
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
   sci_->markerDeleteAll(-1);
-  sci_->setText(with_crlf(text));
+  const QByteArray bytes = crlf_utf8(text);
+  sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
+  sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
   sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
   sci_->setModified(false);
   sci_->setReadOnly(was_read_only);
@@ -288,13 +316,12 @@ void EditorControl::paste() { sci_->paste(); }
 bool EditorControl::has_focus() const { return sci_->hasFocus(); }
 
 void EditorControl::insert_text(const QString& text) {
-  int line = 0, index = 0;
-  sci_->getCursorPosition(&line, &index);
-  const QString inserted = with_crlf(text);
-  sci_->insert(inserted);
-  const long position =
-      sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS) + static_cast<long>(inserted.toUtf8().size());
-  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, position);
+  const bool was_read_only = sci_->isReadOnly();
+  sci_->setReadOnly(false);
+  sci_->beginUndoAction();
+  add_at_caret(crlf_utf8(text));
+  sci_->endUndoAction();
+  sci_->setReadOnly(was_read_only);
 }
 
 void EditorControl::select_whole_lines() {
@@ -369,7 +396,7 @@ void EditorControl::replace_line(int line, const QString& text) {
   int caret_line = 0, caret_index = 0;
   sci_->getCursorPosition(&caret_line, &caret_index);
   sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(before.size()));
-  sci_->replaceSelectedText(text);
+  replace_selected(text.toUtf8());
   // Blanks taken off a line the caret stands in move it back by as many.
   if (caret_line == line - 1) caret_index = std::min(caret_index, static_cast<int>(text.size()));
   sci_->setCursorPosition(caret_line, caret_index);

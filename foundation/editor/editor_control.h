@@ -83,7 +83,7 @@ class EditorControl : public QWidget {
   QString text() const;
   // Replaces everything as one undo step; bookmarks and breakpoints stay on their line numbers.
   void set_text(const QString& text);
-  QString selected_text() const;
+  QString selected_text() const;  // from the selection's start to its end
   void replace_selection(const QString& text);
   QString word_at_caret() const;
   QString line_text(int line) const;  // without its line break
@@ -220,6 +220,12 @@ class EditorControl : public QWidget {
   // caret stays where it was when there is none.
   bool find_plain(const QString& text, bool from_top);
   void put_loaded_text(const QString& text);
+  // The text between two byte positions of the document.
+  QString text_between(long from, long to) const;
+  // Inserts UTF-8 bytes at the caret, which moves after them and into view.
+  void add_at_caret(const QByteArray& bytes);
+  // The selection replaced by UTF-8 bytes, as one undo step; the caret goes after them.
+  void replace_selected(const QByteArray& bytes);
   void put_source(const DecodedText& file);
   void place_navigation_button();
   bool typing_aids() const;

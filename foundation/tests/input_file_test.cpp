@@ -63,6 +63,18 @@ TEST_F(InputFileTest, AMissingFileNamesTheReason) {
             "The file \"" + (folder / "gone.asm").string() + "\" could not be read. No such file or directory.");
 }
 
+// The system takes a name only up to a NUL byte: "a<NUL>b.asm" would read the file "a".
+TEST_F(InputFileTest, ANameWithANulByteIsAMissingFile) {
+  make("a", "LD A,1\r\n");
+  const fs::path path = folder / std::string("a\0b.asm", 7);
+  for (const bool head : {false, true}) {
+    const InputFile file = head ? read_input_file_head(path, 100) : read_input_file(path, 100);
+    EXPECT_EQ(file.fault, InputFileFault::unreadable);
+    EXPECT_TRUE(file.bytes.empty());
+    EXPECT_EQ(file.message, "The file \"" + path.string() + "\" could not be read. No such file or directory.");
+  }
+}
+
 TEST_F(InputFileTest, AFileOverTheLimitIsRefusedOrCutToItsHead) {
   const fs::path path = make("big.obj", std::string(1025, 'x'));
   EXPECT_TRUE(read_input_file(path, 1025).ok());

@@ -7,6 +7,8 @@
 namespace corvanta {
 namespace {
 
+using namespace std::string_literals;
+
 struct FileCase {
   const char* name;
   std::string bytes;
@@ -24,6 +26,10 @@ TEST(SourceFileText, ProtectedLinesNeitherDecideNorReadAsUtf8) {
       {"protected_in_code_page", ";protected:\xE9\r; caf\xE9", false, ";protected:\xC3\xA9\r; caf\xC3\xA9"},
       {"marker_inside_a_line", " ;protected:\xE9\n", false, " ;protected:\xC3\xA9\n"},
       {"mark_and_protected", "\xEF\xBB\xBF;protected:\xB5\r\n\xC3\xA9", true, ";protected:\xC2\xB5\r\n\xC3\xA9"},
+      // A NUL byte is text like any other.
+      {"nul_utf8", " ; a\0b\r\n"s, true, " ; a\0b\r\n"s},
+      {"nul_code_page", "caf\xE9\0\r\n"s, false, "caf\xC3\xA9\0\r\n"s},
+      {"nul_protected", "\0\n;protected:\0\xE9"s, true, "\0\n;protected:\0\xC3\xA9"s},
   };
   for (const FileCase& c : cases) {
     const std::string_view body = std::string_view(c.bytes).substr(c.bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);

@@ -10,6 +10,7 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/editor/source_tokens.h"
+#include "foundation/editor/windows_1252.h"
 #include "foundation/input_file.h"
 #include "foundation/settings_store.h"
 #include "foundation/tests/odd_files.h"
@@ -222,6 +223,72 @@ class EditorControlTest : public QObject {
     editor.set_text("nop\r\n");
     QVERIFY(editor.save_file(path, false));
     QCOMPARE(read(path), QByteArray("nop\n"));
+  }
+
+  // A NUL byte is a character of the source like any other. The editor's own text calls end
+  // at it, which showed a file cut short at its first NUL and saved it so.
+  void open_then_save_unchanged_gives_every_byte_back() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prog.asm");
+    QByteArray every_byte;  // CR and LF aside: they are line ends
+    for (int byte = 0; byte < 256; ++byte)
+      if (byte != '\r' && byte != '\n') every_byte += static_cast<char>(byte);
+    std::vector<QByteArray> files = {QByteArray(" ; a\0b\r\n ld a,1\r\n", 17),            // UTF-8, a NUL mid-line
+                                     QByteArray("\tnop\r\n\tret\0", 11),                  // a NUL at the end
+                                     QByteArray("\0", 1),                                 // nothing but a NUL
+                                     QByteArray("\xEF\xBB\xBF\0nop\n", 8),                // after a byte order mark
+                                     QByteArray("db \"caf\xE9\0\"\r\n", 12),              // code page, a NUL mid-line
+                                     QByteArray(";\0\r\n;protected:\x80\0\x81\r\n", 20),  // beside a protected line
+                                     every_byte + "\r\n"};
+    for (int byte = 0; byte < 256; ++byte)
+      if (byte != '\r' && byte != '\n') files.push_back("a" + QByteArray(1, static_cast<char>(byte)) + "b\r\n");
+    EditorControl editor;
+    for (const QByteArray& file : files) {
+      write(path, file);
+      QVERIFY(editor.load_file(path));
+      QVERIFY2(editor.save_file(path, false), file.toHex().constData());
+      QVERIFY2(read(path) == file, file.toHex().constData());
+    }
+    write(path, every_byte);
+    QVERIFY(editor.load_file_ansi(path));  // the code page read as the user asked, saved as UTF-8
+    QVERIFY(editor.save_file(path, false));
+    QCOMPARE(read(path), decode_windows_1252(every_byte).toUtf8());
+  }
+
+  // What the editor shows and what an edit elsewhere writes keep the NUL and what follows it.
+  void a_nul_stays_through_edits_elsewhere() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prog.asm");
+    const QByteArray file(" ; a\0b\r\n ld a,1\r\n", 17);
+    write(path, file);
+    EditorControl editor;
+    QVERIFY(editor.load_file(path));
+    QCOMPARE(editor.text(), QString::fromUtf8(file));
+    QCOMPARE(editor.line_text(1), QString::fromUtf8(" ; a\0b", 6));
+    QCOMPARE(editor.line_count(), 3);
+    editor.select_line(1);
+    QCOMPARE(editor.selected_text(), QString::fromUtf8(" ; a\0b", 6));
+    editor.goto_line(2);
+    editor.insert_text("\tnop\r\n");
+    QVERIFY(editor.save_file(path, false));
+    QCOMPARE(read(path), QByteArray(" ; a\0b\r\n\tnop\r\n ld a,1\r\n", 23));
+    QCOMPARE(editor.replace_all("ld", "LD"), 1);
+    editor.auto_format_text();
+    QCOMPARE(editor.text(), QString::fromUtf8(" ; a\0b\r\n\tnop\r\n LD a,1\r\n", 23));
+    editor.select_line(3);
+    editor.replace_selection(QString::fromUtf8("\0 ld b,2", 8));
+    QCOMPARE(editor.line_text(3), QString::fromUtf8("\0 ld b,2", 8));
+    editor.set_text(QString::fromUtf8("x\0y", 3));
+    QCOMPARE(editor.text(), QString::fromUtf8("x\0y", 3));
+    editor.undo();
+    QCOMPARE(editor.line_text(1), QString::fromUtf8(" ; a\0b", 6));
+
+    editor.set_language(EditorLanguage::kBasic);  // auto case rewrites the caret's line
+    editor.add_keyword("Print", 0);
+    editor.set_text(QString::fromUtf8("\0print a ' print\r\n", 18));
+    editor.goto_line(1);
+    editor.apply_auto_case();
+    QCOMPARE(editor.line_text(1), QString::fromUtf8("\0Print a ' print", 16));
   }
 
   void loading_lf_text_converts_in_memory_only() {

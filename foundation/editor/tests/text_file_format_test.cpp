@@ -39,6 +39,22 @@ TEST(TextFileFormatTest, DecodingAndEncodingGiveTheFileBack) {
   EXPECT_EQ(encode_text_file(mixed.text, mixed.format), QByteArray("a\r\nb\r\nc\r\n"));
 }
 
+// A NUL byte is a character of the text in a UTF-8 file and in a code page file alike.
+TEST(TextFileFormatTest, ANulByteIsTextInEitherEncoding) {
+  struct Case {
+    QByteArray bytes;
+    TextEncoding encoding;
+  };
+  const Case cases[] = {{QByteArray(" ; a\0b\r\n", 8), TextEncoding::kUtf8},
+                        {QByteArray("; caf\xE9\0\r\n", 9), TextEncoding::kWindows1252}};
+  for (const Case& c : cases) {
+    const DecodedText decoded = decode_text_file(c.bytes);
+    EXPECT_EQ(decoded.format.encoding, c.encoding) << c.bytes.toHex().toStdString();
+    EXPECT_EQ(decoded.text.size(), c.bytes.size()) << c.bytes.toHex().toStdString();
+    EXPECT_EQ(encode_text_file(decoded.text, decoded.format), c.bytes) << c.bytes.toHex().toStdString();
+  }
+}
+
 // A code page file whose bytes only look like UTF-8 shows the text the build assembles.
 TEST(TextFileFormatTest, CodePageBytesThatOnlyLookLikeUtf8AreCodePageText) {
   struct Case {
