@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
+#include <csignal>
 
 #include "foundation/windows/tests/test_settings.h"
 #include "program_process.h"
@@ -115,6 +117,23 @@ class ProgramStartTest : public QObject {
     end(program);
     QVERIFY2(up, program.readAllStandardError().constData());
     QVERIFY(kept_answering);
+  }
+
+  // A write to a pipe whose reader had gone ended the program with SIGPIPE (status 141), and
+  // every unsaved source with it; the write fails with its error instead.
+  void a_write_to_a_pipe_without_a_reader_does_not_end_the_program() {
+    QProcess program;
+    start_program(program, settings_);
+    const bool up = comes_up(program);
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    const bool read = status.open(QIODevice::ReadOnly);
+    const QByteArray text = status.readAll();
+    end(program);
+    QVERIFY2(up, program.readAllStandardError().constData());
+    QVERIFY(read);
+    const auto ignored = QRegularExpression(QStringLiteral("SigIgn:\\s*([0-9a-f]+)")).match(QString::fromLatin1(text));
+    QVERIFY2(ignored.hasMatch(), text.constData());
+    QVERIFY2(ignored.captured(1).toULongLong(nullptr, 16) & (1ull << (SIGPIPE - 1)), text.constData());
   }
 };
 
