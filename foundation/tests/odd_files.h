@@ -77,7 +77,8 @@ class OddFiles {
   // Runs `read` on this thread (a window's reader needs the window's thread) and says whether
   // it returned within ten seconds; a read or a write blocked on one of the named pipes is then
   // let go, so the test ends and fails rather than hangs. The readers given to blocked writers
-  // stay open until `read` returns, so that their writes do not end the test with SIGPIPE.
+  // take what they write and stay open until `read` returns, so that no write ends the test
+  // with SIGPIPE.
   template <class Read>
   bool returns_in_time(Read read) {
     std::mutex mutex;
@@ -98,6 +99,9 @@ class OddFiles {
           const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
           if (fd >= 0) ::close(fd);
         }
+        char taken[4096];
+        for (const int fd : readers)
+          while (::read(fd, taken, sizeof taken) > 0) {}
       }
     });
     read();
