@@ -1,5 +1,6 @@
 // Corvanta: an integrated development environment for the Z80.
 #include <QApplication>
+#include <csignal>
 
 #include "foundation/windows/modal_above.h"
 #include "foundation/windows/readable_check_boxes.h"
@@ -11,6 +12,10 @@
 #include "services/color_theme.h"
 
 int main(int argc, char* argv[]) {
+  // A write to a pipe or socket whose reader has gone fails with its error, which the writer
+  // reports; by default it would end the program at once, and every unsaved source with it.
+  // The programs it starts get the default back.
+  std::signal(SIGPIPE, SIG_IGN);
   QApplication app(argc, argv);
   corvanta::use_readable_check_boxes();
   corvanta::use_readable_application_palette();

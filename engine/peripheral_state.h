@@ -38,6 +38,8 @@ struct PeripheralState {
   bool log_in_out = false;
   std::string last_path;  // folder of io.txt, ending in a separator
   bool io_logged = false;
+  bool io_log_failed = false;  // io.txt could not be written: no more lines this run
+  std::string io_log_error;    // the failure's message, until the run has shown it
 
   TerminalConfig mmterm;  // memory-mapped terminal
   TerminalConfig ioterm;  // port-mapped terminal

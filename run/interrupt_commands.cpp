@@ -120,7 +120,8 @@ void RunController::finish_reset_hold() {
   s_.controls.intr = false;
   publish_controls();
   if (log_.is_open() && !log_.write_line("RESET")) host_.show_notice(log_.error());
-  if (m_.devices.io_logged && m_.devices.log_in_out) append_port_log(m_.devices.last_path, "RESET");
+  if (m_.devices.io_logged && m_.devices.log_in_out) log_port_line(m_.devices, "RESET");
+  show_port_log_failure();
   if (s_.sim_rate == rate_step_by_step) enter_step_mode();
   else start_loop();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/port_log.h"
 #include "engine/power_on_reset.h"
@@ -84,6 +85,8 @@ void RunController::clean1() {
   s_.step_rate_request = false;
   m_.ei_pending = false;
   m_.devices.io_logged = false;
+  m_.devices.io_log_failed = false;
+  m_.devices.io_log_error.clear();
   m_.instruction_tstates = 0;
 }
 
@@ -290,6 +293,7 @@ void RunController::tick() {
     else if (s_.sim_rate == rate_extremely_fast) run_frame();
     else pass();
   }
+  show_port_log_failure();
   if (loop_should_end()) {
     finish_loop();
     return;
@@ -321,10 +325,16 @@ void RunController::step_instruction() {
     if (s_.sim_running) {
       s_.loop_active = 1;
       pass();
+      show_port_log_failure();
       finish_loop();
     }
     --s_.queued_steps;
   }
+}
+
+void RunController::show_port_log_failure() {
+  if (m_.devices.io_log_error.empty()) return;
+  host_.show_notice(QString::fromLocal8Bit(std::exchange(m_.devices.io_log_error, {})));
 }
 
 void RunController::stop_run() {
@@ -343,7 +353,8 @@ void RunController::stop_run() {
   publish_controls();
   const bool logged = log_.is_open();
   if (logged) log_.close(elapsed_text(elapsed), duration_line(m_.clock_cycles, m_.settings.clock_mhz));
-  if (m_.devices.io_logged && m_.devices.log_in_out) append_port_log(m_.devices.last_path, "\r\n");
+  if (m_.devices.io_logged && m_.devices.log_in_out) log_port_line(m_.devices, "\r\n");
+  show_port_log_failure();
   QString summary = stop_summary(m_.instruction_count, elapsed, m_.clock_cycles, m_.settings.clock_mhz);
   if (logged && log_.was_cut()) summary += QStringLiteral("\r\n") + log_cut_notice(log_.limit());
   host_.show_summary(summary);

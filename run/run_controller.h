@@ -146,6 +146,8 @@ class RunController final : public QObject, public StepServices {
   void gate_changed(bool nmi, bool enabled);
   std::optional<uint8_t> interrupt_data_bus(int32_t mode);
   void write_log_row(uint16_t pc_column, const std::string& instruction);
+  // The message of io.txt's first failure in this run, shown once the step that met it is done.
+  void show_port_log_failure();
   void reset_release(bool with_clean);
   void finish_reset_hold();
   double elapsed_seconds() const;

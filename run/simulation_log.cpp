@@ -1,8 +1,10 @@
 #include "simulation_log.h"
 
+#include <unistd.h>
+
 #include "foundation/date_time_text.h"
-#include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
+#include "foundation/write_target.h"
 #include "log_texts.h"
 #include "settings_catalogue.h"
 
@@ -32,11 +34,13 @@ bool SimulationLog::open(const QString& folder, int64_t limit_bytes) {
   limit_ = limit_bytes;
   written_ = 0;
   error_.clear();
-  const QString path = folder + QStringLiteral("log.txt");
-  if (!existing_file_name(path).isEmpty()) delete_file(path);
-  file_.setFileName(path);
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    return fail();
+  path_ = folder + QStringLiteral("log.txt");
+  // An earlier log is emptied in place, which refuses one the user marked read-only.
+  const WriteTarget target = open_write_target(QFile::encodeName(path_).toStdString(), WriteOpening::replace);
+  if (target.fd < 0) return fail(QString::fromLocal8Bit(target.reason));
+  if (!file_.open(target.fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(target.fd);
+    return fail(file_.errorString());
   }
   open_ = true;
   const std::string head = "Simulation started at " + date_time_text_now() + ".\r\n" + log_column_header + "\r\n\r\n";
@@ -67,12 +71,12 @@ void SimulationLog::close(const std::string& elapsed, const QString& duration) {
 bool SimulationLog::write_text(const QByteArray& text) {
   written_ += text.size();
   if (file_.write(text) == text.size()) return true;
-  return fail();
+  return fail(file_.errorString());
 }
 
-bool SimulationLog::fail() {
-  error_ = QStringLiteral("The simulation log file ") + file_.fileName() + QStringLiteral(" can not be written (") +
-           file_.errorString() + QStringLiteral("). The simulation goes on without logging.");
+bool SimulationLog::fail(const QString& reason) {
+  error_ = QStringLiteral("The simulation log file ") + path_ + QStringLiteral(" can not be written (") + reason +
+           QStringLiteral("). The simulation goes on without logging.");
   file_.close();
   open_ = false;
   return false;

@@ -1,7 +1,8 @@
 // The file log.txt of one run: opened with its header at Start, one line per row or RESET,
-// the trailer and close at Stop. A file that cannot be written ends the logging of that run
-// with a message; the run itself goes on. A run at Ultimate writes some 200 MB a second, so the
-// rows stop at a size limit with a line saying the log was cut there.
+// the trailer and close at Stop. A file that cannot be written, or a name that holds no regular
+// file (a named pipe, a folder), ends the logging of that run with a message; the run itself
+// goes on. A run at Ultimate writes some 200 MB a second, so the rows stop at a size limit with
+// a line saying the log was cut there.
 #pragma once
 
 #include <QFile>
@@ -29,12 +30,13 @@ class SimulationLog {
   bool write_line(const std::string& line);
   // Writes the trailer and closes the file.
   void close(const std::string& elapsed, const QString& duration);
-  QString path() const { return file_.fileName(); }
+  QString path() const { return path_; }
   const QString& error() const { return error_; }
 
  private:
   bool write_text(const QByteArray& text);
-  bool fail();
+  bool fail(const QString& reason);
+  QString path_;
   QFile file_;
   bool open_ = false;  // asked after every instruction, so kept apart from the file
   bool cut_ = false;

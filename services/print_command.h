@@ -1,7 +1,9 @@
 // The one print command every window uses: the Print dialog over the owner, then, when it
-// was confirmed, the text printed on the chosen printer under the title. Printer failures end
-// it quietly; margins that leave no room for a line are refused with a message. Callers check
-// first that there is something to print, in their own words. A PDF file is first looked for
+// was confirmed, the text printed on the chosen printer under the title. A PDF file that
+// cannot be written is refused before the printer opens it (a named pipe at its name would
+// hold the program); a failed print names the file or printer and, where known, the reason;
+// margins that leave no room for a line are refused with a message. Callers check first that
+// there is something to print, in their own words. A PDF file is first looked for
 // in `folder`, the folder of the file printed; without one, in the data folder.
 #pragma once
 

@@ -345,5 +345,23 @@ TEST_F(PortLog, UnwritableLogDoesNotStopTheInstruction) {
   EXPECT_EQ(m->reg_pc, code_origin + 4);
 }
 
+// The first failure ends the port log for the run and keeps its message for the run to show;
+// the lines after it are not tried, even once the folder is there.
+TEST_F(PortLog, TheFirstFailureIsKeptAndEndsTheLogForTheRun) {
+  load({0xD3, 0x02, 0xDB, 0x02});
+  m->devices.log_in_out = true;
+  m->devices.last_path = (folder / "missing" / "").string();
+  z80_step(*m);
+  EXPECT_TRUE(m->devices.io_log_failed);
+  EXPECT_EQ(m->devices.io_log_error, "The port log file " + (folder / "missing" / "io.txt").string() +
+                                         " can not be written (No such file or directory). The simulation goes on "
+                                         "without logging IN and OUT instructions.");
+  m->devices.io_log_error.clear();  // shown
+  std::filesystem::create_directories(folder / "missing");
+  z80_step(*m);
+  EXPECT_EQ(m->devices.io_log_error, "");
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing" / "io.txt"));
+}
+
 }  // namespace
 }  // namespace corvanta::testing

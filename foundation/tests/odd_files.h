@@ -75,23 +75,33 @@ class OddFiles {
   }
 
   // Runs `read` on this thread (a window's reader needs the window's thread) and says whether
-  // it returned within ten seconds; a read blocked on one of the named pipes is then let go,
-  // so the test ends and fails rather than hangs.
+  // it returned within ten seconds; a read or a write blocked on one of the named pipes is then
+  // let go, so the test ends and fails rather than hangs. The readers given to blocked writers
+  // take what they write and stay open until `read` returns, so that no write ends the test
+  // with SIGPIPE.
   template <class Read>
   bool returns_in_time(Read read) {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
     bool late = false;
+    std::vector<int> readers;
     std::thread watchdog([&] {
       std::unique_lock lock(mutex);
       if (finished.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) return;
       late = true;
+      for (const std::filesystem::path& pipe : pipes_) {
+        const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) readers.push_back(fd);
+      }
       while (!finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return done; })) {
         for (const std::filesystem::path& pipe : pipes_) {
           const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
           if (fd >= 0) ::close(fd);
         }
+        char taken[4096];
+        for (const int fd : readers)
+          while (::read(fd, taken, sizeof taken) > 0) {}
       }
     });
     read();
@@ -101,6 +111,7 @@ class OddFiles {
     }
     finished.notify_one();
     watchdog.join();
+    for (const int fd : readers) ::close(fd);
     return !late;
   }
 

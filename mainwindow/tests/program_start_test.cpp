@@ -1,15 +1,17 @@
 // Starts of the program itself over what a crash, a power loss or a large file leaves behind: a
 // lock without a readable owner (empty, or garbage) or from another host is taken over when no
 // program answers, a link or a pipe at a lock's name is replaced, a folder at the lock's name is
-// named in a message, and a start that reopens a 250,000-line source answers calls from outside
-// programs all along.
+// named in a message, a start that reopens a 250,000-line source answers calls from outside
+// programs all along, and a write to a pipe without a reader does not end the program.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
+#include <csignal>
 
 #include "foundation/windows/tests/test_settings.h"
 #include "program_process.h"
@@ -188,6 +190,23 @@ class ProgramStartTest : public QObject {
     QFile file(kept);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("the user's own\n"));
+  }
+
+  // A write to a pipe whose reader had gone ended the program with SIGPIPE (status 141), and
+  // every unsaved source with it; the write fails with its error instead.
+  void a_write_to_a_pipe_without_a_reader_does_not_end_the_program() {
+    QProcess program;
+    start_program(program, settings_);
+    const bool up = comes_up(program);
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    const bool read = status.open(QIODevice::ReadOnly);
+    const QByteArray text = status.readAll();
+    end(program);
+    QVERIFY2(up, program.readAllStandardError().constData());
+    QVERIFY(read);
+    const auto ignored = QRegularExpression(QStringLiteral("SigIgn:\\s*([0-9a-f]+)")).match(QString::fromLatin1(text));
+    QVERIFY2(ignored.hasMatch(), text.constData());
+    QVERIFY2(ignored.captured(1).toULongLong(nullptr, 16) & (1ull << (SIGPIPE - 1)), text.constData());
   }
 };
 

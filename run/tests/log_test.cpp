@@ -2,12 +2,19 @@
 // the summary, and log.txt as a run writes it.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
+#include "engine/port_log.h"
 #include "engine/z80_step.h"
 #include "foundation/date_time_text.h"
+#include "foundation/tests/odd_files.h"
 #include "run/log_texts.h"
 #include "run/settings_catalogue.h"
 #include "run/simulation_log.h"
@@ -279,6 +286,124 @@ TEST(LogFile, AnUnwritableFolderGivesAMessageAndTheRunGoesOnWithoutLog) {
   f.ticks_until_loop_ends();
   EXPECT_EQ(f.m().instruction_count, 2);
   EXPECT_EQ(f.host.summaries.size(), 1u);
+}
+
+// What may lie at the name of log.txt or io.txt, and the reason both logs give for it.
+struct UnwritableLogCase {
+  const char* what;
+  // Makes it for the file `name` in `folder` (which ends in "/") and returns the folder the log
+  // is asked to go to.
+  std::function<QString(OddFiles&, const QString& folder, const QString& name)> make;
+  const char* reason;
+  bool needs_permissions = false;
+};
+
+std::filesystem::path file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+const UnwritableLogCase unwritable_log_cases[] = {
+    {"a named pipe",
+     [](OddFiles& odd, const QString& folder, const QString& name) {
+       odd.make(OddKind::pipe, file_path(folder + name));
+       return folder;
+     },
+     "Is a named pipe"},
+    {"a folder",
+     [](OddFiles& odd, const QString& folder, const QString& name) {
+       odd.make(OddKind::folder, file_path(folder + name));
+       return folder;
+     },
+     "Is a folder"},
+    {"a read-only file",
+     [](OddFiles&, const QString& folder, const QString& name) {
+       QFile file(folder + name);
+       if (file.open(QIODevice::WriteOnly)) file.write("kept\r\n");
+       file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+       return folder;
+     },
+     "Permission denied"},
+    {"a read-only folder",
+     [](OddFiles&, const QString& folder, const QString&) {
+       QDir(folder).mkdir(QStringLiteral("locked"));
+       QFile::setPermissions(folder + QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+       return folder + QStringLiteral("locked/");
+     },
+     "Permission denied", true},
+    {"a dangling link into a missing folder",
+     [](OddFiles&, const QString& folder, const QString& name) {
+       QFile::link(folder + QStringLiteral("missing/") + name, folder + name);
+       return folder;
+     },
+     "No such file or directory"},
+    {"a link loop",
+     [](OddFiles&, const QString& folder, const QString& name) {
+       QFile::link(folder + name + QStringLiteral(".b"), folder + name);
+       QFile::link(folder + name, folder + name + QStringLiteral(".b"));
+       return folder;
+     },
+     "Too many levels of symbolic links"},
+};
+
+// Each log, asked to open at such a name, answers within a second with the message that names
+// the file and the reason; a pipe would have held the program until a reader came.
+TEST(LogFile, EachLogRefusesWhatCannotBeWrittenAtOnceWithItsReason) {
+  for (const UnwritableLogCase& c : unwritable_log_cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needs_permissions && ::geteuid() == 0) continue;  // root writes there anyway
+    QTemporaryDir dir;
+    const QString base = dir.path() + QStringLiteral("/");
+    OddFiles odd;
+    QString error;
+    const QString log_folder = c.make(odd, base, QStringLiteral("log.txt"));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(odd.returns_in_time([&] {
+      SimulationLog log;
+      if (!log.open(log_folder, 1 << 20)) error = log.error();
+    }));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(error.toStdString(), "The simulation log file " + log_folder.toStdString() +
+                                       "log.txt can not be written (" + c.reason +
+                                       "). The simulation goes on without logging.");
+
+    const QString io_folder = c.make(odd, base, QStringLiteral("io.txt"));
+    std::string io_error;
+    EXPECT_TRUE(odd.returns_in_time([&] { io_error = append_port_log(io_folder.toStdString(), "RESET"); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(io_error, "The port log file " + io_folder.toStdString() + "io.txt can not be written (" + c.reason +
+                            "). The simulation goes on without logging IN and OUT instructions.");
+    QFile::setPermissions(base + QStringLiteral("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+}
+
+// io.txt that cannot be written says so once per run, as log.txt does, and the run goes on.
+TEST(PortLog, AnUnwritableFileIsReportedOncePerRun) {
+  for (const int32_t rate : {rate_step_by_step, rate_fast, rate_ultimate}) {
+    SCOPED_TRACE(rate);
+    RunFixture f;
+    f.m().devices.log_in_out = true;
+    QDir(f.dir.path()).mkdir(QStringLiteral("io.txt"));
+    f.load(0, {0xD3, 0xFE, 0xDB, 0xFE, 0xD3, 0xFE, 0x76});  // OUT (0FEH),A; IN A,(0FEH); OUT (0FEH),A; HALT
+    f.run.select_rate(rate);
+    for (size_t run = 1; run <= 2; ++run) {
+      f.m().reg_pc = 0;
+      f.run.start_run();
+      if (rate == rate_step_by_step) {
+        f.run.step_instruction();
+        f.run.clickreset();  // marks io.txt after the logged OUT
+        RunFixture::settle();
+        for (int i = 0; i < 4; ++i) f.run.step_instruction();
+      } else {
+        f.ticks_until_loop_ends();
+      }
+      ASSERT_FALSE(f.s().sim_running);
+      EXPECT_EQ(f.host.summaries.size(), run);
+      ASSERT_EQ(f.host.notices.size(), run);
+      EXPECT_EQ(f.host.notices.back().toStdString(),
+                "The port log file " + f.dir.path().toStdString() +
+                    "/io.txt can not be written (Is a folder). The simulation goes on without logging IN and OUT "
+                    "instructions.");
+    }
+  }
 }
 
 }  // namespace
