@@ -45,9 +45,9 @@ bool reads_as_lock(const std::string& bytes) {
 constexpr auto kLockBeingMade = std::chrono::seconds(2);
 
 bool just_made(const struct stat& status) {
-  const auto modified = std::chrono::system_clock::time_point(
-      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::seconds(status.st_mtim.tv_sec) +
-                                                                      std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+  const auto modified =
+      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
   const auto age = std::chrono::system_clock::now() - modified;
   return age < kLockBeingMade && age > -kLockBeingMade;
 }

@@ -4,8 +4,8 @@
 // or writes the file at once, so a value written by one window is seen by every other. What is
 // not a regular file at the file's name (a named pipe, a device, a folder) is never opened: the
 // defaults are read and nothing is written; with a folder at its lock's name the stored values
-// are read and nothing is written; a lock no writer left there is cleared before a write. A line of the file that is not UTF-8 keeps its bytes
-// while its value is left as it was read (in the Windows code page).
+// are read and nothing is written; a lock no writer left there is cleared before a write. A line of the file that is
+// not UTF-8 keeps its bytes while its value is left as it was read (in the Windows code page).
 #pragma once
 
 #include <QString>

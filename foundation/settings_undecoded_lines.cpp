@@ -44,7 +44,8 @@ QString unescaped_key(QByteArrayView key) {
     const qsizetype first = i + (wide ? 2 : 1);
     const qsizetype digits = wide ? 4 : 2;
     bool ok = false;
-    const ushort code = first + digits > decoded.size() ? 0 : QStringView(decoded).sliced(first, digits).toUShort(&ok, 16);
+    const ushort code =
+        first + digits > decoded.size() ? 0 : QStringView(decoded).sliced(first, digits).toUShort(&ok, 16);
     if (!ok) {
       result += u'%';
       ++i;
@@ -130,7 +131,8 @@ std::vector<UndecodedLine> undecoded_lines(QByteArrayView ini) {
     if (is_utf8_line(line)) {
       last[found.key].reset();
     } else {
-      last[found.key] = UndecodedLine{found.key, line.toByteArray(), ini.sliced(found.equals + 1, found.end - found.equals - 1).toByteArray()};
+      last[found.key] = UndecodedLine{found.key, line.toByteArray(),
+                                      ini.sliced(found.equals + 1, found.end - found.equals - 1).toByteArray()};
     }
   });
   std::vector<UndecodedLine> lines;

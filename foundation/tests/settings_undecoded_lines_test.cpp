@@ -13,7 +13,7 @@ namespace {
 struct Found {
   const char* name;
   QByteArray ini;
-  QString key;       // "" = no line found
+  QString key;  // "" = no line found
   QByteArray line;
 };
 
@@ -23,7 +23,8 @@ TEST(SettingsUndecodedLines, FoundUnderTheReadersKey) {
       {"before any section", "A=\xE9", "A", "A=\xE9"},
       {"in a subkey", "[Form%2017]\nKey\\Sub = caf\xE9\n", "Form 17/Key/Sub", "Key\\Sub = caf\xE9"},
       {"in the subkey named General", "[%General]\nk=\xE9\n", "General/k", "k=\xE9"},
-      {"a wide escape in the key", "[General]\n%U00E9t%E9=\xE9\n", QString::fromUtf8("\u00E9t\u00E9"), "%U00E9t%E9=\xE9"},
+      {"a wide escape in the key", "[General]\n%U00E9t%E9=\xE9\n", QString::fromUtf8("\u00E9t\u00E9"),
+       "%U00E9t%E9=\xE9"},
       {"a CR LF line end", "[General]\r\nA=\xE9\r\nB=1\r\n", "A", "A=\xE9"},
       {"after a byte order mark", "\xEF\xBB\xBF[General]\nA=\xE9\n", "A", "A=\xE9"},
       {"the last of a key", "A=ok\nA=\xE9\n", "A", "A=\xE9"},

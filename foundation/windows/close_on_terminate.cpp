@@ -26,8 +26,7 @@ void close_on_terminate(QWidget& window) {
   auto* notifier = new QSocketNotifier(terminate_pipe[0], QSocketNotifier::Read, &window);
   QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
     char bytes[64];
-    while (::read(terminate_pipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(terminate_pipe[0], bytes, sizeof bytes) > 0) {}
     window.close();
   });
   struct sigaction action {};
