@@ -67,6 +67,12 @@ QString section_prefix(QByteArrayView line) {
   return unescaped_key(name) + u'/';
 }
 
+// A key the reader's look-up finds as it stands: one that begins or ends with a separator, or
+// holds two in a row, is looked up as another.
+bool is_plain_key(const QString& key) {
+  return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
+}
+
 // A value line: where it is in the text and the key it sets.
 struct KeyLine {
   QString key;
@@ -106,8 +112,8 @@ void for_each_key_line(QByteArrayView ini, Found found) {
     if (alone && text.startsWith('[')) {
       prefix = section_prefix(text);
     } else if (alone && equals >= 0 && !text.startsWith(';')) {
-      const QByteArrayView key = line.first(equals).trimmed();
-      if (!key.isEmpty()) found(KeyLine{prefix + unescaped_key(key), at, end, at + equals});
+      const QString key = prefix + unescaped_key(line.first(equals).trimmed());
+      if (is_plain_key(key)) found(KeyLine{key, at, end, at + equals});
     }
     at = next;
   }

@@ -33,7 +33,9 @@ TEST_F(SettingsFileCheck, WhatTheLocksNameHolds) {
     std::function<void(const fs::path&)> make;
     bool stays;
   };
-  const auto write = [](const fs::path& path, const char* content) { std::ofstream(path, std::ios::binary) << content; };
+  const auto write = [](const fs::path& path, const char* content) {
+    std::ofstream(path, std::ios::binary) << content;
+  };
   const Row rows[] = {
       {"nothing", [](const fs::path&) {}, false},
       {"a lock its reader reads", [&](const fs::path& lock) { write(lock, "4242\ncorvanta\nhost\n"); }, true},
@@ -46,7 +48,8 @@ TEST_F(SettingsFileCheck, WhatTheLocksNameHolds) {
        false},
       {"a process number alone", [&](const fs::path& lock) { write(lock, "4242"); }, false},
       {"text", [&](const fs::path& lock) { write(lock, "locked\n"); }, false},
-      {"a link to a lock", [&](const fs::path& lock) {
+      {"a link to a lock",
+       [&](const fs::path& lock) {
          write(lock.string() + ".target", "4242\ncorvanta\nhost\n");
          fs::create_symlink(lock.string() + ".target", lock);
        },
@@ -65,9 +68,10 @@ TEST_F(SettingsFileCheck, WhatTheLocksNameHolds) {
 TEST_F(SettingsFileCheck, AFolderAtTheLocksNameIsNamed) {
   const fs::path lock = folder / "Corvanta.ini.lock";
   fs::create_directory(lock);
-  EXPECT_EQ(clear_settings_lock(lock), "Settings are not kept this session: a folder has the name of the settings "
-                                       "file's lock, \"" + lock.string() +
-                                           "\". Remove or rename that folder, then start the program again.");
+  EXPECT_EQ(clear_settings_lock(lock),
+            "Settings are not kept this session: a folder has the name of the settings "
+            "file's lock, \"" +
+                lock.string() + "\". Remove or rename that folder, then start the program again.");
   EXPECT_TRUE(fs::is_directory(lock));
 }
 

@@ -34,6 +34,7 @@ TEST(SettingsUndecodedLines, FoundUnderTheReadersKey) {
       {"a value going on after an escaped line end", "A=one\\\nB=two\xE9\n", "", ""},
       {"a lone CR inside", "A=1\rB=\xE9\n", "", ""},
       {"UTF-8", "A=caf\xC3\xA9\n", "", ""},
+      {"a key looked up as another", "[S]\n\\=\xE9\n", "", ""},
   };
   for (const Found& row : rows) {
     SCOPED_TRACE(row.name);
