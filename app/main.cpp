@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <csignal>
 
+#include "foundation/windows/close_on_terminate.h"
 #include "foundation/windows/modal_above.h"
 #include "foundation/windows/readable_check_boxes.h"
 #include "foundation/windows/startup.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   corvanta::load_color_theme();
   corvanta::MainWindow main_window;
   corvanta::window_registry().main_window = &main_window;
+  corvanta::close_on_terminate(main_window);
   main_window.peripheral_windows().serve_outside_programs();
   if (QCoreApplication::arguments().contains(QStringLiteral("--maker-panel"))) main_window.cmd_quillmoor_panel->show();
   main_window.run_autostart();

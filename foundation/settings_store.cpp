@@ -8,12 +8,16 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "identity.h"
 #include "product_caption.h"
 #include "setting_names.h"
+#include "settings_file_check.h"
+#include "settings_undecoded_lines.h"
 
 namespace corvanta {
 namespace {
@@ -48,15 +52,27 @@ void enter_subkey(QSettings& settings, const QString& subkey) {
   if (!subkey.isEmpty()) settings.beginGroup(stored_key(settings.childGroups(), subkey));
 }
 
+std::filesystem::path native_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The file may be read: nothing is there, or a regular file (or a link to one), never a named
+// pipe, a device or a folder.
+bool can_read(const QString& path) { return settings_file_refusal(native_path(path)).empty(); }
+
 // A write that fails stays pending in QSettings' process-wide cache, where every later read
 // would see it, and a file that cannot be read would be replaced by the new values alone; so
-// the store writes only to a file it can read and write, or creates one in a writable folder.
+// the store writes only to a file it can read and write, or creates one in a writable folder,
+// and only once the lock's name is free of what would keep the writer waiting.
 bool can_write(const QString& path) {
+  if (!can_read(path)) return false;
   const QFileInfo file(path);
-  if (file.exists()) return file.isFile() && file.isReadable() && file.isWritable();
-  QFileInfo folder(file.absolutePath());
-  while (!folder.exists() && !folder.isRoot()) folder.setFile(folder.absolutePath());
-  return folder.isDir() && folder.isWritable();
+  if (file.exists()) {
+    if (!file.isFile() || !file.isReadable() || !file.isWritable()) return false;
+  } else {
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isRoot()) folder.setFile(folder.absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) return false;
+  }
+  return clear_settings_lock(settings_lock_of(native_path(path))).empty();
 }
 
 QVariant number_value(int32_t value) { return QByteArray::number(value); }
@@ -95,6 +111,26 @@ std::optional<int32_t> read_as_number(const QVariant& value) {
   return std::nullopt;
 }
 
+// A text value as the program reads it; one whose bytes are not UTF-8 reads in the code page.
+std::optional<QString> stored_text_at(const QString& path, const QSettings& settings, const QString& key) {
+  const std::optional<QString> text = read_as_text(settings.value(key));
+  if (!text || !text->contains(QChar::ReplacementCharacter)) return text;
+  const QString group = settings.group();
+  return code_page_value(path, group.isEmpty() ? key : group + u'/' + key).value_or(*text);
+}
+
+// Runs `change` on the settings and writes them, when they may be written, keeping the lines
+// that are not UTF-8 and whose values it left alone.
+void write_settings(const QString& path, const std::function<void(QSettings&)>& change) {
+  if (!can_write(path)) return;
+  const UndecodedLinesKept kept(path);
+  {
+    QSettings settings(path, QSettings::IniFormat);
+    change(settings);
+  }
+  kept.put_back();
+}
+
 }  // namespace
 
 QString settings_file_path() {
@@ -111,23 +147,35 @@ SettingsStore& SettingsStore::instance() {
 
 SettingsStore::SettingsStore(QString file_path) : file_path_(std::move(file_path)) {}
 
+QString SettingsStore::not_kept_message() const {
+  const std::filesystem::path file = native_path(file_path_);
+  std::string refusal = settings_file_refusal(file);
+  if (refusal.empty()) refusal = clear_settings_lock(settings_lock_of(file));
+  return QString::fromLocal8Bit(refusal);
+}
+
 QString SettingsStore::get_setting(const QString& name, const QString& default_value) {
-  QSettings settings(file_path_, QSettings::IniFormat);
-  const QString key = stored_key(settings.childKeys(), name);
-  if (const auto text = read_as_text(settings.value(key))) return *text;
-  if (can_write(file_path_)) settings.setValue(key, default_value);
+  if (!can_read(file_path_)) return default_value;
+  {
+    const QSettings settings(file_path_, QSettings::IniFormat);
+    if (const auto text = stored_text_at(file_path_, settings, stored_key(settings.childKeys(), name))) return *text;
+  }
+  save_setting(name, default_value);
   return default_value;
 }
 
 std::optional<int32_t> SettingsStore::stored_number_or_default(const QString& name, int32_t default_value) {
-  const NumberPlace place = split_number_name(name);
-  QSettings settings(file_path_, QSettings::IniFormat);
-  enter_subkey(settings, place.subkey);
-  const QString key = stored_key(settings.childKeys(), place.name);
-  const std::optional<int32_t> stored = read_as_number(settings.value(key));
+  if (!can_read(file_path_)) return std::nullopt;
+  std::optional<int32_t> stored;
+  {
+    const NumberPlace place = split_number_name(name);
+    QSettings settings(file_path_, QSettings::IniFormat);
+    enter_subkey(settings, place.subkey);
+    stored = read_as_number(settings.value(stored_key(settings.childKeys(), place.name)));
+  }
   // A value that is missing or no number is replaced by the default, as a failed query of the
   // registry is; a number stays as the user wrote it, whatever it reads as.
-  if (!stored && can_write(file_path_)) settings.setValue(key, number_value(default_value));
+  if (!stored) save_setting_num(name, default_value);
   return stored;
 }
 
@@ -173,63 +221,68 @@ std::optional<QString> SettingsStore::find_setting(const SettingKey& key) {
 }
 
 void SettingsStore::save_setting(const QString& name, const QString& value) {
-  if (!can_write(file_path_)) return;
-  QSettings settings(file_path_, QSettings::IniFormat);
-  settings.setValue(stored_key(settings.childKeys(), name), value);
+  write_settings(file_path_,
+                 [&](QSettings& settings) { settings.setValue(stored_key(settings.childKeys(), name), value); });
 }
 
 void SettingsStore::save_setting_num(const QString& name, int32_t value) {
-  if (!can_write(file_path_)) return;
   const NumberPlace place = split_number_name(name);
-  QSettings settings(file_path_, QSettings::IniFormat);
-  enter_subkey(settings, place.subkey);
-  settings.setValue(stored_key(settings.childKeys(), place.name), number_value(value));
+  write_settings(file_path_, [&](QSettings& settings) {
+    enter_subkey(settings, place.subkey);
+    settings.setValue(stored_key(settings.childKeys(), place.name), number_value(value));
+  });
 }
 
 std::optional<QString> SettingsStore::find_setting(const QString& name) {
-  QSettings settings(file_path_, QSettings::IniFormat);
-  return read_as_text(settings.value(stored_key(settings.childKeys(), name)));
+  if (!can_read(file_path_)) return std::nullopt;
+  const QSettings settings(file_path_, QSettings::IniFormat);
+  return stored_text_at(file_path_, settings, stored_key(settings.childKeys(), name));
 }
 
 QString SettingsStore::find_subkey_setting(const QString& subkey, const QString& name) {
+  if (!can_read(file_path_)) return {};
   QSettings settings(file_path_, QSettings::IniFormat);
   if (!settings.childGroups().contains(stored_key(settings.childGroups(), subkey))) return {};
   enter_subkey(settings, subkey);
-  return read_as_text(settings.value(stored_key(settings.childKeys(), name))).value_or(QString());
+  return stored_text_at(file_path_, settings, stored_key(settings.childKeys(), name)).value_or(QString());
 }
 
 void SettingsStore::save_subkey_setting(const QString& subkey, const QString& name, const QString& value) {
-  if (!can_write(file_path_)) return;
-  QSettings settings(file_path_, QSettings::IniFormat);
-  enter_subkey(settings, subkey);
-  settings.setValue(stored_key(settings.childKeys(), name), value);
+  write_settings(file_path_, [&](QSettings& settings) {
+    enter_subkey(settings, subkey);
+    settings.setValue(stored_key(settings.childKeys(), name), value);
+  });
 }
 
 int32_t SettingsStore::delete_setting_subkeys() {
-  QSettings settings(file_path_, QSettings::IniFormat);
-  QStringList subkeys = settings.childGroups();
-  subkeys.removeIf([](const QString& subkey) {
-    const std::string value_name = unescape_setting_name(subkey).toStdString() + '\\';
-    return std::ranges::any_of(foundation_settings::kept_by_layout_reset,
-                               [&](const Setting* kept) { return kept->holds(value_name); });
+  int32_t deleted = 0;
+  write_settings(file_path_, [&](QSettings& settings) {
+    QStringList subkeys = settings.childGroups();
+    subkeys.removeIf([](const QString& subkey) {
+      const std::string value_name = unescape_setting_name(subkey).toStdString() + '\\';
+      return std::ranges::any_of(foundation_settings::kept_by_layout_reset,
+                                 [&](const Setting* kept) { return kept->holds(value_name); });
+    });
+    for (const QString& subkey : subkeys) settings.remove(subkey);
+    deleted = static_cast<int32_t>(subkeys.size());
   });
-  if (!can_write(file_path_)) return 0;
-  for (const QString& subkey : subkeys) settings.remove(subkey);
-  return static_cast<int32_t>(subkeys.size());
+  return deleted;
 }
 
 int32_t SettingsStore::delete_all_settings() {
+  if (!can_read(file_path_)) return 2;
   QFile file(file_path_);
   if (!file.exists()) return 2;
   return file.remove() ? 0 : 2;
 }
 
 QString SettingsStore::dump_settings() {
-  QSettings settings(file_path_, QSettings::IniFormat);
+  if (!can_read(file_path_)) return {};
+  const QSettings settings(file_path_, QSettings::IniFormat);
   const QStringList keys = settings.childKeys();
   QString listing;
   for (qsizetype index = 0; index < keys.size(); ++index) {
-    const auto shown = read_as_text(settings.value(keys[index]));
+    const auto shown = stored_text_at(file_path_, settings, keys[index]);
     if (!shown) continue;
     listing +=
         QString::number(index) + u'\t' + unescape_setting_name(keys[index]) + u'\t' + *shown + QStringLiteral("\r\n");

@@ -1,7 +1,11 @@
 // The per-user settings store: text and 32-bit number values under the product's key, kept
 // in an INI file. A missing value returns its default and writes it back; a number's name may
 // name a subkey before its first backslash ("Form17\QuillmoorSci1_height"). Every call reads
-// or writes the file at once, so a value written by one window is seen by every other.
+// or writes the file at once, so a value written by one window is seen by every other. What is
+// not a regular file at the file's name (a named pipe, a device, a folder) is never opened: the
+// defaults are read and nothing is written; with a folder at its lock's name the stored values
+// are read and nothing is written; a lock no writer left there is cleared before a write. A line of the file that is
+// not UTF-8 keeps its bytes while its value is left as it was read (in the Windows code page).
 #pragma once
 
 #include <QString>
@@ -78,6 +82,11 @@ class SettingsStore {
   QString dump_settings();
 
   const QString& file_path() const { return file_path_; }
+
+  // Empty while the settings are kept; else the message, naming the file or its lock, that says
+  // they are not kept this session and what to do. A lock left behind that would keep every
+  // write waiting is cleared on the way.
+  QString not_kept_message() const;
 
  private:
   // The stored number, or nothing after the default was written back.

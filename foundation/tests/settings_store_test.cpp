@@ -1,5 +1,6 @@
 // The settings store: defaults written back, texts and numbers apart, subkeys, letter case, the
-// file's layout and what clearing removes.
+// file's layout and what clearing removes; what stands at the file's or its lock's name never
+// hangs a call; values that are not UTF-8 keep their bytes.
 #include "foundation/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "numeric_setting_names.h"
+#include "odd_files.h"
 #include "qstring_printer.h"
 
 namespace corvanta {
@@ -29,6 +35,11 @@ class SettingsStoreTest : public ::testing::Test {
     QFile file(path());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
+  }
+
+  QByteArray file_content() const {
+    QFile file(path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
   }
 
   QTemporaryDir dir_;
@@ -263,6 +274,130 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfFileGivesDefaultsAndLosesNothing) {
   EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
+// A named pipe there hung the start in the reader; a device would feed it without end. The file
+// is never opened: the defaults are read, nothing is written or deleted, and the message names it.
+TEST_F(SettingsStoreTest, NoRegularFileAtTheFilesNameIsOpened) {
+  for (const OddKind kind : all_odd_kinds) {
+    SCOPED_TRACE(odd_kind_name(kind));
+    QTemporaryDir dir;
+    OddFiles odd;
+    const std::filesystem::path at = odd.make(kind, dir.filePath("Corvanta.ini").toStdString());
+    SettingsStore store(QString::fromStdString(at.string()));
+    QString message;
+    EXPECT_TRUE(odd.returns_in_time([&] {
+      EXPECT_EQ(store.get_setting("Main Font", "Tahoma"), "Tahoma");
+      EXPECT_EQ(store.get_setting_num("Form1\\Left", 3), 3);
+      store.save_setting("Main Font", "Courier");
+      store.save_subkey_setting(module_libraries_subkey, "Leds", "/opt/libleds.so");
+      EXPECT_EQ(store.get_setting("Main Font", "Tahoma"), "Tahoma");
+      EXPECT_EQ(store.find_subkey_setting(module_libraries_subkey, "Leds"), "");
+      EXPECT_EQ(store.dump_settings(), "");
+      EXPECT_EQ(store.delete_setting_subkeys(), 0);
+      EXPECT_EQ(store.delete_all_settings(), 2);
+      message = store.not_kept_message();
+    }));
+    EXPECT_TRUE(message.startsWith("Settings are not kept this session: ")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromStdString("\"" + at.string() + "\""))) << message.toStdString();
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(at)));
+  }
+}
+
+TEST_F(SettingsStoreTest, ARegularFileOrALinkToOneIsKept) {
+  EXPECT_EQ(store_.not_kept_message(), "");
+  store_.save_setting("Main Font", "Courier");
+  const QString link = dir_.filePath("link.ini");
+  ASSERT_TRUE(QFile::link(path(), link));
+  SettingsStore linked(link);
+  EXPECT_EQ(linked.not_kept_message(), "");
+  EXPECT_EQ(linked.get_setting("Main Font", "Tahoma"), "Courier");
+  linked.save_setting("Theme", "Dark");
+  EXPECT_EQ(fresh_store().get_setting("Theme", "Light"), "Dark");
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// The lock's own reader waits half a minute for a lock it cannot read (300 random bytes took
+// 33 s) and blocks on a named pipe; such a thing at the lock's name is no lock a writer left
+// and goes, a link without its target being touched.
+TEST_F(SettingsStoreTest, WhatNoWriterLeftAtTheLocksNameIsClearedAtTheWrite) {
+  QByteArray garbage(300, '\0');
+  QRandomGenerator random(76);
+  for (char& byte : garbage) byte = static_cast<char>(random.bounded(256));
+  garbage[0] = 'x';  // never a process number by chance
+  const std::filesystem::path lock = (path() + ".lock").toStdString();
+  const std::filesystem::path target = (path() + ".target").toStdString();
+  struct Row {
+    const char* name;
+    std::function<void(OddFiles&)> make;
+  };
+  const Row rows[] = {
+      {"300 random bytes", [&](OddFiles&) { std::ofstream(lock, std::ios::binary) << garbage.toStdString(); }},
+      {"a lock without its last line end", [&](OddFiles&) { std::ofstream(lock, std::ios::binary) << "12"; }},
+      {"named pipe", [&](OddFiles& odd) { odd.make(OddKind::pipe, lock); }},
+      {"link to a named pipe", [&](OddFiles& odd) { odd.make(OddKind::link_to_pipe, lock); }},
+      {"socket", [&](OddFiles& odd) { odd.make(OddKind::socket, lock); }},
+      {"link to nothing", [&](OddFiles&) { std::filesystem::create_symlink("nowhere", lock); }},
+      {"link to a file",
+       [&](OddFiles&) {
+         std::ofstream(target) << "kept";
+         std::filesystem::create_symlink(target, lock);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OddFiles odd;
+    row.make(odd);
+    EXPECT_TRUE(odd.returns_in_time([&] { store_.save_setting("Main Font", row.name); }));
+    EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), row.name);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lock)));
+    EXPECT_EQ(store_.not_kept_message(), "");
+  }
+  std::ifstream kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
+// No answer in 70 s: a folder cannot be taken over. The values stored stay readable, nothing is
+// written, and the message names the folder.
+TEST_F(SettingsStoreTest, AFolderAtTheLocksNameLeavesTheValuesReadAndWritesNothing) {
+  store_.save_setting("Main Font", "Courier");
+  const QString lock = path() + ".lock";
+  ASSERT_TRUE(QDir().mkdir(lock));
+  const QByteArray before = file_content();
+  store_.save_setting("Main Font", "Arial");
+  EXPECT_EQ(store_.get_setting_num("Rate", 3), 3);
+  EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Courier");
+  EXPECT_EQ(file_content(), before);
+  EXPECT_EQ(store_.not_kept_message(),
+            "Settings are not kept this session: a folder has the name of the settings file's lock, \"" + lock +
+                "\". Remove or rename that folder, then start the program again.");
+  EXPECT_TRUE(QFileInfo(lock).isDir());
+}
+
+// "TASM Path" written in Latin-1 came back as two replacement characters at the first write of
+// any other value. Its line keeps its bytes while the program leaves it as it read it (in the
+// code page), and becomes UTF-8 only when the program sets another value.
+TEST_F(SettingsStoreTest, AValueThatIsNotUtf8KeepsItsBytesThroughOtherWrites) {
+  const QByteArray path_line = "TASM%20Path=/nonexistent/\xE9\xFF";
+  const QByteArray name_line = "Name = caf\xE9, \"quoted\"";
+  write_file("[General]\n" + path_line + "\nMain%20Font=Tahoma\n\n[Form17]\n" + name_line + "\n");
+  store_.save_setting("Main Font", "Courier");
+  store_.save_setting_num("Form17\\Left", 3);
+  EXPECT_EQ(store_.get_setting("Theme", "Light"), "Light");
+  for (const QByteArray& line : {path_line, name_line})
+    EXPECT_TRUE(file_content().contains("\n" + line + "\n")) << file_content().toStdString();
+  EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Courier");
+  EXPECT_EQ(fresh_store().get_setting_num("Form17\\Left", 0), 3);
+
+  const QString read = store_.get_setting("TASM Path", "");
+  EXPECT_EQ(read, QString::fromUtf8("/nonexistent/\u00E9\u00FF"));
+  EXPECT_EQ(store_.find_setting("TASM Path"), read);
+  store_.save_setting("TASM Path", read);
+  EXPECT_TRUE(file_content().contains("\n" + path_line + "\n"));
+  store_.save_setting("TASM Path", "/new/\u00E9");
+  EXPECT_EQ(fresh_store().get_setting("TASM Path", ""), QString::fromUtf8("/new/\u00E9"));
+  EXPECT_FALSE(file_content().contains(path_line));
+  EXPECT_TRUE(file_content().contains("\n" + name_line + "\n"));
+}
+
 // Permission cases; root passes every permission check, so they run for ordinary users only.
 class SettingsStorePermissionTest : public SettingsStoreTest {
  protected:
@@ -272,10 +407,6 @@ class SettingsStorePermissionTest : public SettingsStoreTest {
   void TearDown() override {
     QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  }
-  QByteArray file_content() const {
-    QFile file(path());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
   }
 };
 

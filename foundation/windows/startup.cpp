@@ -103,6 +103,9 @@ Startup::Outcome Startup::start_program(const StartupOptions& options, AppState&
 
   state.app_path = with_trailing_slash(options.program_folder);
   window_registry().clear();
+  // Said once: the program runs on, and what it changes is not kept.
+  if (const QString not_kept = SettingsStore::instance().not_kept_message(); !not_kept.isEmpty())
+    show_startup_error(not_kept);
   check_layout_reset();
   {
     SplashWindow host;

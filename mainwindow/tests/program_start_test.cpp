@@ -2,7 +2,9 @@
 // lock without a readable owner (empty, or garbage) or from another host is taken over when no
 // program answers, a link or a pipe at a lock's name is replaced, a folder at the lock's name is
 // named in a message, a start that reopens a 250,000-line source answers calls from outside
-// programs all along, and a write to a pipe without a reader does not end the program.
+// programs all along, and a write to a pipe without a reader does not end the program; what
+// stands at the settings file's or its lock's name never holds up a start, and a setting that is
+// not UTF-8 keeps its bytes.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,11 @@ enum class LockDamage {
   other_host,
   pipe_beside_left_over
 };
+
+inline void remove_whatever_is_at(const QString& name) {
+  QDir(name).removeRecursively();
+  QFile::remove(name);
+}
 
 class ProgramStartTest : public QObject {
   Q_OBJECT
@@ -207,6 +214,91 @@ class ProgramStartTest : public QObject {
     const auto ignored = QRegularExpression(QStringLiteral("SigIgn:\\s*([0-9a-f]+)")).match(QString::fromLatin1(text));
     QVERIFY2(ignored.hasMatch(), text.constData());
     QVERIFY2(ignored.captured(1).toULongLong(nullptr, 16) & (1ull << (SIGPIPE - 1)), text.constData());
+  }
+
+  // A named pipe at the settings file's name hung the start in the settings reader; at its
+  // lock's name, a folder held it past 70 s, a pipe 15 s and 300 random bytes 33 s (1.5 s
+  // normally). Now the program comes up within seconds, or says that the settings are not kept.
+  void what_stands_at_the_settings_names_never_holds_up_the_start_data() {
+    QTest::addColumn<bool>("at_lock");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");  // the message, "%1" for the name; "" when nothing needs saying
+    QTest::newRow("settings file a named pipe")
+        << false << "pipe"
+        << "Settings are not kept this session: the settings file \"%1\" is not a regular file. Remove or "
+           "rename it, then start the program again.";
+    QTest::newRow("lock a folder")
+        << true << "folder"
+        << "Settings are not kept this session: a folder has the name of the settings "
+           "file's lock, \"%1\". Remove or rename that folder, then start the program again.";
+    QTest::newRow("lock a named pipe") << true << "pipe" << QString();
+    QTest::newRow("lock 300 random bytes") << true << "garbage" << QString();
+  }
+
+  void what_stands_at_the_settings_names_never_holds_up_the_start() {
+    QFETCH(bool, at_lock);
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    const QString name = settings_.store().file_path() + (at_lock ? QStringLiteral(".lock") : QString());
+    remove_whatever_is_at(settings_.store().file_path() + QStringLiteral(".lock"));  // a failed row's
+    if (kind == "pipe") {
+      QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == "folder") {
+      QVERIFY(QDir().mkdir(name));
+    } else {
+      QByteArray garbage(300, '\0');
+      QRandomGenerator random(76);
+      for (char& byte : garbage) byte = static_cast<char>(random.bounded(256));
+      garbage[0] = 'x';  // never a process number by chance
+      QFile lock(name);
+      QVERIFY(lock.open(QIODevice::WriteOnly));
+      lock.write(garbage);
+    }
+    QElapsedTimer since;
+    since.start();
+    QProcess program;
+    start_program(program, settings_);
+    if (said.isEmpty()) {
+      const bool up = comes_up(program);
+      const qint64 took = since.elapsed();
+      end(program);
+      QVERIFY2(up, program.readAllStandardError().constData());
+      QVERIFY2(took < 10'000, QByteArray::number(took).constData());
+    } else {
+      QByteArray written;
+      const QByteArray expected = said.arg(name).toUtf8();
+      QTRY_VERIFY_WITH_TIMEOUT((written += program.readAllStandardError()).contains(expected), 10'000);
+      QCOMPARE(program.state(), QProcess::Running);  // the message waits for its answer
+      end(program);
+    }
+  }
+
+  // A path written in Latin-1 became two replacement characters at the start's first write of
+  // any setting. A start and an exit leave its bytes as they were.
+  void a_value_that_is_not_utf8_keeps_its_bytes_through_a_start_and_an_exit() {
+    const QByteArray line = "TASM%20Path=/nonexistent/\xE9\xFF";
+    const QString path = settings_.store().file_path();
+    remove_whatever_is_at(settings_.store().file_path() + QStringLiteral(".lock"));  // a failed row's
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[General]\n" + line + "\n");
+    }
+    QProcess program;
+    start_program(program, settings_);
+    const bool up = comes_up(program);
+    program.terminate();  // closes the main window, as its close button does
+    const bool ended = program.waitForFinished(30'000);
+    if (!ended) end(program);
+    QVERIFY2(up, program.readAllStandardError().constData());
+    QVERIFY(ended);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY2(content.contains("\n" + line + "\n"), content.constData());
+    QVERIFY(content.contains("App%20Start%20Counter="));
   }
 };
 

@@ -1,0 +1,27 @@
+// What stands at the settings file's name and at its lock's, looked at before the INI reader and
+// its lock ever open them: a named pipe there would hang the reader, a device would feed it
+// without end, and a folder or garbage at the lock's name would keep every write waiting (the
+// lock's own reader waits half a minute for a lock it cannot read, and for ever for a folder).
+// Nothing here follows a link at the lock's name or opens anything that may block.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace corvanta {
+
+// Whether the settings file may be read: nothing is there, or a regular file, or a link to one.
+// Empty when so, else the message saying that settings are not kept this session, naming the
+// file and what to do.
+std::string settings_file_refusal(const std::filesystem::path& file);
+
+// Makes the lock's name ready for the lock: what a lock left behind cannot be (a link, a named
+// pipe, a socket, a device, or a regular file that does not read as a lock) is removed, never
+// followed. Empty when the name is free or holds a readable lock, else the message saying that
+// settings are not kept this session (a folder there, or what cannot be removed), naming it.
+std::string clear_settings_lock(const std::filesystem::path& lock);
+
+// The lock beside the settings file, as the INI writer names it.
+std::filesystem::path settings_lock_of(const std::filesystem::path& file);
+
+}  // namespace corvanta
