@@ -27,27 +27,14 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-// Whether this user may make `path` with the folders missing above it: the nearest of them that
-// is there must be a folder (a link to one will do) the user may write in. A link leading
-// nowhere, a file, a loop or a folder that is not the user's to write (another user's, or on a
-// read-only disk) cannot hold it.
-bool ours_to_make(const std::string& path) {
-  std::string nearest = folder_of(path);
-  struct stat status {};
-  while (::lstat(nearest.c_str(), &status) != 0) {
-    if (errno != ENOENT || nearest == "/") return false;
-    nearest = folder_of(nearest);
-  }
-  return ::stat(nearest.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-         ::faccessat(AT_FDCWD, nearest.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-// A folder of this user (not a link to one) is at `path`, or nothing is yet and this user may
-// make it there.
-bool ours_or_ours_to_make(const std::string& path) {
+// A folder of this user (not a link to one) is at `path`, or nothing is yet and it could be
+// made there now. It is made here rather than foreseen, so that every reason it cannot be (a
+// link leading nowhere, a file or a loop above it, no right to write, a read-only or full disk)
+// sends the caller to the fallback alike.
+bool ours_or_made(const std::string& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) == 0) return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
-  return errno == ENOENT && ours_to_make(path);
+  return errno == ENOENT && make_private_folder(path).empty();
 }
 
 // Makes the missing folders above `folder`, private as a new cache folder should be; a failure
@@ -69,10 +56,9 @@ std::string user_runtime_folder() {
   if (!runtime.empty()) return runtime + "/corvanta";
   const std::string temp = absolute_folder_of_variable("TMPDIR");
   const std::string shared = (temp.empty() ? std::string("/tmp") : temp) + "/corvanta-" + std::to_string(geteuid());
-  if (ours_or_ours_to_make(shared)) return shared;
-  // Anyone may make folders in the temporary folder, and someone took the name first, or what
-  // lies above it does not let the user make it there: the user's own cache folder, where
-  // nobody else can have made one.
+  if (ours_or_made(shared)) return shared;
+  // Anyone may make folders in the temporary folder, and someone took the name first, or it
+  // cannot be made there: the user's own cache folder, where nobody else can have made one.
   std::string cache = absolute_folder_of_variable("XDG_CACHE_HOME");
   if (cache.empty()) {
     const std::string home = absolute_folder_of_variable("HOME");

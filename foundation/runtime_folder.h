@@ -1,8 +1,8 @@
 // The user's own folder for what one running program shares with its next start and with
 // outside programs: the socket and the single-instance locks. It is $XDG_RUNTIME_DIR/corvanta,
-// else corvanta-<uid> in the temporary folder when nobody else made that name first and the
-// user may make it there (with the temporary folder, when that is missing), else corvanta in
-// the user's cache folder; never a folder that other users can write.
+// else corvanta-<uid> in the temporary folder when nobody else made that name first and it can
+// be made there (it is made then, with the temporary folder when that is missing), else
+// corvanta in the user's cache folder; never a folder that other users can write.
 #pragma once
 
 #include <string>

@@ -4,6 +4,8 @@
 #include "foundation/runtime_folder.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,6 +113,21 @@ TEST_F(RuntimeFolderFallback, AMissingTemporaryFolderBelowOneTheUserMayNotWriteF
   fs::create_directory(temp / "locked");
   set("TMPDIR", (temp / "locked" / "deeper").c_str());
   EXPECT_EQ(as_one_who_may_not_write_in((temp / "locked").string()), in_cache);
+}
+
+// A full disk (here a memory disk with no inode left) lets the user write in the folder, yet
+// the folder cannot be made there: it too sends the runtime folder to the cache. Only a process
+// that may mount in a mount namespace of its own can make such a disk.
+TEST_F(RuntimeFolderFallback, ATemporaryFolderOnAFullDiskFallsBack) {
+  const fs::path full = temp / "full";
+  fs::create_directory(full);
+  const std::optional<std::string> chosen = chosen_in_a_child([&full] {
+    set("TMPDIR", full.c_str());
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("none", full.c_str(), "tmpfs", 0, "nr_inodes=1,size=16k") == 0;
+  });
+  if (!chosen) GTEST_SKIP() << "this process may not mount a disk of its own";
+  EXPECT_EQ(*chosen, in_cache);
 }
 
 }  // namespace

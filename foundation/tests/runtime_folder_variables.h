@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,15 +36,14 @@ class RuntimeFolderVariables : public ::testing::Test {
     else ::unsetenv(name);
   }
 
-  // user_runtime_folder() for a user who may not write in `folder` (mode 555 meanwhile): root
-  // writes anywhere, so it asks as another user, whom the folders above must let through.
-  static std::string as_one_who_may_not_write_in(const std::string& folder) {
+  // user_runtime_folder() as a child process chooses it once `prepare` has run there; nothing
+  // when `prepare` failed.
+  static std::optional<std::string> chosen_in_a_child(const std::function<bool()>& prepare) {
     std::array<int, 2> pipe_ends{};
     EXPECT_EQ(::pipe(pipe_ends.data()), 0);
-    ::chmod(folder.c_str(), 0555);
     const pid_t child = ::fork();
     if (child == 0) {
-      if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0) ::_exit(1);
+      if (!prepare()) ::_exit(2);
       const std::string chosen = user_runtime_folder();
       ::_exit(::write(pipe_ends[1], chosen.data(), chosen.size()) == static_cast<ssize_t>(chosen.size()) ? 0 : 1);
     }
@@ -53,10 +53,21 @@ class RuntimeFolderVariables : public ::testing::Test {
     ::close(pipe_ends[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::chmod(folder.c_str(), 0700);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the user who asked failed";
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) return std::nullopt;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child that asked failed";
     chosen.resize(static_cast<size_t>(std::max<ssize_t>(length, 0)));
     return chosen;
+  }
+
+  // user_runtime_folder() for a user who may not write in `folder` (mode 555 meanwhile): root
+  // writes anywhere, so it asks as another user, whom the folders above must let through.
+  static std::string as_one_who_may_not_write_in(const std::string& folder) {
+    ::chmod(folder.c_str(), 0555);
+    const std::optional<std::string> chosen =
+        chosen_in_a_child([] { return ::geteuid() != 0 || ::setresuid(65534, 65534, 65534) == 0; });
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_TRUE(chosen.has_value()) << "the user who asked failed";
+    return chosen.value_or(std::string());
   }
 
  private:

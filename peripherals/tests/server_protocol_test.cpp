@@ -149,8 +149,10 @@ TEST_F(SocketFolderVariables, ANameTakenInTheTemporaryFolderSendsTheSocketToTheU
   set("HOME", "/home/someone");
   const std::string in_cache = "/home/someone/.cache-elsewhere/corvanta";
 
-  EXPECT_EQ(user_runtime_folder(), shared);  // nothing there yet
-  ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+  EXPECT_EQ(user_runtime_folder(), shared);  // nothing there yet: made as it is chosen
+  struct stat made_there {};
+  ASSERT_EQ(::lstat(shared.c_str(), &made_there), 0);
+  EXPECT_TRUE(S_ISDIR(made_there.st_mode) && (made_there.st_mode & 07777) == 0700);
   EXPECT_EQ(user_runtime_folder(), shared);  // the user's own
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(shared.c_str(), 4242, 4242), 0);
