@@ -1,6 +1,7 @@
 #include "source_lines.h"
 
 #include "foundation/line_cleaning.h"
+#include "inline_assembly_text.h"
 
 namespace corvanta {
 
@@ -12,6 +13,7 @@ std::string trim_left_blanks(std::string_view text) {
 }
 
 std::string statement_text(std::string_view line) {
+  if (is_inline_assembly_line(line)) return inline_assembly_statement(line).text;
   std::string kept;
   bool in_string = false;
   for (size_t p = 0; p < line.size(); ++p) {
