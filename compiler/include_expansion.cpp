@@ -1,7 +1,7 @@
 // First pass of a run: the files named by Include and IncludeASM lines of the main file are
 // appended after it, each behind three banner lines, and every string literal of every line but
 // inline assembly moves into the literal table, leaving a "#[n]" placeholder in the statement
-// text.
+// text; each of its characters must have a Windows-1252 byte.
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/inline_assembly_text.h"
@@ -10,6 +10,7 @@
 #include "foundation/input_file.h"
 #include "foundation/path_without_case.h"
 #include "foundation/source_file_text.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 
@@ -124,6 +125,16 @@ bool extract_literals(CompileContext& c, std::string& line) {
   return true;
 }
 
+// Every character of a literal must have the byte the program will hold for it.
+bool check_literal_characters(CompileContext& c, size_t first_literal) {
+  for (size_t n = first_literal; n < c.literal_texts.size(); ++n) {
+    const std::string character = first_character_without_byte(c.literal_texts[n]);
+    if (!character.empty())
+      return report_error(c, "The character '" + character + "' has no byte in the Windows-1252 code page.");
+  }
+  return true;
+}
+
 // An inline assembly line keeps its strings as written: the assembler reads them from the
 // .asm, whose text is UTF-8, and refuses a character without a byte itself.
 bool take_out_literals(CompileContext& c, SourceLine& line) {
@@ -131,7 +142,8 @@ bool take_out_literals(CompileContext& c, SourceLine& line) {
     const std::string fault = inline_assembly_fault_message(inline_assembly_statement(line.xlinijafull).fault);
     return fault.empty() || report_error(c, fault);
   }
-  return extract_literals(c, line.xlinija);
+  const size_t first_literal = c.literal_texts.size();
+  return extract_literals(c, line.xlinija) && check_literal_characters(c, first_literal);
 }
 
 }  // namespace

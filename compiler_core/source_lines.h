@@ -1,5 +1,5 @@
 // The source line table and the texts stored in it: splitting a source into lines with their
-// statement texts, the literal placeholders "#[n]" and the decoding of two-byte UTF-8 pairs.
+// statement texts, the literal placeholders "#[n]" and the bytes a literal's characters take.
 #pragma once
 
 #include <string>
@@ -19,8 +19,10 @@ std::string trim_left_blanks(std::string_view text);
 // outer blanks removed. An inline assembly line keeps the assembler's apostrophes
 // (inline_assembly_text.h).
 std::string statement_text(std::string_view line);
-// Bytes C2h..DFh followed by 80h..BFh become the character they encode; a character above
-// FFh cannot be one byte and keeps its two bytes.
+// The bytes of a string written in UTF-8 text: each character its Windows-1252 byte, as the
+// assembler gives the characters of the .asm. A literal with a character the code page lacks
+// is refused when it is taken out of its line; such a character that still comes here
+// becomes "?".
 std::string utf8_to_text(std::string_view text);
 // The placeholders "#[n]" of the literal table replaced by the literals as the user typed them
 // (UTF-8), for messages, which the windows show as UTF-8.
