@@ -14,46 +14,11 @@
 #include "foundation/source_file_text.h"
 #include "foundation/source_quote.h"
 #include "foundation/stopwatch.h"
-#include "foundation/windows_1252_table.h"
 #include "settings_catalogue.h"
 
 namespace corvanta {
 
 namespace {
-
-// The characters of one line, UTF-8 kept. Only a source handed over in another encoding leaves
-// a byte that is no part of a UTF-8 character: a lone B5h (the code page's micro sign) becomes
-// "u", any other such byte its code page character.
-void append_as_utf8(std::string& out, std::string_view line) {
-  if (is_utf8(line)) {
-    out += line;
-    return;
-  }
-  for (size_t at = 0; at < line.size();) {
-    const Utf8Char character = utf8_char_at(line, at);
-    const auto byte = static_cast<uint8_t>(line[at]);
-    if (character.whole) out += line.substr(at, character.length);
-    else if (byte == 0xB5) out += 'u';
-    else append_utf8(out, windows_1252_char(byte));
-    at += character.length;
-  }
-}
-
-// <name>.asm is UTF-8 throughout, the encoding the source comes in, so that the assembler and
-// the editors read every line of it alike and a string's character takes its code page byte
-// whatever the other lines hold. Protected library lines are scrambled bytes and stay as they
-// are; the assembler and the editors leave them out of their decision, and the lines are cut
-// as they cut them.
-std::string in_one_encoding(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for_each_line(text, [&out](std::string_view line, std::string_view end) {
-    if (is_protected_line(line)) out += line;
-    else append_as_utf8(out, line);
-    out += end;
-  });
-  return out;
-}
 
 // Empty tables and counters at the start of every run; the first run also forgets what the
 // previous compile learnt.
@@ -170,7 +135,6 @@ std::string compile_run(CompileContext& c, const std::string& name, const std::s
     c.second_run = true;
     return {};
   }
-  c.out.asm_text = in_one_encoding(c.out.asm_text);
   count_instruction_usage(c, c.out.asm_text);
   if (!check_code_end(c, c.last_path_2 / (name + ".asm")) || !write_output_file(c, name)) return {};
   return "The compilation process was successful.\r\nTotal " + std::to_string(c.out.asm_line_count()) +
@@ -187,14 +151,18 @@ CompileResult compile_basic(CompileContext& c, const std::filesystem::path& sour
   Stopwatch stopwatch;
   stopwatch.perf_start();
 
+  // The windows hand over UTF-8; a file's bytes handed over are read as the editors read that
+  // file. Every later step, the literals' bytes and <name>.asm included, works on this UTF-8
+  // text, so the assembler and the editors read <name>.asm one way.
+  const std::string text = text_file_as_utf8(source);
   c.compiling_flag = true;
   c.second_run = false;
   CompileResult result;
-  result.report = compile_run(c, name, source);
+  result.report = compile_run(c, name, text);
   c.host.compilestatus_msg("Compiling in progress...   50%");
   if (c.second_run) {
     // Every failure of the second run, the write of <name>.asm included, leaves no report.
-    result.report = compile_run(c, name, source);
+    result.report = compile_run(c, name, text);
     result.succeeded = !result.report.empty();
   }
   c.host.compilestatus_msg("Compiling in progress...   100%");

@@ -21,7 +21,7 @@ bool declare_const(CompileContext& c, const std::string& name, const std::string
   const bool unique_ok = check_unique_name(c, name);
   if (!name_ok || !unique_ok) return report_error_once(c, shown, "Incorrect constant name.");
   std::string value = value_word;
-  const bool is_string = resolve_string_argument(c, value) > 0;
+  const bool is_string = string_argument_as_written(c, value) > 0;
   if (!is_string) {
     value = value_word;
     if (value.find('.') != std::string::npos) {

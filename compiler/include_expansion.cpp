@@ -1,13 +1,16 @@
 // First pass of a run: the files named by Include and IncludeASM lines of the main file are
-// appended after it, each behind three banner lines, and every string literal of every line
-// moves into the literal table, leaving a "#[n]" placeholder in the statement text.
+// appended after it, each behind three banner lines, and every string literal of every line but
+// inline assembly moves into the literal table, leaving a "#[n]" placeholder in the statement
+// text; each of its characters must have a Windows-1252 byte.
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
+#include "compiler_core/inline_assembly_text.h"
 #include "compiler_core/name_rules.h"
 #include "compiler_core/source_lines.h"
 #include "foundation/input_file.h"
 #include "foundation/path_without_case.h"
 #include "foundation/source_file_text.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 
@@ -122,6 +125,27 @@ bool extract_literals(CompileContext& c, std::string& line) {
   return true;
 }
 
+// Every character of a literal must have the byte the program will hold for it.
+bool check_literal_characters(CompileContext& c, size_t first_literal) {
+  for (size_t n = first_literal; n < c.literal_texts.size(); ++n) {
+    const std::string character = first_character_without_byte(c.literal_texts[n]);
+    if (!character.empty())
+      return report_error(c, "The character '" + character + "' has no byte in the Windows-1252 code page.");
+  }
+  return true;
+}
+
+// An inline assembly line keeps its strings as written: the assembler reads them from the
+// .asm, whose text is UTF-8, and refuses a character without a byte itself.
+bool take_out_literals(CompileContext& c, SourceLine& line) {
+  if (is_inline_assembly_line(line.xlinija)) {
+    const std::string fault = inline_assembly_fault_message(inline_assembly_statement(line.xlinijafull).fault);
+    return fault.empty() || report_error(c, fault);
+  }
+  const size_t first_literal = c.literal_texts.size();
+  return extract_literals(c, line.xlinija) && check_literal_characters(c, first_literal);
+}
+
 }  // namespace
 
 bool expand_includes(CompileContext& c) {
@@ -143,7 +167,7 @@ bool expand_includes(CompileContext& c) {
     c.include_line_ends[i + 1] = c.source_line_count();
   }
   for (c.current_line = 1; c.current_line <= c.source_line_count(); ++c.current_line)
-    if (!extract_literals(c, c.line(c.current_line).xlinija)) return false;
+    if (!take_out_literals(c, c.line(c.current_line))) return false;
   return true;
 }
 

@@ -8,7 +8,6 @@
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
 #include "compiler_core/name_rules.h"
-#include "compiler_core/source_lines.h"
 #include "compiler_core/symbol_lookup.h"
 #include "foundation/number_texts.h"
 #include "statements.h"
@@ -149,10 +148,10 @@ void assign_inline_labels(CompileContext& c) {
   for (InlineLabel& entry : c.inline_labels) entry.inline_label_new_names = new_label_name(c);
 }
 
-// The literals go back as typed: the .asm is UTF-8, and the assembler gives each character its
-// byte.
+// The line's strings are as typed, never taken out as literals: the .asm is UTF-8, and the
+// assembler gives each character its byte.
 bool compile_asm_line(CompileContext& c, const std::string& line) {
-  std::string text = restore_literals(c, line).substr(4);
+  std::string text = line.substr(4);
   if (!replace_names(c, text)) return false;
   if (text.empty()) return true;
   // A comment line (as in included assembly files) is no label: it goes out as written.

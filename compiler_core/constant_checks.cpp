@@ -33,7 +33,7 @@ bool refuse(CompileState& state, const std::string& text, const char* type) {
 bool check_integer_kind(CompileState& state, std::string& text, IntegerKind kind) {
   // A one-character string (literal, placeholder or string constant) gives its character code.
   std::string parsed = text;
-  if (resolve_string_argument(state, parsed) > 0) {
+  if (string_argument_as_written(state, parsed) > 0) {
     parsed = "\"" + parsed + "\"";
   } else {
     text = resolve_const_text(state, text);

@@ -1,6 +1,8 @@
 #include "source_lines.h"
 
 #include "foundation/line_cleaning.h"
+#include "foundation/windows_1252_table.h"
+#include "inline_assembly_text.h"
 
 namespace corvanta {
 
@@ -12,6 +14,7 @@ std::string trim_left_blanks(std::string_view text) {
 }
 
 std::string statement_text(std::string_view line) {
+  if (is_inline_assembly_line(line)) return inline_assembly_statement(line).text;
   std::string kept;
   bool in_string = false;
   for (size_t p = 0; p < line.size(); ++p) {
@@ -42,24 +45,7 @@ void split_source_lines(CompileState& state, std::string_view text) {
   }
 }
 
-std::string utf8_to_text(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto first = static_cast<unsigned char>(text[i]);
-    if (first >= 0xC2 && first <= 0xDF && i + 1 < text.size()) {
-      const auto second = static_cast<unsigned char>(text[i + 1]);
-      const int code = (first & 0x1F) * 64 + (second & 0x3F);
-      if (second >= 0x80 && second <= 0xBF && code <= 0xFF) {
-        result += static_cast<char>(code);
-        ++i;
-        continue;
-      }
-    }
-    result += static_cast<char>(first);
-  }
-  return result;
-}
+std::string utf8_to_text(std::string_view text) { return utf8_to_windows_1252(text); }
 
 std::string literal_placeholder(int32_t n) { return "#[" + std::to_string(n) + "]"; }
 

@@ -188,13 +188,13 @@ int32_t array_last_index_at(const CompileState& state, int64_t offset) {
   return -1;
 }
 
-int32_t resolve_string_argument(const CompileState& state, std::string& text) {
+int32_t string_argument_as_written(const CompileState& state, std::string& text) {
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-    text = utf8_to_text(std::string_view(text).substr(1, text.size() - 2));
+    text = text.substr(1, text.size() - 2);
     return 1000000;
   }
   if (const int32_t c = find_const(state, text); c > 0 && state.constants[c - 1].const_is_string == 1) {
-    text = utf8_to_text(state.constants[c - 1].const_values);
+    text = state.constants[c - 1].const_values;
     return 1000000;
   }
   if (text.size() > 3 && text.starts_with("#[") && text.back() == ']') {
@@ -205,10 +205,16 @@ int32_t resolve_string_argument(const CompileState& state, std::string& text) {
     if (!canonical) return 0;
     const int32_t n = std::stoi(digits);
     if (n < 1 || n > static_cast<int32_t>(state.literal_texts.size())) return 0;
-    text = utf8_to_text(state.literal_texts[n - 1]);
+    text = state.literal_texts[n - 1];
     return n;
   }
   return 0;
+}
+
+int32_t resolve_string_argument(const CompileState& state, std::string& text) {
+  const int32_t kind = string_argument_as_written(state, text);
+  if (kind > 0) text = utf8_to_text(text);
+  return kind;
 }
 
 namespace {

@@ -37,8 +37,12 @@ int32_t array_last_index_at(const CompileState& state, int64_t offset);
 // significant), -1 when there is none.
 int32_t last_procedure(const CompileState& state, const std::string& name);
 int32_t last_function(const CompileState& state, const std::string& name);
-// A quoted text, a string constant or a literal placeholder: text becomes the string's value
-// and the result is above 0 (1000000, or the literal's number); otherwise 0.
+// A quoted text, a string constant or a literal placeholder: text becomes the string's value,
+// its bytes (utf8_to_text), and the result is above 0 (1000000, or the literal's number);
+// otherwise 0.
 int32_t resolve_string_argument(const CompileState& state, std::string& text);
+// The same with the value as written (UTF-8), for what keeps or reads the text itself: a
+// string constant's value, a character literal.
+int32_t string_argument_as_written(const CompileState& state, std::string& text);
 
 }  // namespace corvanta

@@ -105,4 +105,13 @@ std::string utf8_to_windows_1252(std::string_view text) {
   return out;
 }
 
+std::string first_character_without_byte(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char character = utf8_char_at(text, i);
+    if (windows_1252_byte_of(character) < 0) return std::string(text.substr(i, character.length));
+    i += character.length;
+  }
+  return {};
+}
+
 }  // namespace corvanta

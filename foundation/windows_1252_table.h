@@ -42,4 +42,8 @@ int32_t windows_1252_byte_of(const Utf8Char& character);
 // UTF-8 sequence) becomes "?".
 std::string utf8_to_windows_1252(std::string_view text);
 
+// The first character of UTF-8 text that the code page has no byte for (a broken sequence's
+// byte too), as the text writes it; empty when every character has one.
+std::string first_character_without_byte(std::string_view text);
+
 }  // namespace corvanta

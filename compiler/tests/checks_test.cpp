@@ -53,6 +53,9 @@ const ConstCase kConstCases[] = {
     {"long", check_long_const, "-1", "4294967295", true},
     {"long", check_long_const, "2147483648", "Argument '2147483648' is not a valid Long type constant.", false},
     {"ushort", check_ushort_const, "\"A\"", "65", true},
+    // A character's code is its Windows-1252 byte: é and €.
+    {"ushort", check_ushort_const, "\"\xC3\xA9\"", "233", true},
+    {"ushort", check_ushort_const, "\"\xE2\x82\xAC\"", "128", true},
     {"ushort", check_ushort_const, "LETTER", "65", true},
     {"ushort", check_ushort_const, "256", "Argument '256' is not a valid UShort type constant.", false},
     {"uinteger", check_uinteger_const, "-FIVE", "Argument '-5' is not a valid UInteger type constant.", false},

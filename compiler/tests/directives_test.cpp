@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"asm_constant", "Const LIMIT = 10\r\nASM: cp LIMIT", "\tCP 0Ah"},
         LineCase{"asm_big_constant", "Const BIG = 1234h\r\nASM: ld hl,big", "\tLD hl,1234h"},
         LineCase{"asm_label_and_instruction", "ASM:again: djnz there", "L0001:\tDJNZ there"},
-        LineCase{"asm_label_alone", "ASM:there:", "L0001:\t"}, LineCase{"asm_case_kept", "ASM: Ld A,'x'", "\tLD A,"},
+        LineCase{"asm_label_alone", "ASM:there:", "L0001:\t"}, LineCase{"asm_case_kept", "ASM: Ld A,'x'", "\tLD A,'x'"},
         // Negative constants as 16-bit two's complement, so H is not left 0.
         LineCase{"asm_minus_one", "Const N = -1\r\nASM: ld hl,N", "\tLD hl,0FFFFh"},
         LineCase{"asm_minus_300", "Const N = -300\r\nASM: ld hl,N", "\tLD hl,0FED4h"},

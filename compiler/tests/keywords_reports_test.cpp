@@ -235,9 +235,14 @@ TEST_F(ReportTest, MessagesShowTheSourceAsWritten) {
   EXPECT_NE(read("prog.obj").find("\x3E\xE9"), std::string::npos);
 }
 
-TEST_F(ReportTest, MicroSignsAsOneByteBecomeU) {
+// A source handed over as bytes is read as the editors read its file: one lone code page byte
+// (B5h, the micro sign) makes the whole file code page text, so the pair C2h B5h is two
+// characters there; without it the pair is one UTF-8 micro sign.
+TEST_F(ReportTest, MicroSignsAreReadAsTheirFilesEncoding) {
   ASSERT_NE(compile("' 5 \xB5s and 5 \xC2\xB5s\r\n"), "");
-  EXPECT_NE(listing().find("; 1: ' 5 us and 5 \xC2\xB5s\r\n"), std::string::npos);
+  EXPECT_NE(listing().find("; 1: ' 5 \xC2\xB5s and 5 \xC3\x82\xC2\xB5s\r\n"), std::string::npos) << listing();
+  ASSERT_NE(compile("' 5 \xC2\xB5s\r\n"), "");
+  EXPECT_NE(listing().find("; 1: ' 5 \xC2\xB5s\r\n"), std::string::npos) << listing();
 }
 
 }  // namespace

@@ -41,12 +41,13 @@ TEST(StatementText, CommentsEndTheStatementOutsideStringsOnly) {
   EXPECT_EQ(statement_text("\tPrint\t#1"), "Print #1");
 }
 
-TEST(Utf8ToText, TwoBytePairsBecomeOneCharacterWhenItFitsAByte) {
-  EXPECT_EQ(utf8_to_text("\xC3\xA9t\xC3\xA9"), "\xE9t\xE9");  // é
-  EXPECT_EQ(utf8_to_text("\xC2\xB5"), "\xB5");                // micro sign
-  // U+0100 has no one-byte form: its two bytes stay.
-  EXPECT_EQ(utf8_to_text("\xC4\x80"), "\xC4\x80");
-  EXPECT_EQ(utf8_to_text("\xC3("), "\xC3(");
+TEST(Utf8ToText, EveryCharacterTakesItsCodePageByte) {
+  EXPECT_EQ(utf8_to_text("\xC3\xA9t\xC3\xA9"), "\xE9t\xE9");    // é
+  EXPECT_EQ(utf8_to_text("\xC2\xB5"), "\xB5");                  // micro sign
+  EXPECT_EQ(utf8_to_text("\xE2\x82\xAC\xC5\x92"), "\x80\x8C");  // three- and two-byte forms: € and Œ
+  // U+0100 has no byte, nor has a broken sequence: the compile refuses such literals before.
+  EXPECT_EQ(utf8_to_text("\xC4\x80"), "?");
+  EXPECT_EQ(utf8_to_text("\xC3("), "?(");
 }
 
 using LiteralTest = BasicProgramTest;

@@ -17,20 +17,26 @@ TEST(Windows1252Table, TypedTextBecomesOneBytePerCharacter) {
   struct Case {
     const char* utf8;
     std::string bytes;
+    std::string without_byte;  // the first character the code page has no byte for
   };
   const Case cases[] = {
-      {"Abc 1", "Abc 1"},
-      {"caf\xC3\xA9", "caf\xE9"},  // Latin-1 range
+      {"Abc 1", "Abc 1", ""},
+      {"caf\xC3\xA9", "caf\xE9", ""},  // Latin-1 range
       {"\xE2\x82\xAC"
        "5",
        "\x80"
-       "5"},                        // euro sign from the 80h-9Fh table
-      {"\xE4\xB8\x80x", "?x"},      // outside the code page
-      {"\xF0\x9F\x98\x80!", "?!"},  // beyond 16 bits: one character, one "?"
-      {"a\xC3", "a?"},              // cut sequence
-      {"\x80z", "?z"},              // a stray continuation byte
+       "5",
+       ""},                                                    // euro sign from the 80h-9Fh table
+      {"\xE4\xB8\x80x", "?x", "\xE4\xB8\x80"},                 // outside the code page
+      {"\xF0\x9F\x98\x80!", "?!", "\xF0\x9F\x98\x80"},         // beyond 16 bits: one character, one "?"
+      {"a\xC3", "a?", "\xC3"},                                 // cut sequence
+      {"\x80z", "?z", "\x80"},                                 // a stray continuation byte
+      {"\xC3\xA9\xCE\xA9\xE4\xB8\x80", "\xE9??", "\xCE\xA9"},  // the first of two: Ω
   };
-  for (const Case& c : cases) EXPECT_EQ(utf8_to_windows_1252(c.utf8), c.bytes) << c.utf8;
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8_to_windows_1252(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(first_character_without_byte(c.utf8), c.without_byte) << c.utf8;
+  }
 }
 
 // Only the shortest form of a code point up to U+10FFFF that is no surrogate is UTF-8; a file
