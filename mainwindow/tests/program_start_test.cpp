@@ -231,6 +231,11 @@ class ProgramStartTest : public QObject {
         << true << "folder"
         << "Settings are not kept this session: a folder has the name of the settings "
            "file's lock, \"%1\". Remove or rename that folder, then start the program again.";
+    // Read whole: 22 s to the window and 3.5 GB at the peak, and replaced by a fresh file after.
+    QTest::newRow("settings file 2 GB")
+        << false << "2 GB"
+        << "Settings are not kept this session: the settings file \"%1\" is larger than 16 MB. Remove or "
+           "rename it, then start the program again.";
     QTest::newRow("lock a named pipe") << true << "pipe" << QString();
     QTest::newRow("lock 300 random bytes") << true << "garbage" << QString();
   }
@@ -245,6 +250,10 @@ class ProgramStartTest : public QObject {
       QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     } else if (kind == "folder") {
       QVERIFY(QDir().mkdir(name));
+    } else if (kind == "2 GB") {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(qint64{2} << 30));
     } else {
       QByteArray garbage(300, '\0');
       QRandomGenerator random(76);
@@ -271,6 +280,7 @@ class ProgramStartTest : public QObject {
       QCOMPARE(program.state(), QProcess::Running);  // the message waits for its answer
       end(program);
     }
+    if (kind == "2 GB") QCOMPARE(QFileInfo(name).size(), qint64{2} << 30);
   }
 
   // A path written in Latin-1 became two replacement characters at the start's first write of
