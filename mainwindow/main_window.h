@@ -108,7 +108,8 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   // Shows the window, then reopens the windows and the program chosen in Auto Start Options.
   void run_autostart();
   // At exit, with "Remember Last Session" on: the open windows and the loaded program, taken
-  // by autostart_session while the windows are still open (nullopt when nothing is to be kept).
+  // by autostart_session while the windows are still open (nullopt when nothing is to be kept,
+  // as after an auto start that was cut short).
   std::optional<AutostartFlags> autostart_session();
   void save_autostart_hex_file(const std::optional<AutostartFlags>& session);
   // "Change Registers Arrangement": switches "Arrange Mode" between 0 and 1.
@@ -176,7 +177,8 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  qreal design_point_size_ = 0;  // the panel's font size at 100 %
+  qreal design_point_size_ = 0;        // the panel's font size at 100 %
+  bool autostart_unfinished_ = false;  // run_autostart began and has not opened all it was to
   void form_load();
   void load_settings();
   void place_window();
