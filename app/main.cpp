@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <csignal>
 
-#include "foundation/windows/close_on_terminate.h"
 #include "foundation/windows/modal_above.h"
 #include "foundation/windows/readable_check_boxes.h"
 #include "foundation/windows/startup.h"
+#include "foundation/windows/termination.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
@@ -17,14 +17,17 @@ int main(int argc, char* argv[]) {
   // reports; by default it would end the program at once, and every unsaved source with it.
   // The programs it starts get the default back.
   std::signal(SIGPIPE, SIG_IGN);
+  corvanta::catch_termination();
   QApplication app(argc, argv);
+  corvanta::carry_out_termination();
   corvanta::use_readable_check_boxes();
   corvanta::use_readable_application_palette();
   corvanta::keep_windows_on_screen();
   corvanta::keep_modal_dialogs_above();
   corvanta::Startup startup;
   switch (startup.start_program(corvanta::StartupOptions::for_this_program())) {
-    case corvanta::Startup::Outcome::already_running: return 0;
+    case corvanta::Startup::Outcome::already_running:
+    case corvanta::Startup::Outcome::terminated: return 0;
     case corvanta::Startup::Outcome::editor_missing:
     case corvanta::Startup::Outcome::lock_refused: return 1;
     case corvanta::Startup::Outcome::run: break;
@@ -36,7 +39,8 @@ int main(int argc, char* argv[]) {
   main_window.peripheral_windows().serve_outside_programs();
   if (QCoreApplication::arguments().contains(QStringLiteral("--maker-panel"))) main_window.cmd_quillmoor_panel->show();
   main_window.run_autostart();
-  const int exit_code = app.exec();
+  // A request to end, or the close button, may have closed the main window already.
+  const int exit_code = main_window.isVisible() ? app.exec() : 0;
   startup.windows_closed();
   return exit_code;
 }

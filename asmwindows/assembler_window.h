@@ -148,7 +148,8 @@ class AssemblerWindow : public SourceEditorWindow,
   void menusaveas_Click();
   void reset_window(bool untitled_caption);
   void take_path(const QString& path);
-  void load_source(const QString& path, int mode);
+  // False, after a message that says why, when the file did not open.
+  bool load_source(const QString& path, int mode);
   bool save_source(const QString& path);
   void menuprint_Click();
   void menuprint2_Click();

@@ -38,15 +38,14 @@ void AssemblerWindow::take_path(const QString& path) {
   set_file_name(path.mid(slash + 1));
 }
 
-void AssemblerWindow::load_source(const QString& path, int mode) {
+bool AssemblerWindow::load_source(const QString& path, int mode) {
   reset_window(false);
   QString error;
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
     my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
     set_file_name("UNTITLED");
-    context_.store.save_setting(services_settings::auto_start_asm_file, "");
-    return;
+    return false;
   }
   ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
   apply_mark_options();
@@ -54,6 +53,7 @@ void AssemblerWindow::load_source(const QString& path, int mode) {
   record_recent();
   autoload_listing();
   build_tracking_from_listing();
+  return true;
 }
 
 bool AssemblerWindow::save_source(const QString& path) {
@@ -81,17 +81,20 @@ void AssemblerWindow::open_source_file(int mode) {
     return;
   }
   take_path(path);
-  load_source(path, mode);
+  // The window is untitled again, and the next start opens nothing.
+  if (!load_source(path, mode)) context_.store.save_setting(services_settings::auto_start_asm_file, "");
 }
 
 void AssemblerWindow::autostartload() {
   const QString path = context_.store.get_setting(services_settings::auto_start_asm_file);
   if (path.isEmpty()) return;
-  if (existing_file_name(path).isEmpty()) {
+  if (nothing_at(path)) {
     reset_window(true);
     context_.store.save_setting(services_settings::auto_start_asm_file, "");
     return;
   }
+  // What is there but does not open (a folder, a pipe, a file too large) is named in the
+  // message, and stays named.
   take_path(path);
   load_source(path, 1);
 }

@@ -69,10 +69,12 @@ void BasicCompilerWindow::load_source(const QString& path, int mode) {
 void BasicCompilerWindow::autostartload() {
   const QString path = context_.store.get_setting(services_settings::auto_start_bas_file);
   if (path.isEmpty()) return;
-  if (existing_file_name(path).isEmpty()) {
+  if (nothing_at(path)) {
     context_.store.save_setting(services_settings::auto_start_bas_file, "");
     return;
   }
+  // What is there but does not open (a folder, a pipe, a file too large) is named in the
+  // message, and stays named.
   load_source(path, 1);
 }
 

@@ -1,9 +1,12 @@
 #include "file_helpers.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 
 #include "output_file.h"
 
@@ -47,13 +50,20 @@ QString existing_file_name(const QString& path) {
   return {};
 }
 
-void delete_file(const QString& path) { QFile::remove(path); }
-
 namespace {
 
 std::filesystem::path file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
+
+bool nothing_at(const QString& path) {
+  const std::filesystem::path name = file_path(path);
+  if (path.isEmpty() || !names_a_file(name)) return true;
+  struct stat status {};
+  return ::lstat(name.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+void delete_file(const QString& path) { QFile::remove(path); }
 
 InputFile read_input_file(const QString& path, size_t limit) { return read_input_file(file_path(path), limit); }
 

@@ -26,6 +26,11 @@ std::string folder_at(const std::filesystem::path& path, const char* what) {
          ". Remove or rename that folder, then start the program again.";
 }
 
+std::string settings_file_is(const std::filesystem::path& file, const std::string& what) {
+  return kNotKept + std::string("the settings file ") + quoted(file) + " is " + what +
+         ". Remove or rename it, then start the program again.";
+}
+
 // A lock is a few short lines, the owner's process number first; its reader wants that number.
 constexpr size_t kLockHeadLimit = 4096;
 
@@ -73,11 +78,12 @@ std::string settings_file_refusal(const std::filesystem::path& file) {
   struct stat status {};
   // Nothing there, or a name that cannot be looked at (the reader fails on it at once).
   if (::lstat(file.c_str(), &status) != 0) return {};
-  if (S_ISREG(status.st_mode)) return {};
-  if (S_ISLNK(status.st_mode) && ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return {};
+  if (S_ISLNK(status.st_mode) && ::stat(file.c_str(), &status) != 0) status.st_mode = S_IFLNK;
   if (S_ISDIR(status.st_mode)) return folder_at(file, "the settings file");
-  return kNotKept + std::string("the settings file ") + quoted(file) +
-         " is not a regular file. Remove or rename it, then start the program again.";
+  if (!S_ISREG(status.st_mode)) return settings_file_is(file, "not a regular file");
+  if (static_cast<uintmax_t>(status.st_size) > settings_file_limit)
+    return settings_file_is(file, "larger than " + size_limit_text(settings_file_limit));
+  return {};
 }
 
 std::string clear_settings_lock(const std::filesystem::path& lock) {

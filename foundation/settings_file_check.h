@@ -1,18 +1,24 @@
 // What stands at the settings file's name and at its lock's, looked at before the INI reader and
 // its lock ever open them: a named pipe there would hang the reader, a device would feed it
 // without end, and a folder or garbage at the lock's name would keep every write waiting (the
-// lock's own reader waits half a minute for a lock it cannot read, and for ever for a folder).
+// lock's own reader waits half a minute for a lock it cannot read, and for ever for a folder),
+// and a file of gigabytes would be read whole.
 // Nothing here follows a link at the lock's name or opens anything that may block.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace corvanta {
 
-// Whether the settings file may be read: nothing is there, or a regular file, or a link to one.
-// Empty when so, else the message saying that settings are not kept this session, naming the
-// file and what to do.
+// Far beyond any settings file the program writes: a larger one is refused before it is read
+// (the INI reader would take it whole into memory, several times over).
+inline constexpr uintmax_t settings_file_limit = uintmax_t{16} << 20;
+
+// Whether the settings file may be read: nothing is there, or a regular file (or a link to one)
+// of at most settings_file_limit bytes. Empty when so, else the message saying that settings are
+// not kept this session, naming the file and what to do.
 std::string settings_file_refusal(const std::filesystem::path& file);
 
 // Makes the lock's name ready for the lock: what a lock left behind cannot be (a link, a named

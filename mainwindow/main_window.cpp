@@ -22,6 +22,7 @@
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/settings_catalogue.h"
 #include "foundation/windows/startup.h"
+#include "foundation/windows/termination.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
@@ -253,7 +254,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // The session is taken while the tool windows are open; a window that refuses to close (its
   // user kept unsaved text) calls the whole exit off before anything is written.
   const std::optional<AutostartFlags> session = settings_cleared ? std::nullopt : autostart_session();
-  if (!unload_all_windows()) {
+  if (!ask_exit_questions([] { return unload_all_windows(); })) {
     // The exit is off: the next one stops a run first again, and waits end as usual meanwhile.
     main_window_closing = 0;
     endtimer_.setInterval(0);

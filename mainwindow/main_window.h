@@ -83,11 +83,12 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   void fix1_Click();
   void menuload2_Click();
   void menusave_Click();
-  // Loads the file of "Auto Start Hex File"; a file that is gone is forgotten quietly.
+  // Loads the file of "Auto Start Hex File"; a file that is gone is forgotten quietly, any other
+  // that does not load is named in a message that says why, and kept.
   void autostartload();
   // Empties memory and label and resets the machine.
   void clear_memory();
-  // Loads last_path + name.
+  // Loads last_path + name; a file that does not load is refused with the loader's message.
   void load_program_file(const QString& name);
   // An editor's build just written at path: its folder becomes last_path, memory is cleared
   // and the program loaded, with the menus off around it.
@@ -108,7 +109,8 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   // Shows the window, then reopens the windows and the program chosen in Auto Start Options.
   void run_autostart();
   // At exit, with "Remember Last Session" on: the open windows and the loaded program, taken
-  // by autostart_session while the windows are still open (nullopt when nothing is to be kept).
+  // by autostart_session while the windows are still open (nullopt when nothing is to be kept,
+  // as after an auto start that was cut short).
   std::optional<AutostartFlags> autostart_session();
   void save_autostart_hex_file(const std::optional<AutostartFlags>& session);
   // "Change Registers Arrangement": switches "Arrange Mode" between 0 and 1.
@@ -176,7 +178,8 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  qreal design_point_size_ = 0;  // the panel's font size at 100 %
+  qreal design_point_size_ = 0;        // the panel's font size at 100 %
+  bool autostart_unfinished_ = false;  // run_autostart began and has not opened all it was to
   void form_load();
   void load_settings();
   void place_window();
@@ -185,6 +188,8 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   void save_position();
   // Notice by "Show Confirmations": the info popup, or the message box in the given style.
   void notify(const QString& text, int32_t style);
+  // Loads last_path + name; the loader's refusal, not yet shown, when the file did not load.
+  std::optional<ProgramLoad> load_program(const QString& name);
   // The label change: program_file, "Auto Start Hex File" and the recent list follow it.
   void set_program_label(const QString& path);
   void recent_files_menu();

@@ -14,6 +14,7 @@
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_options_window.h"
 #include "foundation/windows/settings_catalogue.h"
+#include "foundation/windows/termination.h"
 #include "foundation/windows/window_manager.h"
 #include "main_window.h"
 #include "misc_options.h"
@@ -45,25 +46,32 @@ void MainWindow::connect_maintenance_commands() {
   }
 }
 
+// A request to end the program stops the start where it is: nothing more is shown or opened.
 void MainWindow::run_autostart() {
+  if (termination_requested()) return;
+  autostart_unfinished_ = true;
   show();
   const AutostartPlan plan = autostart_plan(load_autostart_options(store()));
   const auto open_windows = [this](const std::vector<ToolWindow>& windows) {
     for (const ToolWindow window : windows) {
+      if (termination_requested()) return;
       if (tools_) tools_->open_window(window);
       let_events_run();
     }
   };
   let_events_run();
   open_windows(plan.windows_before_program);
-  if (plan.load_program) {
+  if (plan.load_program && !termination_requested()) {
     autostartload();
     let_events_run();
   }
   open_windows(plan.windows_after_program);
+  autostart_unfinished_ = termination_requested();
 }
 
 std::optional<AutostartFlags> MainWindow::autostart_session() {
+  // An exit during the auto start would keep the part of the last session opened so far.
+  if (autostart_unfinished_) return std::nullopt;
   AutostartFlags flags = load_autostart_options(store());
   if (!remember_session(flags, [](ToolWindow window) { return window_registry().is_open(window); }))
     return std::nullopt;

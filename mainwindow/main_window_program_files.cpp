@@ -107,24 +107,25 @@ void MainWindow::clear_memory() {
 
 void MainWindow::load_program_file(const QString& name) {
   LoadingFlag loading(program_loading);
+  const std::optional<ProgramLoad> refused = load_program(name);
+  if (!refused) return;
+  const QString message = QString::fromStdString(refused->message);
+  if (refused->failure == LoadFailure::hex_rejected) my_msgbox(message, 16, product_caption());
+  else notify(message, failure_style(refused->failure));
+}
+
+std::optional<ProgramLoad> MainWindow::load_program(const QString& name) {
   const QString path = context_.last_path + name;
   const ProgramLoad load = corvanta::load_program_file(path.toStdString(), memory(), loader_, hex_);
-  const QString message = QString::fromStdString(load.message);
-  if (load.failure == LoadFailure::hex_rejected) {
-    my_msgbox(message, 16, product_caption());
-    return;
-  }
-  if (load.failure != LoadFailure::none) {
-    notify(message, failure_style(load.failure));
-    return;
-  }
+  if (load.failure != LoadFailure::none) return load;
   set_program_label(path);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   refresh_views_after_load();
   run_->show_machine();
-  notify(message, 0);
+  notify(QString::fromStdString(load.message), 0);
   loadbasicstepbystep(path);
   debug_link_->watch_lists().discover_watch_variables(0);
+  return std::nullopt;
 }
 
 void MainWindow::load_built_program(const QString& path) {
@@ -183,13 +184,21 @@ void MainWindow::fix1_Click() {
 void MainWindow::autostartload() {
   const QString path = store().get_setting(services_settings::auto_start_hex_file);
   if (path.isEmpty()) return;
-  if (existing_file_name(path).isEmpty()) {
+  if (nothing_at(path)) {
     store().save_setting(services_settings::auto_start_hex_file, QString());
     return;
   }
   set_last_path(folder_of(path));
   clear_memory();
-  load_program_file(name_of(path));
+  LoadingFlag loading(program_loading);
+  const std::optional<ProgramLoad> refused = load_program(name_of(path));
+  if (!refused) return;
+  // A file that is there but did not load (a folder, a pipe, a file too large) stays named, as
+  // the auto-start sources do, and the message names it: nobody chose it just now.
+  store().save_setting(services_settings::auto_start_hex_file, path);
+  my_msgbox(QStringLiteral("The program file could not be loaded:\r\n") + path + QStringLiteral("\r\n") +
+                QString::fromStdString(refused->message),
+            16, product_caption());
 }
 
 void MainWindow::menuload2_Click() {

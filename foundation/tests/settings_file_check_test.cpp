@@ -1,6 +1,6 @@
 // What stands at the settings file's and its lock's names: what a lock left behind cannot be
 // goes, a lock its reader can read and one still being written stay, and what cannot be taken
-// away is named in the message.
+// away is named in the message; a settings file far larger than any real one is refused unread.
 #include "foundation/settings_file_check.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +94,26 @@ TEST_F(SettingsFileCheck, OnlyARegularFileOrALinkToOneIsRead) {
     SCOPED_TRACE(odd_kind_name(kind));
     const fs::path at = odd.make(kind, folder / ("odd" + std::to_string(static_cast<int>(kind)) + ".ini"));
     EXPECT_TRUE(settings_file_refusal(at).find("\"" + at.string() + "\"") != std::string::npos);
+  }
+}
+
+TEST_F(SettingsFileCheck, AFileBeyondTheLimitIsRefusedByItsSize) {
+  const fs::path file = folder / "Corvanta.ini";
+  const fs::path link = folder / "link.ini";
+  fs::create_symlink(file, link);
+  const std::string refused = "Settings are not kept this session: the settings file \"" + file.string() +
+                              "\" is larger than 16 MB. Remove or rename it, then start the program again.";
+  struct Row {
+    uintmax_t size;
+    bool read;
+  };
+  for (const Row row :
+       {Row{settings_file_limit, true}, Row{settings_file_limit + 1, false}, Row{uintmax_t{2} << 30, false}}) {
+    SCOPED_TRACE(row.size);
+    std::ofstream(file).close();
+    fs::resize_file(file, row.size);
+    EXPECT_EQ(settings_file_refusal(file), row.read ? "" : refused);
+    EXPECT_EQ(settings_file_refusal(link).empty(), row.read);  // a link's target is measured
   }
 }
 

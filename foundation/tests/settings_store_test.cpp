@@ -1,6 +1,6 @@
 // The settings store: defaults written back, texts and numbers apart, subkeys, letter case, the
 // file's layout and what clearing removes; what stands at the file's or its lock's name never
-// hangs a call; values that are not UTF-8 keep their bytes.
+// hangs a call, nor does a file of gigabytes; values that are not UTF-8 keep their bytes.
 #include "foundation/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRect>
 #include <QSettings>
@@ -300,6 +301,27 @@ TEST_F(SettingsStoreTest, NoRegularFileAtTheFilesNameIsOpened) {
     EXPECT_TRUE(message.contains(QString::fromStdString("\"" + at.string() + "\""))) << message.toStdString();
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(at)));
   }
+}
+
+// A settings file of 2 GB was read whole at every call (22 s to the window, 3.5 GB of memory)
+// and then replaced by a fresh one holding the defaults alone.
+TEST_F(SettingsStoreTest, AnOversizedFileIsNeitherReadNorReplaced) {
+  const qint64 size = qint64{2} << 30;
+  {
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(size));
+  }
+  EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Tahoma");
+  EXPECT_EQ(store_.get_setting_num("Form1\\Left", 3), 3);
+  store_.save_setting("Main Font", "Courier");
+  EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Tahoma");
+  EXPECT_EQ(store_.dump_settings(), "");
+  EXPECT_EQ(store_.delete_all_settings(), 2);
+  EXPECT_EQ(store_.not_kept_message(),
+            "Settings are not kept this session: the settings file \"" + path() +
+                "\" is larger than 16 MB. Remove or rename it, then start the program again.");
+  EXPECT_EQ(QFileInfo(path()).size(), size);
 }
 
 TEST_F(SettingsStoreTest, ARegularFileOrALinkToOneIsKept) {

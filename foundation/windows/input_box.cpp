@@ -4,6 +4,7 @@
 #include "dialog_text.h"
 #include "info_popup.h"
 #include "input_box_window.h"
+#include "termination.h"
 #include "window_manager.h"
 
 namespace corvanta {
@@ -12,6 +13,10 @@ QString my_input_box(const QString& prompt, const QString& title, const QString&
   if (context.dialog_busy == 1) {
     showmessage(window_registry().main_window, QStringLiteral("Please inform Quillmoor about this situation..."),
                 context);
+    return QString();
+  }
+  if (dialogs_held_for_termination()) {
+    context.input_cancelled = true;
     return QString();
   }
   BusyGuard busy(context);

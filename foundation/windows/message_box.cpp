@@ -3,11 +3,12 @@
 #include "busy_guard.h"
 #include "dialog_text.h"
 #include "message_box_window.h"
+#include "termination.h"
 
 namespace corvanta {
 
 int32_t my_msgbox(const QString& text, int32_t style, const QString& title, DialogContext& context) {
-  if (context.dialog_busy == 1) return 0;
+  if (context.dialog_busy == 1 || dialogs_held_for_termination()) return 0;
   BusyGuard busy(context);
   MessageBoxWindow window(context);
   QString message = text;

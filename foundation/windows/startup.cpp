@@ -16,6 +16,7 @@
 #include "settings_catalogue.h"
 #include "splash_window.h"
 #include "startup_folders.h"
+#include "termination.h"
 #include "theme_colors.h"
 #include "window_manager.h"
 
@@ -116,11 +117,14 @@ Startup::Outcome Startup::start_program(const StartupOptions& options, AppState&
     }
   }
   state.splash_enabled = true;
+  if (termination_requested()) return Outcome::terminated;
   show_splash(options.splash_ms);
+  if (termination_requested()) return Outcome::terminated;
 
   const DataFolderResult folders = setup_data_folder(state.app_path, options.user_data_folder);
   state.data_folder = folders.data_folder;
   if (!folders.failed_folder.isEmpty()) show_startup_error(folder_error_text(folders.failed_folder));
+  if (termination_requested()) return Outcome::terminated;
 
   SettingsStore& store = SettingsStore::instance();
   state.app_start_count = store.get_setting_num(window_settings::app_start_counter) + 1;

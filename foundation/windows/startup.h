@@ -50,7 +50,8 @@ void show_splash(int milliseconds);
 class Startup {
  public:
   // lock_refused: the folder of the locks is not this user's alone (a message has said so).
-  enum class Outcome { run, already_running, editor_missing, lock_refused };
+  // terminated: a request to end came during the start (termination.h).
+  enum class Outcome { run, already_running, editor_missing, lock_refused, terminated };
 
   // Runs the start-up; on run, the locks are held until windows_closed() and until this
   // object goes away.

@@ -1,5 +1,8 @@
 // Auto start at the main window's load and exit, Auto Start Options, and the commands that
 // delete settings: what they open, keep and refuse.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -8,6 +11,7 @@
 #include <functional>
 
 #include "asmwindows/assembler_window.h"
+#include "basicwindows/basic_compiler_window.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/modal_above.h"
 #include "foundation/windows/startup.h"
@@ -22,6 +26,11 @@
 
 namespace corvanta {
 namespace {
+
+void remove_whatever_is_at(const QString& path) {
+  QDir(path).removeRecursively();
+  QFile::remove(path);
+}
 
 // Records the windows the main window asks to open.
 class OpenedWindows : public ToolWindows {
@@ -98,6 +107,64 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     w.run_autostart();
     QVERIFY(w.program_label().path().isEmpty());
     QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QString()), QStringLiteral("/nowhere/x.obj"));
+  }
+
+  // Auto start forgot a pipe, a folder, a link to a device, a link that leads nowhere or a
+  // loop in any of its three files without a word, and a file too large in two of them; a too
+  // large .obj or .hex was said in a notice that vanished in the start. Only a file that is gone
+  // is forgotten quietly: for anything else a message names the file and says why, and each of
+  // the three settings keeps it.
+  void autoStartSaysWhyAFileThatIsThereDidNotOpen_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("kind");
+    for (const char* setting : {"Auto Start Hex File", "Auto Start Asm File", "Auto Start Bas File"})
+      for (const char* kind :
+           {"named pipe", "folder", "link to /dev/zero", "link that leads nowhere", "link loop", "2 GB", "missing"})
+        QTest::addRow("%s, %s", setting, kind) << QString::fromLatin1(setting) << QString::fromLatin1(kind);
+  }
+
+  void autoStartSaysWhyAFileThatIsThereDidNotOpen() {
+    QFETCH(QString, setting);
+    QFETCH(QString, kind);
+    const QString extension = setting.contains("Hex") ? "obj" : setting.contains("Asm") ? "asm" : "bas";
+    const QString path = settings_.path("odd." + extension);
+    const QByteArray name = QFile::encodeName(path);
+    remove_whatever_is_at(path);
+    if (kind == "named pipe") QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (kind == "folder") QVERIFY(QDir().mkdir(path));
+    else if (kind == "link to /dev/zero") QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    else if (kind == "link that leads nowhere") QCOMPARE(::symlink("nowhere", name.constData()), 0);
+    else if (kind == "link loop") QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+    else if (kind == "2 GB") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(qint64{2} << 30));
+    }
+    store().save_setting(setting, path);
+    store().save_setting(QStringLiteral("Auto Start Asm"), QStringLiteral("0"));  // loaded below, once
+    store().save_setting(QStringLiteral("Auto Start Bas"), QStringLiteral("0"));
+    MainWindow w;
+    w.asyncloadtimer().stop();
+    expect_dialogs({"ok"});
+    if (extension == "obj") {
+      w.autostartload();
+    } else if (extension == "asm") {
+      w.assembler_link().open_assembler_window();
+      w.assembler_link().assembler_window()->autostartload();
+    } else {
+      w.basic_link().open_basic_window();
+      w.basic_link().basic_window()->autostartload();
+    }
+    if (kind == "missing") {
+      QCOMPARE(*shown_, QStringList());
+      QCOMPARE(store().get_setting(setting, QStringLiteral("x")), QString());
+    } else {
+      QCOMPARE(shown_->size(), 1);
+      QVERIFY2(shown_->first().contains(path + "\r\n"), qPrintable(shown_->first()));
+      QCOMPARE(store().get_setting(setting, QString()), path);
+    }
+    unload_all_windows();
+    remove_whatever_is_at(path);
   }
 
   void exitRemembersTheOpenWindowsAndTheProgram() {

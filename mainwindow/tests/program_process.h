@@ -28,8 +28,12 @@ inline QProcessEnvironment program_environment(const TestSettings& settings) {
   return environment;
 }
 
-inline void start_program(QProcess& program, const TestSettings& settings) {
-  program.setProcessEnvironment(program_environment(settings));
+// On the offscreen platform unless told another (the VNC one, for program_keys.h).
+inline void start_program(QProcess& program, const TestSettings& settings,
+                          const QString& platform = QStringLiteral("offscreen")) {
+  QProcessEnvironment environment = program_environment(settings);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  program.setProcessEnvironment(environment);
   program.setWorkingDirectory(settings.path(QStringLiteral("home")));
   program.setChildProcessModifier([] {
     const rlimit no_core{0, 0};  // a crash may be expected: no core file

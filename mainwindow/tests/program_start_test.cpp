@@ -3,8 +3,8 @@
 // program answers, a link or a pipe at a lock's name is replaced, a folder at the lock's name is
 // named in a message, a start that reopens a 250,000-line source answers calls from outside
 // programs all along, and a write to a pipe without a reader does not end the program; what
-// stands at the settings file's or its lock's name never holds up a start, and a setting that is
-// not UTF-8 keeps its bytes.
+// stands at the settings file's or its lock's name never holds up a start, a setting that is
+// not UTF-8 keeps its bytes, and SIGTERM ends the program at every moment of its start.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,13 +12,26 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
+#include <optional>
 
 #include "foundation/windows/tests/test_settings.h"
+#include "program_keys.h"
 #include "program_process.h"
 
 namespace corvanta {
+
+// Moments of the start at which a termination request comes.
+enum class StartMoment {
+  before_the_main_window,
+  message_before_the_main_window,
+  auto_start_message,
+  welcome,
+  tip,
+  large_source_loading
+};
 
 enum class LockDamage {
   dangling_link,
@@ -50,22 +63,56 @@ class ProgramStartTest : public QObject {
            call.exitCode() == 0;
   }
 
-  // Once the program listens on its socket (within `most_ms`), it answers within a few
-  // seconds; false when it ended first or did not answer in time.
-  bool comes_up(QProcess& program, int most_ms = 60'000) {
+  // Whether the program has made its socket, within `most_ms`: its main window is made then,
+  // and the auto start is about to begin.
+  bool listens(QProcess& program, int most_ms) {
     const QString socket = lock_folder() + QStringLiteral("/server");
     QElapsedTimer waited;
     waited.start();
     while (!QFileInfo::exists(socket)) {
       if (program.state() != QProcess::Running || waited.elapsed() > most_ms) return false;
-      QTest::qWait(50);
+      QTest::qWait(5);
     }
-    return answers(5);
+    return true;
   }
+
+  // Once the program listens on its socket (within `most_ms`), it answers within a few
+  // seconds; false when it ended first or did not answer in time.
+  bool comes_up(QProcess& program, int most_ms = 60'000) { return listens(program, most_ms) && answers(5); }
 
   static void end(QProcess& program) {
     program.kill();
     program.waitForFinished();
+  }
+
+  // The line of /proc/PID/status that starts with `field`, as a mask of signals.
+  static unsigned long long signal_mask(const QProcess& program, const char* field) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const auto line = QRegularExpression(QLatin1String(field) + QStringLiteral(":\\s*([0-9a-f]+)"))
+                          .match(QString::fromLatin1(status.readAll()));
+    return line.hasMatch() ? line.captured(1).toULongLong(nullptr, 16) : 0;
+  }
+
+  // Whether the program takes SIGTERM itself, within `most_ms`.
+  static bool catches_termination(const QProcess& program, int most_ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(signal_mask(program, "SigCgt") & (1ull << (SIGTERM - 1)))) {
+      if (program.state() != QProcess::Running || waited.elapsed() > most_ms) return false;
+      QThread::usleep(2000);
+    }
+    return true;
+  }
+
+  // A setting as the running program wrote it, read without writing anything back.
+  std::optional<QString> written(const char* name) { return settings_.store().find_setting(QString::fromLatin1(name)); }
+
+  void write_large_source(const QString& source) {
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int line = 0; line < 250'000; ++line)
+      file.write(QStringLiteral("loop%1\tld a,(hl) ; next\r\n").arg(line).toUtf8());
   }
 
  private slots:
@@ -119,11 +166,7 @@ class ProgramStartTest : public QObject {
   // coloured the whole text again: busy for a minute and more, answering nothing.
   void a_large_remembered_source_does_not_hold_up_the_start() {
     const QString source = settings_.path(QStringLiteral("large.asm"));
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    for (int line = 0; line < 250'000; ++line)
-      file.write(QStringLiteral("loop%1\tld a,(hl) ; next\r\n").arg(line).toUtf8());
-    file.close();
+    write_large_source(source);
     SettingsStore& store = settings_.store();
     store.save_setting("Auto Start Assembler", "1");
     store.save_setting("Auto Start Asm", "1");
@@ -231,6 +274,11 @@ class ProgramStartTest : public QObject {
         << true << "folder"
         << "Settings are not kept this session: a folder has the name of the settings "
            "file's lock, \"%1\". Remove or rename that folder, then start the program again.";
+    // Read whole: 22 s to the window and 3.5 GB at the peak, and replaced by a fresh file after.
+    QTest::newRow("settings file 2 GB")
+        << false << "2 GB"
+        << "Settings are not kept this session: the settings file \"%1\" is larger than 16 MB. Remove or "
+           "rename it, then start the program again.";
     QTest::newRow("lock a named pipe") << true << "pipe" << QString();
     QTest::newRow("lock 300 random bytes") << true << "garbage" << QString();
   }
@@ -245,6 +293,10 @@ class ProgramStartTest : public QObject {
       QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     } else if (kind == "folder") {
       QVERIFY(QDir().mkdir(name));
+    } else if (kind == "2 GB") {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(qint64{2} << 30));
     } else {
       QByteArray garbage(300, '\0');
       QRandomGenerator random(76);
@@ -271,6 +323,98 @@ class ProgramStartTest : public QObject {
       QCOMPARE(program.state(), QProcess::Running);  // the message waits for its answer
       end(program);
     }
+    if (kind == "2 GB") QCOMPARE(QFileInfo(name).size(), qint64{2} << 30);
+  }
+
+  // SIGTERM closed the main window only: while a start-up message, the welcome or a tip
+  // waited, or before the main window had shown, the process lived on without it (a tip even
+  // opened its window over nothing), holding the lock, so that every later start ended at once.
+  // Now it ends within seconds wherever the start is, and the next start comes up.
+  void a_termination_request_ends_the_program_at_any_moment_of_its_start_data() {
+    QTest::addColumn<int>("moment");
+    QTest::newRow("before the main window shows") << int(StartMoment::before_the_main_window);
+    QTest::newRow("a start-up message before the main window") << int(StartMoment::message_before_the_main_window);
+    QTest::newRow("the auto-start program's message") << int(StartMoment::auto_start_message);
+    QTest::newRow("the welcome message") << int(StartMoment::welcome);
+    QTest::newRow("a tip") << int(StartMoment::tip);
+    QTest::newRow("while a large remembered source loads") << int(StartMoment::large_source_loading);
+  }
+
+  void a_termination_request_ends_the_program_at_any_moment_of_its_start() {
+    QFETCH(int, moment);
+    const QString settings_file = settings_.store().file_path();
+    SettingsStore& store = settings_.store();
+    switch (StartMoment(moment)) {
+      case StartMoment::before_the_main_window: break;
+      case StartMoment::message_before_the_main_window:
+        QCOMPARE(::mkfifo(QFile::encodeName(settings_file).constData(), 0600), 0);
+        break;
+      case StartMoment::auto_start_message: {
+        const QString program_file = settings_.path(QStringLiteral("odd.hex"));
+        QFile file(program_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(":10000000ZZZZ\r\nnot hex at all\r\n");
+        store.save_setting("Auto Start Hex File", program_file);
+        store.save_setting("Auto Start Video", "1");  // opened after the program
+        break;
+      }
+      case StartMoment::welcome:
+      case StartMoment::tip: store.save_setting_num("App Start Counter", 1); break;
+      case StartMoment::large_source_loading: {
+        const QString source = settings_.path(QStringLiteral("large.asm"));
+        write_large_source(source);
+        store.save_setting("Auto Start Assembler", "1");
+        store.save_setting("Auto Start Asm", "1");
+        store.save_setting("Auto Start Asm File", source);
+        break;
+      }
+    }
+    const quint16 port = StartMoment(moment) == StartMoment::tip ? free_port() : 0;
+    QProcess program;
+    start_program(program, settings_, port ? QStringLiteral("vnc:port=%1").arg(port) : QStringLiteral("offscreen"));
+    QByteArray said;
+    const auto wait_for_tips = [&] {
+      QTRY_VERIFY_WITH_TIMEOUT(written("Tips") == QStringLiteral("1"), 30'000);  // set as the welcome shows
+      QTest::qWait(1000);
+    };
+    switch (StartMoment(moment)) {
+      case StartMoment::before_the_main_window:
+        QVERIFY(catches_termination(program, 10'000));
+        QVERIFY(!QFileInfo::exists(lock_folder() + QStringLiteral("/server")));
+        break;
+      case StartMoment::message_before_the_main_window:
+        QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains("Settings are not kept"), 30'000);
+        QTest::qWait(500);
+        break;
+      case StartMoment::auto_start_message:
+        QVERIFY(comes_up(program));
+        QTest::qWait(1500);
+        break;
+      case StartMoment::welcome: wait_for_tips(); break;
+      case StartMoment::tip: {
+        ProgramKeys keys;
+        QVERIFY(keys.connect(port, 30'000));
+        wait_for_tips();
+        keys.press(key_return);  // the welcome answered: the first tip follows
+        QTest::qWait(1000);
+        break;
+      }
+      case StartMoment::large_source_loading: QVERIFY(listens(program, 60'000)); break;
+    }
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    const bool ended = program.waitForFinished(10'000);
+    if (!ended) end(program);
+    QVERIFY2(ended, program.readAllStandardError().constData());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    if (StartMoment(moment) == StartMoment::message_before_the_main_window) QVERIFY(QFile::remove(settings_file));
+    if (StartMoment(moment) == StartMoment::auto_start_message) QCOMPARE(written("Auto Start Video"), "1");
+
+    QProcess next;
+    start_program(next, settings_);
+    const bool up = comes_up(next);
+    end(next);
+    QVERIFY2(up, next.readAllStandardError().constData());
   }
 
   // A path written in Latin-1 became two replacement characters at the start's first write of

@@ -1,0 +1,72 @@
+// Keys typed into the program itself, started on Qt's VNC platform: the one way a test reaches
+// a modal box of the real program. The VNC server takes the RFB 3.3 handshake without a
+// password; a key event then goes to the window that has the focus.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtEndian>
+#include <QtTest>
+
+namespace corvanta {
+
+// X key codes of the keys the tests press.
+inline constexpr quint32 key_return = 0xff0d;
+
+// A port on which nothing listens now, for the program's VNC server.
+inline quint16 free_port() {
+  QTcpServer server;
+  return server.listen(QHostAddress::LocalHost, 0) ? server.serverPort() : 0;
+}
+
+class ProgramKeys {
+ public:
+  // Connects to the program's VNC server, which listens once the program has made its
+  // application object; false when it did not within `most_ms`.
+  bool connect(quint16 port, int most_ms) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < most_ms) {
+      socket_.connectToHost(QHostAddress::LocalHost, port);
+      if (socket_.waitForConnected(1000)) return handshake();
+      socket_.abort();
+      QTest::qWait(100);
+    }
+    return false;
+  }
+
+  // Presses and lets go of the key.
+  void press(quint32 key) {
+    for (const char down : {'\1', '\0'}) {
+      char event[8] = {4, down, 0, 0};  // KeyEvent, down flag, padding
+      qToBigEndian(key, event + 4);
+      socket_.write(event, sizeof event);
+    }
+    socket_.waitForBytesWritten(1000);
+  }
+
+ private:
+  bool read(qint64 count, QByteArray& bytes) {
+    bytes.clear();
+    while (bytes.size() < count) {
+      if (!socket_.bytesAvailable() && !socket_.waitForReadyRead(5000)) return false;
+      bytes += socket_.read(count - bytes.size());
+    }
+    return true;
+  }
+
+  bool handshake() {
+    QByteArray bytes;
+    if (!read(12, bytes) || !bytes.startsWith("RFB ")) return false;
+    socket_.write("RFB 003.003\n");
+    if (!read(4, bytes) || qFromBigEndian<quint32>(bytes.constData()) != 1) return false;  // no password
+    socket_.write("\1", 1);                                                                // shared
+    if (!read(24, bytes)) return false;  // the screen's size and pixel format, the name's length
+    return read(qFromBigEndian<quint32>(bytes.constData() + 20), bytes);
+  }
+
+  QTcpSocket socket_;
+};
+
+}  // namespace corvanta
