@@ -48,6 +48,8 @@ RunController::RunController(SimulatorContext& context, RunHost& host, SettingsS
   m_.devices.prompt_before_in = false;
   loop_timer_.setSingleShot(true);
   connect(&loop_timer_, &QTimer::timeout, this, &RunController::tick);
+  reset_hold_timer_.setSingleShot(true);
+  connect(&reset_hold_timer_, &QTimer::timeout, this, &RunController::finish_reset_hold);
   connect(&ultimate_timer_, &QTimer::timeout, this, [this] { ultimate_timer_tick(); });
 }
 
@@ -345,6 +347,11 @@ void RunController::stop_run() {
   }
   // A second Stop, or a Stop after the run already ended, has nothing left to do.
   if (!s_.sim_running) return;
+  // A Stop within the RESET hold ends it first, so both logs keep the RESET its end writes.
+  if (reset_hold_timer_.isActive()) {
+    reset_hold_timer_.stop();
+    end_reset_hold();
+  }
   s_.sim_running = false;
   loop_timer_.stop();
   if (tools_) tools_->run_stopped();

@@ -406,5 +406,38 @@ TEST(PortLog, AnUnwritableFileIsReportedOncePerRun) {
   }
 }
 
+// A Stop within the RESET hold (F1, a RESET from outside, F3 a quarter of a second later) lost
+// the "RESET" that the hold's end writes to both logs; the Stop now ends the hold first.
+TEST(LogFile, AStopWithinTheResetHoldKeepsTheResetInBothLogs) {
+  for (const int32_t rate : {rate_step_by_step, rate_normal, rate_fast, rate_extremely_fast, rate_ultimate}) {
+    SCOPED_TRACE(rate);
+    RunFixture f;
+    f.run.reset_hold_ms = 60'000;  // the Stop comes well within it
+    f.context.options.logging_enabled = 1;
+    f.m().devices.log_in_out = true;
+    f.load(0, {0xD3, 0xFE, 0x18, 0xFC});  // OUT (0FEH),A; JR back to it
+    f.run.select_rate(rate);
+    f.run.start_run();
+    if (rate == rate_step_by_step) {
+      f.run.step_instruction();
+      f.run.clickreset();
+    } else {
+      f.run.tick();
+      f.run.clickreset();
+      f.ticks_until_loop_ends();
+    }
+    ASSERT_TRUE(f.s().reset_held);  // the hold runs
+    f.run.stop_run();
+    ASSERT_FALSE(f.s().sim_running);
+    const QStringList log = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
+    ASSERT_GE(log.size(), 8);
+    EXPECT_EQ(log[log.size() - 4], QStringLiteral("RESET"));
+    EXPECT_TRUE(log[log.size() - 3].startsWith(QStringLiteral("Simulation stopped at ")));
+    const QStringList io = file_lines(f.dir.filePath(QStringLiteral("io.txt")));
+    ASSERT_GE(io.size(), 4);
+    EXPECT_EQ(io.mid(io.size() - 3), QStringList({QStringLiteral("RESET"), QString(), QString()}));
+  }
+}
+
 }  // namespace
 }  // namespace corvanta
