@@ -35,8 +35,9 @@ bool SimulationLog::open(const QString& folder, int64_t limit_bytes) {
   written_ = 0;
   error_.clear();
   path_ = folder + QStringLiteral("log.txt");
-  // An earlier log is emptied in place, which refuses one the user marked read-only.
-  const WriteTarget target = open_write_target(QFile::encodeName(path_).toStdString(), WriteOpening::replace);
+  // Made anew: a link at the name, to the user's notes say, is replaced, not written through;
+  // a log the user marked read-only is refused.
+  const WriteTarget target = open_write_target(QFile::encodeName(path_).toStdString(), WriteOpening::anew);
   if (target.fd < 0) return fail(QString::fromLocal8Bit(target.reason));
   if (!file_.open(target.fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
     ::close(target.fd);

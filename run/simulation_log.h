@@ -1,8 +1,8 @@
-// The file log.txt of one run: opened with its header at Start, one line per row or RESET,
-// the trailer and close at Stop. A file that cannot be written, or a name that holds no regular
-// file (a named pipe, a folder), ends the logging of that run with a message; the run itself
-// goes on. A run at Ultimate writes some 200 MB a second, so the rows stop at a size limit with
-// a line saying the log was cut there.
+// The file log.txt of one run: made anew with its header at Start (a link at its name is
+// replaced, never followed), one line per row or RESET, the trailer and close at Stop. A file
+// that cannot be written, or a name that holds no regular file (a named pipe, a folder), ends
+// the logging of that run with a message; the run itself goes on. A run at Ultimate writes some 200 MB a second, so the
+// rows stop at a size limit with a line saying the log was cut there.
 #pragma once
 
 #include <QFile>

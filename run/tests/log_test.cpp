@@ -296,6 +296,7 @@ struct UnwritableLogCase {
   std::function<QString(OddFiles&, const QString& folder, const QString& name)> make;
   const char* reason;
   bool needs_permissions = false;
+  bool log_made_anew = false;  // log.txt takes the name for a file of its own; io.txt refuses it
 };
 
 std::filesystem::path file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -333,14 +334,14 @@ const UnwritableLogCase unwritable_log_cases[] = {
        QFile::link(folder + QStringLiteral("missing/") + name, folder + name);
        return folder;
      },
-     "No such file or directory"},
+     "No such file or directory", false, true},
     {"a link loop",
      [](OddFiles&, const QString& folder, const QString& name) {
        QFile::link(folder + name + QStringLiteral(".b"), folder + name);
        QFile::link(folder + name, folder + name + QStringLiteral(".b"));
        return folder;
      },
-     "Too many levels of symbolic links"},
+     "Too many levels of symbolic links", false, true},
 };
 
 // Each log, asked to open at such a name, answers within a second with the message that names
@@ -360,9 +361,15 @@ TEST(LogFile, EachLogRefusesWhatCannotBeWrittenAtOnceWithItsReason) {
       if (!log.open(log_folder, 1 << 20)) error = log.error();
     }));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
-    EXPECT_EQ(error.toStdString(), "The simulation log file " + log_folder.toStdString() +
-                                       "log.txt can not be written (" + c.reason +
-                                       "). The simulation goes on without logging.");
+    if (c.log_made_anew) {
+      EXPECT_EQ(error, QString());
+      EXPECT_TRUE(QFileInfo(log_folder + QStringLiteral("log.txt")).isFile());
+      EXPECT_FALSE(QFileInfo(log_folder + QStringLiteral("log.txt")).isSymLink());
+    } else {
+      EXPECT_EQ(error.toStdString(), "The simulation log file " + log_folder.toStdString() +
+                                         "log.txt can not be written (" + c.reason +
+                                         "). The simulation goes on without logging.");
+    }
 
     const QString io_folder = c.make(odd, base, QStringLiteral("io.txt"));
     std::string io_error;
@@ -402,6 +409,75 @@ TEST(PortLog, AnUnwritableFileIsReportedOncePerRun) {
                 "The port log file " + f.dir.path().toStdString() +
                     "/io.txt can not be written (Is a folder). The simulation goes on without logging IN and OUT "
                     "instructions.");
+    }
+  }
+}
+
+QByteArray file_bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each logged Start makes log.txt anew: a link at its name, symbolic (log.txt -> ../notes.txt)
+// or hard, had the run empty and overwrite the user's notes. A log the user marked read-only
+// is still refused and kept, with the message.
+TEST(LogFile, AStartMakesTheLogAnewAndLeavesTheUsersFilesAlone) {
+  struct AtTheName {
+    const char* what;
+    std::function<void(const QString& log, const QString& notes)> make;
+    const char* refusal;  // nullptr: the run writes its log
+  };
+  const AtTheName cases[] = {
+      {"a link to a user's file",
+       [](const QString& log, const QString&) { QFile::link(QStringLiteral("../notes.txt"), log); }, nullptr},
+      {"a hard link to a user's file",
+       [](const QString& log, const QString& notes) {
+         std::filesystem::create_hard_link(file_path(notes), file_path(log));
+       },
+       nullptr},
+      {"a read-only log",
+       [](const QString& log, const QString&) {
+         QFile file(log);
+         if (file.open(QIODevice::WriteOnly)) file.write("kept\r\n");
+         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+       },
+       "Permission denied"},
+  };
+  for (const AtTheName& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFixture f;
+    QDir(f.dir.path()).mkdir(QStringLiteral("program"));
+    f.context.last_path = f.dir.filePath(QStringLiteral("program/"));
+    const QString notes = f.dir.filePath(QStringLiteral("notes.txt"));
+    const QString log = f.context.last_path + QStringLiteral("log.txt");
+    {
+      QFile file(notes);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the user's notes\r\n");
+    }
+    c.make(log, notes);
+    f.context.options.logging_enabled = 1;
+    f.load(0, {0x00, 0x76});
+    f.run.select_rate(rate_fast);
+    f.run.start_run();
+    f.ticks_until_loop_ends();
+    ASSERT_FALSE(f.s().sim_running);
+    EXPECT_EQ(file_bytes(notes), QByteArray("the user's notes\r\n"));
+    ASSERT_EQ(f.host.summaries.size(), 1u);
+    if (!c.refusal) {
+      EXPECT_TRUE(f.host.notices.empty());
+      EXPECT_FALSE(QFileInfo(log).isSymLink());
+      const QStringList lines = file_lines(log);
+      ASSERT_EQ(lines.size(), 8);
+      EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0000  NOP")));
+      EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Simulation stopped at ")));
+      EXPECT_FALSE(f.host.summaries[0].contains(QStringLiteral("log.txt")));
+    } else {
+      const QString failure = QStringLiteral("The simulation log file ") + log +
+                              QStringLiteral(" can not be written (") + QLatin1String(c.refusal) + QStringLiteral(").");
+      ASSERT_EQ(f.host.notices.size(), 1u);
+      EXPECT_EQ(f.host.notices[0], failure + QStringLiteral(" The simulation goes on without logging."));
+      EXPECT_EQ(file_bytes(log), QByteArray("kept\r\n"));
     }
   }
 }
