@@ -40,6 +40,7 @@ struct PeripheralState {
   bool io_logged = false;
   bool io_log_failed = false;  // io.txt could not be written: no more lines this run
   std::string io_log_error;    // the failure's message, until the run has shown it
+  std::string io_log_failure;  // the failure as Stop's summary tells it
 
   TerminalConfig mmterm;  // memory-mapped terminal
   TerminalConfig ioterm;  // port-mapped terminal

@@ -10,12 +10,13 @@
 namespace corvanta {
 
 // Appends `line` and CR LF to io.txt in `folder` (which ends in a separator): "" when it was
-// written, else the message that names the file and says why not. Only a regular file is
-// written: a named pipe at the name would stop the program.
+// written, else why not, in the system's words. Only a regular file is written: a named pipe at
+// the name would stop the program. A disk that fills leaves the file as it was before the line.
 std::string append_port_log(const std::string& folder, const std::string& line);
 
 // One line of the run's port log in `s.last_path`. After a failure no more lines are tried
-// until `s.io_log_failed` is cleared at the next Start; the message goes to `s.io_log_error`.
+// until `s.io_log_failed` is cleared at the next Start; the message goes to `s.io_log_error`
+// and, for Stop's summary, the failure to `s.io_log_failure`.
 void log_port_line(PeripheralState& s, const std::string& line);
 
 // "<date> <time>\t<addr>H: <instruction>\tData <vv>H received on port <pp>H" (or "sent to port").

@@ -24,6 +24,8 @@ class FileDescriptor {
 
   int get() const { return fd_; }
   bool is_open() const { return fd_ >= 0; }
+  // Gives the descriptor up unclosed, for a caller that closes it and wants to know how that went.
+  int release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;

@@ -1,6 +1,4 @@
 // The NMI, INT and RESET commands of the run controller.
-#include <QTimer>
-
 #include "engine/interrupts.h"
 #include "engine/port_log.h"
 #include "interrupt_prompts.h"
@@ -107,13 +105,17 @@ void RunController::reset_release(bool with_clean) {
   host_.ekran();
   s_.controls.reset = false;
   publish_controls();
-  QTimer::singleShot(reset_hold_ms, this, &RunController::finish_reset_hold);
+  reset_hold_timer_.start(reset_hold_ms);
 }
 
 void RunController::finish_reset_hold() {
+  end_reset_hold();
+  if (s_.sim_rate == rate_step_by_step) enter_step_mode();
+  else start_loop();
+}
+
+void RunController::end_reset_hold() {
   s_.reset_held = false;
-  // Stop during the hold already disabled the controls and closed the log.
-  if (!s_.sim_running) return;
   s_.controls.reset = true;
   start_time_ = std::chrono::steady_clock::now();
   s_.controls.nmi = true;
@@ -122,8 +124,6 @@ void RunController::finish_reset_hold() {
   if (log_.is_open() && !log_.write_line("RESET")) host_.show_notice(log_.error());
   if (m_.devices.io_logged && m_.devices.log_in_out) log_port_line(m_.devices, "RESET");
   show_port_log_failure();
-  if (s_.sim_rate == rate_step_by_step) enter_step_mode();
-  else start_loop();
 }
 
 }  // namespace corvanta

@@ -48,6 +48,8 @@ RunController::RunController(SimulatorContext& context, RunHost& host, SettingsS
   m_.devices.prompt_before_in = false;
   loop_timer_.setSingleShot(true);
   connect(&loop_timer_, &QTimer::timeout, this, &RunController::tick);
+  reset_hold_timer_.setSingleShot(true);
+  connect(&reset_hold_timer_, &QTimer::timeout, this, &RunController::finish_reset_hold);
   connect(&ultimate_timer_, &QTimer::timeout, this, [this] { ultimate_timer_tick(); });
 }
 
@@ -87,6 +89,7 @@ void RunController::clean1() {
   m_.devices.io_logged = false;
   m_.devices.io_log_failed = false;
   m_.devices.io_log_error.clear();
+  m_.devices.io_log_failure.clear();
   m_.instruction_tstates = 0;
 }
 
@@ -345,6 +348,11 @@ void RunController::stop_run() {
   }
   // A second Stop, or a Stop after the run already ended, has nothing left to do.
   if (!s_.sim_running) return;
+  // A Stop within the RESET hold ends it first, so both logs keep the RESET its end writes.
+  if (reset_hold_timer_.isActive()) {
+    reset_hold_timer_.stop();
+    end_reset_hold();
+  }
   s_.sim_running = false;
   loop_timer_.stop();
   if (tools_) tools_->run_stopped();
@@ -352,11 +360,15 @@ void RunController::stop_run() {
   s_.controls = RunControls{};
   publish_controls();
   const bool logged = log_.is_open();
-  if (logged) log_.close(elapsed_text(elapsed), duration_line(m_.clock_cycles, m_.settings.clock_mhz));
+  const QString log_failure = log_.close(elapsed_text(elapsed), duration_line(m_.clock_cycles, m_.settings.clock_mhz));
   if (m_.devices.io_logged && m_.devices.log_in_out) log_port_line(m_.devices, "\r\n");
   show_port_log_failure();
+  // The notices of the logs' failures may have been on screen only for a moment.
   QString summary = stop_summary(m_.instruction_count, elapsed, m_.clock_cycles, m_.settings.clock_mhz);
   if (logged && log_.was_cut()) summary += QStringLiteral("\r\n") + log_cut_notice(log_.limit());
+  if (!log_failure.isEmpty()) summary += QStringLiteral("\r\n") + log_failure;
+  if (!m_.devices.io_log_failure.empty())
+    summary += QStringLiteral("\r\n") + QString::fromLocal8Bit(m_.devices.io_log_failure);
   host_.show_summary(summary);
   if (logged && tools_) tools_->show_log_file(log_.path());
   ultimate_timer_.stop();

@@ -149,7 +149,10 @@ class RunController final : public QObject, public StepServices {
   // The message of io.txt's first failure in this run, shown once the step that met it is done.
   void show_port_log_failure();
   void reset_release(bool with_clean);
+  // The end of the RESET hold: RESET enabled again, the RESET lines of both logs, the run on.
   void finish_reset_hold();
+  // All of it but the run on, which a Stop within the hold leaves out.
+  void end_reset_hold();
   double elapsed_seconds() const;
 
   SimulatorContext& context_;
@@ -165,6 +168,7 @@ class RunController final : public QObject, public StepServices {
   SimulationLog log_;
   QTimer loop_timer_;
   QTimer ultimate_timer_;
+  QTimer reset_hold_timer_;
   std::chrono::steady_clock::time_point start_time_;
 };
 

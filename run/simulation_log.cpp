@@ -1,6 +1,7 @@
 #include "simulation_log.h"
 
-#include <unistd.h>
+#include <QFile>
+#include <utility>
 
 #include "foundation/date_time_text.h"
 #include "foundation/settings_store.h"
@@ -13,6 +14,9 @@ namespace corvanta {
 namespace {
 
 constexpr int64_t megabyte = 1024 * 1024;
+// Rows wait in memory up to this much before they are written: a run at Ultimate makes
+// millions a second.
+constexpr size_t held_bytes = 64 * 1024;
 
 }  // namespace
 
@@ -28,23 +32,20 @@ QString log_cut_notice(int64_t limit_bytes) {
 }
 
 bool SimulationLog::open(const QString& folder, int64_t limit_bytes) {
-  file_.close();
+  file_ = LineWriter();
   open_ = false;
   cut_ = false;
   limit_ = limit_bytes;
   written_ = 0;
-  error_.clear();
+  failure_.clear();
   path_ = folder + QStringLiteral("log.txt");
-  // An earlier log is emptied in place, which refuses one the user marked read-only.
-  const WriteTarget target = open_write_target(QFile::encodeName(path_).toStdString(), WriteOpening::replace);
-  if (target.fd < 0) return fail(QString::fromLocal8Bit(target.reason));
-  if (!file_.open(target.fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(target.fd);
-    return fail(file_.errorString());
-  }
+  // Made anew: a link at the name, to the user's notes say, is replaced, not written through;
+  // a log the user marked read-only is refused.
+  const WriteTarget target = open_write_target(QFile::encodeName(path_).toStdString(), WriteOpening::anew);
+  if (target.fd < 0) return fail(target.reason);
+  file_ = LineWriter(target.fd, held_bytes);
   open_ = true;
-  const std::string head = "Simulation started at " + date_time_text_now() + ".\r\n" + log_column_header + "\r\n\r\n";
-  return write_text(QByteArray::fromStdString(head));
+  return write_text("Simulation started at " + date_time_text_now() + ".\r\n" + log_column_header + "\r\n\r\n");
 }
 
 bool SimulationLog::write_line(const std::string& line) {
@@ -52,32 +53,34 @@ bool SimulationLog::write_line(const std::string& line) {
   if (cut_) return true;
   if (written_ + static_cast<int64_t>(line.size()) + 2 > limit_) {
     cut_ = true;
-    return write_text(QByteArray::fromStdString("The log was cut here: it reached its limit of " +
-                                                std::to_string(limit_ / megabyte) + " MB.\r\n"));
+    return write_text("The log was cut here: it reached its limit of " + std::to_string(limit_ / megabyte) +
+                      " MB.\r\n");
   }
-  return write_text(QByteArray::fromStdString(line + "\r\n"));
+  return write_text(line + "\r\n");
 }
 
-void SimulationLog::close(const std::string& elapsed, const QString& duration) {
-  if (!open_) return;
-  const QString trailer = QStringLiteral("Simulation stopped at ") + QString::fromStdString(date_time_text_now()) +
-                          QStringLiteral(".\r\n") + QString::fromStdString(elapsed) +
-                          QStringLiteral(" seconds elapsed.\r\n") + duration + QStringLiteral("\r\n");
-  write_text(trailer.toUtf8());
-  file_.close();
-  open_ = false;
+QString SimulationLog::close(const std::string& elapsed, const QString& duration) {
+  if (open_) {
+    const QString trailer = QStringLiteral("Simulation stopped at ") + QString::fromStdString(date_time_text_now()) +
+                            QStringLiteral(".\r\n") + QString::fromStdString(elapsed) +
+                            QStringLiteral(" seconds elapsed.\r\n") + duration + QStringLiteral("\r\n");
+    if (write_text(trailer.toUtf8().toStdString()) && !file_.close()) fail(file_.reason());
+    open_ = false;
+  }
+  return std::exchange(failure_, QString());
 }
 
-bool SimulationLog::write_text(const QByteArray& text) {
-  written_ += text.size();
-  if (file_.write(text) == text.size()) return true;
-  return fail(file_.errorString());
+QString SimulationLog::error() const { return failure_ + QStringLiteral(" The simulation goes on without logging."); }
+
+bool SimulationLog::write_text(const std::string& text) {
+  written_ += static_cast<int64_t>(text.size());
+  return file_.add(text) || fail(file_.reason());
 }
 
-bool SimulationLog::fail(const QString& reason) {
-  error_ = QStringLiteral("The simulation log file ") + path_ + QStringLiteral(" can not be written (") + reason +
-           QStringLiteral("). The simulation goes on without logging.");
-  file_.close();
+bool SimulationLog::fail(const std::string& reason) {
+  failure_ = QStringLiteral("The simulation log file ") + path_ + QStringLiteral(" can not be written (") +
+             QString::fromLocal8Bit(reason) + QStringLiteral(").");
+  file_ = LineWriter();
   open_ = false;
   return false;
 }

@@ -1,6 +1,6 @@
-// The files written in place: a regular file (or a link to one) is opened for appending or
-// emptied; anything else at the name is refused at once with its reason, and a name is checked
-// the same way for a writer that opens it itself.
+// The files written in place: a regular file (or a link to one) is opened for appending, or a
+// new file is made in place of a file or link at the name; anything else at the name is refused
+// at once with its reason, and a name is checked the same way for a writer that opens it itself.
 #include "foundation/write_target.h"
 
 #include <fcntl.h>
@@ -50,6 +50,7 @@ class WriteTargetTest : public ::testing::Test {
     std::function<fs::path(WriteTargetTest&)> make_it;
     std::string reason;
     bool needs_permissions = false;
+    bool a_link = false;  // a file made anew replaces it (AFileMadeAnewNeverWritesIntoAnotherFile)
   };
   static std::vector<Case> unwritable_cases() {
     return {
@@ -65,7 +66,8 @@ class WriteTargetTest : public ::testing::Test {
         {"a folder", [](WriteTargetTest& t) { return t.odd.make(OddKind::folder, t.folder / "folder.txt"); },
          "Is a folder"},
         {"a link to a device",
-         [](WriteTargetTest& t) { return t.odd.make(OddKind::link_to_device, t.folder / "zero"); }, "Is a device"},
+         [](WriteTargetTest& t) { return t.odd.make(OddKind::link_to_device, t.folder / "zero"); }, "Is a device",
+         false, true},
         {"a socket", [](WriteTargetTest& t) { return t.odd.make(OddKind::socket, t.folder / "sock"); }, "Is a socket"},
         {"a read-only file",
          [](WriteTargetTest& t) {
@@ -88,14 +90,14 @@ class WriteTargetTest : public ::testing::Test {
            fs::create_symlink(t.folder / "missing" / "target.txt", t.folder / "dangling.txt");
            return t.folder / "dangling.txt";
          },
-         "No such file or directory"},
+         "No such file or directory", false, true},
         {"a link loop",
          [](WriteTargetTest& t) {
            fs::create_symlink(t.folder / "loop-b.txt", t.folder / "loop-a.txt");
            fs::create_symlink(t.folder / "loop-a.txt", t.folder / "loop-b.txt");
            return t.folder / "loop-a.txt";
          },
-         "Too many levels of symbolic links"},
+         "Too many levels of symbolic links", false, true},
         {"a file where a folder should be", [](WriteTargetTest& t) { return t.make("plain", "x") / "log.txt"; },
          "Not a directory"},
     };
@@ -105,7 +107,7 @@ class WriteTargetTest : public ::testing::Test {
   std::error_code ignored_;
 };
 
-TEST_F(WriteTargetTest, AppendsToOrEmptiesARegularFileOrTheFileALinkNames) {
+TEST_F(WriteTargetTest, AppendsToARegularFileOrTheFileALinkNames) {
   const fs::path file = make("io.txt", "old\r\n");
   fs::create_symlink(file, folder / "link.txt");
   for (const fs::path& path : {file, folder / "link.txt"}) {
@@ -118,14 +120,46 @@ TEST_F(WriteTargetTest, AppendsToOrEmptiesARegularFileOrTheFileALinkNames) {
     ASSERT_EQ(::write(target.fd, "new\r\n", 5), 5);
     ::close(target.fd);
     EXPECT_EQ(read(file), "old\r\nnew\r\n");
-
-    target = open_write_target(path, WriteOpening::replace);
-    ASSERT_GE(target.fd, 0) << target.reason;
-    ASSERT_EQ(::write(target.fd, "head", 4), 4);
-    ::close(target.fd);
-    EXPECT_EQ(read(file), "head");
   }
   EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+}
+
+// A file made anew takes the name for itself: a link there, symbolic or hard, led the writing
+// into the file it named (log.txt -> ../notes.txt emptied the notes), and now the named file
+// keeps every byte.
+TEST_F(WriteTargetTest, AFileMadeAnewNeverWritesIntoAnotherFile) {
+  struct AtTheName {
+    const char* what;
+    std::function<void(const fs::path& name, const fs::path& notes)> make_it;
+  };
+  const AtTheName cases[] = {
+      {"nothing", [](const fs::path&, const fs::path&) {}},
+      {"an earlier file", [](const fs::path& name, const fs::path&) { std::ofstream(name) << "earlier"; }},
+      {"a link to a user's file",
+       [](const fs::path& name, const fs::path&) { fs::create_symlink("../notes.txt", name); }},
+      {"a hard link to a user's file",
+       [](const fs::path& name, const fs::path& notes) { fs::create_hard_link(notes, name); }},
+      {"a dangling link", [](const fs::path& name, const fs::path&) { fs::create_symlink("missing/log.txt", name); }},
+      {"a link to a device", [](const fs::path& name, const fs::path&) { fs::create_symlink("/dev/zero", name); }},
+  };
+  fs::create_directories(folder / "program");
+  const fs::path notes = make("notes.txt", "the user's notes\n");
+  const fs::path name = folder / "program" / "log.txt";
+  for (const AtTheName& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make_it(name, notes);
+    const WriteTarget target = open_write_target(name, WriteOpening::anew);
+    ASSERT_GE(target.fd, 0) << target.reason;
+    EXPECT_NE(::fcntl(target.fd, F_GETFD) & FD_CLOEXEC, 0);
+    ASSERT_EQ(::write(target.fd, "head", 4), 4);
+    ::close(target.fd);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name)));
+    EXPECT_EQ(fs::hard_link_count(name), 1u);
+    EXPECT_EQ(read(name), "head");
+    EXPECT_EQ(read(notes), "the user's notes\n");
+    EXPECT_FALSE(fs::exists(folder / "program" / "missing"));
+    fs::remove(name);
+  }
 }
 
 TEST_F(WriteTargetTest, MakesAMissingFileAlsoWhereADanglingLinkPoints) {
@@ -146,7 +180,8 @@ TEST_F(WriteTargetTest, WhatCannotBeWrittenIsRefusedAtOnceWithItsReason) {
     SCOPED_TRACE(c.what);
     if (c.needs_permissions && !permissions_bind()) continue;  // root writes there anyway
     const fs::path path = c.make_it(*this);
-    for (const WriteOpening how : {WriteOpening::append, WriteOpening::replace}) {
+    for (const WriteOpening how : {WriteOpening::append, WriteOpening::anew}) {
+      if (how == WriteOpening::anew && c.a_link) continue;
       WriteTarget target;
       const auto start = std::chrono::steady_clock::now();
       ASSERT_TRUE(odd.returns_in_time([&] { target = open_write_target(path, how); }));

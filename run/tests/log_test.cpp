@@ -7,13 +7,18 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/port_log.h"
 #include "engine/z80_step.h"
 #include "foundation/date_time_text.h"
+#include "foundation/tests/full_disk.h"
 #include "foundation/tests/odd_files.h"
 #include "run/log_texts.h"
 #include "run/settings_catalogue.h"
@@ -288,33 +293,42 @@ TEST(LogFile, AnUnwritableFolderGivesAMessageAndTheRunGoesOnWithoutLog) {
   EXPECT_EQ(f.host.summaries.size(), 1u);
 }
 
-// What may lie at the name of log.txt or io.txt, and the reason both logs give for it.
+// What the cases below make and hold while a case runs.
+struct MadeForALog {
+  OddFiles odd;
+  std::optional<SmallDisk> disk;
+};
+
+// What may lie at the name of log.txt or io.txt, or below it, and the reason both logs give
+// for it.
 struct UnwritableLogCase {
   const char* what;
   // Makes it for the file `name` in `folder` (which ends in "/") and returns the folder the log
   // is asked to go to.
-  std::function<QString(OddFiles&, const QString& folder, const QString& name)> make;
+  std::function<QString(MadeForALog&, const QString& folder, const QString& name)> make;
   const char* reason;
   bool needs_permissions = false;
+  bool log_made_anew = false;  // log.txt takes the name for a file of its own; io.txt refuses it
+  bool needs_a_disk = false;   // a disk of the test's own, which only some processes may mount
 };
 
 std::filesystem::path file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 const UnwritableLogCase unwritable_log_cases[] = {
     {"a named pipe",
-     [](OddFiles& odd, const QString& folder, const QString& name) {
-       odd.make(OddKind::pipe, file_path(folder + name));
+     [](MadeForALog& made, const QString& folder, const QString& name) {
+       made.odd.make(OddKind::pipe, file_path(folder + name));
        return folder;
      },
      "Is a named pipe"},
     {"a folder",
-     [](OddFiles& odd, const QString& folder, const QString& name) {
-       odd.make(OddKind::folder, file_path(folder + name));
+     [](MadeForALog& made, const QString& folder, const QString& name) {
+       made.odd.make(OddKind::folder, file_path(folder + name));
        return folder;
      },
      "Is a folder"},
     {"a read-only file",
-     [](OddFiles&, const QString& folder, const QString& name) {
+     [](MadeForALog&, const QString& folder, const QString& name) {
        QFile file(folder + name);
        if (file.open(QIODevice::WriteOnly)) file.write("kept\r\n");
        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -322,25 +336,35 @@ const UnwritableLogCase unwritable_log_cases[] = {
      },
      "Permission denied"},
     {"a read-only folder",
-     [](OddFiles&, const QString& folder, const QString&) {
+     [](MadeForALog&, const QString& folder, const QString&) {
        QDir(folder).mkdir(QStringLiteral("locked"));
        QFile::setPermissions(folder + QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
        return folder + QStringLiteral("locked/");
      },
      "Permission denied", true},
     {"a dangling link into a missing folder",
-     [](OddFiles&, const QString& folder, const QString& name) {
+     [](MadeForALog&, const QString& folder, const QString& name) {
        QFile::link(folder + QStringLiteral("missing/") + name, folder + name);
        return folder;
      },
-     "No such file or directory"},
+     "No such file or directory", false, true},
     {"a link loop",
-     [](OddFiles&, const QString& folder, const QString& name) {
+     [](MadeForALog&, const QString& folder, const QString& name) {
        QFile::link(folder + name + QStringLiteral(".b"), folder + name);
        QFile::link(folder + name, folder + name + QStringLiteral(".b"));
        return folder;
      },
-     "Too many levels of symbolic links"},
+     "Too many levels of symbolic links", false, true},
+    {"no space left",
+     [](MadeForALog& made, const QString& folder, const QString&) {
+       const QString full = folder + QStringLiteral("full");
+       if (!made.disk) {
+         QDir().mkpath(full);
+         made.disk.emplace(file_path(full).string(), "nr_inodes=1,size=16k");  // not one file more
+       }
+       return full + QStringLiteral("/");
+     },
+     "No space left on device", false, false, true},
 };
 
 // Each log, asked to open at such a name, answers within a second with the message that names
@@ -351,25 +375,33 @@ TEST(LogFile, EachLogRefusesWhatCannotBeWrittenAtOnceWithItsReason) {
     if (c.needs_permissions && ::geteuid() == 0) continue;  // root writes there anyway
     QTemporaryDir dir;
     const QString base = dir.path() + QStringLiteral("/");
-    OddFiles odd;
+    MadeForALog made;
     QString error;
-    const QString log_folder = c.make(odd, base, QStringLiteral("log.txt"));
+    const QString log_folder = c.make(made, base, QStringLiteral("log.txt"));
+    if (c.needs_a_disk && !made.disk->mounted()) continue;  // this process may not mount one
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_TRUE(odd.returns_in_time([&] {
+    EXPECT_TRUE(made.odd.returns_in_time([&] {
       SimulationLog log;
       if (!log.open(log_folder, 1 << 20)) error = log.error();
     }));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
-    EXPECT_EQ(error.toStdString(), "The simulation log file " + log_folder.toStdString() +
-                                       "log.txt can not be written (" + c.reason +
-                                       "). The simulation goes on without logging.");
+    if (c.log_made_anew) {
+      EXPECT_EQ(error, QString());
+      EXPECT_TRUE(QFileInfo(log_folder + QStringLiteral("log.txt")).isFile());
+      EXPECT_FALSE(QFileInfo(log_folder + QStringLiteral("log.txt")).isSymLink());
+    } else {
+      EXPECT_EQ(error.toStdString(), "The simulation log file " + log_folder.toStdString() +
+                                         "log.txt can not be written (" + c.reason +
+                                         "). The simulation goes on without logging.");
+    }
 
-    const QString io_folder = c.make(odd, base, QStringLiteral("io.txt"));
-    std::string io_error;
-    EXPECT_TRUE(odd.returns_in_time([&] { io_error = append_port_log(io_folder.toStdString(), "RESET"); }));
+    const QString io_folder = c.make(made, base, QStringLiteral("io.txt"));
+    PeripheralState io;
+    io.last_path = io_folder.toStdString();
+    EXPECT_TRUE(made.odd.returns_in_time([&] { log_port_line(io, "RESET"); }));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
-    EXPECT_EQ(io_error, "The port log file " + io_folder.toStdString() + "io.txt can not be written (" + c.reason +
-                            "). The simulation goes on without logging IN and OUT instructions.");
+    EXPECT_EQ(io.io_log_error, "The port log file " + io_folder.toStdString() + "io.txt can not be written (" +
+                                   c.reason + "). The simulation goes on without logging IN and OUT instructions.");
     QFile::setPermissions(base + QStringLiteral("locked"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
@@ -403,6 +435,162 @@ TEST(PortLog, AnUnwritableFileIsReportedOncePerRun) {
                     "/io.txt can not be written (Is a folder). The simulation goes on without logging IN and OUT "
                     "instructions.");
     }
+  }
+}
+
+QByteArray file_bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each logged Start makes log.txt anew: a link at its name, symbolic (log.txt -> ../notes.txt)
+// or hard, had the run empty and overwrite the user's notes. A log the user marked read-only
+// is still refused and kept, with the message at Start and in Stop's summary.
+TEST(LogFile, AStartMakesTheLogAnewAndLeavesTheUsersFilesAlone) {
+  struct AtTheName {
+    const char* what;
+    std::function<void(const QString& log, const QString& notes)> make;
+    const char* refusal;  // nullptr: the run writes its log
+  };
+  const AtTheName cases[] = {
+      {"a link to a user's file",
+       [](const QString& log, const QString&) { QFile::link(QStringLiteral("../notes.txt"), log); }, nullptr},
+      {"a hard link to a user's file",
+       [](const QString& log, const QString& notes) {
+         std::filesystem::create_hard_link(file_path(notes), file_path(log));
+       },
+       nullptr},
+      {"a read-only log",
+       [](const QString& log, const QString&) {
+         QFile file(log);
+         if (file.open(QIODevice::WriteOnly)) file.write("kept\r\n");
+         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+       },
+       "Permission denied"},
+  };
+  for (const AtTheName& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFixture f;
+    QDir(f.dir.path()).mkdir(QStringLiteral("program"));
+    f.context.last_path = f.dir.filePath(QStringLiteral("program/"));
+    const QString notes = f.dir.filePath(QStringLiteral("notes.txt"));
+    const QString log = f.context.last_path + QStringLiteral("log.txt");
+    {
+      QFile file(notes);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("the user's notes\r\n");
+    }
+    c.make(log, notes);
+    f.context.options.logging_enabled = 1;
+    f.load(0, {0x00, 0x76});
+    f.run.select_rate(rate_fast);
+    f.run.start_run();
+    f.ticks_until_loop_ends();
+    ASSERT_FALSE(f.s().sim_running);
+    EXPECT_EQ(file_bytes(notes), QByteArray("the user's notes\r\n"));
+    ASSERT_EQ(f.host.summaries.size(), 1u);
+    if (!c.refusal) {
+      EXPECT_TRUE(f.host.notices.empty());
+      EXPECT_FALSE(QFileInfo(log).isSymLink());
+      const QStringList lines = file_lines(log);
+      ASSERT_EQ(lines.size(), 8);
+      EXPECT_TRUE(lines[3].startsWith(QStringLiteral("1      0000  NOP")));
+      EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Simulation stopped at ")));
+      EXPECT_FALSE(f.host.summaries[0].contains(QStringLiteral("log.txt")));
+    } else {
+      const QString failure = QStringLiteral("The simulation log file ") + log +
+                              QStringLiteral(" can not be written (") + QLatin1String(c.refusal) + QStringLiteral(").");
+      ASSERT_EQ(f.host.notices.size(), 1u);
+      EXPECT_EQ(f.host.notices[0], failure + QStringLiteral(" The simulation goes on without logging."));
+      EXPECT_EQ(file_bytes(log), QByteArray("kept\r\n"));
+      EXPECT_TRUE(f.host.summaries[0].endsWith(QStringLiteral("\r\n") + failure)) << f.host.summaries[0].toStdString();
+    }
+  }
+}
+
+// A disk that fills during a logged run at Ultimate: log.txt said "Unknown error" in a notice
+// that the run's own updates replaced within a quarter of a second, Stop's summary said nothing,
+// and the file ended inside a row. Now each log gives the system's reason, the summary repeats
+// both failures, and each file ends after its last whole line. On a small disk of the test's own
+// where it may mount one; elsewhere every file's writes fail past the same size.
+TEST(LogFile, ADiskThatFillsDuringARunIsToldAndEachLogEndsAfterAWholeLine) {
+  RunFixture f;
+  const QString folder = f.dir.filePath(QStringLiteral("disk/"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  constexpr int room = 256 * 1024;
+  SmallDisk disk(file_path(folder).string(), "size=256k");
+  std::optional<FullDisk> limited;
+  if (!disk.mounted()) limited.emplace(room);
+  const QString reason = QString::fromLocal8Bit(std::strerror(disk.mounted() ? ENOSPC : EFBIG));
+  f.context.last_path = folder;
+  f.context.options.logging_enabled = 1;
+  f.m().devices.log_in_out = true;
+  f.load(0, {0xD3, 0xFE, 0x3C, 0x18, 0xFB});  // OUT (0FEH),A; INC A; JR back to the OUT
+  f.run.select_rate(rate_ultimate);
+  f.run.start_run();
+  for (int tick = 0; tick < 20000 && f.host.notices.size() < 2; ++tick) f.run.tick();
+  f.run.stop_run();
+  f.ticks_until_loop_ends();
+  limited.reset();
+  ASSERT_FALSE(f.s().sim_running);
+
+  const QString log_failure = QStringLiteral("The simulation log file ") + folder +
+                              QStringLiteral("log.txt can not be written (") + reason + QStringLiteral(").");
+  const QString io_failure = QStringLiteral("The port log file ") + folder +
+                             QStringLiteral("io.txt can not be written (") + reason + QStringLiteral(").");
+  ASSERT_EQ(f.host.notices.size(), 2u);
+  EXPECT_TRUE(std::find(f.host.notices.begin(), f.host.notices.end(),
+                        log_failure + QStringLiteral(" The simulation goes on without logging.")) !=
+              f.host.notices.end());
+  EXPECT_TRUE(
+      std::find(f.host.notices.begin(), f.host.notices.end(),
+                io_failure + QStringLiteral(" The simulation goes on without logging IN and OUT instructions.")) !=
+      f.host.notices.end());
+  ASSERT_EQ(f.host.summaries.size(), 1u);
+  EXPECT_TRUE(f.host.summaries[0].endsWith(QStringLiteral("\r\n") + log_failure + QStringLiteral("\r\n") + io_failure))
+      << f.host.summaries[0].toStdString();
+
+  const QStringList log = file_lines(folder + QStringLiteral("log.txt"));
+  ASSERT_GT(log.size(), 1000);
+  EXPECT_EQ(log.back().size(), 105);
+  EXPECT_TRUE(log.back().contains(QRegularExpression(QStringLiteral("^\\d{1,6} +000[0-4]  (OUT|INC|JR) "))))
+      << log.back().toStdString();
+  const QStringList io = file_lines(folder + QStringLiteral("io.txt"));
+  ASSERT_GT(io.size(), 100);
+  EXPECT_TRUE(io.back().endsWith(QStringLiteral("H sent to port FEH"))) << io.back().toStdString();
+  EXPECT_GT(f.m().instruction_count, log.size());  // the run went on
+}
+
+// A Stop within the RESET hold (F1, a RESET from outside, F3 a quarter of a second later) lost
+// the "RESET" that the hold's end writes to both logs; the Stop now ends the hold first.
+TEST(LogFile, AStopWithinTheResetHoldKeepsTheResetInBothLogs) {
+  for (const int32_t rate : {rate_step_by_step, rate_normal, rate_fast, rate_extremely_fast, rate_ultimate}) {
+    SCOPED_TRACE(rate);
+    RunFixture f;
+    f.run.reset_hold_ms = 60'000;  // the Stop comes well within it
+    f.context.options.logging_enabled = 1;
+    f.m().devices.log_in_out = true;
+    f.load(0, {0xD3, 0xFE, 0x18, 0xFC});  // OUT (0FEH),A; JR back to it
+    f.run.select_rate(rate);
+    f.run.start_run();
+    if (rate == rate_step_by_step) {
+      f.run.step_instruction();
+      f.run.clickreset();
+    } else {
+      f.run.tick();
+      f.run.clickreset();
+      f.ticks_until_loop_ends();
+    }
+    ASSERT_TRUE(f.s().reset_held);  // the hold runs
+    f.run.stop_run();
+    ASSERT_FALSE(f.s().sim_running);
+    const QStringList log = file_lines(f.dir.filePath(QStringLiteral("log.txt")));
+    ASSERT_GE(log.size(), 8);
+    EXPECT_EQ(log[log.size() - 4], QStringLiteral("RESET"));
+    EXPECT_TRUE(log[log.size() - 3].startsWith(QStringLiteral("Simulation stopped at ")));
+    const QStringList io = file_lines(f.dir.filePath(QStringLiteral("io.txt")));
+    ASSERT_GE(io.size(), 4);
+    EXPECT_EQ(io.mid(io.size() - 3), QStringList({QStringLiteral("RESET"), QString(), QString()}));
   }
 }
 
