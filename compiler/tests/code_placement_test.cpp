@@ -191,6 +191,9 @@ const SpansCase kSpansCases[] = {
     {"EndingAtTheTop", " ORG 0FFFEH\r\n NOP\r\n NOP\r\n", {{0xFFFE, 0xFFFF}}, false},
     {"OneInstructionAtTheTop", " NOP\r\n ORG 0FFFFH\r\n NOP\r\n", {{0, 0}, {0xFFFF, 0xFFFF}}, false},
     {"PastTheTop", " ORG 0FFFEH\r\n NOP\r\n NOP\r\n NOP\r\n", {}, true},
+    // A DS the assembler refuses for running past FFFFh is no block of nothing.
+    {"StoragePastTheTop", " ORG 0100H\r\n DS 40000\r\n DS 25519\r\n NOP\r\n", {}, true},
+    {"StorageOfANegativeSize", " NOP\r\n DS -5\r\n NOP\r\n", {{0, 1}}, false},
 };
 
 class CompiledCodeTest : public BasicProgramTest, public ::testing::WithParamInterface<SpansCase> {};

@@ -145,6 +145,17 @@ TEST_F(StackRoomTest, WithRamendAtTheTopTheShortfallIsNamed) {
                 "not fit in memory, by 156 bytes.");
 }
 
+// A DS the assembler refuses because it runs past FFFFh counts with its bytes: the program is too
+// large. Before, the code was said to end before it, and the assembly then refused the DS.
+TEST_F(CompileRunTest, StorageThatRunsPastTheTopIsRefusedAsTooLarge) {
+  EXPECT_EQ(compile("Dim i As Integer\r\ni = 5\r\nGoto skip\r\nASM: DS 40000\r\nASM: DS 25519\r\nskip:\r\n"
+                    "Print 1, i\r\n"),
+            "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0], "The program's code runs past FFFFh, the end of memory: the program is too large.");
+  EXPECT_FALSE(exists("prog.asm"));
+}
+
 // Code that passes FFFFh is too large; before, the assembler held it at FFFFh and it was said to
 // end at FFFEh.
 TEST_F(CompileRunTest, CodePastTheTopOfMemoryIsRefusedAsTooLarge) {
