@@ -10,6 +10,7 @@
 #include "assembler/settings_catalogue.h"
 #include "assembler/source_reader.h"
 #include "compiler_core/compile_errors.h"
+#include "routine_call_graph.h"
 
 namespace corvanta {
 
@@ -85,9 +86,14 @@ int32_t lowest_variable_address(const CompileContext& c) {
 
 bool check_code_end(CompileContext& c, const std::filesystem::path& asm_path) {
   const MemoryLayout layout{c.romend, c.ramstart, c.ramend, c.ix_base, lowest_variable_address(c)};
-  const CodePlacement placement = judge_code_placement(compiled_code(c, c.out.asm_text, asm_path), layout);
+  const CompiledCode code = compiled_code(c, c.out.asm_text, asm_path);
+  const CodePlacement placement = judge_code_placement(code, layout);
   if (!placement.refusal.empty()) return report_plain_error(c, placement.refusal);
   if (!placement.warning.empty()) add_warning(c, placement.warning);
+  const CallChain chain = deepest_call_chain(c.routine_calls);
+  const std::string depth_warning =
+      call_depth_warning(code, layout, {chain.first.kind + " '" + chain.first.name + "'", chain.depth});
+  if (!depth_warning.empty()) add_warning(c, depth_warning);
   return true;
 }
 
