@@ -76,6 +76,9 @@ int32_t Assembler::evaluate_expression(const std::string& text, bool silent) {
 
 void Assembler::set_line_error(int32_t index, std::string text, int32_t kind) {
   AsmLine& line = asm_line_table[index];
+  // The size error is why no object file is written: pass 2 does not replace it, and counts
+  // nothing the listing would not show.
+  if (line.error_kind == kSizeError) return;
   line.error = std::move(text);
   line.error_kind = kind;
   ++asm_error_count;

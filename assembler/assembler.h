@@ -62,7 +62,8 @@ class Assembler {
   // Evaluates with the current location counter; the first failure of a run that is not
   // silent shows the evaluation log.
   int32_t evaluate_expression(const std::string& text, bool silent = false);
-  // Gives the line an error (replacing an earlier text) and counts it.
+  // Gives the line an error (replacing an earlier text) and counts it; a line that holds the
+  // size error keeps it alone.
   void set_line_error(int32_t index, std::string text, int32_t kind = kLineError);
   // Reports a failure outside the source lines (an output file) and counts it.
   void add_output_error(const std::string& text);

@@ -7,6 +7,7 @@
 
 #include "data_items.h"
 #include "directive_table.h"
+#include "foundation/letter_case_fold.h"
 #include "line_text.h"
 #include "symbol_table.h"
 
@@ -108,12 +109,12 @@ LabelSplit split_label(std::string_view text) {
   LabelSplit split;
   // A label glued to its instruction by a colon is read as if a blank followed the colon.
   if (colon != std::string_view::npos && colon + 1 < line.size() && colon < blank) {
-    split.label = to_upper(line.substr(0, colon));
+    split.label = code_page_capitals(line.substr(0, colon));
     split.rest = " ";
     split.rest += line.substr(colon + 1);
     return split;
   }
-  split.label = to_upper(line.substr(0, blank));
+  split.label = code_page_capitals(line.substr(0, blank));
   if (!split.label.empty() && split.label.back() == ':') split.label.pop_back();
   if (blank != std::string_view::npos) split.rest = line.substr(blank);
   return split;

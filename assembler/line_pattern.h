@@ -10,7 +10,7 @@
 namespace corvanta {
 
 struct LabelSplit {
-  std::string label;  // upper case, without its trailing ":"; empty when the line has none
+  std::string label;  // in the code page's capitals, without its trailing ":"; empty when none
   std::string rest;   // the mnemonic and operands, from the blank after the label on
 };
 LabelSplit split_label(std::string_view text);

@@ -1,6 +1,6 @@
 #include "symbol_table.h"
 
-#include "line_text.h"
+#include "foundation/letter_case_fold.h"
 
 namespace corvanta {
 
@@ -10,14 +10,14 @@ void AsmSymbolTable::clear() {
 }
 
 int32_t AsmSymbolTable::find_label(std::string_view name) const {
-  const auto found = index_.find(to_upper(name));
+  const auto found = index_.find(fold_letter_case(name));
   return found == index_.end() ? 0 : found->second;
 }
 
 int32_t AsmSymbolTable::add(std::string upper_name, int32_t line) {
-  symbols_.push_back(AsmSymbol{upper_name, line, kUndefinedValue});
-  const auto index = static_cast<int32_t>(symbols_.size());
-  index_.emplace(std::move(upper_name), index);
+  const auto index = static_cast<int32_t>(symbols_.size()) + 1;
+  index_.emplace(fold_letter_case(upper_name), index);
+  symbols_.push_back(AsmSymbol{std::move(upper_name), line, kUndefinedValue});
   return index;
 }
 

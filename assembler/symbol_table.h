@@ -1,4 +1,5 @@
-// One global table of labels and EQU names; names are unique without regard to letter case.
+// One global table of labels and EQU names; names are unique without regard to letter case, that
+// of accented and other letters beyond ASCII too (Lé and LÉ are one name).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace corvanta {
 constexpr int32_t kUndefinedValue = 0x7FFFFFFF;
 
 struct AsmSymbol {
-  std::string name;  // upper case
+  std::string name;  // in the code page's capitals (code_page_capitals)
   int32_t line = 0;  // index of the defining line
   int32_t value = kUndefinedValue;
 };
@@ -20,7 +21,7 @@ struct AsmSymbol {
 class AsmSymbolTable {
  public:
   void clear();
-  // Index 1.. of the symbol named (any case), or 0.
+  // Index 1.. of the symbol named (any case, letters compared folded), or 0.
   int32_t find_label(std::string_view name) const;
   // Appends an undefined symbol; the name must not be in the table yet.
   int32_t add(std::string upper_name, int32_t line);

@@ -13,6 +13,13 @@
 
 namespace corvanta {
 
+// The most of the stack one use of a run-time routine takes: what the compiled code pushes for
+// it, its return address and what it and the routines it calls push. Tan takes the most: its
+// argument (4 bytes pushed before the call), its return address and 40 bytes below that while it
+// works out the sine. The appended routines take less (their call, a Gosub and the routines they
+// call: at most 10 bytes).
+inline constexpr int32_t kRuntimeStackBytes = 46;
+
 using RoutineFlags = std::array<bool, kRoutineFlagCount>;
 using StringPartFlags = std::array<int32_t, 21>;
 

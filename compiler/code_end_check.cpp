@@ -10,6 +10,7 @@
 #include "assembler/settings_catalogue.h"
 #include "assembler/source_reader.h"
 #include "compiler_core/compile_errors.h"
+#include "routine_call_graph.h"
 
 namespace corvanta {
 
@@ -35,9 +36,18 @@ class SilentAssemblerHost : public AssemblerHost {
   std::filesystem::path folder_;
 };
 
-bool is_org_line(const AsmLine& line) {
+bool is_directive_line(const AsmLine& line, DirectiveKind kind) {
   const PatternEntry* entry = line.pattern.empty() ? nullptr : find_pattern(line.pattern);
-  return entry && entry->directive && entry->directive->kind == DirectiveKind::kOrg;
+  return entry && entry->directive && entry->directive->kind == kind;
+}
+
+// A DS whose size is a count that pass 1 refused: it would run past FFFFh, and the code is judged
+// with its bytes, not as if it took none.
+bool refused_storage_runs_past_top(Assembler& assembler, const AsmLine& line) {
+  if (line.error_kind != kLineError || !is_directive_line(line, DirectiveKind::kDs)) return false;
+  assembler.asm_pc = line.address;
+  const int32_t size = assembler.evaluate_expression(line.expr1, true);
+  return size != kUndefinedValue && size >= 0;
 }
 
 }  // namespace
@@ -55,11 +65,13 @@ CompiledCode compiled_code(CompileContext& c, const std::string& asm_text, const
   // Pass 1 holds its location counter at FFFFh: past that the addresses say nothing, and a line
   // that ends exactly at FFFFh leaves the counter there as if that byte were free (added below).
   code.past_top = assembler.asm_size_state >= 2;
+  const int32_t end_pc = assembler.asm_pc;
   // A line fills the addresses from its own up to the next line's; ORG moves without filling.
   for (int32_t i = table.first(); i != AsmLineTable::end_marker(); i = table[i].next) {
+    if (refused_storage_runs_past_top(assembler, table[i])) code.past_top = true;
     const int32_t next = table[i].next;
-    const int32_t after = next == AsmLineTable::end_marker() ? assembler.asm_pc : table[next].address;
-    if (is_org_line(table[i]) || after <= table[i].address) continue;
+    const int32_t after = next == AsmLineTable::end_marker() ? end_pc : table[next].address;
+    if (is_directive_line(table[i], DirectiveKind::kOrg) || after <= table[i].address) continue;
     code.spans.push_back({table[i].address, after - 1});
   }
   if (assembler.asm_size_state == 1) code.spans.push_back({0xFFFF, 0xFFFF});
@@ -74,9 +86,14 @@ int32_t lowest_variable_address(const CompileContext& c) {
 
 bool check_code_end(CompileContext& c, const std::filesystem::path& asm_path) {
   const MemoryLayout layout{c.romend, c.ramstart, c.ramend, c.ix_base, lowest_variable_address(c)};
-  const CodePlacement placement = judge_code_placement(compiled_code(c, c.out.asm_text, asm_path), layout);
+  const CompiledCode code = compiled_code(c, c.out.asm_text, asm_path);
+  const CodePlacement placement = judge_code_placement(code, layout);
   if (!placement.refusal.empty()) return report_plain_error(c, placement.refusal);
   if (!placement.warning.empty()) add_warning(c, placement.warning);
+  const CallChain chain = deepest_call_chain(c.routine_calls);
+  const std::string depth_warning =
+      call_depth_warning(code, layout, {chain.first.kind + " '" + chain.first.name + "'", chain.depth});
+  if (!depth_warning.empty()) add_warning(c, depth_warning);
   return true;
 }
 

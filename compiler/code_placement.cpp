@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codegen/runtime_library.h"
 #include "foundation/number_texts.h"
 
 namespace corvanta {
@@ -123,6 +124,20 @@ CodePlacement judge_code_placement(const CompiledCode& code, const MemoryLayout&
   return {{},
           head + ", below its variables (the lowest at " + address_text(m.lowest_variable) +
               "); the stack grows down from there toward the code.\r\n"};
+}
+
+std::string call_depth_warning(const CompiledCode& code, const MemoryLayout& m, const CallDepth& calls) {
+  const int32_t need = 2 * calls.depth + kRuntimeStackBytes;
+  // The stack grows down from the lowest variable to the first code below it, or to address 0.
+  const CodeSpan* below = nullptr;
+  for (const CodeSpan& span : code.spans)
+    if (span.last < m.lowest_variable) below = &span;
+  const int32_t room = m.lowest_variable - (below ? below->last + 1 : 0);
+  if (need <= room) return {};
+  return calls.first_routine + " starts a chain of calls " + num_text(calls.depth) +
+         " routines deep: with what a run-time routine pushes, the stack may need " + bytes_text(need) + ", but " +
+         (below ? "the code ends at " + address_text(below->last) + ", leaving " : std::string("there are ")) +
+         bytes_text(room) + " below its variables (the lowest at " + address_text(m.lowest_variable) + ").\r\n";
 }
 
 }  // namespace corvanta

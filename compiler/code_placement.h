@@ -4,7 +4,8 @@
 // stack pointer starts at the lowest variable and the stack grows down from there, so the 256
 // bytes below it are the stack's room. That whole block moves with RAMEND alone (RAMSTART and
 // ROMEND move nothing but through the RAMEND they raise), so the only #define worth naming is a
-// RAMEND that lifts or lowers the block clear of every piece of code.
+// RAMEND that lifts or lowers the block clear of every piece of code. Deep calls may need more
+// than those 256 bytes: the program still builds, with a warning naming the chain.
 #pragma once
 
 #include <cstdint>
@@ -39,9 +40,20 @@ struct CodePlacement {
   std::string warning;  // a whole warning line for code past ROMEND that is not refused
 };
 
+// The deepest chain of calls between the user's routines, as the warning names it.
+struct CallDepth {
+  std::string first_routine;  // "Proc 'p1'"
+  int32_t depth = 0;          // routines on the chain
+};
+
 // The spans in address order with overlapping and adjacent ones joined.
 std::vector<CodeSpan> joined_spans(std::vector<CodeSpan> spans);
 
 CodePlacement judge_code_placement(const CompiledCode& code, const MemoryLayout& layout);
+
+// A whole warning line when the chain of calls (a return address a level) and the most a run-time
+// routine takes of the stack may need more than the code leaves below the lowest variable; empty
+// when it fits. For code that judge_code_placement lets through.
+std::string call_depth_warning(const CompiledCode& code, const MemoryLayout& layout, const CallDepth& calls);
 
 }  // namespace corvanta

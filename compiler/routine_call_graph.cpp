@@ -1,7 +1,10 @@
-// The call graph of the user's routines and the warning about a routine that calls itself.
+// The call graph of the user's routines, the warning about a routine that calls itself and the
+// deepest chain of calls.
 #include "routine_call_graph.h"
 
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -20,15 +23,16 @@ RoutineName routine_being_compiled(const CompileContext& c) {
   return {};
 }
 
+const std::vector<RoutineName>& callees_of(const RoutineCallGraph& graph, const RoutineName& caller) {
+  static const std::vector<RoutineName> kNoCallees;
+  const auto found = graph.callees.find(caller);
+  return found == graph.callees.end() ? kNoCallees : found->second;
+}
+
 // The first routine on the shortest way from the routine back to itself: the routine itself
 // for a direct call, an empty name when no way leads back. Callees are tried in the order their
 // calls were first compiled, so the choice between equally short ways follows the source.
 RoutineName first_step_back(const RoutineCallGraph& graph, const RoutineName& routine) {
-  static const std::vector<RoutineName> kNoCallees;
-  const auto callees_of = [&graph](const RoutineName& caller) -> const std::vector<RoutineName>& {
-    const auto found = graph.callees.find(caller);
-    return found == graph.callees.end() ? kNoCallees : found->second;
-  };
   if (graph.calls.contains({routine, routine})) return routine;
   struct Reached {
     const RoutineName* routine;
@@ -39,10 +43,10 @@ RoutineName first_step_back(const RoutineCallGraph& graph, const RoutineName& ro
   const auto reach = [&](const RoutineName& next, const RoutineName& first_step) {
     if (seen.insert(next).second) queue.push_back({&next, &first_step});
   };
-  for (const RoutineName& callee : callees_of(routine)) reach(callee, callee);
+  for (const RoutineName& callee : callees_of(graph, routine)) reach(callee, callee);
   for (; !queue.empty(); queue.pop_front()) {
     const Reached here = queue.front();
-    for (const RoutineName& callee : callees_of(*here.routine)) {
+    for (const RoutineName& callee : callees_of(graph, *here.routine)) {
       if (callee == routine) return *here.first_step;
       reach(callee, *here.first_step);
     }
@@ -51,6 +55,42 @@ RoutineName first_step_back(const RoutineCallGraph& graph, const RoutineName& ro
 }
 
 }  // namespace
+
+CallChain deepest_call_chain(const RoutineCallGraph& graph) {
+  // Depth of the deepest chain from each routine walked, found depth first without recursion:
+  // chains of a thousand Procs occur.
+  std::map<RoutineName, int32_t> depth_from;
+  std::set<RoutineName> on_way;
+  struct Step {
+    const RoutineName* routine;
+    size_t next_callee;
+    int32_t deepest_callee;
+  };
+  CallChain deepest;
+  for (const auto& [start, callees] : graph.callees) {
+    if (depth_from.contains(start)) continue;
+    std::vector<Step> way{{&start, 0, 0}};
+    on_way.insert(start);
+    while (!way.empty()) {
+      Step& step = way.back();
+      const std::vector<RoutineName>& next = callees_of(graph, *step.routine);
+      if (step.next_callee < next.size()) {
+        const RoutineName& callee = next[step.next_callee++];
+        if (const auto known = depth_from.find(callee); known != depth_from.end())
+          step.deepest_callee = std::max(step.deepest_callee, known->second);
+        else if (on_way.insert(callee).second) way.push_back({&callee, 0, 0});
+        continue;
+      }
+      const int32_t depth = step.deepest_callee + 1;
+      depth_from.emplace(*step.routine, depth);
+      on_way.erase(*step.routine);
+      way.pop_back();
+      if (!way.empty()) way.back().deepest_callee = std::max(way.back().deepest_callee, depth);
+    }
+    if (depth_from[start] > deepest.depth) deepest = {start, depth_from[start]};
+  }
+  return deepest;
+}
 
 void record_routine_call(CompileContext& c, const char* kind, const std::string& name) {
   if (c.second_run) return;

@@ -73,6 +73,32 @@ constexpr FoldRun kFoldRuns[] = {
     {0x1E900, 0x1E921, 34, 1},
 };
 
+// The capital of a small letter of the code page, or the character itself.
+char32_t code_page_capital(char32_t character) {
+  if (character >= 'a' && character <= 'z') return character - ('a' - 'A');
+  if (character >= 0xE0 && character <= 0xFE && character != 0xF7) return character - 0x20;
+  switch (character) {
+    case 0xFF: return 0x178;   // ÿ, Ÿ
+    case 0x153: return 0x152;  // œ, Œ
+    case 0x161: return 0x160;  // š, Š
+    case 0x17E: return 0x17D;  // ž, Ž
+    default: return character;
+  }
+}
+
+// The text with every whole character mapped; a byte that is no part of one stays.
+std::string with_each_character(std::string_view text, char32_t (*map)(char32_t)) {
+  std::string mapped;
+  mapped.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const Utf8Char character = utf8_char_at(text, at);
+    if (character.whole) append_utf8(mapped, map(character.code));
+    else mapped += text.substr(at, character.length);
+    at += character.length;
+  }
+  return mapped;
+}
+
 }  // namespace
 
 char32_t folded_letter(char32_t character) {
@@ -85,16 +111,8 @@ char32_t folded_letter(char32_t character) {
   return static_cast<char32_t>(static_cast<int32_t>(character) + r.delta);
 }
 
-std::string fold_letter_case(std::string_view text) {
-  std::string folded;
-  folded.reserve(text.size());
-  for (size_t at = 0; at < text.size();) {
-    const Utf8Char character = utf8_char_at(text, at);
-    if (character.whole) append_utf8(folded, folded_letter(character.code));
-    else folded += text.substr(at, character.length);
-    at += character.length;
-  }
-  return folded;
-}
+std::string fold_letter_case(std::string_view text) { return with_each_character(text, folded_letter); }
+
+std::string code_page_capitals(std::string_view text) { return with_each_character(text, code_page_capital); }
 
 }  // namespace corvanta

@@ -49,6 +49,31 @@ TEST_F(AssemblerRunTest, ASizeErrorLineKeepsItsBytesAndItsErrorFollowsTheContinu
       << listing;
 }
 
+// The line that runs past FFFFh keeps the size message when pass 2 refuses it too: the listing
+// and the error list show why no object file was written, and the count is what they list.
+TEST_F(AssemblerRunTest, ASizeErrorLineThatAlsoFailsInPassTwoKeepsTheSizeMessage) {
+  const char* sources[] = {
+      " ORG 0FFFFh\r\n DB 1,300\r\n",
+      " ORG 0FFFFh\r\n LD A,300\r\n",
+      " ORG 0FFFFh\r\n JP nowhere\r\n",
+      " ORG 0FFFFh\r\n DW 1,'\xCE\xA9'\r\n",
+  };
+  for (const char* source : sources) {
+    EXPECT_EQ(assemble(source), 1) << source;
+    EXPECT_EQ(line(2).error, "The size of the generated code is greater than 64K.") << source;
+    EXPECT_EQ(line(2).error_kind, kSizeError) << source;
+    ASSERT_EQ(assembler_.asm_error_list.entries.size(), 1u) << source;
+    EXPECT_EQ(assembler_.asm_error_list.entries[0].kind, kSizeError) << source;
+    const std::string listing = read("test.lst");
+    EXPECT_NE(listing.find("Line 0002: Error: The size of the generated code is greater than 64K.\r\n"),
+              std::string::npos)
+        << listing;
+    EXPECT_TRUE(listing.ends_with("Number of errors = 1\r\n")) << listing;
+    EXPECT_FALSE(exists("test.obj")) << source;
+    EXPECT_FALSE(exists("test.hex")) << source;
+  }
+}
+
 TEST_F(AssemblerRunTest, LabelRules) {
   struct Case {
     const char* source;

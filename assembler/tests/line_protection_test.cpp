@@ -66,5 +66,30 @@ TEST_F(ProtectedSourceTest, PassOneRestoresProtectedLinesAndTheListingKeepsThemS
             std::string::npos);
 }
 
+// A line scrambled from the code page's bytes (é as E9) restores to the same characters as one
+// scrambled from UTF-8, in a UTF-8 source and in a code page source; the error list shows the
+// restored text in UTF-8.
+TEST_F(ProtectedSourceTest, ALineScrambledFromCodePageBytesGivesTheSameBytes) {
+  struct HostCase {
+    const char* name;
+    const char* other_line;  // decides the source's encoding
+  };
+  const HostCase hosts[] = {{"utf8", " DB \"\xC3\xA9\"\r\n"}, {"code page", " DB \"\xE9\"\r\n"}};
+  const char* scrambled_texts[] = {" DB \"\xE9\",'\xE9'", " DB \"\xC3\xA9\",'\xC3\xA9'"};
+  for (const HostCase& host : hosts) {
+    for (const char* text : scrambled_texts) {
+      LineProtection compiler;
+      EXPECT_EQ(assemble(host.other_line + compiler.protect_line(text) + "\r\n"), 0) << host.name << " / " << text;
+      EXPECT_EQ(line(2).opcodes, "E9 E9") << host.name << " / " << text;
+    }
+    LineProtection compiler;
+    EXPECT_EQ(assemble(host.other_line + compiler.protect_line("l\xE9: LD A,300") + "\r\n"), 1) << host.name;
+    EXPECT_NE(
+        assembler_error_list_text(assembler_.asm_error_list).find("Line 0002:     l\xC3\xA9: LD A,300          Error:"),
+        std::string::npos)
+        << assembler_error_list_text(assembler_.asm_error_list);
+  }
+}
+
 }  // namespace
 }  // namespace corvanta

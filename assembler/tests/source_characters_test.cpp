@@ -108,6 +108,42 @@ TEST_F(SourceCharactersTest, ACharacterWithoutACodePageByteIsNamedAsWritten) {
   EXPECT_TRUE(host_.messages.empty()) << "no expression log for a character the code page lacks";
 }
 
+// Names are one without regard to letter case, the code page's accented letters and ligatures
+// too, from either encoding: the second definition is a duplicate and the DW between them takes
+// the first (still 0). Letters that only look alike stay two names.
+TEST_F(SourceCharactersTest, LabelsDifferingInTheCaseOfAnyLetterAreOneName) {
+  struct LabelCase {
+    const char* first;
+    const char* second;
+    bool one_name;
+  };
+  const LabelCase cases[] = {
+      {"L\xC3\xA9", "L\xC3\x89", true},          // Lé, LÉ in UTF-8
+      {"L\xE9", "L\xC9", true},                  // Lé, LÉ in the code page
+      {"k\xC3\xB6r", "K\xC3\x96R", true},        // kör, KÖR
+      {"x\xC5\x93", "X\xC5\x92", true},          // xœ, XŒ in UTF-8
+      {"x\x9C", "X\x8C", true},                  // xœ, XŒ in the code page
+      {"z\x9A\x9E\xFF", "Z\x8A\x8E\x9F", true},  // zšžÿ, ZŠŽŸ in the code page
+      {"x\xCF\x83", "X\xCE\xA3", true},          // xσ, XΣ
+      {"L\xC3\xA9", "LE", false},                // Lé, LE
+      {"x\xC3\x9F", "XSS", false},               // xß, XSS
+  };
+  for (const LabelCase& c : cases) {
+    const std::string first = c.first;
+    const std::string second = c.second;
+    const int32_t errors = assemble(" ORG 0\r\n" + first + ": DB 1\r\n DW " + second + "\r\n" + second + ": DB 2\r\n");
+    EXPECT_EQ(errors, c.one_name ? 1 : 0) << first << " / " << second;
+    EXPECT_EQ(line(4).error, c.one_name ? "Duplicate label." : "") << first << " / " << second;
+    EXPECT_EQ(line(3).opcodes, c.one_name ? "00 00" : "03 00") << first << " / " << second;
+  }
+  // Names are kept in the code page's capitals.
+  EXPECT_EQ(assemble("l\xC3\xA9\xC5\x93\xC3\x9F: NOP\r\n"), 0);
+  const AsmSymbolTable& symbols = assembler_.asm_symbol_table;
+  const int32_t symbol = symbols.find_label("L\xC3\x89\xC5\x92\xC3\x9F");
+  ASSERT_GT(symbol, 0);
+  EXPECT_EQ(symbols[symbol].name, "L\xC3\x89\xC5\x92\xC3\x9F");
+}
+
 // A UTF-8 source keeps its text in the listing; a code page source's text is shown in UTF-8.
 TEST_F(SourceCharactersTest, TheListingShowsTheSourceTextInUtf8) {
   EXPECT_EQ(assemble(" DB \"\xC3\xA9\" ; caf\xC3\xA9 \xE2\x9C\x93\r\n"), 0);

@@ -46,13 +46,8 @@ class RoutineRunner : public ::testing::Test {
     out.emit_instruction("HALT");
     routines(out);
     out.emit_instruction(".END");
-    std::string text;
-    for (const std::string& line : out.asm_lines) text += line + "\r\n";
-    std::ofstream(folder_ / "rt.asm", std::ios::binary) << text;
     Assembler assembler(host_);
-    int32_t mode = kQuietMode;
-    assembler.assemble_file("rt.asm", mode);
-    EXPECT_EQ(mode, 0) << text;
+    assemble_output(out, "rt", assembler);
 
     Machine m;
     std::ifstream object(folder_ / "rt.obj", std::ios::binary);
@@ -63,6 +58,16 @@ class RoutineRunner : public ::testing::Test {
     z80_run(m, 200000);
     EXPECT_TRUE(m.stop_request) << "no HALT";
     return m;
+  }
+
+  // Writes the lines as <name>.asm and assembles them quietly, expecting no error.
+  void assemble_output(const AsmOutput& out, const std::string& name, Assembler& assembler) {
+    std::string text;
+    for (const std::string& line : out.asm_lines) text += line + "\r\n";
+    std::ofstream(folder_ / (name + ".asm"), std::ios::binary) << text;
+    int32_t mode = kQuietMode;
+    assembler.assemble_file(name + ".asm", mode);
+    EXPECT_EQ(mode, 0) << text;
   }
 
   std::filesystem::path folder_;

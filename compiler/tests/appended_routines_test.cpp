@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "basic_program_fixture.h"
+#include "codegen/runtime_library.h"
+#include "codegen/tests/stack_walk.h"
 #include "compiler_core/compile_errors.h"
 #include "foundation/number_texts.h"
 #include "program_cases.h"
@@ -212,6 +214,25 @@ TEST_F(AppendedListing, RoutineNamesLeaveTheVariableTable) {
       EXPECT_EQ(v.var_scopes, "global");
     }
   }
+}
+
+// A call of a routine held as BASIC source takes less of the stack than the run-time routine
+// that takes the most: the warning about deep calls counts with that figure alone.
+TEST_F(AppendedListing, EachRoutineTakesLessOfTheStackThanTheRunTimeFigure) {
+  ASSERT_FALSE(compiled_part("Dim s As String\nDim w As Word\nDim l As ULong\nDim x As Single\ns = HexStr(w)\n"
+                             "w = DecFromHex(s)\nw = StrValW(s)\nl = StrValL(s)\nx = StrValS(s)")
+                   .empty());
+  Assembler assembler(asm_host_);
+  int32_t mode = kQuietMode;
+  assembler.assemble_file("prog.asm", mode);
+  ASSERT_EQ(mode, 0);
+  int32_t routines = 0;
+  for (const auto& [label, taken] : stack_taken_from_labels(assembler)) {
+    if (!label.starts_with("_APPEND_LAB_")) continue;
+    ++routines;
+    EXPECT_LT(taken, kRuntimeStackBytes) << label;
+  }
+  EXPECT_GE(routines, 5);
 }
 
 TEST(AppendedRoutineErrors, HeadingNamesTheLibraryLine) {

@@ -166,6 +166,45 @@ TEST(CodePlacementAdvice, TheNamedRamendClearsTheCode) {
   }
 }
 
+struct CallDepthCase {
+  const char* name;
+  std::vector<CodeSpan> spans;
+  int32_t depth;
+  std::string warning;
+};
+void PrintTo(const CallDepthCase& c, std::ostream* os) { *os << c.name; }
+
+// Two bytes a routine on the chain and 46 for the run-time routine it may call last, against
+// the bytes from the code below the lowest variable (06E9h) up to it.
+const CallDepthCase kCallDepthCases[] = {
+    {"FillingTheRoomExactly", {{0, 0x05E8}}, 105, ""},
+    {"OneLevelTooDeep",
+     {{0, 0x05E8}},
+     106,
+     "Proc 'p1' starts a chain of calls 106 routines deep: with what a run-time routine pushes, the stack may need "
+     "258 bytes, but the code ends at 05E8h, leaving 256 bytes below its variables (the lowest at 06E9h).\r\n"},
+    // The ORG block above RAMEND is no floor for the stack: the code below the variables is.
+    {"CodeAboveTheVariablesLeavesTheRoomAsItIs",
+     {{0, 0x0120}, {0x0900, 0x0902}},
+     718,
+     "Proc 'p1' starts a chain of calls 718 routines deep: with what a run-time routine pushes, the stack may need "
+     "1482 bytes, but the code ends at 0120h, leaving 1480 bytes below its variables (the lowest at 06E9h).\r\n"},
+    {"NoCodeBelowTheVariables",
+     {{0x0900, 0x0902}},
+     862,
+     "Proc 'p1' starts a chain of calls 862 routines deep: with what a run-time routine pushes, the stack may need "
+     "1770 bytes, but there are 1769 bytes below its variables (the lowest at 06E9h).\r\n"},
+};
+
+class CallDepthTest : public ::testing::TestWithParam<CallDepthCase> {};
+
+TEST_P(CallDepthTest, ChainsThatMayNeedMoreThanTheRoomAreWarnedAbout) {
+  const CallDepthCase& c = GetParam();
+  EXPECT_EQ(call_depth_warning({c.spans, false}, kSmallRam, {"Proc 'p1'", c.depth}), c.warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, CallDepthTest, ::testing::ValuesIn(kCallDepthCases), case_name<CallDepthCase>);
+
 TEST(CodeSpans, OverlappingAndAdjacentSpansAreJoinedInAddressOrder) {
   const std::vector<CodeSpan> joined = joined_spans({{0x0900, 0x0902}, {0, 0x10}, {0x11, 0x20}, {0x15, 0x18}});
   ASSERT_EQ(joined.size(), 2u);
@@ -191,6 +230,9 @@ const SpansCase kSpansCases[] = {
     {"EndingAtTheTop", " ORG 0FFFEH\r\n NOP\r\n NOP\r\n", {{0xFFFE, 0xFFFF}}, false},
     {"OneInstructionAtTheTop", " NOP\r\n ORG 0FFFFH\r\n NOP\r\n", {{0, 0}, {0xFFFF, 0xFFFF}}, false},
     {"PastTheTop", " ORG 0FFFEH\r\n NOP\r\n NOP\r\n NOP\r\n", {}, true},
+    // A DS the assembler refuses for running past FFFFh is no block of nothing.
+    {"StoragePastTheTop", " ORG 0100H\r\n DS 40000\r\n DS 25519\r\n NOP\r\n", {}, true},
+    {"StorageOfANegativeSize", " NOP\r\n DS -5\r\n NOP\r\n", {{0, 1}}, false},
 };
 
 class CompiledCodeTest : public BasicProgramTest, public ::testing::WithParamInterface<SpansCase> {};

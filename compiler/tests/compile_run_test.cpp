@@ -145,6 +145,82 @@ TEST_F(StackRoomTest, WithRamendAtTheTopTheShortfallIsNamed) {
                 "not fit in memory, by 156 bytes.");
 }
 
+// A DS the assembler refuses because it runs past FFFFh counts with its bytes: the program is too
+// large. Before, the code was said to end before it, and the assembly then refused the DS.
+TEST_F(CompileRunTest, StorageThatRunsPastTheTopIsRefusedAsTooLarge) {
+  EXPECT_EQ(compile("Dim i As Integer\r\ni = 5\r\nGoto skip\r\nASM: DS 40000\r\nASM: DS 25519\r\nskip:\r\n"
+                    "Print 1, i\r\n"),
+            "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0], "The program's code runs past FFFFh, the end of memory: the program is too large.");
+  EXPECT_FALSE(exists("prog.asm"));
+}
+
+// A chain of Procs, each calling the next, with the deepest printing a Long (as does the main
+// program after the chain), in 3 KB of RAM; the code ends `room` bytes below the lowest variable.
+class CallChainRoomTest : public BasicProgramTest {
+ protected:
+  static std::string program(int32_t depth, int32_t block_size) {
+    std::string text =
+        "#define ROMEND = 03FFh\r\n#define RAMSTART = 0400h\r\n#define RAMEND = 0FFFh\r\n"
+        "Dim l As Long\r\nl = 567890\r\nGoto skip\r\nASM: DS " +
+        std::to_string(block_size) + "\r\nskip:\r\nCall p1()\r\nPrint 1, l\r\nEnd\r\n";
+    for (int32_t k = 1; k <= depth; ++k) {
+      text += "Proc p" + std::to_string(k) + "()\r\n";
+      text += k < depth ? "Call p" + std::to_string(k + 1) + "()\r\n" : std::string("Print 1, l, \" \"\r\n");
+      text += "End Proc\r\n";
+    }
+    return text;
+  }
+  // Compiles the chain with the code ending `room` bytes below the lowest variable.
+  void compile_with_room(int32_t depth, int32_t room) {
+    ASSERT_FALSE(compile(program(depth, 0)).empty());
+    const int32_t end = compiled_code(context_, context_.out.asm_text, folder_ / "prog.asm").spans.back().last;
+    lowest_ = lowest_variable_address(context_);
+    end_ = lowest_ - 1 - room;
+    ASSERT_FALSE(compile(program(depth, end_ - end)).empty()) << host_.messages.back();
+  }
+  int32_t lowest_ = 0;
+  int32_t end_ = 0;
+};
+
+struct ChainRoomCase {
+  const char* name;
+  int32_t depth;
+  int32_t room;
+  bool warned;
+  bool runs_right;
+};
+void PrintTo(const ChainRoomCase& c, std::ostream* os) { *os << c.name; }
+
+class CallChainRooms : public CallChainRoomTest, public ::testing::WithParamInterface<ChainRoomCase> {};
+
+// The stack needs two bytes a level and up to 46 for a run-time routine: 140 levels in the 256
+// bytes the code-end check keeps built silently and printed nothing right.
+TEST_P(CallChainRooms, AChainThatMayNotFitIsWarnedAbout) {
+  const ChainRoomCase& c = GetParam();
+  compile_with_room(c.depth, c.room);
+  const std::string need = std::to_string(2 * c.depth + 46);
+  const std::string warning = "Proc 'p1' starts a chain of calls " + std::to_string(c.depth) +
+                              " routines deep: with what a run-time routine pushes, the stack may need " + need +
+                              " bytes, but the code ends at " + hex4(end_) + "h, leaving " + std::to_string(c.room) +
+                              " bytes below its variables (the lowest at " + hex4(lowest_) + "h).\r\n";
+  EXPECT_EQ(context_.warnings_text.ends_with(warning), c.warned) << context_.warnings_text;
+  EXPECT_EQ(context_.warnings_text.find("starts a chain") != std::string::npos, c.warned);
+  ASSERT_EQ(assemble(), 0);
+  const ProgramRun run = run_program("prog", 5000000);
+  EXPECT_EQ(run.halted && printed(run) == "567890 567890", c.runs_right) << printed(run);
+}
+
+const ChainRoomCase kChainRooms[] = {
+    {"TooDeepForTheStacksRoom", 140, 256, true, false},
+    {"RoomForTheChainAndTheDeepestRoutine", 140, 326, false, true},
+    {"ARoutineShortOfTheRoomAtTheDeepestCall", 128, 301, true, true},
+    {"ExactlyTheRoom", 128, 302, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Chains, CallChainRooms, ::testing::ValuesIn(kChainRooms), case_name<ChainRoomCase>);
+
 // Code that passes FFFFh is too large; before, the assembler held it at FFFFh and it was said to
 // end at FFFEh.
 TEST_F(CompileRunTest, CodePastTheTopOfMemoryIsRefusedAsTooLarge) {

@@ -1,6 +1,7 @@
 // Procedures, functions and subroutines: calls with ByVal, ByRef and ByRefOut arguments run on
 // the engine, the call's instruction lines, and the errors of calls and routine structure with
 // the line they name.
+#include "compiler/routine_call_graph.h"
 #include "program_cases.h"
 
 namespace corvanta::testing {
@@ -159,6 +160,46 @@ const RecursionCase kRecursion[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, RecursionWarnings, ::testing::ValuesIn(kRecursion), case_name<RecursionCase>);
+
+// The deepest chain of calls between routines, as the warning about the stack's room names it:
+// the routine it starts from and how many routines it holds. A chain enters no routine twice.
+struct ChainCase {
+  std::string name;
+  std::string program;
+  std::string first;
+  int32_t depth;
+};
+
+class CallChains : public BasicProgramTest, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(CallChains, TheDeepestChainIsFoundWithItsFirstRoutine) {
+  ASSERT_NE(compile(crlf_lines(GetParam().program)), "") << host_.messages.front();
+  const CallChain chain = deepest_call_chain(context_.routine_calls);
+  EXPECT_EQ(chain.depth, GetParam().depth);
+  if (chain.depth > 0) EXPECT_EQ(chain.first.kind + " '" + chain.first.name + "'", GetParam().first);
+}
+
+const ChainCase kChains[] = {
+    {"ProcsEachCallingTheNext", "a\nEnd\nProc c()\nEnd Proc\nProc a()\nb\nEnd Proc\nProc b()\nc\nEnd Proc", "Proc 'a'",
+     3},
+    // a reaches e through b or through c and d: the longer way counts.
+    {"TheLongerOfTwoWays",
+     "a\nEnd\nProc a()\nb\nc\nEnd Proc\nProc b()\ne\nEnd Proc\nProc c()\nd\nEnd Proc\nProc d()\ne\nEnd Proc\n"
+     "Proc e()\nEnd Proc",
+     "Proc 'a'", 4},
+    {"FunctionsInExpressionsAndSubs",
+     "Dim x As Integer\nCall p()\nEnd\nProc p()\nx = f() + 1\nEnd Proc\nFunction f() As Integer\nGosub s\n"
+     "ReturnValue x\nEnd Function\nSub s\nx = 2\nEnd Sub",
+     "Proc 'p'", 3},
+    // p and q call each other; the chain from p goes on to r without coming back to p.
+    {"ARoutineThatComesBackIsEnteredOnce",
+     "Dim n As Byte\nn = 3\nCall p()\nEnd\nProc p()\nn = n - 1\nIf n > 0 Then Call q()\nEnd Proc\nProc q()\n"
+     "Call p()\nCall r()\nEnd Proc\nProc r()\nEnd Proc",
+     "Proc 'p'", 3},
+    {"NoRoutineCallsAnother", "Call p()\nCall q()\nEnd\nProc p()\nEnd Proc\nProc q()\nEnd Proc", "", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, CallChains, ::testing::ValuesIn(kChains), case_name<ChainCase>);
 
 // Calls mark their routines used in the first run: with unused routines left out, the called
 // ones are compiled and the other one becomes a NOT COMPILED line.

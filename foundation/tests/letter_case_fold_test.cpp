@@ -1,6 +1,8 @@
 // Letter case folded for names: every letter of the scripts users bring file names in.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "foundation/letter_case_fold.h"
 
 namespace corvanta {
@@ -64,6 +66,21 @@ TEST(LetterCaseFold, FoldingTwiceChangesNothing) {
   for (char32_t c : {U'a', U'\u00E4', U'\u0101', U'\u0142', U'\u03C3', U'\u0436', U'\u0491', U'\u1EC7', U'\u0561',
                      U'\u2D00', U'\u13A0', U'\uFF41', U'\U00010428'})
     EXPECT_EQ(folded_letter(c), c) << static_cast<uint32_t>(c);
+}
+
+// Every small letter of the code page takes its capital there; a letter without one, and any
+// letter outside the code page, stays as it is.
+TEST(CodePageCapitals, SmallLettersOfTheCodePageBecomeItsCapitals) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"az_09", "AZ_09"},
+      {"\xC3\xA0\xC3\xA9\xC3\xB6\xC3\xBE", "\xC3\x80\xC3\x89\xC3\x96\xC3\x9E"},  // àéöþ, ÀÉÖÞ
+      {"\xC3\xBF\xC5\x93\xC5\xA1\xC5\xBE", "\xC5\xB8\xC5\x92\xC5\xA0\xC5\xBD"},  // ÿœšž, ŸŒŠŽ
+      {"\xC3\x89\xC5\x92", "\xC3\x89\xC5\x92"},                                  // ÉŒ stay
+      {"\xC3\x9F\xC2\xB5\xC3\xB7", "\xC3\x9F\xC2\xB5\xC3\xB7"},                  // ß, µ and ÷ have none
+      {"\xCF\x83\xD0\xB6\xC4\x81", "\xCF\x83\xD0\xB6\xC4\x81"},                  // σ, ж, ā: not in it
+      {"a\xE9\xFF", "A\xE9\xFF"},                                                // bytes that are no character
+  };
+  for (const auto& [text, capitals] : cases) EXPECT_EQ(code_page_capitals(text), capitals) << text;
 }
 
 }  // namespace
