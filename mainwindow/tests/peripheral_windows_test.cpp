@@ -21,6 +21,7 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"
 #include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/main_window.h"
 #include "peripherals/cell_entry_box.h"
@@ -53,6 +54,10 @@ class PeripheralWindowsTest : public QObject {
   void load(Machine& m, std::initializer_list<uint8_t> code) {
     uint16_t at = 0;
     for (uint8_t byte : code) m.memory[at++] = byte;
+  }
+  static bool made_active(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
   }
   static void type_and_enter(CellEntryBox* box, const QString& text) {
     box->setText(text);
@@ -196,6 +201,131 @@ class PeripheralWindowsTest : public QObject {
     editor->open_marker(0x8000);
     QCOMPARE(editor->edit_address(), 0x8000);
     QVERIFY(editor->top_row() > 0);
+  }
+
+  // The table views from the keyboard alone: Tab reaches the table, which shows the cell it is
+  // on in reverse; the arrows move that cell, Enter or F2 open the edit box there as a click
+  // does, and Escape or a refused entry give the focus back to the table on the box's cell.
+  void tableCellsAreEditedFromTheKeyboard_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("open_key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<int>("address");  // of cell (1, 2)
+    QTest::addColumn<bool>("port");
+    QTest::addColumn<int>("value");
+    const struct {
+      const char* name;
+      const char* item;
+      ToolWindow window;
+      const char* typed;
+      const char* refused;
+      int address;
+      bool port;
+      int value;
+    } views[] = {{"memory", "menueditor", ToolWindow::memory_editor, "5a", "g1", 0x12, false, 0x5A},
+                 {"ports", "menuio", ToolWindow::io_ports_editor, "5a", "g1", 0x12, true, 0x5A},
+                 {"video", "menuvideo", ToolWindow::video_memory_screen, "A", "", 0x4000 + 32 + 2, false, 0x41}};
+    for (const auto& view : views) {
+      for (const auto& [key_name, key] : {std::pair{"Enter", Qt::Key_Return}, {"F2", Qt::Key_F2}}) {
+        QTest::newRow(QByteArray(view.name) + ", " + key_name)
+            << view.item << static_cast<int>(view.window) << static_cast<int>(key) << view.typed << view.refused
+            << view.address << view.port << view.value;
+      }
+    }
+  }
+
+  void tableCellsAreEditedFromTheKeyboard() {
+    QFETCH(QString, item);
+    QFETCH(int, window);
+    QFETCH(int, open_key);
+    QFETCH(QString, typed);
+    QFETCH(QString, refused);
+    QFETCH(int, address);
+    QFETCH(bool, port);
+    QFETCH(int, value);
+    MainWindow w;
+    Machine& m = w.context().machine;
+    w.findChild<QAction*>(item)->trigger();
+    QWidget* view = window_registry().window(static_cast<ToolWindow>(window));
+    QVERIFY(made_active(view));
+    auto* table = view->findChild<TableText*>("tabla");
+    auto* cursor = view->findChild<QWidget*>("cell_cursor");
+    auto* box = view->findChild<CellEntryBox*>("unosbox");
+    view->findChild<QWidget*>("Check1")->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = view->grab().toImage();
+    const QList<QWidget*> stops = tab_stops();
+    QVERIFY2(stops.contains(table), "Tab never reaches the table");
+    while (QApplication::focusWidget() != table) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY2(cursor && cursor->isVisible(), "the cell the keyboard is on is not drawn");
+    QVERIFY(table->geometry().contains(cursor->geometry()));
+    const QRect first = cursor->geometry();
+    QVERIFY2(view->grab().toImage().copy(first) != unfocused.copy(first), "the cell looks as it did");
+
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) QTest::keyClick(table, key);
+    const QRect cell = cursor->geometry();
+    QTest::keyClick(table, static_cast<Qt::Key>(open_key));
+    QVERIFY2(box->isVisible() && box->hasFocus(), "the key opens no edit box");
+    QVERIFY(!cursor->isVisible());
+    QVERIFY(cell.contains(box->geometry().center()));
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(port ? int(m.io_ports[address]) : int(m.memory[address]), value);
+
+    QTest::keyClick(box, Qt::Key_Escape);  // on the next cell
+    QVERIFY(!box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), table);
+    QVERIFY(cursor->isVisible());
+    QVERIFY(cursor->geometry().left() > cell.left());
+    QTest::keyClick(table, Qt::Key_Left);
+    QCOMPARE(cursor->geometry(), cell);
+    QTest::keyClick(table, static_cast<Qt::Key>(open_key));
+    QTest::keyClicks(box, refused);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), table);
+  }
+
+  // Page keys and the arrows at the top and bottom rows scroll the memory view under the cell.
+  void theMemoryEditorsCellScrollsTheViewAtItsEdges() {
+    MainWindow w;
+    item(w, "menueditor")->trigger();
+    MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
+    QVERIFY(made_active(editor));
+    QCOMPARE(QApplication::focusWidget(), editor->tabla);  // the window opens on its table
+    QTest::keyClick(editor->tabla, Qt::Key_Up);
+    QCOMPARE(editor->top_row(), 0);
+    QTest::keyClick(editor->tabla, Qt::Key_PageDown);
+    QCOMPARE(editor->top_row(), 16);
+    for (int row = 0; row < 16; ++row) QTest::keyClick(editor->tabla, Qt::Key_Down);
+    QCOMPARE(editor->top_row(), 17);
+    QTest::keyClick(editor->tabla, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(editor->edit_address(), 16 * (17 + 15));
+    QTest::keyClick(editor->unosbox, Qt::Key_Escape);
+    QTest::keyClick(editor->tabla, Qt::Key_PageUp);
+    QTest::keyClick(editor->tabla, Qt::Key_PageUp);
+    QCOMPARE(editor->top_row(), 0);
+  }
+
+  // Tab reads each table view as it reads: the table before the scroll bar and the rows below.
+  void tabReadsTheTableViewsInOrder() {
+    MainWindow w;
+    item(w, "menueditor")->trigger();
+    MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
+    QVERIFY(made_active(editor));
+    QCOMPARE(tab_stops(), (QList<QWidget*>{editor->tabla, editor->focussp, editor->chk_trackrw, editor->lab_range,
+                                           editor->lab_optim, editor->Check1}));
+    item(w, "menuio")->trigger();
+    IoPortsEditor* ports = w.peripheral_windows().ports_window();
+    QVERIFY(made_active(ports));
+    QCOMPARE(tab_stops(), (QList<QWidget*>{ports->tabla, ports->Check1}));
+    item(w, "menuvideo")->trigger();
+    VideoMemoryScreen* video = w.peripheral_windows().video_window();
+    QVERIFY(made_active(video));
+    const QList<QWidget*> stops = tab_stops();
+    QCOMPARE(stops.mid(stops.size() - 4),
+             (QList<QWidget*>{video->labrows, video->tabla, video->findChild<QWidget*>("Label4"), video->Check1}));
   }
 
   void aPortEditReachesTheLatchOfAnInDevice() {
