@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -54,6 +55,14 @@ class PeripheralWindowsTest : public QObject {
   void load(Machine& m, std::initializer_list<uint8_t> code) {
     uint16_t at = 0;
     for (uint8_t byte : code) m.memory[at++] = byte;
+  }
+  // Device 1 an IN device on port 30h, device 3 an OUT device on port 31h.
+  void save_in_and_out_devices() {
+    store().save_setting("Device 1", "ON");
+    store().save_setting("Device 1 Input", "ON");
+    store().save_setting("Device 1 Port Number", "48");
+    store().save_setting("Device 3", "ON");
+    store().save_setting("Device 3 Port Number", "49");
   }
   static bool made_active(QWidget* window) {
     window->activateWindow();
@@ -351,11 +360,7 @@ class PeripheralWindowsTest : public QObject {
   }
 
   void bitCellsFlipTheLatchOfAnInDeviceOnly() {
-    store().save_setting("Device 1", "ON");
-    store().save_setting("Device 1 Input", "ON");
-    store().save_setting("Device 1 Port Number", "48");
-    store().save_setting("Device 3", "ON");
-    store().save_setting("Device 3 Port Number", "49");
+    save_in_and_out_devices();
     MainWindow w;
     Machine& m = w.context().machine;
     item(w, "menuperipheral")->trigger();
@@ -373,6 +378,70 @@ class PeripheralWindowsTest : public QObject {
     release(3, 1700, 300);
     QCOMPARE(m.devices.device[1].device_value, 0x81);
     QCOMPARE(m.devices.device[3].device_value, 0x00);
+  }
+
+  // A device's bit cells are one Tab stop between its direction and its value; Left and Right
+  // pick a bit, and Space, Enter and F2 flip it as a click does, an OUT device's never. The
+  // one-shot box beside it is a Tab stop too, and its keys ask for a value or clear it as a
+  // press of the mouse does. Both show the focus.
+  void bitCellsAndOneShotBoxesTakeTheKeysOfAClick() {
+    save_in_and_out_devices();
+    MainWindow w;
+    Machine& m = w.context().machine;
+    item(w, "menuperipheral")->trigger();
+    PeripheralDevicesWindow* devices = w.peripheral_windows().devices_window();
+    QVERIFY(made_active(devices));
+    const std::array<QWidget*, 8>& bits = devices->bit_cells[1];
+    const auto stops_of_device_1 = [&] {
+      QWidget* focused = QApplication::focusWidget();
+      devices->on_off[1]->setFocus(Qt::TabFocusReason);
+      QList<QWidget*> row;
+      for (QWidget* stop : tab_stops())
+        if (devices->Frame[1]->isAncestorOf(stop) || stop == devices->oneshot_box[1]) row << stop;
+      focused->setFocus(Qt::TabFocusReason);
+      return row;
+    };
+    QCOMPARE(stops_of_device_1(),
+             (QList<QWidget*>{devices->option_in[1], bits[7], devices->value_label[1], devices->oneshot_box[1]}));
+
+    const QImage unfocused = bits[7]->grab().toImage();
+    bits[7]->setFocus(Qt::TabFocusReason);
+    QVERIFY2(bits[7]->grab().toImage() != unfocused, "the focused bit cell looks as before");
+    const struct {
+      Qt::Key key;
+      int value;
+    } presses[] = {{Qt::Key_Space, 0x80}, {Qt::Key_Right, 0x80}, {Qt::Key_Return, 0xC0}, {Qt::Key_F2, 0x80},
+                   {Qt::Key_Left, 0x80},  {Qt::Key_Left, 0x80},  {Qt::Key_Enter, 0x00}};
+    for (const auto& press : presses) {
+      QTest::keyClick(QApplication::focusWidget(), press.key);
+      QCOMPARE(m.devices.device[1].device_value, press.value);
+    }
+    QCOMPARE(int(m.io_ports[0x30]), 0x00);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), bits[6]);
+    QCOMPARE(stops_of_device_1(),
+             (QList<QWidget*>{devices->option_in[1], bits[6], devices->value_label[1], devices->oneshot_box[1]}));
+    devices->bit_cells[3][7]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(devices->bit_cells[3][7], Qt::Key_Space);
+    QCOMPARE(m.devices.device[3].device_value, 0x00);
+
+    QPlainTextEdit* oneshot = devices->oneshot_box[1];
+    const QImage plain = oneshot->grab().toImage();
+    oneshot->setFocus(Qt::TabFocusReason);
+    QVERIFY2(oneshot->grab().toImage() != plain, "the focused one-shot box looks as before");
+    when_modal_shows([](QWidget* dialog) {
+      auto* entry = qobject_cast<HexValueDialog*>(dialog);
+      entry->Text1->setText("3c");
+      entry->Command1->click();
+    });
+    QTest::keyClick(oneshot, Qt::Key_Return);
+    QCOMPARE(m.devices.device[1].device_oneshot, 0x3C);
+    QCOMPARE(oneshot->toPlainText(), QString("One-shot\nIN value:\n3CH"));
+    QCOMPARE(devices->focusWidget(), devices->on_off[1]);
+    QVERIFY(made_active(devices));
+    oneshot->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(oneshot, Qt::Key_F2);
+    QCOMPARE(m.devices.device[1].device_oneshot, -1);
   }
 
   // Text that reaches the output device over many repaints (every line at Step By Step) reads
