@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 
+#include "foundation/windows/label_button_keys.h"
 #include "register_fields.h"
 
 namespace corvanta {
@@ -31,6 +32,9 @@ RegisterEditor::RegisterEditor(RegisterPanel& panel, Machine& machine, std::func
   panel.installEventFilter(this);
   for (QWidget* child : panel.findChildren<QWidget*>())
     if (qobject_cast<QLabel*>(child) || qobject_cast<QGroupBox*>(child)) child->installEventFilter(this);
+  // Tab reaches every value, and Space or Enter on it opens the editor as a click does.
+  for (QLabel* label : panel.findChildren<QLabel*>())
+    if (register_field_width(label->objectName().toStdString()) > 0) take_keyboard_clicks(label);
 }
 
 bool RegisterEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -40,14 +44,14 @@ bool RegisterEditor::eventFilter(QObject* watched, QEvent* event) {
       const auto* press = static_cast<QKeyEvent*>(event);
       const int key = press->key();
       if (key == Qt::Key_Escape) {
-        hide_register_editor();
+        leave();
         return true;
       }
       // The keypad's separator key (a comma from the keypad) commits like Enter.
       const bool keypad_separator = key == Qt::Key_Comma && press->modifiers().testFlag(Qt::KeypadModifier);
       if (key == Qt::Key_Return || key == Qt::Key_Enter || keypad_separator) {
         commit();
-        hide_register_editor();
+        leave();
         return true;
       }
     }
@@ -78,6 +82,11 @@ void RegisterEditor::open_on(QLabel* label) {
 
 void RegisterEditor::commit() {
   if (commit_register_field(machine_, edit_field.toStdString(), Text1->text().toStdString())) redraw_();
+}
+
+void RegisterEditor::leave() {
+  if (QLabel* value = panel_.label(edit_field)) value->setFocus(Qt::OtherFocusReason);
+  hide_register_editor();
 }
 
 void RegisterEditor::hide_register_editor() {

@@ -1,6 +1,7 @@
 // The register panel's in-place editor: a click on a value while a run waits in step mode
 // puts an empty one-line box over it; Enter stores the typed hex value, anything else
-// (Escape, a click elsewhere on the panel, a menu, the focus moving away) drops it.
+// (Escape, a click elsewhere on the panel, a menu, the focus moving away) drops it. Tab
+// reaches the values, and Space or Enter on one opens the editor as the click does.
 #pragma once
 
 #include <QFrame>
@@ -30,6 +31,8 @@ class RegisterEditor : public QObject {
  private:
   void open_on(QLabel* label);
   void commit();
+  // Closed by its own keys: the focus goes back to the value, so the keyboard goes on from there.
+  void leave();
 
   RegisterPanel& panel_;
   Machine& machine_;

@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 
+#include "table_text.h"
+
 namespace corvanta {
 
-CellEntryBox::CellEntryBox(int max_length, QWidget* parent) : QLineEdit(parent) {
+CellEntryBox::CellEntryBox(int max_length, TableText* table) : QLineEdit(table->parentWidget()), table_(table) {
   setMaxLength(max_length);
   setAlignment(Qt::AlignCenter);
   setFrame(false);
@@ -23,11 +25,16 @@ void CellEntryBox::open_at(const QRect& cell) {
   setFocus();
 }
 
+void CellEntryBox::leave() {
+  if (hasFocus()) table_->setFocus(Qt::OtherFocusReason);
+  hide();
+}
+
 void CellEntryBox::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: emit entered(); return;
-    case Qt::Key_Escape: hide(); return;
+    case Qt::Key_Escape: leave(); return;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "byte_entries.h"
+#include "cell_cursor.h"
 #include "cell_entry_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
@@ -22,15 +23,25 @@ IoPortsEditor::IoPortsEditor(PeripheralHost& host, std::function<void(int32_t, i
   tabla = new TableText(this);
   tabla->setObjectName("tabla");
   place_in_twips(tabla, 0, 300, 5715, 3015);
-  unosbox = new CellEntryBox(2, this);
+  cursor = new CellCursor(tabla);
+  unosbox = new CellEntryBox(2, tabla);
   unosbox->setObjectName("unosbox");
   place_in_twips(unosbox, 0, 0, 315, 225);
   place_in_twips(Check1, 4200, 3360, 1455, 255);
   widen_to_caption(Check1);
+  setTabOrder(tabla, Check1);
   tabla->set_table_font(view_font(9));
   connect(tabla, &TableText::released, this, &IoPortsEditor::table_released);
   connect(unosbox, &CellEntryBox::entered, this, &IoPortsEditor::enter_cell);
-  connect(unosbox, &CellEntryBox::arrow_released, this, &IoPortsEditor::arrow);
+  connect(unosbox, &CellEntryBox::arrow_released, this, [this](int key) {
+    step_cell(key);
+    open_cell(edit_port_ / 16, edit_port_ % 16);
+  });
+  connect(cursor, &CellCursor::moved, this, [this](int key) {
+    step_cell(key);
+    place_cursor();
+  });
+  connect(cursor, &CellCursor::opened, this, [this] { open_cell(edit_port_ / 16, edit_port_ % 16); });
   Timer1.setInterval(500);
   connect(&Timer1, &QTimer::timeout, this, &IoPortsEditor::ioprint);
 }
@@ -44,6 +55,7 @@ void IoPortsEditor::load_window() {
   unosbox->setFont(font);
   grid_ = measure_grid(tabla, QStringLiteral("00h:  "), QStringLiteral("FF "));
   align_column_header(Text1, tabla, grid_);
+  place_cursor();
   Timer1.start();
 }
 
@@ -58,14 +70,19 @@ void IoPortsEditor::table_released(QPoint at) {
 }
 
 void IoPortsEditor::open_cell(int32_t row, int32_t column) {
-  unosbox->open_at(grid_.cell_rect(tabla, row, column, tabla->text_width(QStringLiteral("FF")) + 4));
   edit_port_ = 16 * row + column;
+  place_cursor();
+  unosbox->open_at(grid_.cell_rect(tabla, row, column, tabla->text_width(QStringLiteral("FF")) + 4));
+}
+
+void IoPortsEditor::place_cursor() {
+  cursor->place(grid_.cell_rect(tabla, edit_port_ / 16, edit_port_ % 16, tabla->text_width(QStringLiteral("FF"))));
 }
 
 void IoPortsEditor::enter_cell() {
   const int32_t value = cell_entry(unosbox->text().toStdString());
   if (value < 0) {
-    unosbox->hide();
+    unosbox->leave();
     return;
   }
   host_.machine().io_ports[edit_port_] = static_cast<uint8_t>(value);
@@ -75,14 +92,14 @@ void IoPortsEditor::enter_cell() {
   open_cell(next / 16, next % 16);
 }
 
-void IoPortsEditor::arrow(int key) {
+void IoPortsEditor::step_cell(int key) {
   int32_t row = edit_port_ / 16;
   int32_t column = edit_port_ % 16;
   if (key == Qt::Key_Left && column >= 1) --column;
   if (key == Qt::Key_Up && row >= 1) --row;
   if (key == Qt::Key_Right && column < 15) ++column;
   if (key == Qt::Key_Down && row < 15) ++row;
-  open_cell(row, column);
+  edit_port_ = 16 * row + column;
 }
 
 void IoPortsEditor::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,7 @@
 
 namespace corvanta {
 
+class CellCursor;
 class CellEntryBox;
 
 class IoPortsEditor : public ToolWindowFrame {
@@ -28,6 +29,7 @@ class IoPortsEditor : public ToolWindowFrame {
   QWidget* Text1;
   TableText* tabla;
   CellEntryBox* unosbox;
+  CellCursor* cursor;
   QTimer Timer1;
 
  protected:
@@ -37,7 +39,10 @@ class IoPortsEditor : public ToolWindowFrame {
 
  private:
   void table_released(QPoint at);
-  void arrow(int key);
+  // The edit box and the keyboard's cell are on the port's cell.
+  void place_cursor();
+  // The port an arrow key leads to, within the table.
+  void step_cell(int key);
 
   PeripheralHost& host_;
   std::function<void(int32_t, int32_t)> port_edited_;

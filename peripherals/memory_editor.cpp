@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "byte_entries.h"
+#include "cell_cursor.h"
 #include "cell_entry_box.h"
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
@@ -65,7 +66,8 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, ToolWindow n) : ToolWindowFrame
     marker->hide();
     markers[m] = marker;
   }
-  unosbox = new CellEntryBox(2, this);
+  cursor = new CellCursor(tabla);
+  unosbox = new CellEntryBox(2, tabla);
   unosbox->setObjectName("unosbox");
   place_in_twips(unosbox, 0, 0, 315, 225);
 
@@ -97,13 +99,22 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, ToolWindow n) : ToolWindowFrame
   place_in_twips(lab_optim, 4140, 3360, 195, 255);
   place_in_twips(Check1, 4440, 3360, 1455, 255);
   widen_to_caption(Check1);
-  setTabOrder(VScroll1, chk_trackrw);
+  // Tab reads the window as it reads: the table and the markers on it, then the row below from
+  // the left, "Always On Top" last. Qt puts nothing after the last control of the chain, so the
+  // box goes in before that one and that one in front of it.
+  setTabOrder(lab_range, Check1);
+  setTabOrder(lab_range, lab_optim);
 
   tabla->set_table_font(view_font(9));
   connect(tabla, &TableText::released, this, &MemoryEditor::table_released);
   connect(VScroll1, &QScrollBar::valueChanged, this, &MemoryEditor::scroll_changed);
   connect(unosbox, &CellEntryBox::entered, this, &MemoryEditor::enter_cell);
-  connect(unosbox, &CellEntryBox::arrow_released, this, &MemoryEditor::arrow);
+  connect(unosbox, &CellEntryBox::arrow_released, this, [this](int key) {
+    step_cell(key);
+    open_cell(edit_row_, edit_column_);
+  });
+  connect(cursor, &CellCursor::moved, this, &MemoryEditor::cursor_moved);
+  connect(cursor, &CellCursor::opened, this, [this] { open_cell(edit_row_, edit_column_); });
   connect(focussp, &ClickLabel::clicked, this, [this] {
     VScroll1->setValue(centred_row(host_.machine().reg_sp));
     VScroll1->setFocus();
@@ -145,6 +156,7 @@ void MemoryEditor::fit_table_font() {
     w->setFont(font);
   grid_ = measure_grid(tabla, QStringLiteral("0000: "), QStringLiteral("FF "));
   align_column_header(Text1, tabla, grid_);
+  place_cursor();
 }
 
 void MemoryEditor::theme_window() {
@@ -204,8 +216,13 @@ void MemoryEditor::table_released(QPoint at) {
 void MemoryEditor::open_cell(int32_t row, int32_t column) {
   edit_row_ = row;
   edit_column_ = column;
+  place_cursor();
   unosbox->open_at(grid_.cell_rect(tabla, row, column, tabla->text_width(QStringLiteral("FF")) + 4));
   edit_address_ = first_address_ + 16 * row + column;
+}
+
+void MemoryEditor::place_cursor() {
+  cursor->place(grid_.cell_rect(tabla, edit_row_, edit_column_, tabla->text_width(QStringLiteral("FF"))));
 }
 
 void MemoryEditor::open_marker(int32_t address) {
@@ -222,7 +239,7 @@ void MemoryEditor::open_marker(int32_t address) {
 void MemoryEditor::enter_cell() {
   const int32_t value = cell_entry(unosbox->text().toStdString());
   if (value < 0) {
-    unosbox->hide();
+    unosbox->leave();
     return;
   }
   host_.machine().memory[edit_address_] = static_cast<uint8_t>(value);
@@ -243,20 +260,26 @@ void MemoryEditor::enter_cell() {
   open_cell(row, column);
 }
 
-void MemoryEditor::arrow(int key) {
-  int32_t row = edit_row_;
-  int32_t column = edit_column_;
-  if (key == Qt::Key_Left && column >= 1) --column;
-  if (key == Qt::Key_Right && column < 15) ++column;
+void MemoryEditor::step_cell(int key) {
+  if (key == Qt::Key_Left && edit_column_ >= 1) --edit_column_;
+  if (key == Qt::Key_Right && edit_column_ < 15) ++edit_column_;
   if (key == Qt::Key_Up) {
-    if (row > 0) --row;
+    if (edit_row_ > 0) --edit_row_;
     else if (top_row_ >= 1) scroll_to(top_row_ - 1);
   }
   if (key == Qt::Key_Down) {
-    if (row < 15) ++row;
+    if (edit_row_ < 15) ++edit_row_;
     else if (top_row_ < last_top_row) scroll_to(top_row_ + 1);
   }
-  open_cell(row, column);
+}
+
+void MemoryEditor::cursor_moved(int key) {
+  if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+    scroll_to(top_row_ + (key == Qt::Key_PageDown ? 16 : -16));
+    return;
+  }
+  step_cell(key);
+  place_cursor();
 }
 
 void MemoryEditor::scroll_to(int32_t row) { VScroll1->setValue(std::clamp(row, 0, last_top_row)); }

@@ -17,6 +17,7 @@ class QLabel;
 
 namespace corvanta {
 
+class CellCursor;
 class CellEntryBox;
 class ClickLabel;
 
@@ -44,6 +45,7 @@ class MemoryEditor : public ToolWindowFrame {
   TableText* tabla;
   QScrollBar* VScroll1;
   CellEntryBox* unosbox;
+  CellCursor* cursor;
   enum Marker { stack_marker, read_marker, write_marker };
   std::array<QLabel*, 3> markers{};
   std::array<int32_t, 3> marked_address{-1, -1, -1};
@@ -69,7 +71,11 @@ class MemoryEditor : public ToolWindowFrame {
   RunView run_view() const;
   void place_marker(Marker marker, int32_t address, QColor back);
   void table_released(QPoint at);
-  void arrow(int key);
+  // The edit box and the keyboard's cell are on the same cell.
+  void place_cursor();
+  // The cell an arrow key leads to; at the top or bottom row the view scrolls, as far as it goes.
+  void step_cell(int key);
+  void cursor_moved(int key);
   void scroll_changed();
   void update_tracking_range();
   void update_optimization();

@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "bit_cell_keys.h"
 #include "byte_entries.h"
 #include "device_settings.h"
 #include "foundation/number_texts.h"
@@ -39,10 +41,16 @@ const QColor bit_off(128, 128, 128);
 
 QString port_caption(int32_t port) { return QStringLiteral("I/O port %1H").arg(QString::fromStdString(hex2(port))); }
 
+// A cell with the keyboard's focus is ringed in its frame's text colour (the theme's, so a
+// theme change paints the cells again).
 void paint_bit(QWidget* cell, bool on) {
   const QColor c = on ? bit_on : bit_off;
-  cell->setStyleSheet(
-      QStringLiteral("background-color: %1; border-radius: %2px;").arg(c.name()).arg(cell->width() / 2));
+  const QColor ring = cell->parentWidget()->palette().color(QPalette::WindowText);
+  cell->setStyleSheet(QStringLiteral("QWidget { background-color: %1; border-radius: %2px; }"
+                                     " QWidget:focus { border: 2px solid %3; }")
+                          .arg(c.name())
+                          .arg(cell->width() / 2)
+                          .arg(ring.name()));
   cell->setProperty("on", on);
 }
 
@@ -51,6 +59,13 @@ QString from_bytes(const std::string& bytes) {
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (char c : bytes) text += QChar(windows_1252_char(static_cast<uint8_t>(c)));
   return text;
+}
+
+// The keys that press a one-shot box as the mouse does.
+bool presses_oneshot(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) || key.isAutoRepeat()) return false;
+  return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+         key.key() == Qt::Key_F2;
 }
 
 QPushButton* switch_button(QWidget* parent, const char* name, int left, int top) {
@@ -107,6 +122,7 @@ PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::func
     value_label[n] = new ClickLabel("00H", frame);
     value_label[n]->setObjectName(QStringLiteral("Label%1").arg(n));
     place_in_twips(value_label[n], 3720, 240, 495, 255);
+    bit_keys[n] = new BitCellKeys(bit_cells[n], this);
     oneshot_box[n] = new QPlainTextEdit(this);
     oneshot_box[n]->setObjectName(QStringLiteral("Text%1").arg(n));
     oneshot_box[n]->setReadOnly(true);
@@ -114,7 +130,9 @@ PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::func
     oneshot_box[n]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     oneshot_box[n]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     oneshot_box[n]->viewport()->installEventFilter(this);
-    oneshot_box[n]->setFocusPolicy(Qt::NoFocus);
+    oneshot_box[n]->installEventFilter(this);
+    oneshot_box[n]->setFocusPolicy(Qt::TabFocus);
+    oneshot_box[n]->setStyleSheet(QStringLiteral("QPlainTextEdit:focus { border: 2px solid palette(text); }"));
     oneshot_box[n]->document()->setDocumentMargin(1);
     QFont small = oneshot_box[n]->font();
     small.setPointSizeF(7);
@@ -124,6 +142,7 @@ PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::func
     connect(option_in[n], &QRadioButton::clicked, this, [this, n] { direction_Click(n, true); });
     connect(option_out[n], &QRadioButton::clicked, this, [this, n] { direction_Click(n, false); });
     connect(value_label[n], &ClickLabel::clicked, this, [this, n] { value_label_Click(n); });
+    connect(bit_keys[n], &BitCellKeys::flipped, this, [this, n](int bit) { flip_bit(n, bit); });
   }
   auto* label9 = new QLabel("Output Terminal", this);
   label9->setObjectName("Label9");
@@ -218,6 +237,7 @@ void PeripheralDevicesWindow::theme_window() {
     paint_with_theme(Frame[n]->findChild<QWidget*>(QStringLiteral("PictureF%1").arg(n)), 1, 2);
     paint_with_theme(value_label[n], 7, 8);
     paint_with_theme(oneshot_box[n], 5, 6);
+    for (QWidget* cell : bit_cells[n]) paint_bit(cell, cell->property("on").toBool());
   }
   for (QLabel* title : titles_) paint_with_theme(title, 7, 8);
   paint_with_theme(txt_inqueue, 15, 16);
@@ -332,13 +352,16 @@ void PeripheralDevicesWindow::direction_Click(int n, bool input) {
 }
 
 void PeripheralDevicesWindow::bit_released(int n, QPoint at) {
-  if (!devices().device[n].device_input) return;
   const double s = cell_scale_;
   const double x = pixels_to_twips(at.x());
   const double y = pixels_to_twips(at.y());
   if (y < 240 * s || y > 495 * s || x < 1680 * s || x > 3600 * s) return;
   const int column = std::min(7, static_cast<int>((x - 1680 * s) / (240 * s)));
-  redraw(toggle_device_bit(devices(), n, 7 - column));
+  flip_bit(n, 7 - column);
+}
+
+void PeripheralDevicesWindow::flip_bit(int n, int bit) {
+  if (devices().device[n].device_input) redraw(toggle_device_bit(devices(), n, bit));
 }
 
 void PeripheralDevicesWindow::value_label_Click(int n) {
@@ -385,6 +408,11 @@ bool PeripheralDevicesWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (oneshot_box[n] && watched == oneshot_box[n]->viewport() && event->type() == QEvent::MouseButtonPress) {
+      oneshot_pressed(n);
+      return true;
+    }
+    if (watched == oneshot_box[n] && event->type() == QEvent::KeyPress &&
+        presses_oneshot(*static_cast<QKeyEvent*>(event))) {
       oneshot_pressed(n);
       return true;
     }

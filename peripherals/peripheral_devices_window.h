@@ -21,6 +21,7 @@ class QLabel;
 
 namespace corvanta {
 
+class BitCellKeys;
 class ClickLabel;
 
 class PeripheralDevicesWindow : public ToolWindowFrame {
@@ -40,6 +41,8 @@ class PeripheralDevicesWindow : public ToolWindowFrame {
   void on_off_Click(int n);
   void direction_Click(int n, bool input);
   void bit_released(int n, QPoint at_pixels);
+  // An IN device's bit flips; an OUT device's stays.
+  void flip_bit(int n, int bit);
   void value_label_Click(int n);
   void oneshot_pressed(int n);
   void send_string();
@@ -51,6 +54,7 @@ class PeripheralDevicesWindow : public ToolWindowFrame {
   std::array<QRadioButton*, 5> option_in{};
   std::array<QRadioButton*, 5> option_out{};
   std::array<std::array<QWidget*, 8>, 5> bit_cells{};
+  std::array<BitCellKeys*, 5> bit_keys{};
   std::array<ClickLabel*, 5> value_label{};
   std::array<QPlainTextEdit*, 5> oneshot_box{};
   QLabel* Label10;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "byte_entries.h"
+#include "cell_cursor.h"
 #include "cell_entry_box.h"
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
@@ -47,8 +48,12 @@ VideoMemoryScreen::VideoMemoryScreen(PeripheralHost& host)
   tabla->setObjectName("tabla");
   tabla->move(0, twips_to_pixels(660));
   tabla->set_table_font(view_font(9));
-  unosbox = new CellEntryBox(8, this);
+  cursor = new CellCursor(tabla);
+  unosbox = new CellEntryBox(8, tabla);
   unosbox->setObjectName("unosbox");
+  // Tab reads the window as it reads: the address and size, the screen, the row below it.
+  QWidget* const reading[] = {labrows, tabla, Label4, Check1};
+  for (size_t i = 1; i < std::size(reading); ++i) setTabOrder(reading[i - 1], reading[i]);
   connect(names_[0], &ClickLabel::clicked, this, &VideoMemoryScreen::change_address);
   connect(labaddr, &ClickLabel::clicked, this, &VideoMemoryScreen::change_address);
   connect(names_[1], &ClickLabel::clicked, this, [this] { change_size(true); });
@@ -58,7 +63,15 @@ VideoMemoryScreen::VideoMemoryScreen(PeripheralHost& host)
   connect(Label4, &ClickLabel::clicked, this, &VideoMemoryScreen::change_scheme);
   connect(tabla, &TableText::released, this, &VideoMemoryScreen::table_released);
   connect(unosbox, &CellEntryBox::entered, this, &VideoMemoryScreen::enter_cell);
-  connect(unosbox, &CellEntryBox::arrow_released, this, &VideoMemoryScreen::arrow);
+  connect(unosbox, &CellEntryBox::arrow_released, this, [this](int key) {
+    step_cell(key);
+    open_cell(edit_row_, edit_col_);
+  });
+  connect(cursor, &CellCursor::moved, this, [this](int key) {
+    step_cell(key);
+    place_cursor();
+  });
+  connect(cursor, &CellCursor::opened, this, [this] { open_cell(edit_row_, edit_col_); });
   Timer1.setInterval(500);
   connect(&Timer1, &QTimer::timeout, this, [this] { memorijaprint(1); });
 }
@@ -88,6 +101,9 @@ void VideoMemoryScreen::load_window() {
   if (bottom_row_width > this->width()) setFixedSize(bottom_row_width, this->height());
   unosbox->setFont(tabla->font());
   unosbox->hide();
+  edit_row_ = std::min(edit_row_, video_rows - 1);
+  edit_col_ = std::min(edit_col_, video_cols - 1);
+  place_cursor();
   Timer1.start();
 }
 
@@ -131,14 +147,19 @@ void VideoMemoryScreen::table_released(QPoint at) {
 void VideoMemoryScreen::open_cell(int32_t row, int32_t col) {
   edit_row_ = row;
   edit_col_ = col;
+  place_cursor();
   unosbox->open_at(grid_.cell_rect(tabla, row, col, static_cast<int>(std::ceil(grid_.pitch)) + 4));
   video_cell = video_cell_address(video_addr, video_cols, row, col);
+}
+
+void VideoMemoryScreen::place_cursor() {
+  cursor->place(grid_.cell_rect(tabla, edit_row_, edit_col_, tabla->text_width(QStringLiteral("0"))));
 }
 
 void VideoMemoryScreen::enter_cell() {
   const QString text = unosbox->text();
   if (text.isEmpty()) {
-    unosbox->hide();
+    unosbox->leave();
     return;
   }
   host_.machine().memory[video_cell] = static_cast<uint8_t>(typed_byte(text.at(0).unicode()));
@@ -156,14 +177,11 @@ void VideoMemoryScreen::enter_cell() {
   open_cell(row, col);
 }
 
-void VideoMemoryScreen::arrow(int key) {
-  int32_t row = edit_row_;
-  int32_t col = edit_col_;
-  if (key == Qt::Key_Left && col >= 1) --col;
-  if (key == Qt::Key_Up && row >= 1) --row;
-  if (key == Qt::Key_Right && col < video_cols - 1) ++col;
-  if (key == Qt::Key_Down && row < video_rows - 1) ++row;
-  open_cell(row, col);
+void VideoMemoryScreen::step_cell(int key) {
+  if (key == Qt::Key_Left && edit_col_ >= 1) --edit_col_;
+  if (key == Qt::Key_Up && edit_row_ >= 1) --edit_row_;
+  if (key == Qt::Key_Right && edit_col_ < video_cols - 1) ++edit_col_;
+  if (key == Qt::Key_Down && edit_row_ < video_rows - 1) ++edit_row_;
 }
 
 void VideoMemoryScreen::change_address() {

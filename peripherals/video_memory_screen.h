@@ -11,6 +11,7 @@
 
 namespace corvanta {
 
+class CellCursor;
 class CellEntryBox;
 class ClickLabel;
 
@@ -41,6 +42,7 @@ class VideoMemoryScreen : public ToolWindowFrame {
   ClickLabel* labrows;
   TableText* tabla;
   CellEntryBox* unosbox;
+  CellCursor* cursor;
   QTimer Timer1;
 
  protected:
@@ -51,7 +53,10 @@ class VideoMemoryScreen : public ToolWindowFrame {
  private:
   void apply_video_colors();
   void table_released(QPoint at);
-  void arrow(int key);
+  // The edit box and the keyboard's cell are on the same cell.
+  void place_cursor();
+  // The cell an arrow key leads to, within the screen.
+  void step_cell(int key);
 
   PeripheralHost& host_;
   QList<ClickLabel*> names_;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -21,6 +22,7 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"
 #include "foundation/windows/tests/modal_driver.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/main_window.h"
 #include "peripherals/cell_entry_box.h"
@@ -53,6 +55,18 @@ class PeripheralWindowsTest : public QObject {
   void load(Machine& m, std::initializer_list<uint8_t> code) {
     uint16_t at = 0;
     for (uint8_t byte : code) m.memory[at++] = byte;
+  }
+  // Device 1 an IN device on port 30h, device 3 an OUT device on port 31h.
+  void save_in_and_out_devices() {
+    store().save_setting("Device 1", "ON");
+    store().save_setting("Device 1 Input", "ON");
+    store().save_setting("Device 1 Port Number", "48");
+    store().save_setting("Device 3", "ON");
+    store().save_setting("Device 3 Port Number", "49");
+  }
+  static bool made_active(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
   }
   static void type_and_enter(CellEntryBox* box, const QString& text) {
     box->setText(text);
@@ -198,6 +212,131 @@ class PeripheralWindowsTest : public QObject {
     QVERIFY(editor->top_row() > 0);
   }
 
+  // The table views from the keyboard alone: Tab reaches the table, which shows the cell it is
+  // on in reverse; the arrows move that cell, Enter or F2 open the edit box there as a click
+  // does, and Escape or a refused entry give the focus back to the table on the box's cell.
+  void tableCellsAreEditedFromTheKeyboard_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("open_key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<int>("address");  // of cell (1, 2)
+    QTest::addColumn<bool>("port");
+    QTest::addColumn<int>("value");
+    const struct {
+      const char* name;
+      const char* item;
+      ToolWindow window;
+      const char* typed;
+      const char* refused;
+      int address;
+      bool port;
+      int value;
+    } views[] = {{"memory", "menueditor", ToolWindow::memory_editor, "5a", "g1", 0x12, false, 0x5A},
+                 {"ports", "menuio", ToolWindow::io_ports_editor, "5a", "g1", 0x12, true, 0x5A},
+                 {"video", "menuvideo", ToolWindow::video_memory_screen, "A", "", 0x4000 + 32 + 2, false, 0x41}};
+    for (const auto& view : views) {
+      for (const auto& [key_name, key] : {std::pair{"Enter", Qt::Key_Return}, {"F2", Qt::Key_F2}}) {
+        QTest::newRow(QByteArray(view.name) + ", " + key_name)
+            << view.item << static_cast<int>(view.window) << static_cast<int>(key) << view.typed << view.refused
+            << view.address << view.port << view.value;
+      }
+    }
+  }
+
+  void tableCellsAreEditedFromTheKeyboard() {
+    QFETCH(QString, item);
+    QFETCH(int, window);
+    QFETCH(int, open_key);
+    QFETCH(QString, typed);
+    QFETCH(QString, refused);
+    QFETCH(int, address);
+    QFETCH(bool, port);
+    QFETCH(int, value);
+    MainWindow w;
+    Machine& m = w.context().machine;
+    w.findChild<QAction*>(item)->trigger();
+    QWidget* view = window_registry().window(static_cast<ToolWindow>(window));
+    QVERIFY(made_active(view));
+    auto* table = view->findChild<TableText*>("tabla");
+    auto* cursor = view->findChild<QWidget*>("cell_cursor");
+    auto* box = view->findChild<CellEntryBox*>("unosbox");
+    view->findChild<QWidget*>("Check1")->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = view->grab().toImage();
+    const QList<QWidget*> stops = tab_stops();
+    QVERIFY2(stops.contains(table), "Tab never reaches the table");
+    while (QApplication::focusWidget() != table) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY2(cursor && cursor->isVisible(), "the cell the keyboard is on is not drawn");
+    QVERIFY(table->geometry().contains(cursor->geometry()));
+    const QRect first = cursor->geometry();
+    QVERIFY2(view->grab().toImage().copy(first) != unfocused.copy(first), "the cell looks as it did");
+
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) QTest::keyClick(table, key);
+    const QRect cell = cursor->geometry();
+    QTest::keyClick(table, static_cast<Qt::Key>(open_key));
+    QVERIFY2(box->isVisible() && box->hasFocus(), "the key opens no edit box");
+    QVERIFY(!cursor->isVisible());
+    QVERIFY(cell.contains(box->geometry().center()));
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(port ? int(m.io_ports[address]) : int(m.memory[address]), value);
+
+    QTest::keyClick(box, Qt::Key_Escape);  // on the next cell
+    QVERIFY(!box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), table);
+    QVERIFY(cursor->isVisible());
+    QVERIFY(cursor->geometry().left() > cell.left());
+    QTest::keyClick(table, Qt::Key_Left);
+    QCOMPARE(cursor->geometry(), cell);
+    QTest::keyClick(table, static_cast<Qt::Key>(open_key));
+    QTest::keyClicks(box, refused);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(QApplication::focusWidget(), table);
+  }
+
+  // Page keys and the arrows at the top and bottom rows scroll the memory view under the cell.
+  void theMemoryEditorsCellScrollsTheViewAtItsEdges() {
+    MainWindow w;
+    item(w, "menueditor")->trigger();
+    MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
+    QVERIFY(made_active(editor));
+    QCOMPARE(QApplication::focusWidget(), editor->tabla);  // the window opens on its table
+    QTest::keyClick(editor->tabla, Qt::Key_Up);
+    QCOMPARE(editor->top_row(), 0);
+    QTest::keyClick(editor->tabla, Qt::Key_PageDown);
+    QCOMPARE(editor->top_row(), 16);
+    for (int row = 0; row < 16; ++row) QTest::keyClick(editor->tabla, Qt::Key_Down);
+    QCOMPARE(editor->top_row(), 17);
+    QTest::keyClick(editor->tabla, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(editor->edit_address(), 16 * (17 + 15));
+    QTest::keyClick(editor->unosbox, Qt::Key_Escape);
+    QTest::keyClick(editor->tabla, Qt::Key_PageUp);
+    QTest::keyClick(editor->tabla, Qt::Key_PageUp);
+    QCOMPARE(editor->top_row(), 0);
+  }
+
+  // Tab reads each table view as it reads: the table before the scroll bar and the rows below.
+  void tabReadsTheTableViewsInOrder() {
+    MainWindow w;
+    item(w, "menueditor")->trigger();
+    MemoryEditor* editor = w.peripheral_windows().memory_editor(0);
+    QVERIFY(made_active(editor));
+    QCOMPARE(tab_stops(), (QList<QWidget*>{editor->tabla, editor->focussp, editor->chk_trackrw, editor->lab_range,
+                                           editor->lab_optim, editor->Check1}));
+    item(w, "menuio")->trigger();
+    IoPortsEditor* ports = w.peripheral_windows().ports_window();
+    QVERIFY(made_active(ports));
+    QCOMPARE(tab_stops(), (QList<QWidget*>{ports->tabla, ports->Check1}));
+    item(w, "menuvideo")->trigger();
+    VideoMemoryScreen* video = w.peripheral_windows().video_window();
+    QVERIFY(made_active(video));
+    const QList<QWidget*> stops = tab_stops();
+    QCOMPARE(stops.mid(stops.size() - 4),
+             (QList<QWidget*>{video->labrows, video->tabla, video->findChild<QWidget*>("Label4"), video->Check1}));
+  }
+
   void aPortEditReachesTheLatchOfAnInDevice() {
     store().save_setting("Device 2", "ON");
     store().save_setting("Device 2 Input", "ON");
@@ -221,11 +360,7 @@ class PeripheralWindowsTest : public QObject {
   }
 
   void bitCellsFlipTheLatchOfAnInDeviceOnly() {
-    store().save_setting("Device 1", "ON");
-    store().save_setting("Device 1 Input", "ON");
-    store().save_setting("Device 1 Port Number", "48");
-    store().save_setting("Device 3", "ON");
-    store().save_setting("Device 3 Port Number", "49");
+    save_in_and_out_devices();
     MainWindow w;
     Machine& m = w.context().machine;
     item(w, "menuperipheral")->trigger();
@@ -243,6 +378,70 @@ class PeripheralWindowsTest : public QObject {
     release(3, 1700, 300);
     QCOMPARE(m.devices.device[1].device_value, 0x81);
     QCOMPARE(m.devices.device[3].device_value, 0x00);
+  }
+
+  // A device's bit cells are one Tab stop between its direction and its value; Left and Right
+  // pick a bit, and Space, Enter and F2 flip it as a click does, an OUT device's never. The
+  // one-shot box beside it is a Tab stop too, and its keys ask for a value or clear it as a
+  // press of the mouse does. Both show the focus.
+  void bitCellsAndOneShotBoxesTakeTheKeysOfAClick() {
+    save_in_and_out_devices();
+    MainWindow w;
+    Machine& m = w.context().machine;
+    item(w, "menuperipheral")->trigger();
+    PeripheralDevicesWindow* devices = w.peripheral_windows().devices_window();
+    QVERIFY(made_active(devices));
+    const std::array<QWidget*, 8>& bits = devices->bit_cells[1];
+    const auto stops_of_device_1 = [&] {
+      QWidget* focused = QApplication::focusWidget();
+      devices->on_off[1]->setFocus(Qt::TabFocusReason);
+      QList<QWidget*> row;
+      for (QWidget* stop : tab_stops())
+        if (devices->Frame[1]->isAncestorOf(stop) || stop == devices->oneshot_box[1]) row << stop;
+      focused->setFocus(Qt::TabFocusReason);
+      return row;
+    };
+    QCOMPARE(stops_of_device_1(),
+             (QList<QWidget*>{devices->option_in[1], bits[7], devices->value_label[1], devices->oneshot_box[1]}));
+
+    const QImage unfocused = bits[7]->grab().toImage();
+    bits[7]->setFocus(Qt::TabFocusReason);
+    QVERIFY2(bits[7]->grab().toImage() != unfocused, "the focused bit cell looks as before");
+    const struct {
+      Qt::Key key;
+      int value;
+    } presses[] = {{Qt::Key_Space, 0x80}, {Qt::Key_Right, 0x80}, {Qt::Key_Return, 0xC0}, {Qt::Key_F2, 0x80},
+                   {Qt::Key_Left, 0x80},  {Qt::Key_Left, 0x80},  {Qt::Key_Enter, 0x00}};
+    for (const auto& press : presses) {
+      QTest::keyClick(QApplication::focusWidget(), press.key);
+      QCOMPARE(m.devices.device[1].device_value, press.value);
+    }
+    QCOMPARE(int(m.io_ports[0x30]), 0x00);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), bits[6]);
+    QCOMPARE(stops_of_device_1(),
+             (QList<QWidget*>{devices->option_in[1], bits[6], devices->value_label[1], devices->oneshot_box[1]}));
+    devices->bit_cells[3][7]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(devices->bit_cells[3][7], Qt::Key_Space);
+    QCOMPARE(m.devices.device[3].device_value, 0x00);
+
+    QPlainTextEdit* oneshot = devices->oneshot_box[1];
+    const QImage plain = oneshot->grab().toImage();
+    oneshot->setFocus(Qt::TabFocusReason);
+    QVERIFY2(oneshot->grab().toImage() != plain, "the focused one-shot box looks as before");
+    when_modal_shows([](QWidget* dialog) {
+      auto* entry = qobject_cast<HexValueDialog*>(dialog);
+      entry->Text1->setText("3c");
+      entry->Command1->click();
+    });
+    QTest::keyClick(oneshot, Qt::Key_Return);
+    QCOMPARE(m.devices.device[1].device_oneshot, 0x3C);
+    QCOMPARE(oneshot->toPlainText(), QString("One-shot\nIN value:\n3CH"));
+    QCOMPARE(devices->focusWidget(), devices->on_off[1]);
+    QVERIFY(made_active(devices));
+    oneshot->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(oneshot, Qt::Key_F2);
+    QCOMPARE(m.devices.device[1].device_oneshot, -1);
   }
 
   // Text that reaches the output device over many repaints (every line at Step By Step) reads

@@ -1,0 +1,65 @@
+#include "cell_cursor.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "table_text.h"
+
+namespace corvanta {
+
+namespace {
+
+bool moves(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+         key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+bool opens(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2; }
+
+}  // namespace
+
+CellCursor::CellCursor(TableText* table) : QWidget(table->parentWidget()), table_(table) {
+  setObjectName("cell_cursor");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+  table->setFocusPolicy(Qt::TabFocus);
+  table->installEventFilter(this);
+}
+
+void CellCursor::place(const QRect& glyphs) {
+  setGeometry(glyphs.adjusted(-1, 0, 1, 0));
+  update();
+}
+
+bool CellCursor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != table_) return false;
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      show();
+      raise();
+      return false;
+    case QEvent::FocusOut: hide(); return false;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() & ~Qt::KeypadModifier) return false;
+      if (moves(key->key())) {
+        emit moved(key->key());
+        return true;
+      }
+      if (!opens(key->key())) return false;
+      if (!key->isAutoRepeat()) emit opened();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void CellCursor::paintEvent(QPaintEvent*) {
+  // The cell drawn in reverse, whatever colours the view and the markers over it have.
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Difference);
+  painter.fillRect(rect(), Qt::white);
+}
+
+}  // namespace corvanta
