@@ -1,6 +1,9 @@
 #include "source_tokens.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "foundation/inline_assembly_reading.h"
 
 namespace corvanta {
 
@@ -35,11 +38,6 @@ bool same_letters(std::string_view text, std::string_view lower) {
 std::string_view after_blanks(std::string_view line) {
   const size_t start = line.find_first_not_of(" \t");
   return start == std::string_view::npos ? std::string_view{} : line.substr(start);
-}
-
-bool inline_assembly(std::string_view line) {
-  const std::string_view text = after_blanks(line);
-  return text.size() >= 4 && same_letters(text.substr(0, 4), "asm:");
 }
 
 bool is_rem(std::string_view word) { return same_letters(word, "rem"); }
@@ -95,12 +93,23 @@ std::vector<StyleRun> style_source_line(std::string_view line, EditorLanguage la
 
 std::vector<StyleRun> shown_source_line(std::string_view line, EditorLanguage language,
                                         const KeywordClassOf& keyword_class) {
-  std::vector<StyleRun> runs = style_source_line(line, language, keyword_class);
-  if (language == EditorLanguage::kAssembler || !inline_assembly(line)) return runs;
-  std::vector<StyleRun> asm_runs;
-  for (const StyleRun& run : runs)
-    add_run(asm_runs, static_cast<size_t>(run.length), run.style == kStyleComment ? kStyleComment : kStyleAsmLine);
-  return asm_runs;
+  const size_t first_word = std::min(line.find_first_not_of(" \t"), line.size());
+  const size_t start = inline_assembly_start(line.substr(first_word), MarkCase::ignored);
+  if (language == EditorLanguage::kAssembler || start == std::string_view::npos)
+    return style_source_line(line, language, keyword_class);
+  // Read as the compiler reads it, so what the line shows is what gets built.
+  const InlineAssemblyReading reading = read_inline_assembly(line, first_word + start);
+  std::vector<StyleRun> runs;
+  size_t at = 0;
+  for (const QuotedPart& part : reading.quoted) {
+    add_run(runs, part.begin - at, kStyleAsmLine);
+    add_run(runs, part.end - part.begin, kStyleString);
+    at = part.end;
+  }
+  const size_t comment = std::min({reading.assembler_comment, reading.basic_comment, line.size()});
+  add_run(runs, comment - at, kStyleAsmLine);
+  add_run(runs, line.size() - comment, kStyleComment);
+  return runs;
 }
 
 bool ends_basic_block(std::string_view line) {

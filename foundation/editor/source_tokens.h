@@ -36,7 +36,10 @@ std::vector<StyleRun> style_source_line(std::string_view line, EditorLanguage la
                                         const KeywordClassOf& keyword_class);
 
 // The runs the editor shows: those of style_source_line, except that a BASIC line of inline
-// assembly (its first word starts with "asm:" in any case) is one ASM line run up to its comment.
+// assembly (its first word starts with "asm:" in any case, or its second after a line label) is
+// an ASM line run read as the compiler reads it (foundation/inline_assembly_reading.h): its
+// quoted characters and strings as strings, AF' in the run, and from its ";" comment or its
+// BASIC comment on a comment.
 std::vector<StyleRun> shown_source_line(std::string_view line, EditorLanguage language,
                                         const KeywordClassOf& keyword_class);
 

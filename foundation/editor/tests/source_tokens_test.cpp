@@ -53,6 +53,34 @@ TEST(ShownSourceLine, InlineAssemblyIsOneRunUpToItsComment) {
   for (const TokenCase& c : cases) EXPECT_EQ(shown_source_line(c.line, c.language, keyword_class), c.runs) << c.line;
 }
 
+// The quotes and comments of inline assembly as the compiler reads them: the assembler's quoted
+// characters and strings are strings, AF' is part of the line, the ";" comment and a BASIC
+// comment after the instruction are comments.
+TEST(ShownSourceLine, InlineAssemblyQuotesAndCommentsAsTheCompilerReadsThem) {
+  const TokenCase cases[] = {
+      TokenCase{kBas, "ASM:TBL: DB 1,'A',2", {{14, 6}, {3, 2}, {2, 6}}},
+      TokenCase{kBas, "ASM: LD A,';'", {{10, 6}, {3, 2}}},
+      TokenCase{kBas, "ASM: LD A,'\"'", {{10, 6}, {3, 2}}},
+      TokenCase{kBas, "ASM: EX AF,AF'", {{14, 6}}},
+      TokenCase{kBas, "ASM: ex af,af' ' swap", {{15, 6}, {6, 1}}},
+      TokenCase{kBas, "ASM: LD A,66 ' the letter B", {{13, 6}, {14, 1}}},
+      TokenCase{kBas, "ASM: LD A,'x' ' it's x", {{10, 6}, {3, 2}, {1, 6}, {8, 1}}},
+      TokenCase{kBas, "ASM: LD A,'s' ; it's an \"s", {{10, 6}, {3, 2}, {1, 6}, {12, 1}}},
+      TokenCase{kBas, "ASM: DB \"it's\",0", {{8, 6}, {6, 2}, {2, 6}}},
+      TokenCase{kBas, "\tasm:\tld a,h'41' // hex", {{12, 6}, {4, 2}, {1, 6}, {6, 1}}},
+      TokenCase{kBas, "ASM: DB 1,'it''s'", {{10, 6}, {7, 2}}},
+      TokenCase{kBas, "there: ASM: LD A,'L'", {{17, 6}, {3, 2}}},
+      TokenCase{kBas, "there:\tASM: LD A,'L'", {{17, 6}, {3, 2}}},
+      // Lines the compiler refuses: the open quote runs to the end, the comment is one.
+      TokenCase{kBas, "ASM: DB 1,'A", {{10, 6}, {2, 2}}},
+      TokenCase{kBas, "ASM: DB \"abc", {{8, 6}, {4, 2}}},
+      TokenCase{kBas, "ASM: DB 1,2, // more", {{13, 6}, {7, 1}}},
+      // A line label before a word that is no "ASM:" leaves the line BASIC.
+      TokenCase{kBas, "there: print 'x'", {{7, 0}, {5, 3}, {1, 0}, {3, 1}}},
+  };
+  for (const TokenCase& c : cases) EXPECT_EQ(shown_source_line(c.line, c.language, keyword_class), c.runs) << c.line;
+}
+
 TEST(EndsBasicBlock, TheEndLinesOfProceduresFunctionsAndSubroutines) {
   for (const char* line : {"End Sub", "  end proc ' done", "\tEND FUNCTION", "End  Proc()"})
     EXPECT_TRUE(ends_basic_block(line)) << line;
