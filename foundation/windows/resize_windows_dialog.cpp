@@ -33,6 +33,8 @@ QSlider* make_slider(QWidget* parent, const char* name, int index, int32_t top) 
   slider->setObjectName(QString::fromLatin1(name));
   if (index >= 0) slider->setProperty("index", index);
   slider->setRange(100, 200);
+  // An arrow key moves one step of five either way; a step of one would snap straight back.
+  slider->setSingleStep(5);
   slider->setTickInterval(10);
   slider->setTickPosition(QSlider::TicksBelow);
   slider->setValue(100);
