@@ -5,6 +5,7 @@
 #include <QSlider>
 
 #include "dialog_keys.h"
+#include "focus_frame.h"
 #include "foundation/checked_number.h"
 #include "foundation/settings_store.h"
 #include "main_font.h"
@@ -39,6 +40,7 @@ QSlider* make_slider(QWidget* parent, const char* name, int index, int32_t top) 
   slider->setTickPosition(QSlider::TicksBelow);
   slider->setValue(100);
   place_in_twips(slider, 2220, top - 60, 2100, 420);
+  show_focus_frame(slider);
   return slider;
 }
 
