@@ -373,10 +373,23 @@ void InteractiveAssemblerEditor::keypad_press(int16_t index) {
   next_operand();
 }
 
+void InteractiveAssemblerEditor::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text().toUpper();
+  const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+  if (Frame13->isVisible() && plain && typed.size() == 1) {
+    for (int16_t i = 0; i < key_hex; ++i) {
+      if (but[static_cast<size_t>(i)]->text() != typed) continue;
+      but[static_cast<size_t>(i)]->click();
+      return;
+    }
+  }
+  ToolWindowFrame::keyPressEvent(event);
+}
+
 void InteractiveAssemblerEditor::show_keypad_mode() {
   for (int key : {key_hex, key_dec, key_lab}) {
     const bool current = key - key_hex == static_cast<int>(keypad_.keypad_mode);
-    but[key]->setStyleSheet(key_style(current ? "#C0FFFF" : "white"));
+    paint_key(but[key], current ? "#C0FFFF" : "white");
   }
 }
 
