@@ -5,11 +5,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 
 #include "disassembler_image.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
@@ -38,9 +40,13 @@ QPushButton* command(const char* name, const char* caption) {
 
 QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Keys in their designed colours.
-QString key_style(const char* background) {
-  return QStringLiteral("QPushButton { background: %1; color: black; }").arg(QString::fromLatin1(background));
+// A key in its designed colour; the palette says it too, so that the focus frame reads on it.
+void paint_key(QPushButton* key, const char* background) {
+  const QString colour = QString::fromLatin1(background);
+  key->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; }").arg(colour));
+  QPalette palette = key->palette();
+  palette.setColor(QPalette::Button, QColor::fromString(colour));
+  key->setPalette(palette);
 }
 
 }  // namespace
@@ -154,6 +160,7 @@ QWidget* InteractiveAssemblerEditor::build_builder() {
     for (size_t i = 0; i < templates.size(); ++i) {
       auto* field = new QPushButton(qtext(templates[i]));
       field->setFlat(true);
+      show_focus_frame(field);
       grid->addWidget(field, static_cast<int>(i / 3), static_cast<int>(i % 3));
       connect(field, &QPushButton::clicked, this,
               [this, g, i] { polje_Click(static_cast<int>(g), static_cast<int>(i)); });
@@ -201,7 +208,7 @@ void InteractiveAssemblerEditor::build_keypad() {
                             "C", "D", "E", "F", "-", "L", "HEX", "DEC", "LAB", "CLR", "ACCEPT"};
   for (int16_t i = 0; i < 23; ++i) {
     but[i] = new QPushButton(QString::fromLatin1(captions[i]));
-    but[i]->setStyleSheet(key_style(i <= 9 ? "#FFFFC0" : i <= 15 ? "#C0C0FF" : i == 17 ? "#C0FFC0" : "white"));
+    paint_key(but[i], i <= 9 ? "#FFFFC0" : i <= 15 ? "#C0C0FF" : i == 17 ? "#C0FFC0" : "white");
     connect(but[i], &QPushButton::clicked, this, [this, i] { keypad_press(i); });
     if (i < 18) grid->addWidget(but[i], 1 + i / 6, i % 6);
   }
@@ -297,7 +304,6 @@ void InteractiveAssemblerEditor::Combo1_Click() {
     command_insert->setEnabled(false);
     command_delete->setEnabled(false);
   }
-  if (Check1) Check1->setFocus();
 }
 
 void InteractiveAssemblerEditor::polje_Click(int group, int index) {
@@ -313,6 +319,7 @@ void InteractiveAssemblerEditor::next_operand() {
   if (placeholder.empty()) {
     command_append->show();
     if (listing_.row_count() >= 1) command_update->show();
+    command_append->setFocus();
     return;
   }
   const QString text = QString::fromStdString(placeholder);
@@ -323,6 +330,7 @@ void InteractiveAssemblerEditor::next_operand() {
       arg->setText(text);
       const auto choices = placeholder_choices(placeholder);
       for (int i = 0; i < 8; ++i) sel[i]->setText(qtext(choices[static_cast<size_t>(i)]));
+      sel[0]->setFocus();
       break;
     }
     case PlaceholderFamily::numeric:
@@ -332,6 +340,8 @@ void InteractiveAssemblerEditor::next_operand() {
       keypad_ = OperandKeypad{};
       arg3->clear();
       show_keypad_mode();
+      // The value is typed or clicked in, and Enter accepts it.
+      but[key_accept]->setFocus();
       break;
     case PlaceholderFamily::none: break;
   }
@@ -363,10 +373,23 @@ void InteractiveAssemblerEditor::keypad_press(int16_t index) {
   next_operand();
 }
 
+void InteractiveAssemblerEditor::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text().toUpper();
+  const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+  if (Frame13->isVisible() && plain && typed.size() == 1) {
+    for (int16_t i = 0; i < key_hex; ++i) {
+      if (but[static_cast<size_t>(i)]->text() != typed) continue;
+      but[static_cast<size_t>(i)]->click();
+      return;
+    }
+  }
+  ToolWindowFrame::keyPressEvent(event);
+}
+
 void InteractiveAssemblerEditor::show_keypad_mode() {
   for (int key : {key_hex, key_dec, key_lab}) {
     const bool current = key - key_hex == static_cast<int>(keypad_.keypad_mode);
-    but[key]->setStyleSheet(key_style(current ? "#C0FFFF" : "white"));
+    paint_key(but[key], current ? "#C0FFFF" : "white");
   }
 }
 
@@ -376,6 +399,7 @@ void InteractiveAssemblerEditor::end_instruction() {
   command_delete->setEnabled(true);
   command_insert->setEnabled(true);
   Combo1->show();
+  Combo1->setFocus();
   lininst->clear();
 }
 
@@ -410,6 +434,7 @@ void InteractiveAssemblerEditor::arm_row_command(bool& pending) {
   pending = true;
   Text1->show();
   command_cancel->show();
+  adr[0]->setFocus();  // the rows, where the command waits for its row
 }
 
 void InteractiveAssemblerEditor::command_delete_Click() { arm_row_command(delete_pending); }

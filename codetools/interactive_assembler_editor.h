@@ -78,6 +78,8 @@ class InteractiveAssemblerEditor : public ToolWindowFrame {
   void wheel_turned(const WheelArguments& wheel) override;
   std::array<QWidget*, 3> wheel_controls() override { return {pozicijav, nullptr, nullptr}; }
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // While the keypad shows, a typed digit, letter, "-" or "L" presses the key of that caption.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* build_listing();

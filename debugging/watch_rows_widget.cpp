@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextOption>
 
+#include "foundation/windows/theme_colors.h"
 #include "listing_font.h"
 
 namespace corvanta {
@@ -18,6 +19,8 @@ WatchRowsWidget::WatchRowsWidget(QWidget* parent) : DeferredPaintWidget(parent) 
   setObjectName(QStringLiteral("Text1"));
   setFont(listing_font());
   setCursor(Qt::PointingHandCursor);
+  // White whatever the theme; the palette says so for what is drawn over it (the focus frame).
+  paint_fixed_colors(this, Qt::white);
 }
 
 int WatchRowsWidget::line_height() const { return fontMetrics().height(); }
@@ -27,7 +30,7 @@ int WatchRowsWidget::whole_rows() const { return std::max(0, (height() - text_ma
 void WatchRowsWidget::paintEvent(QPaintEvent*) {
   begin_paint();
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
+  painter.fillRect(rect(), palette().window());
   painter.setPen(QColor(160, 160, 160));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   QTextOption option(Qt::AlignLeft | Qt::AlignTop);

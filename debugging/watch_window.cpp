@@ -11,6 +11,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/label_button_keys.h"
@@ -70,9 +71,13 @@ void WatchWindow::build_controls() {
     refreshwatch();
     Command1->setFocus();
   });
-  VScroll1 = new QScrollBar(Qt::Vertical, this);
+  VScroll1 = new ListScrollBar(this);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   VScroll1->setRange(0, 0);
+  // The display is reached with Tab and shows the focus; the list keys scroll it from there.
+  Text1->setFocusPolicy(Qt::TabFocus);
+  show_focus_frame(Text1);
+  VScroll1->take_list_keys_of(Text1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
     if (!syncing_) scroll_to(value);
   });
@@ -91,6 +96,7 @@ void WatchWindow::build_controls() {
   Label[5]->setCursor(Qt::PointingHandCursor);
   Label[5]->installEventFilter(this);
   take_keyboard_clicks(Label[5]);
+  Label[5]->setEnabled(false);  // below the bottom edge, no Tab stop, until delete mode
 }
 
 void WatchWindow::build_menus() {
@@ -362,6 +368,7 @@ void WatchWindow::set_delete_controls_enabled(bool enabled) {
   menu1->menuAction()->setEnabled(enabled);
   menu2->menuAction()->setEnabled(enabled);
   if (Check1) Check1->setEnabled(enabled);
+  Label[5]->setEnabled(!enabled);
 }
 
 void WatchWindow::menudelete_Click() {

@@ -10,11 +10,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <array>
 
 #include "add_variable_dialog.h"
 #include "change_value_dialog.h"
+#include "foundation/windows/list_scroll_bar.h"
 #include "foundation/windows/tool_window_frame.h"
 #include "log_file_dialog.h"
 #include "watch_rows_widget.h"
@@ -57,7 +57,7 @@ class WatchWindow : public ToolWindowFrame {
   bool delete_mode = false;
 
   WatchRowsWidget* Text1 = nullptr;
-  QScrollBar* VScroll1 = nullptr;
+  ListScrollBar* VScroll1 = nullptr;
   QPushButton* Command1 = nullptr;
   std::array<QLabel*, 6> Label{};  // Label1..Label6
   QMenuBar* menu_bar = nullptr;

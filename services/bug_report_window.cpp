@@ -19,6 +19,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
@@ -89,8 +90,12 @@ BugReportWindow::BugReportWindow(SettingsStore& store, QWidget* parent) : QWidge
   qsysreport = named(new QPlainTextEdit, "qsysreport");
   qsysreport->setReadOnly(true);
   qsysreport->setLineWrapMode(QPlainTextEdit::NoWrap);
-  // Tab goes on to the buttons, as in every box of a dialog.
-  for (QPlainTextEdit* box : {qusrreport, qsysreport}) box->setTabChangesFocus(true);
+  // Tab goes on to the buttons, as in every box of a dialog; the report viewer shows no caret,
+  // so a frame shows which box has the focus.
+  for (QPlainTextEdit* box : {qusrreport, qsysreport}) {
+    box->setTabChangesFocus(true);
+    show_focus_frame(box);
+  }
   qstatus = named(new QLabel, "qstatus");
   Command3 = named(new QPushButton(QStringLiteral("Send Report!")), "Command3");
   Command1 = named(new QPushButton(QStringLiteral("Close")), "Command1");

@@ -1,11 +1,13 @@
 #include "shortcuts_config_dialog.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
+#include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/scaling.h"
@@ -124,6 +126,10 @@ ShortcutsConfigDialog::ShortcutsConfigDialog(ShortcutPanelState& state, Settings
   item_reset();
   for (int32_t c = 1; c <= state_.commands.shortcut_command_count; ++c)
     item_add(state_.commands.shortcut_command_names[c]);
+  // Tab in reading order, the preview first; Escape first drops a pending action (the filter
+  // installed last sees the key first), then closes.
+  give_dialog_keys(this);
+  installEventFilter(this);
 }
 
 // The design places fit the design font; a wider main font stretches the window sideways so
@@ -279,6 +285,14 @@ bool ShortcutsConfigDialog::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) mouse_wheel_hook().hook_mouse_wheel(this);
   if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel();
   return QDialog::event(event);
+}
+
+bool ShortcutsConfigDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != this || event->type() != QEvent::KeyPress || config_pending_action == 0) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+  cancel();
+  return true;
 }
 
 void ShortcutsConfigDialog::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 // "Shortcuts Panel Configuration": switches the main window's shortcuts panel on and off, sets
 // its number of lines and fills or empties its slots, over a working preview of the panel.
 // Every change is stored at once; the main window follows on "Update Main Window" and after
-// the window closes.
+// the window closes. Escape drops a pending action as the status line's click does, and closes
+// the window when none is pending.
 #pragma once
 
 #include <QDialog>
@@ -67,6 +68,7 @@ class ShortcutsConfigDialog : public QDialog, public WheelWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:

@@ -13,6 +13,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/focus_frame.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
@@ -59,6 +60,7 @@ UpdatesWindow::UpdatesWindow(SettingsStore& store, QWidget* parent) : QWidget(pa
   tabla->setObjectName(QStringLiteral("tabla"));
   tabla->setReadOnly(true);
   tabla->setTabChangesFocus(true);
+  show_focus_frame(tabla);  // read-only: no caret shows the focus
   place_in_twips(Command1, 60, 60, 1755, 315);
   place_in_twips(Command2, 3360, 360, 2115, 315);
   place_in_twips(Check1, 60, 420, 2775, 255);

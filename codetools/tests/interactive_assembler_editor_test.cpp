@@ -1,11 +1,13 @@
 // The Interactive Assembler Editor through its window: an instruction built with template,
-// choice and keypad clicks, the row commands by row clicks and by keys, an armed command
-// cancelled, and the saved file byte for byte.
+// choice and keypad clicks or with keys alone, the row commands by row clicks and by keys, an
+// armed command cancelled, the focus seen in reading order, and the saved file byte for byte.
+#include <QCheckBox>
 #include <QFile>
 #include <QtTest>
 
 #include "codetools/interactive_assembler_editor.h"
 #include "fake_disassembler_host.h"
+#include "foundation/windows/tests/focus_mark.h"
 #include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
@@ -149,6 +151,75 @@ class InteractiveAssemblerEditorTest : public QObject {
       QVERIFY(!editor.Text1->isVisibleTo(&editor));
       QVERIFY(editor.command_delete->isEnabled());
     }
+  }
+
+  // The window opens on the first row, the focus drawn; Tab reads the templates after the group
+  // list and before "Always On Top", and a focused template shows it.
+  void opensOnTheFirstRowAndTabsInReadingOrder() {
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QCOMPARE(QApplication::focusWidget(), editor.adr[0]);
+    QVERIFY(shows_its_focus(editor.adr[0]));
+    QVERIFY(!editor.Check1->isChecked());
+
+    editor.Combo1->setCurrentIndex(0);
+    editor.Combo1_Click();
+    QCOMPARE(QApplication::focusWidget(), editor.adr[0]);
+    editor.Combo1->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> stops = tab_stops();
+    const qsizetype check = stops.indexOf(static_cast<QWidget*>(editor.Check1));
+    QVERIFY(check > 0);
+    for (QPushButton* field : editor.polje[0]) {
+      const qsizetype at = stops.indexOf(field);
+      QVERIFY2(at > 0 && at < check, qPrintable(field->text()));
+    }
+    QPushButton* first = editor.polje[0][0];
+    first->setFocus(Qt::TabFocusReason);
+    QVERIFY(shows_its_focus(first));
+  }
+
+  // With the keyboard alone: the focus goes on to the choices, then to the keypad, where typed
+  // digits, letters, "-" and "L" press the keys of their captions and Enter accepts the value.
+  void anInstructionBuiltWithKeysAlone_data() {
+    QTest::addColumn<QString>("template_text");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("instruction");
+    QTest::newRow("hex digits") << "LD r, n"
+                                << "1f" << int(Qt::NoModifier) << "LD B, 1FH";
+    QTest::newRow("numeric keypad") << "LD r, n"
+                                    << "42" << int(Qt::KeypadModifier) << "LD B, 42H";
+    QTest::newRow("minus") << "ADD A, s"
+                           << "-5" << int(Qt::NoModifier) << "ADD A, (IY-05H)";
+    QTest::newRow("label") << "DJNZ e"
+                           << "l002" << int(Qt::NoModifier) << "DJNZ L002";
+  }
+  void anInstructionBuiltWithKeysAlone() {
+    QFETCH(QString, template_text);
+    QFETCH(QString, typed);
+    QFETCH(int, modifiers);
+    QFETCH(QString, instruction);
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    pick(editor, template_text.toLatin1().constData());
+    if (editor.Frame12->isVisible()) {
+      QCOMPARE(QApplication::focusWidget(), editor.sel[0]);
+      QPushButton* choice = template_text == "ADD A, s" ? editor.sel[4] : editor.sel[0];  // "(IY+d)" or "B"
+      choice->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(choice, Qt::Key_Space);
+    }
+    QVERIFY(editor.Frame13->isVisible());
+    QCOMPARE(QApplication::focusWidget(), editor.but[key_accept]);
+    for (QChar c : typed) QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(editor.lininst->text(), instruction);
+    QCOMPARE(QApplication::focusWidget(), editor.command_append);
+    QTest::keyClick(editor.command_append, Qt::Key_Return);
+    QCOMPARE(editor.inst[0]->text(), instruction);
   }
 
   void deleteOnAOneRowListingKeepsTheRow() {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "focus_frame.h"
+
 namespace corvanta {
 
 namespace {
@@ -103,7 +105,11 @@ class DialogKeyFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != area_) return false;
+    if (watched != area_) {
+      // A panel or a control that comes or goes takes its place in the order, or leaves it.
+      if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) order_again_later();
+      return false;
+    }
     if (event->type() == QEvent::Show) shown();
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -118,20 +124,48 @@ class DialogKeyFilter : public QObject {
 
  private:
   // Outside a QDialog a push button answers Enter only as an auto-default one; inside one,
-  // the focused auto-default button shows itself as the one Enter presses.
+  // the focused auto-default button shows itself as the one Enter presses, which the default
+  // button does without the focus too: the focus frame tells them apart.
   void shown() {
-    for (QPushButton* button : area_->findChildren<QPushButton*>())
-      if (button->window() == area_->window()) button->setAutoDefault(true);
-    QList<QWidget*> order;
-    collect_in_rows(area_, order);
-    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-    if (!area_->isWindow() || area_->focusWidget()) return;
+    for (QPushButton* button : area_->findChildren<QPushButton*>()) {
+      if (button->window() != area_->window()) continue;
+      button->setAutoDefault(true);
+      show_focus_frame(button);
+    }
+    for (QWidget* inside : area_->findChildren<QWidget*>())
+      if (inside->window() == area_->window()) inside->installEventFilter(this);
+    const QList<QWidget*> order = order_in_rows();
+    if (!area_->isWindow()) return;
+    // The control that has the focus as the window opens shows it, as after a Tab.
+    area_->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (area_->focusWidget()) return;
     const auto reachable = [this](QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(area_); };
     const auto first = std::find_if(order.begin(), order.end(), reachable);
     if (first == order.end()) return;
     // Where the buttons come first, the one Enter presses anyway.
     QWidget* start = qobject_cast<QPushButton*>(*first) && reachable(default_) ? default_.data() : *first;
     start->setFocus(Qt::TabFocusReason);
+  }
+
+  QList<QWidget*> order_in_rows() {
+    QList<QWidget*> order;
+    collect_in_rows(area_, order);
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    return order;
+  }
+
+  // Once the handler that showed or hid controls has moved and laid out the rest of them.
+  void order_again_later() {
+    if (order_pending_) return;
+    order_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          order_pending_ = false;
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+          if (area_->isVisible()) order_in_rows();
+        },
+        Qt::QueuedConnection);
   }
 
   // The key reached the area: the focused control left it.
@@ -164,6 +198,7 @@ class DialogKeyFilter : public QObject {
   QPointer<QPushButton> default_;
   QPointer<QAbstractButton> cancel_;
   bool escape_closes_;
+  bool order_pending_ = false;
 };
 
 }  // namespace

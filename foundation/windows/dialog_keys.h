@@ -5,8 +5,9 @@
 // button, or closes the window as its title bar's close button does (a QDialog is rejected);
 // Tab goes through the controls row by row, each row from left to right, a group of controls
 // taken as one place of its row; and a window that shows with no control focused starts at
-// the first (at the default button when the first is a button). The order and the buttons'
-// part in Enter are set again each time the area shows.
+// the first (at the default button when the first is a button), the focus drawn as after a Tab.
+// The order and the buttons' part in Enter are set again each time the area shows, and the order
+// again whenever a control or panel inside it is shown or hidden.
 #pragma once
 
 class QAbstractButton;

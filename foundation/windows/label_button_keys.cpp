@@ -4,8 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
+
+#include "focus_frame.h"
 
 namespace corvanta {
 
@@ -34,35 +35,12 @@ class LabelButtonKeys : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* label = static_cast<QLabel*>(watched);
-    switch (event->type()) {
-      case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!is_press_key(*key)) return false;
-        if (!key->isAutoRepeat()) click(label);
-        return true;
-      }
-      case QEvent::FocusIn:
-      case QEvent::FocusOut: label->update(); return false;
-      case QEvent::Paint:
-        if (painting_ || !label->hasFocus()) return false;
-        paint_with_focus_frame(label, event);
-        return true;
-      default: return false;
-    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!is_press_key(*key)) return false;
+    if (!key->isAutoRepeat()) click(static_cast<QLabel*>(watched));
+    return true;
   }
-
- private:
-  void paint_with_focus_frame(QLabel* label, QEvent* event) {
-    painting_ = true;
-    QApplication::sendEvent(label, event);
-    painting_ = false;
-    QPainter painter(label);
-    painter.setPen(QPen(label->palette().color(label->foregroundRole()), 1, Qt::DotLine));
-    painter.drawRect(label->rect().adjusted(1, 1, -2, -2));
-  }
-
-  bool painting_ = false;
 };
 
 }  // namespace
@@ -74,6 +52,7 @@ void take_keyboard_clicks(QLabel* label) {
   if (!keys) keys = new LabelButtonKeys(QCoreApplication::instance());
   label->setFocusPolicy(Qt::TabFocus);
   label->installEventFilter(keys);
+  show_focus_frame(label);
 }
 
 }  // namespace corvanta

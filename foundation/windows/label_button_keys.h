@@ -1,6 +1,6 @@
 // A label used as a button, reached from the keyboard as a push button is: Tab stops at it,
 // Space, Enter and Return press it as a left click does (the press and the release, so handlers
-// of either answer), and a dotted frame in its text colour shows the focus. A mouse click leaves
+// of either answer), and the focus frame (focus_frame.h) shows the focus. A mouse click leaves
 // the focus where it was, and nothing else of the label's look changes.
 #pragma once
 

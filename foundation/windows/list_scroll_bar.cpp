@@ -1,8 +1,9 @@
 #include "list_scroll_bar.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <optional>
+
+#include "focus_frame.h"
 
 namespace corvanta {
 
@@ -25,7 +26,10 @@ std::optional<QAbstractSlider::SliderAction> list_action(const QKeyEvent& key) {
 
 }  // namespace
 
-ListScrollBar::ListScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setFocusPolicy(Qt::TabFocus); }
+ListScrollBar::ListScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+  setFocusPolicy(Qt::TabFocus);
+  show_focus_frame(this);
+}
 
 void ListScrollBar::take_list_keys_of(QWidget* row) { row->installEventFilter(this); }
 
@@ -35,14 +39,6 @@ bool ListScrollBar::eventFilter(QObject* watched, QEvent* event) {
   if (!action) return false;
   triggerAction(*action);
   return true;
-}
-
-void ListScrollBar::paintEvent(QPaintEvent* event) {
-  QScrollBar::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 }  // namespace corvanta

@@ -5,6 +5,7 @@
 #include <QSlider>
 
 #include "dialog_keys.h"
+#include "focus_frame.h"
 #include "foundation/checked_number.h"
 #include "foundation/settings_store.h"
 #include "main_font.h"
@@ -33,10 +34,13 @@ QSlider* make_slider(QWidget* parent, const char* name, int index, int32_t top) 
   slider->setObjectName(QString::fromLatin1(name));
   if (index >= 0) slider->setProperty("index", index);
   slider->setRange(100, 200);
+  // An arrow key moves one step of five either way; a step of one would snap straight back.
+  slider->setSingleStep(5);
   slider->setTickInterval(10);
   slider->setTickPosition(QSlider::TicksBelow);
   slider->setValue(100);
   place_in_twips(slider, 2220, top - 60, 2100, 420);
+  show_focus_frame(slider);
   return slider;
 }
 

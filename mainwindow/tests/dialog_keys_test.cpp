@@ -1,9 +1,10 @@
 // The keys of a dialog in every dialog and every tool window with push buttons: each opens with
-// a control focused; Tab goes round its controls row by row and reaches every button; Enter
-// presses the focused push button, and where no button has the focus, the default one (or
-// none); Escape presses the cancel button, or closes the window as its close box does, or is
-// left to a tool window that has no Close. The buttons' commands are cut off first: what is
-// walked here is which button a key reaches, not what the button then does.
+// a control focused, and shows it; Tab goes round its controls row by row and reaches every
+// button, and every control it reaches shows the focus; Enter presses the focused push button,
+// and where no button has the focus, the default one (or none); Escape presses the cancel
+// button, or closes the window as its close box does, or is left to a tool window that has no
+// Close. The buttons' commands are cut off first: what is walked here is which button a key
+// reaches, not what the button then does.
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include "foundation/windows/resize_windows_dialog.h"
 #include "foundation/windows/select_option_window.h"
 #include "foundation/windows/select_options_window.h"
+#include "foundation/windows/tests/focus_mark.h"
 #include "foundation/windows/tests/tab_stops.h"
 #include "loop_program_window.h"
 #include "mainwindow/auto_start_dialog.h"
@@ -138,9 +140,16 @@ class DialogKeysTest : public QObject, public LoopProgramWindow {
     if (!QTest::qWaitForWindowActive(window)) return QStringLiteral("did not become active");
     QWidget* first = QApplication::focusWidget();
     if (!first || !window->isAncestorOf(first)) return QStringLiteral("opens with no control focused");
+    if (!shows_its_focus(first))
+      return QStringLiteral("opens with ") + name_of(first) + QStringLiteral(" focused unseen");
 
-    // Tab: round the controls once, back to the top only where it wraps, through every button.
+    // Tab: round the controls once, back to the top only where it wraps, through every button;
+    // each control shows the focus while it has it.
     const QList<QWidget*> stops = tab_stops();
+    for (QWidget* stop : stops) {
+      stop->setFocus(Qt::TabFocusReason);
+      if (!shows_its_focus(stop)) return name_of(stop) + QStringLiteral(" takes the focus unseen");
+    }
     int backs = 0;
     QStringList backward;
     for (qsizetype i = 0; i < stops.size() && stops.size() > 1; ++i) {

@@ -1,11 +1,13 @@
 // Shortcuts Panel Configuration: the pending-action state machine, the 95 % rule, the list's
-// wheel clamp and keys, a command placed from the keyboard, and the compaction on closing.
+// wheel clamp and keys, a command placed from the keyboard, the Tab order and its focus marks,
+// and the compaction on closing.
 #include <QScrollBar>
 #include <QtTest>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/scaling_math.h"
+#include "foundation/windows/tests/focus_mark.h"
 #include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "services/shortcut_panel.h"
@@ -222,6 +224,41 @@ class ShortcutsConfigDialogTest : public QObject {
     QTest::keyClick(form->lab_sel[5], Qt::Key_Space);
     QCOMPARE(stored(1, 0), 59);
     QCOMPARE(form->shortframe->shortlin[0][0]->text(), QStringLiteral("About Corvanta"));
+  }
+
+  // In reading order: the preview's slots first, line by line, the status line last; every stop
+  // shows the focus. A pending action is dropped by Space on the status line or by Escape, and
+  // only an Escape with nothing pending closes the window.
+  void tabReadsThePreviewFirstAndThePendingActionCanBeDropped() {
+    store().save_setting_num(QStringLiteral("Shortcut Frame Lines"), 3);
+    auto form = open_active();
+    QVERIFY(form);
+    const QList<QWidget*> stops = tab_stops();
+    QList<QWidget*> preview;
+    for (const auto& line : form->shortframe->shortlin) preview.append(QList<QWidget*>(line.begin(), line.end()));
+    QCOMPARE(stops.mid(0, preview.size()), preview);
+    QCOMPARE(stops.back(), form->lab_status);
+    for (QWidget* stop : stops) {
+      stop->setFocus(Qt::TabFocusReason);
+      QVERIFY2(shows_its_focus(stop), qPrintable(stop->objectName()));
+    }
+
+    const auto arm = [&form] {
+      form->lab_deleteshortcut->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(form->lab_deleteshortcut, Qt::Key_Space);
+      QCOMPARE(form->config_pending_action, 4);
+    };
+    arm();
+    QVERIFY(tab_to(form->lab_status));
+    QTest::keyClick(form->lab_status, Qt::Key_Space);
+    QCOMPARE(form->config_pending_action, 0);
+    QCOMPARE(form->lab_status->text(), QString());
+    arm();
+    QTest::keyClick(form->lab_deleteshortcut, Qt::Key_Escape);
+    QCOMPARE(form->config_pending_action, 0);
+    QVERIFY(form->isVisible());
+    QTest::keyClick(form->lab_deleteshortcut, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
   }
 
   void closingAndUpdateCloseUpEmptyLines() {

@@ -59,6 +59,34 @@ class ResizeWindowsTest : public QObject {
     QCOMPARE(dialog.val_formx->text(), QString::number(value) + "%");
   }
 
+  // Each arrow moves a slider one step of five either way, from either end as from the middle.
+  void arrowKeysMoveOneStep_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::newRow("100 Right") << 100 << int(Qt::Key_Right) << 105;
+    QTest::newRow("100 Up") << 100 << int(Qt::Key_Up) << 105;
+    QTest::newRow("100 Left stays") << 100 << int(Qt::Key_Left) << 100;
+    QTest::newRow("200 Left") << 200 << int(Qt::Key_Left) << 195;
+    QTest::newRow("200 Down") << 200 << int(Qt::Key_Down) << 195;
+    QTest::newRow("200 Right stays") << 200 << int(Qt::Key_Right) << 200;
+    QTest::newRow("150 Right") << 150 << int(Qt::Key_Right) << 155;
+    QTest::newRow("150 Down") << 150 << int(Qt::Key_Down) << 145;
+  }
+
+  void arrowKeysMoveOneStep() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    ResizeWindowsDialog dialog(registry_);
+    for (QSlider* slider : {dialog.sld_form[0], dialog.sld_form[2], dialog.sld_formx}) {
+      slider->setValue(from);
+      QTest::keyClick(slider, Qt::Key(key));
+      QCOMPARE(slider->value(), value);
+    }
+    QCOMPARE(dialog.val_formx->text(), QString::number(value) + "%");
+  }
+
   void showsTheStoredPercentages() {
     store().save_setting_num("Scale 1", 120);
     store().save_setting_num("Scale 2", 135);
