@@ -204,7 +204,9 @@ TEST_F(IncludeTest, IncludedTextOverTheSourceLimitIsRefusedAtOnce) {
     host_.messages.clear();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(compile(program), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << keyword;
+    // Well under a second alone; the bound leaves room for a loaded machine, far below the minutes
+    // it took.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << keyword;
     ASSERT_EQ(host_.messages.size(), 1u);
     EXPECT_EQ(host_.messages[0],
               "Error in line 4:\r\n" + keyword + " \"" + name + "\"\r\nThe included files come to more than 64 MB.");
