@@ -52,6 +52,14 @@ IncludeTarget check_include_argument(const std::string& argument, const std::fil
       return target;
     }
   }
+  // What stands at the name and is no regular file (a pipe, a folder, a link loop) is left to
+  // the reader, which says what it is.
+  for (const std::filesystem::path& candidate : candidates) {
+    if (anything_at(candidate)) {
+      target.path = candidate;
+      return target;
+    }
+  }
   target.error = "File \"" + candidates.front().string() + "\" does not exist.";
   if (candidates.size() > 1) {
     target.error +=

@@ -3,7 +3,8 @@
 // the INCLUDE line, so that sources keeping every include beside the main file and sources
 // keeping them beside their includer both assemble. A path that names no file as written in
 // either folder takes the one file it names with the letter case of each part ignored (sources
-// written where case does not matter); two such files or folders are an error naming both.
+// written where case does not matter); two such files or folders are an error naming both. A
+// name at which stands something other than a regular file is taken for the reader to refuse.
 #pragma once
 
 #include <filesystem>

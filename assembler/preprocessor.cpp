@@ -1,11 +1,13 @@
 #include "preprocessor.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
 #include <system_error>
 
 #include "directive_table.h"
+#include "foundation/included_files.h"
 #include "foundation/line_cleaning.h"
 #include "include_argument.h"
 #include "line_text.h"
@@ -36,29 +38,44 @@ bool is_include_word(const std::string& word) {
   return directive && directive->kind == DirectiveKind::kInclude;
 }
 
+// The argument of the line's INCLUDE directive (cleaned is the line without its comment), or
+// nothing when the line is no INCLUDE.
+std::optional<std::string> include_argument_of(const std::string& cleaned) {
+  {
+    // A quick look first, one copy of the words at a time: a line may be megabytes long.
+    std::string words = lowered_words(cleaned);
+    mask_quoted_in_place(words);
+    if (words.find("include") == std::string::npos) return std::nullopt;
+  }
+  const std::string t = trim(cleaned);
+  const size_t blank = t.find(' ');
+  if (blank == std::string::npos || !is_include_word(t.substr(0, blank))) return std::nullopt;
+  return trim(t.substr(blank));
+}
+
+// a + b, stopping just over the bound so that no tree's measure overflows.
+size_t add_up_to_bound(size_t a, size_t b) { return std::min(a + b, included_text_limit + 1); }
+
 class Preprocessor {
  public:
   Preprocessor(AsmLineTable& table, const std::filesystem::path& main_file, int32_t limit)
       : table_(table), limit_(limit) {
     file_paths_.push_back(comparable(main_file));
     file_folders_.push_back(main_file.parent_path());
+    measuring_.push_back(file_paths_.front());  // an INCLUDE of the main file is refused
   }
 
   void run() {
     int32_t level_end = table_.count();
     int32_t depth = 1;
     for (int32_t index = 1; index <= table_.count(); ++index) {
-      // One cleaned copy and one of the words at a time: a line may be megabytes long.
       const std::string cleaned = clean_assembler_line(table_[index].text);
       if (std::string corrected = correct_directive_forms(table_[index].text, cleaned);
           corrected != table_[index].text) {
         table_[index].text = std::move(corrected);
       }
-      std::string words = lowered_words(cleaned);
-      mask_quoted_in_place(words);
-      if (words.find("include") != std::string::npos) {
-        std::string().swap(words);
-        expand_include(cleaned, index, depth);
+      if (const std::optional<std::string> argument = include_argument_of(cleaned)) {
+        expand_include(*argument, index, depth);
       }
       if (index == level_end) {
         ++depth;
@@ -75,13 +92,9 @@ class Preprocessor {
     return false;
   }
 
-  void expand_include(const std::string& text, int32_t index, int32_t depth) {
-    const std::string t = trim(text);
-    const size_t blank = t.find(' ');
-    if (blank == std::string::npos || !is_include_word(t.substr(0, blank))) return;
+  void expand_include(const std::string& argument, int32_t index, int32_t depth) {
     AsmLine& line = table_[index];
-    const IncludeTarget target =
-        check_include_argument(trim(t.substr(blank)), file_folders_.front(), file_folders_[line.file]);
+    const IncludeTarget target = check_include_argument(argument, file_folders_.front(), file_folders_[line.file]);
     if (!target.error.empty()) return;  // pass 1 reports it
     if (depth > limit_) {
       line.include_error = "INCLUDE nesting level limit (" + std::to_string(limit_) + ") exceeded.";
@@ -92,13 +105,23 @@ class Preprocessor {
       line.include_error = "File \"" + target.path.string() + "\" includes itself.";
       return;
     }
-    const IncludedFile& included = file_lines(path, target.path);
+    const ReadFile& included = file_lines(path, target.path);
     if (!included.lines) {
       // A file that is there but was refused (too large, not a regular file) says why.
       line.include_error =
           included.refusal.empty() ? "File \"" + target.path.string() + "\" cannot be read." : included.refusal;
       return;
     }
+    // An INCLUDE of the main file takes its whole tree's text, measured before anything of it is
+    // spliced; every file spliced is counted too, for a tree whose measure a cut loop shortened.
+    const size_t reserved = line.file == 0 ? add_up_to_bound(reserved_, tree_size(path, target.path)) : reserved_;
+    const size_t spliced = add_up_to_bound(spliced_, included.size);
+    if (reserved > included_text_limit || spliced > included_text_limit) {
+      line.include_error = included_text_refusal();
+      return;
+    }
+    reserved_ = reserved;
+    spliced_ = spliced;
     const std::vector<std::string>& lines = *included.lines;
     // The listing shows which file a name written in another letter case stood for.
     if (target.case_differs) line.text += " ;Included with letter case ignored: " + target.path.filename().string();
@@ -116,23 +139,53 @@ class Preprocessor {
 
   // A file included many times (a macro file, a table) is read from disk once per assembly;
   // every INCLUDE of it splices the same lines.
-  struct IncludedFile {
+  struct ReadFile {
     std::optional<std::vector<std::string>> lines;
+    size_t size = 0;  // of its text, a line end counted for each line
     std::string refusal;
   };
-  const IncludedFile& file_lines(const std::filesystem::path& key, const std::filesystem::path& path) {
+  const ReadFile& file_lines(const std::filesystem::path& key, const std::filesystem::path& path) {
     auto found = read_files_.find(key);
     if (found == read_files_.end()) {
-      IncludedFile file;
+      ReadFile file;
       file.lines = read_source_lines(path, &file.refusal);
+      if (file.lines) {
+        for (const std::string& text : *file.lines) file.size += text.size() + 1;
+      }
       found = read_files_.emplace(key, std::move(file)).first;
     }
     return found->second;
   }
 
+  // The text an INCLUDE of the file would splice, its nested INCLUDEs' files counted as often as
+  // they are named, each file measured once. A file that would include itself counts nothing
+  // there (that INCLUDE is refused), nor does one that cannot be found or read.
+  size_t tree_size(const std::filesystem::path& key, const std::filesystem::path& path) {
+    if (const auto known = tree_sizes_.find(key); known != tree_sizes_.end()) return known->second;
+    if (std::find(measuring_.begin(), measuring_.end(), key) != measuring_.end()) return 0;
+    const ReadFile& file = file_lines(key, path);
+    if (!file.lines) return 0;
+    measuring_.push_back(key);
+    size_t size = file.size;
+    for (const std::string& text : *file.lines) {
+      const std::optional<std::string> argument = include_argument_of(clean_assembler_line(text));
+      if (!argument) continue;
+      const IncludeTarget target = check_include_argument(*argument, file_folders_.front(), path.parent_path());
+      if (target.error.empty()) size = add_up_to_bound(size, tree_size(comparable(target.path), target.path));
+      if (size > included_text_limit) break;
+    }
+    measuring_.pop_back();
+    tree_sizes_.emplace(key, size);
+    return size;
+  }
+
   AsmLineTable& table_;
   int32_t limit_;
-  std::map<std::filesystem::path, IncludedFile> read_files_;
+  std::map<std::filesystem::path, ReadFile> read_files_;
+  std::map<std::filesystem::path, size_t> tree_sizes_;
+  std::vector<std::filesystem::path> measuring_;  // the files whose measure is under way, outermost first
+  size_t reserved_ = 0;                           // the measured trees of the main file's INCLUDEs
+  size_t spliced_ = 0;                            // the text of every file spliced
   std::vector<std::filesystem::path> file_paths_;
   std::vector<std::filesystem::path> file_folders_;
 };

@@ -3,13 +3,12 @@
 #include <QDir>
 #include <algorithm>
 #include <array>
-#include <filesystem>
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "foundation/file_helpers.h"
-#include "foundation/input_file.h"
-#include "foundation/path_without_case.h"
-#include "foundation/source_file_text.h"
+#include "foundation/included_files.h"
 
 namespace corvanta {
 
@@ -252,11 +251,13 @@ SourceExplorerIndex build_source_explorer(const QString& text, const IncludeRead
   ExplorerScan program(index, false);
   program.scan(text);
   // The included files are one text: a routine left open at the end of one runs on into the next.
+  // As much of it as a compile takes: the files up to the one that would go over the bound.
   QString included;
   for (const QString& name : program.include_names) {
-    if (const std::optional<QString> file = read_include ? read_include(name) : std::nullopt) {
-      included += *file + "\r\n";
-    }
+    const std::optional<QString> file = read_include ? read_include(name) : std::nullopt;
+    if (!file) continue;
+    if (static_cast<size_t>(included.size() + file->size()) > included_text_limit) break;
+    included += *file + "\r\n";
   }
   if (!included.isEmpty()) ExplorerScan(index, true).scan(included);
   return index;
@@ -269,15 +270,20 @@ QString include_file_path(const QString& folder, const QString& name) {
 }
 
 IncludeReader include_file_reader(const QString& folder) {
-  return [folder](const QString& name) -> std::optional<QString> {
+  // Found and read as the compiler finds and reads it (in any letter case, in UTF-8 or the code
+  // page), each file once however often it is named: the reader lives for one rebuild.
+  struct Readings {
+    IncludedFiles files;
+    std::map<const IncludedFile*, QString> texts;
+  };
+  auto readings = std::make_shared<Readings>();
+  return [folder, readings](const QString& name) -> std::optional<QString> {
     if (name.isEmpty()) return std::nullopt;
-    // Found and read as the compiler finds and reads it: in any letter case, in UTF-8 or the
-    // code page.
-    const std::filesystem::path written = include_file_path(folder, name).toStdString();
-    const PathWithoutCase found = find_file_without_case(written);
-    const InputFile file = read_input_file(found.path.empty() ? written : found.path, source_file_limit);
+    const IncludedFile& file = readings->files.read(include_file_path(folder, name).toStdString());
     if (!file.ok()) return std::nullopt;
-    return QString::fromStdString(text_file_as_utf8(file.bytes));
+    auto [text, added] = readings->texts.try_emplace(&file);
+    if (added) text->second = QString::fromStdString(file.text);
+    return text->second;
   };
 }
 

@@ -40,14 +40,16 @@ struct SourceExplorerIndex {
 using IncludeReader = std::function<std::optional<QString>(const QString& name)>;
 
 // Scans the program text (lines end in LF or CR LF) and the included files in the order of
-// their Include lines; a file included twice is scanned twice.
+// their Include lines; a file included twice is scanned twice. The included text stops before
+// the file that would take it over included_text_limit, where a compile stops.
 SourceExplorerIndex build_source_explorer(const QString& text, const IncludeReader& read_include);
 
 // Where an Include name leads: "/" and "\" both separate folders; an absolute name is kept,
 // every other one is taken relative to folder (the source's folder, ending in "/").
 QString include_file_path(const QString& folder, const QString& name);
 
-// Reads included files as UTF-8 from their path under folder.
+// Reads included files as UTF-8 from their path under folder, each file once for all the calls
+// to one reader: a reader serves one rebuild.
 IncludeReader include_file_reader(const QString& folder);
 
 // "Variables", "Symbols & Constants", "Subroutines", "Procedures" or "Functions"; "" otherwise.

@@ -157,6 +157,7 @@ CompileResult compile_basic(CompileContext& c, const std::filesystem::path& sour
   const std::string text = text_file_as_utf8(source);
   c.compiling_flag = true;
   c.second_run = false;
+  c.included_files.clear();
   CompileResult result;
   result.report = compile_run(c, name, text);
   c.host.compilestatus_msg("Compiling in progress...   50%");
@@ -167,6 +168,7 @@ CompileResult compile_basic(CompileContext& c, const std::filesystem::path& sour
   }
   c.host.compilestatus_msg("Compiling in progress...   100%");
   c.compiling_flag = false;
+  c.included_files.clear();
 
   c.compile_time_ms = stopwatch.perf_elapsed_ms();
   if (c.host.get_setting_num(compiler_settings::execution_time_popup) == 1) {
@@ -197,6 +199,7 @@ CompileResult compile_basic_guarded(CompileContext& c, const std::filesystem::pa
     what = "unknown exception";
   }
   c.compiling_flag = false;
+  c.included_files.clear();
   c.error_line = c.current_line >= 1 && c.current_line <= c.source_line_count() ? c.current_line : 0;
   c.host.show_error_message(c.error_line > 0 ? "Internal error while compiling line " + std::to_string(c.error_line) +
                                                    ": " + what + "\r\n" + quote_source(c.line(c.error_line).xlinijafull)

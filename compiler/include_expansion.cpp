@@ -7,9 +7,7 @@
 #include "compiler_core/inline_assembly_text.h"
 #include "compiler_core/name_rules.h"
 #include "compiler_core/source_lines.h"
-#include "foundation/input_file.h"
-#include "foundation/path_without_case.h"
-#include "foundation/source_file_text.h"
+#include "foundation/included_files.h"
 #include "foundation/windows_1252_table.h"
 
 namespace corvanta {
@@ -43,7 +41,9 @@ std::string as_inline_assembly(const std::string& content) {
   return text;
 }
 
-bool include_files(CompileContext& c, std::string list, bool assembly) {
+// `taken` counts the included text so far, every copy of a file again: a file is read once per
+// compile, but each Include of it adds its whole text to the source.
+bool include_files(CompileContext& c, std::string list, bool assembly, size_t& taken) {
   while (!list.empty()) {
     const std::string item = next_list_item(list);
     if (item.size() < 3 || item.front() != '"' || item.back() != '"')
@@ -52,21 +52,14 @@ bool include_files(CompileContext& c, std::string list, bool assembly) {
     if (lower_extension(name) != (assembly ? ".asm" : ".bas"))
       return report_error(
           c, assembly ? "Include file must have .ASM extension." : "Include file must have .BAS extension.");
-    // A path that names no file as written takes the one file it names with the letter case of
-    // each part ignored (a source written where case does not matter). A path that finds
-    // nothing goes to the reader as written, which tells a missing file from an odd one.
-    const std::filesystem::path written = include_path(c, name);
-    const PathWithoutCase found = find_file_without_case(written);
-    if (!found.rivals.empty()) return report_error(c, rivals_message(written, found));
-    const std::filesystem::path path = found.path.empty() ? written : found.path;
-    const InputFile file = read_input_file(path, source_file_limit);
+    const IncludedFile& file = c.included_files.read(include_path(c, name));
     if (file.fault == InputFileFault::unreadable) return report_error(c, "Include file not found.");
-    if (!file.ok()) return report_error(c, file.message);
-    std::string text = kBanner + "\r\n'INCLUDED FROM FILE: " + path.string() + "\r\n" + kBanner + "\r\n";
-    // In UTF-8 as the main source is, read by the same test as every editor and the assembler.
-    const std::string content = text_file_as_utf8(file.bytes);
-    text += assembly ? as_inline_assembly(content) : content;
-    c.include_paths.push_back(path.string());
+    if (!file.ok()) return report_error(c, file.refusal);
+    taken += file.text.size();
+    if (taken > included_text_limit) return report_error(c, included_text_refusal());
+    std::string text = kBanner + "\r\n'INCLUDED FROM FILE: " + file.path.string() + "\r\n" + kBanner + "\r\n";
+    text += assembly ? as_inline_assembly(file.text) : file.text;
+    c.include_paths.push_back(file.path.string());
     c.include_texts.push_back(std::move(text));
     c.include_line_ends.push_back(0);
   }
@@ -153,13 +146,14 @@ bool expand_includes(CompileContext& c) {
   c.include_texts.clear();
   c.include_line_ends.assign(1, 0);
   const int32_t main_lines = c.source_line_count();
+  size_t taken = 0;
   for (c.current_line = 1; c.current_line <= main_lines; ++c.current_line) {
     const std::string& text = c.line(c.current_line).xlinija;
     const std::vector<std::string> words = split_words(text);
     if (words.empty()) return report_error(c, "Line too long.");
     if (words[2].empty()) continue;
-    if (words[1] == "Include" && !include_files(c, text.substr(8), false)) return false;
-    if (words[1] == "IncludeASM" && !include_files(c, text.substr(11), true)) return false;
+    if (words[1] == "Include" && !include_files(c, text.substr(8), false, taken)) return false;
+    if (words[1] == "IncludeASM" && !include_files(c, text.substr(11), true, taken)) return false;
   }
   c.include_line_ends[0] = c.source_line_count();
   for (int32_t i = 0; i < c.include_count(); ++i) {

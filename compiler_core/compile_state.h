@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "compiler_host.h"
+#include "foundation/included_files.h"
 #include "routine_group_flags.h"
 
 namespace corvanta {
@@ -215,7 +216,8 @@ struct CompileState {
   SourceLine& line(int32_t n) { return source_lines[n - 1]; }
   const SourceLine& line(int32_t n) const { return source_lines[n - 1]; }
 
-  // Include tables.
+  // Include tables; the files read once for both runs of a compile.
+  IncludedFiles included_files;
   std::vector<std::string> include_paths;
   std::vector<std::string> include_texts;
   std::vector<int32_t> include_line_ends{0};

@@ -60,9 +60,10 @@ InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) 
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
     const int error = errno;
-    // A socket cannot be opened at all: say what it is rather than the system's reason.
+    // A socket cannot be opened at all, nor a link loop: say what it is rather than the
+    // system's reason.
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return not_regular(path);
+    if (error == ELOOP || (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))) return not_regular(path);
     return unreadable(path, error);
   }
   struct stat status {};

@@ -40,6 +40,12 @@ bool regular_file_at(const std::filesystem::path& path) {
   return names_a_file(path) && std::filesystem::is_regular_file(path, error);
 }
 
+bool anything_at(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return names_a_file(path) && (std::filesystem::exists(status) || error == std::errc::too_many_symbolic_link_levels);
+}
+
 PathWithoutCase find_file_without_case(const std::filesystem::path& path) {
   PathWithoutCase result;
   if (!names_a_file(path)) return result;

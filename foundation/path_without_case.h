@@ -23,6 +23,10 @@ PathWithoutCase find_file_without_case(const std::filesystem::path& path);
 // (names_a_file).
 bool regular_file_at(const std::filesystem::path& path);
 
+// Something the file reader can name is at the path: a file of any type, a link to one or a
+// link loop; not a link that leads nowhere, never a name with a NUL byte.
+bool anything_at(const std::filesystem::path& path);
+
 // "File "<path>" matches more than one file (folder) when letter case is ignored: "a" and "b"."
 std::string rivals_message(const std::filesystem::path& path, const PathWithoutCase& found);
 

@@ -176,5 +176,34 @@ TEST(IncludeFiles, AreFoundInAnyLetterCaseAndReadAsTheCodePageWhenNotUtf8) {
   EXPECT_EQ(index.explorer_variables, QStringList{QString("größe   (ushort) (global) (included)")});
 }
 
+// A hundred Include lines of one 20 MB file were read a hundred times into a 4 GB text at every
+// rebuild, and the window answered nothing for minutes. Each file is read once per rebuild, and
+// the index takes as much included text as a compile does (64 MB: three copies here).
+TEST(IncludeFiles, AreReadOnceAndScannedUpToTheSourceLimit) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto write = [&folder](const QString& name, const QByteArray& text) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  QByteArray big = "Dim a As Byte\r\n";
+  while (big.size() < (20 << 20)) big += "' " + QByteArray(78, '-') + "\r\n";
+  write("big.bas", big);
+  QString program;
+  for (int line = 0; line < 100; ++line) program += "Include \"big.bas\"\n";
+  const SourceExplorerIndex index = build_source_explorer(program, include_file_reader(folder.path() + "/"));
+  EXPECT_EQ(index.explorer_variables, QStringList(3, QString("a   (ushort) (global) (included)")));
+
+  // Within one rebuild a file changed on disk, or named another way, is the text read first.
+  const IncludeReader read = include_file_reader(folder.path() + "/");
+  write("lib.bas", "Dim b As Byte\r\n");
+  EXPECT_EQ(read("lib.bas"), "Dim b As Byte\r\n");
+  write("lib.bas", "Dim c As Byte\r\n");
+  EXPECT_EQ(read("lib.bas"), "Dim b As Byte\r\n");
+  EXPECT_EQ(read("./LIB.bas"), "Dim b As Byte\r\n");
+  EXPECT_EQ(include_file_reader(folder.path() + "/")("lib.bas"), "Dim c As Byte\r\n");
+}
+
 }  // namespace
 }  // namespace corvanta

@@ -1,6 +1,8 @@
 // Source lines, comments, literals and includes, as the passes see them.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "basic_program_fixture.h"
 #include "compiler_core/source_lines.h"
 #include "foundation/tests/odd_files.h"
@@ -185,6 +187,30 @@ TEST_F(IncludeTest, WhatIsNotARegularFileIsRefusedAtOnce) {
       EXPECT_EQ(host_.messages[0],
                 "Error in line 1:\r\n" + line + "\r\nThe file \"" + path.string() + "\" is not a regular file.");
     }
+  }
+}
+
+// A hundred Include lines of one 20 MB file read it a hundred times in each run and made 2 GB of
+// source; sixty lines of an 8 MB file compiled for minutes into an assembly file over 64 MB. The
+// file is read once, and the line that takes the included text over 64 MB is refused.
+TEST_F(IncludeTest, IncludedTextOverTheSourceLimitIsRefusedAtOnce) {
+  std::string comments;
+  while (comments.size() < (size_t{20} << 20)) comments += "' " + std::string(78, '-') + "\r\n";
+  for (const std::string keyword : {"Include", "IncludeASM"}) {
+    const std::string name = keyword == "Include" ? "big.bas" : "big.asm";
+    write(name, comments);
+    std::string program;
+    for (int line = 0; line < 100; ++line) program += keyword + " \"" + name + "\"\r\n";
+    host_.messages.clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(compile(program), "");
+    // Well under a second alone; the bound leaves room for a loaded machine, far below the minutes
+    // it took.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << keyword;
+    ASSERT_EQ(host_.messages.size(), 1u);
+    EXPECT_EQ(host_.messages[0],
+              "Error in line 4:\r\n" + keyword + " \"" + name + "\"\r\nThe included files come to more than 64 MB.");
+    EXPECT_FALSE(exists("prog.asm"));
   }
 }
 

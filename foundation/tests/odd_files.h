@@ -1,5 +1,6 @@
 // Files that are not regular files, as a user may pick them in a file dialog: a named pipe,
-// /dev/zero, a folder, a socket and a link to each; and a file that grows while it is read.
+// /dev/zero, a folder, a socket, a link to each and a link loop; and a file that grows while it
+// is read.
 // The tests of every file reader run them to show that each is refused at once. No test
 // framework here: the GoogleTest and the Qt Test cases use it alike.
 #pragma once
@@ -25,11 +26,21 @@
 
 namespace corvanta {
 
-enum class OddKind { pipe, device, folder, socket, link_to_pipe, link_to_device, link_to_folder, link_to_socket };
+enum class OddKind {
+  pipe,
+  device,
+  folder,
+  socket,
+  link_to_pipe,
+  link_to_device,
+  link_to_folder,
+  link_to_socket,
+  link_loop
+};
 
 inline const std::vector<OddKind> all_odd_kinds = {
-    OddKind::pipe,         OddKind::device,         OddKind::folder,         OddKind::socket,
-    OddKind::link_to_pipe, OddKind::link_to_device, OddKind::link_to_folder, OddKind::link_to_socket};
+    OddKind::pipe,           OddKind::device,         OddKind::folder,         OddKind::socket,   OddKind::link_to_pipe,
+    OddKind::link_to_device, OddKind::link_to_folder, OddKind::link_to_socket, OddKind::link_loop};
 
 inline std::string odd_kind_name(OddKind kind) {
   switch (kind) {
@@ -41,6 +52,7 @@ inline std::string odd_kind_name(OddKind kind) {
     case OddKind::link_to_device: return "link to /dev/zero";
     case OddKind::link_to_folder: return "link to a folder";
     case OddKind::link_to_socket: return "link to a socket";
+    case OddKind::link_loop: return "link loop";
   }
   return {};
 }
@@ -69,6 +81,7 @@ class OddFiles {
       case OddKind::link_to_device: target = "/dev/zero"; break;
       case OddKind::link_to_folder: std::filesystem::create_directories(target); break;
       case OddKind::link_to_socket: make_socket(target); break;
+      case OddKind::link_loop: target = path; break;  // the link names itself
     }
     std::filesystem::create_symlink(target, path);
     return path;

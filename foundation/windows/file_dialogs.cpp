@@ -1,11 +1,32 @@
 #include "file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QScreen>
+
+#include "foundation/path_without_case.h"
 
 namespace corvanta {
 
 namespace {
+
+// Qt's dialog takes a name it cannot look through as a missing file, and a typed link loop left
+// it open without a word. Such a name is chosen, so that the command's reader says what it is.
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (fileMode() == ExistingFile && files.size() == 1 && !QFileInfo::exists(files.front()) &&
+        anything_at(files.front().toStdString())) {
+      QDialog::accept();
+      return;
+    }
+    QFileDialog::accept();
+  }
+};
 
 // Opens or saves one file at the readable size: the chosen path, or "" when cancelled.
 QString run_for_path(QFileDialog& dialog, bool save) {
@@ -27,20 +48,20 @@ void give_readable_size(QFileDialog& dialog) {
 }
 
 QString ask_open_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter) {
-  QFileDialog dialog(owner, title, folder, filter);
+  FileDialog dialog(owner, title, folder, filter);
   return run_for_path(dialog, false);
 }
 
 QString ask_save_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter,
                       OverwriteQuestion question) {
-  QFileDialog dialog(owner, title, folder, filter);
+  FileDialog dialog(owner, title, folder, filter);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, question == OverwriteQuestion::by_command);
   return run_for_path(dialog, true);
 }
 
 FileDialogAnswer run_file_dialog(QWidget* owner, const QString& title, const QString& folder,
                                  const QStringList& filters, int32_t filter_index, bool save) {
-  QFileDialog dialog(owner, title, folder);
+  FileDialog dialog(owner, title, folder);
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.value(filter_index - 1, filters.front()));
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

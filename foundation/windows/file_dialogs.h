@@ -18,7 +18,8 @@ void give_readable_size(QFileDialog& dialog);
 // name is final (its extension added), so that each save asks once.
 enum class OverwriteQuestion { by_dialog, by_command };
 
-// The chosen path, or an empty text when cancelled; filter as for QFileDialog ("" for all).
+// The chosen path, or an empty text when cancelled; filter as for QFileDialog ("" for all). A
+// link loop typed as the name of a file to open is chosen too: the reader then says what it is.
 QString ask_open_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter = {});
 QString ask_save_file(QWidget* owner, const QString& title, const QString& folder, const QString& filter,
                       OverwriteQuestion question);

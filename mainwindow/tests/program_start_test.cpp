@@ -1,10 +1,11 @@
 // Starts of the program itself over what a crash, a power loss or a large file leaves behind: a
 // lock without a readable owner (empty, or garbage) or from another host is taken over when no
 // program answers, a link or a pipe at a lock's name is replaced, a folder at the lock's name is
-// named in a message, a start that reopens a 250,000-line source answers calls from outside
-// programs all along, and a write to a pipe without a reader does not end the program; what
-// stands at the settings file's or its lock's name never holds up a start, a setting that is
-// not UTF-8 keeps its bytes, and SIGTERM ends the program at every moment of its start.
+// named in a message, a start that reopens a 250,000-line source or a program that includes one
+// large file a hundred times answers calls from outside programs all along, and a write to a
+// pipe without a reader does not end the program; what stands at the settings file's or its
+// lock's name never holds up a start, a setting that is not UTF-8 keeps its bytes, and SIGTERM
+// ends the program at every moment of its start.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +116,26 @@ class ProgramStartTest : public QObject {
       file.write(QStringLiteral("loop%1\tld a,(hl) ; next\r\n").arg(line).toUtf8());
   }
 
+  // Starts the program with a window that reopens the source at the start (the window's auto
+  // start setting, the source kind's and its file's), then calls it for five seconds: it comes up
+  // and answers every call.
+  void reopens_and_keeps_answering(const QString& window, const QString& kind, const QString& source) {
+    SettingsStore& store = settings_.store();
+    store.save_setting(window, "1");
+    store.save_setting(kind, "1");
+    store.save_setting(kind + " File", source);
+    QProcess program;
+    start_program(program, settings_);
+    const bool up = comes_up(program);
+    bool kept_answering = up;
+    QElapsedTimer since;
+    since.start();
+    while (kept_answering && since.elapsed() < 5'000) kept_answering = answers(5);
+    end(program);
+    QVERIFY2(up, program.readAllStandardError().constData());
+    QVERIFY(kept_answering);
+  }
+
  private slots:
   void init() {
     settings_.reset();
@@ -167,20 +188,24 @@ class ProgramStartTest : public QObject {
   void a_large_remembered_source_does_not_hold_up_the_start() {
     const QString source = settings_.path(QStringLiteral("large.asm"));
     write_large_source(source);
-    SettingsStore& store = settings_.store();
-    store.save_setting("Auto Start Assembler", "1");
-    store.save_setting("Auto Start Asm", "1");
-    store.save_setting("Auto Start Asm File", source);
-    QProcess program;
-    start_program(program, settings_);
-    const bool up = comes_up(program);
-    bool kept_answering = up;
-    QElapsedTimer since;
-    since.start();
-    while (kept_answering && since.elapsed() < 5'000) kept_answering = answers(5);
-    end(program);
-    QVERIFY2(up, program.readAllStandardError().constData());
-    QVERIFY(kept_answering);
+    reopens_and_keeps_answering("Auto Start Assembler", "Auto Start Asm", source);
+  }
+
+  // A remembered BASIC program of a hundred Include lines of one 20 MB file: the Source
+  // Explorer read the file a hundred times into a 4 GB text, and the start answered nothing for
+  // minutes. The file is read once and the index stops at the included text a compile takes.
+  void a_remembered_program_that_includes_a_large_file_often_does_not_hold_up_the_start() {
+    QFile large(settings_.path(QStringLiteral("big.bas")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    const QByteArray comment = "' " + QByteArray(78, '-') + "\r\n";
+    for (qint64 size = 0; size < (20 << 20); size += comment.size()) large.write(comment);
+    large.close();
+    const QString program = settings_.path(QStringLiteral("includes.bas"));
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int line = 0; line < 100; ++line) file.write("Include \"big.bas\"\r\n");
+    file.close();
+    reopens_and_keeps_answering("Auto Start Compiler", "Auto Start Bas", program);
   }
 
   // What a crash, another host or a hostile hand leaves at the locks' names: a link that leads
