@@ -9,6 +9,7 @@
 #include "compiler_core/constant_checks.h"
 #include "compiler_core/name_rules.h"
 #include "compiler_core/symbol_lookup.h"
+#include "foundation/letter_case_fold.h"
 #include "foundation/number_texts.h"
 #include "statements.h"
 
@@ -16,10 +17,15 @@ namespace corvanta {
 
 namespace {
 
-// A lower-case copy with the separators of assembly operands turned into blanks, between two
-// blanks; a name is a whole word when blank + name + blank occurs in it.
+// A name as it is compared, in any letter case: as the assembler compares names, the letters
+// of the code page beyond ASCII too (Lé and LÉ are one label). Each letter keeps its length in
+// bytes, so positions in the key are positions in the text.
+std::string name_key(std::string_view text) { return to_lower(code_page_capitals(text)); }
+
+// A copy as name_key gives it with the separators of assembly operands turned into blanks,
+// between two blanks; a name is a whole word when blank + name + blank occurs in it.
 std::string asm_words_lower(const std::string& text) {
-  std::string words = " " + to_lower(text) + " ";
+  std::string words = " " + name_key(text) + " ";
   for (char& ch : words)
     if (std::string_view("\t(),+-*/\\&|^<>[]:").find(ch) != std::string_view::npos) ch = ' ';
   return words;
@@ -29,7 +35,7 @@ std::string asm_words_lower(const std::string& text) {
 // on its own line ("again: djnz again").
 void replace_word(std::string& text, const std::string& name, const std::string& replacement) {
   const std::string words = asm_words_lower(text);
-  const std::string word = " " + to_lower(name) + " ";
+  const std::string word = " " + name_key(name) + " ";
   std::vector<size_t> starts;
   // Two occurrences may share the blank between them.
   for (size_t at = words.find(word); at != std::string::npos; at = words.find(word, at + word.size() - 1))
@@ -49,7 +55,7 @@ std::optional<std::string> constant_operand(double value) {
 }
 
 bool has_word(const std::string& words, const std::string& name) {
-  return words.find(" " + to_lower(name) + " ") != std::string::npos;
+  return words.find(" " + name_key(name) + " ") != std::string::npos;
 }
 
 std::string upper_first_word(const std::string& text) {
@@ -60,7 +66,7 @@ std::string upper_first_word(const std::string& text) {
 }
 
 bool register_inline_label(CompileContext& c, const std::string& label) {
-  if (!c.inline_label_keys.insert(c.line_scope + "\n" + to_lower(label)).second) return false;
+  if (!c.inline_label_keys.insert(c.line_scope + "\n" + name_key(label)).second) return false;
   c.inline_labels.push_back({label, "", c.line_scope});
   return true;
 }
@@ -68,7 +74,7 @@ bool register_inline_label(CompileContext& c, const std::string& label) {
 template <typename Entries, typename Name>
 void index_names(AsmNameIndex::Entries& index, const Entries& entries, int32_t first, int32_t last, Name name) {
   index.clear();
-  for (int32_t i = first; i <= last; ++i) index[to_lower(name(entries[i - 1]))].push_back(i);
+  for (int32_t i = first; i <= last; ++i) index[name_key(name(entries[i - 1]))].push_back(i);
 }
 
 void update_name_index(CompileContext& c) {

@@ -66,6 +66,16 @@ bool ends_an_operand(std::string_view text, size_t at) {
   return at == text.size() || kOperandEnds.find(text[at]) != kNone;
 }
 
+// Where the quoted part that opens at `open` closes, as the assembler reads it: ''' is the
+// apostrophe itself, and parts written against each other ('it''s') run on as one; npos when
+// it never closes.
+size_t closing_apostrophe(std::string_view text, size_t open) {
+  if (text.compare(open, 3, "'''") == 0 && ends_an_operand(text, open + 3)) return open + 2;
+  size_t close = text.find('\'', open + 1);
+  while (close != kNone && close + 1 < text.size() && text[close + 1] == '\'') close = text.find('\'', close + 2);
+  return close;
+}
+
 // A BASIC comment straight after a comma, an operator or "(" would leave an operand half written.
 bool cuts_an_operand(std::string_view text, size_t instruction, size_t cut) {
   const std::string_view before = trim_right(text.substr(0, cut).substr(std::min(instruction, cut)));
@@ -109,8 +119,8 @@ InlineAssemblyReading read_inline_assembly(std::string_view line, size_t start) 
     }
     if (ch == '/' && text.compare(p, 2, "//") == 0) result.basic_comment = p;
     if (ch != '\'') continue;
-    const size_t close = text.find('\'', p + 1);
     const Apostrophe kind = apostrophe_at(text, instruction, p, last_close);
+    const size_t close = closing_apostrophe(text, p);
     if (kind == Apostrophe::register_name) continue;
     if (kind == Apostrophe::quote && close == kNone) {
       result.quoted.push_back({p, text.size()});

@@ -1,8 +1,8 @@
 // How the characters of an inline assembly line ("ASM:") of a BASIC source read, for the compiler
 // and the BASIC editors' colouring alike. Its quotes and its ";" comment are the assembler's, so
-// an apostrophe that opens a quoted character ('A', ';', A'x', H'FF') or ends AF' belongs to the
-// line; any other apostrophe begins a BASIC comment, as "//" does outside quotes. Tabs read as
-// blanks.
+// an apostrophe that opens a quoted character ('A', ';', ''', 'it''s', A'x', H'FF') or ends AF'
+// belongs to the line; any other apostrophe begins a BASIC comment, as "//" does outside quotes.
+// Tabs read as blanks.
 #pragma once
 
 #include <cstddef>

@@ -124,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         DirectiveError{"define_unknown", "#define STACK = 5", "Unrecognized parameter."},
         DirectiveError{"asm_duplicate_label", "ASM:here:\r\nASM:here: nop",
                        "Assembler label name in the same scope already exists:\r\nhere"},
+        // Letters beyond ASCII are one in either case too, from UTF-8 and from the code page.
+        DirectiveError{"asm_duplicate_label_beyond_ascii", "ASM:l\xC3\xA9:\r\nASM:L\xC3\x89: nop",
+                       "Assembler label name in the same scope already exists:\r\nL\xC3\x89"},
+        DirectiveError{"asm_duplicate_label_from_the_code_page", "ASM:x\x9C\xFF:\r\nASM:X\x8C\x9F: nop",
+                       "Assembler label name in the same scope already exists:\r\nX\xC5\x92\xC5\xB8"},
         DirectiveError{"asm_string_constant", "Const T = \"x\"\r\nASM: ld a,T",
                        "String constant can not be used in inline assembly: 'T'."},
         DirectiveError{"asm_constant_above_16_bits", "Const N = 70000\r\nASM: ld hl,N",
@@ -135,6 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
         DirectiveError{"print_port_variable", "Dim p As Byte\r\nPrint p, 5", "Constant argument expected here: 'p'."},
         DirectiveError{"refused_statement", "Next", "Syntax error."}),
     case_name<DirectiveError>);
+
+// An ASM: label named in another letter case beyond ASCII is the same label; before, it was left
+// unnamed and the assembly refused it.
+TEST_F(BasicProgramTest, InlineLabelsAreOneInEitherCaseOfTheCodePagesLetters) {
+  const std::string sources[] = {
+      "ASM: LD HL,L\xC3\x89\xC5\xA0\r\nASM: LD A,(HL)\r\nASM: OUT (1),A\r\nASM: JR d\r\nASM:l\xC3\xA9\xC5\xA1: DB 7\r\n"
+      "ASM:d:\r\n",
+      "ASM: LD HL,L\xC9\x8A\r\nASM: LD A,(HL)\r\nASM: OUT (1),A\r\nASM: JR d\r\nASM:l\xE9\x9A: DB 7\r\nASM:d:\r\n",
+  };
+  for (const std::string& source : sources) {
+    const ProgramRun run = compile_and_run(source);
+    EXPECT_EQ(run.port_writes, (std::vector<std::pair<uint8_t, uint8_t>>{{1, 7}})) << source;
+  }
+}
 
 TEST_F(BasicProgramTest, DefinedStringLengthGovernsTheSecondRun) {
   ASSERT_NE(compile("Dim s As String\r\n#define STRING_MAX_LENGTH = 32\r\n"), "") << host_.messages[0];

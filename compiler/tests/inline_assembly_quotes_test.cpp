@@ -23,6 +23,16 @@ const RunCase kQuotedCharacters[] = {
     {"comment_after_character", "ASM: CP 'A' ' is it A?\nASM: LD A,'C' // C\nASM: OUT (1),A", "C"},
     {"assembler_comment", "ASM: LD A,'s' ; it's an \"s\nASM: OUT (1),A", "s"},
     {"after_a_line_label", "Goto there\nthere: ASM: LD A,'L'\nASM: OUT (1),A", "L"},
+    // ''' is the apostrophe itself; before, it was refused or cut down to a bare CP.
+    {"quoted_apostrophe",
+     "ASM: LD A,'''\nASM: OUT (1),A\nASM: CP ''' ' the same?\nASM: JR NZ,no\nASM: LD A,'='\nASM: OUT (1),A\n"
+     "ASM:no:",
+     "'="},
+    // Doubled apostrophes straight after the mnemonic; before, the line was cut down to a bare DB.
+    {"doubled_apostrophes_after_the_mnemonic",
+     "ASM: LD HL,TBL\nASM: LD B,5\nASM:again: LD A,(HL)\nASM: OUT (1),A\nASM: INC HL\nASM: DJNZ again\n"
+     "ASM: JR done\nASM:TBL: DB 'it''s' ' five bytes\nASM:done:",
+     "it''s"},
 };
 INSTANTIATE_TEST_SUITE_P(InlineAssembly, ExpressionRuns, ::testing::ValuesIn(kQuotedCharacters), case_name<RunCase>);
 

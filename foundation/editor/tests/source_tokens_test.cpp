@@ -69,6 +69,8 @@ TEST(ShownSourceLine, InlineAssemblyQuotesAndCommentsAsTheCompilerReadsThem) {
       TokenCase{kBas, "ASM: DB \"it's\",0", {{8, 6}, {6, 2}, {2, 6}}},
       TokenCase{kBas, "\tasm:\tld a,h'41' // hex", {{12, 6}, {4, 2}, {1, 6}, {6, 1}}},
       TokenCase{kBas, "ASM: DB 1,'it''s'", {{10, 6}, {7, 2}}},
+      TokenCase{kBas, "ASM: DB 'it''s' ' five", {{8, 6}, {7, 2}, {1, 6}, {6, 1}}},
+      TokenCase{kBas, "ASM: LD A,''' ' the apostrophe", {{10, 6}, {3, 2}, {1, 6}, {16, 1}}},
       TokenCase{kBas, "there: ASM: LD A,'L'", {{17, 6}, {3, 2}}},
       TokenCase{kBas, "there:\tASM: LD A,'L'", {{17, 6}, {3, 2}}},
       // Lines the compiler refuses: the open quote runs to the end, the comment is one.
