@@ -7,8 +7,9 @@ BUILD_DIR="${CORVANTA_BUILD_DIR:-$ROOT/build}"
 
 # The compiler cache keys on the paths below the checkout as relative ones and leaves the build
 # folder's path out, so a checkout at another path (CI's, a second worktree) reuses what an
-# earlier build compiled.
-export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+# earlier build compiled. It takes the headers a compile read from the compiler's dependency
+# file rather than running the preprocessor once more for every file it has not seen.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
 
 REQUIRED_PACKAGES=(
   g++ cmake ninja-build ccache mold clang-format python3
