@@ -27,6 +27,7 @@
 #include "compiler/compile_driver.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/window_manager.h"
 #include "settings_catalogue.h"
@@ -117,10 +118,13 @@ void BasicCompilerWindow::menucompileassembleload_Click() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   enable_compiler_menus();
-  notify(assembled_report(compile_result_, folder(), base, outputs_) + "\r\n" +
-         loaded_size_text(simulator->program_size()));
-  // The notice (or its message box, once closed) has brought this window forward; the run that
-  // follows writes to the output windows, which go in front of it once, keeping the focus here.
+  // The load's notice has brought the main window forward with the keys, for the run that comes
+  // next: this report shows under this window without taking them back.
+  show_info(this,
+            assembled_report(compile_result_, folder(), base, outputs_) + "\r\n" +
+                loaded_size_text(simulator->program_size()),
+            context_.dialogs, PopupFocus::left_alone);
+  // The run writes to the output windows, which go in front once, leaving the keys where they are.
   raise_run_output_windows();
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "identity.h"
 #include "product_caption.h"
@@ -53,6 +56,44 @@ void enter_subkey(QSettings& settings, const QString& subkey) {
 }
 
 std::filesystem::path native_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The open SettingsBatch: the one QSettings every call on its file goes through meanwhile, so
+// that reads see the writes it holds and nothing syncs them to the file before it ends.
+struct OpenBatch {
+  QString path;
+  int depth = 0;
+  std::optional<UndecodedLinesKept> kept;
+  std::optional<QSettings> settings;
+};
+
+OpenBatch& open_batch() {
+  static OpenBatch batch;
+  return batch;
+}
+
+QSettings* batch_settings(const QString& path) {
+  OpenBatch& batch = open_batch();
+  return batch.depth > 0 && batch.path == path ? &*batch.settings : nullptr;
+}
+
+// The settings file for one call: through the open batch's QSettings, left at the product key
+// again afterwards, or through one of the call's own.
+class FileSettings {
+ public:
+  explicit FileSettings(const QString& path) : settings_(batch_settings(path)) {
+    if (!settings_) settings_ = &own_.emplace(path, QSettings::IniFormat);
+  }
+  ~FileSettings() {
+    while (!settings_->group().isEmpty()) settings_->endGroup();
+  }
+  FileSettings(const FileSettings&) = delete;
+  FileSettings& operator=(const FileSettings&) = delete;
+  QSettings& operator*() const { return *settings_; }
+
+ private:
+  std::optional<QSettings> own_;
+  QSettings* settings_;
+};
 
 // The file may be read: nothing is there, or a regular file (or a link to one), never a named
 // pipe, a device or a folder.
@@ -123,12 +164,68 @@ std::optional<QString> stored_text_at(const QString& path, const QSettings& sett
 // that are not UTF-8 and whose values it left alone.
 void write_settings(const QString& path, const std::function<void(QSettings&)>& change) {
   if (!can_write(path)) return;
+  if (batch_settings(path)) {
+    change(*FileSettings(path));
+    return;
+  }
   const UndecodedLinesKept kept(path);
   {
     QSettings settings(path, QSettings::IniFormat);
     change(settings);
   }
   kept.put_back();
+}
+
+// Where each of `values` is stored, or goes: its group (the subkey as stored, "" for the product
+// key) and its key there, as stored_key finds them. Each group's names are read once, not once a
+// value: a window keeps hundreds of values in one.
+std::vector<std::pair<QString, QString>> stored_places(QSettings& settings, const std::vector<NumberSetting>& values) {
+  const QStringList groups = settings.childGroups();
+  QHash<QString, QHash<QString, QString>> keys_of;  // group -> name in case-folded form -> key
+  std::vector<std::pair<QString, QString>> places;
+  for (const NumberSetting& number : values) {
+    const NumberPlace place = split_number_name(QString::fromStdString(number.key.name()));
+    const QString group = place.subkey.isEmpty() ? QString() : stored_key(groups, place.subkey);
+    if (!keys_of.contains(group)) {
+      QHash<QString, QString>& keys = keys_of[group];
+      if (!group.isEmpty()) settings.beginGroup(group);
+      for (const QString& key : settings.childKeys()) {
+        const QString name = unescape_setting_name(key).toCaseFolded();
+        if (!key.isEmpty() && !keys.contains(name)) keys.insert(name, key);
+      }
+      if (!group.isEmpty()) settings.endGroup();
+    }
+    places.emplace_back(group, keys_of[group].value(place.name.toCaseFolded(), escape_setting_name(place.name)));
+  }
+  return places;
+}
+
+// Writes, with one write of the file (each is synced to the disk), those of `values` that `stale`
+// says of the value stored.
+void write_numbers(const QString& path, const std::vector<NumberSetting>& values,
+                   bool (*stale)(const QVariant& stored, int32_t value)) {
+  if (!can_read(path)) return;
+  const auto at = [](QSettings& settings, const std::pair<QString, QString>& place, const auto& action) {
+    if (!place.first.isEmpty()) settings.beginGroup(place.first);
+    action(place.second);
+    if (!place.first.isEmpty()) settings.endGroup();
+  };
+  std::vector<std::pair<QString, QString>> places;
+  std::vector<size_t> changed;
+  {
+    const FileSettings file(path);
+    QSettings& settings = *file;
+    places = stored_places(settings, values);
+    for (size_t i = 0; i < values.size(); ++i)
+      at(settings, places[i], [&](const QString& key) {
+        if (stale(settings.value(key), values[i].value)) changed.push_back(i);
+      });
+  }
+  if (changed.empty()) return;
+  write_settings(path, [&](QSettings& settings) {
+    for (size_t i : changed)
+      at(settings, places[i], [&](const QString& key) { settings.setValue(key, number_value(values[i].value)); });
+  });
 }
 
 }  // namespace
@@ -157,7 +254,8 @@ QString SettingsStore::not_kept_message() const {
 QString SettingsStore::get_setting(const QString& name, const QString& default_value) {
   if (!can_read(file_path_)) return default_value;
   {
-    const QSettings settings(file_path_, QSettings::IniFormat);
+    const FileSettings file(file_path_);
+    const QSettings& settings = *file;
     if (const auto text = stored_text_at(file_path_, settings, stored_key(settings.childKeys(), name))) return *text;
   }
   save_setting(name, default_value);
@@ -169,7 +267,8 @@ std::optional<int32_t> SettingsStore::stored_number_or_default(const QString& na
   std::optional<int32_t> stored;
   {
     const NumberPlace place = split_number_name(name);
-    QSettings settings(file_path_, QSettings::IniFormat);
+    const FileSettings file(file_path_);
+    QSettings& settings = *file;
     enter_subkey(settings, place.subkey);
     stored = read_as_number(settings.value(stored_key(settings.childKeys(), place.name)));
   }
@@ -208,6 +307,15 @@ int32_t SettingsStore::get_setting_num_in_range(const SettingKey& key, int32_t d
   return repaired;
 }
 
+void SettingsStore::keep_settings_num(const std::vector<NumberSetting>& defaults) {
+  write_numbers(file_path_, defaults, [](const QVariant& stored, int32_t) { return !read_as_number(stored); });
+}
+
+void SettingsStore::save_settings_num(const std::vector<NumberSetting>& values) {
+  write_numbers(file_path_, values,
+                [](const QVariant& stored, int32_t value) { return stored_number(stored) != value; });
+}
+
 void SettingsStore::save_setting(const SettingKey& key, const QString& value) {
   save_setting(QString::fromStdString(key.name()), value);
 }
@@ -235,13 +343,15 @@ void SettingsStore::save_setting_num(const QString& name, int32_t value) {
 
 std::optional<QString> SettingsStore::find_setting(const QString& name) {
   if (!can_read(file_path_)) return std::nullopt;
-  const QSettings settings(file_path_, QSettings::IniFormat);
+  const FileSettings file(file_path_);
+  const QSettings& settings = *file;
   return stored_text_at(file_path_, settings, stored_key(settings.childKeys(), name));
 }
 
 QString SettingsStore::find_subkey_setting(const QString& subkey, const QString& name) {
   if (!can_read(file_path_)) return {};
-  QSettings settings(file_path_, QSettings::IniFormat);
+  const FileSettings file(file_path_);
+  QSettings& settings = *file;
   if (!settings.childGroups().contains(stored_key(settings.childGroups(), subkey))) return {};
   enter_subkey(settings, subkey);
   return stored_text_at(file_path_, settings, stored_key(settings.childKeys(), name)).value_or(QString());
@@ -278,7 +388,8 @@ int32_t SettingsStore::delete_all_settings() {
 
 QString SettingsStore::dump_settings() {
   if (!can_read(file_path_)) return {};
-  const QSettings settings(file_path_, QSettings::IniFormat);
+  const FileSettings file(file_path_);
+  const QSettings& settings = *file;
   const QStringList keys = settings.childKeys();
   QString listing;
   for (qsizetype index = 0; index < keys.size(); ++index) {
@@ -288,6 +399,25 @@ QString SettingsStore::dump_settings() {
         QString::number(index) + u'\t' + unescape_setting_name(keys[index]) + u'\t' + *shown + QStringLiteral("\r\n");
   }
   return listing;
+}
+
+SettingsBatch::SettingsBatch(SettingsStore& store) {
+  OpenBatch& batch = open_batch();
+  if (batch.depth > 0 ? batch.path != store.file_path() : !can_write(store.file_path())) return;
+  holds_ = true;
+  if (batch.depth++ > 0) return;
+  batch.path = store.file_path();
+  // The lines that are not UTF-8, noted before anything is held back and put back once written.
+  batch.kept.emplace(batch.path);
+  batch.settings.emplace(batch.path, QSettings::IniFormat);
+}
+
+SettingsBatch::~SettingsBatch() {
+  OpenBatch& batch = open_batch();
+  if (!holds_ || --batch.depth > 0) return;
+  batch.settings.reset();  // writes what it held back
+  batch.kept->put_back();
+  batch.kept.reset();
 }
 
 }  // namespace corvanta

@@ -1,7 +1,8 @@
 // The per-user settings store: text and 32-bit number values under the product's key, kept
 // in an INI file. A missing value returns its default and writes it back; a number's name may
 // name a subkey before its first backslash ("Form17\QuillmoorSci1_height"). Every call reads
-// or writes the file at once, so a value written by one window is seen by every other. What is
+// or writes the file at once, so a value written by one window is seen by every other; within a
+// SettingsBatch (a window's opening) the writes reach the file together when it ends. What is
 // not a regular file at the file's name (a named pipe, a device, a folder) is never opened: the
 // defaults are read and nothing is written; with a folder at its lock's name the stored values
 // are read and nothing is written; a lock no writer left there is cleared before a write. A line of the file that is
@@ -11,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "setting.h"
 #include "settings_catalogue.h"
@@ -28,6 +30,12 @@ static_assert(foundation_settings::subkey_of(foundation_settings::module_refusal
 // The file named by CORVANTA_SETTINGS_FILE when that is set (tests point it at a temporary
 // file), otherwise the per-user configuration file "Quillmoor/Corvanta.ini".
 QString settings_file_path();
+
+// One number with its default or its new value, for the calls that write many at once.
+struct NumberSetting {
+  SettingKey key;
+  int32_t value;
+};
 
 // Layout of the file: the product key's values in its [General] section, each subkey a
 // section of its own. Names compare without regard to case and may hold any character. A
@@ -62,6 +70,13 @@ class SettingsStore {
   void save_setting_num(const SettingKey& key, int32_t value);
   std::optional<QString> find_setting(const SettingKey& key);
 
+  // Many numbers with one write of the file (a window keeps a hundred design values): the
+  // first stores each default where no number is stored yet, as get_setting_num does for one;
+  // the second stores each value that is not the number stored. The file is written only when
+  // a value changes.
+  void keep_settings_num(const std::vector<NumberSetting>& defaults);
+  void save_settings_num(const std::vector<NumberSetting>& values);
+
   // get_setting_num brought into [low, high] besides the entry's reading, for a number whose
   // bounds depend on the screen; a repaired value is stored back.
   int32_t get_setting_num_in_range(const SettingKey& key, int32_t default_value, int32_t low, int32_t high);
@@ -93,6 +108,22 @@ class SettingsStore {
   std::optional<int32_t> stored_number_or_default(const QString& name, int32_t default_value);
 
   QString file_path_;
+};
+
+// Holds back the writes to its store's file made while it lives, by any store of that file, and
+// writes them to the file together when it ends (the outermost of nested ones). For the steps of
+// one command: a window's opening reads dozens of settings and writes back each one missing,
+// and every write of the file waits for the disk. Reads meanwhile see the writes held back. A
+// file that cannot be written, or a batch of another file already open, holds nothing back.
+class SettingsBatch {
+ public:
+  explicit SettingsBatch(SettingsStore& store = SettingsStore::instance());
+  ~SettingsBatch();
+  SettingsBatch(const SettingsBatch&) = delete;
+  SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+ private:
+  bool holds_ = false;
 };
 
 }  // namespace corvanta

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "color_theme.h"
 #include "foundation/settings_store.h"
@@ -21,6 +23,13 @@ namespace {
 // The design geometry in twips; 15 twips make a pixel at 100 %.
 constexpr int px(int twips) { return twips / 15; }
 
+// Return or the keypad's Enter, with no other modifier.
+bool is_enter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  return !(key->modifiers() & ~Qt::KeypadModifier) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
 }  // namespace
 
 ColorThemeDialog::ColorThemeDialog(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
@@ -33,8 +42,9 @@ ColorThemeDialog::ColorThemeDialog(SettingsStore& store, QWidget* parent) : QDia
     label->setObjectName(QStringLiteral("opcija%1").arg(i));
     label->setGeometry(px(i % 2 == 0 ? 120 : 2340), px(120 + 300 * (i / 2)), px(2115), px(255));
     label->setAutoFillBackground(true);
-    label->installEventFilter(this);
     take_keyboard_clicks(label);
+    // After the keys' filter, so that this one sees Enter first.
+    label->installEventFilter(this);
     opcija[i] = label;
   }
   Check1 = new QCheckBox(QStringLiteral("Show Frames"), this);
@@ -78,17 +88,15 @@ void ColorThemeDialog::mark_current_theme() {
   Check1->setChecked(color_theme_border() == 1);
 }
 
+// A click picks a theme; a double-click, or Enter on the focused theme, picks it and selects.
 bool ColorThemeDialog::eventFilter(QObject* watched, QEvent* event) {
-  const auto type = event->type();
-  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-    for (int i = 0; i < theme_count; ++i) {
-      if (watched != opcija[i]) continue;
-      opcija_Click(i);
-      if (type == QEvent::MouseButtonDblClick) Command1_Click();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
+  const auto label = std::find(opcija.begin(), opcija.end(), watched);
+  const bool selects = event->type() == QEvent::MouseButtonDblClick || is_enter(event);
+  if (label == opcija.end() || (event->type() != QEvent::MouseButtonPress && !selects))
+    return QDialog::eventFilter(watched, event);
+  opcija_Click(static_cast<int>(label - opcija.begin()));
+  if (selects) Command1_Click();
+  return true;
 }
 
 void ColorThemeDialog::opcija_Click(int index) {

@@ -5,12 +5,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -79,6 +81,12 @@ QTextCharFormat style_format(int32_t style) {
   return format;
 }
 
+// Enter and Space bring the highlighted row's text up, as a click does.
+bool opens_row(const QKeyEvent& key) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+}
+
 }  // namespace
 
 HelpViewer::HelpViewer(SettingsStore& store, const QString& help_folder, QWidget* parent)
@@ -104,7 +112,11 @@ HelpViewer::HelpViewer(SettingsStore& store, const QString& help_folder, QWidget
   Grid1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Grid1, &QTableWidget::cellClicked, this, [this] { Grid1_Click(); });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { Grid1_DblClick(); });
-  connect(Grid1, &QTableWidget::currentCellChanged, this, [this] { update_tool_tip(); });
+  connect(Grid1, &QTableWidget::currentCellChanged, this, [this] {
+    update_tool_tip();
+    // The text follows the highlight the user moves with the keys.
+    if (Grid1->hasFocus()) Grid1_Click();
+  });
   connect(Grid1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu2->popup(Grid1->viewport()->mapToGlobal(at)); });
 
@@ -214,6 +226,8 @@ void HelpViewer::show_document(const HelpFileKind& kind) {
 }
 
 void HelpViewer::fill_list(bool subtopics_shown) {
+  // A list filled anew leaves the text where it is.
+  const QSignalBlocker quiet(Grid1);
   const HelpDocument& d = help_document_;
   Grid1->setRowCount(d.row_count());
   for (int r = 0; r < d.row_count(); ++r) {
@@ -373,6 +387,9 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::MouseButtonRelease) {
       splitter_dragging_ = false;
     }
+  } else if (watched == Grid1 && type == QEvent::KeyPress && opens_row(*static_cast<QKeyEvent*>(event))) {
+    Grid1_Click();
+    return true;
   } else if (type == QEvent::FocusIn) {
     active_pane = watched == Grid1 ? 2 : 1;
   } else if (type == QEvent::Enter) {

@@ -53,6 +53,7 @@ PrintDialog::PrintDialog(SettingsStore& store, PrintContext& print, DialogContex
       store_(store),
       print_(print),
       dialogs_(dialogs) {
+  const SettingsBatch batch(store_);  // the first opening's defaults: one write of the file
   setObjectName(QLatin1String(kStoredName));
   setWindowTitle(QStringLiteral("Print"));
   setModal(true);

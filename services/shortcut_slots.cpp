@@ -60,6 +60,8 @@ ShortcutSlots load_shortcut_frame(SettingsStore& store, int32_t command_count) {
 }
 
 void save_shortcut_frame(SettingsStore& store, ShortcutSlots& panel_slots) {
+  // Twenty-eight values after every Resize Windows: one write of the file, not one each.
+  const SettingsBatch batch(store);
   panel_slots.compact_shortcut_slots();
   for (int slot = 0; slot < shortcut_slots_per_line; ++slot)
     for (int line = 0; line < shortcut_line_count; ++line)

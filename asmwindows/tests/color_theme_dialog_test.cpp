@@ -151,6 +151,45 @@ class ColorThemeDialogTest : public QObject {
     QCOMPARE(color_theme(), kept);
   }
 
+  // Enter (or the keypad's) on a focused theme picks it and selects, as a double-click does:
+  // on the theme in force at the opening, on one picked by Space, or on one Tab only reached.
+  void enter_on_a_theme_selects_it_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<bool>("space_first");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifier");
+    const int keypad = int(Qt::KeypadModifier);
+    const int none = int(Qt::NoModifier);
+    QTest::newRow("Enter on the theme in force") << 0 << false << int(Qt::Key_Return) << none;
+    QTest::newRow("keypad Enter on the theme in force") << 0 << false << int(Qt::Key_Enter) << keypad;
+    QTest::newRow("Enter after Space on another") << 1 << true << int(Qt::Key_Return) << none;
+    QTest::newRow("keypad Enter after Space on another") << 3 << true << int(Qt::Key_Enter) << keypad;
+    QTest::newRow("Enter on another reached by Tab") << 2 << false << int(Qt::Key_Return) << none;
+  }
+  void enter_on_a_theme_selects_it() {
+    QFETCH(int, tabs);
+    QFETCH(bool, space_first);
+    QFETCH(int, key);
+    QFETCH(int, modifier);
+    ColorThemeDialog form(store());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* focused = qobject_cast<QLabel*>(QApplication::focusWidget());
+    QVERIFY(focused && std::find(form.opcija.begin(), form.opcija.end(), focused) != form.opcija.end());
+    const QString theme = focused->text();
+    if (space_first) {
+      QTest::keyClick(focused, Qt::Key_Space);
+      QVERIFY(form.isVisible());
+    }
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifier));
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(stored_theme(), theme);
+    expect_painted_with(qPrintable(theme));
+  }
+
   void a_double_click_picks_and_selects() {
     ColorThemeDialog form(store());
     form.show();

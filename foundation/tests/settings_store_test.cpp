@@ -19,12 +19,15 @@
 #include <functional>
 #include <limits>
 
+#include "file_writes.h"
 #include "numeric_setting_names.h"
 #include "odd_files.h"
 #include "qstring_printer.h"
 
 namespace corvanta {
 namespace {
+
+constexpr Setting design_left = bounded_number("_left", 0, 0, 1 << 18);
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -71,6 +74,75 @@ TEST_F(SettingsStoreTest, AnEntryIsReadWithItsDefaultAndItsReadingAndTheNumberSt
   EXPECT_EQ(stored_setting_number(path(), QStringLiteral("Scale 2")), 5000);
   EXPECT_EQ(stored_setting_number(path(), QStringLiteral("Form2\\Form2_height")), -7);
   EXPECT_EQ(store_.find_setting(font), "Tahoma");
+}
+
+// Many numbers at once, as a window keeps its design values: keep stores a default only where no
+// number is stored (a text that holds one counts, one that holds none does not), save only what
+// is not the number stored; a call that changes nothing leaves the file as it was.
+TEST_F(SettingsStoreTest, ManyNumbersAreWrittenOnlyWhereTheyChange) {
+  static constexpr Setting count = number_as_stored("Count", 0);
+  const auto design = [](const char* name) { return SettingKey::member(design_left, name); };
+  store_.save_setting_num("Form2\\a_left", 1);
+  store_.save_subkey_setting("Form2", "b_left", "5");
+  store_.save_subkey_setting("Form2", "c_left", "wide");
+  const std::vector<NumberSetting> defaults = {{design("Form2\\a_left"), 9},
+                                               {design("FORM2\\b_left"), 9},
+                                               {design("Form2\\c_left"), 9},
+                                               {design("Form3\\d_left"), 4},
+                                               {count, 7}};
+  store_.keep_settings_num(defaults);
+  SettingsStore other = fresh_store();
+  EXPECT_EQ(other.get_setting_num("Form2\\a_left", 0), 1);
+  EXPECT_EQ(other.find_subkey_setting("Form2", "b_left"), "5");
+  EXPECT_EQ(other.get_setting_num("Form2\\c_left", 0), 9);
+  EXPECT_EQ(other.get_setting_num("Form3\\d_left", 0), 4);
+  EXPECT_EQ(other.get_setting_num("Count", 0), 7);
+  FileWrites writes(path());
+  store_.keep_settings_num(defaults);
+  EXPECT_EQ(writes.count(), 0);
+
+  const std::vector<NumberSetting> values = {
+      {design("Form2\\a_left"), 1}, {design("Form2\\b_left"), 5}, {design("Form3\\d_left"), 6}};
+  store_.save_settings_num(values);
+  EXPECT_EQ(other.get_setting_num("Form3\\d_left", 0), 6);
+  QSettings raw(path(), QSettings::IniFormat);
+  raw.beginGroup("Form2");
+  EXPECT_EQ(raw.value("b_left").typeId(), QMetaType::QByteArray);  // the text became the number
+  EXPECT_EQ(raw.childKeys().size(), 3);
+  EXPECT_EQ(writes.count(), 1);
+  store_.save_settings_num(values);
+  EXPECT_EQ(writes.count(), 1);
+}
+
+// A batch holds back the writes of any store of its file and writes them together when the
+// outermost batch ends; reads meanwhile see them, and a line that is not UTF-8 keeps its bytes.
+TEST_F(SettingsStoreTest, ABatchWritesTheFileOnceWhenItEnds) {
+  const QByteArray latin1_line = "TASM%20Path=/nonexistent/\xE9\xFF";
+  write_file("[General]\n" + latin1_line + "\nKept=before\n");
+  FileWrites writes(path());
+  {
+    const SettingsBatch batch(store_);
+    EXPECT_EQ(store_.get_setting("Main Font", "Tahoma"), "Tahoma");
+    store_.save_setting_num("Form5\\Left", 120);
+    {
+      const SettingsBatch inner(store_);
+      store_.save_setting("Kept", "after");
+      store_.keep_settings_num({{SettingKey::member(design_left, "Form5\\Label1_left"), 15}});
+    }
+    EXPECT_EQ(store_.get_setting("Kept", ""), "after");
+    EXPECT_EQ(store_.get_setting_num("Form5\\Left", 0), 120);
+    EXPECT_EQ(store_.get_setting("Main Font", "Arial"), "Tahoma");
+    EXPECT_EQ(fresh_store().get_setting("Kept", ""), "after");
+    EXPECT_EQ(writes.count(), 0);
+  }
+  // The values in one save, then the line that is not UTF-8 put back as it was.
+  EXPECT_EQ(writes.count(), 2);
+  SettingsStore other = fresh_store();
+  EXPECT_EQ(other.get_setting("Main Font", "Arial"), "Tahoma");
+  EXPECT_EQ(other.get_setting_num("Form5\\Left", 0), 120);
+  EXPECT_EQ(other.get_setting_num("Form5\\Label1_left", 0), 15);
+  EXPECT_EQ(other.get_setting("Kept", ""), "after");
+  EXPECT_TRUE(file_content().contains(latin1_line));
 }
 
 TEST_F(SettingsStoreTest, StoredEmptyTextIsNotReplacedByDefault) {
@@ -276,7 +348,8 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfFileGivesDefaultsAndLosesNothing) {
 }
 
 // A named pipe there hung the start in the reader; a device would feed it without end. The file
-// is never opened: the defaults are read, nothing is written or deleted, and the message names it.
+// is never opened, nor held open by a batch: the defaults are read, nothing is written or
+// deleted, and the message names it.
 TEST_F(SettingsStoreTest, NoRegularFileAtTheFilesNameIsOpened) {
   for (const OddKind kind : all_odd_kinds) {
     SCOPED_TRACE(odd_kind_name(kind));
@@ -296,6 +369,12 @@ TEST_F(SettingsStoreTest, NoRegularFileAtTheFilesNameIsOpened) {
       EXPECT_EQ(store.delete_setting_subkeys(), 0);
       EXPECT_EQ(store.delete_all_settings(), 2);
       message = store.not_kept_message();
+    }));
+    EXPECT_TRUE(odd.returns_in_time([&] {
+      const SettingsBatch batch(store);
+      store.save_setting("Main Font", "Courier");
+      EXPECT_EQ(store.get_setting("Main Font", "Tahoma"), "Tahoma");
+      store.keep_settings_num({{SettingKey::member(design_left, "Form5\\Label1_left"), 15}});
     }));
     EXPECT_TRUE(message.startsWith("Settings are not kept this session: ")) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromStdString("\"" + at.string() + "\""))) << message.toStdString();

@@ -77,7 +77,7 @@ void InfoPopupWindow::load_steps() {
   context_.info_popup_open = 1;
 }
 
-void InfoPopupWindow::showmessage(QWidget* owner, const QString& text) {
+void InfoPopupWindow::showmessage(QWidget* owner, const QString& text, PopupFocus focus) {
   load_steps();
   const double s = scale_factors().scale_3;
   tick_count = 0;
@@ -115,7 +115,7 @@ void InfoPopupWindow::showmessage(QWidget* owner, const QString& text) {
   show();
   raise();
   Timer1->start();
-  if (owner) {
+  if (owner && focus == PopupFocus::to_owner) {
     owner->raise();
     owner->activateWindow();
   }

@@ -14,6 +14,11 @@ class QTimer;
 
 namespace corvanta {
 
+// Where the keys go when a notice shows: to its owner, brought to the front (a notice of the
+// window the user works in), or nowhere new (the last word of a job that sent the user on to
+// another window, which keeps them).
+enum class PopupFocus { to_owner, left_alone };
+
 class InfoPopupWindow : public QWidget {
   Q_OBJECT
  public:
@@ -23,7 +28,7 @@ class InfoPopupWindow : public QWidget {
   explicit InfoPopupWindow(DialogContext& context);
   ~InfoPopupWindow() override;
 
-  void showmessage(QWidget* owner, const QString& text);
+  void showmessage(QWidget* owner, const QString& text, PopupFocus focus = PopupFocus::to_owner);
 
   // One tick of Timer1 (every 500 ms).
   void timer_tick();

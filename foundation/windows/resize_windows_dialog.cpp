@@ -57,6 +57,7 @@ float store_percentage(const QSlider* slider, const Setting& percentage) {
 }  // namespace
 
 ResizeWindowsDialog::ResizeWindowsDialog(WindowRegistry& registry) : registry_(registry) {
+  const SettingsBatch batch;  // its design values and percentages: one write of the file at most
   setObjectName(QLatin1String(kStoredName));
   setWindowTitle(QStringLiteral("Resize Windows"));
   setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <QComboBox>
 #include <QFrame>
@@ -52,24 +53,24 @@ SettingKey design_key(const QString& prefix, const Setting& family) {
   return SettingKey::member(family, prefix.toStdString() + std::string(family.name));
 }
 
-// Reads (record) or writes (rewrite) every design value of the window.
-void store_geometry(QWidget* window, bool replace) {
-  SettingsStore& store = SettingsStore::instance();
-  auto keep = [&](const QString& p, const Setting& family, int32_t value) {
-    if (replace) store.save_setting_num(design_key(p, family), value);
-    else store.get_setting_num(design_key(p, family), value);
+// Every design value of the window as it stands now.
+std::vector<NumberSetting> current_geometry(QWidget* window) {
+  std::vector<NumberSetting> values;
+  auto add = [&](const QString& p, const Setting& family, int32_t value) {
+    values.push_back({design_key(p, family), value});
   };
   const QString own = prefix(window, window->objectName());
-  keep(own, window_settings::design_height, pixels_to_twips(window->height()));
-  keep(own, window_settings::design_width, pixels_to_twips(window->width()));
+  add(own, window_settings::design_height, pixels_to_twips(window->height()));
+  add(own, window_settings::design_width, pixels_to_twips(window->width()));
   for (QWidget* control : scaled_controls(window)) {
     const QString p = prefix(window, control_key(control));
-    keep(p, window_settings::design_height, pixels_to_twips(control->height()));
-    keep(p, window_settings::design_width, pixels_to_twips(control->width()));
-    keep(p, window_settings::design_top, pixels_to_twips(control->y()));
-    keep(p, window_settings::design_left, pixels_to_twips(control->x()));
-    if (control_has_font_size(control)) keep(p, window_settings::design_font_size, font_points(control));
+    add(p, window_settings::design_height, pixels_to_twips(control->height()));
+    add(p, window_settings::design_width, pixels_to_twips(control->width()));
+    add(p, window_settings::design_top, pixels_to_twips(control->y()));
+    add(p, window_settings::design_left, pixels_to_twips(control->x()));
+    if (control_has_font_size(control)) add(p, window_settings::design_font_size, font_points(control));
   }
+  return values;
 }
 
 }  // namespace
@@ -103,9 +104,10 @@ QString control_key(const QWidget* control) {
 
 bool control_has_font_size(const QWidget* control) { return control->font().pointSizeF() > 0; }
 
-void record_design_geometry(QWidget* window) { store_geometry(window, false); }
+// A window has up to a few hundred design values: each call writes the file once at most.
+void record_design_geometry(QWidget* window) { SettingsStore::instance().keep_settings_num(current_geometry(window)); }
 
-void rewrite_design_geometry(QWidget* window) { store_geometry(window, true); }
+void rewrite_design_geometry(QWidget* window) { SettingsStore::instance().save_settings_num(current_geometry(window)); }
 
 void apply_scaling(QWidget* window, float s, int mode, ScaleFactors& factors) {
   SettingsStore& store = SettingsStore::instance();

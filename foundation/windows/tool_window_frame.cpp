@@ -30,6 +30,8 @@ ToolWindowFrame::~ToolWindowFrame() {
 }
 
 void ToolWindowFrame::Form_Load() {
+  // A first opening writes back dozens of defaults: the file once, not once each.
+  const SettingsBatch batch;
   if (in_order(traits_.number, &WindowRow::rescaled)) {
     scale_on_load(this, &ScaleFactors::scale_2, 1);
     layout_scale_ = scale_factors().applied_scale;

@@ -4,7 +4,8 @@
 // the fast rates, the run; Compile, Assemble and Load during a run stops it and loads again.
 // In a program that includes a BASIC file, the Quick Basic Editor shows the included file's
 // statements, stops at its breakpoints before and after a new compile and its compile errors.
-// F9 puts the open output windows in front of the BASIC window once. The compiled .asm shows
+// F9 puts the open output windows in front of the BASIC window once, and leaves the keys with the
+// main window that the load brought forward. The compiled .asm shows
 // in the assembler window as the program was written.
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "asmwindows/assembler_window.h"
@@ -22,6 +24,7 @@
 #include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/quick_basic_editor.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/windows/info_popup.h"
 #include "foundation/windows/show_raised.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
@@ -59,19 +62,22 @@ constexpr char kLibrary[] =
     "count = count + 2\r\n"  // 3
     "ASM: jp back\r\n";      // 4
 
-// Which of its windows were raised, in order.
-class RaiseRecorder : public QObject {
+// Which of its windows were raised (or activated), in order.
+class WindowEventRecorder : public QObject {
  public:
-  explicit RaiseRecorder(const QList<QWidget*>& windows) {
+  WindowEventRecorder(const QList<QWidget*>& windows, QEvent::Type type = QEvent::ZOrderChange) : type_(type) {
     for (QWidget* w : windows) w->installEventFilter(this);
   }
   QList<QWidget*> order;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ZOrderChange) order << static_cast<QWidget*>(watched);
+    if (event->type() == type_) order << static_cast<QWidget*>(watched);
     return false;
   }
+
+ private:
+  QEvent::Type type_;
 };
 
 }  // namespace
@@ -457,7 +463,7 @@ class BasicRunTest : public QObject {
     QVERIFY(terminal && screen);
     show_raised(window_);
     QWidget* const active = QApplication::activeWindow();
-    RaiseRecorder raised({window_, terminal, screen});
+    WindowEventRecorder raised({window_, terminal, screen});
     compile_assemble_and_load();
     QTRY_VERIFY(!raised.order.isEmpty());
     const qsizetype after_basic = raised.order.lastIndexOf(window_) + 1;
@@ -469,6 +475,23 @@ class BasicRunTest : public QObject {
     show_raised(window_);  // the user brings the BASIC window forward; nothing raises the others again
     QTest::qWait(100);
     QCOMPARE(raised.order, QList<QWidget*>{window_});
+  }
+
+  // With the notices in their popup, the load's notice brings the main window forward with the
+  // keys for the run that comes next, and the BASIC window's report after it leaves them there.
+  void after_f9_the_main_window_keeps_the_keys() {
+    dialog_context().show_confirmations = QStringLiteral("OFF");
+    settings_.store().save_setting_num("Messages Duration", 1);
+    main_->show();
+    show_raised(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    WindowEventRecorder activated({main_.get(), window_}, QEvent::WindowActivate);
+    window_->menucompileassembleload->trigger();  // returns once the report is up
+    QVERIFY(info_popup());
+    QVERIFY(info_popup()->Text1->toPlainText().contains(QStringLiteral("bytes loaded")));
+    QTest::qWait(200);
+    QCOMPARE(activated.order, QList<QWidget*>{main_.get()});
+    info_popup()->close();
   }
 };
 

@@ -158,6 +158,41 @@ class HelpViewerTest : public QObject {
     QCOMPARE(form_->Grid1->currentRow(), 3);
   }
 
+  // From the keyboard: the text follows the highlight the arrow keys move, and Enter and Space
+  // bring the highlighted row's text to the top again without moving the highlight.
+  void theListsKeysBringTheText_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifier");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+  }
+  void theListsKeysBringTheText() {
+    QFETCH(int, key);
+    QFETCH(int, modifier);
+    form_->showbasiccompilerreferencemanual();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QCOMPARE(QApplication::focusWidget(), form_->Grid1);
+    const auto line_of = [this](int row) { return int(form_->help_document().row_lines[row]); };
+    for (int i = 0; i < 3; ++i) QTest::keyClick(form_->Grid1, Qt::Key_Down);
+    QCOMPARE(form_->Grid1->currentRow(), 3);
+    QCOMPARE(block_at_top(), line_of(3));
+    QTest::keyClick(form_->Grid1, Qt::Key_Up);
+    QCOMPARE(block_at_top(), line_of(2));
+
+    form_->Text1->verticalScrollBar()->setValue(form_->Text1->verticalScrollBar()->maximum());
+    QVERIFY(block_at_top() != line_of(2));
+    QTest::keyClick(form_->Grid1, Qt::Key(key), Qt::KeyboardModifiers(modifier));
+    QCOMPARE(form_->Grid1->currentRow(), 2);
+    QCOMPARE(block_at_top(), line_of(2));
+
+    // Filling the list anew moves its highlight to the first row but leaves the text.
+    form_->menuhideall_Click();
+    QCOMPARE(form_->Grid1->currentRow(), 0);
+    QCOMPARE(block_at_top(), line_of(2));
+  }
+
   void hideAllAndDoubleClicks() {
     form_->showbasiccompilerreferencemanual();
     form_->menuhideall_Click();

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "foundation/settings_store.h"
+#include "foundation/tests/file_writes.h"
 #include "foundation/windows/input_box_window.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/startup.h"
@@ -172,6 +173,22 @@ class PrintDialogTest : public QObject {
     QCOMPARE(store.get_setting_num("Printing - Margin Vertical", 0), 10);
     QCOMPARE(form_->lab_copiesnum->text(), QStringLiteral("1"));
     QCOMPARE(form_->combo_printer->currentIndex(), -1);
+  }
+
+  // The first opening stores its design values and the print defaults; every write of the file
+  // waits for the disk, and a hundred of them held the dialog up for seconds: one write now.
+  void aFirstOpeningWritesTheSettingsFileOnce() {
+    settings_.store().save_setting_num("Printing - Margin Vertical", 12);
+    FileWrites writes(settings_.store().file_path());
+    open_dialog();
+    QCOMPARE(writes.count(), 1);
+    SettingsStore fresh(settings_.store().file_path());
+    QCOMPARE(fresh.get_setting_num("Printing - Margin Horizontal", 0), 10);
+    QCOMPARE(fresh.get_setting_num("Printing - Margin Vertical", 0), 12);
+    QCOMPARE(fresh.get_setting_num(QStringLiteral("Form004\\Command1_width"), 0), 90 * 15);
+    form_.reset();
+    open_dialog();
+    QCOMPARE(writes.count(), 1);
   }
 
   void theFontListLeavesOutVerticalFontsAndIsSorted() {

@@ -4,6 +4,7 @@
 #include "foundation/tests/qstring_printer.h"
 
 #include "foundation/settings_store.h"
+#include "foundation/tests/file_writes.h"
 #include "foundation/tests/temp_folder.h"
 #include "services/shortcut_command_list.h"
 #include "services/shortcut_slots.h"
@@ -106,6 +107,15 @@ TEST_F(ShortcutStoreTest, AFreshStoreGetsAllTwentyEightValues) {
       EXPECT_EQ(store.get_setting(QStringLiteral("Shortcut Frame Line%1 %2").arg(l).arg(slot), QStringLiteral("none")),
                 QStringLiteral("0"));
   EXPECT_EQ(store.get_setting(QStringLiteral("Shortcut Frame Lines"), QStringLiteral("none")), QStringLiteral("0"));
+}
+
+// The panel is loaded, and its values written back, after every Resize Windows and Shortcuts
+// Panel Configuration; each write of the file waits for the disk.
+TEST_F(ShortcutStoreTest, LoadingThePanelWritesTheFileOnceAtMost) {
+  load_shortcut_frame(store, 59);
+  FileWrites writes(store.file_path());
+  load_shortcut_frame(store, 59);
+  EXPECT_LE(writes.count(), 1);
 }
 
 }  // namespace

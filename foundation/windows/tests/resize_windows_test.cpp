@@ -4,6 +4,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "foundation/tests/file_writes.h"
 #include "foundation/windows/resize_windows_dialog.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/window_calls.h"
@@ -150,6 +151,18 @@ class ResizeWindowsTest : public QObject {
     ResizeWindowsDialog reopened(registry_);
     QCOMPARE(reopened.size(), design * 3 / 2);
     QCOMPARE(reopened.sld_formx->value(), 150);
+  }
+
+  // Each write of the settings file waits for the disk, and a hundred of them (its design values
+  // and percentages, written back at every opening) held its opening up for seconds: the first
+  // opening writes the file once, the next ones find everything stored and write nothing.
+  void itsOpeningsWriteTheSettingsFileOnce() {
+    store().save_setting_num("Scale 1", 150);
+    FileWrites writes(store().file_path());
+    { ResizeWindowsDialog first(registry_); }
+    QCOMPARE(writes.count(), 1);
+    ResizeWindowsDialog again(registry_);
+    QCOMPARE(writes.count(), 1);
   }
 
   void okAppliesEverythingAndCloses() {

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "foundation/tests/file_writes.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/tool_window_frame.h"
 #include "test_settings.h"
@@ -186,6 +187,18 @@ class ToolWindowFrameTest : public QObject {
     QCOMPARE(tool.button->geometry(), QRect(150, 90, 120, 30));
     tool.Form_Load();
     QCOMPARE(tool.size(), QSize(450, 300));
+  }
+
+  // A first opening stores dozens of design values and its place; every write of the file waits
+  // for the disk, so they reach it together, and none is lost.
+  void aFirstLoadWritesTheSettingsFileOnceWhenItEnds() {
+    store().save_setting_num("Scale 2", 150);
+    SampleTool tool({.number = ToolWindow::peripheral_devices});
+    FileWrites writes(store().file_path());
+    tool.Form_Load();
+    QCOMPARE(writes.count(), 1);
+    SettingsStore fresh(store().file_path());
+    QCOMPARE(fresh.get_setting_num(tool.objectName() + "\\Command1_width", 0), 80 * 15);
   }
 
   void aWindowNotRescaledKeepsItsSize() {
