@@ -329,7 +329,11 @@ void InteractiveAssemblerEditor::next_operand() {
       current_arg_ = text;
       arg->setText(text);
       const auto choices = placeholder_choices(placeholder);
-      for (int i = 0; i < 8; ++i) sel[i]->setText(qtext(choices[static_cast<size_t>(i)]));
+      for (int i = 0; i < 8; ++i) {
+        sel[i]->setText(qtext(choices[static_cast<size_t>(i)]));
+        // A blank choice does nothing: Tab passes it.
+        sel[i]->setFocusPolicy(sel[i]->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+      }
       sel[0]->setFocus();
       break;
     }

@@ -330,7 +330,11 @@ void MainWindow::controls_changed(const RunControls& c) {
   Command2->setEnabled(c.intr);
   const bool reset_was_enabled = Command3->isEnabled();
   Command3->setEnabled(c.reset);
-  if (c.reset && !reset_was_enabled && !c.start) Command3->setFocus();
+  if (c.reset && !reset_was_enabled && !c.start) {
+    // The focus moves there unasked: drawn as after a Tab, so that the keyboard's user sees it go.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    Command3->setFocus();
+  }
 }
 
 void MainWindow::rate_checked(int32_t rate) { menus_.menuspeed[rate]->setChecked(true); }

@@ -1,7 +1,9 @@
 #include "cell_cursor.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <memory>
 
 #include "table_text.h"
 
@@ -14,7 +16,10 @@ bool moves(int key) {
          key == Qt::Key_PageUp || key == Qt::Key_PageDown;
 }
 
-bool opens(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2; }
+// Space presses the cell as it presses a button: the box opens empty.
+bool opens(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2 || key == Qt::Key_Space;
+}
 
 }  // namespace
 
@@ -42,17 +47,31 @@ bool CellCursor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: hide(); return false;
     case QEvent::KeyPress: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->modifiers() & ~Qt::KeypadModifier) return false;
+      if (key->modifiers() & ~Qt::KeypadModifier) return typed_on_cell(*key);
       if (moves(key->key())) {
         emit moved(key->key());
         return true;
       }
-      if (!opens(key->key())) return false;
-      if (!key->isAutoRepeat()) emit opened();
-      return true;
+      if (opens(key->key())) {
+        if (!key->isAutoRepeat()) emit opened();
+        return true;
+      }
+      return typed_on_cell(*key);
     }
     default: return false;
   }
+}
+
+bool CellCursor::typed_on_cell(const QKeyEvent& key) {
+  // Shift gives the capitals and signs; Control and Alt keep their commands.
+  if (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+  if (key.text().isEmpty() || !key.text().front().isPrint()) return false;
+  emit opened();
+  if (QWidget* box = QApplication::focusWidget(); box && box != table_) {
+    const std::unique_ptr<QKeyEvent> typed(key.clone());
+    QApplication::sendEvent(box, typed.get());
+  }
+  return true;
 }
 
 void CellCursor::paintEvent(QPaintEvent*) {

@@ -1,10 +1,13 @@
 // The cell of a view's table that the keyboard is on: Tab stops at the table, and while it has
 // the focus that cell is drawn in reverse, above the markers laid over the table. The arrow
-// keys and Page Up and Page Down go to the view, which moves the cell; Enter, Return and F2 ask
-// it to open the edit box there, as a click on the cell does.
+// keys and Page Up and Page Down go to the view, which moves the cell; Enter, Return, F2 and
+// Space ask it to open the edit box there, as a click on the cell does, and so does any other
+// typed character, which the box then takes as its first.
 #pragma once
 
 #include <QWidget>
+
+class QKeyEvent;
 
 namespace corvanta {
 
@@ -28,6 +31,9 @@ class CellCursor : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The edit box opened on the cell with the character in it; false for a key that types none.
+  bool typed_on_cell(const QKeyEvent& key);
+
   TableText* table_;
 };
 

@@ -180,8 +180,9 @@ class InteractiveAssemblerEditorTest : public QObject {
     QVERIFY(shows_its_focus(first));
   }
 
-  // With the keyboard alone: the focus goes on to the choices, then to the keypad, where typed
-  // digits, letters, "-" and "L" press the keys of their captions and Enter accepts the value.
+  // With the keyboard alone: the focus goes on to the choices, Tab passing the blank ones, then
+  // to the keypad, where typed digits, letters, "-" and "L" press the keys of their captions and
+  // Enter accepts the value.
   void anInstructionBuiltWithKeysAlone_data() {
     QTest::addColumn<QString>("template_text");
     QTest::addColumn<QString>("typed");
@@ -208,6 +209,10 @@ class InteractiveAssemblerEditorTest : public QObject {
     pick(editor, template_text.toLatin1().constData());
     if (editor.Frame12->isVisible()) {
       QCOMPARE(QApplication::focusWidget(), editor.sel[0]);
+      const QList<QWidget*> stops = tab_stops();
+      for (QPushButton* choice : editor.sel)
+        QVERIFY2(stops.contains(choice) == !choice->text().isEmpty(), "Tab stops at a choice without a caption");
+      editor.sel[0]->setFocus(Qt::TabFocusReason);
       QPushButton* choice = template_text == "ADD A, s" ? editor.sel[4] : editor.sel[0];  // "(IY+d)" or "B"
       choice->setFocus(Qt::TabFocusReason);
       QTest::keyClick(choice, Qt::Key_Space);

@@ -13,6 +13,7 @@
 #include "foundation/windows/input_box_window.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/resize_windows_dialog.h"
+#include "foundation/windows/tests/focus_mark.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
@@ -188,8 +189,11 @@ class MainWindowTest : public QObject {
   void startStepAndStopFromTheMenus() {
     MainWindow window;
     window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     window.context().machine.memory[0] = 0x3C;  // INC A
     item(window, "menustart")->trigger();
+    QCOMPARE(QApplication::focusWidget(), window.Command3);
+    QVERIFY2(shows_its_focus(window.Command3), "RESET takes the focus unseen");
     QVERIFY(!item(window, "menustart")->isEnabled());
     QVERIFY(item(window, "menustop")->isEnabled());
     QVERIFY(item(window, "menustep")->isEnabled());

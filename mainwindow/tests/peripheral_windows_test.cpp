@@ -213,8 +213,9 @@ class PeripheralWindowsTest : public QObject {
   }
 
   // The table views from the keyboard alone: Tab reaches the table, which shows the cell it is
-  // on in reverse; the arrows move that cell, Enter or F2 open the edit box there as a click
-  // does, and Escape or a refused entry give the focus back to the table on the box's cell.
+  // on in reverse; the arrows move that cell, Enter, F2 or Space open the edit box there as a
+  // click does, and Escape or a refused entry give the focus back to the table on the box's
+  // cell, where a typed character opens the box again as its first character.
   void tableCellsAreEditedFromTheKeyboard_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("window");
@@ -237,7 +238,8 @@ class PeripheralWindowsTest : public QObject {
                  {"ports", "menuio", ToolWindow::io_ports_editor, "5a", "g1", 0x12, true, 0x5A},
                  {"video", "menuvideo", ToolWindow::video_memory_screen, "A", "", 0x4000 + 32 + 2, false, 0x41}};
     for (const auto& view : views) {
-      for (const auto& [key_name, key] : {std::pair{"Enter", Qt::Key_Return}, {"F2", Qt::Key_F2}}) {
+      for (const auto& [key_name, key] :
+           {std::pair{"Enter", Qt::Key_Return}, {"F2", Qt::Key_F2}, {"Space", Qt::Key_Space}}) {
         QTest::newRow(QByteArray(view.name) + ", " + key_name)
             << view.item << static_cast<int>(view.window) << static_cast<int>(key) << view.typed << view.refused
             << view.address << view.port << view.value;
@@ -294,6 +296,13 @@ class PeripheralWindowsTest : public QObject {
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!box->isVisible());
     QCOMPARE(QApplication::focusWidget(), table);
+
+    (port ? m.io_ports[address] : m.memory[address]) = 0;
+    QTest::keyClick(table, typed.front().toLatin1());
+    QVERIFY2(box->isVisible() && box->hasFocus(), "a character typed on the cell is lost");
+    QTest::keyClicks(box, typed.mid(1));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(port ? int(m.io_ports[address]) : int(m.memory[address]), value);
   }
 
   // Page keys and the arrows at the top and bottom rows scroll the memory view under the cell.
