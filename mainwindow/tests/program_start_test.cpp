@@ -267,9 +267,17 @@ class ProgramStartTest : public QObject {
     QCOMPARE(file.readAll(), QByteArray("the user's own\n"));
   }
 
-  // A write to a pipe whose reader had gone ended the program with SIGPIPE (status 141), and
-  // every unsaved source with it; the write fails with its error instead.
-  void a_write_to_a_pipe_without_a_reader_does_not_end_the_program() {
+  // A write to a pipe whose reader had gone ended the program with SIGPIPE (status 141), and a
+  // logged run that passed the session's file size limit (ulimit -f) with SIGXFSZ, and every
+  // unsaved source with it; the write fails with its error instead, which the writer reports.
+  void a_write_that_fails_does_not_end_the_program_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("to a pipe without a reader") << SIGPIPE;
+    QTest::newRow("past the file size limit") << SIGXFSZ;
+  }
+
+  void a_write_that_fails_does_not_end_the_program() {
+    QFETCH(int, signal);
     QProcess program;
     start_program(program, settings_);
     const bool up = comes_up(program);
@@ -281,7 +289,7 @@ class ProgramStartTest : public QObject {
     QVERIFY(read);
     const auto ignored = QRegularExpression(QStringLiteral("SigIgn:\\s*([0-9a-f]+)")).match(QString::fromLatin1(text));
     QVERIFY2(ignored.hasMatch(), text.constData());
-    QVERIFY2(ignored.captured(1).toULongLong(nullptr, 16) & (1ull << (SIGPIPE - 1)), text.constData());
+    QVERIFY2(ignored.captured(1).toULongLong(nullptr, 16) & (1ull << (signal - 1)), text.constData());
   }
 
   // A named pipe at the settings file's name hung the start in the settings reader; at its
