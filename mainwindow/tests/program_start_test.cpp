@@ -310,7 +310,12 @@ class ProgramStartTest : public QObject {
     // Read whole: 22 s to the window and 3.5 GB at the peak, and replaced by a fresh file after.
     QTest::newRow("settings file 2 GB")
         << false << "2 GB"
-        << "Settings are not kept this session: the settings file \"%1\" is larger than 16 MB. Remove or "
+        << "Settings are not kept this session: the settings file \"%1\" is larger than 1 MB. Remove or "
+           "rename it, then start the program again.";
+    // Rewritten whole at every setting the start writes: 15 MB held the start over two minutes.
+    QTest::newRow("settings file 4 MB of settings")
+        << false << "4 MB"
+        << "Settings are not kept this session: the settings file \"%1\" is larger than 1 MB. Remove or "
            "rename it, then start the program again.";
     QTest::newRow("lock a named pipe") << true << "pipe" << QString();
     QTest::newRow("lock 300 random bytes") << true << "garbage" << QString();
@@ -330,6 +335,12 @@ class ProgramStartTest : public QObject {
       QFile file(name);
       QVERIFY(file.open(QIODevice::WriteOnly));
       QVERIFY(file.resize(qint64{2} << 30));
+    } else if (kind == "4 MB") {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[General]\n");
+      for (int key = 0; file.size() < (qint64{4} << 20); ++key)
+        file.write(QByteArray("Recent%20File%20") + QByteArray::number(key) + '=' + QByteArray(60, 'v') + '\n');
     } else {
       QByteArray garbage(300, '\0');
       QRandomGenerator random(76);
