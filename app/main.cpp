@@ -13,10 +13,12 @@
 #include "services/color_theme.h"
 
 int main(int argc, char* argv[]) {
-  // A write to a pipe or socket whose reader has gone fails with its error, which the writer
-  // reports; by default it would end the program at once, and every unsaved source with it.
-  // The programs it starts get the default back.
+  // A write to a pipe or socket whose reader has gone, or one past the file size limit the
+  // session set (ulimit -f), fails with its error, which the writer reports (a logged run says
+  // why its log stopped); by default either would end the program at once, and every unsaved
+  // source with it. The programs it starts get the defaults back.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   corvanta::catch_termination();
   QApplication app(argc, argv);
   corvanta::carry_out_termination();

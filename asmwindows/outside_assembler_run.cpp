@@ -1,5 +1,7 @@
 #include "outside_assembler_run.h"
 
+#include <signal.h>
+
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
@@ -13,6 +15,9 @@ OutsideRunResult run_outside_assembler(const QString& program, const QStringList
   process.setArguments(arguments);
   process.setWorkingDirectory(working_folder);
   process.setProcessChannelMode(QProcess::ForwardedChannels);
+  // The program ignores a write past the file size limit to report it; the assembler takes the
+  // default, as it would started from a shell (Qt gives SIGPIPE its default back itself).
+  process.setChildProcessModifier([] { ::signal(SIGXFSZ, SIG_DFL); });
   QEventLoop loop;
   QTimer limit;
   limit.setSingleShot(true);

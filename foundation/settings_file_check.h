@@ -12,9 +12,10 @@
 
 namespace corvanta {
 
-// Far beyond any settings file the program writes: a larger one is refused before it is read
-// (the INI reader would take it whole into memory, several times over).
-inline constexpr uintmax_t settings_file_limit = uintmax_t{16} << 20;
+// Far beyond any settings file the program writes (a few KB): a larger one is refused before it
+// is read. The INI reader would take it whole into memory, several times over, and every setting
+// the start writes rewrites it whole: 1 MB of settings held the start 15 s, 15 MB minutes.
+inline constexpr uintmax_t settings_file_limit = uintmax_t{1} << 20;
 
 // Whether the settings file may be read: nothing is there, or a regular file (or a link to one)
 // of at most settings_file_limit bytes. Empty when so, else the message saying that settings are

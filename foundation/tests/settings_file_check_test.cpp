@@ -102,7 +102,7 @@ TEST_F(SettingsFileCheck, AFileBeyondTheLimitIsRefusedByItsSize) {
   const fs::path link = folder / "link.ini";
   fs::create_symlink(file, link);
   const std::string refused = "Settings are not kept this session: the settings file \"" + file.string() +
-                              "\" is larger than 16 MB. Remove or rename it, then start the program again.";
+                              "\" is larger than 1 MB. Remove or rename it, then start the program again.";
   struct Row {
     uintmax_t size;
     bool read;

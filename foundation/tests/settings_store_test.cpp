@@ -399,7 +399,7 @@ TEST_F(SettingsStoreTest, AnOversizedFileIsNeitherReadNorReplaced) {
   EXPECT_EQ(store_.delete_all_settings(), 2);
   EXPECT_EQ(store_.not_kept_message(),
             "Settings are not kept this session: the settings file \"" + path() +
-                "\" is larger than 16 MB. Remove or rename it, then start the program again.");
+                "\" is larger than 1 MB. Remove or rename it, then start the program again.");
   EXPECT_EQ(QFileInfo(path()).size(), size);
 }
 

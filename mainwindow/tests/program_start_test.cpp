@@ -267,9 +267,17 @@ class ProgramStartTest : public QObject {
     QCOMPARE(file.readAll(), QByteArray("the user's own\n"));
   }
 
-  // A write to a pipe whose reader had gone ended the program with SIGPIPE (status 141), and
-  // every unsaved source with it; the write fails with its error instead.
-  void a_write_to_a_pipe_without_a_reader_does_not_end_the_program() {
+  // A write to a pipe whose reader had gone ended the program with SIGPIPE (status 141), and a
+  // logged run that passed the session's file size limit (ulimit -f) with SIGXFSZ, and every
+  // unsaved source with it; the write fails with its error instead, which the writer reports.
+  void a_write_that_fails_does_not_end_the_program_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("to a pipe without a reader") << SIGPIPE;
+    QTest::newRow("past the file size limit") << SIGXFSZ;
+  }
+
+  void a_write_that_fails_does_not_end_the_program() {
+    QFETCH(int, signal);
     QProcess program;
     start_program(program, settings_);
     const bool up = comes_up(program);
@@ -281,7 +289,7 @@ class ProgramStartTest : public QObject {
     QVERIFY(read);
     const auto ignored = QRegularExpression(QStringLiteral("SigIgn:\\s*([0-9a-f]+)")).match(QString::fromLatin1(text));
     QVERIFY2(ignored.hasMatch(), text.constData());
-    QVERIFY2(ignored.captured(1).toULongLong(nullptr, 16) & (1ull << (SIGPIPE - 1)), text.constData());
+    QVERIFY2(ignored.captured(1).toULongLong(nullptr, 16) & (1ull << (signal - 1)), text.constData());
   }
 
   // A named pipe at the settings file's name hung the start in the settings reader; at its
@@ -302,7 +310,12 @@ class ProgramStartTest : public QObject {
     // Read whole: 22 s to the window and 3.5 GB at the peak, and replaced by a fresh file after.
     QTest::newRow("settings file 2 GB")
         << false << "2 GB"
-        << "Settings are not kept this session: the settings file \"%1\" is larger than 16 MB. Remove or "
+        << "Settings are not kept this session: the settings file \"%1\" is larger than 1 MB. Remove or "
+           "rename it, then start the program again.";
+    // Rewritten whole at every setting the start writes: 15 MB held the start over two minutes.
+    QTest::newRow("settings file 4 MB of settings")
+        << false << "4 MB"
+        << "Settings are not kept this session: the settings file \"%1\" is larger than 1 MB. Remove or "
            "rename it, then start the program again.";
     QTest::newRow("lock a named pipe") << true << "pipe" << QString();
     QTest::newRow("lock 300 random bytes") << true << "garbage" << QString();
@@ -322,6 +335,12 @@ class ProgramStartTest : public QObject {
       QFile file(name);
       QVERIFY(file.open(QIODevice::WriteOnly));
       QVERIFY(file.resize(qint64{2} << 30));
+    } else if (kind == "4 MB") {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[General]\n");
+      for (int key = 0; file.size() < (qint64{4} << 20); ++key)
+        file.write(QByteArray("Recent%20File%20") + QByteArray::number(key) + '=' + QByteArray(60, 'v') + '\n');
     } else {
       QByteArray garbage(300, '\0');
       QRandomGenerator random(76);
