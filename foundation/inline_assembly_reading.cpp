@@ -19,7 +19,7 @@ constexpr std::string_view kQuotePrefixes = "AHBDahbd";
 
 bool begins_with_mark(std::string_view text, MarkCase mark_case) {
   const std::string_view head = text.substr(0, kMark.size());
-  return (mark_case == MarkCase::exact ? std::string(head) : to_upper(head)) == kMark;
+  return mark_case == MarkCase::exact ? head == kMark : to_upper(head) == kMark;
 }
 
 std::string_view trim_right(std::string_view text) {

@@ -61,10 +61,9 @@ bool SimulationLog::write_line(const std::string& line) {
 
 QString SimulationLog::close(const std::string& elapsed, const QString& duration) {
   if (open_) {
-    const QString trailer = QStringLiteral("Simulation stopped at ") + QString::fromStdString(date_time_text_now()) +
-                            QStringLiteral(".\r\n") + QString::fromStdString(elapsed) +
-                            QStringLiteral(" seconds elapsed.\r\n") + duration + QStringLiteral("\r\n");
-    if (write_text(trailer.toUtf8().toStdString()) && !file_.close()) fail(file_.reason());
+    const std::string trailer = "Simulation stopped at " + date_time_text_now() + ".\r\n" + elapsed +
+                                " seconds elapsed.\r\n" + duration.toStdString() + "\r\n";
+    if (write_text(trailer) && !file_.close()) fail(file_.reason());
     open_ = false;
   }
   return std::exchange(failure_, QString());
