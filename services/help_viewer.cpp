@@ -25,6 +25,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/mouse_wheel_hook.h"
@@ -79,12 +80,6 @@ QTextCharFormat style_format(int32_t style) {
     default: break;
   }
   return format;
-}
-
-// Enter and Space bring the highlighted row's text up, as a click does.
-bool opens_row(const QKeyEvent& key) {
-  if (key.modifiers() & ~Qt::KeypadModifier) return false;
-  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
 }
 
 }  // namespace
@@ -387,7 +382,8 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
     } else if (type == QEvent::MouseButtonRelease) {
       splitter_dragging_ = false;
     }
-  } else if (watched == Grid1 && type == QEvent::KeyPress && opens_row(*static_cast<QKeyEvent*>(event))) {
+  } else if (watched == Grid1 && type == QEvent::KeyPress && is_press_key(*static_cast<QKeyEvent*>(event))) {
+    // Enter and Space bring the highlighted row's text up, as a click does.
     Grid1_Click();
     return true;
   } else if (type == QEvent::FocusIn) {

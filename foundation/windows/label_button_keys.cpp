@@ -12,11 +12,6 @@ namespace corvanta {
 
 namespace {
 
-bool is_press_key(const QKeyEvent& key) {
-  if (key.modifiers() & ~Qt::KeypadModifier) return false;
-  return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
 // A left click at the label's centre, through the event filters the label's owner installed.
 void click(QLabel* label) {
   const QPointF centre = QRectF(label->rect()).center();
@@ -53,6 +48,11 @@ void take_keyboard_clicks(QLabel* label) {
   label->setFocusPolicy(Qt::TabFocus);
   label->installEventFilter(keys);
   show_focus_frame(label);
+}
+
+bool is_press_key(const QKeyEvent& key) {
+  if (key.modifiers() & ~Qt::KeypadModifier) return false;
+  return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 }  // namespace corvanta

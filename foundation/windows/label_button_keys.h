@@ -4,10 +4,14 @@
 // the focus where it was, and nothing else of the label's look changes.
 #pragma once
 
+class QKeyEvent;
 class QLabel;
 
 namespace corvanta {
 
 void take_keyboard_clicks(QLabel* label);
+
+// Space, Enter or Return with no modifier but the keypad's: the keys that press a button.
+bool is_press_key(const QKeyEvent& key);
 
 }  // namespace corvanta
