@@ -1,12 +1,17 @@
 # Test helpers shared by every subsystem folder.
 include(GoogleTest)
 
+# A test program's own code, assertions and tables of cases, compiles at -Og: -O2 took a third more
+# time over it for no gain. The code under test stays in its libraries, built as the build type says.
+add_library(corvanta_test_program INTERFACE)
+target_compile_options(corvanta_test_program INTERFACE $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
+
 # A test's compile command names no absolute path, so that the compiler cache serves a checkout at
 # any path. Qt Test defines its target's build and source folders for QFINDTESTDATA, which no test
 # uses: the window tests take its headers and library without those definitions. A path a test
 # needs is defined for the one source that reads it.
 add_library(corvanta_qt_test INTERFACE)
-target_link_libraries(corvanta_qt_test INTERFACE $<LINK_ONLY:Qt6::Test> Qt6::Widgets)
+target_link_libraries(corvanta_qt_test INTERFACE $<LINK_ONLY:Qt6::Test> Qt6::Widgets corvanta_test_program)
 target_include_directories(corvanta_qt_test SYSTEM INTERFACE
                            $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(corvanta_qt_test INTERFACE QT_TESTLIB_LIB)
@@ -16,7 +21,8 @@ target_compile_definitions(corvanta_qt_test INTERFACE QT_TESTLIB_LIB)
 function(corvanta_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main
+                                        corvanta_test_program)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")

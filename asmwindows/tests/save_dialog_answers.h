@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/message_box_window.h"

@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/find_panel.h"
 #include "asmwindows/help_panel.h"

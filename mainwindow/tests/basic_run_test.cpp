@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/quick_assembler_editor.h"

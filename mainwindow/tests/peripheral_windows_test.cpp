@@ -14,7 +14,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextLayout>
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 #include <optional>
 

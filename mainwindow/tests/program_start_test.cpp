@@ -14,7 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 #include <csignal>
 #include <optional>
 

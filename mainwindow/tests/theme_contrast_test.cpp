@@ -17,7 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <tuple>
 

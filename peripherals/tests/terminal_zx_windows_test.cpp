@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextLayout>
-#include <QtTest>
+#include <QTest>
 
 #include "engine/bus.h"
 #include "engine/interrupts.h"

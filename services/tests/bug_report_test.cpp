@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/tests/modal_driver.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/scaling.h"

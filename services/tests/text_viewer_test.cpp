@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"

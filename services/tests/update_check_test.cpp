@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/tab_stops.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/file_dialogs.h"
 #include "modal_driver.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <limits>
 
 #include "foundation/windows/info_popup.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"

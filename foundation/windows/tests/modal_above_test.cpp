@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "foundation/windows/modal_above.h"

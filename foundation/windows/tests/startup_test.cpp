@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/tests/odd_files.h"
 #include "foundation/windows/editor_control_check.h"
