@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "asmwindows/assembler_window.h"

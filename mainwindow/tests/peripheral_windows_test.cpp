@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 #include <cstring>
 #include <optional>
 

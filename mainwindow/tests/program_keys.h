@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 namespace corvanta {
 

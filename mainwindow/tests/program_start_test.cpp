@@ -13,8 +13,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <csignal>
 #include <optional>
 

@@ -16,8 +16,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <optional>
 #include <tuple>
 

@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextLayout>
 
 #include "engine/bus.h"
 #include "engine/interrupts.h"

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include "foundation/windows/modal_above.h"
