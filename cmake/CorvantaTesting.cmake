@@ -1,22 +1,69 @@
 # Test helpers shared by every subsystem folder.
 include(GoogleTest)
 
+# A test program's own code, assertions and tables of cases, compiles at -Og: -O2 took a third more
+# time over it for no gain. The code under test stays in its libraries, built as the build type says.
+add_library(corvanta_test_program INTERFACE)
+target_compile_options(corvanta_test_program INTERFACE $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
+
 # A test's compile command names no absolute path, so that the compiler cache serves a checkout at
 # any path. Qt Test defines its target's build and source folders for QFINDTESTDATA, which no test
 # uses: the window tests take its headers and library without those definitions. A path a test
 # needs is defined for the one source that reads it.
 add_library(corvanta_qt_test INTERFACE)
-target_link_libraries(corvanta_qt_test INTERFACE $<LINK_ONLY:Qt6::Test> Qt6::Widgets)
+target_link_libraries(corvanta_qt_test INTERFACE $<LINK_ONLY:Qt6::Test> Qt6::Widgets corvanta_test_program)
 target_include_directories(corvanta_qt_test SYSTEM INTERFACE
                            $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(corvanta_qt_test INTERFACE QT_TESTLIB_LIB)
+
+# A GoogleTest program's sources compile in batches: one compiler run parses the headers they share
+# once for up to this many sources, where a run for each took three times as long.
+set(CORVANTA_TEST_BATCH_SIZE 8)
+
+# Each batch is a generated source that includes its sources by their path from the root: its text,
+# like the compile commands, names no absolute path, so that the compiler cache serves a checkout at
+# any path. A source with definitions of its own compiles alone. Called at the end of the folder,
+# once the sources' properties are set.
+function(corvanta_compile_in_batches name)
+  get_target_property(sources ${name} SOURCES)
+  set(batched "")
+  foreach(source IN LISTS sources)
+    get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+    if(source MATCHES "\\.cpp$" AND NOT definitions)
+      list(APPEND batched ${source})
+    endif()
+  endforeach()
+  list(LENGTH batched count)
+  if(count LESS 2)
+    return()
+  endif()
+  set(first 0)
+  set(batch 0)
+  while(first LESS count)
+    list(SUBLIST batched ${first} ${CORVANTA_TEST_BATCH_SIZE} members)
+    set(text "// Generated: sources of ${name} compiled together.\n")
+    foreach(source IN LISTS members)
+      get_filename_component(full_path ${source} ABSOLUTE)
+      file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${full_path})
+      string(APPEND text "#include \"${path}\"\n")
+    endforeach()
+    math(EXPR batch "${batch} + 1")
+    set(batch_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_batch_${batch}.cpp)
+    file(CONFIGURE OUTPUT ${batch_file} CONTENT "${text}")
+    target_sources(${name} PRIVATE ${batch_file})
+    set_source_files_properties(${members} PROPERTIES HEADER_FILE_ONLY ON)
+    math(EXPR first "${first} + ${CORVANTA_TEST_BATCH_SIZE}")
+  endwhile()
+endfunction()
 
 # corvanta_gtest(<name> SOURCES <files...> LIBS <libraries...> [LABELS <labels...>])
 # A GoogleTest executable whose cases are registered one by one with ctest.
 function(corvanta_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL corvanta_compile_in_batches [[${name}]])")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main
+                                        corvanta_test_program)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")

@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "asmwindows/asm_window_context.h"

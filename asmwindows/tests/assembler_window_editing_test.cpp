@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/find_panel.h"

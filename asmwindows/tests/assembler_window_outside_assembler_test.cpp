@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "asm_window_test_bed.h"
 #include "asmwindows/assembler_window.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 #include "asmwindows/asm_keyword_handover.h"

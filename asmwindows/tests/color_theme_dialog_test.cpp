@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 #include "asmwindows/assembler_window.h"

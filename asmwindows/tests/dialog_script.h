@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/input_box_window.h"

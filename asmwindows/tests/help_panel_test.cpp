@@ -1,7 +1,7 @@
 // The help panel as drawn: rows as high as their font's lines, so that "Integer" keeps its
 // descenders at any font, and scroll arrows that read as arrows.
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/help_panel.h"
 

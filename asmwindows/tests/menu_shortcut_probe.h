@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/editor/editor_control.h"
 

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/message_box_window.h"

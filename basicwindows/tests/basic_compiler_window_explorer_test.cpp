@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/help_panel.h"
 #include "basic_window_test_bed.h"

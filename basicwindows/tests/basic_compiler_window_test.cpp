@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/tests/dialog_script.h"
 #include "asmwindows/tests/fake_simulator.h"

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <memory>
 
 #include "asmwindows/assembler_window.h"

@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/find_panel.h"
 #include "asmwindows/tests/editor_window_test_bed.h"

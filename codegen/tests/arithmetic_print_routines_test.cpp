@@ -10,8 +10,6 @@ namespace {
 
 using namespace routine_group;
 
-constexpr uint16_t kPrintInd = 0xA010;
-
 struct RoutineCase {
   const char* name;
   std::string caller;    // instructions, one per line, leaving the text in PRINT_STR

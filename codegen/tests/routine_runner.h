@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,9 @@
 #include "engine/z80_step.h"
 
 namespace corvanta::testing {
+
+// Where the print routines keep the index of their text, which follows it.
+inline constexpr uint16_t kPrintInd = 0xA010;
 
 class RoutineRunner : public ::testing::Test {
  protected:

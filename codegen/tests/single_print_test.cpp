@@ -9,7 +9,6 @@ namespace {
 
 using namespace routine_group;
 
-constexpr uint16_t kPrintInd = 0xA010;
 constexpr uint8_t kGuard = 0xAA;
 
 // 10^decimals as a Single, for decimals 1 to 6.

@@ -1,7 +1,7 @@
 // The Disassembler window driven as a user drives it, with the file dialogs answered by the
 // test: loads at offsets and from Intel HEX files, listings saved as source that our assembler
 // turns back into the loaded bytes, the names a listing is saved under, and a failed save.
-#include <QtTest>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <random>

@@ -3,7 +3,7 @@
 // box copies it as the conversion gave it.
 #include <QApplication>
 #include <QClipboard>
-#include <QtTest>
+#include <QTest>
 
 #include "codetools/ieee754_tool.h"
 #include "foundation/windows/tests/dialog_answers.h"

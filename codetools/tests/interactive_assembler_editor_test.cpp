@@ -3,7 +3,7 @@
 // armed command cancelled, the focus seen in reading order, and the saved file byte for byte.
 #include <QCheckBox>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include "codetools/interactive_assembler_editor.h"
 #include "fake_disassembler_host.h"

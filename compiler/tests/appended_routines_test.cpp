@@ -99,14 +99,15 @@ INSTANTIATE_TEST_SUITE_P(AppendedRoutines, ExpressionRuns,
                          ::testing::ValuesIn(with_dynamic_temporaries({kAssignments, kPlacements})),
                          case_name<RunCase>);
 
-const ErrorCase kErrors[] = {
+const ErrorCase kAppendedRoutinesErrors[] = {
     {"StrValWWithShortStrings", "#define STRING_MAX_LENGTH = 9\nDim s As String\nDim w As Word\nw = StrValW(s)",
      "STRING_MAX_LENGTH parameter should be at least 10 to use StrValW function."},
     {"StrValSWithShortStrings", "#define STRING_MAX_LENGTH = 8\nDim s As String\nDim x As Single\nx = StrValS(s)",
      "STRING_MAX_LENGTH parameter should be at least 10 to use StrValS function."},
 };
 
-INSTANTIATE_TEST_SUITE_P(AppendedRoutinesErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(AppendedRoutinesErrors, ExpressionErrors, ::testing::ValuesIn(kAppendedRoutinesErrors),
+                         case_name<ErrorCase>);
 
 // The listing from the end of the user code to the run-time routines, TABs removed.
 std::string appended_part(const std::string& listing) {

@@ -9,7 +9,7 @@
 namespace corvanta::testing {
 namespace {
 
-const RunCase kRuns[] = {
+const RunCase kBuiltinsArraysRuns[] = {
     {"PokeAndPeek",
      "Dim p As Word\nDim x As Byte\np = 40000\nx = 65\nPoke p, x\nPoke 40001, 66\nx = Peek(40000)\nPut 1, x\n"
      "x = Peek(p + 1)\nPut 1, x\nPut 1, Peek(p) + 2",
@@ -59,11 +59,11 @@ const RunCase kRuns[] = {
      "10"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Builtins, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(Builtins, ExpressionRuns, ::testing::ValuesIn(kBuiltinsArraysRuns), case_name<RunCase>);
 
 const std::string kIndexTimesTwo = "LD L,(IX-01H)|LD H,00H|ADD HL,HL|EX DE,HL|LD HL,0FEF9H|ADD HL,DE";
 
-const GoldenCase kGolden[] = {
+const GoldenCase kBuiltinsArraysGolden[] = {
     {"PokeConstantAddress", "Dim x As Short\nPoke 16384, x", "LD A,(0FEFFH)|LD (4000H),A"},
     {"PokeAddressWithLeadingLetter", "Dim x As Short\nPoke 49152, x", "LD A,(0FEFFH)|LD (0C000H),A"},
     {"PokeVariableAddress", "Dim x As Short\nDim p As Word\nPoke p, x", "LD DE,(0FEFDH)|LD A,(0FEFFH)|LD (DE),A"},
@@ -121,13 +121,14 @@ const GoldenCase kGolden[] = {
      "quillmoor_temp_integer_1.EQU 0FEF7H|LD E,(IX-01H)|LD D,00H|LD (0FEF7H),DE|LD BC,(0FEF7H)|LD (0FEFDH),BC"},
 };
 
-INSTANTIATE_TEST_SUITE_P(BuiltinsGolden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
+INSTANTIATE_TEST_SUITE_P(BuiltinsGolden, ExpressionLines, ::testing::ValuesIn(kBuiltinsArraysGolden),
+                         case_name<GoldenCase>);
 
 const std::string kDeclarations =
     "Dim s As Byte\nDim w As Word\nDim i As Integer\nDim f As Bit\nDim g As Single\nDim t(3) As Integer\n";
 const std::string kBitFunction = "\nEnd\nFunction k(ByVal n As Byte) As Bit\nk = 1\nEnd Function";
 
-const ErrorCase kErrors[] = {
+const ErrorCase kBuiltinsArraysErrors[] = {
     {"BitNumberAboveSeven", kDeclarations + "SetBit 8, s", "Incorrect bit number."},
     {"NegativeBitNumber", kDeclarations + "f = TestBit(-1, s)", "Incorrect bit number."},
     {"InputPortAbove255", kDeclarations + "s = Get(256)", "Incorrect input port number."},
@@ -245,7 +246,8 @@ const ErrorCase kErrors[] = {
     {"MakeBitOfFour", kDeclarations + "MakeBit 1, s, f, 1", "Syntax error."},
 };
 
-INSTANTIATE_TEST_SUITE_P(BuiltinsErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(BuiltinsErrors, ExpressionErrors, ::testing::ValuesIn(kBuiltinsArraysErrors),
+                         case_name<ErrorCase>);
 
 // A line that is only a variable compiles to nothing and is worth a warning; a statement
 // built-in leaves "True" and none.

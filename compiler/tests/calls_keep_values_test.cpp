@@ -40,7 +40,7 @@ const std::string kFunctions =
     "End\nFunction f(ByVal k As Integer) As Integer\nReturnValue k * 4 + 1\nEnd Function\n"
     "Function g(ByVal k As Integer) As Integer\nReturnValue f(k) * 2\nEnd Function\n";
 
-const RunCase kRuns[] = {
+const RunCase kCallsKeepValuesRuns[] = {
     {"UserFunctionOfString",
      "Dim s As String\nDim t As String\nt = \"ab\"\ns = t + \"c\" + g(\"x\")\nPrint 1, s, \" \"\n"
      "s = t + \"c\" + (g(\"x\") + t)\nPrint 1, s\nEnd\n"
@@ -139,7 +139,8 @@ std::vector<RunCase> function_index_cases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(CallsInStatements, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(CallsInStatements, ExpressionRuns, ::testing::ValuesIn(kCallsKeepValuesRuns),
+                         case_name<RunCase>);
 INSTANTIATE_TEST_SUITE_P(FunctionIndexes, ExpressionRuns, ::testing::ValuesIn(function_index_cases()),
                          case_name<RunCase>);
 INSTANTIATE_TEST_SUITE_P(TypedFunctions, ExpressionRuns, ::testing::ValuesIn(typed_function_cases()),

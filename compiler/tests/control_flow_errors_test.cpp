@@ -16,7 +16,7 @@ std::string open_kind(const std::string& kind, const std::string& note) {
   return kind + " structure is not completed... (" + note + " is missing up to this line)\r\n";
 }
 
-const ErrorCase kErrors[] = {
+const ErrorCase kControlFlowErrorsErrors[] = {
     {"WendWithoutWhile", "Wend", in_line(1, "Wend", structure("Wend without While.\r\n"))},
     {"WendInsideIf", "Dim a As Byte\nIf a = 1 Then\nWend",
      in_line(3, "Wend", structure("Wend without While.\r\n" + open_kind("If", "Endif")))},
@@ -106,7 +106,8 @@ TEST_P(ControlFlowErrors, AreShownOnceWithTheirHeading) {
   EXPECT_EQ(host_.messages[0], GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(ControlFlow, ControlFlowErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(ControlFlow, ControlFlowErrors, ::testing::ValuesIn(kControlFlowErrorsErrors),
+                         case_name<ErrorCase>);
 
 struct WarningCase {
   std::string name;

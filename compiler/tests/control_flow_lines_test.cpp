@@ -38,7 +38,7 @@ class ControlFlowLines : public UserCodeTest, public ::testing::WithParamInterfa
 
 TEST_P(ControlFlowLines, AreThoseOfTheProgram) { EXPECT_EQ(code_of(GetParam().program), GetParam().lines); }
 
-const GoldenCase kGolden[] = {
+const GoldenCase kControlFlowLinesGolden[] = {
     {"SelectCaseWithListAndElse",
      "Dim x As Byte\nDim y As Byte\nSelect Case x\nCase 1\ny = 1\nCase 2, 3\ny = 2\nCase Else\ny = 3\nEndSelect",
      "LD A,(0FEFFH)|LD L,01H|CP L|JP NZ,L0001|LD A,01H|LD (0FEFEH),A|JP L0002|L0001:|LD A,(0FEFFH)|LD L,02H|CP L|JP "
@@ -108,7 +108,7 @@ const GoldenCase kGolden[] = {
      "A,L|LD (0FEFFH),A|LD A,(0FEFEH)|LD (0FEF8H),A|LD A,(0FEFEH)|LD L,01H|SUB L|LD (0FEFEH),A|JP L0001|L0002:"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ControlFlowLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
+INSTANTIATE_TEST_SUITE_P(Shapes, ControlFlowLines, ::testing::ValuesIn(kControlFlowLinesGolden), case_name<GoldenCase>);
 
 // A single-line If gives the code of the same If written out on separate lines.
 struct SameCode {

@@ -7,7 +7,7 @@ namespace {
 
 const std::map<std::string, int32_t> kNoByteTemps = {{"Complex Expressions - Allow 1-Byte Math Temp Results", 0}};
 
-const RunCase kRuns[] = {
+const RunCase kControlFlowRunsRuns[] = {
     {"ForDownWithNegativeStep", "Dim i As Integer\nFor i = 5 To 1 Step -2\nPrint 1, i, \" \"\nNext i\nPrint 1, i",
      "5 3 1 -1"},
     {"ForDownByVariable", "Dim i As Integer\nDim x As Integer\nx = 2\nFor i = 5 To 1 Step -x\nPrint 1, i\nNext i",
@@ -110,7 +110,7 @@ const RunCase kRuns[] = {
     {"EndHaltsBeforeTheRest", "Print 1, \"a\"\nEnd\nPrint 1, \"b\"", "a"},
 };
 
-INSTANTIATE_TEST_SUITE_P(ControlFlow, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(ControlFlow, ExpressionRuns, ::testing::ValuesIn(kControlFlowRunsRuns), case_name<RunCase>);
 
 }  // namespace
 }  // namespace corvanta::testing

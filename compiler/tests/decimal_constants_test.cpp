@@ -8,7 +8,7 @@
 namespace corvanta::testing {
 namespace {
 
-const RunCase kRuns[] = {
+const RunCase kDecimalConstantsRuns[] = {
     {"PrintOfADecimalConstant", "Print 1, 0.5, \" \", -0.25, \" \", 1, 1.5", "0.500 -0.250 11.500"},
     {"SumOfTwoDecimalConstants", "Dim s As Single\ns = 1.5 + 2.25\nPrint 1, s", "3.750"},
     {"PrintOfAConstantExpression", "Print 1, 1.5 * 3", "4.500"},
@@ -35,7 +35,8 @@ const RunCase kRuns[] = {
     {"DecimalsDirectiveOnAConstant", "#define SINGLE_DECIMAL_PLACES = 1\nPrint 1, 2.25 + 1", "3.2"},
 };
 
-INSTANTIATE_TEST_SUITE_P(DecimalConstants, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(DecimalConstants, ExpressionRuns, ::testing::ValuesIn(kDecimalConstantsRuns),
+                         case_name<RunCase>);
 
 class DecimalRunsUnderACommaLocale : public ExpressionRuns {};
 
@@ -44,18 +45,19 @@ TEST_P(DecimalRunsUnderACommaLocale, WriteThePortBytes) {
   expect_port1_bytes();
 }
 
-INSTANTIATE_TEST_SUITE_P(DecimalConstants, DecimalRunsUnderACommaLocale, ::testing::ValuesIn(kRuns),
+INSTANTIATE_TEST_SUITE_P(DecimalConstants, DecimalRunsUnderACommaLocale, ::testing::ValuesIn(kDecimalConstantsRuns),
                          case_name<RunCase>);
 
 // A decimal where the destination holds whole numbers only is refused, not truncated.
-const ErrorCase kErrors[] = {
+const ErrorCase kDecimalConstantsErrors[] = {
     {"DecimalStepOfAnIntegerLoop", "Dim i As Integer\nFor i = 1 To 3 Step 0.5\nNext i",
      "Argument '0.5' is not a valid Integer type constant."},
     {"DecimalOfElevenCharacters", "Dim s As Single\ns = 3.141592653 + 1",
      "Argument '3.141592653' is not a valid Single type constant (it is longer than 10 chars)."},
 };
 
-INSTANTIATE_TEST_SUITE_P(DecimalConstants, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(DecimalConstants, ExpressionErrors, ::testing::ValuesIn(kDecimalConstantsErrors),
+                         case_name<ErrorCase>);
 
 }  // namespace
 }  // namespace corvanta::testing

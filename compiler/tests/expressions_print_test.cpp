@@ -7,7 +7,7 @@
 namespace corvanta::testing {
 namespace {
 
-const RunCase kRuns[] = {
+const RunCase kExpressionsPrintRuns[] = {
     {"IntegerDivisionAndMod", "Dim a As Integer\nDim b As Integer\na = -7\nb = 2\nPrint 1, a / b, \",\", a Mod b",
      "-3,1"},
     {"IntegerDivisionByNegative", "Dim a As Integer\na = 7\na = a / -2\nPrint 1, a", "-3"},
@@ -62,7 +62,7 @@ const RunCase kRuns[] = {
     {"PrintOfConstantsAndDecimalMark", "Dim a As Integer\na = 42\nPrint 1, 300, \" \", #a, \" \", -1", "300 42 -1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(Programs, ExpressionRuns, ::testing::ValuesIn(kExpressionsPrintRuns), case_name<RunCase>);
 
 // A shift or a sign change of a Byte or Word inside a larger expression reads the value
 // unsigned, as the other operators do: the results are those of plain arithmetic, a negated
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(UnsignedOperands, ExpressionRuns, ::testing::ValuesIn(u
                          case_name<RunCase>);
 
 // Variables are placed from the IX base (FF00h) down: the first Integer at FEFEh.
-const GoldenCase kGolden[] = {
+const GoldenCase kExpressionsPrintGolden[] = {
     {"PrintOfLiteralAndInteger", "Dim x As Integer\nPrint 1, \"Hi\", x",
      "LD A,48H|OUT (01H),A|LD A,69H|OUT (01H),A|LD DE,(0FEFEH)|CALL P101|LD C,01H|CALL P001"},
     {"IntegerSumIntoDestination", "Dim x As Integer\nDim y As Integer\nx = y + 5",
@@ -123,9 +123,9 @@ const GoldenCase kGolden[] = {
     {"LongConstantMinusOne", "Dim l As Long\nl = -1", "LD BC,0FFFFH|LD DE,0FFFFH|LD (0FEFCH),DE|LD (0FEFEH),BC"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Golden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
+INSTANTIATE_TEST_SUITE_P(Golden, ExpressionLines, ::testing::ValuesIn(kExpressionsPrintGolden), case_name<GoldenCase>);
 
-const ErrorCase kErrors[] = {
+const ErrorCase kExpressionsPrintErrors[] = {
     {"TooManyArguments", "Dim x As Integer\nDim a As Integer\nx = a a",
      "Bad expression: Too many arguments somewhere...\r\nx = a a"},
     {"ArgumentMissing", "Dim x As Integer\nDim a As Integer\nx = a +",
@@ -148,7 +148,7 @@ const ErrorCase kErrors[] = {
     {"ConstantOutOfRange", "Dim s As Short\ns = 200", "Argument '200' is not a valid Short type constant."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Errors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(Errors, ExpressionErrors, ::testing::ValuesIn(kExpressionsPrintErrors), case_name<ErrorCase>);
 
 }  // namespace
 }  // namespace corvanta::testing

@@ -7,7 +7,7 @@
 namespace corvanta::testing {
 namespace {
 
-const RunCase kRuns[] = {
+const RunCase kRoutinesRuns[] = {
     {"ByRefSwapExchangesTheCallersVariables",
      "Dim x As Integer\nDim y As Integer\nx = 3\ny = -7\nswap x, y\nPrint 1, x, \" \", y, \" \"\nCall swap(x, y)\n"
      "Print 1, x, \" \", y\nEnd\n"
@@ -53,16 +53,16 @@ const RunCase kRuns[] = {
      "-300000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Routines, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(Routines, ExpressionRuns, ::testing::ValuesIn(kRoutinesRuns), case_name<RunCase>);
 
 // x is the first Integer (FEFEh); myproc's a and b follow it (FEFCh, FEFAh).
-const GoldenCase kGolden[] = {
+const GoldenCase kRoutinesGolden[] = {
     {"CallCopiesInCallsAndCopiesBack",
      "Dim x As Integer\nEnd\nProc myproc(ByRef a As Integer, ByVal b As Integer)\nEnd Proc\nCall myproc(x, 5)",
      "LD BC,(0FEFEH)|LD (0FEFCH),BC|LD BC,0005H|LD (0FEFAH),BC|CALL L0001|LD BC,(0FEFCH)|LD (0FEFEH),BC"},
 };
 
-INSTANTIATE_TEST_SUITE_P(RoutinesGolden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
+INSTANTIATE_TEST_SUITE_P(RoutinesGolden, ExpressionLines, ::testing::ValuesIn(kRoutinesGolden), case_name<GoldenCase>);
 
 // The whole message: the heading names the line that is refused.
 struct RoutineError {
@@ -90,7 +90,7 @@ TEST_P(RoutineErrors, AreReportedOnceUnderTheirLine) {
 
 const std::string kTwoArguments = "End\nProc p(ByVal a As Integer, ByRef b As Integer)\nEnd Proc\n";
 
-const RoutineError kErrors[] = {
+const RoutineError kRoutinesErrors[] = {
     {"ProcBeforeEnd", "Dim x As Integer\nProc p(ByVal a As Integer)\nEnd Proc\nEnd", 2,
      "Incorrect program structure.\r\nMain Routine structure is not completed... (End is missing up to this line)\r\n"},
     {"ProcInsideProc", "End\nProc p()\nProc q()\nEnd Proc", 3,
@@ -115,7 +115,7 @@ const RoutineError kErrors[] = {
     {"ExitSubInAProc", "End\nProc p()\nExit Sub\nEnd Proc", 3, "Exit Sub without subroutine declaration."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, RoutineErrors, ::testing::ValuesIn(kErrors), case_name<RoutineError>);
+INSTANTIATE_TEST_SUITE_P(Programs, RoutineErrors, ::testing::ValuesIn(kRoutinesErrors), case_name<RoutineError>);
 
 // A routine that can reach itself through its calls is warned about under its header's line,
 // once, naming the first routine on the way back when the way passes through others; the build

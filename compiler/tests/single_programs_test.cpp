@@ -5,7 +5,7 @@
 namespace corvanta::testing {
 namespace {
 
-const RunCase kRuns[] = {
+const RunCase kSingleProgramsRuns[] = {
     {"ProductPrintsWithThreeDecimals", "Dim x As Single\nx = 1.5\nx = x * 2.25\nPrint 1, x", "3.375"},
     {"NegativeToIntegerTruncates", "Dim x As Single\nDim i As Integer\nx = -2.7\ni = x\nPrint 1, i", "-2"},
     {"SingleToLongAndBack",
@@ -39,7 +39,7 @@ const RunCase kRuns[] = {
      "-12345.500000 7 9"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Singles, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(Singles, ExpressionRuns, ::testing::ValuesIn(kSingleProgramsRuns), case_name<RunCase>);
 
 }  // namespace
 }  // namespace corvanta::testing

@@ -11,7 +11,7 @@ namespace {
 // Every program starts with s = "AB" (first byte 65).
 const std::string kAB = "Dim s As String\nDim b As Byte\nDim i As Integer\ns = \"AB\"\n";
 
-const RunCase kRuns[] = {
+const RunCase kStringAsNumberRuns[] = {
     {"IntoAByte", kAB + "b = s\nPrint 1, b", "65"},
     {"IntoAnInteger", kAB + "i = s\nPrint 1, i", "65"},
     {"IntoALong", kAB + "Dim l As Long\nl = s\nPrint 1, l", "65"},
@@ -33,9 +33,9 @@ const RunCase kRuns[] = {
     {"ANot", kAB + "b = Not s\nPrint 1, b", "190"},
 };
 
-INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionRuns, ::testing::ValuesIn(kStringAsNumberRuns), case_name<RunCase>);
 
-const ErrorCase kErrors[] = {
+const ErrorCase kStringAsNumberErrors[] = {
     {"AStringInASumWithANumber", kAB + "i = s + i",
      "Bad expression: Incorrect argument types in the expression.\r\ns + i"},
     {"AComparisonWithANumber", kAB + "If s = 65 Then Print 1, \"=\"",
@@ -71,7 +71,8 @@ const ErrorCase kErrors[] = {
      "Bad expression: Incorrect argument types in the expression.\r\nb = LeftStr(s, 1)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(StringAsNumber, ExpressionErrors, ::testing::ValuesIn(kStringAsNumberErrors),
+                         case_name<ErrorCase>);
 
 }  // namespace
 }  // namespace corvanta::testing

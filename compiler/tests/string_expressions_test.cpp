@@ -9,7 +9,7 @@ namespace {
 // characters.
 const std::string kHello = "Dim s As String\nDim r As String\nDim n As Byte\ns = \"HELLO\"\n";
 
-const RunCase kRuns[] = {
+const RunCase kStringExpressionsRuns[] = {
     // Numbers take a String's characters through an index and the string functions.
     {"CharactersAsNumbers", kHello + "Dim w As Word\nn = s(1)\nw = Asc(s) + StrValW(\"7\")\nPrint 1, n, \" \", w",
      "69 79"},
@@ -65,11 +65,11 @@ const RunCase kRuns[] = {
      "1000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Strings, ExpressionRuns, ::testing::ValuesIn(kRuns), case_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(Strings, ExpressionRuns, ::testing::ValuesIn(kStringExpressionsRuns), case_name<RunCase>);
 
 // Cases give the instruction lines of the last line. The IX base is FF00h; s, the first String of 16 characters, lies
 // at FEEFh, t below it.
-const GoldenCase kGolden[] = {
+const GoldenCase kStringExpressionsGolden[] = {
     {"LiteralCharacterByCharacter", "Dim s As String\ns = \"ABC\"",
      "LD B,10H|LD HL,0FEEFH|LD A,41H|CALL SG01|LD A,42H|CALL SG01|LD A,43H|CALL SG01"},
     {"EmptyLiteral", "Dim s As String\ns = \"\"", "LD B,10H|LD HL,0FEEFH|XOR A|LD (HL),A"},
@@ -93,7 +93,8 @@ const GoldenCase kGolden[] = {
      "XOR A|LD (0FEFFH),A|LD B,10H|LD HL,0FEDDH|LD DE,0FEEEH|CALL SG50|JP NZ,L0001|LD A,0FFH|LD (0FEFFH),A|L0001:"},
 };
 
-INSTANTIATE_TEST_SUITE_P(StringsGolden, ExpressionLines, ::testing::ValuesIn(kGolden), case_name<GoldenCase>);
+INSTANTIATE_TEST_SUITE_P(StringsGolden, ExpressionLines, ::testing::ValuesIn(kStringExpressionsGolden),
+                         case_name<GoldenCase>);
 
 // h returns an Integer, u a String, data a Bit (named like a word of the messages).
 const std::string kCalls = "Dim s As String\nDim f As Bit\nDim i As Integer\n";
@@ -102,7 +103,7 @@ const std::string kFunctions =
     "String\nu = \"ab\"\nEnd Function\nFunction data(ByVal n As Integer) As Bit\ndata = 1\nEnd Function";
 
 // Cases give the text of the one error after its heading and line.
-const ErrorCase kErrors[] = {
+const ErrorCase kStringExpressionsErrors[] = {
     {"LiteralTooLong", "Dim s[3] As String\ns = \"ABCD\"",
      "String constant can not fit in the string variable.\r\nMaximal number of characters in this string variable "
      "is: 3.\r\nUse #define directive to change STRING_MAX_LENGTH parameter value. Or, use the correct [] suffix on "
@@ -150,7 +151,8 @@ const ErrorCase kErrors[] = {
     {"AStringFunctionCalledWithTwo", kCalls + "s = u(1, 2)" + kFunctions, "'u' takes 1 argument: 'u(1, 2)'."},
 };
 
-INSTANTIATE_TEST_SUITE_P(StringsErrors, ExpressionErrors, ::testing::ValuesIn(kErrors), case_name<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(StringsErrors, ExpressionErrors, ::testing::ValuesIn(kStringExpressionsErrors),
+                         case_name<ErrorCase>);
 
 }  // namespace
 }  // namespace corvanta::testing

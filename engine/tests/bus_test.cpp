@@ -250,7 +250,7 @@ TEST_F(Bus, PortTerminalStatusOnSharedPort) {
 }
 
 // A status read of one terminal at a clock count: its bits, and the stamp it leaves.
-struct TimingCase {
+struct BusTimingCase {
   const char* name;
   bool port;
   int64_t clock;
@@ -263,10 +263,10 @@ struct TimingCase {
   int64_t stamp_after;
 };
 
-class TerminalTiming : public Bus, public ::testing::WithParamInterface<TimingCase> {};
+class TerminalTiming : public Bus, public ::testing::WithParamInterface<BusTimingCase> {};
 
 TEST_P(TerminalTiming, StatusRead) {
-  const TimingCase& c = GetParam();
+  const BusTimingCase& c = GetParam();
   if (c.port) load({0xED, 0x78});  // IN A,(C)
   else load({0x3A, 0x00, 0xA0});   // LD A,(A000h)
   TerminalConfig& t = c.port ? m->devices.ioterm : m->devices.mmterm;
@@ -282,18 +282,18 @@ TEST_P(TerminalTiming, StatusRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bus, TerminalTiming,
-    ::testing::Values(TimingCase{"busy0_next_count", false, 1001, 1000, 0, false, 0xA001, 0, 0x02, 1000},
-                      TimingCase{"busy0_same_count", false, 1000, 1000, 0, false, 0xA001, 0, 0x00, 1000},
-                      TimingCase{"busy100_last_busy_count", false, 1100, 1000, 100, false, 0xA001, 0, 0x00, 1000},
-                      TimingCase{"busy100_first_free_count", false, 1101, 1000, 100, true, 0xA001, 0, 0x03, 1000},
-                      TimingCase{"counter_restarted", false, 50, 5000, 0, false, 0xA001, 0, 0x02, 0},
-                      TimingCase{"counter_zero", false, 0, 0, 0, false, 0xA001, 0, 0x00, 0},
-                      TimingCase{"same_bit_transmitter_decides", false, 1000, 1000, 0, true, 0xA001, 1, 0x00, 1000},
-                      TimingCase{"port_busy100_first_free_count", true, 1101, 1000, 100, true, 0xFF, 0, 0x03, 1000},
-                      TimingCase{"port_busy100_last_busy_count", true, 1100, 1000, 100, false, 0xFF, 0, 0x00, 1000},
-                      TimingCase{"port_counter_restarted", true, 50, 5000, 0, false, 0xFF, 0, 0x02, 0},
-                      TimingCase{"port_data_equal_to_status", true, 2000, 0, 0, true, 0xFE, 0, 'q', 0},
-                      TimingCase{"port_data_equal_to_status_empty", true, 2000, 0, 0, false, 0xFE, 0, 0x00, 0}),
+    ::testing::Values(BusTimingCase{"busy0_next_count", false, 1001, 1000, 0, false, 0xA001, 0, 0x02, 1000},
+                      BusTimingCase{"busy0_same_count", false, 1000, 1000, 0, false, 0xA001, 0, 0x00, 1000},
+                      BusTimingCase{"busy100_last_busy_count", false, 1100, 1000, 100, false, 0xA001, 0, 0x00, 1000},
+                      BusTimingCase{"busy100_first_free_count", false, 1101, 1000, 100, true, 0xA001, 0, 0x03, 1000},
+                      BusTimingCase{"counter_restarted", false, 50, 5000, 0, false, 0xA001, 0, 0x02, 0},
+                      BusTimingCase{"counter_zero", false, 0, 0, 0, false, 0xA001, 0, 0x00, 0},
+                      BusTimingCase{"same_bit_transmitter_decides", false, 1000, 1000, 0, true, 0xA001, 1, 0x00, 1000},
+                      BusTimingCase{"port_busy100_first_free_count", true, 1101, 1000, 100, true, 0xFF, 0, 0x03, 1000},
+                      BusTimingCase{"port_busy100_last_busy_count", true, 1100, 1000, 100, false, 0xFF, 0, 0x00, 1000},
+                      BusTimingCase{"port_counter_restarted", true, 50, 5000, 0, false, 0xFF, 0, 0x02, 0},
+                      BusTimingCase{"port_data_equal_to_status", true, 2000, 0, 0, true, 0xFE, 0, 'q', 0},
+                      BusTimingCase{"port_data_equal_to_status_empty", true, 2000, 0, 0, false, 0xFE, 0, 0x00, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bus, PortWriteOrder) {

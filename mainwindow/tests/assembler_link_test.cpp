@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/assembler_window.h"
 #include "foundation/editor/editor_control.h"

@@ -13,8 +13,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/quick_assembler_editor.h"

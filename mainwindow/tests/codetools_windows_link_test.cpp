@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"

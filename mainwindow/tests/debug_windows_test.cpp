@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "debugging/listing_rows_widget.h"
 #include "foundation/windows/select_option_window.h"

@@ -2,7 +2,7 @@
 // the stored settings and keeps its text, marks, top line and modified flag.
 #include <QAction>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/quick_assembler_editor.h"

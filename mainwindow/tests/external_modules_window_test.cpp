@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"

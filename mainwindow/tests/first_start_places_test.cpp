@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/tests/test_settings.h"

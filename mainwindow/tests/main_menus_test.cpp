@@ -1,7 +1,7 @@
 // The menu bar as the builder hands it back: each shortcuts panel command reaches the item of
 // its menu and caption.
 #include <QMenuBar>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 #include "mainwindow/main_menus.h"

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_context.h"

@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 

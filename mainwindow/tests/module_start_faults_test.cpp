@@ -8,7 +8,7 @@
 
 #include <QProcess>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/setting_names.h"
 #include "foundation/windows/message_box_window.h"

@@ -1,6 +1,6 @@
 // The Options menu of the main window: marks after a first start, commands refused or taken
 // during a run, and the number entries with their notices.
-#include <QtTest>
+#include <QTest>
 
 #include "engine/bus.h"
 #include "foundation/windows/startup.h"

@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextLayout>
-#include <QtTest>
 #include <cstring>
 #include <optional>
 

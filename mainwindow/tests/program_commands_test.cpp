@@ -2,7 +2,7 @@
 // reloading, adding a file at an offset, saving, the recent list, and what each refuses.
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include "main_window_fixture.h"
 #include "mainwindow/main_window.h"

@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 namespace corvanta {
 

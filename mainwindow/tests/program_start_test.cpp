@@ -13,8 +13,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 #include <csignal>
 #include <optional>
 

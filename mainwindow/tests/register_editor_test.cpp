@@ -1,7 +1,7 @@
 // The register panel's in-place editor in the main window: when it opens, what Enter stores
 // and what closes it without storing.
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/tests/tab_stops.h"
 #include "main_window_fixture.h"

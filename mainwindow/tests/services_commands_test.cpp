@@ -1,7 +1,7 @@
 // The main window's shortcuts panel, its Tools and Help commands and the About box.
 #include <QApplication>
 #include <QMouseEvent>
-#include <QtTest>
+#include <QTest>
 
 #include <QCheckBox>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/quick_assembler_editor.h"

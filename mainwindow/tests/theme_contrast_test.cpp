@@ -16,8 +16,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
 #include <optional>
 #include <tuple>
 

@@ -1,7 +1,7 @@
 // The Tools menu as tool_window_table builds it: every item stands in the menu enabled, with its
 // caption and shortcut, and opens its window.
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 
 #include "loop_program_window.h"
 #include "mainwindow/tool_window_table.h"

@@ -2,7 +2,7 @@
 // corner (where a window wider than its own size would not fit), closed, opened again, and
 // opened once more after a restart, it stands exactly where it was moved.
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/source_editor_window.h"
 #include "foundation/windows/window_place.h"

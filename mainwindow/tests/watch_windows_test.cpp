@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 // that its controls and interfaces call for: a new window left out of the table, or out of an
 // order it belongs to, fails here. Each window of the table is opened as the user opens it.
 #include <QCheckBox>
-#include <QtTest>
+#include <QTest>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/quick_assembler_editor.h"

@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextLayout>
-#include <QtTest>
 
 #include "engine/bus.h"
 #include "engine/interrupts.h"

@@ -5,8 +5,8 @@
 #include <QNetworkProxy>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QUrlQuery>
-#include <QtTest>
 
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/tests/modal_driver.h"

@@ -2,7 +2,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 

@@ -8,9 +8,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QtTest>
 
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/scaling.h"

@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "assembler/keyword_table.h"
 #include "compiler_core/basic_keywords.h"

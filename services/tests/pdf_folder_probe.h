@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/tests/modal_driver.h"
 #include "services/print_context.h"

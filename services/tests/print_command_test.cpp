@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/tests/odd_files.h"
 #include "foundation/windows/tests/message_answer.h"

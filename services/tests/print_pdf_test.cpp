@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_context.h"

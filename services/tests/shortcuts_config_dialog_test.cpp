@@ -2,7 +2,7 @@
 // wheel clamp and keys, a command placed from the keyboard, the Tab order and its focus marks,
 // and the compaction on closing.
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"

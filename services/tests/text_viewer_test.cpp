@@ -1,9 +1,9 @@
 // The text viewer: Focus Line from a warning line, Copy of the whole text.
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QtTest>
 
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"

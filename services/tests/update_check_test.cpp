@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/tab_stops.h"

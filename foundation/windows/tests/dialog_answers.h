@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "foundation/windows/dialog_context.h"

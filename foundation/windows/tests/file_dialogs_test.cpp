@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QtTest>
 
 #include "foundation/windows/file_dialogs.h"
 #include "modal_driver.h"

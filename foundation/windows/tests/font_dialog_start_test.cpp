@@ -1,7 +1,7 @@
 // The font dialog opens on the upright face of the chosen family.
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/installed_fonts.h"
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QtTest>
 #include <limits>
 
 #include "foundation/windows/info_popup.h"

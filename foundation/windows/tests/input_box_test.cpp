@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
 
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"

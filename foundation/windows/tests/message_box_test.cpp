@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/message_box_text.h"

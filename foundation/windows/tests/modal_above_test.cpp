@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <functional>
 
 #include "foundation/windows/modal_above.h"

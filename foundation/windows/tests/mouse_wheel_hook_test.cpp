@@ -2,7 +2,7 @@
 // release, and windows that get none.
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/window_calls.h"

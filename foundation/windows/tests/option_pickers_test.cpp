@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/input_box_window.h"
 #include "foundation/windows/select_option_window.h"

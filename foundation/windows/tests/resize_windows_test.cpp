@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/tests/file_writes.h"
 #include "foundation/windows/resize_windows_dialog.h"

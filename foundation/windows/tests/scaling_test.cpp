@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"

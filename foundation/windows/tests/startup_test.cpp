@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLockFile>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 
 #include "foundation/tests/odd_files.h"
 #include "foundation/windows/editor_control_check.h"

@@ -4,7 +4,7 @@
 // request close the window again.
 #include <QCloseEvent>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <csignal>
 
 #include "foundation/windows/message_box.h"

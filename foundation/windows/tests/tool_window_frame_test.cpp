@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/tests/file_writes.h"
 #include "foundation/windows/theme_colors.h"

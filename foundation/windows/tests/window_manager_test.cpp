@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/close_questions.h"
 #include "foundation/windows/installed_fonts.h"

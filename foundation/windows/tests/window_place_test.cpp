@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "foundation/windows/window_place.h"
 #include "test_settings.h"
