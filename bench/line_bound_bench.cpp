@@ -1,8 +1,8 @@
-// Files at the bounds a source or a listing is read to, 64 MB and 500,000 lines: every file a
+// Files at the bounds a source or a listing is read to, 64 MB and 250,000 lines: every file a
 // reader accepts must be done within 10 s holding at most 1 GB, and one past the bounds refused
 // within a second. The largest sources of empty, short and long lines go through the assembler
 // (alone, and with as many included lines again) and the BASIC compiler's two runs; a listing of
-// 500,000 lines through the Breakpoints Manager's listing, the code-tracking maps, the watch
+// 250,000 lines through the Breakpoints Manager's listing, the code-tracking maps, the watch
 // discovery's scan and the BASIC line map; 16 MB and 63 MB of empty lines are refused. peak_MB
 // is the heap held at once (heap_peak.h); run one benchmark alone under /usr/bin/time -v for the
 // whole process's peak.
@@ -120,7 +120,7 @@ void BM_CompileAtTheBounds(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileAtTheBounds)->DenseRange(kEmpty, kLong)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A listing of 500,000 lines in the assembler's columns, ending as a clean build's does.
+// A listing of 250,000 lines in the assembler's columns, ending as a clean build's does.
 std::string listing_at_the_bounds() {
   std::string text =
       "---------------------------------------------\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\n"
