@@ -1,9 +1,8 @@
 // The base of the two quick editors (the Quick Basic Editor, window 65, and the Quick Assembler
 // Editor, window 68): up to 20 files in tabs over one editor whose content is swapped on a tab
 // change, switched and closed by click or by key, the File menu with its own recent list, the
-// breakpoints on lines of included files,
-// a find panel, Always On Top, place and wheel. The windows add their language, their own Edit
-// items and the names of their settings.
+// breakpoints on lines of included files, a find panel, Always On Top, place and wheel. The
+// windows add their language, their own Edit items and the names of their settings.
 #pragma once
 
 #include <QMainWindow>

@@ -9,8 +9,8 @@
 // write replaces the file whole or not at all (settings_file_write.h); once one fails, or the
 // file cannot be written at all (a file in the place of its folder, a read-only home), or what
 // the file's name holds is refused as above when a write comes, the stored values are read and
-// nothing more is written this session. A line of the file that is
-// not UTF-8 keeps its bytes while its value is left as it was read (in the Windows code page).
+// nothing more is written this session. A line of the file that is not UTF-8 keeps its bytes
+// while its value is left as it was read (in the Windows code page).
 #pragma once
 
 #include <QSettings>
@@ -141,10 +141,10 @@ class SettingsStore {
 
 // Holds back the writes to its store's file made while it lives, by any store of that file, and
 // writes them to the file together when it ends (the outermost of nested ones); a failure then is
-// its store's. For the steps of
-// one command: a window's opening reads dozens of settings and writes back each one missing,
-// and every write of the file waits for the disk. Reads meanwhile see the writes held back. A
-// file that cannot be written, or a batch of another file already open, holds nothing back.
+// its store's. For the steps of one command: a window's opening reads dozens of settings and
+// writes back each one missing, and every write of the file waits for the disk. Reads meanwhile
+// see the writes held back. A file that cannot be written, or a batch of another file already
+// open, holds nothing back.
 class SettingsBatch {
  public:
   explicit SettingsBatch(SettingsStore& store = SettingsStore::instance());
