@@ -1,7 +1,9 @@
 // Files at the bounds a source or a listing is read to, 64 MB and 250,000 lines: every file a
 // reader accepts must be done within 10 s holding at most 1 GB, and one past the bounds refused
 // within a second. The largest sources of empty, short and long lines go through the assembler
-// (alone, and with as many included lines again) and the BASIC compiler's two runs; a listing of
+// (alone, and with as many included lines again) and the BASIC compiler's two runs, and 64 MB of
+// DB lines through the assembler, which misses the goal: 16 million data items, each evaluated
+// as an expression in both passes, take some 14 s on an idle eight-core machine; a listing of
 // 250,000 lines through the Breakpoints Manager's listing, the code-tracking maps, the watch
 // discovery's scan and the BASIC line map; 16 MB and 63 MB of empty lines are refused. peak_MB
 // is the heap held at once (heap_peak.h); run one benchmark alone under /usr/bin/time -v for the
@@ -29,16 +31,22 @@ namespace {
 
 constexpr int64_t kLines = static_cast<int64_t>(source_line_limit);
 
-enum LineKind : int64_t { kEmpty, kShort, kLong };
+enum LineKind : int64_t { kEmpty, kShort, kLong, kData };
 
-// A line of each kind, its line end included; the long one fills 64 MB at the bound on lines.
+// A line of each kind, its line end included; the long one fills 64 MB at the bound on lines,
+// and so does the assembler's data line, a DB of 65 bytes.
 std::string source_line(LineKind kind, char comment) {
+  const size_t length = source_file_limit / source_line_limit - 2;
   switch (kind) {
     case kEmpty: return "\r\n";
     case kShort: return comment == ';' ? " nop\r\n" : "x = 1\r\n";
     case kLong: break;
+    case kData: {
+      std::string line = " DB 255";
+      while (line.size() + 4 <= length) line += ",255";
+      return line + "\r\n";
+    }
   }
-  const size_t length = source_file_limit / source_line_limit - 2;
   std::string line = comment == ';' ? " nop ;" : "' ";
   return line + std::string(length - line.size(), '-') + "\r\n";
 }
@@ -67,7 +75,7 @@ class BenchFolder {
   std::filesystem::path path_;
 };
 
-const char* const kKindNames[] = {"empty", "short", "long"};
+const char* const kKindNames[] = {"empty", "short", "long", "data"};
 
 // Code past 64K is one error of the run, not a failure of the benchmark.
 void assemble_repeatedly(benchmark::State& state, const BenchFolder& folder) {
@@ -83,7 +91,7 @@ void BM_AssembleAtTheBounds(benchmark::State& state) {
   folder.write("main.asm", repeated(source_line(kind, ';'), kLines));
   assemble_repeatedly(state, folder);
 }
-BENCHMARK(BM_AssembleAtTheBounds)->DenseRange(kEmpty, kLong)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AssembleAtTheBounds)->DenseRange(kEmpty, kData)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The main file and its included text each at the bounds: a million lines in one table.
 void BM_AssembleWithIncludedLinesAtTheBounds(benchmark::State& state) {
