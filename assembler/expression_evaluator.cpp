@@ -112,7 +112,10 @@ double operand_value(std::string_view text, const AsmSymbolTable& symbols) {
     negate = true;
   }
   double value;
-  if (const int32_t symbol = symbols.find_label(text); symbol > 0) {
+  // A name never begins with a digit (a label begins with a letter or "_"): a number, by far the
+  // commonest operand, is not looked for among the names.
+  const bool number = !text.empty() && text.front() >= '0' && text.front() <= '9';
+  if (const int32_t symbol = number ? 0 : symbols.find_label(text); symbol > 0) {
     value = symbols[symbol].value;
     if (value == kUndefinedValue) return kOperandFailure;
   } else {

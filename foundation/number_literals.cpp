@@ -147,6 +147,12 @@ int32_t parse_number(std::string_view text) { return read_literal_16(without_has
 
 double parse_number_padded(std::string_view text) {
   const std::string_view typed = without_hash(text);
+  // Plain digits, by far the commonest literal (a DB line holds dozens), are read at once: no
+  // other notation can take them.
+  if (!typed.empty() && std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (const auto value = read_decimal(typed, width_16.decimal_digits, width_16.max_decimal)) return *value;
+    return read_decimal(typed, width_32.decimal_digits, width_32.max_decimal).value_or(invalid_literal_32);
+  }
   const int32_t short_value = read_literal_16(typed);
   if (short_value < invalid_literal_16) return short_value;
   return read_numeric_literal(upper_ascii(typed), width_32).value_or(invalid_literal_32);
