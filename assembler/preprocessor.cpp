@@ -1,7 +1,6 @@
 #include "preprocessor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -27,10 +26,13 @@ std::filesystem::path comparable(const std::filesystem::path& path) {
   return error ? path : canonical;
 }
 
-// The line's words as the directive checks read them: runs of blanks as one, lower case.
+// The line's words as the directive checks read them: runs of blanks as one, ASCII letters in
+// lower case (the words looked for are ASCII; the locale's tolower is a call a character).
 std::string lowered_words(std::string_view cleaned) {
   std::string words = collapse_blanks(cleaned);
-  for (char& c : words) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : words) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   return words;
 }
 

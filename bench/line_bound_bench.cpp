@@ -2,12 +2,12 @@
 // reader accepts must be done within 10 s holding at most 1 GB, and one past the bounds refused
 // within a second. The largest sources of empty, short and long lines go through the assembler
 // (alone, and with as many included lines again) and the BASIC compiler's two runs, and 64 MB of
-// DB lines through the assembler, which misses the goal: 16 million data items, each evaluated
-// as an expression in both passes, take some 14 s on an idle eight-core machine; a listing of
-// 250,000 lines through the Breakpoints Manager's listing, the code-tracking maps, the watch
-// discovery's scan and the BASIC line map; 16 MB and 63 MB of empty lines are refused. peak_MB
-// is the heap held at once (heap_peak.h); run one benchmark alone under /usr/bin/time -v for the
-// whole process's peak.
+// DB lines through the assembler, the slowest it accepts: 16 million data items (14 s before plain
+// numbers were read without the expression's tokens, 5 s since); a listing of 250,000 lines
+// through the Breakpoints Manager's listing, the code-tracking maps, the watch discovery's scan
+// and the BASIC line map; 16 MB and 63 MB of empty lines are refused. peak_MB is the heap held
+// at once (heap_peak.h); run one benchmark alone under /usr/bin/time -v for the whole process's
+// peak.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -65,13 +65,17 @@ TEST_F(ExpressionEvaluatorTest, ComputesOperatorsSelectorsAndLiterals) {
       {"(1+2)*(3+4)", 21},
       {"%101", 5},
       {"HIGH(LOOP)", 1},
+      {"0", 0},
+      {"65536", 65536},
+      {"0002147483646", 2147483646},
   };
   for (const auto& c : cases) EXPECT_EQ(evaluate(c.text), c.expected) << c.text;
 }
 
 TEST_F(ExpressionEvaluatorTest, ReportsInvalidExpressions) {
-  for (const char* text : {"5*-3", "-(1+2)", "(1+2", "1+2)", "0FFFFFFFFh", "2147483647", "", "1/0", "1\\0", "UNKNOWN",
-                           "1 2", "+", "low", "0FFFFFFFFh|1", "0<<2000", "(0<<2000)|1", "1<<40", "-1<<31<<1"}) {
+  for (const char* text :
+       {"5*-3", "-(1+2)", "(1+2", "1+2)", "0FFFFFFFFh", "2147483647", "4294967296", "", "1/0", "1\\0", "UNKNOWN", "1 2",
+        "+", "low", "0FFFFFFFFh|1", "0<<2000", "(0<<2000)|1", "1<<40", "-1<<31<<1"}) {
     EXPECT_EQ(evaluate(text), kUndefinedValue) << text;
   }
 }
