@@ -1,6 +1,5 @@
 #include "expression_evaluator.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -221,7 +220,7 @@ int32_t operator_precedence(std::string_view token, bool no_operator_precedence)
 int32_t evaluate_expression(std::string_view text, const ExpressionContext& context, std::string* log) {
   // Plain decimal digits, by far the commonest operand (a DB line holds dozens), are one number
   // and nothing else: read at once, without the tokens.
-  if (!log && !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (!log && is_plain_decimal(text)) {
     const double value = parse_number_padded(text);
     return value < 2147483647.0 ? static_cast<int32_t>(value) : kUndefinedValue;
   }

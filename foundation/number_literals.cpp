@@ -95,8 +95,7 @@ std::optional<double> read_padded(std::string_view digits, size_t width, double 
 // Plain digits only: no sign, blank, point or exponent.
 std::optional<double> read_decimal(std::string_view digits, size_t max_digits, uint64_t max_value) {
   digits = without_leading_zeros(digits);
-  if (digits.empty() || digits.size() > max_digits) return std::nullopt;
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  if (!is_plain_decimal(digits) || digits.size() > max_digits) return std::nullopt;
   uint64_t value = 0;
   for (char c : digits) value = value * 10 + static_cast<uint64_t>(c - '0');
   if (value > max_value) return std::nullopt;
@@ -143,14 +142,17 @@ int32_t read_literal_16(std::string_view typed) {
 
 }  // namespace
 
+bool is_plain_decimal(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int32_t parse_number(std::string_view text) { return read_literal_16(without_hash(text)); }
 
 double parse_number_padded(std::string_view text) {
   const std::string_view typed = without_hash(text);
-  // Plain digits, by far the commonest literal (a DB line holds dozens), are read at once: no
-  // other notation can take them.
-  if (!typed.empty() && std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    if (const auto value = read_decimal(typed, width_16.decimal_digits, width_16.max_decimal)) return *value;
+  // Plain digits, by far the commonest literal (a DB line holds dozens), are read at once: the
+  // 32-bit reading of them is the 16-bit one wherever that holds.
+  if (is_plain_decimal(typed)) {
     return read_decimal(typed, width_32.decimal_digits, width_32.max_decimal).value_or(invalid_literal_32);
   }
   const int32_t short_value = read_literal_16(typed);

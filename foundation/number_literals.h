@@ -23,6 +23,10 @@ constexpr double invalid_literal_32 = 1e10;
 // The first notation in that order that the text is written in decides: "0B1H" is hex 177.
 int32_t parse_number(std::string_view text);
 
+// Whether the text is decimal digits and nothing else, at least one: a literal no other notation
+// can take.
+bool is_plain_decimal(std::string_view text);
+
 // As parse_number, and when that fails the same notations up to 32 bits (8 hex, 32 binary,
 // 10 decimal digits, at most 4294967295); otherwise invalid_literal_32.
 double parse_number_padded(std::string_view text);
