@@ -294,8 +294,9 @@ TEST_F(OutputFilesTest, NoOutputAfterOneThatFailsAndTheListingCountsIt) {
     for (const char* name : c.written)
       EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / name)) << c.blocked << name;
     for (const char* name : c.left_out) EXPECT_FALSE(exists(name)) << c.blocked << name;
-    if (std::string(c.blocked) != "test.lst")
+    if (std::string(c.blocked) != "test.lst") {
       EXPECT_TRUE(read("test.lst").ends_with("Number of errors = 2\r\n")) << c.blocked;
+    }
   }
 }
 
