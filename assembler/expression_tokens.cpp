@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "expression_evaluator.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 namespace {
@@ -25,9 +26,8 @@ bool is_sign(std::string_view token) { return token == "+" || token == "-"; }
 
 // token written in any letter case equals upper (which is in ASCII capitals).
 bool equals_upper(std::string_view token, std::string_view upper) {
-  return token.size() == upper.size() && std::equal(token.begin(), token.end(), upper.begin(), [](char a, char b) {
-           return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
-         });
+  return token.size() == upper.size() &&
+         std::equal(token.begin(), token.end(), upper.begin(), [](char a, char b) { return ascii_upper(a) == b; });
 }
 
 }  // namespace

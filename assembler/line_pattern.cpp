@@ -1,13 +1,13 @@
 #include "line_pattern.h"
 
 #include <array>
-#include <cctype>
 #include <optional>
 #include <utility>
 
 #include "data_items.h"
 #include "directive_table.h"
 #include "foundation/letter_case_fold.h"
+#include "foundation/plain_text.h"
 #include "line_text.h"
 #include "symbol_table.h"
 
@@ -29,10 +29,7 @@ std::optional<std::string> operand_word(std::string_view text) {
   return std::nullopt;
 }
 
-bool is_letter_or_underscore(char c) {
-  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return (upper >= 'A' && upper <= 'Z') || c == '_';
-}
+bool is_letter_or_underscore(char c) { return is_ascii_letter(c) || c == '_'; }
 
 std::string_view trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(' ');
@@ -54,9 +51,7 @@ bool index_prefix_ends(std::string_view rest) {
 }
 
 bool is_single_register(std::string_view text) {
-  return text.size() == 1 &&
-         std::string_view("ABCDEHL").find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])))) !=
-             std::string_view::npos;
+  return text.size() == 1 && std::string_view("ABCDEHL").find(ascii_upper(text[0])) != std::string_view::npos;
 }
 
 // Appends the operand's pattern token to pattern; returns what stays for the expression slot.
@@ -69,7 +64,7 @@ std::string classify_operand(std::string_view operand, std::string& pattern) {
   const std::string head = to_upper(operand.substr(0, 3));
   if ((head == "IXH" || head == "IXL" || head == "IYH" || head == "IYL") && index_prefix_ends(operand.substr(3))) {
     pattern += head.substr(0, 2);
-    pattern += static_cast<char>(std::tolower(static_cast<unsigned char>(head[2])));
+    pattern += ascii_lower(head[2]);
     operand = trimmed(operand.substr(3));
   } else if ((head.substr(0, 2) == "IX" || head.substr(0, 2) == "IY") && index_prefix_ends(operand.substr(2))) {
     pattern += head.substr(0, 2);
@@ -90,7 +85,7 @@ std::string classify_operand(std::string_view operand, std::string& pattern) {
 // stand after blanks. One masked copy, as a line may be megabytes long.
 bool defines_value(std::string_view text) {
   std::string masked = mask_quoted(text);
-  for (char& c : masked) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (char& c : masked) c = ascii_upper(c);
   return masked.find(" EQU ") != std::string::npos || masked.find(" .EQU ") != std::string::npos ||
          masked.find(" = ") != std::string::npos;
 }

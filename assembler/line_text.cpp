@@ -1,8 +1,8 @@
 #include "line_text.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "foundation/plain_text.h"
 #include "foundation/windows_1252_table.h"
 
 namespace corvanta {
@@ -48,8 +48,7 @@ char QuoteMask::mask(char c) {
   if (c == '"' && !in_single_) {
     in_double_ = !in_double_;
   } else if (c == '\'' && !in_double_) {
-    const bool after_af = std::tolower(static_cast<unsigned char>(before_last_)) == 'a' &&
-                          std::tolower(static_cast<unsigned char>(last_)) == 'f';
+    const bool after_af = ascii_lower(before_last_) == 'a' && ascii_lower(last_) == 'f';
     if (!after_af) in_single_ = !in_single_;
   }
   before_last_ = last_;

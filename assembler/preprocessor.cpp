@@ -9,6 +9,7 @@
 #include "directive_table.h"
 #include "foundation/included_files.h"
 #include "foundation/line_cleaning.h"
+#include "foundation/plain_text.h"
 #include "include_argument.h"
 #include "line_text.h"
 #include "source_reader.h"
@@ -26,15 +27,8 @@ std::filesystem::path comparable(const std::filesystem::path& path) {
   return error ? path : canonical;
 }
 
-// The line's words as the directive checks read them: runs of blanks as one, ASCII letters in
-// lower case (the words looked for are ASCII; the locale's tolower is a call a character).
-std::string lowered_words(std::string_view cleaned) {
-  std::string words = collapse_blanks(cleaned);
-  for (char& c : words) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return words;
-}
+// The line's words as the directive checks read them: runs of blanks as one, lower case.
+std::string lowered_words(std::string_view cleaned) { return to_lower(collapse_blanks(cleaned)); }
 
 bool is_include_word(const std::string& word) {
   const DirectiveRow* directive = directive_spelled(to_upper(word));

@@ -1,7 +1,6 @@
 #include "ieee754_conversion.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -50,9 +49,7 @@ EnteredNumber read_entered(std::string_view answer) {
   if (answer.starts_with('+')) answer.remove_prefix(1);
   // A number begins with a digit or a point: "nan" and "inf" are words, not numbers.
   const std::string_view unsigned_part = answer.substr(answer.starts_with('-') ? 1 : 0);
-  if (unsigned_part.empty() ||
-      !(std::isdigit(static_cast<unsigned char>(unsigned_part.front())) || unsigned_part.front() == '.'))
-    return {};
+  if (unsigned_part.empty() || !(is_ascii_digit(unsigned_part.front()) || unsigned_part.front() == '.')) return {};
   double value = 0;
   const auto [end, error] = std::from_chars(answer.data(), answer.data() + answer.size(), value);
   if (error == std::errc::result_out_of_range) {
@@ -124,7 +121,7 @@ Ieee754Conversion convert_answer_to_ieee754(std::string_view answer) {
 std::optional<double> ieee754_bytes_to_real(std::string_view typed) {
   std::string digits;
   for (char c : typed) {
-    if (c != ' ') digits += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c != ' ') digits += ascii_upper(c);
   }
   if (digits.size() != 8) return std::nullopt;
   const double pattern = parse_hex8(digits);

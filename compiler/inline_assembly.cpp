@@ -13,6 +13,7 @@
 #include "compiler_core/symbol_lookup.h"
 #include "foundation/letter_case_fold.h"
 #include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 #include "statements.h"
 
 namespace corvanta {
@@ -67,8 +68,7 @@ bool has_word(const std::string& words, const std::string& name) {
 
 std::string upper_first_word(const std::string& text) {
   std::string result = trim(text);
-  for (size_t i = 0; i < result.size() && result[i] != ' '; ++i)
-    result[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[i])));
+  for (size_t i = 0; i < result.size() && result[i] != ' '; ++i) result[i] = ascii_upper(result[i]);
   return result;
 }
 

@@ -1,6 +1,6 @@
 #include "decimal_text.h"
+#include "plain_text.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace corvanta {
@@ -23,7 +23,7 @@ std::optional<int64_t> whole_decimal(std::string_view text) { return read_whole<
 std::optional<double> decimal_real(std::string_view text) {
   // from_chars reads "inf", "nan" and hexadecimal-free general notation; only digit forms count.
   for (const char ch : text)
-    if (std::isalpha(static_cast<unsigned char>(ch)) && ch != 'e' && ch != 'E') return std::nullopt;
+    if (is_ascii_letter(ch) && ch != 'e' && ch != 'E') return std::nullopt;
   return read_whole<double>(text);
 }
 
@@ -38,8 +38,7 @@ std::string general_decimal(double value, int digits) {
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
   std::string text = error == std::errc{} ? std::string(buffer, end) : std::string();
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
+  return to_upper(text);
 }
 
 }  // namespace corvanta

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "number_texts.h"
+#include "plain_text.h"
 #include "windows_1252_table.h"
 
 namespace corvanta {
@@ -25,14 +26,6 @@ constexpr LiteralWidth width_16{4,  [](std::string_view d) -> double { return pa
                                 16, [](std::string_view d) -> double { return parse_bin16(d); },
                                 5,  65535};
 constexpr LiteralWidth width_32{8, parse_hex8, 32, parse_bin32, 10, 4294967295};
-
-std::string upper_ascii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 std::string_view without_hash(std::string_view text) {
   if (text.starts_with('#')) text.remove_prefix(1);
@@ -134,7 +127,7 @@ std::optional<int32_t> character_literal(std::string_view typed, std::string_vie
 
 // parse_number without the "#" step, so that the 32-bit reader drops only one "#" in all.
 int32_t read_literal_16(std::string_view typed) {
-  const std::string t = upper_ascii(typed);
+  const std::string t = to_upper(typed);
   if (auto code = character_literal(typed, t)) return *code;
   const auto value = read_numeric_literal(t, width_16);
   return value ? static_cast<int32_t>(*value) : invalid_literal_16;
@@ -143,7 +136,7 @@ int32_t read_literal_16(std::string_view typed) {
 }  // namespace
 
 bool is_plain_decimal(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), is_ascii_digit);
 }
 
 int32_t parse_number(std::string_view text) { return read_literal_16(without_hash(text)); }
@@ -157,7 +150,7 @@ double parse_number_padded(std::string_view text) {
   }
   const int32_t short_value = read_literal_16(typed);
   if (short_value < invalid_literal_16) return short_value;
-  return read_numeric_literal(upper_ascii(typed), width_32).value_or(invalid_literal_32);
+  return read_numeric_literal(to_upper(typed), width_32).value_or(invalid_literal_32);
 }
 
 }  // namespace corvanta

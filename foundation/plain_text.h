@@ -8,6 +8,14 @@
 
 namespace corvanta {
 
+// The C library's letter case and classes follow the locale the program runs in (a Turkish one
+// has no capital of 'i' in a byte, a Latin-1 one changes bytes of UTF-8 text): texts here are
+// read by ASCII rules alone.
+constexpr char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool is_ascii_letter(char c) { return ascii_upper(c) >= 'A' && ascii_upper(c) <= 'Z'; }
+constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
 // Outer blanks removed (TABs stay).

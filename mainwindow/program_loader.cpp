@@ -1,8 +1,8 @@
 #include "program_loader.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "foundation/plain_text.h"
 #include "programfiles/file_bytes.h"
 #include "programfiles/size_notice.h"
 
@@ -50,9 +50,8 @@ ProgramLoad load_hex_file(const std::filesystem::path& path, MemorySpan memory, 
 }  // namespace
 
 bool has_extension(std::string_view name, std::string_view extension) {
-  return name.size() >= extension.size() &&
-         std::ranges::equal(name.substr(name.size() - extension.size()), extension,
-                            [](char c, char e) { return std::tolower(static_cast<unsigned char>(c)) == e; });
+  return name.size() >= extension.size() && std::ranges::equal(name.substr(name.size() - extension.size()), extension,
+                                                               [](char c, char e) { return ascii_lower(c) == e; });
 }
 
 void clear_memory(MemorySpan memory, ProgramLoaderState& state) {

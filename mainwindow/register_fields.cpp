@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 namespace {
@@ -71,8 +71,7 @@ const Field* find_field(std::string_view name) {
 std::string padded(std::string_view entry, size_t digits) {
   std::string text = std::string(digits, '0') + std::string(entry);
   text = text.substr(text.size() - digits);
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
+  return to_upper(text);
 }
 
 void set_bit(uint8_t& f, uint8_t bit, int32_t on) { f = static_cast<uint8_t>(on ? f | bit : f & ~bit); }

@@ -2,8 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <cctype>
-
+#include "foundation/plain_text.h"
 #include "module_exports.h"
 #include "shared_library_check.h"
 
@@ -17,8 +16,8 @@ std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 bool valid_module_name(const std::string& name) {
   if (name.empty()) return false;
-  for (unsigned char c : name)
-    if (!std::isalnum(c) && c != '_') return false;
+  for (const char c : name)
+    if (!is_ascii_letter(c) && !is_ascii_digit(c) && c != '_') return false;
   return true;
 }
 

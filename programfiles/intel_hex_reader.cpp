@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "file_bytes.h"
 #include "foundation/intel_hex_checksum.h"
 #include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 namespace {
@@ -34,9 +34,7 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 }
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-  });
+  return std::ranges::equal(a, b, [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
 }
 
 // Where the records place their data, and how far they reached.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <clocale>
+#include <string>
 
 #include "assembler/error_list.h"
 #include "foundation/line_cleaning.h"
@@ -66,6 +68,24 @@ TEST_F(IncludeTest, AFileIncludedAgainUnderAnotherSpellingSplicesItsOwnCopy) {
     EXPECT_EQ(line(first + 1).address, 0x10);
   }
   EXPECT_EQ(assembler_.asm_line_table.asm_include_files.size(), 3u);
+}
+
+// The program runs in the user's locale, where the C library's letter case is not ASCII's: a
+// Turkish one has no capital of 'i' in a byte. A source reads the same in every locale.
+TEST_F(IncludeTest, ASourceReadsTheSameInEveryLocale) {
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  write("inc.asm", " DB 1\r\n");
+  for (const char* locale : {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "de_DE.ISO-8859-1"}) {
+    ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale << " is missing (Debian package locales-all)";
+    EXPECT_EQ(assemble("i1 EQU 5\r\n include \"inc.asm\"\r\n INCLUDE \"inc.asm\"\r\n ld a,i1\r\n"), 0)
+        << locale << ": " << assembler_error_list_text(assembler_.asm_error_list);
+    std::string bytes;
+    for (int32_t i = assembler_.asm_line_table.first(); i != 0; i = line(i).next) {
+      if (!line(i).opcodes.empty()) bytes += line(i).opcodes + " ";
+    }
+    EXPECT_EQ(bytes, "01 01 3E 05 ") << locale;
+  }
+  std::setlocale(LC_CTYPE, before.c_str());
 }
 
 TEST_F(IncludeTest, IncludePathsAreTakenFromTheIncludingFilesFolder) {

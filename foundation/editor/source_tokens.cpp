@@ -1,9 +1,9 @@
 #include "source_tokens.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "foundation/inline_assembly_reading.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 
@@ -11,7 +11,7 @@ namespace {
 
 bool word_byte(char ch) {
   const auto c = static_cast<unsigned char>(ch);
-  return std::isalnum(c) || ch == '_' || ch == '.' || ch == '$' || c >= 0x80;
+  return is_ascii_letter(ch) || is_ascii_digit(ch) || ch == '_' || ch == '.' || ch == '$' || c >= 0x80;
 }
 
 int style_of_class(int keyword_class) {
@@ -24,14 +24,13 @@ int style_of_class(int keyword_class) {
 }
 
 bool after_af(std::string_view line, size_t at) {
-  return at >= 2 && std::tolower(static_cast<unsigned char>(line[at - 2])) == 'a' &&
-         std::tolower(static_cast<unsigned char>(line[at - 1])) == 'f';
+  return at >= 2 && ascii_lower(line[at - 2]) == 'a' && ascii_lower(line[at - 1]) == 'f';
 }
 
 bool same_letters(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;
   for (size_t i = 0; i < text.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
+    if (ascii_lower(text[i]) != lower[i]) return false;
   return true;
 }
 
