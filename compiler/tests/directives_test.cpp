@@ -40,13 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"asm_label_alone", "ASM:there:", "L0001:\t"}, LineCase{"asm_case_kept", "ASM: Ld A,'x'", "\tLD A,'x'"},
         // The first word in the capitals of the code page, as the assembler folds names (ß has
         // none there); the rest of the line keeps its case.
-        LineCase{"asm_first_word_in_code_page_capitals", "ASM:  \xC3\xA9lan \xC3\xA9t\xC3\xA9",
-                 "\t\xC3\x89LAN \xC3\xA9t\xC3\xA9"},
-        LineCase{"asm_labelled_word_in_code_page_capitals",
-                 "ASM:x: \xC3\xBF"
-                 "e\xC3\x9F 1",
-                 "L0001:\t\xC5\xB8"
-                 "E\xC3\x9F 1"},
+        LineCase{"asm_first_word_in_code_page_capitals", "ASM:  \u00E9lan \u00E9t\u00E9", "\t\u00C9LAN \u00E9t\u00E9"},
+        LineCase{"asm_labelled_word_in_code_page_capitals", "ASM:x: \u00FFe\u00DF 1", "L0001:\t\u0178E\u00DF 1"},
         // Negative constants as 16-bit two's complement, so H is not left 0.
         LineCase{"asm_minus_one", "Const N = -1\r\nASM: ld hl,N", "\tLD hl,0FFFFh"},
         LineCase{"asm_minus_300", "Const N = -300\r\nASM: ld hl,N", "\tLD hl,0FED4h"},
