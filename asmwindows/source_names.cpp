@@ -2,6 +2,7 @@
 
 #include "assembler/output_guard.h"
 #include "foundation/number_texts.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 
@@ -31,17 +32,20 @@ QStringList assembler_output_names(const QString& base, bool generate_hex, bool 
 }
 
 QString obj_copy_extension_text(const QString& answer) {
-  QString extension = answer.toLower();
+  // ASCII letters only: Unicode's lower case makes the Kelvin sign a 'k'.
+  QString extension = QString::fromStdString(to_lower(answer.toStdString()));
   if (extension.startsWith(u'.')) extension.remove(0, 1);
   return extension;
 }
 
 bool valid_obj_copy_extension(const QString& extension) {
-  return extension == extension.toLower() && is_copy_extension_form(extension.toStdString());
+  const std::string text = extension.toStdString();
+  return text == to_lower(text) && is_copy_extension_form(text);
 }
 
 QString fill_value_text(const QString& answer) {
-  const QString upper = answer.toUpper();
+  // ASCII letters only: Unicode capitals make the ligature U+FB00 the two hex digits "FF".
+  const QString upper = QString::fromStdString(to_upper(answer.toStdString()));
   return upper.size() == 1 ? "0" + upper : upper;
 }
 
@@ -52,7 +56,7 @@ std::optional<int32_t> parse_fill_value(const QString& text) {
 }
 
 std::optional<int32_t> parse_start_address(const QString& answer) {
-  const int32_t value = parse_hex4(answer.rightJustified(4, u'0').toUpper().toStdString());
+  const int32_t value = parse_hex4(answer.rightJustified(4, u'0').toStdString());
   if (value < 0) return std::nullopt;
   return value;
 }

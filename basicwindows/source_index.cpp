@@ -9,6 +9,7 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/included_files.h"
+#include "foundation/inline_assembly_reading.h"
 
 namespace corvanta {
 
@@ -135,7 +136,8 @@ class ExplorerScan {
       const_line(line, w2, blank2);
     } else if (w1 == "Proc" || w1 == "Function") {
       routine_line(line, blank1, w1 == "Function");
-    } else if (w1.endsWith(u':') && !w1.startsWith("ASM:", Qt::CaseInsensitive)) {  // inline assembly is no label
+    } else if (w1.endsWith(u':') &&
+               !begins_with_asm_mark(w1.toStdString(), MarkCase::ignored)) {  // inline assembly is no label
       const bool listed = scope_ == "global" && (after_end_ || included_);
       const QString name = w1.chopped(1);
       if (listed && !name.isEmpty()) {

@@ -121,6 +121,11 @@ constexpr std::string_view kLongAddition[] = {"; Long Addition Routine",
                                               "LD B,A",
                                               "RET"};
 
+// Carry: the borrow; zero: a result of 0; P/V: the signed overflow, as the addition leaves it
+// (a Long For loop counting down ends on it). Without a borrow the zero flag comes from all
+// four bytes and "CP 00H" clears the parity the ORs left. An overflow without a borrow never
+// gives 0: S104 returns the top byte's flags, or for a top byte of 0 those of 7FH + 1 (zero
+// clear, overflow set). A borrow with a top byte of 0 never overflows.
 constexpr std::string_view kLongSubtraction[] = {"; Long Subtraction Routine",
                                                  "[S101]EXX",
                                                  "POP HL",
@@ -147,10 +152,13 @@ constexpr std::string_view kLongSubtraction[] = {"; Long Subtraction Routine",
                                                  "SBC A,B",
                                                  "LD B,A",
                                                  "JR C,S103",
+                                                 "JP PE,S104",
                                                  "OR C",
                                                  "OR D",
                                                  "OR E",
+                                                 "CP 00H",
                                                  "RET",
+                                                 "[S104]LD A,7FH",
                                                  "[S103]RET NZ",
                                                  "INC A",
                                                  "RET"};

@@ -20,8 +20,8 @@ namespace corvanta {
 namespace {
 
 // The jump that leaves the loop on the overflow (signed) or carry (unsigned) of the step.
-std::string exit_jump(int32_t type, const std::string& direction) {
-  if (type == type_short || type == type_integer || (type == type_long && direction == "+")) return "JP PE,";
+std::string exit_jump(int32_t type) {
+  if (type == type_short || type == type_integer || type == type_long) return "JP PE,";
   if (type == type_ushort || type == type_uinteger || type == type_ulong) return "JR C,";
   return "";
 }
@@ -96,7 +96,7 @@ bool emit_for_step(CompileContext& c, const std::string& variable, const std::st
   }
   if (!emit_arith_op(c, variable, variable, direction, operand, type)) return false;
   const LoopEntry loop = c.control.loops.back();
-  if (const std::string jump = exit_jump(type, direction); !jump.empty()) c.out.emit_instruction(jump + loop.end_label);
+  if (const std::string jump = exit_jump(type); !jump.empty()) c.out.emit_instruction(jump + loop.end_label);
   c.out.emit_instruction("JP " + loop.start_label);
   c.out.emit_label_line(loop.end_label, "");
   c.control.loops.pop_back();

@@ -66,10 +66,11 @@ bool has_word(const std::string& words, const std::string& name) {
   return words.find(" " + name_key(name) + " ") != std::string::npos;
 }
 
+// The first word in the code page's capitals, as the assembler reads names and mnemonics.
 std::string upper_first_word(const std::string& text) {
-  std::string result = trim(text);
-  for (size_t i = 0; i < result.size() && result[i] != ' '; ++i) result[i] = ascii_upper(result[i]);
-  return result;
+  const std::string trimmed = trim(text);
+  const size_t blank = std::min(trimmed.find(' '), trimmed.size());
+  return code_page_capitals(trimmed.substr(0, blank)) + trimmed.substr(blank);
 }
 
 bool register_inline_label(CompileContext& c, const std::string& label) {

@@ -5,6 +5,7 @@
 
 #include "compiler_core/type_codes.h"
 #include "foundation/leading_decimal.h"
+#include "foundation/letter_case_fold.h"
 #include "foundation/number_texts.h"
 #include "foundation/plain_text.h"
 #include "foundation/real_numbers.h"
@@ -62,8 +63,9 @@ WatchAddResult check_watch_add(const WatchList& all, const std::string& name, co
   if (name.empty()) return refuse("You must enter variable name.", WatchField::name);
   // watch.dat separates its fields by commas: such a name would spoil the whole file.
   if (!watch_name_storable(name)) return refuse("A variable name cannot contain a comma.", WatchField::name);
-  const std::string folded = to_lower(name);
-  if (std::any_of(all.begin(), all.end(), [&](const WatchEntry& e) { return to_lower(e.name) == folded; }))
+  // Any letter with a case counts, not ASCII alone: "Été" and "été" are one name.
+  const std::string folded = fold_letter_case(name);
+  if (std::any_of(all.begin(), all.end(), [&](const WatchEntry& e) { return fold_letter_case(e.name) == folded; }))
     return refuse("Duplicate variable name.", WatchField::name);
   if (!is_type_name(type_text)) return refuse("You must specify variable type.", WatchField::type);
   const int32_t address = address_text.empty() ? -1 : parse_hex4(last_chars("000" + to_upper(address_text), 4));

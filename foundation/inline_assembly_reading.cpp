@@ -17,11 +17,6 @@ constexpr std::string_view kOperandEnds = " ,;)]+-*/\\&|^<>=";
 // The letters of the prefixed forms A'x', H'FF', B'101' and D'12'.
 constexpr std::string_view kQuotePrefixes = "AHBDahbd";
 
-bool begins_with_mark(std::string_view text, MarkCase mark_case) {
-  const std::string_view head = text.substr(0, kMark.size());
-  return mark_case == MarkCase::exact ? head == kMark : to_upper(head) == kMark;
-}
-
 std::string_view trim_right(std::string_view text) {
   const size_t end = text.find_last_not_of(' ');
   return end == kNone ? std::string_view() : text.substr(0, end + 1);
@@ -84,12 +79,17 @@ bool cuts_an_operand(std::string_view text, size_t instruction, size_t cut) {
 
 }  // namespace
 
+bool begins_with_asm_mark(std::string_view text, MarkCase mark_case) {
+  const std::string_view head = text.substr(0, kMark.size());
+  return mark_case == MarkCase::exact ? head == kMark : to_upper(head) == kMark;
+}
+
 size_t inline_assembly_start(std::string_view line, MarkCase mark_case) {
   const size_t blank = line.find_first_of(" \t");
   const std::string_view first = line.substr(0, blank);
-  if (begins_with_mark(first, mark_case)) return kMark.size();
+  if (begins_with_asm_mark(first, mark_case)) return kMark.size();
   if (blank == kNone || !first.ends_with(':')) return kNone;
-  return begins_with_mark(line.substr(blank + 1), mark_case) ? blank + 1 + kMark.size() : kNone;
+  return begins_with_asm_mark(line.substr(blank + 1), mark_case) ? blank + 1 + kMark.size() : kNone;
 }
 
 InlineAssemblyReading read_inline_assembly(std::string_view line, size_t start) {

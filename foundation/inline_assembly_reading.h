@@ -16,6 +16,9 @@ enum class MarkCase {
   ignored,  // "asm:" in any letter case
 };
 
+// Whether the text begins with "ASM:" (in ASCII letters, whatever the locale).
+bool begins_with_asm_mark(std::string_view text, MarkCase mark_case);
+
 // Where the assembly text of a line begins, just after the "ASM:" that begins its first word, or
 // its second after a line label and one blank or tab; npos for a line that is no inline
 // assembly. The line begins with its first word.

@@ -1,6 +1,12 @@
 #include "plain_text.h"
 
+#include <algorithm>
+
 namespace corvanta {
+
+bool equal_in_ascii_case(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+}
 
 std::string to_upper(std::string_view text) {
   std::string out(text);

@@ -16,6 +16,9 @@ constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<c
 constexpr bool is_ascii_letter(char c) { return ascii_upper(c) >= 'A' && ascii_upper(c) <= 'Z'; }
 constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The two texts are the same but for the letter case of ASCII letters.
+bool equal_in_ascii_case(std::string_view a, std::string_view b);
+
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);
 // Outer blanks removed (TABs stay).

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -40,8 +40,10 @@ bool reads_as_lock(const std::string& bytes) {
   const size_t end = bytes.find('\n');
   if (end == std::string::npos) return false;
   std::string_view first(bytes.data(), end);
-  while (!first.empty() && std::isspace(static_cast<unsigned char>(first.front()))) first.remove_prefix(1);
-  while (!first.empty() && std::isspace(static_cast<unsigned char>(first.back()))) first.remove_suffix(1);
+  // The writer's blanks are ASCII ones; the C library's classes follow the locale.
+  constexpr std::string_view blanks = " \t\n\v\f\r";
+  first.remove_prefix(std::min(first.find_first_not_of(blanks), first.size()));
+  first.remove_suffix(first.size() - std::min(first.find_last_not_of(blanks) + 1, first.size()));
   if (first.empty() || first.size() > 18) return false;
   for (const char c : first)
     if (c < '0' || c > '9') return false;

@@ -8,7 +8,7 @@
 namespace corvanta {
 
 int32_t entered_address(const QString& answer) {
-  return parse_hex4(answer.rightJustified(4, QLatin1Char('0')).toUpper().toStdString());
+  return parse_hex4(answer.rightJustified(4, QLatin1Char('0')).toStdString());
 }
 
 std::optional<int32_t> ultimate_interval_entry(const QString& answer) {

@@ -1,7 +1,6 @@
 #include "library_modules.h"
 
-#include <strings.h>
-
+#include "foundation/plain_text.h"
 #include "module_exports.h"
 #include "shared_library_check.h"
 
@@ -86,7 +85,7 @@ std::unique_ptr<ModuleObject> LibraryModules::create(const std::string& progid, 
   }
   std::shared_ptr<ModuleLibrary> library = library_at(resolved.path, object_name, error);
   if (!library) return nullptr;
-  if (strcasecmp(library->name().c_str(), name.c_str()) != 0) {
+  if (!equal_in_ascii_case(library->name(), name)) {
     error = "The library registered as " + quoted(name) + " now calls itself " + quoted(library->name()) +
             "; register it again.";
     return nullptr;

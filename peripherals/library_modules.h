@@ -1,8 +1,8 @@
 // Module objects from shared libraries. "Name.Object" splits at its first dot, and both parts
-// count without regard to case; the name resolves only through the user's registry of module
-// libraries (name to absolute path, filled by Register Module), never through a project, a
-// loaded file, the working folder or the library search path. Objects of one library share its
-// one loaded copy.
+// count without regard to the case of their ASCII letters, in every locale; the name resolves
+// only through the user's registry of module libraries (name to absolute path, filled by
+// Register Module), never through a project, a loaded file, the working folder or the library
+// search path. Objects of one library share its one loaded copy.
 #pragma once
 
 #include <map>

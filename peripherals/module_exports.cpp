@@ -1,9 +1,10 @@
 #include "module_exports.h"
 
 #include <dlfcn.h>
-#include <strings.h>
 
 #include <algorithm>
+
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 
@@ -34,9 +35,8 @@ ModuleExports read_module_exports(void* handle) {
 }
 
 const std::string* offered_object(const std::vector<std::string>& offered, const std::string& wanted) {
-  const auto found = std::find_if(offered.begin(), offered.end(), [&wanted](const std::string& offer) {
-    return strcasecmp(offer.c_str(), wanted.c_str()) == 0;
-  });
+  const auto found = std::find_if(offered.begin(), offered.end(),
+                                  [&wanted](const std::string& offer) { return equal_in_ascii_case(offer, wanted); });
   return found == offered.end() ? nullptr : &*found;
 }
 

@@ -26,7 +26,7 @@ struct ModuleExports {
 // The exports of the library that dlopen gave as `handle`.
 ModuleExports read_module_exports(void* handle);
 
-// The offered object name that is `wanted` without regard to case, or nullptr.
+// The offered object name that is `wanted` without regard to ASCII letter case, or nullptr.
 const std::string* offered_object(const std::vector<std::string>& offered, const std::string& wanted);
 
 }  // namespace corvanta

@@ -19,7 +19,7 @@ QString interrupt_question(int32_t mode, bool after_wrong_entry) {
 
 std::optional<uint8_t> interrupt_answer(int32_t mode, const QString& answer) {
   if (mode == 2) {
-    const QString digits = (answer.size() == 1 ? QStringLiteral("0") + answer : answer).toUpper();
+    const QString digits = answer.size() == 1 ? QStringLiteral("0") + answer : answer;
     const int32_t vector = parse_hex2(digits.toStdString());
     if (vector < 0 || vector % 2 != 0) return std::nullopt;
     return static_cast<uint8_t>(vector);

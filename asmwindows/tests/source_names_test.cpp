@@ -60,7 +60,9 @@ TEST(SourceNamesTest, ObjCopyExtensions) {
   };
   for (const Case& c :
        {Case{".HEX", "hex", true}, Case{"com", "com", true}, Case{"b1n2", "b1n2", true}, Case{"a.b", "a.b", false},
-        Case{"ab", "ab", false}, Case{"abcde", "abcde", false}, Case{"ab_c", "ab_c", false}, Case{"", "", false}}) {
+        Case{"ab", "ab", false}, Case{"abcde", "abcde", false}, Case{"ab_c", "ab_c", false}, Case{"", "", false},
+        // The Kelvin sign is no 'k', though Unicode's lower case makes it one.
+        Case{"\u212Aom", "\u212Aom", false}}) {
     const QString extension = obj_copy_extension_text(c.answer);
     EXPECT_EQ(extension.toStdString(), c.extension);
     EXPECT_EQ(valid_obj_copy_extension(extension), c.valid) << c.answer;
@@ -77,6 +79,8 @@ TEST(SourceNamesTest, FillValuesAndStartAddresses) {
   EXPECT_EQ(parse_start_address("c000"), 0xC000);
   EXPECT_EQ(parse_start_address("12345"), std::nullopt);
   EXPECT_EQ(parse_start_address("xyz"), std::nullopt);
+  // The ligature U+FB00 is no pair of hex digits, though Unicode capitals make it "FF".
+  EXPECT_EQ(parse_fill_value(fill_value_text(QString::fromUtf8("\uFB00"))), std::nullopt);
 }
 
 }  // namespace

@@ -247,7 +247,9 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
       QString line, expected;
     };
     // The keyword's spelling is the editor's (auto case); the prefix is copied as it stands.
-    for (const Case& c : {Case{"  Asm:x", "  ASM:x\r\n  ASM:nop"}, Case{"  asmx", "  asmx\r\n  nop"}}) {
+    // "ASM:" counts in ASCII letters: the long s folds to 's' in Unicode only.
+    for (const Case& c : {Case{"  Asm:x", "  ASM:x\r\n  ASM:nop"}, Case{"  asmx", "  asmx\r\n  nop"},
+                          Case{QString::fromUtf8("  a\u017Fm:x"), QString::fromUtf8("  a\u017Fm:x\r\n  nop")}}) {
       form_->QuillmoorSci1->set_text(c.line);
       form_->QuillmoorSci1->set_caret(1, int(c.line.size()));
       form_->QuillmoorSci1->setFocus();

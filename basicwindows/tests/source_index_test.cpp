@@ -78,6 +78,8 @@ TEST(SourceExplorerIndex, ListsWhatTheLinesDeclare) {
        "",
        kExplorerSubroutines,
        {"first", "second"}},
+      // "ASM:" counts in ASCII letters: the long s folds to 's' in Unicode only.
+      {"End\na\u017Fm:\nReturn", "", kExplorerSubroutines, {"a\u017Fm"}},
       {"End\nfirst:\nDim c As Byte\nReturn\nDim d As Byte",
        "",
        kExplorerVariables,

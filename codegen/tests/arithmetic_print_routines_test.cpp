@@ -1,6 +1,10 @@
 // The arithmetic and print groups of the run-time library, assembled by our assembler and run
 // on the engine through a small caller that computes a value and formats it with a print
-// routine; the text is read back from the print buffer.
+// routine; the text is read back from the print buffer. The Long subtraction's flags are read
+// from the registers it returns with.
+#include <cstdio>
+#include <utility>
+
 #include "codegen/runtime_library.h"
 #include "compiler_core/routine_group_flags.h"
 #include "routine_runner.h"
@@ -79,6 +83,46 @@ const RoutineCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, ArithmeticPrintRoutines, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The Long subtraction's flags as its callers read them: the borrow in the carry, a result of 0
+// in the zero flag, and the signed overflow in P/V, on which a Long For loop counting down ends.
+TEST_F(RoutineRunner, LongSubtractionLeavesBorrowZeroAndSignedOverflow) {
+  const std::pair<uint32_t, uint32_t> pairs[] = {{0, 0},
+                                                 {0, 1},
+                                                 {1, 0},
+                                                 {4, 1},
+                                                 {5, 4},
+                                                 {0x12345678, 0x12345678},
+                                                 {0x80000001, 1},
+                                                 {0x80000000, 1},
+                                                 {0x80000000, 5},
+                                                 {0x80000000, 0x7FFFFFFF},
+                                                 {0x80FFFFFF, 0x7FFFFFFF},
+                                                 {0, 0x80000000},
+                                                 {0x7FFFFFFF, 0xFFFFFFFF},
+                                                 {0x7FFFFFFF, 0x80000000},
+                                                 {5, 0xFFFFFFFF},
+                                                 {0xFFFFFFFF, 0x7FFFFFFF},
+                                                 {0x80000000, 0x80000000},
+                                                 {0x00FFFFFF, 0x01000000}};
+  for (const auto& [first, second] : pairs) {
+    char caller[200];
+    std::snprintf(caller, sizeof caller,
+                  "LD BC,0%04XH\nLD DE,0%04XH\nPUSH BC\nPUSH DE\nLD BC,0%04XH\nLD DE,0%04XH\nOR A\nCALL S101",
+                  first >> 16, first & 0xFFFF, second >> 16, second & 0xFFFF);
+    const Machine m = run_caller({}, caller, [](AsmOutput& out) {
+      RoutineFlags flags{};
+      flags[routine_group::long_subtraction] = true;
+      emit_runtime_routines(flags, StringPartFlags{}, out);
+    });
+    const uint32_t difference = first - second;
+    const std::string what = std::to_string(first) + " - " + std::to_string(second);
+    EXPECT_EQ(static_cast<uint32_t>(m.reg_b << 24 | m.reg_c << 16 | m.reg_d << 8 | m.reg_e), difference) << what;
+    EXPECT_EQ(m.flag_c(), first < second ? 1 : 0) << what;
+    EXPECT_EQ(m.flag_z(), difference == 0 ? 1 : 0) << what;
+    EXPECT_EQ(m.flag_p(), static_cast<int>(((first ^ second) & (first ^ difference)) >> 31)) << what;
+  }
+}
 
 }  // namespace
 }  // namespace corvanta::testing

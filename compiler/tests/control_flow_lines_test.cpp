@@ -87,10 +87,10 @@ const GoldenCase kControlFlowLinesGolden[] = {
     {"ForByteEndsOnCarry", "Dim b As Byte\nFor b = 0 To 255\nNext b",
      "XOR A|LD (0FEFFH),A|L0001:|LD A,(0FEFFH)|LD L,0FFH|SCF|SBC A,L|JP NC,L0002|LD A,(0FEFFH)|LD L,01H|ADD A,L|LD "
      "(0FEFFH),A|JR C,L0002|JP L0001|L0002:"},
-    {"ForLongDownHasNoExitJump", "Dim l As Long\nFor l = 3 To 1 Step -1\nNext l",
+    {"ForLongDownEndsOnOverflow", "Dim l As Long\nFor l = 3 To 1 Step -1\nNext l",
      "LD BC,0000H|LD DE,0003H|LD (0FEFCH),DE|LD (0FEFEH),BC|L0001:|LD DE,(0FEFCH)|LD BC,(0FEFEH)|PUSH BC|PUSH DE|LD "
      "BC,0000H|LD DE,0001H|CALL C101|JP C,L0002|LD DE,(0FEFCH)|LD BC,(0FEFEH)|PUSH BC|PUSH DE|LD BC,0000H|LD "
-     "DE,0001H|OR A|CALL S101|LD (0FEFCH),DE|LD (0FEFEH),BC|JP L0001|L0002:"},
+     "DE,0001H|OR A|CALL S101|LD (0FEFCH),DE|LD (0FEFEH),BC|JP PE,L0002|JP L0001|L0002:"},
     {"ForIntegerWithSingleStepConvertsItFirst", "Dim i As Integer\nDim s As Single\nFor i = 1 To 6 Step s\nNext i",
      "LD BC,0001H|LD (0FEFEH),BC|L0001:|LD DE,0006H|LD HL,(0FEFEH)|CALL C001|JR Z,$+2+3|JP "
      "NC,L0002|quillmoor_temp_integer_1.EQU 0FEF4H|LD DE,(0FEFAH)|LD BC,(0FEFCH)|CALL X001|LD (0FEF4H),DE|LD "

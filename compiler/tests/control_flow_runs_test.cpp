@@ -37,6 +37,18 @@ const RunCase kControlFlowRunsRuns[] = {
      "Dim s As Short\nDim n As Integer\nFor s = 127 To -128 Step -1\nn++\nNext s\nPrint 1, n, \" \", s", "256 127",
      kNoByteTemps},
     {"ForLongDownPastZero", "Dim l As Long\nFor l = 1 To -1 Step -1\nPrint 1, l, \" \"\nNext l", "1 0 -1 "},
+    // A Long ends at the edges of its range in both directions, through the overflow of the step.
+    {"ForLongDownToItsMinimum",
+     "Dim l As Long\nDim n As Word\nFor l = -2147483647 To -2147483648 Step -1\nn = n + 1\nNext l\nPrint 1, n, \" \", "
+     "l",
+     "2 2147483647"},
+    {"ForLongDownAcrossItsMinimum",
+     "Dim l As Long\nDim n As Word\nFor l = -2147483630 To -2147483648 Step -5\nn = n + 1\nNext l\nPrint 1, n, \" \", "
+     "l",
+     "4 2147483646"},
+    {"ForLongUpToItsMaximum",
+     "Dim l As Long\nDim n As Word\nFor l = 2147483645 To 2147483647\nn = n + 1\nNext l\nPrint 1, n, \" \", l",
+     "3 -2147483648"},
     {"ExitForFromInnerWhile",
      "Dim i As Byte\nDim j As Byte\nFor i = 1 To 9\nj = 0\nWhile j < 5\nj++\nIf i = 3 Then Exit For\nWend\nPrint 1, "
      "i\nNext i\nPrint 1, \"e\", i, j",

@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"asm_big_constant", "Const BIG = 1234h\r\nASM: ld hl,big", "\tLD hl,1234h"},
         LineCase{"asm_label_and_instruction", "ASM:again: djnz there", "L0001:\tDJNZ there"},
         LineCase{"asm_label_alone", "ASM:there:", "L0001:\t"}, LineCase{"asm_case_kept", "ASM: Ld A,'x'", "\tLD A,'x'"},
+        // The first word in the capitals of the code page, as the assembler folds names (ß has
+        // none there); the rest of the line keeps its case.
+        LineCase{"asm_first_word_in_code_page_capitals", "ASM:  \u00E9lan \u00E9t\u00E9", "\t\u00C9LAN \u00E9t\u00E9"},
+        LineCase{"asm_labelled_word_in_code_page_capitals", "ASM:x: \u00FFe\u00DF 1", "L0001:\t\u0178E\u00DF 1"},
         // Negative constants as 16-bit two's complement, so H is not left 0.
         LineCase{"asm_minus_one", "Const N = -1\r\nASM: ld hl,N", "\tLD hl,0FFFFh"},
         LineCase{"asm_minus_300", "Const N = -300\r\nASM: ld hl,N", "\tLD hl,0FED4h"},

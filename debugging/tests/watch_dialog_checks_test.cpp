@@ -7,7 +7,8 @@ namespace corvanta {
 namespace {
 
 TEST(WatchAdd, ChecksAndEntry) {
-  const WatchList all = {{"Total", 3, 0x100, 0}, {"x (main)", 3, 0x102, 0}};
+  const WatchList all = {
+      {"Total", 3, 0x100, 0}, {"x (main)", 3, 0x102, 0}, {"Été", 3, 0x104, 0}, {"ärger", 3, 0x106, 0}};
   struct Case {
     const char* name;
     const char* type;
@@ -21,6 +22,10 @@ TEST(WatchAdd, ChecksAndEntry) {
       {"a,b", "Byte", "10", "A variable name cannot contain a comma.", WatchField::name, {}},
       {"TOTAL", "Byte", "10", "Duplicate variable name.", WatchField::name, {}},
       {"X (MAIN)", "Byte", "10", "Duplicate variable name.", WatchField::name, {}},
+      // Letter case beyond ASCII counts as well; other letters do not.
+      {"été", "Byte", "10", "Duplicate variable name.", WatchField::name, {}},
+      {"ÄRGER", "Byte", "10", "Duplicate variable name.", WatchField::name, {}},
+      {"Ete", "Byte", "10", "", WatchField::none, {"Ete", 12, 0x10, 0}},
       {"n", "(none)", "10", "You must specify variable type.", WatchField::type, {}},
       {"n", "byte", "10", "You must specify variable type.", WatchField::type, {}},
       {"n", "Byte", "12G4", "Variable address out of range.", WatchField::address, {}},

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "foundation/tests/scoped_locale.h"
 #include "module_rig.h"
 
 namespace corvanta {
@@ -84,6 +85,19 @@ TEST_F(Modules, NamesMatchWithoutRegardToCase) {
   connect({"testmodule.recorder", "TESTMODULE.RECORDER"});
   EXPECT_TRUE(failures.empty()) << failures[0].second;
   EXPECT_EQ(take_log(), "Recorder.create;Recorder.create;");
+}
+
+// The program runs in the user's locale, where the C library's letter case is not ASCII's (a
+// Turkish one pairs no 'I' with 'i'); the names are ASCII and match the same in every locale.
+TEST_F(Modules, NamesMatchWithoutRegardToCaseInEveryLocale) {
+  registry.paths["Lights"] = TEST_MODULE_LIGHTS_PATH;
+  for (const char* locale : {"C.UTF-8", "tr_TR.UTF-8", "de_DE.ISO-8859-1"}) {
+    const ScopedLocale in_locale(locale);
+    for (const std::string progid : {"LIGHTS.Recorder", "TestModule.QUIET"}) {
+      connect({progid});
+      EXPECT_TRUE(failures.empty()) << locale << ", " << progid << ": " << failures[0].second;
+    }
+  }
 }
 
 TEST_F(Modules, AReleasedObjectIsDestroyedWithoutObjectterm) {

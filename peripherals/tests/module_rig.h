@@ -6,13 +6,13 @@
 #pragma once
 
 #include <dlfcn.h>
-#include <strings.h>
 
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/z80_step.h"
+#include "foundation/plain_text.h"
 #include "map_settings.h"
 #include "peripherals/library_modules.h"
 #include "peripherals/module_host.h"
@@ -22,9 +22,10 @@
 
 namespace corvanta {
 
-// Names without regard to case, as the settings store finds them.
+// Names without regard to ASCII letter case, as the settings store finds the names of
+// libraries, which are ASCII, in every locale.
 struct CaselessLess {
-  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+  bool operator()(const std::string& a, const std::string& b) const { return to_lower(a) < to_lower(b); }
 };
 
 class MapRegistry : public ModuleRegistry {

@@ -2,9 +2,9 @@
 // a log that the tests read through testmod_take_log (they open this same library, so they
 // share its log). Two objects end the process that makes them: one always, one only where
 // `server` answers as the program's does, which the trial's never does. Built several times: as
-// it is, with another interface version, without z80mod_create, and ones that a program loading
-// them would not survive or should not keep: whose loading never ends, ends its process with the
-// status 0 or 86, or leaves a process of its own behind.
+// it is, under another name, with another interface version, without z80mod_create, and ones
+// that a program loading them would not survive or should not keep: whose loading never ends,
+// ends its process with the status 0 or 86, or leaves a process of its own behind.
 #include <signal.h>
 #include <unistd.h>
 
@@ -18,6 +18,9 @@
 
 #ifndef TESTMOD_ABI
 #define TESTMOD_ABI Z80MOD_ABI_VERSION
+#endif
+#ifndef TESTMOD_NAME
+#define TESTMOD_NAME "TestModule"
 #endif
 #ifndef TESTMOD_EXIT_STATUS
 #define TESTMOD_EXIT_STATUS 0
@@ -151,7 +154,7 @@ const char* const names[] = {"Recorder", "Answer11",      "Answer22",       "Ans
 extern "C" {
 
 Z80MOD_EXPORT uint32_t z80mod_abi_version(void) { return TESTMOD_ABI; }
-Z80MOD_EXPORT const char* z80mod_name(void) { return "TestModule"; }
+Z80MOD_EXPORT const char* z80mod_name(void) { return TESTMOD_NAME; }
 Z80MOD_EXPORT const char* const* z80mod_object_names(void) { return names; }
 
 #ifndef TESTMOD_NO_CREATE
