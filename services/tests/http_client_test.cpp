@@ -34,16 +34,23 @@ class HttpClientTest : public QObject {
   void formFieldsArriveAsWritten_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("escape-like") << "%41" << "%41";
-    QTest::newRow("lone percent") << "%" << "%";
-    QTest::newRow("two percents") << "%%" << "%%";
-    QTest::newRow("ampersand") << "&" << "&";
-    QTest::newRow("equals") << "=" << "a=b";
-    QTest::newRow("plus") << "+" << "1+1";
-    QTest::newRow("binary beside ampersand") << "x&y%41z" << "; Q&A demo\r\n\tld a,%10101010\r\n";
-    QTest::newRow("non-ASCII") << QStringLiteral(u"Größe") << QStringLiteral(u"naïve € Ω 日本 😀");
-    QTest::newRow("line ends and blanks") << "a b" << "one\r\ntwo\rthree\n four  ";
-    QTest::newRow("empty value") << "empty" << "";
+    const struct {
+      const char* tag;
+      const char* name;
+      const char* value;
+    } rows[] = {
+        {"escape-like", "%41", "%41"},
+        {"lone percent", "%", "%"},
+        {"two percents", "%%", "%%"},
+        {"ampersand", "&", "&"},
+        {"equals", "=", "a=b"},
+        {"plus", "+", "1+1"},
+        {"binary beside ampersand", "x&y%41z", "; Q&A demo\r\n\tld a,%10101010\r\n"},
+        {"non-ASCII", "Größe", "naïve € Ω 日本 😀"},
+        {"line ends and blanks", "a b", "one\r\ntwo\rthree\n four  "},
+        {"empty value", "empty", ""},
+    };
+    for (const auto& row : rows) QTest::newRow(row.tag) << QString::fromUtf8(row.name) << QString::fromUtf8(row.value);
   }
   void formFieldsArriveAsWritten() {
     QFETCH(QString, name);
