@@ -190,7 +190,7 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   void menushowexplorer_Click();
   void menuchangewidth_Click();
   void menuchangefontsize_Click();
-  void ask_explorer_number(const QString& prompt, int32_t current, const Setting& setting, int32_t low, int32_t high);
+  void ask_explorer_number(const QString& prompt, int32_t current, const Setting& setting);
   void menuhpaneloptions_Click();
   // A word was completed in the editor: the manual follows it and the help panel offers what may come next.
   void word_completed(const QString& word);

@@ -84,8 +84,10 @@ void BasicCompilerWindow::menushowexplorer_Click() {
   refresh_source_explorer();
 }
 
-void BasicCompilerWindow::ask_explorer_number(const QString& prompt, int32_t current, const Setting& setting,
-                                              int32_t low, int32_t high) {
+// The answer is taken within the setting's bounds, which its reading keeps as well.
+void BasicCompilerWindow::ask_explorer_number(const QString& prompt, int32_t current, const Setting& setting) {
+  const int32_t low = setting.low;
+  const int32_t high = setting.high;
   const QString answer = my_input_box(prompt, product_caption(), QString::number(current), context_.dialogs);
   const int32_t value = round_half_even(leading_number(answer));
   if (value < low || value > high) {
@@ -98,13 +100,13 @@ void BasicCompilerWindow::ask_explorer_number(const QString& prompt, int32_t cur
 
 void BasicCompilerWindow::menuchangewidth_Click() {
   ask_explorer_number("Enter new Source Explorer Width [100-500 pixels].", explorer->width(),
-                      basic_window_settings::explorer_width, 100, 500);
+                      basic_window_settings::explorer_width);
 }
 
 void BasicCompilerWindow::menuchangefontsize_Click() {
   ask_explorer_number("Enter new Source Explorer Font Size [7-10].",
                       context_.store.get_setting_num(basic_window_settings::explorer_font_size),
-                      basic_window_settings::explorer_font_size, 7, 10);
+                      basic_window_settings::explorer_font_size);
 }
 
 void BasicCompilerWindow::menuhpaneloptions_Click() {

@@ -27,8 +27,11 @@ inline constexpr Setting help_panel_gosub = on_off_setting("Help Panel - Autocom
 inline constexpr Setting help_panel_call = on_off_setting("Help Panel - Autocomplete Call statement", 1);
 inline constexpr Setting help_panel_fast_disappearing = on_off_setting("Help Panel - Fast disappearing", 1);
 inline constexpr Setting explorer_visible = on_off_setting("Source Explorer Visible", 1);
-inline constexpr Setting explorer_width = bounded_number("Source Explorer Width Pixels", 150, 0, 1 << 14);
-inline constexpr Setting explorer_font_size = bounded_number("Source Explorer Font Size", 7, 1, 500);
+// The explorer's width in pixels and its point size, read within the ranges its Options commands
+// keep: the window grows to hold a wider explorer, past any screen, and the captions step a
+// larger size down one point at a time until they fit.
+inline constexpr Setting explorer_width = bounded_number("Source Explorer Width Pixels", 150, 100, 500);
+inline constexpr Setting explorer_font_size = bounded_number("Source Explorer Font Size", 7, 7, 10);
 inline constexpr Setting explorer_selection = number_as_stored("Source Explorer Sel", 1);
 inline constexpr Setting explorer_sort = on_off_setting("Source Explorer Sort", 0);
 // The Quick Basic Editor's folder; a missing one reads as the folder the editor starts in.

@@ -25,6 +25,9 @@ WatchEntry entry_from_fields(std::string_view name, std::string_view type, std::
   return {std::string(name), leading_whole_number(type), leading_whole_number(address), leading_whole_number(extra)};
 }
 
+// The line's beginning: the program's path as it is, any "|" in it included.
+std::string watch_dat_prefix(const std::string& program_file) { return "file1|" + ascii_lower(program_file) + "|"; }
+
 }  // namespace
 
 bool watch_entry_damaged(const WatchEntry& entry) {
@@ -33,19 +36,16 @@ bool watch_entry_damaged(const WatchEntry& entry) {
 }
 
 std::string watch_dat_text(const std::string& program_file, const WatchList& user) {
-  std::string text = "file1|" + ascii_lower(program_file) + "|";
+  std::string text = watch_dat_prefix(program_file);
   for (const WatchEntry& e : user) text += entry_fields(e) + ",";
   return text + "\r\n";
 }
 
 std::optional<WatchList> parse_watch_dat(std::string_view first_line, const std::string& program_file) {
-  constexpr std::string_view kTag = "file1|";
-  if (!first_line.starts_with(kTag)) return std::nullopt;
-  const std::string_view after_tag = first_line.substr(kTag.size());
-  const size_t bar = after_tag.find('|');
-  if (bar == std::string_view::npos) return std::nullopt;
-  if (ascii_lower(std::string(after_tag.substr(0, bar))) != ascii_lower(program_file)) return std::nullopt;
-  const std::string_view rest = after_tag.substr(bar + 1);
+  // The whole prefix, since the path may hold "|" itself.
+  const std::string prefix = watch_dat_prefix(program_file);
+  if (ascii_lower(std::string(first_line.substr(0, prefix.size()))) != prefix) return std::nullopt;
+  const std::string_view rest = first_line.substr(prefix.size());
   const auto commas = std::count(rest.begin(), rest.end(), ',');
   if (commas == 0 || commas % 4 != 0) return std::nullopt;
   WatchList entries;

@@ -5,8 +5,8 @@
 // The settings file is the user's to edit, so a number is read as stored wherever its reader
 // gives it a meaning: an auto save interval of 0 that never comes, a popup duration that ends at
 // the first tick, a delay of 0 that waits not at all. A bound stays only where a value would
-// overflow, hang or put a window off every screen, and then only far outside every meaning the
-// value has. The store reads within the bound and keeps the number the user wrote.
+// overflow, hang or put a window off every screen: far beyond every meaning, or at the range its
+// commands keep where a layout takes no more. The store reads within it, keeping what was written.
 #pragma once
 
 #include <cstdint>

@@ -349,8 +349,9 @@ void HelpViewer::menuprint_Click() { print_command(this, windowTitle(), help_doc
 
 void HelpViewer::change_font_size(int32_t step) {
   const int32_t size = store_.get_setting_num(services_settings::help_font_size);
-  const int32_t next = step > 0   ? std::min(size + 1, 13)
-                       : step < 0 ? std::max(size - 1, 6)
+  const Setting& bounds = services_settings::help_font_size;
+  const int32_t next = step > 0   ? std::min(size + 1, bounds.high)
+                       : step < 0 ? std::max(size - 1, bounds.low)
                                   : services_settings::help_font_size.number_default;
   store_.save_setting_num(services_settings::help_font_size, next);
   style_text();

@@ -2,7 +2,6 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QUrlQuery>
 
 namespace corvanta {
 namespace {
@@ -26,13 +25,15 @@ HttpClient::~HttpClient() { cancel(); }
 void HttpClient::get(const QUrl& url) { start(manager_.get(safe_request(url))); }
 
 void HttpClient::post_form(const QUrl& url, const QList<QPair<QString, QString>>& fields) {
-  QUrlQuery query;
-  for (const auto& [name, value] : fields) query.addQueryItem(name, value);
+  // Every UTF-8 byte but the unreserved ones as %XX, the blank too: a "%" of the user's text is
+  // sent as "%25", never taken for an escape already made.
+  QByteArray encoded;
+  for (const auto& [name, value] : fields) {
+    if (!encoded.isEmpty()) encoded += '&';
+    encoded += name.toUtf8().toPercentEncoding() + '=' + value.toUtf8().toPercentEncoding();
+  }
   QNetworkRequest request = safe_request(url);
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-  // QUrlQuery leaves "+" as it is, which a form decoder reads as a blank.
-  QByteArray encoded = query.toString(QUrl::FullyEncoded).toUtf8();
-  encoded.replace("+", "%2B");
   start(manager_.post(request, encoded));
 }
 

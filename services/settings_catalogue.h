@@ -17,9 +17,10 @@ inline constexpr Setting color_theme = text_setting("Color Theme", "Original Lit
 inline constexpr Setting color_theme_border = text_setting("Color Theme Border", "1");
 
 // The help viewer: the list's share of the width in 1/10000 (brought into 2000..8000 by the
-// viewer and written back) and the text's point size.
+// viewer and written back) and the text's point size, read within the 6..13 its menu keeps: a
+// letter wider than the pane lays the help out for ever.
 inline constexpr Setting help_line_position = number_as_stored("Help Line Position", 3000);
-inline constexpr Setting help_font_size = bounded_number("Help Font Size", 8, 1, 500);
+inline constexpr Setting help_font_size = bounded_number("Help Font Size", 8, 6, 13);
 
 // The Print dialog's choices; a print run clamps its own copy of the pages and margins.
 inline constexpr Setting printer_device = text_setting("Printer Device", "");

@@ -31,6 +31,17 @@ TEST(WatchDat, RoundTripAndRefusals) {
   EXPECT_TRUE(watch_name_storable("a (main)"));
 }
 
+// The path is written as it is, so a "|" in it must not end it; a "|" in a name was never a bar.
+TEST(WatchDat, PathsHoldingBarsRoundTrip) {
+  const WatchList user = {{"keep", 3, 5, 0}, {"a|b", 12, 7, 0}};
+  for (const std::string program : {"/work/pp|q/p.obj", "/w/|/x|y|.obj", "/w/p.obj|"}) {
+    const auto read = parse_watch_dat(first_text_line(watch_dat_text(program, user)), program);
+    EXPECT_EQ(read, user) << program;
+  }
+  // Another program whose path begins the same way up to a bar.
+  EXPECT_FALSE(parse_watch_dat("file1|/work/pp|q/p.obj|keep,3,5,0,", "/work/pp|q/p"));
+}
+
 TEST(WatchListFile, RoundTripStopsAtBadLine) {
   const WatchList entries = {{"a(0)", 3, 20224, 0}, {"s", 6, 65253, 17}};
   const std::string text = watch_list_file_text("/Work/Prog.obj", entries);

@@ -101,8 +101,9 @@ TEST(SettingRanges, NamesAreCollectedFromTheNumberEntriesOfACatalogue) {
 // What the reader of each number sees of a stored value: as stored where the value has a
 // meaning there (an auto save interval of 0 never comes, a popup duration of 0 closes at the
 // first tick, a delay of 0 waits not at all, a print font size is shown as stored); the nearer
-// end of a bound far outside every meaning; the default for a number its reader has no use for
-// outside its values. The file keeps what the user wrote.
+// end of a bound far outside every meaning, or of the range the commands keep where a layout
+// cannot take more (the help's and the Source Explorer's sizes); the default for a number its
+// reader has no use for outside its values. The file keeps what the user wrote.
 TEST(SettingRanges, EachNumberReadsAsItsReaderTakesIt) {
   struct Case {
     const char* name;
@@ -133,7 +134,12 @@ TEST(SettingRanges, EachNumberReadsAsItsReaderTakesIt) {
       {"Scale 3", 50, 50},
       {"Scale 1", 250, 250},
       {"Scale 2", most, 400},
-      {"Help Font Size", 20, 20},
+      {"Help Font Size", 20, 13},
+      {"Help Font Size", 0, 6},
+      {"Source Explorer Font Size", 500, 10},
+      {"Source Explorer Font Size", -2, 7},
+      {"Source Explorer Width Pixels", 1 << 14, 500},
+      {"Source Explorer Width Pixels", 0, 100},
       {"EC FontSize", 200, 200},
       {"EA FontSize", 0, 1},
       {"TASM time-out (unit 100ms)", 0, 0},

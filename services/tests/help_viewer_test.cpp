@@ -245,6 +245,28 @@ class HelpViewerTest : public QObject {
     QCOMPARE(form_->Text1->document()->defaultFont().pointSizeF(), 8 * dpi_factor_of(form_));
   }
 
+  // A size the menu could not have stored is read within its 6..13 and left in the file as
+  // written: a letter wider than the pane laid the help out for ever.
+  void aStoredFontSizeBeyondTheMenusIsReadWithinIt_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("0") << 0 << 6;
+    QTest::newRow("-5") << -5 << 6;
+    QTest::newRow("1000") << 1000 << 13;
+    QTest::newRow("2147483647") << 2147483647 << 13;
+  }
+  void aStoredFontSizeBeyondTheMenusIsReadWithinIt() {
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    SettingsStore& store = settings_.store();
+    store.save_setting_num("Help Font Size", stored);
+    form_->showhelptopics();
+    QCOMPARE(form_->Text1->document()->defaultFont().pointSizeF(), shown * dpi_factor_of(form_));
+    QCOMPARE(store.get_setting("Help Font Size", QString()), QString::number(stored));
+    form_->change_font_size(shown == 6 ? 1 : -1);
+    QCOMPARE(store.get_setting_num("Help Font Size", 0), shown == 6 ? 7 : 12);
+  }
+
   // The text pane's size is "Help Font Size" and the list's 8, both times the screen's scale.
   void theFontsFollowTheScreensScale() {
     settings_.store().save_setting_num("Help Font Size", 11);
