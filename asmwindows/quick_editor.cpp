@@ -494,8 +494,7 @@ void QuickEditor::closeEvent(QCloseEvent* event) {
   }
   breakpoints().clear();
   window_registry().closed(names_.window);
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, names_.window, true);
+  save_place_at_close(this, names_.window, true);
   event->accept();
 }
 

@@ -235,10 +235,7 @@ void MainWindow::place_window() {
 }
 
 // Saved at every close, of the window in its normal state.
-void MainWindow::save_position() {
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, ToolWindow::main_window, false);
-}
+void MainWindow::save_position() { save_place_at_close(this, ToolWindow::main_window, false); }
 
 // Every request stops a run and is refused; the timer carries the exit out 50 ms later, once no
 // command is under way.

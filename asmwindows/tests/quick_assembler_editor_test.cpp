@@ -132,6 +132,18 @@ class QuickAssemblerEditorTest : public QObject {
     QVERIFY((form_->geometry().center() - centre).manhattanLength() <= 2);
   }
 
+  // Read before the window system has restored the window, and opened again at that place.
+  void closing_maximized_stores_the_normal_place() {
+    const QRect normal = form_->geometry();
+    form_->showMaximized();
+    QTRY_VERIFY(form_->width() > normal.width());
+    form_->close();
+    form_ = new QuickAssemblerEditor(*bed_.context, [] { return 2; });
+    form_->Form_Load();
+    QCOMPARE(form_->geometry(), normal);
+    QVERIFY(!form_->isMaximized());
+  }
+
   void an_open_file_keeps_its_tab() {
     const QString path = file("lib.asm");
     form_->prikazifajl(path, 0, 0);
