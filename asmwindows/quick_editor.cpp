@@ -340,7 +340,10 @@ void QuickEditor::draw_tabs() {
   const int top = static_cast<int>(std::nearbyint(4 * d));
   const double max_width = std::nearbyint(151 * d);
   const int inner = centralWidget()->width();
-  const double w = std::min(max_width, (inner - 50 * d - 3 * tabs.count() * d) / tabs.count());
+  // The "Always On Top" box keeps its whole caption at the right; the tabs share what is left.
+  Check1->adjustSize();
+  const int box_room = Check1->isHidden() ? 0 : Check1->width() + 4;
+  const double w = std::min(max_width, (inner - box_room - 50 * d - 3 * tabs.count() * d) / tabs.count());
   double x = 4 * d;
   for (int32_t i = 1; i <= tabs.count(); ++i) {
     QLabel* label = tablab_name[i - 1];
@@ -354,8 +357,7 @@ void QuickEditor::draw_tabs() {
   }
   tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d),
                            static_cast<int>(kTabHeight * d));
-  Check1->adjustSize();
-  Check1->move(std::max(static_cast<int>(x + kTabHeight * d), inner - Check1->width() - 4), top);
+  Check1->move(inner - box_room, top);
   color_tabs();
   if (current_tab > 0) setWindowTitle(names_.caption + " - " + tabs.tab(current_tab).name);
 }
