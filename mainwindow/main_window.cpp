@@ -138,10 +138,7 @@ void MainWindow::connect_menus() {
   connect(arrange, &QAction::triggered, this, &MainWindow::menuarrange_Click);
   QAction* resize = options.resize;
   resize->setEnabled(true);
-  connect(resize, &QAction::triggered, this, [this] {
-    ResizeWindowsDialog(window_registry()).exec();
-    layout_main_shortcut_frame();
-  });
+  connect(resize, &QAction::triggered, this, [] { ResizeWindowsDialog(window_registry()).exec(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -155,10 +152,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::form_load() {
   init_scaling();
   apply_main_font(this);
-  apply_main_window_scale();
   shortcuts_.commands = shortcut_command_list();
   shortcuts_.shortcut_main_frame_height = 0;
-  layout_main_shortcut_frame();
+  apply_main_window_scale();
   check_window_positions();
   load_color_theme();
   settheme();
@@ -173,13 +169,14 @@ void MainWindow::form_load() {
 
 // The main window lays its panel out with Qt layouts, so the user's "Scale 1" percentage
 // scales the panel's font, the layouts follow and the window takes their size; Qt has already
-// scaled for the screen.
+// scaled for the screen. The shortcut buttons are placed by hand and follow the font at once.
 void MainWindow::apply_main_window_scale() {
   if (design_point_size_ <= 0) design_point_size_ = centralWidget()->font().pointSizeF();
   QFont font = centralWidget()->font();
   font.setPointSizeF(design_point_size_ * scale_factors().scale_1);
   centralWidget()->setFont(font);
   adjustSize();
+  layout_main_shortcut_frame();
 }
 
 void MainWindow::settheme() {
