@@ -24,6 +24,7 @@
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/settings_catalogue.h"
+#include "foundation/windows/show_raised.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
@@ -247,6 +248,9 @@ void QuickEditor::prikazifajl(const QString& path, int32_t line, int32_t mode) {
     QuillmoorSci1->mark_break_line(line);
     QuillmoorSci1->show_line(line);
     break_marked_ = true;
+    // A stop is seen at once, as one in the main file is in the window the run came from,
+    // which would otherwise hide this one; the keys stay there for the next step.
+    show_in_front(this);
     return;
   }
   mark_line(line, mode);
