@@ -271,10 +271,7 @@ void AssemblerWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void AssemblerWindow::store_position() {
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, ToolWindow::assembler, true);
-}
+void AssemblerWindow::store_position() { save_place_at_close(this, ToolWindow::assembler, true); }
 
 void AssemblerWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);

@@ -24,6 +24,7 @@
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/settings_catalogue.h"
+#include "foundation/windows/show_raised.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
@@ -247,6 +248,9 @@ void QuickEditor::prikazifajl(const QString& path, int32_t line, int32_t mode) {
     QuillmoorSci1->mark_break_line(line);
     QuillmoorSci1->show_line(line);
     break_marked_ = true;
+    // A stop is seen at once, as one in the main file is in the window the run came from,
+    // which would otherwise hide this one; the keys stay there for the next step.
+    show_in_front(this);
     return;
   }
   mark_line(line, mode);
@@ -340,7 +344,10 @@ void QuickEditor::draw_tabs() {
   const int top = static_cast<int>(std::nearbyint(4 * d));
   const double max_width = std::nearbyint(151 * d);
   const int inner = centralWidget()->width();
-  const double w = std::min(max_width, (inner - 50 * d - 3 * tabs.count() * d) / tabs.count());
+  // The "Always On Top" box keeps its whole caption at the right; the tabs share what is left.
+  Check1->adjustSize();
+  const int box_room = Check1->isHidden() ? 0 : Check1->width() + 4;
+  const double w = std::min(max_width, (inner - box_room - 50 * d - 3 * tabs.count() * d) / tabs.count());
   double x = 4 * d;
   for (int32_t i = 1; i <= tabs.count(); ++i) {
     QLabel* label = tablab_name[i - 1];
@@ -354,8 +361,7 @@ void QuickEditor::draw_tabs() {
   }
   tablab_plus->setGeometry(static_cast<int>(x), top, static_cast<int>(kTabHeight * d),
                            static_cast<int>(kTabHeight * d));
-  Check1->adjustSize();
-  Check1->move(std::max(static_cast<int>(x + kTabHeight * d), inner - Check1->width() - 4), top);
+  Check1->move(inner - box_room, top);
   color_tabs();
   if (current_tab > 0) setWindowTitle(names_.caption + " - " + tabs.tab(current_tab).name);
 }
@@ -494,8 +500,7 @@ void QuickEditor::closeEvent(QCloseEvent* event) {
   }
   breakpoints().clear();
   window_registry().closed(names_.window);
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, names_.window, true);
+  save_place_at_close(this, names_.window, true);
   event->accept();
 }
 

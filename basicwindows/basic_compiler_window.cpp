@@ -211,8 +211,7 @@ void BasicCompilerWindow::closeEvent(QCloseEvent* event) {
   mark_timer_->stop();
   if (context_.run) context_.run->bas_breakpoints().clear();  // a closed window stops no run
   window_registry().closed(ToolWindow::basic_compiler);
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, ToolWindow::basic_compiler, true);
+  save_place_at_close(this, ToolWindow::basic_compiler, true);
   event->accept();
 }
 

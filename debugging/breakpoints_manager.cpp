@@ -434,7 +434,7 @@ void BreakpointsManager::lab_lines_Click() {
   store().save_setting_num(debugging_settings::debugger_rows, 20 + 5 * picker.select_option_index);
   // The load below takes the window back to its stored place, kept in twips like every place.
   save_window_place(this, ToolWindow::breakpoints_manager, false);
-  store().save_setting(window_place_setting(ToolWindow::breakpoints_manager, "Width"), QString::number(width()));
+  save_width();
   Form_Load();
 }
 
@@ -448,9 +448,13 @@ void BreakpointsManager::wheel_turned(const WheelArguments& wheel) {
   drawlines(1);
 }
 
+void BreakpointsManager::save_width() {
+  store().save_setting(window_place_setting(ToolWindow::breakpoints_manager, "Width"),
+                       QString::number(normalGeometry().width()));
+}
+
 void BreakpointsManager::closeEvent(QCloseEvent* event) {
-  if (isMinimized() || isMaximized()) showNormal();
-  store().save_setting(window_place_setting(ToolWindow::breakpoints_manager, "Width"), QString::number(width()));
+  save_width();
   ToolWindowFrame::closeEvent(event);
 }
 

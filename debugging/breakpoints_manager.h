@@ -77,6 +77,8 @@ class BreakpointsManager : public ToolWindowFrame {
  private:
   void build_controls();
   void layout_rows();
+  // The width of its normal state, in pixels beside the place the frame stores.
+  void save_width();
   void apply_colours();
   void open_listing();
   void load_listing_text(const std::string& text);

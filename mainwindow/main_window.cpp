@@ -138,10 +138,7 @@ void MainWindow::connect_menus() {
   connect(arrange, &QAction::triggered, this, &MainWindow::menuarrange_Click);
   QAction* resize = options.resize;
   resize->setEnabled(true);
-  connect(resize, &QAction::triggered, this, [this] {
-    ResizeWindowsDialog(window_registry()).exec();
-    layout_main_shortcut_frame();
-  });
+  connect(resize, &QAction::triggered, this, [] { ResizeWindowsDialog(window_registry()).exec(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -155,10 +152,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::form_load() {
   init_scaling();
   apply_main_font(this);
-  apply_main_window_scale();
   shortcuts_.commands = shortcut_command_list();
   shortcuts_.shortcut_main_frame_height = 0;
-  layout_main_shortcut_frame();
+  apply_main_window_scale();
   check_window_positions();
   load_color_theme();
   settheme();
@@ -173,13 +169,14 @@ void MainWindow::form_load() {
 
 // The main window lays its panel out with Qt layouts, so the user's "Scale 1" percentage
 // scales the panel's font, the layouts follow and the window takes their size; Qt has already
-// scaled for the screen.
+// scaled for the screen. The shortcut buttons are placed by hand and follow the font at once.
 void MainWindow::apply_main_window_scale() {
   if (design_point_size_ <= 0) design_point_size_ = centralWidget()->font().pointSizeF();
   QFont font = centralWidget()->font();
   font.setPointSizeF(design_point_size_ * scale_factors().scale_1);
   centralWidget()->setFont(font);
   adjustSize();
+  layout_main_shortcut_frame();
 }
 
 void MainWindow::settheme() {
@@ -235,10 +232,7 @@ void MainWindow::place_window() {
 }
 
 // Saved at every close, of the window in its normal state.
-void MainWindow::save_position() {
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, ToolWindow::main_window, false);
-}
+void MainWindow::save_position() { save_place_at_close(this, ToolWindow::main_window, false); }
 
 // Every request stops a run and is refused; the timer carries the exit out 50 ms later, once no
 // command is under way.

@@ -417,8 +417,7 @@ void HelpViewer::changeEvent(QEvent* event) {
 }
 
 void HelpViewer::closeEvent(QCloseEvent* event) {
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, kWindow, true);
+  save_place_at_close(this, kWindow, true);
   window_registry().closed(kWindow);
   QWidget::closeEvent(event);
 }

@@ -114,8 +114,7 @@ void TextViewer::resizeEvent(QResizeEvent* event) {
 }
 
 void TextViewer::closeEvent(QCloseEvent* event) {
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, kWindow, true);
+  save_place_at_close(this, kWindow, true);
   window_registry().closed(kWindow);
   if (closed) closed();
   QWidget::closeEvent(event);

@@ -103,14 +103,22 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     }
   }
 
+  // Read before the window system has restored the window, and opened again at that place.
   void closing_a_maximized_window_stores_its_normal_place() {
     settings_.store().save_setting("Window17 Width", "9000");
-    settings_.store().save_setting("Window17 Height", "9750");
+    settings_.store().save_setting("Window17 Height", "7500");
     open_window();
     QCOMPARE(form_->width(), 600);
+    const QRect normal = form_->geometry();
     form_->showMaximized();
+    QTRY_VERIFY(form_->width() > 600);
     QVERIFY(form_->close());
     QCOMPARE(settings_.store().get_setting("Window17 Width", ""), QString("9000"));
+    QCOMPARE(settings_.store().get_setting("Window17 Height", ""), QString("7500"));
+    delete form_;
+    open_window();
+    QCOMPARE(form_->geometry(), normal);
+    QVERIFY(!form_->isMaximized());
   }
 
   void open_edit_assemble_and_load_puts_the_program_into_memory() {

@@ -132,6 +132,31 @@ class QuickAssemblerEditorTest : public QObject {
     QVERIFY((form_->geometry().center() - centre).manhattanLength() <= 2);
   }
 
+  // Read before the window system has restored the window, and opened again at that place.
+  void closing_maximized_stores_the_normal_place() {
+    const QRect normal = form_->geometry();
+    form_->showMaximized();
+    QTRY_VERIFY(form_->width() > normal.width());
+    form_->close();
+    form_ = new QuickAssemblerEditor(*bed_.context, [] { return 2; });
+    form_->Form_Load();
+    QCOMPARE(form_->geometry(), normal);
+    QVERIFY(!form_->isMaximized());
+  }
+
+  // However many tabs there are, the tab strip leaves the box room for its whole caption.
+  void the_always_on_top_box_is_never_cut_by_the_tabs() {
+    form_->resize(1200, form_->height());
+    QTRY_COMPARE(form_->centralWidget()->width(), 1200);
+    for (const int count : {1, 8, 20}) {
+      while (form_->tabs.count() < count) form_->menunew->trigger();
+      const QRect box = form_->Check1->geometry();
+      QVERIFY2(box.width() >= form_->Check1->sizeHint().width(), qPrintable(QString::number(count)));
+      QVERIFY2(box.right() < form_->centralWidget()->width(), qPrintable(QString::number(count)));
+      QVERIFY2(form_->tablab_plus->geometry().right() < box.left(), qPrintable(QString::number(count)));
+    }
+  }
+
   void an_open_file_keeps_its_tab() {
     const QString path = file("lib.asm");
     form_->prikazifajl(path, 0, 0);

@@ -92,8 +92,7 @@ void ToolWindowFrame::Check1_Click() { on_top_box_clicked(this, traits_.number, 
 void ToolWindowFrame::closeEvent(QCloseEvent* event) {
   if (held_close_.hold(event)) return;
   window_registry().closed(traits_.number);
-  if (isMinimized() || isMaximized()) showNormal();
-  save_window_place(this, traits_.number, traits_.stores_size);
+  save_place_at_close(this, traits_.number, traits_.stores_size);
   if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
   event->accept();
 }

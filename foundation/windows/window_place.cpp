@@ -118,14 +118,22 @@ void take_first_place(QWidget* window, ToolWindow n, bool with_size) {
 
 // The place is the inner geometry both ways: a frame position read back as an inner one would
 // move the window by its title bar at every start, as the window manager adds the frame late.
+// The normal geometry is Qt's record of it, kept also while the window manager maximizes: the
+// geometry read after showNormal would still be the maximized one, as the window manager
+// restores the window only later.
 void save_window_place(const QWidget* window, ToolWindow n, bool with_size) {
   SettingsStore& store = SettingsStore::instance();
-  const QPoint at = window->geometry().topLeft();
-  store.save_setting(window_place_setting(n, "Left"), twips_text(at.x()));
-  store.save_setting(window_place_setting(n, "Top"), twips_text(at.y()));
+  const QRect normal = window->normalGeometry().isValid() ? window->normalGeometry() : window->geometry();
+  store.save_setting(window_place_setting(n, "Left"), twips_text(normal.x()));
+  store.save_setting(window_place_setting(n, "Top"), twips_text(normal.y()));
   if (!with_size) return;
-  store.save_setting(window_place_setting(n, "Width"), twips_text(window->width()));
-  store.save_setting(window_place_setting(n, "Height"), twips_text(window->height()));
+  store.save_setting(window_place_setting(n, "Width"), twips_text(normal.width()));
+  store.save_setting(window_place_setting(n, "Height"), twips_text(normal.height()));
+}
+
+void save_place_at_close(QWidget* window, ToolWindow n, bool with_size) {
+  save_window_place(window, n, with_size);
+  window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
 // A place or size that does not fit the screens (a hand-edited 1e308 would put the window 143

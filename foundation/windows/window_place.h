@@ -14,8 +14,12 @@ namespace corvanta {
 // One of the window's place values: "Window<n> Left", "Top", "Width", "Height".
 SettingKey window_place_setting(ToolWindow n, const char* what);
 
-// Stores the position of the window's inside (its frame left out), and its size when it keeps one.
+// Stores the position of the window's inside (its frame left out), and its size when it keeps one:
+// those of its normal state, the place a maximized or minimized window returns to.
 void save_window_place(const QWidget* window, ToolWindow n, bool with_size);
+// At a close: stores the normal place as save_window_place does, and sets a maximized or
+// minimized window back to the normal state, in which it opens again.
+void save_place_at_close(QWidget* window, ToolWindow n, bool with_size);
 
 // Moves (and with_size: resizes) the window to its stored place, kept on a screen; missing
 // values are created from the window's first place. A place that had to be moved onto the

@@ -135,6 +135,19 @@ class BasicRunTest : public QObject {
   }
 
   QuickBasicEditor* quick_editor() { return window_->quick_basic_editor(false); }
+
+  // The including program compiled and loaded, and lib.bas open in the Quick Basic Editor with
+  // a breakpoint on its line 3.
+  QuickBasicEditor* load_with_breakpoint_in_lib() {
+    use_including_program();
+    compile_assemble_and_load();
+    window_->menuanothereditor->trigger();
+    QuickBasicEditor* quick = quick_editor();
+    if (!quick) return nullptr;
+    quick->prikazifajl(path("lib.bas"), 0, 0);
+    emit quick->QuillmoorSci1->margin_clicked(2, 3);
+    return quick;
+  }
   int32_t address_of_lib_line(int line) { return map().find_address_of_basic_file_line(1, line); }
 
  private slots:
@@ -311,13 +324,8 @@ class BasicRunTest : public QObject {
   // statement's new address.
   void a_breakpoint_in_the_included_file_stops_the_run_before_and_after_a_recompile() {
     QFETCH(int32_t, rate);
-    use_including_program();
-    compile_assemble_and_load();
-    window_->menuanothereditor->trigger();
-    QuickBasicEditor* quick = quick_editor();
+    QuickBasicEditor* quick = load_with_breakpoint_in_lib();
     QVERIFY(quick);
-    quick->prikazifajl(path("lib.bas"), 0, 0);
-    emit quick->QuillmoorSci1->margin_clicked(2, 3);
     QCOMPARE(quick->qbas_breakpoints().entries().size(), size_t(1));
     quick->menunew->trigger();  // the breakpoint stops the run while its tab is not shown
     start_at(rate);
@@ -355,6 +363,30 @@ class BasicRunTest : public QObject {
     start_at(rate);
     QTest::qWait(100);
     QVERIFY(run_state().sim_rate != 1);
+  }
+
+  void a_stop_in_the_included_file_brings_the_quick_editor_forward_data() {
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("behind the BASIC window") << false;
+    QTest::newRow("minimized") << true;
+  }
+
+  // As a stop in the main file is seen in the BASIC window the run came from, one in an included
+  // file is seen in front of it; the keys stay with the BASIC window for the next step.
+  void a_stop_in_the_included_file_brings_the_quick_editor_forward() {
+    QFETCH(bool, minimized);
+    QuickBasicEditor* quick = load_with_breakpoint_in_lib();
+    QVERIFY(quick);
+    if (minimized) quick->showMinimized();
+    show_raised(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    WindowEventRecorder raised({window_, quick});
+    start_at(4);
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 3);
+    QVERIFY(!quick->isMinimized());
+    QVERIFY(!raised.order.isEmpty() && raised.order.last() == quick);
+    QCOMPARE(QApplication::activeWindow(), window_);
   }
 
   void a_compile_error_in_the_included_file_opens_it_at_its_line() {

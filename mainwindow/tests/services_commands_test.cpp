@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include "asmwindows/assembler_window.h"
@@ -14,6 +16,7 @@
 #include "foundation/about_texts.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/windows/click_label.h"
+#include "foundation/windows/resize_windows_dialog.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "main_window_fixture.h"
@@ -87,6 +90,31 @@ class ServicesCommandsTest : public QObject, public MainWindowFixture {
     w.layout_main_shortcut_frame();
     QVERIFY(!w.shortframe->isVisible());
     QCOMPARE(w.height(), three_lines - 53);
+  }
+
+  // Resize Windows' Apply lays the buttons out in the new font at once, as a start at that scale
+  // does: before, they kept the old widths and cut their captions until the dialog closed.
+  void applyingAMainWindowScaleLaysTheButtonsOutAtOnce() {
+    store_panel(1, {4, 7, 24});  // Start, Run To Next BASIC Statement, Tools - Assembler
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    window_registry().main_window = &w;
+    const auto widths = [](const MainWindow& window) {
+      QList<int> list;
+      for (int slot = 0; slot < 3; ++slot) list << window.shortframe->shortlin[0][slot]->width();
+      return list;
+    };
+    for (const int percent : {125, 145, 100}) {
+      ResizeWindowsDialog tool(window_registry());
+      tool.sld_form[0]->setValue(percent);
+      QTest::mouseClick(tool.Command2, Qt::LeftButton);
+      const MainWindow started;  // reads the stored "Scale 1" the Apply wrote
+      QCOMPARE(widths(w), widths(started));
+      const ClickLabel* longest = w.shortframe->shortlin[0][1];
+      QVERIFY(longest->width() > longest->fontMetrics().horizontalAdvance(longest->text()));
+    }
+    window_registry().main_window = nullptr;
   }
 
   // Turning the panel on and off from the configuration's Update Main Window moves the other

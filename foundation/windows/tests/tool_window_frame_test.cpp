@@ -160,6 +160,23 @@ class ToolWindowFrameTest : public QObject {
     QCOMPARE(tool.size(), QSize(400, 300));
   }
 
+  // Read before the window system has restored the window, and opened again at that place.
+  void aMaximizedWindowClosedOpensAgainAtItsNormalPlace() {
+    QRect normal;
+    {
+      SampleTool tool({.number = ToolWindow::simulation_log_viewer, .stores_size = true});
+      tool.Form_Load();
+      normal = tool.geometry();
+      tool.showMaximized();
+      QTRY_VERIFY(tool.width() > normal.width());
+      tool.close();
+    }
+    SampleTool again({.number = ToolWindow::simulation_log_viewer, .stores_size = true});
+    again.Form_Load();
+    QCOMPARE(again.geometry(), normal);
+    QVERIFY(!again.isMaximized());
+  }
+
   void theOnTopBoxFollowsTheStoredValueOnlyWhenAskedTo_data() {
     QTest::addColumn<QString>("save_always_on_top");
     QTest::addColumn<QString>("on_top");

@@ -47,6 +47,26 @@ class WindowPlaceTest : public QObject {
     QCOMPARE(reopened.size(), QSize(90, 40));
   }
 
+  // A maximized window stores the place it returns to, also when the window manager has not yet
+  // restored it at the close, and opens there in the normal state.
+  void aMaximizedWindowStoresItsNormalPlace() {
+    for (const bool closing : {false, true}) {
+      settings_.reset();
+      QWidget window;
+      window.setGeometry(120, 90, 300, 150);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      window.showMaximized();
+      QTRY_VERIFY(window.width() > 300);
+      if (closing) save_place_at_close(&window, ToolWindow::assembler, true);
+      else save_window_place(&window, ToolWindow::assembler, true);
+      QCOMPARE(window.isMaximized(), !closing);
+      QWidget reopened;
+      restore_window_place(&reopened, ToolWindow::assembler, true);
+      QCOMPARE(reopened.geometry(), QRect(120, 90, 300, 150));
+    }
+  }
+
   void storedTextReadsByItsLeadingNumber() {
     store().save_setting("Window2 Left", "1500abc");
     store().save_setting("Window2 Top", "4500 rubbish");
