@@ -259,6 +259,20 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
     }
   }
 
+  // The directives keep the spelling the compiler takes through Auto Case Control and Auto
+  // Format Text; the words around them take the keyword table's.
+  void auto_case_and_auto_format_keep_the_directives() {
+    EditorControl* editor = form_->QuillmoorSci1;
+    editor->set_text("#DEFINE RAMEND = 0FFFFh\r\n#sim (4000h) = 5 \r\n#Simio (254) = 1\r\nprint 1");
+    for (int line = 1; line <= 4; ++line) {
+      editor->goto_line(line);
+      form_->menuautocase->trigger();
+    }
+    QCOMPARE(editor->text(), QString("#define RAMEND = 0FFFFh\r\n#sim (4000h) = 5 \r\n#simio (254) = 1\r\nPrint 1"));
+    form_->menuautoformat->trigger();
+    QCOMPARE(editor->text(), QString("#define RAMEND = 0FFFFh\r\n#sim (4000h) = 5\r\n#simio (254) = 1\r\nPrint 1"));
+  }
+
   void definition_goes_to_the_declaration() {
     EditorControl* editor = form_->QuillmoorSci1;
     editor->set_text("' counts\r\nDim count As Byte\r\ncount = 1\r\n");
