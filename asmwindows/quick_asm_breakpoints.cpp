@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
+#include "foundation/file_helpers.h"
+
 namespace corvanta {
 
-namespace {
-
-bool same_path(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-}  // namespace
-
 int32_t include_index_of(const QString& path, const QStringList& include_files) {
+  // The path as written first: a file included under two names through a link keeps the
+  // index of the name its tab shows.
   for (qsizetype i = 1; i < include_files.size(); ++i) {
-    if (same_path(include_files[i], path)) return static_cast<int32_t>(i);
+    if (include_files[i] == path) return static_cast<int32_t>(i);
+  }
+  for (qsizetype i = 1; i < include_files.size(); ++i) {
+    if (same_file(include_files[i], path)) return static_cast<int32_t>(i);
   }
   return 0;
 }
 
 bool QuickAsmBreakpoints::toggle(const QString& path, int32_t line, int32_t file, const LineAddressLookup& address_of) {
   const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const QuickAsmBreakpoint& e) {
-    return same_path(e.path, path) && e.line == line;
+    return same_file(e.path, path) && e.line == line;
   });
   if (found != entries_.end()) {
     entries_.erase(found);
@@ -32,7 +33,7 @@ bool QuickAsmBreakpoints::toggle(const QString& path, int32_t line, int32_t file
 }
 
 void QuickAsmBreakpoints::remove_file(const QString& path) {
-  std::erase_if(entries_, [&path](const QuickAsmBreakpoint& e) { return same_path(e.path, path); });
+  std::erase_if(entries_, [&path](const QuickAsmBreakpoint& e) { return same_file(e.path, path); });
 }
 
 void QuickAsmBreakpoints::recompute(const QStringList& include_files, const LineAddressLookup& address_of) {

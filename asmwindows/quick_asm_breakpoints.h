@@ -50,7 +50,7 @@ class QuickAsmBreakpoints {
   std::vector<QuickAsmBreakpoint> entries_;
 };
 
-// The index of path among the included files (1 up, letter case ignored), 0 when none.
+// The index of the file at path among the included files (1 up, same_file), 0 when none.
 int32_t include_index_of(const QString& path, const QStringList& include_files);
 
 }  // namespace corvanta

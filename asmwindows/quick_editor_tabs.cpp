@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "foundation/file_helpers.h"
+
 namespace corvanta {
 
 int32_t QuickEditorTabs::find_tab(const QString& folder, const QString& name) const {
+  const QString path = folder + name;
+  // Tracking asks after every instruction: the tab of the path as written costs no file access.
   for (int32_t i = 1; i <= count(); ++i) {
-    const QuickEditorTab& t = tab(i);
-    if (t.folder.compare(folder, Qt::CaseInsensitive) == 0 && t.name.compare(name, Qt::CaseInsensitive) == 0) {
-      return i;
-    }
+    if (tab(i).path() == path) return i;
+  }
+  for (int32_t i = 1; i <= count(); ++i) {
+    if (!tab(i).untitled() && same_file(tab(i).path(), path)) return i;
   }
   return 0;
 }

@@ -1,6 +1,6 @@
 // The tabs of the quick editors (BASIC and assembler): up to 20 files, each with the editor state it had
-// when it was left. Opening a file reuses its tab when it is open already (paths compare
-// without regard to case), takes over an empty untitled tab, and otherwise needs a new tab:
+// when it was left. Opening a file reuses its tab when it is open already (the path names the
+// tab's file: same_file), takes over an empty untitled tab, and otherwise needs a new tab:
 // with 20 open the open is refused, so no tab's text is ever overwritten.
 #pragma once
 

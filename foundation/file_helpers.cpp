@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <filesystem>
+#include <system_error>
 
 #include "output_file.h"
 
@@ -52,6 +54,13 @@ namespace {
 std::filesystem::path file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
+
+bool same_file(const QString& a, const QString& b) {
+  if (a == b) return true;
+  if (a.isEmpty() || b.isEmpty()) return false;
+  std::error_code error;
+  return std::filesystem::equivalent(file_path(a), file_path(b), error) && !error;
+}
 
 bool nothing_at(const QString& path) { return path.isEmpty() || nothing_at(file_path(path)); }
 

@@ -15,6 +15,11 @@ namespace corvanta {
 // either end. Callers take a non-empty result to mean that the file exists.
 QString existing_file_name(const QString& path);
 
+// The two paths name one file: they are equal, or both lead to the same file on disk (through a
+// link, "..", or a letter case the file system ignores). Names that differ only in letter case
+// are two files where the file system tells them apart.
+bool same_file(const QString& a, const QString& b);
+
 // nothing_at (input_file.h) for a window's path.
 bool nothing_at(const QString& path);
 

@@ -271,6 +271,47 @@ class AssemblerWindowTrackingTest : public QObject {
     QVERIFY(quick->QuillmoorSci1->error_lines().empty());
   }
 
+  // An error and a breakpoint in an included file land in the tab of the file the INCLUDE led
+  // to: LIB.asm beside lib.asm is a file of its own, and lib.asm named "LIB.ASM" (letter case
+  // ignored, as INCLUDE does when no file has the name as written) is lib.asm.
+  void an_included_file_is_told_apart_from_one_named_in_another_letter_case() {
+    const struct {
+      const char* written;
+      bool upper_exists;
+      QString marked;  // the file whose tab takes the error and the breakpoint
+    } rows[] = {{"LIB.asm", true, "LIB.asm"}, {"LIB.ASM", false, "lib.asm"}};
+    for (const auto& row : rows) {
+      folder_ = std::make_unique<QTemporaryDir>();
+      write_file(path("lib.asm"), "\tnop\r\n\tnop\r\n");
+      if (row.upper_exists) write_file(path("LIB.asm"), "\tnop\r\n\tbogus 1\r\n");
+      else write_file(path("lib.asm"), "\tnop\r\n\tbogus 1\r\n");
+      write_file(path("prog.asm"), QByteArray("\tnop\r\n\tinclude \"") + row.written + "\"\r\n");
+      bed_.settings.store().save_setting("Auto Start Asm File", path("prog.asm"));
+      form_ = new AssemblerWindow(*bed_.context);
+      form_->Form_Load();
+      QuickAssemblerEditor* quick = form_->quick_editor(true);
+      quick->prikazifajl(path("lib.asm"), 0, 0);
+      bed_.messages.clear();
+      bed_.answer_messages();
+      form_->menuassemble->trigger();
+      QVERIFY2(bed_.messages.size() == 1, qPrintable(bed_.messages.join("|")));
+      QCOMPARE(quick->windowTitle(), "Quick Assembler Editor - " + row.marked);
+      QCOMPARE(quick->tabs.count(), row.upper_exists ? 2 : 1);
+      QCOMPARE(quick->QuillmoorSci1->error_lines(), std::vector<int>{2});
+
+      write_file(path(row.marked), "\tnop\r\n\tld a,1\r\n");
+      form_->menuassemble->trigger();
+      emit quick->QuillmoorSci1->margin_clicked(2, 2);
+      const std::vector<QuickAsmBreakpoint>& entries = bed_.context->qasm_breakpoints.entries();
+      QCOMPARE(entries.size(), size_t(1));
+      QCOMPARE(entries[0].path, path(row.marked));
+      QCOMPARE(entries[0].address, 2);  // after the nop of each file
+      quick->close();
+      form_->close();
+      delete form_;
+    }
+  }
+
   void navigation_button_lists_marks_in_the_help_panel() {
     assemble_and_start();
     EditorControl* source = form_->QuillmoorSci1;

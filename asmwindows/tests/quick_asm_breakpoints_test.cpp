@@ -1,8 +1,12 @@
-// Breakpoints on lines of included files: the addresses they take, and keeping them across
-// assemblies and rebuilds.
+// Breakpoints on lines of included files: the addresses they take, keeping them across
+// assemblies and rebuilds, and the file each belongs to.
 #include "asmwindows/quick_asm_breakpoints.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "assembler/code_tracking.h"
 
@@ -31,7 +35,7 @@ TEST_F(QuickAsmBreakpointsTest, CommentLinesTakeTheNextLineWithCodeOfTheirFile) 
   ASSERT_EQ(list.entries().size(), 1u);
   EXPECT_EQ(list.entries()[0].address, 0x203);
   EXPECT_FALSE(list.toggle("/src/lib.asm", 7, 1, address_of));  // after the last code of the file
-  EXPECT_TRUE(list.toggle("/SRC/LIB.ASM", 5, 1, address_of));   // the same line again removes it
+  EXPECT_TRUE(list.toggle("/src/lib.asm", 5, 1, address_of));   // the same line again removes it
   EXPECT_TRUE(list.entries().empty());
 }
 
@@ -39,7 +43,7 @@ TEST_F(QuickAsmBreakpointsTest, ClearingOneFileKeepsTheOthers) {
   list.toggle("/src/lib.asm", 4, 1, address_of);
   list.toggle("/src/io.asm", 1, 2, address_of);
   list.toggle("/src/lib.asm", 6, 1, address_of);
-  list.remove_file("/src/LIB.asm");
+  list.remove_file("/src/lib.asm");
   ASSERT_EQ(list.entries().size(), 1u);
   EXPECT_EQ(list.entries()[0].address, 0x300);
   EXPECT_EQ(list.at_address(0x300)->line, 1);
@@ -67,10 +71,10 @@ TEST_F(QuickAsmBreakpointsTest, AddressesFollowANewAssembly) {
 // longer includes and lines past the last code of their file give no entry.
 TEST_F(QuickAsmBreakpointsTest, EntriesAreTakenAgainFromTheMarksAfterARebuild) {
   list.toggle("/src/lib.asm", 4, 1, address_of);
-  list.take_from_marks({{"/src/LIB.asm", {4}}, {"/src/io.asm", {2}}, {"/src/notes.asm", {1}}},
+  list.take_from_marks({{"/src/lib.asm", {4}}, {"/src/io.asm", {2}}, {"/src/notes.asm", {1}}},
                        {"", "/src/lib.asm", "/src/io.asm"}, address_of);
   ASSERT_EQ(list.entries().size(), 2u);
-  EXPECT_EQ(list.at_address(0x200)->path, "/src/LIB.asm");
+  EXPECT_EQ(list.at_address(0x200)->path, "/src/lib.asm");
   EXPECT_EQ(list.at_address(0x300)->file, 2);
 
   // Rebuilt after a line was inserted above line 4 of lib.asm (the mark moved to line 5) and
@@ -89,9 +93,45 @@ TEST_F(QuickAsmBreakpointsTest, EntriesAreTakenAgainFromTheMarksAfterARebuild) {
   EXPECT_EQ(list.at_address(0x500)->file, 1);
 }
 
-TEST(IncludeIndexOf, CaseIsIgnoredAndTheMainFileIsNoInclude) {
+// lib.asm and LIB.asm are two files, each with breakpoints of its own; a file named through a
+// link or ".." is the included file it leads to.
+TEST_F(QuickAsmBreakpointsTest, FilesAreToldApartAsTheFileSystemDoes) {
+  const QTemporaryDir dir;
+  const QString lib = dir.filePath("lib.asm"), upper = dir.filePath("LIB.asm");
+  for (const QString& name : {lib, upper}) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  ASSERT_TRUE(QFile::link(lib, dir.filePath("link.asm")));
+  const QStringList includes{"", upper, lib};
+  struct Case {
+    QString path;
+    int32_t index;
+  };
+  const Case cases[] = {{lib, 2},
+                        {upper, 1},
+                        {dir.filePath("sub/../lib.asm"), 2},
+                        {dir.filePath("link.asm"), 2},
+                        {dir.filePath("Lib.asm"), 0},
+                        {"", 0}};
+  for (const Case& c : cases) EXPECT_EQ(include_index_of(c.path, includes), c.index) << c.path.toStdString();
+
+  list.take_from_marks({{lib, {2}}, {upper, {4}}}, {"", lib, upper}, address_of);
+  ASSERT_EQ(list.entries().size(), 1u);  // LIB.asm, the second include, has no code at line 4
+  EXPECT_EQ(list.entries()[0].path, lib);
+  EXPECT_TRUE(list.toggle(upper, 2, 2, address_of));
+  EXPECT_EQ(list.entries().size(), 2u);
+  list.remove_file(upper);
+  ASSERT_EQ(list.entries().size(), 1u);
+  EXPECT_EQ(list.entries()[0].path, lib);
+  EXPECT_TRUE(list.toggle(dir.filePath("link.asm"), 2, 1, address_of));  // the same file's line: removed
+  EXPECT_TRUE(list.entries().empty());
+}
+
+TEST(IncludeIndexOf, TheMainFileIsNoInclude) {
   const QStringList includes{"/src/main.asm", "/src/lib.asm"};
-  EXPECT_EQ(include_index_of("/SRC/Lib.Asm", includes), 1);
+  EXPECT_EQ(include_index_of("/src/lib.asm", includes), 1);
   EXPECT_EQ(include_index_of("/src/main.asm", includes), 0);
   EXPECT_EQ(include_index_of("/src/x.asm", includes), 0);
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -336,7 +337,7 @@ class QuickAssemblerEditorTest : public QObject {
     QVERIFY(form_->QuillmoorSci1->breakpoint_list().empty());
 
     bed_.context->assembler.asm_line_table.asm_include_files = {std::filesystem::path(),
-                                                                (folder_->path() + "/LIB.asm").toStdString()};
+                                                                (folder_->path() + "/lib.asm").toStdString()};
     TrackingMap& map = bed_.context->assembler.code_tracking_map;
     map.init();
     map.set(0x0200, 1, 2, 9);
@@ -349,6 +350,44 @@ class QuickAssemblerEditorTest : public QObject {
     emit form_->QuillmoorSci1->margin_clicked(2, 2);
     form_->close();  // closing empties the list
     QVERIFY(bed_.context->qasm_breakpoints.entries().empty());
+  }
+
+  // lib.asm and LIB.asm are two files with tabs, marks and breakpoints of their own; the one file
+  // under another spelling of its path finds its tab.
+  void files_whose_names_differ_in_letter_case_are_two_tabs() {
+    const QString lib = file("lib.asm", "\tnop\r\n\tnop\r\n"), upper = file("LIB.asm", "\tret\r\n\tret\r\n");
+    QVERIFY(QDir(folder_->path()).mkdir("sub"));
+    form_->prikazifajl(lib, 0, 0);
+    form_->choose_open_path = [&upper](const QString&, const QString&) { return upper; };
+    form_->menuopen->trigger();
+    QCOMPARE(form_->tabs.count(), 2);
+    QCOMPARE(form_->windowTitle(), QString("Quick Assembler Editor - LIB.asm"));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("\tret\r\n\tret\r\n"));
+    form_->prikazifajl(folder_->filePath("sub/../lib.asm"), 2, 0);
+    QCOMPARE(form_->current_tab, 1);
+    QCOMPARE(form_->QuillmoorSci1->error_lines(), std::vector<int>{2});
+    form_->prikazifajl(upper, 1, 0);
+    QCOMPARE(form_->current_tab, 2);
+    QCOMPARE(form_->QuillmoorSci1->error_lines(), std::vector<int>{1});
+    QCOMPARE(form_->tabs.count(), 2);
+
+    bed_.context->assembler.asm_line_table.asm_include_files = {std::filesystem::path(), upper.toStdString()};
+    TrackingMap& map = bed_.context->assembler.code_tracking_map;
+    map.init();
+    map.set(0x0200, 1, 2, 9);
+    emit form_->QuillmoorSci1->margin_clicked(2, 2);  // LIB.asm, the included file
+    QCOMPARE(form_->QuillmoorSci1->breakpoint_list(), std::vector<int>{2});
+    form_->prikazifajl(lib, 0, 0);
+    QCOMPARE(form_->current_tab, 1);
+    bed_.answer_messages();
+    emit form_->QuillmoorSci1->margin_clicked(2, 2);  // lib.asm is not included
+    QCOMPARE(bed_.messages.size(), 1);
+    QVERIFY(form_->QuillmoorSci1->breakpoint_list().empty());
+    form_->menubreakclear->trigger();  // refused here too: LIB.asm keeps its breakpoint
+    const std::vector<QuickAsmBreakpoint>& entries = bed_.context->qasm_breakpoints.entries();
+    QCOMPARE(entries.size(), size_t(1));
+    QCOMPARE(entries[0].path, upper);
+    QCOMPARE(entries[0].address, 0x0200);
   }
 
   // A NUL byte is text like any other: the source opened and saved unchanged, after a visit to

@@ -233,6 +233,66 @@ class BasicCompilerWindowEditingTest : public QObject, public BasicWindowTestBed
     }
   }
 
+  // Every word of the keyword table typed in lower case takes the table's spelling and a
+  // keyword's colour; "#define" stays "#define", which the compiler needs as it stands.
+  void every_keyword_typed_in_lower_case_takes_the_tables_spelling() {
+    settings_.store().save_setting_num("EC AutoCaseControl", -1);
+    open_window();
+    QsciScintilla* sci = form_->QuillmoorSci1->scintilla();
+    for (const std::string& word : context_->basic_keywords.basic_keyword_words) {
+      const QString keyword = QString::fromStdString(word);
+      form_->QuillmoorSci1->clear();
+      type(keyword.toLower() + " ");
+      QCOMPARE(form_->QuillmoorSci1->text(), keyword + " ");
+      sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+      const long style = sci->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, 0UL);
+      QVERIFY2(style >= kStyleKeyword && style <= kStyleKeyword3, qPrintable(keyword));
+      QCOMPARE(sci->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, static_cast<unsigned long>(word.size() - 1)), style);
+    }
+    form_->QuillmoorSci1->clear();
+  }
+
+  // "#define " opens the settings list as "Define " does.
+  void typing_the_define_directive_offers_the_settings() {
+    for (const char* typed : {"#define ", "Define "}) {
+      open_window();
+      type(typed);
+      QVERIFY2(form_->hpanelbox->help_shown(), typed);
+      QCOMPARE(form_->hpanelbox->hpanellab[0]->text(), QString("ROMEND = "));
+      form_->QuillmoorSci1->clear();
+      close_window();
+    }
+  }
+
+  // Auto Case Control on every line and Auto Format Text leave the directives as the compiler
+  // takes them: the program compiles to the same code.
+  void directives_compile_the_same_after_auto_case_and_auto_format() {
+    const QByteArray program =
+        "#define STRING_MAX_LENGTH = 32\r\nDefine SINGLE_DECIMAL_PLACES = 2\r\nDim s As String\r\n"
+        "#sim (4000h) = 5\r\n#simio (254) = 1\r\ns = \"abc\"\r\nPrint 1, s\r\nEnd\r\n";
+    window_with(program);
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(0).startsWith("The compilation process was successful."),
+             qPrintable(script_->shown.value(0)));
+    const QByteArray compiled = read_file(path("prog.asm"));
+    QVERIFY(compiled.contains("#simio (254)=1"));
+    for (int line = 1; line <= form_->QuillmoorSci1->line_count(); ++line) {
+      form_->QuillmoorSci1->goto_line(line);
+      form_->menuautocase->trigger();
+    }
+    form_->menuautoformat->trigger();
+    QCOMPARE(form_->QuillmoorSci1->text().toUtf8(), program);
+    QFile::remove(path("prog.asm"));
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(1).startsWith("The compilation process was successful."),
+             qPrintable(script_->shown.value(1)));
+    QCOMPARE(read_file(path("prog.asm")), compiled);
+  }
+
   void auto_format_text_formats_the_whole_text_and_keeps_the_marks() {
     settings_.store().save_setting_num("EC AutoCaseControl", 0);
     window_with("dim a as byte  \r\n\tprint a\t\r\n");

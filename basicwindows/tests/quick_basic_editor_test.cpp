@@ -261,6 +261,36 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
     }
   }
 
+  // The directives keep the spelling the compiler takes through Auto Case Control and Auto
+  // Format Text; the words around them take the keyword table's.
+  void auto_case_and_auto_format_keep_the_directives() {
+    EditorControl* editor = form_->QuillmoorSci1;
+    editor->set_text("#DEFINE RAMEND = 0FFFFh\r\n#sim (4000h) = 5 \r\n#Simio (254) = 1\r\nprint 1");
+    for (int line = 1; line <= 4; ++line) {
+      editor->goto_line(line);
+      form_->menuautocase->trigger();
+    }
+    QCOMPARE(editor->text(), QString("#define RAMEND = 0FFFFh\r\n#sim (4000h) = 5 \r\n#simio (254) = 1\r\nPrint 1"));
+    form_->menuautoformat->trigger();
+    QCOMPARE(editor->text(), QString("#define RAMEND = 0FFFFh\r\n#sim (4000h) = 5\r\n#simio (254) = 1\r\nPrint 1"));
+  }
+
+  // lib.bas and LIB.bas are two files, each in a tab of its own; lib.bas reached through ".."
+  // is the open one.
+  void files_whose_names_differ_in_letter_case_are_two_tabs() {
+    write_file(path("lib.bas"), "Dim a As Byte\r\n");
+    write_file(path("LIB.bas"), "Dim b As Byte\r\n");
+    QVERIFY(QDir(folder_->path()).mkdir("sub"));
+    form_->prikazifajl(path("lib.bas"), 0, 0);
+    form_->prikazifajl(path("LIB.bas"), 1, 0);
+    QCOMPARE(form_->tabs.count(), 2);
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("Dim b As Byte\r\n"));
+    form_->prikazifajl(path("sub/../lib.bas"), 0, 0);
+    QCOMPARE(form_->current_tab, 1);
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("Dim a As Byte\r\n"));
+    QCOMPARE(form_->tabs.count(), 2);
+  }
+
   void definition_goes_to_the_declaration() {
     EditorControl* editor = form_->QuillmoorSci1;
     editor->set_text("' counts\r\nDim count As Byte\r\ncount = 1\r\n");

@@ -98,6 +98,11 @@ EditorControl::EditorControl(QWidget* parent)
       const QString before = current_line_text().left(std::max(0, caret_column() - 1));
       qsizetype start = before.size();
       while (start > 0 && is_word_char(before[start - 1])) --start;
+      // A keyword that begins with "#" is a word of its own: "#define", not "define".
+      if (start > 0 && before[start - 1] == u'#' && (start == 1 || !is_word_char(before[start - 2])) &&
+          !lexer_->keyword_spelling(before.mid(start - 1)).isEmpty()) {
+        --start;
+      }
       if (start < before.size()) {
         if (typing_aids() && ch != '\n') apply_auto_case();
         emit word_completed(before.mid(start));

@@ -210,8 +210,9 @@ class EditorControl : public QWidget {
   void wheel_down();
   void wheel_up();
   void margin_clicked(int button, int line);  // 1 left, 2 right
-  void word_completed(const QString& word);   // a word was followed by another character
-  void navigation_clicked(int button);        // 1 left (bookmarks), 2 right (breakpoints)
+  // A word was followed by another character; a keyword that begins with "#" is one word.
+  void word_completed(const QString& word);
+  void navigation_clicked(int button);  // 1 left (bookmarks), 2 right (breakpoints)
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -72,6 +72,17 @@ std::vector<StyleRun> style_source_line(std::string_view line, EditorLanguage la
       at = end;
       continue;
     }
+    // A keyword may begin with "#" ("#define"): then it is one word, not "#" before "define".
+    if (ch == '#' && (at == 0 || !word_byte(line[at - 1]))) {
+      size_t end = at + 1;
+      while (end < line.size() && word_byte(line[end])) ++end;
+      const int hash_class = end > at + 1 ? keyword_class(line.substr(at, end - at)) : -1;
+      if (hash_class >= 0) {
+        add_run(runs, end - at, style_of_class(hash_class));
+        at = end;
+        continue;
+      }
+    }
     if (word_byte(ch)) {
       size_t end = at;
       while (end < line.size() && word_byte(line[end])) ++end;

@@ -31,7 +31,8 @@ struct StyleRun {
 using KeywordClassOf = std::function<int(std::string_view word)>;
 
 // Assembler: ";" starts a comment, '"' and "'" quote (except the apostrophe of AF').
-// BASIC: "'" and the word REM start a comment, '"' quotes. Neighbouring runs of one style merge.
+// BASIC: "'" and the word REM start a comment, '"' quotes. A keyword that begins with "#" is one
+// word where a word may start. Neighbouring runs of one style merge.
 std::vector<StyleRun> style_source_line(std::string_view line, EditorLanguage language,
                                         const KeywordClassOf& keyword_class);
 

@@ -1,7 +1,8 @@
-// The file-exists test and the quiet delete on Qt's types.
+// The file-exists test, the quiet delete and telling files apart, on Qt's types.
 #include "foundation/file_helpers.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "qstring_printer.h"
 #include "temp_folder.h"
@@ -75,6 +76,33 @@ TEST_F(DeleteFileTest, IgnoresWhatCannotBeDeleted) {
   delete_file(path("folder"));
   delete_file("");
   EXPECT_TRUE(QFileInfo(path("folder")).isDir());
+}
+
+class SameFileTest : public TempFolderTest {};
+
+// Names that differ only in letter case are two files here; one file reached through "..", a
+// link or a hard link is one.
+TEST_F(SameFileTest, PathsThatNameOneFile) {
+  make_file("lib.asm");
+  make_file("LIB.asm");
+  make_folder("sub");
+  ASSERT_TRUE(QFile::link(path("lib.asm"), path("link.asm")));
+  ASSERT_EQ(::link(QFile::encodeName(path("lib.asm")).constData(), QFile::encodeName(path("hard.asm")).constData()), 0);
+  struct Case {
+    QString a, b;  // relative to the folder
+    bool same;
+  };
+  const Case cases[] = {
+      {"lib.asm", "lib.asm", true},         {"lib.asm", "LIB.asm", false},         {"lib.asm", "sub/../lib.asm", true},
+      {"lib.asm", "link.asm", true},        {"LIB.asm", "link.asm", false},        {"lib.asm", "hard.asm", true},
+      {"missing.asm", "missing.asm", true}, {"missing.asm", "MISSING.asm", false}, {"lib.asm", "Lib.asm", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(same_file(path(c.a), path(c.b)), c.same) << c.a.toStdString() << " " << c.b.toStdString();
+    EXPECT_EQ(same_file(path(c.b), path(c.a)), c.same) << c.b.toStdString() << " " << c.a.toStdString();
+  }
+  EXPECT_FALSE(same_file("", path("lib.asm")));
+  EXPECT_TRUE(same_file("", ""));
 }
 
 }  // namespace

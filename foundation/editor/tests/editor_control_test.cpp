@@ -676,6 +676,37 @@ class EditorControlTest : public QObject {
     QCOMPARE(words.at(1).at(0).toString(), QString("a"));
   }
 
+  // A keyword that begins with "#" is one word to the window, and to auto case: "#define", never
+  // "define" cased as "Define".
+  void a_keyword_that_begins_with_a_hash_is_one_word() {
+    const struct {
+      const char* typed;
+      QStringList words;
+      const char* text;
+    } cases[] = {{"#define x=", {"#define", "x"}, "#define x="},
+                 {"#DEFINE ", {"#DEFINE"}, "#define "},
+                 {"define ", {"define"}, "Define "},
+                 {"a#define ", {"a", "define"}, "a#Define "},
+                 {"#defines ", {"defines"}, "#defines "}};
+    for (const auto& c : cases) {
+      EditorControl editor;
+      editor.set_language(EditorLanguage::kBasic);
+      EditorAppearance aids = editor.appearance();
+      aids.auto_case = true;
+      editor.apply_appearance(aids);
+      editor.add_keywords({{"Define", 1}, {"#define", 1}});
+      editor.resize(300, 200);
+      editor.show();
+      QSignalSpy words(&editor, &EditorControl::word_completed);
+      editor.scintilla()->setFocus();
+      QTest::keyClicks(editor.scintilla(), c.typed);
+      QStringList completed;
+      for (const QList<QVariant>& word : words) completed << word.at(0).toString();
+      QCOMPARE(completed, c.words);
+      QCOMPARE(editor.text(), QString(c.text));
+    }
+  }
+
   void break_mark_and_marks_column() {
     EditorControl editor;
     editor.set_text("a\r\nb\r\nc");

@@ -13,7 +13,7 @@ int keyword_class(std::string_view word) {
   for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   if (lower == "ld" || lower == "print" || lower == "ex") return 0;
   if (lower == "org" || lower == "db") return 3;
-  if (lower == "hl") return 1;
+  if (lower == "hl" || lower == "#define" || lower == "define") return 1;
   return -1;
 }
 
@@ -42,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{kAsm, "loop: 'unclosed", {{6, 0}, {9, 2}}},
                       TokenCase{kBas, "PRINT \"a'b\" ' note", {{5, 3}, {1, 0}, {5, 2}, {1, 0}, {6, 1}}},
                       TokenCase{kBas, "rem all of it", {{13, 1}}}, TokenCase{kBas, "remark = 1", {{10, 0}}},
-                      TokenCase{kBas, "asm:print", {{4, 0}, {5, 3}}}, TokenCase{kAsm, "", {}}));
+                      TokenCase{kBas, "asm:print", {{4, 0}, {5, 3}}}, TokenCase{kAsm, "", {}},
+                      // A keyword that begins with "#" is one word, where a word may start.
+                      TokenCase{kBas, "#define x", {{7, 4}, {2, 0}}}, TokenCase{kBas, " #DEFINE", {{1, 0}, {7, 4}}},
+                      TokenCase{kBas, "x#define", {{2, 0}, {6, 4}}}, TokenCase{kBas, "#defines", {{8, 0}}},
+                      TokenCase{kBas, "#print", {{1, 0}, {5, 3}}}, TokenCase{kBas, "# define", {{2, 0}, {6, 4}}},
+                      TokenCase{kBas, "\"#define\"", {{9, 2}}},
+                      TokenCase{kAsm, "ld #define", {{2, 3}, {1, 0}, {7, 4}}}));
 
 // What the editor shows: inline assembly is one run up to its comment, in BASIC only.
 TEST(ShownSourceLine, InlineAssemblyIsOneRunUpToItsComment) {
