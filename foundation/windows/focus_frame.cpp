@@ -1,5 +1,6 @@
 #include "focus_frame.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -83,12 +84,16 @@ void fill_ring(QPainter& painter, const QRect& rect, int inset, int width, const
   painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
 }
 
-// The frame of a control on a face: from the highlight, standing out from the surface around the
-// control and from the face in every shade the style draws it in.
-FocusFrameColours frame_colours(const QWidget* control, const QColor& face, bool darker_too = true) {
+// The frame of a control on its faces: from the highlight, standing out from the surface around
+// the control and from each face in every shade the style draws it in.
+FocusFrameColours frame_colours(const QWidget* control, std::initializer_list<QColor> faces, bool darker_too = true) {
   const uint32_t highlight = control->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
-  std::vector<uint32_t> inside{mixed(face, Qt::white, paler_shade).rgb() & 0xFFFFFF, face.rgb() & 0xFFFFFF};
-  if (darker_too) inside.push_back(mixed(face, Qt::black, darker_shade).rgb() & 0xFFFFFF);
+  std::vector<uint32_t> inside;
+  for (const QColor& face : faces) {
+    inside.push_back(mixed(face, Qt::white, paler_shade).rgb() & 0xFFFFFF);
+    inside.push_back(face.rgb() & 0xFFFFFF);
+    if (darker_too) inside.push_back(mixed(face, Qt::black, darker_shade).rgb() & 0xFFFFFF);
+  }
   const OutlineColours rings =
       outline_between(highlight, surface_of(control).rgb() & 0xFFFFFF, inside, outline_contrast);
   return {QColor::fromRgb(rings.outer), QColor::fromRgb(rings.inner)};
@@ -141,7 +146,7 @@ class FocusFrames : public QObject {
     // crosses it: drawn in the button colour and lighter.
     const bool beside_text = pane && widget != control && widget != pane->viewport();
     const FocusFrameColours colours = beside_text
-                                          ? frame_colours(control, widget->palette().color(QPalette::Button), false)
+                                          ? frame_colours(control, {widget->palette().color(QPalette::Button)}, false)
                                           : focus_frame_colours(control);
     QPainter painter(widget);
     const int pane_edge = pane ? std::min(pane->frameWidth(), 2) : 0;
@@ -165,7 +170,11 @@ class FocusFrames : public QObject {
 }  // namespace
 
 FocusFrameColours focus_frame_colours(const QWidget* control) {
-  return frame_colours(control, face_of(control, surface_of(control)));
+  const QColor face = face_of(control, surface_of(control));
+  // A list's current row, at its edge, is drawn in the highlight itself.
+  if (qobject_cast<const QAbstractItemView*>(control))
+    return frame_colours(control, {face, control->palette().color(QPalette::Highlight)});
+  return frame_colours(control, {face});
 }
 
 void show_focus_frame(QWidget* control) {

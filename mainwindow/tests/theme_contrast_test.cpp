@@ -187,7 +187,8 @@ double focus_mark_contrast(QWidget* control) {
 
 // How the focus frame of a control reads, as painted across the middle of its top edge: the
 // pixels the focus changes from the edge inwards are the frame; the pixel above it is the
-// surface around the control, the first one below it that the focus leaves alone its face.
+// surface around the control, the first one below it that the focus leaves (nearly) alone its
+// face.
 struct FrameReading {
   int width = 0;
   double against_surface = 1.0, against_face = 1.0;
@@ -204,7 +205,13 @@ FrameReading read_focus_frame(QWidget* control) {
   const auto pixel = [x](const QImage& image, int y) { return image.pixel(x, y) & 0xFFFFFF; };
   FrameReading reading;
   int y = 1;
-  while (y < focused.height() && pixel(focused, y) != pixel(plain, y)) ++y;
+  // Past the least width a frame needs, a pixel barely changed is not the frame: a focused list
+  // draws its current row in a gradient a shade off the plain one.
+  const auto in_frame = [&](int at) {
+    return pixel(focused, at) != pixel(plain, at) &&
+           (at <= 2 || contrast_ratio(pixel(focused, at), pixel(plain, at)) >= 1.1);
+  };
+  while (y < focused.height() && in_frame(y)) ++y;
   reading.width = y - 1;
   if (reading.width == 0 || y == focused.height()) return reading;
   reading.against_surface = contrast_ratio(pixel(focused, 1), pixel(focused, 0));
@@ -234,6 +241,10 @@ class EveryControlKind : public QWidget {
     add(this, new QTableWidget(3, 2), "table", true);
     add(this, new QListWidget, "list", true);
     add(this, new QTreeWidget, "tree", true);
+    auto* rows = new QListWidget;
+    rows->addItems({QStringLiteral("First"), QStringLiteral("Second")});
+    rows->setCurrentRow(0);
+    add(this, rows, "list with its current row", true);
     auto* text = new QTextEdit(QStringLiteral("text"));
     text->setReadOnly(true);
     add(this, text, "text view", true);
