@@ -83,6 +83,8 @@ Ieee754Tool::Ieee754Tool(QWidget* parent) : ToolWindowFrame({.number = ToolWindo
   lab_getreal->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, &Ieee754Tool::Command1_Click);
   give_dialog_keys(this, {.escape_closes = false});
+  // The window opens at the command that fills the boxes; Tab reaches the boxes from there.
+  Command1->setFocus();
   resize(520, sizeHint().height());
 }
 

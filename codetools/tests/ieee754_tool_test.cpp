@@ -75,8 +75,8 @@ class Ieee754ToolTest : public QObject {
                                                                "11000000  00100000  00000000  00000000"));
   }
 
-  // Tab reaches every box on its way round, Shift+Tab goes the same way back, and Ctrl+C on
-  // the box that has the focus copies the whole box.
+  // The window opens at the command; Tab reaches every box on its way round, Shift+Tab goes
+  // the same way back, and Ctrl+C on the box that has the focus copies the whole box.
   void theKeysReachAndCopyEveryBox() {
     Ieee754Tool tool;
     tool.Form_Load();
@@ -85,7 +85,7 @@ class Ieee754ToolTest : public QObject {
     tool.show();
     tool.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&tool));
-    tool.Command1->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), tool.Command1);  // where the window opens
     const QList<QWidget*> round{tool.Command1, tool.lab_getreal, tool.Text1, tool.Text2,
                                 tool.Text3,    tool.Text4,       tool.Text5};
     QCOMPARE(tab_stops(), round);
