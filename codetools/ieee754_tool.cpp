@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "foundation/product_caption.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
@@ -57,6 +59,10 @@ Ieee754Tool::Ieee754Tool(QWidget* parent) : ToolWindowFrame({.number = ToolWindo
   Text2->setFont(fixed);
   Text3->setFont(fixed);
   Text2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The boxes are read-only Tab stops on the way to the buttons; Tab leaves the bit row too.
+  Text2->setTabChangesFocus(true);
+  Text2->setFocusPolicy(Qt::StrongFocus);
+  show_focus_frame(Text2);
   Text2->setFixedHeight(Text2->fontMetrics().lineSpacing() * 2 + 14);
   Command1 = new QPushButton(QStringLiteral("Four-byte IEEE 754 single precision floating point representation"));
   Command1->setObjectName(QStringLiteral("Command1"));
@@ -77,6 +83,8 @@ Ieee754Tool::Ieee754Tool(QWidget* parent) : ToolWindowFrame({.number = ToolWindo
   lab_getreal->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, &Ieee754Tool::Command1_Click);
   give_dialog_keys(this, {.escape_closes = false});
+  // The window opens at the command that fills the boxes; Tab reaches the boxes from there.
+  Command1->setFocus();
   resize(520, sizeHint().height());
 }
 
@@ -94,12 +102,13 @@ bool Ieee754Tool::eventFilter(QObject* watched, QEvent* event) {
   QWidget* box = qobject_cast<QWidget*>(watched);
   if (box == Text2->viewport()) box = Text2;
   const bool result_box = box == Text1 || box == Text2 || box == Text3 || box == Text4 || box == Text5;
-  if (result_box && event->type() == QEvent::MouseButtonRelease) {
+  // A click, or the copy key on the box Tab reached, copies the whole box as a click does.
+  const bool copy_key =
+      event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+  if (result_box && (event->type() == QEvent::MouseButtonRelease || copy_key)) {
     copy_box(box, box_text(box));
     return true;
   }
-  // The boxes show results and are not edited: the focus goes on to the button.
-  if (result_box && event->type() == QEvent::FocusIn) Command1->setFocus();
   return ToolWindowFrame::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 // The IEEE 754 Conversion Tool (window 13): a typed real number as its four binary32 bytes, the
 // exact value they stand for and the resolution there, and four typed bytes as their exact real.
-// The result boxes are read-only: a click copies a box to the clipboard.
+// The result boxes are read-only Tab stops: a click, or Ctrl+C on the box that has the focus,
+// copies the whole box to the clipboard.
 #pragma once
 
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace corvanta {
 
@@ -48,6 +49,45 @@ uint32_t readable_on(uint32_t colour, uint32_t against, double minimum) {
     if (contrast_ratio(candidate, against) >= minimum) return candidate;
   }
   return target;
+}
+
+namespace {
+
+// The least contrast the colour has against any of the others.
+double least_contrast(uint32_t colour, std::span<const uint32_t> others) {
+  double least = 21.0;
+  for (uint32_t other : others) least = std::min(least, contrast_ratio(colour, other));
+  return least;
+}
+
+// The colour moved the least distance towards black or white that reaches `minimum` against
+// every one of `against`; failing that, the move that comes nearest.
+uint32_t readable_on_all(uint32_t colour, std::span<const uint32_t> against, double minimum, bool& reached) {
+  uint32_t best = colour;
+  for (int step = 0; step <= 20; ++step) {
+    for (uint32_t target : {black, white}) {
+      const uint32_t candidate = blend(colour, target, step / 20.0);
+      if (least_contrast(candidate, against) >= minimum) {
+        reached = true;
+        return candidate;
+      }
+      if (least_contrast(candidate, against) > least_contrast(best, against)) best = candidate;
+    }
+  }
+  reached = false;
+  return best;
+}
+
+}  // namespace
+
+OutlineColours outline_between(uint32_t colour, uint32_t around, std::span<const uint32_t> inside, double minimum) {
+  colour &= white;
+  std::vector<uint32_t> every(inside.begin(), inside.end());
+  every.push_back(around);
+  bool reached = false;
+  const uint32_t both = readable_on_all(colour, every, minimum, reached);
+  if (reached) return {both, both};
+  return {readable_on(colour, around, minimum), readable_on_all(colour, inside, minimum, reached)};
 }
 
 }  // namespace corvanta

@@ -30,6 +30,21 @@ bool is_enter(const QEvent* event) {
   return !(key->modifiers() & ~Qt::KeypadModifier) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
+// How far an arrow key moves through the themes, laid out two to a row in reading order: Left
+// and Right to the previous and next theme, Up and Down a row; 0 for any other key.
+int arrow_step(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return 0;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->modifiers() & ~Qt::KeypadModifier) return 0;
+  switch (key->key()) {
+    case Qt::Key_Left: return -1;
+    case Qt::Key_Right: return 1;
+    case Qt::Key_Up: return -2;
+    case Qt::Key_Down: return 2;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 ColorThemeDialog::ColorThemeDialog(SettingsStore& store, QWidget* parent) : QDialog(parent), store_(store) {
@@ -89,9 +104,17 @@ void ColorThemeDialog::mark_current_theme() {
 }
 
 // A click picks a theme and takes the focus there, so that Enter afterwards keeps the pick; a
-// double-click, or Enter on the focused theme, picks it and selects.
+// double-click, or Enter on the focused theme, picks it and selects. The arrow keys move the
+// focus to a neighbouring theme and pick it, as in a list; at the edge they stay.
 bool ColorThemeDialog::eventFilter(QObject* watched, QEvent* event) {
   const auto label = std::find(opcija.begin(), opcija.end(), watched);
+  if (const int step = arrow_step(event); step != 0 && label != opcija.end()) {
+    const auto to = (label - opcija.begin()) + step;
+    if (to < 0 || to >= theme_count) return true;
+    opcija[to]->setFocus(Qt::OtherFocusReason);
+    opcija_Click(static_cast<int>(to));
+    return true;
+  }
   const bool selects = event->type() == QEvent::MouseButtonDblClick || is_enter(event);
   if (label == opcija.end() || (event->type() != QEvent::MouseButtonPress && !selects))
     return QDialog::eventFilter(watched, event);

@@ -2,7 +2,8 @@
 // "Show Frames" switch. Every pick is saved and shown in every open window at once; Select
 // keeps it, Cancel (Esc) puts back the theme and border of the opening moment, and the
 // title-bar close keeps what was picked last. A click takes the focus to the theme it picks, so
-// that Enter, which picks and selects the focused theme, keeps the last pick.
+// that Enter, which picks and selects the focused theme, keeps the last pick; the arrow keys
+// move the focus and the pick through the themes as in a list.
 #pragma once
 
 #include <QDialog>

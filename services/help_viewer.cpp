@@ -105,6 +105,8 @@ HelpViewer::HelpViewer(SettingsStore& store, const QString& help_folder, QWidget
   Grid1->setShowGrid(false);
   Grid1->setWordWrap(false);
   Grid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // Tab and Ctrl+Tab go on to the text; the arrow keys move through the rows.
+  Grid1->setTabKeyNavigation(false);
   Grid1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Grid1, &QTableWidget::cellClicked, this, [this] { Grid1_Click(); });
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { Grid1_DblClick(); });

@@ -206,6 +206,39 @@ class ColorThemeDialogTest : public QObject {
     expect_painted_with(qPrintable(theme));
   }
 
+  // The arrow keys move the focus through the themes, two to a row, and pick the theme they
+  // reach; at an edge they stay where they are.
+  void arrows_move_the_focus_and_the_pick_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Right to the right column") << "Amethyst" << int(Qt::Key_Right) << "Arctica";
+    QTest::newRow("Right to the next row") << "Arctica" << int(Qt::Key_Right) << "Baby Jeans";
+    QTest::newRow("Left to the left column") << "Mono Lite" << int(Qt::Key_Left) << "Mono Dark";
+    QTest::newRow("Left to the row above") << "Mono Dark" << int(Qt::Key_Left) << "Love Machine";
+    QTest::newRow("Down a row") << "Mono Dark" << int(Qt::Key_Down) << "Night Vision";
+    QTest::newRow("Up a row") << "Peachy" << int(Qt::Key_Up) << "Mono Lite";
+    QTest::newRow("Left at the first stays") << "Amethyst" << int(Qt::Key_Left) << "Amethyst";
+    QTest::newRow("Up at the top stays") << "Arctica" << int(Qt::Key_Up) << "Arctica";
+    QTest::newRow("Down at the bottom stays") << "Modern 3" << int(Qt::Key_Down) << "Modern 3";
+    QTest::newRow("Right at the last stays") << "Modern 3" << int(Qt::Key_Right) << "Modern 3";
+    QTest::newRow("Down to the lone last") << "Modern 1" << int(Qt::Key_Down) << "Modern 3";
+  }
+  void arrows_move_the_focus_and_the_pick() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    ColorThemeDialog form(store());
+    QVERIFY(shown_active(form));
+    QTest::mouseClick(label(form, from), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), label(form, to));
+    QCOMPARE(stored_theme(), to);
+    QCOMPARE(background(label(form, to)), slot(qPrintable(to), 3));
+    expect_painted_with(qPrintable(to));
+    QVERIFY(form.isVisible());
+  }
+
   void a_double_click_picks_and_selects() {
     ColorThemeDialog form(store());
     form.show();

@@ -1,12 +1,13 @@
 // The IEEE 754 Conversion Tool through its window: a typed number fills the five boxes, also one
 // outside the normal single range, four typed bytes answer in a message box, and a click on a
-// box copies it as the conversion gave it.
+// box, or Ctrl+C on the box Tab reached, copies it as the conversion gave it.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 
 #include "codetools/ieee754_tool.h"
 #include "foundation/windows/tests/dialog_answers.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 
@@ -72,6 +73,39 @@ class Ieee754ToolTest : public QObject {
     QTest::mouseClick(tool.Text2->viewport(), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SEEEEEEE  EMMMMMMM  MMMMMMMM  MMMMMMMM\r\n"
                                                                "11000000  00100000  00000000  00000000"));
+  }
+
+  // The window opens at the command; Tab reaches every box on its way round, Shift+Tab goes
+  // the same way back, and Ctrl+C on the box that has the focus copies the whole box.
+  void theKeysReachAndCopyEveryBox() {
+    Ieee754Tool tool;
+    tool.Form_Load();
+    answer_dialogs(shown_, {QStringLiteral("-2.5")});
+    tool.Command1_Click();
+    tool.show();
+    tool.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tool));
+    QCOMPARE(QApplication::focusWidget(), tool.Command1);  // where the window opens
+    const QList<QWidget*> round{tool.Command1, tool.lab_getreal, tool.Text1, tool.Text2,
+                                tool.Text3,    tool.Text4,       tool.Text5};
+    QCOMPARE(tab_stops(), round);
+    for (qsizetype back = round.size() - 1; back >= 0; --back) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), round[back]);
+    }
+    const std::pair<QWidget*, QString> copies[] = {
+        {tool.Text1, QStringLiteral("-2.5")},
+        {tool.Text2,
+         QStringLiteral("SEEEEEEE  EMMMMMMM  MMMMMMMM  MMMMMMMM\r\n11000000  00100000  00000000  00000000")},
+        {tool.Text3, QStringLiteral("C0 20 00 00")},
+        {tool.Text4, QStringLiteral("-2.5")},
+        {tool.Text5, QStringLiteral(" 0")}};
+    for (const auto& [box, copied] : copies) {
+      QApplication::clipboard()->clear();
+      box->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+      QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
   }
 };
 

@@ -39,5 +39,35 @@ TEST(ContrastRatio, RunsFromOneToTwentyOneWhateverTheOrder) {
   EXPECT_NEAR(contrast_ratio(0x000000, 0x3A3A3A), 1.85, 0.01);
 }
 
+struct OutlineCase {
+  const char* what;
+  uint32_t colour, around, face;
+  bool one_colour;  // whether one colour serves both sides
+};
+
+class OutlineBetween : public ::testing::TestWithParam<OutlineCase> {};
+
+// Each ring stands 3:1 from its side, over every shade of the face; one colour serves both where
+// the two sides allow it, and a colour that already stands out is kept.
+TEST_P(OutlineBetween, StandsOutOnBothSides) {
+  const OutlineCase& c = GetParam();
+  const uint32_t shades[] = {c.face, c.face ^ 0x080808};
+  const OutlineColours rings = outline_between(c.colour, c.around, shades, 3.0);
+  EXPECT_GE(contrast_ratio(rings.outer, c.around), 3.0) << c.what;
+  for (uint32_t shade : shades) EXPECT_GE(contrast_ratio(rings.inner, shade), 3.0) << c.what;
+  EXPECT_EQ(rings.outer == rings.inner, c.one_colour) << c.what;
+  if (c.one_colour && contrast_ratio(c.colour, c.around) >= 3.2 && contrast_ratio(c.colour, c.face) >= 3.2)
+    EXPECT_EQ(rings.outer, c.colour) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, OutlineBetween,
+    ::testing::Values(OutlineCase{"blue on white, white inside", 0x2060A0, 0xFFFFFF, 0xFFFFFF, true},
+                      OutlineCase{"highlight on a light green window, white face", 0x308CC6, 0xD7E6CA, 0xFFFFFF, true},
+                      OutlineCase{"highlight on a dark grey window, black field", 0x308CC6, 0x3A3A3A, 0x000000, true},
+                      OutlineCase{"dark brown field on a peach panel", 0x8DC0E0, 0xFEC78E, 0x8B513F, true},
+                      OutlineCase{"black face on a mid grey window", 0x308CC6, 0x808080, 0x000000, true},
+                      OutlineCase{"near-black face on a light grey window", 0x308CC6, 0xB0B0B0, 0x202020, false}));
+
 }  // namespace
 }  // namespace corvanta

@@ -1,11 +1,13 @@
 #include "application_style.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -24,9 +26,25 @@ QColor check_box_border(const QPalette& palette) {
   return QColor::fromRgb(readable_on(outline, fill, outline_contrast));
 }
 
+// Every control that takes the keyboard focus, but a text box that is part of a drop-down
+// list or a spin box: the frame goes round the whole control.
 bool shows_focus_frame(const QWidget* widget) {
-  return qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget) ||
-         qobject_cast<const QPushButton*>(widget);
+  if (!widget) return false;
+  if (qobject_cast<const QLineEdit*>(widget)) {
+    const QWidget* owner = widget->parentWidget();
+    return !qobject_cast<const QComboBox*>(owner) && !qobject_cast<const QAbstractSpinBox*>(owner);
+  }
+  return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+         qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget);
+}
+
+// The option without the focus: the focus frame marks these controls, not Fusion's tint and
+// outline.
+template <typename Option>
+Option unfocused(const QStyleOption* option) {
+  Option copy = *qstyleoption_cast<const Option*>(option);
+  copy.state &= ~QStyle::State_HasFocus;
+  return copy;
 }
 
 class ApplicationStyle : public QProxyStyle {
@@ -39,22 +57,45 @@ class ApplicationStyle : public QProxyStyle {
   }
   using QProxyStyle::polish;
 
-  // The focus frame marks these controls: Fusion's focus tint and outline stay off them.
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     const bool framed = element == CE_CheckBox || element == CE_RadioButton || element == CE_PushButton;
-    if (!button || !framed || !shows_focus_frame(widget)) {
+    if (!framed || !qstyleoption_cast<const QStyleOptionButton*>(option) || !shows_focus_frame(widget)) {
       QProxyStyle::drawControl(element, option, painter, widget);
       return;
     }
-    QStyleOptionButton unfocused = *button;
-    unfocused.state &= ~State_HasFocus;
-    QProxyStyle::drawControl(element, &unfocused, painter, widget);
+    const QStyleOptionButton button = unfocused<QStyleOptionButton>(option);
+    QProxyStyle::drawControl(element, &button, painter, widget);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    if (!shows_focus_frame(widget)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    if (control == CC_ComboBox && qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+      const QStyleOptionComboBox combo = unfocused<QStyleOptionComboBox>(option);
+      QProxyStyle::drawComplexControl(control, &combo, painter, widget);
+    } else if (control == CC_SpinBox && qstyleoption_cast<const QStyleOptionSpinBox*>(option)) {
+      const QStyleOptionSpinBox spin = unfocused<QStyleOptionSpinBox>(option);
+      QProxyStyle::drawComplexControl(control, &spin, painter, widget);
+    } else if (control == CC_ToolButton && qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
+      const QStyleOptionToolButton tool = unfocused<QStyleOptionToolButton>(option);
+      QProxyStyle::drawComplexControl(control, &tool, painter, widget);
+    } else {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && shows_focus_frame(widget) &&
+        qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+      const QStyleOptionFrame frame = unfocused<QStyleOptionFrame>(option);
+      QProxyStyle::drawPrimitive(element, &frame, painter, widget);
+      return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element != PE_IndicatorCheckBox) return;
     // An indicator that shows the keyboard focus itself keeps the style's highlighted outline.

@@ -1,9 +1,10 @@
 // The application style: Fusion, with two marks it draws too faintly on a dark theme made
 // readable. A check box must be seen before it is ticked: Fusion draws the indicator border from
 // the window colour, which nearly vanishes on a dark theme's fill; here it stands 3:1 or better
-// against the fill, the least a control's outline needs. And the keyboard focus on check boxes,
-// radio buttons and push buttons is the program's one focus frame (focus_frame.h) in place of
-// Fusion's tint and outline, which a dark theme swallows.
+// against the fill, the least a control's outline needs. And the keyboard focus on every button,
+// check box, radio button, text box, drop-down list, spin box, list, table and text pane is the
+// program's one focus frame (focus_frame.h) in place of Fusion's tint and outline, which a theme
+// swallows.
 #pragma once
 
 namespace corvanta {

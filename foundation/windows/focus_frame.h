@@ -1,11 +1,12 @@
-// The keyboard focus made visible on the controls whose style draws no mark of it, or one too
-// faint to find: labels used as buttons, flat buttons, keys in designed colours, rows painted by
-// hand, list scroll bars, sliders and read-only text panes; and check boxes, radio buttons and
-// push buttons, whose style's marks a dark theme swallows (the application style sets it on
-// every one of those, application_style.h). One mark for all of them: while the
-// control has the focus, a frame two pixels wide in the highlight colour is drawn over its
-// edge, the colour moved just far enough towards black or white to stand 3:1 from the
-// control's background, so that it shows on every theme.
+// The keyboard focus made visible, one mark for every control that takes the focus: while the
+// control has it, a frame two pixels wide is drawn over its edge. The application style sets it
+// on every button, check box, radio button, text box, drop-down list, spin box, list, table and
+// text pane (application_style.h), whose style's own marks a theme swallows; windows set it on
+// the controls the style knows nothing of: labels used as buttons, rows painted by hand, list
+// scroll bars and sliders. The frame starts from the highlight colour and stands 3:1 both from
+// the surface around the control and from the control's own face: one colour moved just far
+// enough towards black or white where one serves both, otherwise an outer ring readable on the
+// surface and an inner one readable on the face.
 #pragma once
 
 #include <QColor>
@@ -14,11 +15,16 @@ class QWidget;
 
 namespace corvanta {
 
-// A text pane (a scroll area) has the frame drawn round its text, over the viewport.
+// A text pane (a scroll area) has the frame drawn over its own edge and round its text.
 void show_focus_frame(QWidget* control);
 
-// The frame's colour on a control: its palette's highlight against the colour it is drawn on
-// (a push button's face, or the background of the nearest container that fills its own).
-QColor focus_frame_colour(const QWidget* control);
+struct FocusFrameColours {
+  QColor outer, inner;
+};
+
+// The frame's colours on a control, from its palette's highlight, the background of the nearest
+// container that fills its own (the surface) and the colour the control fills itself with (its
+// face: a button's, a text box's or a pane's; the surface for a check box or a flat button).
+FocusFrameColours focus_frame_colours(const QWidget* control);
 
 }  // namespace corvanta

@@ -3,7 +3,9 @@
 // colours actually set on them, enabled and disabled. Every check box's indicator border, as
 // the application style paints it unticked, stands out 3:1 from the indicator's fill, and the
 // focus on a check box, a radio button and a push button shows 3:1 from the control's own
-// background in a light and a dark theme.
+// background in a light and a dark theme. The focus frame of every kind of control, on a window
+// and on a panel, is at least two pixels wide and stands 3:1 from the surface around the
+// control and from the control's own face, in every theme, as painted.
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,15 +13,20 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <optional>
 #include <tuple>
 
@@ -27,6 +34,7 @@
 #include "foundation/text_contrast.h"
 #include "foundation/windows/application_style.h"
 #include "foundation/windows/input_box_window.h"
+#include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/resize_windows_dialog.h"
@@ -177,6 +185,107 @@ double focus_mark_contrast(QWidget* control) {
   return mark.isEmpty() ? 1.0 : contrast_ratio(most(mark), most(background));
 }
 
+// How the focus frame of a control reads, as painted across the middle of its top edge: the
+// pixels the focus changes from the edge inwards are the frame; the pixel above it is the
+// surface around the control, the first one below it that the focus leaves (nearly) alone its
+// face.
+struct FrameReading {
+  int width = 0;
+  double against_surface = 1.0, against_face = 1.0;
+};
+
+FrameReading read_focus_frame(QWidget* control) {
+  QWidget* window = control->window();
+  const QRect area = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(0, -1, 0, 0);
+  control->setFocus(Qt::TabFocusReason);
+  const QImage focused = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  control->clearFocus();
+  const QImage plain = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  const int x = focused.width() / 2;
+  const auto pixel = [x](const QImage& image, int y) { return image.pixel(x, y) & 0xFFFFFF; };
+  FrameReading reading;
+  int y = 1;
+  // Past the least width a frame needs, a pixel barely changed is not the frame: a focused list
+  // draws its current row in a gradient a shade off the plain one.
+  const auto in_frame = [&](int at) {
+    return pixel(focused, at) != pixel(plain, at) &&
+           (at <= 2 || contrast_ratio(pixel(focused, at), pixel(plain, at)) >= 1.1);
+  };
+  while (y < focused.height() && in_frame(y)) ++y;
+  reading.width = y - 1;
+  if (reading.width == 0 || y == focused.height()) return reading;
+  reading.against_surface = contrast_ratio(pixel(focused, 1), pixel(focused, 0));
+  reading.against_face = contrast_ratio(pixel(focused, y - 1), pixel(focused, y));
+  return reading;
+}
+
+// A window of every kind of control that takes the focus, on the window's own surface and on a
+// panel, painted with the current theme as the program's windows paint them: value and text
+// fields, lists and labels used as value keys in the field colours, the rest as they come.
+class EveryControlKind : public QWidget {
+ public:
+  EveryControlKind() {
+    setObjectName(QStringLiteral("kinds"));
+    panel_ = new QWidget(this);
+    panel_->setGeometry(0, 300, 640, 160);
+    add(this, new QPushButton(QStringLiteral("OFF")), "push button");
+    add(this, new QToolButton, "tool button");
+    add(this, new QCheckBox(QStringLiteral("Check")), "check box");
+    add(this, new QRadioButton(QStringLiteral("Radio")), "radio button");
+    add(this, new QLineEdit(QStringLiteral("0000H-FFFFH")), "input field", true);
+    add(this, new QComboBox, "combo box");
+    auto* editable = new QComboBox;
+    editable->setEditable(true);
+    add(this, editable, "editable combo box");
+    add(this, new QSpinBox, "spin box");
+    add(this, new QTableWidget(3, 2), "table", true);
+    add(this, new QListWidget, "list", true);
+    add(this, new QTreeWidget, "tree", true);
+    auto* rows = new QListWidget;
+    rows->addItems({QStringLiteral("First"), QStringLiteral("Second")});
+    rows->setCurrentRow(0);
+    add(this, rows, "list with its current row", true);
+    auto* text = new QTextEdit(QStringLiteral("text"));
+    text->setReadOnly(true);
+    add(this, text, "text view", true);
+    add(this, value_key(), "value key", true);
+    add(panel_, new QPushButton(QStringLiteral("Focus SP")), "push button on a panel");
+    add(panel_, new QCheckBox(QStringLiteral("Check")), "check box on a panel");
+    add(panel_, new QLineEdit, "input field on a panel", true);
+    add(panel_, new QListWidget, "list on a panel", true);
+    add(panel_, value_key(), "register value on a panel", true);
+    resize(640, 460);
+  }
+
+  void theme() {
+    paint_background(this, 0);
+    paint_background(panel_, 1);
+    for (QWidget* field : fields_) paint_with_theme(field, 7, 8);
+  }
+
+  std::vector<std::pair<QString, QWidget*>> controls;
+
+ private:
+  static QLabel* value_key() {
+    auto* label = new QLabel(QStringLiteral("1234"));
+    take_keyboard_clicks(label);
+    return label;
+  }
+
+  void add(QWidget* on, QWidget* control, const char* kind, bool field = false) {
+    const int index = static_cast<int>(std::count_if(
+        controls.begin(), controls.end(), [on](const auto& entry) { return entry.second->parentWidget() == on; }));
+    control->setParent(on);
+    control->setGeometry(10 + (index % 4) * 155, 10 + (index / 4) * 70, 140, 56);
+    control->setFocusPolicy(Qt::StrongFocus);
+    controls.emplace_back(QString::fromLatin1(kind), control);
+    if (field) fields_ << control;
+  }
+
+  QWidget* panel_;
+  QList<QWidget*> fields_;
+};
+
 }  // namespace
 
 class ThemeContrastTest : public QObject {
@@ -228,6 +337,34 @@ class ThemeContrastTest : public QObject {
     const double ratio = focus_mark_contrast(focused);
     unload_all_windows();
     QVERIFY2(ratio >= outline_contrast, qPrintable(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)));
+  }
+
+  void everyFocusFrameStandsOutInEveryTheme() {
+    EveryControlKind window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab leaves it
+    QStringList found;
+    for (const ThemeRow& theme : theme_table()) {
+      settings_.store().save_setting(QStringLiteral("Color Theme"), QString::fromLatin1(theme.name));
+      load_color_theme(settings_.store());
+      window.theme();
+      for (const auto& [kind, control] : window.controls) {
+        const FrameReading frame = read_focus_frame(control);
+        if (frame.width >= 2 && frame.against_surface >= outline_contrast && frame.against_face >= outline_contrast)
+          continue;
+        found << QStringLiteral("%1: %2: %3 px, %4:1 against the surface, %5:1 against the face")
+                     .arg(QString::fromLatin1(theme.name), kind)
+                     .arg(frame.width)
+                     .arg(frame.against_surface, 0, 'f', 2)
+                     .arg(frame.against_face, 0, 'f', 2);
+      }
+    }
+    for (const QString& text : found.mid(0, 60)) qWarning().noquote() << text;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 focus frames narrower than 2 px or below %2:1")
+                                             .arg(found.size())
+                                             .arg(outline_contrast)));
   }
 
   void everyTextReadsInEveryTheme() {

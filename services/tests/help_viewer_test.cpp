@@ -2,7 +2,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "foundation/windows/ctrl_tab_focus.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/tests/modal_driver.h"
@@ -191,6 +194,57 @@ class HelpViewerTest : public QObject {
     form_->menuhideall_Click();
     QCOMPARE(form_->Grid1->currentRow(), 0);
     QCOMPARE(block_at_top(), line_of(2));
+  }
+
+  // Tab, Shift+Tab and Ctrl+Tab go between the list and the text, whichever the focus starts
+  // on, without moving the list's highlight; in the text, the keys scroll it and the Menu key
+  // opens its menu.
+  void theKeysReachTheText_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  void theKeysReachTheText() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    let_ctrl_tab_move_the_focus();
+    form_->showbasiccompilerreferencemanual();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QCOMPARE(QApplication::focusWidget(), form_->Grid1);
+    QTest::keyClick(form_->Grid1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), form_->Text1);
+    QCOMPARE(form_->active_pane, 1);
+    QTest::keyClick(form_->Text1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), form_->Grid1);
+    QCOMPARE(form_->Grid1->currentRow(), 0);
+
+    QTest::keyClick(form_->Grid1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QScrollBar* bar = form_->Text1->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(form_->Text1, Qt::Key_PageDown);
+    const int a_page_down = bar->value();
+    QVERIFY(a_page_down > 0);
+    // The last line comes into view.
+    QTest::keyClick(form_->Text1, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(bar->value() > a_page_down);
+    QVERIFY(form_->Text1->viewport()->rect().contains(form_->Text1->cursorRect()));
+    QVERIFY(form_->Text1->textCursor().atEnd());
+    QTest::keyClick(form_->Text1, Qt::Key_Home, Qt::ControlModifier);
+    QVERIFY(bar->value() < a_page_down);
+    QVERIFY(form_->Text1->viewport()->rect().contains(form_->Text1->cursorRect()));
+
+    // The Menu key, as the platform hands it on: a context menu asked for by the keyboard, at
+    // the text's cursor, to the control that has the focus.
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, form_->Text1->cursorRect().center());
+    QApplication::sendEvent(QApplication::focusWidget(), &menu_key);
+    QVERIFY(form_->menu1->isVisible());
+    QVERIFY(form_->menu1->actions().contains(form_->menucopyhtml));
+    QVERIFY(form_->menu1->actions().contains(form_->menucopyhtmlbodyonly));
+    form_->menu1->hide();
   }
 
   void hideAllAndDoubleClicks() {
