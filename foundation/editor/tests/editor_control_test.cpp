@@ -241,6 +241,28 @@ class EditorControlTest : public QObject {
     }
   }
 
+  // The editor's marks line is a last line that begins with its text. A last line that holds
+  // that text after other text is the user's: it was shown one line short and a save with no
+  // edit wrote the file without it. It opens and saves unchanged, and the marks the editor
+  // writes after it open again.
+  void a_last_line_that_only_holds_the_marks_text_is_the_users() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prog.asm");
+    const QByteArray file(" nop\r\n ld a,1 ; keep: 'quillmoor_bookmarks_and_breakpoints_info: not ours");
+    write(path, file);
+    EditorControl editor;
+    QVERIFY(editor.load_file(path));
+    QCOMPARE(editor.line_count(), 2);
+    QVERIFY(editor.save_file(path, true));
+    QCOMPARE(read(path), file);
+    editor.toggle_bookmark(2);
+    QVERIFY(editor.save_file(path, true));
+    EditorControl other;
+    QVERIFY(other.load_file(path));
+    QCOMPARE(other.text(), editor.text());
+    QCOMPARE(other.bookmark_lines(), QString(",2"));
+  }
+
   // A save writes the text the way the loaded file stood: its line ends, its byte order mark,
   // and a file that is no UTF-8 in the Western code page, so no byte turns into U+FFFD.
   void save_keeps_the_loaded_files_format() {
