@@ -100,6 +100,11 @@ class EditorControl : public QWidget {
   bool load_file(const QString& path, QString* error = nullptr);
   bool load_file_ansi(const QString& path, QString* error = nullptr);
   bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
+  // How the file saved from the text, its marks line aside, would pass the bounds that every
+  // source is opened within (source_file_limit, source_line_limit, line_length_limit), as the
+  // refusal to open it would say: "is larger than 64 MB", "has more than 250,000 lines" or "has a
+  // line longer than 64 KB (line 3)"; "" when it keeps within them.
+  QString saved_source_past_bounds() const;
   // How the text is saved: the format of the file it was loaded from.
   const TextFileFormat& file_format() const { return file_format_; }
   // The file was no UTF-8 text and is held, and saved, in the Western code page.
