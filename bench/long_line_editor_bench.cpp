@@ -1,17 +1,18 @@
 // An editor showing one long line, as a source window shows a source at the bound on a line's
-// length. The goal: shown in well under the 5 s a start with the source remembered may take,
-// scrolling, Find and typing under 0.5 s, and the idle window under 2 % of a core (the caret's
-// blink redraws the line it stands in).
+// length (64 KB), and past it. The goal at the bound: shown in well under the 5 s a start with
+// the source remembered may take, scrolling, Find and typing under 0.5 s, and the idle window
+// under 2 % of a core (the caret's blink redraws the line it stands in).
 #include <sys/resource.h>
 
+#include <Qsci/qsciscintilla.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QString>
-#include <Qsci/qsciscintilla.h>
+#include <QTimer>
 
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/line_length_bound.h"
 #include "qt_bench_main.h"
 
 namespace corvanta {
@@ -88,7 +89,8 @@ void BM_IdleWithOneLongLine(benchmark::State& state) {
   state.counters["cpu_percent"] = share * 100;
 }
 
-constexpr int64_t kLengths[] = {64 << 10, 256 << 10, 1 << 20, 4 << 20};
+// The bound on a line's length, and longer lines, to show how the times grow past it.
+constexpr int64_t kLengths[] = {static_cast<int64_t>(line_length_limit), 256 << 10, 1 << 20, 4 << 20};
 
 void lengths(benchmark::internal::Benchmark* b) {
   for (const int64_t length : kLengths) b->Arg(length);
