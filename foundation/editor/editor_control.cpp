@@ -35,13 +35,14 @@ constexpr long kLongestWrappedLine = 4000;
 // editor's calls that take a C string end at the first one.
 QByteArray crlf_utf8(const QString& text) { return crlf_line_endings(text.toUtf8()); }
 
-bool read_bytes(const QString& path, QByteArray& bytes, QString* error) {
+bool read_bytes(const QString& path, size_t longest_line, QByteArray& bytes, QString* error) {
   const InputFile file = read_source_file(path);
-  const size_t too_long = file.ok() ? first_too_long_line(file.bytes) : 0;
+  const size_t too_long = file.ok() ? first_too_long_line(file.bytes, longest_line) : 0;
   if (!file.ok() || too_long > 0) {
     if (error)
-      *error = QString::fromLocal8Bit(file.ok() ? too_long_line_message(QFile::encodeName(path).toStdString(), too_long)
-                                                : file.message);
+      *error = QString::fromLocal8Bit(
+          file.ok() ? too_long_line_message(QFile::encodeName(path).toStdString(), too_long, longest_line)
+                    : file.message);
     return false;
   }
   bytes = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
@@ -307,14 +308,14 @@ void EditorControl::put_loaded_text(const QString& text) {
 
 bool EditorControl::load_file(const QString& path, QString* error) {
   QByteArray bytes;
-  if (!read_bytes(path, bytes, error)) return false;
+  if (!read_bytes(path, longest_line_, bytes, error)) return false;
   put_source(decode_text_file(bytes));
   return true;
 }
 
 bool EditorControl::load_file_ansi(const QString& path, QString* error) {
   QByteArray bytes;
-  if (!read_bytes(path, bytes, error)) return false;
+  if (!read_bytes(path, longest_line_, bytes, error)) return false;
   put_source(decode_ansi_text_file(bytes));
   return true;
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "line_length_bound.h"
 #include "marks_text.h"
 #include "source_tokens.h"
 #include "text_file_format.h"
@@ -98,6 +99,8 @@ class EditorControl : public QWidget {
   // is written only when there are marks. A file that is no valid UTF-8 loads in the Western
   // code page; the ANSI load reads the code page and saves UTF-8.
   bool load_file(const QString& path, QString* error = nullptr);
+  // The longest line, in bytes, of a file that loads: line_length_limit unless set.
+  void set_longest_line(size_t bytes) { longest_line_ = bytes; }
   bool load_file_ansi(const QString& path, QString* error = nullptr);
   bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
   // How the file saved from the text, its marks line aside, would pass the bounds that every
@@ -266,6 +269,7 @@ class EditorControl : public QWidget {
   bool right_press_in_marks_ = false;
   EditorAppearance appearance_;
   TextFileFormat file_format_;
+  size_t longest_line_ = line_length_limit;
 };
 
 }  // namespace corvanta
