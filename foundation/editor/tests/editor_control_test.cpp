@@ -456,6 +456,9 @@ class EditorControlTest : public QObject {
         {";" + QByteArray(static_cast<qsizetype>(source_file_limit) - 1, 'x'), 1},
         {"nop\r\n" + at_bound + "x\r\nret", 2},
         {"nop\r" + at_bound + "\r" + at_bound + "x", 3},
+        {at_bound + "x\n", 1},
+        {"nop\n" + at_bound + "\r" + at_bound + "x\r\n", 3},
+        {at_bound + "\r\n" + at_bound + "\n", 0},
         {"\xEF\xBB\xBF" + at_bound + "\n" + at_bound, 0},
         {"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1" + QByteArray(70'000, ','), 0},
     };
