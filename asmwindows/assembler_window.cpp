@@ -17,6 +17,7 @@
 #include "find_panel.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/leading_number.h"
@@ -155,6 +156,7 @@ void AssemblerWindow::apply_asm_window_settings() {
   apply_asm_editor_settings(*QuillmoorSci2, store, dpi_factor());
   QuillmoorSci2->clear();
   QuillmoorSci2->set_read_only(true);
+  QuillmoorSci2->set_longest_line(line_length_limit + listing_line_room);
   QuillmoorSci2->clear_keywords();
   QuillmoorSci1->setFocus();
   clear_error_marks();

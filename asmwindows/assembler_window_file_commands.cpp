@@ -7,6 +7,7 @@
 #include "assembler_window.h"
 #include "foundation/ansi_file_notice.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/save_past_bounds.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
@@ -56,6 +57,7 @@ bool AssemblerWindow::load_source(const QString& path, int mode) {
 }
 
 bool AssemblerWindow::save_source(const QString& path) {
+  if (!agree_to_save(*QuillmoorSci1, context_.dialogs)) return false;
   QString error;
   if (QuillmoorSci1->save_file(path, save_marks == 1, &error)) return true;
   my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);

@@ -11,6 +11,7 @@
 #include "assembler_window.h"
 #include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/save_past_bounds.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
@@ -74,6 +75,7 @@ int32_t AssemblerWindow::tasm_build(const QString& program) {
   clear_error_marks();
   QuillmoorSci2->clear();
   const QString folder = context_.folders.last_path_2;
+  if (!agree_to_save(*QuillmoorSci1, context_.dialogs)) return -1;
   QString error;
   if (!QuillmoorSci1->save_file(folder + name, false, &error)) {
     my_msgbox("The file could not be saved:\r\n" + folder + name + "\r\n" + error, 16, "", context_.dialogs);

@@ -6,6 +6,7 @@
 
 #include "foundation/ansi_file_notice.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/save_past_bounds.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
@@ -28,6 +29,7 @@ void QuickEditor::open_source_file(int mode) {
 bool QuickEditor::menusave_Click() {
   QuickEditorTab& tab = tabs.tab(current_tab);
   if (tab.untitled()) return menusaveas_Click();
+  if (!agree_to_save(*QuillmoorSci1, dialogs_)) return false;
   QString error;
   if (!QuillmoorSci1->save_file(tab.path(), false, &error)) {
     my_msgbox("The file could not be saved:\r\n" + tab.path() + "\r\n" + error, 16, "", dialogs_);
@@ -40,6 +42,7 @@ bool QuickEditor::menusave_Click() {
 
 bool QuickEditor::menusaveas_Click() {
   const QuickEditorTab& current = tabs.tab(current_tab);
+  if (!agree_to_save(*QuillmoorSci1, dialogs_)) return false;
   const QString chosen = choose_save_path(names_.save_title, current.untitled() ? last_dir : current.folder);
   if (chosen.isEmpty()) return false;
   const qsizetype slash = chosen.lastIndexOf(u'/');

@@ -10,6 +10,7 @@
 #include "basic_names.h"
 #include "foundation/ansi_file_notice.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/save_past_bounds.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
@@ -81,6 +82,7 @@ void BasicCompilerWindow::autostartload() {
 bool BasicCompilerWindow::save_source(const QString& path) {
   const QString target_folder = path.left(path.lastIndexOf(u'/') + 1);
   if (!test_write_last_path2({QString(), target_folder}, message_box_callback(context_.dialogs))) return false;
+  if (!agree_to_save(*QuillmoorSci1, context_.dialogs)) return false;
   QuillmoorSci1->clear_error_marks();
   QString error;
   if (!QuillmoorSci1->save_file(path, save_marks == 1, &error)) {

@@ -101,7 +101,7 @@ void BM_StartWithTheLargestAcceptedSource(benchmark::State& state) {
   start_with_the_largest_accepted_source<corvanta::AssemblerWindow, corvanta::AsmWindowContext>(
       state, {"largest.asm", ";", "Assembler Auto Save", "Auto Start Asm File"});
 }
-BENCHMARK(BM_StartWithTheLargestAcceptedSource)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartWithTheLargestAcceptedSource)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

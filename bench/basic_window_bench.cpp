@@ -60,7 +60,7 @@ void BM_StartWithTheLargestAcceptedSource(benchmark::State& state) {
   start_with_the_largest_accepted_source<corvanta::BasicCompilerWindow, corvanta::BasicWindowContext>(
       state, {"largest.bas", "' ", "Basic Compiler Auto Save", "Auto Start Bas File"});
 }
-BENCHMARK(BM_StartWithTheLargestAcceptedSource)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartWithTheLargestAcceptedSource)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The largest source the editors and the tools accept, for the benchmarks of the start with a
-// remembered source: 250,000 empty lines, 250,000 lines of 64 MB in all, or 64 MB in 1,024
-// lines of 64 KB; and that start.
+// remembered source: 250,000 empty lines, 250,000 lines of 64 MB in all, 64 MB in 1,024 lines
+// of 64 KB, or one line as long as a line may be; and that start.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,28 +12,31 @@
 #include <QTemporaryDir>
 
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/input_file.h"
 #include "foundation/settings_store.h"
 
 // Its shapes, the benchmarks' range.
-enum class LargestSource { empty_lines, full_lines, long_lines };
+enum class LargestSource { empty_lines, full_lines, long_lines, longest_line };
 
-inline constexpr const char* largest_source_labels[] = {"empty lines", "64 MB", "64 KB lines"};
+inline constexpr const char* largest_source_labels[] = {"empty lines", "64 MB", "64 KB lines", "one longest line"};
 
 // The number of lines of the shape.
 inline qsizetype largest_source_lines(LargestSource shape) {
+  if (shape == LargestSource::longest_line) return 1;
   return shape == LargestSource::long_lines ? 1024 : static_cast<qsizetype>(corvanta::source_line_limit);
 }
 
 // `comment` opens each line that is not empty ("' " for BASIC, ";" for assembly).
 inline void write_largest_accepted_source(const QString& path, LargestSource shape, const QByteArray& comment) {
   const qsizetype lines = largest_source_lines(shape);
-  const QByteArray line =
-      shape == LargestSource::empty_lines
-          ? QByteArray("\r\n")
-          : comment +
-                QByteArray(static_cast<qsizetype>(corvanta::source_file_limit) / lines - comment.size() - 2, '-') +
-                "\r\n";
+  const auto line = [&]() -> QByteArray {
+    if (shape == LargestSource::empty_lines) return "\r\n";
+    if (shape == LargestSource::longest_line)
+      return comment + QByteArray(static_cast<qsizetype>(corvanta::line_length_limit) - comment.size(), '-');
+    return comment + QByteArray(static_cast<qsizetype>(corvanta::source_file_limit) / lines - comment.size() - 2, '-') +
+           "\r\n";
+  }();
   QFile file(path);
   file.open(QIODevice::WriteOnly);
   for (qsizetype i = 0; i < lines; ++i) file.write(line);

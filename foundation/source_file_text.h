@@ -13,9 +13,9 @@ namespace corvanta {
 
 inline constexpr std::string_view kProtectedMarker = ";protected:";
 
-// The editors keep a source's bookmarks and breakpoints in its last line, which holds this text.
-// The line is theirs, not the source's: the assembler drops it, and the bounds on a source do not
-// count it, so that marks set on a source at its bounds never make it one that no reader takes.
+// The editors keep a source's bookmarks and breakpoints in its last line, which begins with this
+// text. The line is theirs, not the source's: the assembler drops it, and the bounds on a source do
+// not count it, so that marks set on a source at its bounds never make it one that no reader takes.
 inline constexpr std::string_view kMarksLinePrefix = "'quillmoor_bookmarks_and_breakpoints_info:";
 
 struct MarksLineSpan {
@@ -23,21 +23,24 @@ struct MarksLineSpan {
   size_t state_at;    // the marks follow the prefix here; npos when there is no marks line
 };
 
-// Where the marks line lies in a text: its last line when that holds kMarksLinePrefix (a line
-// ends at CR LF, CR or LF), else nowhere, and the source is the whole text. Char is char for a
-// file's bytes and char16_t for the editors' text.
+// Where the marks line lies in a text: its last line when that begins with kMarksLinePrefix (a
+// line ends at CR LF, CR or LF), else nowhere, and the source is the whole text. A last line
+// that holds the text after some other is the user's, as the editors write theirs at its start:
+// taken for marks, it was lost at the next save. Char is char for a file's bytes and char16_t
+// for the editors' text.
 template <typename Char>
 MarksLineSpan find_marks_line(std::basic_string_view<Char> text) {
   constexpr Char line_ends[] = {Char('\r'), Char('\n')};
   const size_t last_end = text.find_last_of(line_ends, std::basic_string_view<Char>::npos, 2);
   const size_t line_start = last_end == std::basic_string_view<Char>::npos ? 0 : last_end + 1;
-  const auto prefix =
-      std::search(text.begin() + static_cast<std::ptrdiff_t>(line_start), text.end(), kMarksLinePrefix.begin(),
-                  kMarksLinePrefix.end(), [](Char c, char p) { return c == static_cast<Char>(p); });
-  if (prefix == text.end()) return {text.size(), std::string_view::npos};
+  const auto line = text.substr(line_start);
+  if (line.size() < kMarksLinePrefix.size() ||
+      !std::equal(kMarksLinePrefix.begin(), kMarksLinePrefix.end(), line.begin(),
+                  [](char p, Char c) { return c == static_cast<Char>(p); }))
+    return {text.size(), std::string_view::npos};
   size_t source_end = line_start == 0 ? 0 : last_end;
   if (source_end > 0 && text[source_end] == Char('\n') && text[source_end - 1] == Char('\r')) --source_end;
-  return {source_end, static_cast<size_t>(prefix - text.begin()) + kMarksLinePrefix.size()};
+  return {source_end, line_start + kMarksLinePrefix.size()};
 }
 
 bool is_protected_line(std::string_view line);

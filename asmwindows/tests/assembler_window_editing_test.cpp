@@ -20,6 +20,7 @@
 #include "dialog_script.h"
 #include "editor_window_test_bed.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/settings_store.h"
 #include "test_files.h"
 
@@ -146,6 +147,32 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
                    .arg(past));
       QCOMPARE(form_->QuillmoorSci1->text(), letters);
     }
+  }
+
+  // Text typed or pasted past the bounds was saved without a word, and the file then opened
+  // nowhere. The save asks first: No writes nothing and keeps the text, Yes saves it.
+  void a_save_past_the_bounds_asks_first() {
+    write_file(path("p.asm"), "\tnop\r\n");
+    settings_.store().save_setting("Auto Start Asm File", path("p.asm"));
+    open_window();
+    form_->QuillmoorSci1->goto_line(1);
+    form_->QuillmoorSci1->insert_text(";" + QString(static_cast<qsizetype>(line_length_limit), u'x') + "\r\n");
+    const QString question =
+        "The source has a line longer than 64 KB (line 1), more than the program opens: saved so, it could not be "
+        "opened here again.\r\n\r\nSave it anyway?";
+    script_->answer({"no"});
+    form_->menusave->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown, QStringList{question});
+    QCOMPARE(read_file(path("p.asm")), QByteArray("\tnop\r\n"));
+    QVERIFY(form_->QuillmoorSci1->modified());
+    QCOMPARE(form_->QuillmoorSci1->line_count(), 3);
+
+    script_->answer({"yes"});
+    form_->menusave->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(read_file(path("p.asm")).size(), static_cast<qsizetype>(line_length_limit) + 9);
+    QVERIFY(!form_->QuillmoorSci1->modified());
   }
 
   void enter_in_the_search_field_finds_the_next_match() {

@@ -19,6 +19,7 @@
 #include "fake_simulator.h"
 #include "foundation/ansi_file_notice.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/message_box_window.h"
@@ -151,6 +152,19 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     form_->menuassembleload->trigger();
     QVERIFY(form_->QuillmoorSci2->line_count() > 300);
     QCOMPARE(form_->QuillmoorSci2->first_visible_line(), 1);
+  }
+
+  // The listing puts its columns before each source line: the listing of a source with a line at
+  // the bound on a line's length opens in its pane beside it.
+  void a_source_line_at_the_bound_makes_a_listing_that_opens() {
+    write_file(path("wide.asm"),
+               "\tnop\r\n;" + QByteArray(static_cast<qsizetype>(line_length_limit) - 1, 'x') + "\r\n\tret\r\n");
+    settings_.store().save_setting("Auto Start Asm File", path("wide.asm"));
+    open_window();
+    QCOMPARE(form_->QuillmoorSci1->line_count(), 4);
+    form_->menuassemble->trigger();
+    QVERIFY(script_->shown.isEmpty());
+    QVERIFY(form_->QuillmoorSci2->text().contains(QString(static_cast<qsizetype>(line_length_limit) - 1, u'x')));
   }
 
   void assembling_with_errors_marks_lines_and_leaves_no_outputs() {

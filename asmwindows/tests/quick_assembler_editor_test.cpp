@@ -16,6 +16,7 @@
 #include "asmwindows/find_panel.h"
 #include "asmwindows/quick_assembler_editor.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/tests/close_during_command.h"
@@ -388,6 +389,32 @@ class QuickAssemblerEditorTest : public QObject {
     QCOMPARE(entries.size(), size_t(1));
     QCOMPARE(entries[0].path, upper);
     QCOMPARE(entries[0].address, 0x0200);
+  }
+
+  // A line pasted past the bound was saved without a word, and the file then opened nowhere.
+  // Save and Save As ask first: No writes nothing, and Save As asks for no name.
+  void a_save_past_the_bounds_asks_first() {
+    const QString path = file("long.asm");
+    form_->choose_open_path = [&](const QString&, const QString&) { return path; };
+    form_->menuopen->trigger();
+    form_->QuillmoorSci1->insert_text(";" + QString(static_cast<qsizetype>(line_length_limit), u'x') + "\r\n");
+    bool named = false;
+    form_->choose_save_path = [&](const QString&, const QString&) {
+      named = true;
+      return QString();
+    };
+    for (QAction* save : {form_->menusave, form_->menusaveas}) {
+      QString asked;
+      when_modal_shows([&](QWidget* dialog) {
+        asked = bed_.dialogs.dialog_text;
+        if (auto* box = qobject_cast<MessageBoxWindow*>(dialog)) QTest::mouseClick(box->Command2, Qt::LeftButton);
+      });
+      save->trigger();
+      QVERIFY(asked.startsWith("The source has a line longer than 64 KB (line 1), more than the program opens"));
+      QCOMPARE(read_file(path), QByteArray("\tnop\r\n\tret\r\n"));
+      QVERIFY(!named);
+    }
+    QVERIFY(form_->QuillmoorSci1->modified());
   }
 
   // A NUL byte is text like any other: the source opened and saved unchanged, after a visit to

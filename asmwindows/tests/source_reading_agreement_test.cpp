@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextEncoding::kUtf8},
         ReadingCase{"protected_in_code_page", " DB \"\xC3\xA9\"\r\n;protected:\xB5\r\n; caf\xE9\r\n",
                     TextEncoding::kWindows1252},
-        // The last line holds the marks prefix: the assembler drops it, the editor reads it.
+        // The last line is a marks line: the assembler drops it, the editor reads it.
         ReadingCase{"code_page_marks_line",
-                    " DB \"\xC3\xA9\"\r\n; caf\xE9 'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1",
+                    " DB \"\xC3\xA9\"\r\n; caf\xE9\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1",
                     TextEncoding::kWindows1252},
         ReadingCase{"utf8_marks_line",
                     " DB \"\xC3\xA9\"\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=",

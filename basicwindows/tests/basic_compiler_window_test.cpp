@@ -333,6 +333,25 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QCOMPARE(form_->windowTitle(), QString("BASIC Compiler - prog.bas"));
   }
 
+  // Lines pasted past the 250,000 a source may have were saved without a word, and the file then
+  // opened nowhere. The save asks first: No writes nothing and keeps the text, Yes saves it.
+  void a_save_past_the_bounds_asks_first() {
+    window_with("Dim a As Byte\r\n");
+    form_->QuillmoorSci1->insert_text(QString("'\r\n").repeated(250'000));
+    script_->answer({"no"});
+    form_->menusave->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown,
+             QStringList{"The source has more than 250,000 lines, more than the program opens: saved so, "
+                         "it could not be opened here again.\r\n\r\nSave it anyway?"});
+    QCOMPARE(read_file(path("prog.bas")), QByteArray("Dim a As Byte\r\n"));
+    QVERIFY(form_->QuillmoorSci1->modified());
+    script_->answer({"yes"});
+    form_->menusave->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(read_file(path("prog.bas")).size(), 250'000 * 3 + 15);
+  }
+
   // Under version control a save changes only the lines the user changed: the file keeps its
   // own line ends, and a new file gets LF.
   void opening_leaves_the_file_as_it_was_and_save_keeps_its_line_ends() {

@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/installed_fonts.h"
 #include "keyword_lexer.h"
+#include "line_length_bound.h"
 #include "text_search.h"
 
 namespace corvanta {
@@ -33,10 +35,14 @@ constexpr long kLongestWrappedLine = 4000;
 // editor's calls that take a C string end at the first one.
 QByteArray crlf_utf8(const QString& text) { return crlf_line_endings(text.toUtf8()); }
 
-bool read_bytes(const QString& path, QByteArray& bytes, QString* error) {
+bool read_bytes(const QString& path, size_t longest_line, QByteArray& bytes, QString* error) {
   const InputFile file = read_source_file(path);
-  if (!file.ok()) {
-    if (error) *error = QString::fromLocal8Bit(file.message);
+  const size_t too_long = file.ok() ? first_too_long_line(file.bytes, longest_line) : 0;
+  if (!file.ok() || too_long > 0) {
+    if (error)
+      *error = QString::fromLocal8Bit(
+          file.ok() ? too_long_line_message(QFile::encodeName(path).toStdString(), too_long, longest_line)
+                    : file.message);
     return false;
   }
   bytes = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
@@ -307,14 +313,14 @@ void EditorControl::put_loaded_text(const QString& text) {
 
 bool EditorControl::load_file(const QString& path, QString* error) {
   QByteArray bytes;
-  if (!read_bytes(path, bytes, error)) return false;
+  if (!read_bytes(path, longest_line_, bytes, error)) return false;
   put_source(decode_text_file(bytes));
   return true;
 }
 
 bool EditorControl::load_file_ansi(const QString& path, QString* error) {
   QByteArray bytes;
-  if (!read_bytes(path, bytes, error)) return false;
+  if (!read_bytes(path, longest_line_, bytes, error)) return false;
   put_source(decode_ansi_text_file(bytes));
   return true;
 }
@@ -335,6 +341,19 @@ bool EditorControl::save_file(const QString& path, bool with_marks, QString* err
   }
   sci_->setModified(false);
   return true;
+}
+
+QString EditorControl::saved_source_past_bounds() const {
+  EncodedSize saved(file_format_);
+  saved.add(text());
+  if (saved.bytes() > static_cast<int64_t>(source_file_limit))
+    return "is larger than " + QString::fromStdString(size_limit_text(source_file_limit));
+  if (saved.lines() > static_cast<int64_t>(source_line_limit))
+    return "has more than " + QString::fromStdString(line_limit_text(source_line_limit));
+  if (const EncodedSize::Line line = saved.longest_line(); line.bytes > static_cast<int64_t>(line_length_limit))
+    return "has a line longer than " + QString::fromStdString(size_limit_text(line_length_limit)) + " (line " +
+           QString::number(line.number) + ")";
+  return {};
 }
 
 void EditorControl::undo() { sci_->undo(); }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "line_length_bound.h"
 #include "marks_text.h"
 #include "source_tokens.h"
 #include "text_file_format.h"
@@ -98,8 +99,15 @@ class EditorControl : public QWidget {
   // is written only when there are marks. A file that is no valid UTF-8 loads in the Western
   // code page; the ANSI load reads the code page and saves UTF-8.
   bool load_file(const QString& path, QString* error = nullptr);
+  // The longest line, in bytes, of a file that loads: line_length_limit unless set.
+  void set_longest_line(size_t bytes) { longest_line_ = bytes; }
   bool load_file_ansi(const QString& path, QString* error = nullptr);
   bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
+  // How the file saved from the text, its marks line aside, would pass the bounds that every
+  // source is opened within (source_file_limit, source_line_limit, line_length_limit), as the
+  // refusal to open it would say: "is larger than 64 MB", "has more than 250,000 lines" or "has a
+  // line longer than 64 KB (line 3)"; "" when it keeps within them.
+  QString saved_source_past_bounds() const;
   // How the text is saved: the format of the file it was loaded from.
   const TextFileFormat& file_format() const { return file_format_; }
   // The file was no UTF-8 text and is held, and saved, in the Western code page.
@@ -262,6 +270,7 @@ class EditorControl : public QWidget {
   bool right_press_in_marks_ = false;
   EditorAppearance appearance_;
   TextFileFormat file_format_;
+  size_t longest_line_ = line_length_limit;
 };
 
 }  // namespace corvanta

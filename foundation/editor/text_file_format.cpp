@@ -119,6 +119,14 @@ int64_t EncodedSize::lines() const {
   return ended_lines_ + (last_line ? 1 : 0);
 }
 
+EncodedSize::Line EncodedSize::longest_line() const {
+  const bool code_page = format_.encoding == TextEncoding::kWindows1252 && all_in_code_page_;
+  Line longest = code_page ? longest_in_code_page_ : longest_in_utf8_;
+  const int64_t last = code_page ? line_length_ : line_bytes();
+  if (last > longest.bytes) longest = {last, ended_lines_ + 1};
+  return longest;
+}
+
 void EncodedSize::add_char(QChar c) {
   const bool line_end_pair = after_cr_ && c == u'\n';
   after_cr_ = c == u'\r';
@@ -143,6 +151,8 @@ void EncodedSize::add_char(QChar c) {
 void EncodedSize::end_line() {
   const int64_t end = format_.line_end == LineEnd::kCrLf ? 2 : 1;
   ++ended_lines_;
+  if (line_length_ > longest_in_code_page_.bytes) longest_in_code_page_ = {line_length_, ended_lines_};
+  if (line_bytes() > longest_in_utf8_.bytes) longest_in_utf8_ = {line_bytes(), ended_lines_};
   utf8_bytes_ += line_bytes() + end;
   code_page_bytes_ += end;
   line_length_ = 0;

@@ -54,6 +54,13 @@ class EncodedSize {
   int64_t bytes() const;
   // Its lines, as the readers count them (input_file.h).
   int64_t lines() const;
+  // Its longest line: the bytes, its line end not counted, and the first such line's number
+  // from 1 (0 when every line is empty).
+  struct Line {
+    int64_t bytes = 0;
+    int64_t number = 0;
+  };
+  Line longest_line() const;
 
  private:
   void add_char(QChar c);
@@ -73,6 +80,8 @@ class EncodedSize {
   bool line_in_code_page_ = true;
   bool line_marked_ = true;  // its start matches the protected marker so far
   bool after_high_ = false;  // its last character is the first half of a pair
+  // The longest ended line as the code page would write it, and in UTF-8
+  Line longest_in_code_page_, longest_in_utf8_;
 };
 
 }  // namespace corvanta

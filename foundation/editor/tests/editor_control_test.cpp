@@ -12,6 +12,7 @@
 
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/editor/source_tokens.h"
 #include "foundation/editor/windows_1252.h"
 #include "foundation/input_file.h"
@@ -241,6 +242,28 @@ class EditorControlTest : public QObject {
     }
   }
 
+  // The editor's marks line is a last line that begins with its text. A last line that holds
+  // that text after other text is the user's: it was shown one line short and a save with no
+  // edit wrote the file without it. It opens and saves unchanged, and the marks the editor
+  // writes after it open again.
+  void a_last_line_that_only_holds_the_marks_text_is_the_users() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prog.asm");
+    const QByteArray file(" nop\r\n ld a,1 ; keep: 'quillmoor_bookmarks_and_breakpoints_info: not ours");
+    write(path, file);
+    EditorControl editor;
+    QVERIFY(editor.load_file(path));
+    QCOMPARE(editor.line_count(), 2);
+    QVERIFY(editor.save_file(path, true));
+    QCOMPARE(read(path), file);
+    editor.toggle_bookmark(2);
+    QVERIFY(editor.save_file(path, true));
+    EditorControl other;
+    QVERIFY(other.load_file(path));
+    QCOMPARE(other.text(), editor.text());
+    QCOMPARE(other.bookmark_lines(), QString(",2"));
+  }
+
   // A save writes the text the way the loaded file stood: its line ends, its byte order mark,
   // and a file that is no UTF-8 in the Western code page, so no byte turns into U+FFFD.
   void save_keeps_the_loaded_files_format() {
@@ -417,6 +440,71 @@ class EditorControlTest : public QObject {
     QString error;
     QVERIFY2(editor.load_file(full, &error), qPrintable(error));
     QCOMPARE(editor.bookmark_lines(), QString(",1"));
+  }
+
+  // The editor lays out a line whole each time it draws it: one line of 64 MB held a source
+  // window for minutes and kept it busy after. A file with a line past the bound is refused with
+  // the file, the line and the bound named, the text kept; a line at the bound loads, and so
+  // does a long marks line, which is not shown as text.
+  void a_file_with_a_line_past_the_bound_is_refused() {
+    QTemporaryDir dir;
+    const QByteArray at_bound(static_cast<qsizetype>(line_length_limit), ';');
+    const struct {
+      QByteArray bytes;
+      int line;  // 0: loads
+    } cases[] = {
+        {";" + QByteArray(static_cast<qsizetype>(source_file_limit) - 1, 'x'), 1},
+        {"nop\r\n" + at_bound + "x\r\nret", 2},
+        {"nop\r" + at_bound + "\r" + at_bound + "x", 3},
+        {at_bound + "x\n", 1},
+        {"nop\n" + at_bound + "\r" + at_bound + "x\r\n", 3},
+        {at_bound + "\r\n" + at_bound + "\n", 0},
+        {"\xEF\xBB\xBF" + at_bound + "\n" + at_bound, 0},
+        {"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1" + QByteArray(70'000, ','), 0},
+    };
+    const QString path = dir.filePath("long.asm");
+    EditorControl editor;
+    for (const auto& c : cases) {
+      write(path, c.bytes);
+      editor.set_text("kept");
+      QString error;
+      QCOMPARE(editor.load_file(path, &error), c.line == 0);
+      if (c.line == 0) continue;
+      QCOMPARE(error, QString("The file \"%1\" has a line longer than 64 KB (line %2).").arg(path).arg(c.line));
+      QCOMPARE(editor.text(), QString("kept"));
+      QVERIFY(!editor.load_file_ansi(path, &error));
+    }
+  }
+
+  // What a save would write past the bounds that a source is opened within, as the save's
+  // question names it, measured on the bytes the file would take, its marks line aside.
+  void a_text_past_the_bounds_says_which_before_it_is_saved() {
+    EditorControl editor;
+    const QString at_bound(static_cast<qsizetype>(line_length_limit), u'x');
+    const QString e_acute = QString::fromUtf16(u"\u00E9");
+    TextFileFormat code_page;
+    code_page.encoding = TextEncoding::kWindows1252;
+    const QString full_64_mb = (QString(1022, u'x') + "\r\n").repeated(65'536);
+    const struct {
+      QString text;
+      TextFileFormat format;
+      QString past;
+    } cases[] = {
+        {QString("a\n").repeated(static_cast<qsizetype>(source_line_limit)), {}, ""},
+        {QString("a\n").repeated(static_cast<qsizetype>(source_line_limit)) + "a", {}, "has more than 250,000 lines"},
+        {full_64_mb, {LineEnd::kCrLf}, ""},
+        {full_64_mb, {LineEnd::kCrLf, TextEncoding::kUtf8, true}, "is larger than 64 MB"},  // with a byte order mark
+        {"nop\r\n" + at_bound + "\r\n" + at_bound, {}, ""},
+        {"nop\r\n" + at_bound + "\r\n" + at_bound + "x", {}, "has a line longer than 64 KB (line 3)"},
+        // Two bytes in UTF-8, one in the code page.
+        {at_bound.left(at_bound.size() - 1) + e_acute, {}, "has a line longer than 64 KB (line 1)"},
+        {at_bound.left(at_bound.size() - 1) + e_acute, code_page, ""},
+    };
+    for (const auto& c : cases) {
+      editor.load_text(c.text, c.format);
+      editor.toggle_bookmark(1);  // the marks line is not measured
+      QCOMPARE(editor.saved_source_past_bounds(), c.past);
+    }
   }
 
   // Wrapping lays out a hundred lines and more at a time, each whole, while the window waits: a

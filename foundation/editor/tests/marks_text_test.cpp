@@ -36,19 +36,23 @@ TEST_P(SplitMarksLineTest, TakesOnlyALastMarksLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitMarksLineTest,
-    ::testing::Values(SplitCase{"nop\r\nret", "nop\r\nret", false},
-                      SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=", "nop",
-                                true},
-                      SplitCase{"nop\n;x 'quillmoor_bookmarks_and_breakpoints_info:", "nop", true},
-                      SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:\r\nnop",
-                                "'quillmoor_bookmarks_and_breakpoints_info:\r\nnop", false},
-                      SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:", "", true},
-                      // Lines that end in CR alone end before the marks line too: the whole
-                      // source was taken for the marks line's and shown empty.
-                      SplitCase{"nop\rret\r'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1", "nop\rret", true},
-                      SplitCase{"nop\r\r'quillmoor_bookmarks_and_breakpoints_info:", "nop\r", true},
-                      SplitCase{"nop\r'quillmoor_bookmarks_and_breakpoints_info:\rret",
-                                "nop\r'quillmoor_bookmarks_and_breakpoints_info:\rret", false}));
+    ::testing::Values(
+        SplitCase{"nop\r\nret", "nop\r\nret", false},
+        SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=", "nop", true},
+        // The text after other text on the last line is the user's: taken for
+        // marks, the line was lost at the next save.
+        SplitCase{"nop\n;x 'quillmoor_bookmarks_and_breakpoints_info:",
+                  "nop\n;x 'quillmoor_bookmarks_and_breakpoints_info:", false},
+        SplitCase{" 'quillmoor_bookmarks_and_breakpoints_info:", " 'quillmoor_bookmarks_and_breakpoints_info:", false},
+        SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:\r\nnop",
+                  "'quillmoor_bookmarks_and_breakpoints_info:\r\nnop", false},
+        SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:", "", true},
+        // Lines that end in CR alone end before the marks line too: the whole
+        // source was taken for the marks line's and shown empty.
+        SplitCase{"nop\rret\r'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1", "nop\rret", true},
+        SplitCase{"nop\r\r'quillmoor_bookmarks_and_breakpoints_info:", "nop\r", true},
+        SplitCase{"nop\r'quillmoor_bookmarks_and_breakpoints_info:\rret",
+                  "nop\r'quillmoor_bookmarks_and_breakpoints_info:\rret", false}));
 
 TEST(MarksTextTest, AppendedLineSplitsBackToTheSameTextAndMarks) {
   const EditorMarks marks{{2}, {1, 3}};
