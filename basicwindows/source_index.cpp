@@ -9,6 +9,7 @@
 
 #include "foundation/file_helpers.h"
 #include "foundation/included_files.h"
+#include "foundation/text_lines.h"
 
 namespace corvanta {
 

@@ -15,6 +15,7 @@
 #include "foundation/source_file_text.h"
 #include "foundation/source_quote.h"
 #include "foundation/stopwatch.h"
+#include "foundation/text_lines.h"
 #include "settings_catalogue.h"
 
 namespace corvanta {

@@ -83,7 +83,8 @@ TEST_F(IncludeTest, IncludedFilesFollowTheMainFileBehindBanners) {
   write("sub/two.asm", " nop\r\n");
   ASSERT_NE(compile("Include \"one.bas\"\r\nIncludeASM \"sub\\two.asm\"\r\n"), "") << host_.messages[0];
   ASSERT_EQ(context_.include_count(), 2);
-  EXPECT_EQ(context_.include_line_ends, (std::vector<int32_t>{2, 6, 11}));
+  // An included assembly file's lines are its lines: none is added after its last line end.
+  EXPECT_EQ(context_.include_line_ends, (std::vector<int32_t>{2, 6, 10}));
   const std::string banner = "'" + std::string(50, '=');
   EXPECT_EQ(context_.line(3).xlinijafull, banner);
   EXPECT_EQ(context_.line(4).xlinijafull, "'INCLUDED FROM FILE: " + (folder_ / "one.bas").string());
