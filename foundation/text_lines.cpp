@@ -4,8 +4,7 @@
 
 namespace corvanta {
 
-TextLines::TextLines(std::string_view text)
-    : text_(text), next_cr_(text.find('\r')), next_lf_(text.find('\n')) {}
+TextLines::TextLines(std::string_view text) : text_(text), next_cr_(text.find('\r')), next_lf_(text.find('\n')) {}
 
 bool TextLines::next() {
   if (at_ >= text_.size()) return false;
@@ -31,8 +30,6 @@ size_t count_text_lines(std::string_view text, size_t most) {
   return lines;
 }
 
-bool ends_with_line_end(std::string_view text) {
-  return !text.empty() && (text.back() == '\r' || text.back() == '\n');
-}
+bool ends_with_line_end(std::string_view text) { return !text.empty() && (text.back() == '\r' || text.back() == '\n'); }
 
 }  // namespace corvanta
