@@ -15,7 +15,7 @@ namespace corvanta {
 //   for (TextLines lines(text); lines.next();) use(lines.line());
 class TextLines {
  public:
-  explicit TextLines(std::string_view text);
+  explicit TextLines(std::string_view text) : text_(text) {}
 
   // Moves to the next line; false when the text is used up.
   bool next();
@@ -27,12 +27,19 @@ class TextLines {
   size_t position() const { return at_; }
 
  private:
+  // What is known of one line end character ahead: each byte is searched once for it, however
+  // the ends mix, so that a text of LFs is not searched to its end for a CR on every line.
+  struct Search {
+    size_t found = std::string_view::npos;  // the character there, when at or after the line
+    size_t clear_to = 0;                    // none of it before here
+  };
+  // The first `c` from at_ on before `before`, or npos.
+  size_t find(Search& search, char c, size_t before);
+
   std::string_view text_;
   size_t at_ = 0;
-  // The next CR and LF at or after at_ once looked for: each byte is searched once, however
-  // the line ends mix, so a text of CRs alone does not look for an LF anew on every line.
-  size_t next_cr_;
-  size_t next_lf_;
+  Search cr_;
+  Search lf_;
   std::string_view line_;
   std::string_view end_;
 };

@@ -31,7 +31,11 @@ TEST(TextLines, GivesEachLineWithItsEnd) {
       {"a\n\rb\r\n\rc", {"a|\n", "|\r", "b|\r\n", "|\r", "c|"}},
       {std::string("a\0b\r\n", 5), {std::string("a\0b|\r\n", 6)}},
   };
-  for (const auto& c : cases) EXPECT_EQ(cut(c.text), c.pieces) << testing::PrintToString(c.text);
+  for (const auto& c : cases) {
+    EXPECT_EQ(cut(c.text), c.pieces) << testing::PrintToString(c.text);
+    // The bounds count the lines as they are cut.
+    EXPECT_EQ(count_text_lines(c.text), c.pieces.size()) << testing::PrintToString(c.text);
+  }
 }
 
 TEST(TextLines, TellsWhetherTheLastLineIsEnded) {
@@ -42,11 +46,17 @@ TEST(TextLines, TellsWhetherTheLastLineIsEnded) {
   EXPECT_FALSE(ends_with_line_end(""));
 }
 
-// The lines of a long text of every end style, counted one by one: as many as its ends.
-TEST(TextLines, CountsManyLinesOfMixedEnds) {
+// The count goes a chunk at a time: a CR LF across two chunks is one line end still.
+TEST(TextLines, CountsAsManyLinesAsAreCutAcrossChunks) {
   std::string text;
   for (int i = 0; i < 30000; ++i) text += i % 3 == 0 ? "x\r" : i % 3 == 1 ? "y\n" : "z\r\n";
-  EXPECT_EQ(count_text_lines(text), 30000u);
+  for (const size_t shift : {size_t{0}, size_t{1}, size_t{2}}) {
+    const std::string shifted = std::string(shift, 'w') + text;
+    size_t cut_lines = 0;
+    for (TextLines lines(shifted); lines.next();) ++cut_lines;
+    EXPECT_EQ(cut_lines, 30000u);
+    EXPECT_EQ(count_text_lines(shifted), cut_lines) << shift;
+  }
 }
 
 }  // namespace
