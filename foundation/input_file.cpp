@@ -49,9 +49,9 @@ InputFile not_text(const std::filesystem::path& path) {
 }
 
 // Whether the bytes are UTF-16, in either byte order: they open with its byte order mark, or in
-// their first pairs of bytes one side holds a NUL in half the pairs and more, the other side
-// never, as every character of the Latin alphabet gives. A NUL byte here and there is a source's
-// character like any other, and a run of NULs fills both sides.
+// their first pairs of bytes one side holds a NUL in three pairs of four and more, the other side
+// hardly ever, as the characters of the Latin alphabet give. A NUL byte here and there is a
+// source's character like any other, and a run of NULs fills both sides.
 bool utf16_text(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
   constexpr size_t kPairsLookedAt = 512;
@@ -61,7 +61,9 @@ bool utf16_text(std::string_view bytes) {
     nuls[0] += bytes[2 * pair] == '\0';
     nuls[1] += bytes[2 * pair + 1] == '\0';
   }
-  return pairs >= 2 && std::min(nuls[0], nuls[1]) == 0 && 2 * std::max(nuls[0], nuls[1]) >= pairs;
+  const size_t most = std::max(nuls[0], nuls[1]);
+  const size_t fewest = std::min(nuls[0], nuls[1]);
+  return pairs >= 2 && 4 * most >= 3 * pairs && 8 * fewest <= pairs;
 }
 
 // Up to `wanted` bytes from the descriptor's position to its end.

@@ -25,10 +25,11 @@ inline constexpr size_t source_file_limit = size_t{64} << 20;
 inline constexpr size_t source_line_limit = 250'000;
 // What the program makes from sources within those bounds is read back by the same readers, to
 // bounds that cover it; the files are known by their first lines (kCompiledProgramHeading, a
-// listing's heading with kListingTitle). The compiled program (<name>.asm) holds each line of a BASIC program and of
-// the text it includes (as much again as the program) as a comment, an inline assembly line (every line of an
-// IncludeASM file is one) once more as itself, and room for the program's frame and run-time routines. A compile whose
-// program would come to more fails with a message.
+// listing's heading with kListingTitle). The compiled program (<name>.asm) holds each line of a
+// BASIC program and of the text it includes (as much again as the program) as a comment, an
+// inline assembly line (every line of an IncludeASM file is one) once more as itself, and room
+// for the program's frame and run-time routines. A compile whose program would come to more
+// fails with a message.
 inline constexpr size_t compiled_program_frame_lines = 50'000;
 inline constexpr size_t compiled_program_line_limit = 2 * (2 * source_line_limit) + compiled_program_frame_lines;
 inline constexpr size_t compiled_program_file_limit = 2 * (2 * source_file_limit) + (size_t{16} << 20);

@@ -177,7 +177,7 @@ TEST_F(InputFileTest, AUtf16TextIsRefusedAsSuch) {
     }
   }
   for (const std::string& text : {std::string(4096, '\0'), std::string(" nop\0\r\n nop\r\n", 14),
-                                  std::string("\0\0ab\r\n", 6), std::string("x\0", 2)}) {
+                                  std::string("\0\0ab\r\n", 6), std::string("x\0", 2), std::string("a\0b\r\n", 5)}) {
     EXPECT_TRUE(read_source_file(make("nul.asm", text)).ok()) << testing::PrintToString(text);
   }
 }
