@@ -6,6 +6,7 @@
 #include "assembler/listing_writer.h"
 #include "foundation/checked_number.h"
 #include "foundation/number_texts.h"
+#include "foundation/text_lines.h"
 
 namespace corvanta {
 namespace {
@@ -48,29 +49,12 @@ class LineUnwrap {
   int32_t last_column_ = 0;
 };
 
-}  // namespace
-
-std::vector<std::string_view> split_crlf(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (size_t start = 0;;) {
-    const size_t end = text.find("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      return lines;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-}
-
-namespace {
-
 // The two readers, given the lines of a listing already checked.
 void build_tracking_from_own_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map) {
   map.init_code_tracking();
   LineUnwrap main_lines;
-  const size_t u = lines.size() - 1;
-  for (size_t i = 4; i + 1 < u; ++i) {
+  // The last line counts the errors.
+  for (size_t i = 4; i + 1 < lines.size(); ++i) {
     const std::string_view line = lines[i];
     const std::optional<int32_t> column = column_number(line);
     if (!column) continue;
@@ -85,7 +69,7 @@ void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines
   map.init_code_tracking();
   LineUnwrap main_lines;
   int32_t previous = 0;
-  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+  for (size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     if (line.size() < kListingSourceColumn || from_include(line)) continue;
     const std::optional<int32_t> column = column_number(line);
@@ -103,9 +87,10 @@ void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines
 
 bool build_tracking_from_listing_text(std::string_view text, CodeTrackingMap& map) {
   map.clear_code_tracking();
-  const std::vector<std::string_view> lines = split_crlf(text);
-  const size_t u = lines.size() - 1;
-  if (u < 1 || !lines[u].empty()) return false;
+  if (!ends_with_line_end(text)) return false;
+  std::vector<std::string_view> lines;
+  for (TextLines cut(text); cut.next();) lines.push_back(cut.line());
+  const size_t u = lines.size();
   const std::string_view last = lines[u - 1];
   if (last.find("tasm: Number of errors = 0") != std::string_view::npos) {
     build_tracking_from_tasm_listing(lines, map);

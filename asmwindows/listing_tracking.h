@@ -13,11 +13,9 @@
 
 namespace corvanta {
 
-// The text split at CR LF; a text ending in CR LF ends with an empty line.
-std::vector<std::string_view> split_crlf(std::string_view text);
-
 // Empties the map, then fills it from an error-free listing of either kind; false (map left
-// empty) for a listing with errors, one not ending in CR LF or one without the header frame.
+// empty) for a listing with errors, one not ending in a line end or one without the header
+// frame. The lines are cut as every reader cuts them (foundation/text_lines.h).
 bool build_tracking_from_listing_text(std::string_view text, CodeTrackingMap& map);
 
 }  // namespace corvanta

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "expression_evaluator.h"
+#include "foundation/input_file.h"
 #include "foundation/output_file.h"
 #include "foundation/quoted_lines.h"
 #include "line_text.h"
@@ -117,6 +118,22 @@ bool Assembler::write_output(const std::string& extension, std::string_view cont
   return error.empty();
 }
 
+bool Assembler::listing_within_bounds(std::string_view listing) {
+  // A listing that its readers would refuse is not written, and none of an earlier run stays
+  // beside this run's outputs.
+  std::string refusal;
+  if (static_cast<size_t>(asm_listing_line) > listing_line_limit)
+    refusal = "The listing comes to more than " + line_limit_text(listing_line_limit) + ".";
+  else if (listing.size() > listing_file_limit)
+    refusal = "The listing comes to more than " + size_limit_text(listing_file_limit) + ".";
+  if (refusal.empty()) return true;
+  std::filesystem::path path = base_path;
+  std::error_code ignored;
+  std::filesystem::remove(path += ".lst", ignored);
+  add_output_error(refusal);
+  return false;
+}
+
 void Assembler::show_phase(const std::string& phase) {
   if (quiet) return;
   host.show_status(phase, "");
@@ -180,7 +197,7 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   std::string listing = build_listing(*this, track);
   const size_t listing_body = listing.size();
   listing += listing_last_line(asm_error_count);
-  if (!write_output("lst", listing) || asm_size_state == 3) {
+  if (!listing_within_bounds(listing) || !write_output("lst", listing) || asm_size_state == 3) {
     mode = asm_error_count;
     return;
   }

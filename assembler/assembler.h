@@ -69,6 +69,8 @@ class Assembler {
   void add_output_error(const std::string& text);
   // Writes base_path + "." + extension; a failure is an output error, and false.
   bool write_output(const std::string& extension, std::string_view content);
+  // Whether the listing's readers take it back (input_file.h); a run error saying why when not.
+  bool listing_within_bounds(std::string_view listing);
   // Phase text in normal mode, with the pause that lets it show.
   void show_phase(const std::string& phase);
   // Visits every line in assembly order; normal mode shows the pass and the line's index.

@@ -30,12 +30,11 @@ void print(Assembler& a, std::string& out, std::initializer_list<std::string_vie
 // Room for the whole listing, so that it is not moved while a long line is added: each line's text
 // and error, and a bounded head for each row of the line.
 size_t listing_size_bound(const AsmLineTable& table) {
-  constexpr size_t kRowHead = 32;
   size_t size = 256;
   for (int32_t index = table.first(); index != AsmLineTable::end_marker(); index = table[index].next) {
     const AsmLine& line = table[index];
-    size += line.text.size() + line.error.size() + 2 * kRowHead +
-            (line.opcodes.size() / kListingOpcodes.width + 1) * kRowHead;
+    size += line.text.size() + line.error.size() + 2 * kListingRowHead +
+            (line.opcodes.size() / kListingOpcodes.width + 1) * kListingRowHead;
   }
   return size;
 }
@@ -54,8 +53,8 @@ std::string build_listing(Assembler& a, bool track) {
   std::string out;
   out.reserve(listing_size_bound(a.asm_line_table));
   const std::string rule(45, '-');
-  out +=
-      rule + "\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\nLine   Addr Opcode      Label   Instruction\r\n" + rule + "\r\n";
+  out += rule + "\r\n" + std::string(kListingTitle) + "\r\nLine   Addr Opcode      Label   Instruction\r\n" + rule +
+         "\r\n";
   a.asm_listing_line = 5;
   AsmLineTable& table = a.asm_line_table;
   for (int32_t index = table.first(); index != AsmLineTable::end_marker(); index = table[index].next) {

@@ -4,21 +4,14 @@
 
 #include "foundation/input_file.h"
 #include "foundation/source_file_text.h"
+#include "foundation/text_lines.h"
 #include "source_encoding.h"
 
 namespace corvanta {
 
 std::vector<std::string> split_source_lines(std::string_view content) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(content.substr(start, i - start));
-    if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < content.size()) lines.emplace_back(content.substr(start));
+  for (TextLines cut(content); cut.next();) lines.emplace_back(cut.line());
   // The marks line is part of the file the editors decide the encoding of.
   lines = source_lines_as_utf8(std::move(lines));
   if (!lines.empty() && lines.back().find(kMarksLinePrefix) != std::string::npos) {

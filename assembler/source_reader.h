@@ -1,4 +1,4 @@
-// Reading a source file into lines. A line ends at CR LF, CR or LF alone; the lines come out in
+// Reading a source file into lines, cut as every reader cuts them (foundation/text_lines.h); the lines come out in
 // UTF-8 (source_encoding.h), decided on every line as the editors decide; then the editors'
 // bookmark comment is dropped when it is the file's last line.
 #pragma once

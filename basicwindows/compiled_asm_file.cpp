@@ -7,17 +7,11 @@
 
 namespace corvanta {
 
-namespace {
-
-constexpr char kCompilerHeading[] = "; Compiled with:";
-
-}  // namespace
-
 bool holds_users_assembly(const QString& asm_path) {
   if (!QFileInfo(asm_path).isFile()) return false;
   // A file that cannot be read is not known to be the compiler's.
   const InputFile head = read_input_file_head(asm_path, 256);
-  return !head.ok() || !std::string_view(head.bytes).starts_with(kCompilerHeading);
+  return !head.ok() || !std::string_view(head.bytes).starts_with(kCompiledProgramHeading);
 }
 
 QString replace_users_assembly_question(const QString& asm_path, const QString& source_name) {

@@ -10,6 +10,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/included_files.h"
 #include "foundation/inline_assembly_reading.h"
+#include "foundation/text_lines.h"
 
 namespace corvanta {
 

@@ -3,11 +3,11 @@
 // within a second. The largest sources of empty, short and long lines go through the assembler
 // (alone, and with as many included lines again) and the BASIC compiler's two runs, and 64 MB of
 // DB lines through the assembler, the slowest it accepts: 16 million data items (14 s before plain
-// numbers were read without the expression's tokens, 5 s since); a listing of 250,000 lines
-// through the Breakpoints Manager's listing, the code-tracking maps, the watch discovery's scan
-// and the BASIC line map; 16 MB and 63 MB of empty lines are refused. peak_MB is the heap held
-// at once (heap_peak.h); run one benchmark alone under /usr/bin/time -v for the whole process's
-// peak.
+// numbers were read without the expression's tokens, 5 s since); a listing of 250,000 lines,
+// and one at a listing's own bounds (2,616,389 lines, 420 MB), through the Breakpoints Manager's listing, the
+// code-tracking maps, the watch discovery's scan and the BASIC line map; 16 MB and 63 MB of empty lines are refused.
+// peak_MB is the heap held at once (heap_peak.h); run one benchmark alone under /usr/bin/time -v for the whole
+// process's peak.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -128,18 +128,19 @@ void BM_CompileAtTheBounds(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileAtTheBounds)->DenseRange(kEmpty, kLong)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A listing of 250,000 lines in the assembler's columns, ending as a clean build's does.
-std::string listing_at_the_bounds() {
+// A listing of `lines` rows in the assembler's columns, about `bytes` long, ending as a clean
+// build's does.
+std::string listing_at_the_bounds(size_t lines, size_t bytes) {
   std::string text =
       "---------------------------------------------\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\n"
       "Line   Addr Opcode      Label   Instruction\r\n---------------------------------------------\r\n";
-  const std::string source = source_line(kLong, ';');
-  const size_t width = source.size() - 26;
-  for (int64_t i = 1; i < kLines - 4; ++i) {
+  const std::string source = " nop ;" + std::string(bytes / lines - 2 - 24 - 6, '-');
+  text.reserve(bytes + 256);
+  for (size_t i = 1; i < lines - 4; ++i) {
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "%04d   %04X 00          ", static_cast<int>(i % 10000),
                   static_cast<int>(i & 0xFFFF));
-    text += prefix + source.substr(0, width) + "\r\n";
+    text += prefix + source + "\r\n";
   }
   return text + "Number of errors = 0\r\n";
 }
@@ -147,12 +148,17 @@ std::string listing_at_the_bounds() {
 enum ListingReader : int64_t { kBreakpoints, kTracking, kWatchScan, kBasicMap };
 const char* const kReaderNames[] = {"Breakpoints Manager", "code tracking", "watch discovery", "BASIC line map"};
 
+// A listing of a source at a source's bounds (0), and one at a listing's own bounds (1): the
+// listing of a compiled program of the most lines with as many included lines, every line with
+// its error row.
 void BM_ReadListingAtTheBounds(benchmark::State& state) {
   const auto reader = static_cast<ListingReader>(state.range(0));
-  state.SetLabel(kReaderNames[reader]);
+  const bool own_bounds = state.range(1) == 1;
+  state.SetLabel(std::string(kReaderNames[reader]) + (own_bounds ? ", a listing's bounds" : ", a source's bounds"));
   const BenchFolder folder("lst");
   for (const char* companion : {"prog.obj", "prog.bas", "prog.asm"}) folder.write(companion, "");
-  folder.write("prog.lst", listing_at_the_bounds());
+  folder.write("prog.lst", own_bounds ? listing_at_the_bounds(listing_line_limit, listing_file_limit)
+                                      : listing_at_the_bounds(source_line_limit, source_file_limit));
   const std::filesystem::path listing = folder.path() / "prog.lst";
   double peak = 0;
   for (auto _ : state) {
@@ -183,7 +189,9 @@ void BM_ReadListingAtTheBounds(benchmark::State& state) {
   }
   state.counters["peak_MB"] = peak;
 }
-BENCHMARK(BM_ReadListingAtTheBounds)->DenseRange(kBreakpoints, kBasicMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadListingAtTheBounds)
+    ->ArgsProduct({{kBreakpoints, kTracking, kWatchScan, kBasicMap}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // 16 MB and 63 MB of empty lines, as a source for the assembler and the compiler and as a
 // listing: refused before any line of them is held.

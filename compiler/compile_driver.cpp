@@ -15,6 +15,7 @@
 #include "foundation/source_file_text.h"
 #include "foundation/source_quote.h"
 #include "foundation/stopwatch.h"
+#include "foundation/text_lines.h"
 #include "settings_catalogue.h"
 
 namespace corvanta {
@@ -72,6 +73,20 @@ void reset_tables(CompileContext& c) {
     c.append_work_offset = 0;
     c.compiling_appended_code = false;
   }
+}
+
+// The program is read back by the assembler and the editors to the bounds of a compiled program,
+// which cover every program the compiler takes with a line or two of code for each of its lines:
+// one that comes to more fails here rather than after a success.
+bool within_compiled_program_bounds(CompileContext& c) {
+  const size_t bytes = c.out.asm_text.size() + 2;
+  if (count_text_lines(c.out.asm_text, compiled_program_line_limit) > compiled_program_line_limit)
+    return report_plain_error(
+        c, "The compiled program comes to more than " + line_limit_text(compiled_program_line_limit) + ".");
+  if (bytes > compiled_program_file_limit)
+    return report_plain_error(
+        c, "The compiled program comes to more than " + size_limit_text(compiled_program_file_limit) + ".");
+  return true;
 }
 
 bool write_output_file(CompileContext& c, const std::string& name) {
@@ -137,7 +152,9 @@ std::string compile_run(CompileContext& c, const std::string& name, const std::s
     return {};
   }
   count_instruction_usage(c, c.out.asm_text);
-  if (!check_code_end(c, c.last_path_2 / (name + ".asm")) || !write_output_file(c, name)) return {};
+  if (!within_compiled_program_bounds(c) || !check_code_end(c, c.last_path_2 / (name + ".asm")) ||
+      !write_output_file(c, name))
+    return {};
   return "The compilation process was successful.\r\nTotal " + std::to_string(c.out.asm_line_count()) +
          " lines of assembler source generated.\r\nOutput saved as " + output_path_text(c, name);
 }

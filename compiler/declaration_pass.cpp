@@ -13,6 +13,7 @@
 #include "dim_words.h"
 #include "foundation/checked_number.h"
 #include "foundation/identity.h"
+#include "foundation/input_file.h"
 #include "foundation/number_literals.h"
 #include "foundation/plain_text.h"
 #include "routine_call_graph.h"
@@ -213,7 +214,7 @@ bool declaration_pass(CompileContext& c) {
   c.pending_declarations.clear();
   if (!c.second_run) c.decl_var_base = 0;
   reset_deferred_lines(c);
-  c.out.emit_line("; Compiled with: " + product_name + " v" + app_version);
+  c.out.emit_line(std::string(kCompiledProgramHeading) + " " + product_name + " v" + app_version);
   c.out.emit_line("; Microprocessor model: Z80");
   c.out.emit_line("; Clock frequency: " + c.host.clock_frequency_text());
   c.out.emit_line(";");

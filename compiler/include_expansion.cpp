@@ -8,6 +8,7 @@
 #include "compiler_core/name_rules.h"
 #include "compiler_core/source_lines.h"
 #include "foundation/included_files.h"
+#include "foundation/text_lines.h"
 #include "foundation/windows_1252_table.h"
 
 namespace corvanta {
@@ -31,13 +32,12 @@ std::filesystem::path include_path(const CompileContext& c, std::string name) {
 
 // Every line of an included assembly file becomes an inline assembly line.
 std::string as_inline_assembly(const std::string& content) {
-  std::string text = "ASM:";
-  for (size_t i = 0; i < content.size(); ++i) {
-    text += content[i];
-    const bool line_end =
-        content[i] == '\n' || (content[i] == '\r' && (i + 1 >= content.size() || content[i + 1] != '\n'));
-    if (line_end) text += "ASM:";
-  }
+  std::string text;
+  for_each_text_line(content, [&text](std::string_view line, std::string_view end) {
+    text += "ASM:";
+    text += line;
+    text += end;
+  });
   return text;
 }
 

@@ -1,6 +1,7 @@
 #include "source_lines.h"
 
 #include "foundation/line_cleaning.h"
+#include "foundation/text_lines.h"
 #include "foundation/windows_1252_table.h"
 #include "inline_assembly_text.h"
 
@@ -30,19 +31,15 @@ std::string statement_text(std::string_view line) {
 }
 
 void split_source_lines(CompileState& state, std::string_view text) {
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find_first_of("\r\n", start);
-    const std::string_view raw =
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  const auto take = [&state](std::string_view raw) {
     SourceLine entry;
     entry.xlinijafull = trim_left_blanks(clean_line(raw));
     if (!entry.xlinijafull.empty()) entry.xlinija = statement_text(entry.xlinijafull);
     state.source_lines.push_back(std::move(entry));
-    if (end == std::string_view::npos) break;
-    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    if (start >= text.size()) break;
-  }
+  };
+  // A program is never without lines: an empty text is one empty line.
+  if (text.empty()) take(text);
+  for (TextLines cut(text); cut.next();) take(cut.line());
 }
 
 std::string utf8_to_text(std::string_view text) { return utf8_to_windows_1252(text); }

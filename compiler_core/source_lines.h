@@ -10,8 +10,8 @@
 namespace corvanta {
 
 void reset_source_lines(CompileState& state);
-// Appends the lines of the text. CR LF, a lone LF and a lone CR each end a line; a text
-// without a final line break still gives its last line, an empty text one empty line.
+// Appends the lines of the text, cut as every reader cuts them (foundation/text_lines.h); an
+// empty text gives one empty line.
 void split_source_lines(CompileState& state, std::string_view text);
 // The text without its leading blanks and tabs.
 std::string trim_left_blanks(std::string_view text);

@@ -6,6 +6,7 @@
 #include "disassembler/disassembly_listing.h"
 #include "file_extension.h"
 #include "foundation/number_texts.h"
+#include "foundation/text_lines.h"
 
 namespace corvanta {
 namespace {
@@ -37,14 +38,7 @@ std::string expand_tabs(std::string_view line) {
 
 void BreakpointsListing::load_listing_text(std::string_view text) {
   listing_lines.clear();
-  while (!text.empty()) {
-    const size_t eol = text.find('\n');
-    std::string_view raw = text.substr(0, eol);
-    if (raw.ends_with('\r')) raw.remove_suffix(1);
-    listing_lines.push_back(expand_tabs(raw));
-    if (eol == std::string_view::npos) break;
-    text.remove_prefix(eol + 1);
-  }
+  for (TextLines lines(text); lines.next();) listing_lines.push_back(expand_tabs(lines.line()));
   const size_t count = listing_lines.size();
   line_address.assign(count, -1);
   line_has_code.assign(count, 0);

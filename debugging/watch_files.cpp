@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/text_lines.h"
 #include "watch_numbers.h"
 
 namespace corvanta {
@@ -71,21 +72,18 @@ std::string watch_list_file_text(const std::string& program_file, const WatchLis
 }
 
 std::string_view first_text_line(std::string_view text) {
-  std::string_view line = text.substr(0, text.find('\n'));
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return line;
+  TextLines lines(text);
+  return lines.next() ? lines.line() : std::string_view();
 }
 
 WatchList parse_watch_list_file(std::string_view text, int32_t* damaged) {
   WatchList entries;
   if (damaged) *damaged = 0;
-  const size_t first_end = text.find('\n');
-  if (first_end == std::string_view::npos) return entries;
-  text.remove_prefix(first_end + 1);
-  while (!text.empty()) {
-    const std::string_view line = first_text_line(text);
-    const size_t end = text.find('\n');
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  TextLines lines(text);
+  // The program's line must be ended for entries to follow it.
+  if (!lines.next() || lines.line_end().empty()) return entries;
+  while (lines.next()) {
+    const std::string_view line = lines.line();
     if (line.empty() || std::count(line.begin(), line.end(), ',') != 3) break;
     const size_t c1 = line.find(',');
     const size_t c2 = line.find(',', c1 + 1);

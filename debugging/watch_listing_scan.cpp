@@ -7,6 +7,7 @@
 #include "foundation/identity.h"
 #include "foundation/number_literals.h"
 #include "foundation/plain_text.h"
+#include "foundation/text_lines.h"
 #include "watch_files.h"
 #include "watch_numbers.h"
 
@@ -102,11 +103,8 @@ void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_s
 WatchListingScan scan_watch_listing(std::string_view listing) {
   WatchListingScan scan;
   int32_t last_string_size = 0;
-  while (!listing.empty()) {
-    const size_t end = listing.find('\n');
-    std::string_view line = listing.substr(0, end);
-    listing.remove_prefix(end == std::string_view::npos ? listing.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  for (TextLines lines(listing); lines.next();) {
+    const std::string_view line = lines.line();
     const size_t marker = line.find(kWatchVariableMarker);
     if (marker != std::string_view::npos)
       scan_variable(line.substr(marker + kWatchVariableMarker.size()), scan, last_string_size);

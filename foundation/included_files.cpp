@@ -4,6 +4,7 @@
 
 #include "path_without_case.h"
 #include "source_file_text.h"
+#include "text_lines.h"
 
 namespace corvanta {
 
@@ -35,6 +36,9 @@ const IncludedFile& IncludedFiles::read(const std::filesystem::path& written) {
       file->fault = input.fault;
       if (input.ok()) {
         file->text = text_file_as_utf8(std::move(input.bytes));
+        // The editors' marks line is theirs, not the program's: left out, as the assembler leaves
+        // it out of an INCLUDE, it neither counts nor is compiled.
+        file->text.resize(find_marks_line(std::string_view(file->text)).source_end);
         file->lines = count_text_lines(file->text);
       } else {
         file->refusal = std::move(input.message);

@@ -34,7 +34,7 @@ struct IncludedFile {
   // reader's fault and message (input_file.h). Empty when it was read.
   std::string refusal;
   InputFileFault fault = InputFileFault::none;
-  std::string text;  // in UTF-8
+  std::string text;  // in UTF-8, without the editors' marks line
   size_t lines = 0;  // of the text, as count_text_lines counts them
 
   bool ok() const { return refusal.empty(); }

@@ -9,13 +9,17 @@
 #include <cstring>
 
 #include "file_descriptor.h"
+#include "identity.h"
 #include "source_file_text.h"
+#include "text_lines.h"
 
 namespace corvanta {
 
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;
+// Enough of a file for the headings that tell the files the program makes.
+constexpr size_t kHeadingBytes = 256;
 
 InputFile refused(const std::filesystem::path& path, InputFileFault fault, const std::string& why) {
   InputFile file;
@@ -38,6 +42,28 @@ InputFile too_large(const std::filesystem::path& path, size_t limit) {
 
 InputFile too_many_lines(const std::filesystem::path& path, size_t limit) {
   return refused(path, InputFileFault::too_large, "has more than " + line_limit_text(limit) + ".");
+}
+
+InputFile not_text(const std::filesystem::path& path) {
+  return refused(path, InputFileFault::not_text, "is a UTF-16 text, which " + product_name + " does not read.");
+}
+
+// Whether the bytes are UTF-16, in either byte order: they open with its byte order mark, or in
+// their first pairs of bytes one side holds a NUL in three pairs of four and more, the other side
+// hardly ever, as the characters of the Latin alphabet give. A NUL byte here and there is a
+// source's character like any other, and a run of NULs fills both sides.
+bool utf16_text(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  constexpr size_t kPairsLookedAt = 512;
+  const size_t pairs = std::min(bytes.size() / 2, kPairsLookedAt);
+  size_t nuls[2] = {0, 0};
+  for (size_t pair = 0; pair < pairs; ++pair) {
+    nuls[0] += bytes[2 * pair] == '\0';
+    nuls[1] += bytes[2 * pair + 1] == '\0';
+  }
+  const size_t most = std::max(nuls[0], nuls[1]);
+  const size_t fewest = std::min(nuls[0], nuls[1]);
+  return pairs >= 2 && 4 * most >= 3 * pairs && 8 * fewest <= pairs;
 }
 
 // Up to `wanted` bytes from the descriptor's position to its end.
@@ -108,30 +134,32 @@ InputFile read_input_file(const std::filesystem::path& path, size_t limit) { ret
 InputFile read_input_file_head(const std::filesystem::path& path, size_t limit) { return read_file(path, limit, true); }
 
 InputFile read_source_file(const std::filesystem::path& path) {
-  InputFile file = read_input_file(path, source_file_limit + marks_line_room);
-  if (file.fault == InputFileFault::too_large) return too_large(path, source_file_limit);
+  // The head says which bounds the file is held to; the whole file read says it again, so that
+  // a file replaced in between is held to its own.
+  const InputFile head = read_input_file_head(path, kHeadingBytes);
+  if (!head.ok()) return head;
+  const size_t read_limit = text_bounds_of(head.bytes).bytes;
+  InputFile file = read_input_file(path, read_limit + marks_line_room);
+  if (file.fault == InputFileFault::too_large) return too_large(path, read_limit);
   if (!file.ok()) return file;
   const std::string_view bytes = file.bytes;
+  // Before its lines are counted: every character's NUL byte beside a CR or an LF would be counted
+  // as lines of their own, and the file refused for a bound it does not reach.
+  if (utf16_text(bytes)) return not_text(path);
+  const TextBounds bounds = text_bounds_of(bytes);
   const std::string_view source = bytes.substr(0, find_marks_line(bytes).source_end);
-  if (source.size() > source_file_limit) return too_large(path, source_file_limit);
-  if (count_text_lines(source, source_line_limit) > source_line_limit) return too_many_lines(path, source_line_limit);
+  if (source.size() > std::min(bounds.bytes, read_limit)) return too_large(path, std::min(bounds.bytes, read_limit));
+  if (count_text_lines(source, bounds.lines) > bounds.lines) return too_many_lines(path, bounds.lines);
   return file;
 }
 
-size_t count_text_lines(std::string_view text, size_t most) {
-  size_t lines = 0;
-  // The line feeds of a chunk, then its carriage returns that end a line alone: two quick
-  // searches rather than a look at every character, a chunk at a time to stop soon after `most`.
-  for (size_t at = 0; at < text.size() && lines <= most; at += kChunk) {
-    const std::string_view chunk = text.substr(at, kChunk);
-    lines += static_cast<size_t>(std::count(chunk.begin(), chunk.end(), '\n'));
-    for (size_t cr = chunk.find('\r'); cr != std::string_view::npos; cr = chunk.find('\r', cr + 1)) {
-      const size_t after = at + cr + 1;
-      if (after == text.size() || text[after] != '\n') ++lines;
-    }
-  }
-  if (lines <= most && !text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
-  return std::min(lines, most + 1);
+TextBounds text_bounds_of(std::string_view head) {
+  if (head.starts_with(kCompiledProgramHeading)) return {compiled_program_file_limit, compiled_program_line_limit};
+  TextLines lines(head);
+  const bool rule =
+      lines.next() && !lines.line().empty() && lines.line().find_first_not_of('-') == std::string_view::npos;
+  if (rule && lines.next() && lines.line() == kListingTitle) return {listing_file_limit, listing_line_limit};
+  return {source_file_limit, source_line_limit};
 }
 
 std::string size_limit_text(size_t limit) {

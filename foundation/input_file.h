@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "listing_columns.h"
+
 namespace corvanta {
 
 // The most read of an assembler or BASIC source and of each file it includes, and of the
@@ -21,12 +23,35 @@ inline constexpr size_t source_file_limit = size_t{64} << 20;
 // and the compiler a record of its own, whatever its length: 64 MB of empty lines would be tens
 // of millions of them, gigabytes and minutes of work.
 inline constexpr size_t source_line_limit = 250'000;
+// What the program makes from sources within those bounds is read back by the same readers, to
+// bounds that cover it; the files are known by their first lines (kCompiledProgramHeading, a
+// listing's heading with kListingTitle). The compiled program (<name>.asm) holds each line of a
+// BASIC program and of the text it includes (as much again as the program) as a comment, an
+// inline assembly line (every line of an IncludeASM file is one) once more as itself, and room
+// for the program's frame and run-time routines. A compile whose program would come to more
+// fails with a message.
+inline constexpr size_t compiled_program_frame_lines = 50'000;
+inline constexpr size_t compiled_program_line_limit = 2 * (2 * source_line_limit) + compiled_program_frame_lines;
+inline constexpr size_t compiled_program_file_limit = 2 * (2 * source_file_limit) + (size_t{16} << 20);
+// A listing holds every line of the assembled file and of its includes (as many as a source
+// holds), each with a row for its error, the further rows of up to 64K of code, four heading
+// rows and the count of errors; its bytes are the lines' texts and kListingRowHead for each row.
+// An assembly whose listing would come to more (code that ORG places over itself again and
+// again, errors that quote long lines) fails with a message.
+inline constexpr size_t listing_line_limit =
+    2 * (compiled_program_line_limit + source_line_limit) + 0x10000 / kListingBytesPerRow + 5;
+inline constexpr size_t listing_file_limit = size_t{420} << 20;
+static_assert(listing_file_limit >=
+              compiled_program_file_limit + source_file_limit + listing_line_limit * kListingRowHead);
+inline constexpr std::string_view kCompiledProgramHeading = "; Compiled with:";
+
 // Room past source_file_limit for the editors' marks line (source_file_text.h), which the bounds
 // do not count: a bookmark and a breakpoint on each of source_line_limit lines take some 3.3 MB.
 inline constexpr size_t marks_line_room = size_t{4} << 20;
 
-// too_large: more bytes than the use reads, or more lines for a source or a listing.
-enum class InputFileFault { none, unreadable, not_regular, too_large };
+// too_large: more bytes than the use reads, or more lines for a source or a listing. not_text: a
+// source or a listing in UTF-16, which no reader takes.
+enum class InputFileFault { none, unreadable, not_regular, too_large, not_text };
 
 struct InputFile {
   InputFileFault fault = InputFileFault::none;
@@ -56,12 +81,18 @@ InputFile read_input_file(const std::filesystem::path& path, size_t limit);
 InputFile read_input_file_head(const std::filesystem::path& path, size_t limit);
 
 // A source, an included file or a listing: the whole file, its marks line too, when the text
-// before that line holds up to source_file_limit bytes and source_line_limit lines.
+// before that line holds up to source_file_limit bytes and source_line_limit lines, or, for a
+// compiled program or a listing, up to their bounds. Refused (not_text) in UTF-16.
 InputFile read_source_file(const std::filesystem::path& path);
 
-// The lines of a text as every reader cuts them (a line ends at CR LF, CR or LF; a last line
-// without an end counts too), counted up to `most` + 1 at most.
-size_t count_text_lines(std::string_view text, size_t most = SIZE_MAX - 1);
+// The most bytes and lines read of a text, a source's marks line aside.
+struct TextBounds {
+  size_t bytes;
+  size_t lines;
+};
+// The bounds of the text that opens with `head`: a compiled program's or a listing's, known by
+// their headings, else a source's.
+TextBounds text_bounds_of(std::string_view head);
 
 // A size limit as the messages say it: "64 KB", "64 MB" or "1000 bytes".
 std::string size_limit_text(size_t limit);

@@ -31,6 +31,10 @@ inline constexpr int32_t kListingBytesPerRow = 4;
 // "XX " per byte; the last byte's blank separates the bytes from the source text.
 inline constexpr ListingColumn kListingOpcodes{12, 3 * kListingBytesPerRow};
 inline constexpr size_t kListingSourceColumn = kListingOpcodes.start + kListingOpcodes.width;
+// The second of a listing's four heading rows, between rows of "-".
+inline constexpr std::string_view kListingTitle = "QUILLMOOR Z80 ASSEMBLER LISTING";
+// The most bytes a row takes beside its source or error text: its columns and its line end.
+inline constexpr size_t kListingRowHead = 32;
 
 static_assert(kListingLevelMarker.start == kListingLineNumber.start + kListingLineNumber.width);
 static_assert(kListingAddress.start == kListingLevelMarker.start + kListingLevelMarker.width);

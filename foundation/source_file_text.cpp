@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "listing_columns.h"
+#include "text_lines.h"
 #include "windows_1252_table.h"
 
 namespace corvanta {
@@ -23,7 +24,7 @@ bool line_allows_utf8(std::string_view line) { return holds_protected_text(line)
 
 bool source_text_is_utf8(std::string_view text) {
   bool utf8 = true;
-  for_each_line(text, [&](std::string_view line, std::string_view) { utf8 = utf8 && line_allows_utf8(line); });
+  for_each_text_line(text, [&](std::string_view line, std::string_view) { utf8 = utf8 && line_allows_utf8(line); });
   return utf8;
 }
 
@@ -37,7 +38,7 @@ SourceFileText source_file_text(std::string bytes) {
   }
   std::string text;
   text.reserve(body.size());
-  for_each_line(body, [&](std::string_view line, std::string_view end) {
+  for_each_text_line(body, [&](std::string_view line, std::string_view end) {
     text += holds_protected_text(line) ? windows_1252_to_utf8(std::string(line)) : std::string(line);
     text += end;
   });

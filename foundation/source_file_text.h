@@ -45,22 +45,6 @@ MarksLineSpan find_marks_line(std::basic_string_view<Char> text) {
 
 bool is_protected_line(std::string_view line);
 
-// Calls take(line, line end) for every line of the text; a line ends at CR LF, CR or LF, and
-// the lines and their ends together are the whole text.
-template <typename Take>
-void for_each_line(std::string_view text, Take take) {
-  size_t start = 0;
-  while (start < text.size()) {
-    // A plain scan: find_first_of looks up each character in the set of two.
-    size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    size_t after = end;
-    if (after < text.size()) after += text.compare(after, 2, "\r\n") == 0 ? 2 : 1;
-    take(text.substr(start, end - start), text.substr(end, after - end));
-    start = after;
-  }
-}
-
 // Whether the line holds a protected line's bytes: it is one, or it is a listing's code line
 // whose source text is one (a listing of a compiled program lists them as they stand).
 bool holds_protected_text(std::string_view line);

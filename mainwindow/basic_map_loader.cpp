@@ -5,6 +5,7 @@
 #include "assembler/listing_writer.h"
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
+#include "foundation/text_lines.h"
 
 namespace corvanta {
 
@@ -17,11 +18,8 @@ constexpr std::string_view include_marker = "'INCLUDED FROM FILE: ";
 // thousands of them, and only the included files' names become texts.
 void read_listing(std::string_view listing, BasicLineMap& map, SimDirectives& directives) {
   int32_t expected = 1, address = 0, include_base = 0;
-  while (!listing.empty()) {
-    const size_t end = listing.find('\n');
-    std::string_view line = listing.substr(0, end);
-    listing.remove_prefix(end == std::string_view::npos ? listing.size() : end + 1);
-    while (line.ends_with('\r')) line.remove_suffix(1);
+  for (TextLines lines(listing); lines.next();) {
+    const std::string_view line = lines.line();
     const std::string_view tail = listing_source_text(line);
     if (tail == "; Library code" || tail == "; End of user code") return;
     if (tail.starts_with("; " + std::to_string(expected) + ":")) {

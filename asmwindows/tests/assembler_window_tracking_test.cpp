@@ -216,9 +216,10 @@ class AssemblerWindowTrackingTest : public QObject {
     QCOMPARE(bed_.messages, QStringList{said});
   }
 
-  // F7 on a source whose listing passes the bound on lines (four printed lines for each of
-  // 65,000 source lines) showed an empty listing pane without a word.
-  void a_listing_too_long_to_show_after_assembling_says_why() {
+  // F7 on a source whose listing passes a source's bound on lines (four printed lines for each of
+  // 65,000 source lines) showed an empty listing pane and said the listing could not be read: the
+  // listing of a source the assembler takes is read to a listing's own bounds.
+  void a_listing_longer_than_a_source_is_shown_after_assembling() {
     QByteArray source;
     for (int line = 0; line < 65'000; ++line) source += "\tdb 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\r\n";
     write_file(path("prog.asm"), source);
@@ -227,10 +228,10 @@ class AssemblerWindowTrackingTest : public QObject {
     form_->Form_Load();
     bed_.answer_messages();
     form_->menuassemble->trigger();
-    QCOMPARE(bed_.messages.count("The listing could not be read:\r\nThe file \"" + path("prog.lst") +
-                                 "\" has more than 250,000 lines."),
-             1);
-    QVERIFY(form_->QuillmoorSci2->empty());
+    QVERIFY2(bed_.messages.filter("The listing could not be read").isEmpty(), qPrintable(bed_.messages.join('|')));
+    // Four heading rows, four rows for each source line, the row of the error of the code that
+    // passes 64K, the count of errors and the empty line after the last line end.
+    QCOMPARE(form_->QuillmoorSci2->line_count(), 4 + 4 * 65'000 + 1 + 1 + 1);
   }
 
   void display_mode_answers() {

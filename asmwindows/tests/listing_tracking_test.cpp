@@ -20,11 +20,6 @@ std::string own_listing(const std::string& body, const std::string& last = "Numb
   return kHeader + body + last + "\r\n";
 }
 
-TEST(SplitCrlf, KeepsTheEmptyLineAfterAFinalBreak) {
-  EXPECT_EQ(split_crlf("a\r\nb\r\n"), (std::vector<std::string_view>{"a", "b", ""}));
-  EXPECT_EQ(split_crlf("a\nb"), (std::vector<std::string_view>{"a\nb"}));
-}
-
 TEST(OwnListing, RecordsLinesWithCodeAndMarksIncludedLines) {
   CodeTrackingMap map;
   const std::string text = own_listing(

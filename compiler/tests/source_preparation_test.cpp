@@ -5,6 +5,7 @@
 
 #include "basic_program_fixture.h"
 #include "compiler_core/source_lines.h"
+#include "foundation/included_files.h"
 #include "foundation/plain_text.h"
 #include "foundation/tests/odd_files.h"
 #include "foundation/tests/thread_clock.h"
@@ -83,7 +84,8 @@ TEST_F(IncludeTest, IncludedFilesFollowTheMainFileBehindBanners) {
   write("sub/two.asm", " nop\r\n");
   ASSERT_NE(compile("Include \"one.bas\"\r\nIncludeASM \"sub\\two.asm\"\r\n"), "") << host_.messages[0];
   ASSERT_EQ(context_.include_count(), 2);
-  EXPECT_EQ(context_.include_line_ends, (std::vector<int32_t>{2, 6, 11}));
+  // An included assembly file's lines are its lines: none is added after its last line end.
+  EXPECT_EQ(context_.include_line_ends, (std::vector<int32_t>{2, 6, 10}));
   const std::string banner = "'" + std::string(50, '=');
   EXPECT_EQ(context_.line(3).xlinijafull, banner);
   EXPECT_EQ(context_.line(4).xlinijafull, "'INCLUDED FROM FILE: " + (folder_ / "one.bas").string());
@@ -251,6 +253,34 @@ TEST_F(IncludeTest, SourcesOfMoreLinesThanTheBoundAreRefused) {
     EXPECT_EQ(host_.messages[0], c.message);
     EXPECT_FALSE(exists("prog.asm"));
   }
+}
+
+// The editors' marks line of an included file is theirs: it is neither compiled nor counted, so
+// that included files at the bound on lines, with marks set in them, still compile, as the
+// assembler's INCLUDE takes them.
+TEST_F(IncludeTest, TheEditorsMarksLineOfAnIncludedFileIsLeftOut) {
+  const std::string marks = "\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=2";
+  write("lib.bas", "Dim a As Byte" + marks);
+  write("lib.asm", " nop" + marks);
+  ASSERT_NE(compile("Include \"lib.bas\"\r\nIncludeASM \"lib.asm\"\r\n"), "") << host_.messages[0];
+  EXPECT_EQ(context_.include_line_ends, (std::vector<int32_t>{2, 6, 10}));
+  EXPECT_EQ(listing().find("quillmoor_bookmarks"), std::string::npos);
+
+  // Two files of half the bound on lines each, with their marks: the marks lines would take them past it.
+  const auto lines = [](const std::string& line, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += line + "\r\n";
+    return text;
+  };
+  const size_t half = included_line_limit / 2;
+  write("rest.asm", lines(";", half) + marks.substr(2));
+  write("half.bas", lines("'", half) + marks.substr(2));
+  const std::string program = "Include \"half.bas\"\r\nIncludeASM \"rest.asm\"\r\n";
+  EXPECT_NE(compile(program), "") << host_.messages[0];
+  write("half.bas", lines("'", half + 1) + marks.substr(2));
+  EXPECT_EQ(compile(program), "");
+  ASSERT_FALSE(host_.messages.empty());
+  EXPECT_NE(host_.messages.back().find("The included files come to more than 250,000 lines."), std::string::npos);
 }
 
 TEST_F(IncludeTest, AnErrorInAnIncludedFileNamesItsOwnLineAndOpensIt) {

@@ -4,6 +4,7 @@
 
 #include "foundation/input_file.h"
 #include "foundation/source_file_text.h"
+#include "foundation/text_lines.h"
 
 namespace corvanta {
 namespace {
@@ -30,7 +31,7 @@ size_t first_too_long_line(std::string_view bytes, size_t limit) {
   const std::string_view source = bytes.substr(0, find_marks_line(bytes).source_end);
   if (line_feeds_within(source, limit)) return 0;
   size_t line = 0, too_long = 0;
-  for_each_line(source, [&](std::string_view text, std::string_view) {
+  for_each_text_line(source, [&](std::string_view text, std::string_view) {
     ++line;
     if (too_long == 0 && text.size() > limit) too_long = line;
   });

@@ -2,6 +2,7 @@
 // pipe, a device, a folder, a socket, a link to one) is refused at once, and a file that grows
 // while it is read stops at the limit.
 #include "foundation/input_file.h"
+#include "foundation/text_lines.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -129,6 +130,56 @@ TEST_F(InputFileTest, ASourceIsReadUpToItsBoundOnLines) {
   std::filesystem::resize_file(make("big.asm", ""), source_file_limit + 1);  // sparse: costs no disk
   EXPECT_EQ(read_source_file(folder / "big.asm").message,
             "The file \"" + (folder / "big.asm").string() + "\" is larger than 64 MB.");
+}
+
+// A compiled program and a listing are made from sources at their bounds: they are read to
+// bounds of their own, known by their first lines, and refused past those.
+TEST_F(InputFileTest, FilesTheProgramMakesAreReadToTheirOwnBounds) {
+  const std::string listing_head = std::string(45, '-') + "\r\n" + std::string(kListingTitle) + "\r\n";
+  const struct {
+    const char* name;
+    std::string head;
+    size_t lines;
+  } cases[] = {
+      {"compiled program", std::string(kCompiledProgramHeading) + " Corvanta\r\n", compiled_program_line_limit},
+      {"listing", listing_head, listing_line_limit},
+      {"source", "; Compiled\r\n", source_line_limit},
+      {"title without its rule", std::string(kListingTitle) + "\r\n", source_line_limit},
+  };
+  for (const auto& c : cases) {
+    const std::string at_bound = c.head + std::string(c.lines - count_text_lines(c.head), '\n');
+    EXPECT_TRUE(read_source_file(make("full", at_bound)).ok()) << c.name;
+    const fs::path over = make("over", at_bound + "x");
+    EXPECT_EQ(read_source_file(over).message,
+              "The file \"" + over.string() + "\" has more than " + line_limit_text(c.lines) + ".")
+        << c.name;
+  }
+  EXPECT_GT(compiled_program_line_limit, 2 * (2 * source_line_limit));
+  EXPECT_GT(listing_line_limit, 2 * compiled_program_line_limit);
+}
+
+// A UTF-16 text, in either byte order, with its byte order mark or without, is refused as a text
+// that is not read, not for the lines its NUL bytes beside the line ends would make; NUL bytes of
+// a text that is not UTF-16 are its characters.
+TEST_F(InputFileTest, AUtf16TextIsRefusedAsSuch) {
+  const auto utf16 = [](std::string_view text, bool big_endian, bool mark) {
+    std::string bytes = mark ? (big_endian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) bytes += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+  };
+  const std::string program = " ld a,1 ; caf\xE9\r\n halt\r\n";
+  for (const bool big_endian : {false, true}) {
+    for (const bool mark : {false, true}) {
+      const fs::path path = make("wide.asm", utf16(program, big_endian, mark));
+      const InputFile file = read_source_file(path);
+      EXPECT_EQ(file.fault, InputFileFault::not_text) << big_endian << mark;
+      EXPECT_EQ(file.message, "The file \"" + path.string() + "\" is a UTF-16 text, which Corvanta does not read.");
+    }
+  }
+  for (const std::string& text : {std::string(4096, '\0'), std::string(" nop\0\r\n nop\r\n", 14),
+                                  std::string("\0\0ab\r\n", 6), std::string("x\0", 2), std::string("a\0b\r\n", 5)}) {
+    EXPECT_TRUE(read_source_file(make("nul.asm", text)).ok()) << testing::PrintToString(text);
+  }
 }
 
 // The editors save a source's bookmarks and breakpoints in a last line of their own: a source

@@ -34,7 +34,6 @@ REG_R0	.EQU 0FEFAH
 L0001:	OUT (2),a
 ; 16: ASM: ret
 	RET
-; 17: ASM:
 ; End of user code
 	HALT
 ; End of listing

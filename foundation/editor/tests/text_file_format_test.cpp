@@ -3,6 +3,7 @@
 
 #include "foundation/editor/text_file_format.h"
 #include "foundation/input_file.h"
+#include "foundation/text_lines.h"
 
 namespace corvanta {
 namespace {
