@@ -344,12 +344,15 @@ bool EditorControl::save_file(const QString& path, bool with_marks, QString* err
 }
 
 QString EditorControl::saved_source_past_bounds() const {
+  const QString content = text();
   EncodedSize saved(file_format_);
-  saved.add(text());
-  if (saved.bytes() > static_cast<int64_t>(source_file_limit))
-    return "is larger than " + QString::fromStdString(size_limit_text(source_file_limit));
-  if (saved.lines() > static_cast<int64_t>(source_line_limit))
-    return "has more than " + QString::fromStdString(line_limit_text(source_line_limit));
+  saved.add(content);
+  // A compiled program or a listing is read back to bounds of its own, known by its heading.
+  const TextBounds bounds = text_bounds_of(content.left(512).toStdString());
+  if (saved.bytes() > static_cast<int64_t>(bounds.bytes))
+    return "is larger than " + QString::fromStdString(size_limit_text(bounds.bytes));
+  if (saved.lines() > static_cast<int64_t>(bounds.lines))
+    return "has more than " + QString::fromStdString(line_limit_text(bounds.lines));
   if (const EncodedSize::Line line = saved.longest_line(); line.bytes > static_cast<int64_t>(line_length_limit))
     return "has a line longer than " + QString::fromStdString(size_limit_text(line_length_limit)) + " (line " +
            QString::number(line.number) + ")";

@@ -499,6 +499,11 @@ class EditorControlTest : public QObject {
         // Two bytes in UTF-8, one in the code page.
         {at_bound.left(at_bound.size() - 1) + e_acute, {}, "has a line longer than 64 KB (line 1)"},
         {at_bound.left(at_bound.size() - 1) + e_acute, code_page, ""},
+        // A compiled program is read back to bounds of its own.
+        {"; Compiled with: x\n" + QString("a\n").repeated(static_cast<qsizetype>(source_line_limit)), {}, ""},
+        {"; Compiled with: x\n" + QString("a\n").repeated(static_cast<qsizetype>(compiled_program_line_limit)),
+         {},
+         "has more than 1,050,000 lines"},
     };
     for (const auto& c : cases) {
       editor.load_text(c.text, c.format);
