@@ -150,7 +150,7 @@ class AssemblerWindow : public SourceEditorWindow,
   void open_source_file(int mode);
   void menusave_Click() override;
   void menusaveas_Click();
-  void reset_window(bool untitled_caption);
+  void reset_window();
   void take_path(const QString& path);
   // False, after a message that says why, when the file did not open.
   bool load_source(const QString& path, int mode);

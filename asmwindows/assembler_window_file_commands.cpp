@@ -22,10 +22,10 @@ bool AssemblerWindow::test_write_folder() {
   return test_write_last_path2(context_.folders, message_box_callback(context_.dialogs));
 }
 
-void AssemblerWindow::reset_window(bool untitled_caption) {
+void AssemblerWindow::reset_window() {
   disableasstracking();
   clear_error_marks();
-  if (untitled_caption) set_file_name("UNTITLED");
+  set_file_name("UNTITLED");
   QuillmoorSci2->clear();
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_bookmarks();
@@ -40,14 +40,16 @@ void AssemblerWindow::take_path(const QString& path) {
 }
 
 bool AssemblerWindow::load_source(const QString& path, int mode) {
-  reset_window(false);
+  // The window is emptied first and takes the file's name and folder only once the file is
+  // read: a refused file is named by nothing, not even the caption above its refusal.
+  reset_window();
   QString error;
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
     my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
-    set_file_name("UNTITLED");
     return false;
   }
+  take_path(path);
   ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
   apply_mark_options();
   context_.store.save_setting(services_settings::auto_start_asm_file, path);
@@ -67,7 +69,7 @@ bool AssemblerWindow::save_source(const QString& path) {
 bool AssemblerWindow::menunew_Click() {
   hpanelbox->hide_help_panel();
   if (!ask_to_save()) return false;
-  reset_window(true);
+  reset_window();
   context_.store.save_setting(services_settings::auto_start_asm_file, "");
   return true;
 }
@@ -81,7 +83,6 @@ void AssemblerWindow::open_source_file(int mode) {
     notify("This extension is not allowed for assembler source files.");
     return;
   }
-  take_path(path);
   // The window is untitled again, and the next start opens nothing.
   if (!load_source(path, mode)) context_.store.save_setting(services_settings::auto_start_asm_file, "");
 }
@@ -90,13 +91,12 @@ void AssemblerWindow::autostartload() {
   const QString path = context_.store.get_setting(services_settings::auto_start_asm_file);
   if (path.isEmpty()) return;
   if (nothing_at(path)) {
-    reset_window(true);
+    reset_window();
     context_.store.save_setting(services_settings::auto_start_asm_file, "");
     return;
   }
   // What is there but does not open (a folder, a pipe, a file too large) is named in the
-  // message, and stays named.
-  take_path(path);
+  // message, and stays remembered.
   load_source(path, 1);
 }
 

@@ -1,6 +1,7 @@
-// File, Open in a quick editor of files it refuses (one over the size limit, a named pipe, a
-// missing one), from an empty untitled tab and from a tab holding a file, each followed by
-// Save: every tab, caption and file name stays as it was, and the refused file keeps its bytes.
+// File, Open in a quick editor of files it refuses (one over the size limit, one with a line
+// over the limit, a named pipe, a missing one), from an empty untitled tab and from a tab
+// holding a file, each followed by Save: every tab, caption and file name stays as it was, and
+// the refused file keeps its bytes.
 #pragma once
 
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 
 #include "asmwindows/quick_editor.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/input_file.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/tests/modal_driver.h"
@@ -47,6 +49,13 @@ inline const std::vector<RefusedOpenFile>& refused_open_files() {
          struct stat status {};
          return ::lstat(path, &status) == 0 && S_ISFIFO(status.st_mode);
        }},
+      {"line over the limit",
+       [](const QByteArray& path) {
+         QFile file(path);
+         QVERIFY(file.open(QIODevice::WriteOnly));
+         file.write(";" + QByteArray(static_cast<qsizetype>(line_length_limit), 'x') + "\r\n");
+       },
+       [](const QByteArray& path) { return QFileInfo(path).size() == static_cast<qint64>(line_length_limit) + 3; }},
       {"missing", [](const QByteArray&) {}, [](const QByteArray& path) { return !QFile::exists(path); }},
   };
   return files;

@@ -1,7 +1,7 @@
 // The part both editor windows share (asmwindows/source_editor_window.h), run in each window
 // through the shared base: its switches, the recent list and its entries keep to the window's
-// own settings and caption and never touch the other window's; the keys lead out of the source
-// to every other control of the window.
+// own settings and caption and never touch the other window's; a source it refuses is named by
+// nothing; the keys lead out of the source to every other control of the window.
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
@@ -30,8 +30,11 @@
 #include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/source_explorer_panel.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/ctrl_tab_focus.h"
+#include "foundation/windows/message_box_window.h"
+#include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 
 namespace corvanta {
@@ -96,12 +99,12 @@ class EditorWindowsSharedPartTest : public QObject {
   SourceEditorWindow* open_window() {
     if (assembler_row()) {
       auto* window = new AssemblerWindow(*asm_context_);
-      window->Form_Load();
       form_ = window;
+      window->Form_Load();
     } else {
       auto* window = new BasicCompilerWindow(*basic_context_);
-      window->Form_Load();
       form_ = window;
+      window->Form_Load();
     }
     return form_;
   }
@@ -113,6 +116,17 @@ class EditorWindowsSharedPartTest : public QObject {
     form_->close();
     delete form_;
   }
+
+  // The window as each message box finds it, its caption and the source's text, in `seen`;
+  // every box is answered with OK until the test ends.
+  void answer_messages(QStringList& seen) {
+    when_modal_shows([this, &seen](QWidget* dialog) {
+      seen << held();
+      if (auto* box = qobject_cast<MessageBoxWindow*>(dialog)) QTest::mouseClick(box->Command1, Qt::LeftButton);
+      answer_messages(seen);
+    });
+  }
+  QString held() const { return form_->windowTitle() + " | " + form_->QuillmoorSci1->text(); }
 
   static void add_window_rows() {
     QTest::addColumn<bool>("assembler");
@@ -175,6 +189,42 @@ class EditorWindowsSharedPartTest : public QObject {
     QVERIFY(form->QuillmoorSci1->text().startsWith("; two"));
     QCOMPARE(store().get_setting(own().auto_start, ""), source);
     QCOMPARE(store().get_setting(other().auto_start, "?"), QString("?"));
+  }
+
+  // A source the editors refuse, here for a line longer than 64 KB, remembered from the last
+  // run or picked in File, Open: the caption over the refusal and after it, the recent list, the
+  // remembered file and the next Save go with the text the editor holds. The assembler window
+  // empties itself before it reads a file, the BASIC Compiler window keeps its text.
+  void a_refused_source_is_named_by_nothing_data() { add_window_rows(); }
+  void a_refused_source_is_named_by_nothing() {
+    const QString kept = path("kept" + own().extension), refused = path("long" + own().extension);
+    write_file(kept, "; kept\r\n");
+    const QByteArray long_line = ";" + QByteArray(static_cast<qsizetype>(line_length_limit), 'x') + "\r\n";
+    write_file(refused, long_line);
+    store().save_setting(own().auto_start, refused);
+    QStringList seen;
+    answer_messages(seen);
+    SourceEditorWindow* form = open_window();
+    const QString untitled = own().caption_prefix + "UNTITLED | ";
+    QCOMPARE(seen, QStringList{untitled});
+    QCOMPARE(held(), untitled);
+    QCOMPARE(store().get_setting(own().auto_start, ""), refused);  // tried again at the next start
+    QCOMPARE(store().get_setting(own().first_recent, ""), QString());
+
+    form->choose_open_path = [&kept](const QString&, const QString&) { return kept; };
+    form->menuopen->trigger();
+    form->choose_open_path = [&refused](const QString&, const QString&) { return refused; };
+    form->menuopen->trigger();
+    const QString after =
+        assembler_row() ? untitled : own().caption_prefix + "kept" + own().extension + " | ; kept\r\n";
+    QCOMPARE(seen, (QStringList{untitled, after}));
+    QCOMPARE(held(), after);
+    QCOMPARE(store().get_setting(own().auto_start, ""), assembler_row() ? QString() : kept);
+    QCOMPARE(store().get_setting(own().first_recent, ""), kept);
+    form->choose_save_path = [](const QString&, const QString&) { return QString(); };  // Save As: Cancel
+    form->menusave->trigger();
+    QCOMPARE(read_file(refused), long_line);
+    QCOMPARE(read_file(kept), QByteArray("; kept\r\n"));
   }
 
   // The note's shared paragraphs around the window's own parts, with their line breaks.
