@@ -58,9 +58,9 @@ inline bool gets_busy(const QProcess& program, qint64 most_ms) {
 }
 
 // Whether the program comes to rest within `most_ms` of its time: its work is done and it waits
-// for the user, say in a message box. It ran for less than a tenth of the last 300 ms.
+// for the user, say in a message box. It ran for less than a tenth of the last 500 ms.
 inline bool comes_to_rest(const QProcess& program, qint64 most_ms) {
-  return runs_a_share(program, most_ms, std::chrono::milliseconds(300), [](double share) { return share < 0.1; });
+  return runs_a_share(program, most_ms, std::chrono::milliseconds(500), [](double share) { return share < 0.1; });
 }
 
 // Whether the program has ended within `most_ms` of its time.

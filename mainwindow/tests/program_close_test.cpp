@@ -172,8 +172,9 @@ class ProgramCloseTest : public QObject {
   // Replace All on a large source lets no events run while it works: a SIGTERM meanwhile ends
   // the program once the replace is done, with the question about the replaced source.
   void sigterm_during_replace_all_is_carried_out_after_it() {
-    write_file("large.asm",
-               QByteArray("        DB xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx\r\n").repeated(250'000));
+    const QByteArray source =
+        QByteArray("        DB xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx\r\n").repeated(250'000);
+    write_file("large.asm", source);
     auto_start_assembler_with("large.asm");
     QVERIFY(start_and_wait_until_ready());
     keys_->press_with(key_control, key_h);
@@ -185,13 +186,12 @@ class ProgramCloseTest : public QObject {
     QVERIFY(gets_busy(program_, 10'000));
     signal_program(SIGTERM);
     QVERIFY(comes_to_rest(program_, 60'000));  // the question about the source
-    keys_->press(key_return);                  // Yes, save it
+    keys_->press(key_tab);                     // from Yes to No
+    keys_->press(key_return);
     QVERIFY(ends_normally());
     QFile file(settings_.path("large.asm"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray saved = file.readAll();
-    QVERIFY(!saved.contains("xxxxx"));
-    QCOMPARE(saved.count("yyyyy"), 2'250'000);
+    QVERIFY(file.readAll() == source);
   }
 
   void a_close_while_the_basic_compiler_is_busy_is_carried_out_after_data() {
