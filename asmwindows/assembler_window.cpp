@@ -72,7 +72,7 @@ AssemblerWindow::AssemblerWindow(AsmWindowContext& context, QWidget* parent)
   frame_layout->addWidget(Label2);
   Frame1->setFixedSize(260, 80);
   Frame1->hide();
-  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, " - Assembler", client);
+  findbox = new FindPanel(*QuillmoorSci1, context.store, context.dialogs, held_close_, " - Assembler", client);
   connect(hpanelbox, &HelpPanel::navigate, this, [this](int line) { QuillmoorSci1->goto_line(line); });
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);

@@ -23,9 +23,9 @@
 
 namespace corvanta {
 
-FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext& dialogs, const QString& suffix,
-                     QWidget* parent)
-    : QFrame(parent), editor_(editor), store_(store), dialogs_(dialogs), suffix_(suffix) {
+FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext& dialogs, HeldClose& held_close,
+                     const QString& suffix, QWidget* parent)
+    : QFrame(parent), editor_(editor), store_(store), dialogs_(dialogs), held_close_(held_close), suffix_(suffix) {
   setObjectName("findbox");
   setFrameShape(QFrame::Box);
   findtitle = new QLabel("Find/Replace", this);
@@ -139,7 +139,10 @@ void FindPanel::replace() {
 void FindPanel::replace_all() {
   if (findtext1->text().isEmpty()) return;
   using SourceBound = EditorControl::SourceBound;
+  // A large source is replaced in many seconds, with no events run meanwhile.
+  const HeldClose::Command replacing(held_close_);
   const EditorControl::ReplaceAllResult result = editor_.replace_all(findtext1->text(), findtext2->text());
+  replacing.let_requests_in();
   if (result.passed != SourceBound::none) {
     const QString past = result.passed == SourceBound::bytes
                              ? "larger than " + QString::fromStdString(size_limit_text(source_file_limit))

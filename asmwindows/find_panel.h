@@ -10,6 +10,7 @@
 
 #include "foundation/setting.h"
 #include "foundation/windows/dialog_context.h"
+#include "foundation/windows/held_close.h"
 #include "foundation/windows/theme_colors.h"
 
 class QCheckBox;
@@ -25,8 +26,9 @@ class SettingsStore;
 class FindPanel : public QFrame {
   Q_OBJECT
  public:
-  FindPanel(EditorControl& editor, SettingsStore& store, DialogContext& dialogs, const QString& suffix,
-            QWidget* parent);
+  // `held_close` is that of the window the panel works in: Replace All holds its close.
+  FindPanel(EditorControl& editor, SettingsStore& store, DialogContext& dialogs, HeldClose& held_close,
+            const QString& suffix, QWidget* parent);
 
   void show_find_panel();
   void apply_find_options();
@@ -71,6 +73,7 @@ class FindPanel : public QFrame {
   EditorControl& editor_;
   SettingsStore& store_;
   DialogContext& dialogs_;
+  HeldClose& held_close_;
   QString suffix_;
   bool dragging_ = false;
   QPoint drag_offset_;

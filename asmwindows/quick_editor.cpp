@@ -55,7 +55,7 @@ QuickEditor::QuickEditor(QuickEditorNames names, SettingsStore& store, DialogCon
   tablab_plus = new QLabel("+", client);
   tablab_plus->setAlignment(Qt::AlignCenter);
   tablab_plus->installEventFilter(this);
-  findbox = new FindPanel(*QuillmoorSci1, store, dialogs, names_.find_suffix, client);
+  findbox = new FindPanel(*QuillmoorSci1, store, dialogs, held_close_, names_.find_suffix, client);
   Check1 = new QCheckBox("Always On Top", client);
   Check1->setObjectName("Check1");
   connect(Check1, &QCheckBox::clicked, this, &QuickEditor::Check1_Click);

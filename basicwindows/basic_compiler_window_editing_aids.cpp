@@ -27,7 +27,8 @@
 namespace corvanta {
 
 void BasicCompilerWindow::build_editing_aids() {
-  findbox = new FindPanel(*QuillmoorSci1, context_.store, context_.dialogs, " - Compiler", centralWidget());
+  findbox =
+      new FindPanel(*QuillmoorSci1, context_.store, context_.dialogs, held_close_, " - Compiler", centralWidget());
   connect(hpanelbox, &HelpPanel::navigate, this, [this](int line) { QuillmoorSci1->center_line(line); });
 }
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/find_panel.h"
@@ -123,6 +124,29 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     panel->findcmd4->click();
     QVERIFY(!panel->isVisible());
     QCOMPARE(panel->last_find_field, 0);
+  }
+
+  // The window manager's close pressed while Replace All works comes with the first events that
+  // run, and the platform refuses it for a window that a modal box blocks: after the count came,
+  // the window stayed open and the close was lost. It comes before the count now, and is carried
+  // out once the command ends.
+  void a_close_during_replace_all_is_carried_out_after_it() {
+    open_window();
+    form_->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    form_->findbox->findtext2->setText("LD");
+    bool refused = false;
+    QTimer::singleShot(0, form_, [&] {
+      if (QApplication::activeModalWidget()) refused = true;
+      else form_->close();
+    });
+    script_->answer({"ok", "no"});
+    form_->findbox->findcmd3->click();
+    QVERIFY(!refused);
+    QTRY_VERIFY(!form_);
+    QCOMPARE(script_->shown,
+             QStringList({"2 words replaced.", "Assembler source has been modified.\r\nDo you want to save it?"}));
   }
 
   // 700,000 letters each replaced by a hundred would make a 70 MB source, and each replaced by

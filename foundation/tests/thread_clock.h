@@ -28,22 +28,26 @@ class ThreadClock {
     return std::chrono::duration_cast<std::chrono::milliseconds>(wall - (waited() - waited_at_start_));
   }
 
+  // All the thread has run on a processor; 0 where the kernel keeps no statistics.
+  std::chrono::nanoseconds ran() const { return read().first; }
+
  private:
   explicit ThreadClock(std::string statistics)
       : statistics_(std::move(statistics)), waited_at_start_(waited()), started_(std::chrono::steady_clock::now()) {}
 
-  // The second number of the thread's schedstat: nanoseconds runnable but not running. Once the
-  // thread has ended, the last one read.
-  std::chrono::nanoseconds waited() const {
+  // The first two numbers of the thread's schedstat: nanoseconds running, and runnable but not
+  // running. Once the thread has ended, the last ones read.
+  std::pair<std::chrono::nanoseconds, std::chrono::nanoseconds> read() const {
     std::ifstream statistics(statistics_);
     long long ran = 0;
     long long waited = 0;
-    if (statistics >> ran >> waited) last_waited_ = std::chrono::nanoseconds(waited);
-    return last_waited_;
+    if (statistics >> ran >> waited) last_read_ = {std::chrono::nanoseconds(ran), std::chrono::nanoseconds(waited)};
+    return last_read_;
   }
+  std::chrono::nanoseconds waited() const { return read().second; }
 
   std::string statistics_;
-  mutable std::chrono::nanoseconds last_waited_{0};
+  mutable std::pair<std::chrono::nanoseconds, std::chrono::nanoseconds> last_read_{};
   std::chrono::nanoseconds waited_at_start_;
   std::chrono::steady_clock::time_point started_;
 };

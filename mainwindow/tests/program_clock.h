@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTest>
 #include <chrono>
+#include <deque>
+#include <utility>
 
 #include "foundation/tests/thread_clock.h"
 
@@ -32,6 +34,33 @@ bool comes_true(const QProcess& program, qint64 most_ms, Done done) {
 // message it is about to show) it has done by then on a loaded one.
 inline void let_run(const QProcess& program, qint64 ms) {
   comes_true(program, ms, [] { return false; });
+}
+
+// Whether, within `most_ms` of the program's time, `settled` comes true of the share of the last
+// `span` of that time that its main thread ran on a processor.
+template <typename Settled>
+bool runs_a_share(const QProcess& program, qint64 most_ms, std::chrono::milliseconds span, Settled settled) {
+  const ThreadClock clock = program_clock(program);
+  std::deque<std::pair<std::chrono::milliseconds, std::chrono::nanoseconds>> samples;  // time, ran
+  return comes_true(program, most_ms, [&] {
+    samples.emplace_back(clock.elapsed(), clock.ran());
+    while (samples.size() > 1 && samples.back().first - samples[1].first >= span) samples.pop_front();
+    const auto time = samples.back().first - samples.front().first;
+    return time >= span && settled(std::chrono::duration<double>(samples.back().second - samples.front().second) /
+                                   std::chrono::duration<double>(time));
+  });
+}
+
+// Whether the program gets busy with work within `most_ms` of its time: it ran for nine tenths
+// of the last 100 ms.
+inline bool gets_busy(const QProcess& program, qint64 most_ms) {
+  return runs_a_share(program, most_ms, std::chrono::milliseconds(100), [](double share) { return share > 0.9; });
+}
+
+// Whether the program comes to rest within `most_ms` of its time: its work is done and it waits
+// for the user, say in a message box. It ran for less than a tenth of the last 500 ms.
+inline bool comes_to_rest(const QProcess& program, qint64 most_ms) {
+  return runs_a_share(program, most_ms, std::chrono::milliseconds(500), [](double share) { return share < 0.1; });
 }
 
 // Whether the program has ended within `most_ms` of its time.

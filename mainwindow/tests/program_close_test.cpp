@@ -3,12 +3,15 @@
 // compile, answered the exit as a Cancel and the program stayed up; a run in step mode kept an
 // empty log.txt, since nothing ran Stop. Now the close waits for the work and ends the program
 // normally, a run is stopped first, and a hangup or an interrupt from the terminal closes the
-// program as SIGTERM does, asking about an unsaved source once. The program itself is started on
-// Qt's VNC platform, so that the test can type its keys.
+// program as SIGTERM does, asking about an unsaved source once; a SIGTERM during Replace All, which
+// lets no events run, ends it once the replace is done. The program itself is started on Qt's VNC
+// platform, so that the test can type its keys.
 #include <QProcess>
 #include <QTest>
+#include <chrono>
 #include <csignal>
 #include <optional>
+#include <thread>
 
 #include "foundation/windows/tests/test_settings.h"
 #include "program_clock.h"
@@ -18,7 +21,7 @@
 namespace corvanta {
 
 // How the test closes the program.
-enum class Closer { termination, exit_item };
+enum class Closer { termination, exit_item, exit_item_while_held };
 
 // Where a logged run stands when the program closes.
 enum class RunMoment { step_mode_after_a_reset, running, turned_to_step_mode };
@@ -30,6 +33,10 @@ constexpr quint16 file_menu_y = 41;
 // The mnemonic of File, Exit.
 constexpr quint32 key_x = 0x78;
 constexpr quint32 key_q = 0x71;
+constexpr quint32 key_a = 0x61;
+constexpr quint32 key_h = 0x68;
+constexpr quint32 key_y = 0x79;
+constexpr quint32 key_alt = 0xffe9;
 
 constexpr int most_ms_to_end = 10'000;
 
@@ -48,21 +55,20 @@ class ProgramCloseTest : public QObject {
     start_program(program_, settings_, QStringLiteral("vnc:size=1600x1000:port=%1").arg(port));
     if (!keys_.emplace().connect(port, 30'000)) return false;
     if (!listens_on(program_, socket_file(), 60'000)) return false;
-    QProcess call;
-    call.setProcessEnvironment(program_environment(settings_));
-    call.start(QStringLiteral(CORVANTA_CALL), {QStringLiteral("getinst")});
-    if (!call.waitForFinished(30'000) || call.exitCode() != 0) return false;
+    if (!answers(QStringLiteral("getinst"))) return false;
     let_run(program_, 1000);  // the keyword lists are handed to the editors after the first call
     return true;
   }
 
-  void call(const QString& method) {
+  // Whether the program answers a call: it lets events run.
+  bool answers(const QString& method) {
     QProcess call;
     call.setProcessEnvironment(program_environment(settings_));
     call.start(QStringLiteral(CORVANTA_CALL), {method});
-    QVERIFY(call.waitForFinished(30'000));
-    QCOMPARE(call.exitCode(), 0);
+    return call.waitForFinished(30'000) && call.exitCode() == 0;
   }
+
+  void call(const QString& method) { QVERIFY(answers(method)); }
 
   void signal_program(int signal) { ::kill(static_cast<pid_t>(program_.processId()), signal); }
 
@@ -71,8 +77,20 @@ class ProgramCloseTest : public QObject {
       signal_program(SIGTERM);
       return;
     }
+    // As a stretch of work that lets no events run: the click and what follows wait in the queue.
+    std::optional<std::jthread> held;
+    if (closer == Closer::exit_item_while_held) {
+      const auto pid = static_cast<pid_t>(program_.processId());
+      ::kill(pid, SIGSTOP);
+      held.emplace([pid] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ::kill(pid, SIGCONT);
+      });
+    }
     keys_->click(file_menu_x, file_menu_y);
-    let_run(program_, 300);
+    // The menu opens once events run, and takes keys only after that: a key that came with the
+    // click, while the program held both, would go to the window that had the keys.
+    QVERIFY(answers(QStringLiteral("getinst")));
     keys_->press(key_x);
   }
 
@@ -126,6 +144,7 @@ class ProgramCloseTest : public QObject {
     QTest::addColumn<int>("closer");
     QTest::newRow("SIGTERM 0.4 s after F7") << int(Closer::termination);
     QTest::newRow("File, Exit 0.4 s after F7") << int(Closer::exit_item);
+    QTest::newRow("File, Exit 0.4 s after F7, events held for 1 s") << int(Closer::exit_item_while_held);
   }
 
   // The source of the report: 20,000 instructions, then 180,000 lines of comments and EQUs,
@@ -148,6 +167,31 @@ class ProgramCloseTest : public QObject {
     close_program(Closer(closer));
     QVERIFY(ends_normally());
     QVERIFY(QFileInfo::exists(settings_.path("large.obj")));  // the assembly was not cut off
+  }
+
+  // Replace All on a large source lets no events run while it works: a SIGTERM meanwhile ends
+  // the program once the replace is done, with the question about the replaced source.
+  void sigterm_during_replace_all_is_carried_out_after_it() {
+    const QByteArray source =
+        QByteArray("        DB xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx,xxxxx\r\n").repeated(250'000);
+    write_file("large.asm", source);
+    auto_start_assembler_with("large.asm");
+    QVERIFY(start_and_wait_until_ready());
+    keys_->press_with(key_control, key_h);
+    keys_->press_with(key_control, key_a);  // the search field holds the word at the caret
+    for (int letter = 0; letter < 5; ++letter) keys_->press(key_x);
+    keys_->press(key_tab);
+    for (int letter = 0; letter < 5; ++letter) keys_->press(key_y);
+    keys_->press_with(key_alt, key_a);  // Replace All
+    QVERIFY(gets_busy(program_, 10'000));
+    signal_program(SIGTERM);
+    QVERIFY(comes_to_rest(program_, 60'000));  // the question about the source
+    keys_->press(key_tab);                     // from Yes to No
+    keys_->press(key_return);
+    QVERIFY(ends_normally());
+    QFile file(settings_.path("large.asm"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == source);
   }
 
   void a_close_while_the_basic_compiler_is_busy_is_carried_out_after_data() {
