@@ -22,6 +22,7 @@
 #include "editor_window_test_bed.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/line_length_bound.h"
+#include "foundation/recent_files.h"
 #include "foundation/settings_store.h"
 #include "test_files.h"
 
@@ -380,11 +381,11 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
       open_answer = path(name);
       form_->menuopen->trigger();
     }
-    QCOMPARE(form_->menurecent[0]->text(), "&1: " + path("b.asm"));
-    QCOMPARE(form_->menurecent[1]->text(), "&2: " + path("a.asm"));
+    QCOMPARE(form_->menurecent[0]->text(), "&1: " + shorten_recent_path(path("b.asm"), true));
+    QCOMPARE(form_->menurecent[1]->text(), "&2: " + shorten_recent_path(path("a.asm"), true));
     form_->menurecent[1]->trigger();
     QCOMPARE(form_->windowTitle(), QString("Assembler - a.asm"));
-    QCOMPARE(form_->menurecent[0]->text(), "&1: " + path("a.asm"));
+    QCOMPARE(form_->menurecent[0]->text(), "&1: " + shorten_recent_path(path("a.asm"), true));
 
     QVERIFY(QFile::remove(path("b.asm")));
     script_->answer({"ok"});

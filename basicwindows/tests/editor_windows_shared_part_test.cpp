@@ -31,6 +31,7 @@
 #include "basicwindows/source_explorer_panel.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/line_length_bound.h"
+#include "foundation/recent_files.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/ctrl_tab_focus.h"
 #include "foundation/windows/message_box_window.h"
@@ -181,7 +182,7 @@ class EditorWindowsSharedPartTest : public QObject {
     SourceEditorWindow* form = open_window();
     QCOMPARE(form->windowTitle(), own().caption_prefix + "UNTITLED");
     QVERIFY(form->untitled());
-    QCOMPARE(form->menurecent[0]->text(), "&1: " + source);
+    QCOMPARE(form->menurecent[0]->text(), "&1: " + shorten_recent_path(source, true));
     form->menurecent[0]->trigger();
     QCOMPARE(form->windowTitle(), own().caption_prefix + "two" + own().extension);
     QCOMPARE(form->file_name(), "two" + own().extension);
@@ -406,7 +407,7 @@ class EditorWindowsSharedPartTest : public QObject {
     store().save_setting(own().first_recent, source);
     store().save_setting(other().first_recent, source);
     SourceEditorWindow* form = open_window();
-    QCOMPARE(form->menurecent[0]->text(), "&1: " + source);
+    QCOMPARE(form->menurecent[0]->text(), "&1: " + shorten_recent_path(source, true));
     form->menurecentclear->trigger();
     QCOMPARE(store().get_setting(own().first_recent, "?"), QString());
     QCOMPARE(store().get_setting(other().first_recent, ""), source);

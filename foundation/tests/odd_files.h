@@ -136,17 +136,23 @@ class OddFiles {
     check(::mkfifo(path.c_str(), 0600) == 0, path);
     pipes_.push_back(path);
   }
+  // A socket's address holds about 100 bytes, less than a test's folder below a long TMPDIR
+  // takes: it is bound through the folder's descriptor, which keeps the address short.
   void make_socket(const std::filesystem::path& path) {
+    const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    check(folder >= 0, path);
+    const std::string at = "/proc/self/fd/" + std::to_string(folder) + "/" + path.filename().string();
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    errno = ENAMETOOLONG;
-    check(path.string().size() < sizeof address.sun_path, path);
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    std::strncpy(address.sun_path, at.c_str(), sizeof address.sun_path - 1);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    check(fd >= 0, path);
-    sockets_.push_back(fd);
-    check(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, path);
-    check(::listen(fd, 1) == 0, path);
+    if (fd >= 0) sockets_.push_back(fd);
+    const bool made =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(fd, 1) == 0;
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    check(made, path);
   }
 
   std::vector<int> sockets_;
