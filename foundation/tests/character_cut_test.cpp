@@ -1,0 +1,42 @@
+// Texts cut at whole characters: letters with their accents, emoji with their modifiers and
+// joined families, flags.
+#include "foundation/character_cut.h"
+
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");                // two UTF-16 units
+const QString kFamily = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9");  // joined
+const QString kAccent = QString::fromUtf8("e\xCC\x81");                      // e and a combining acute
+const QString kFlag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");  // two regional letters
+
+TEST(CharacterCut, CountsAndCutsWholeCharacters) {
+  const struct {
+    QString text;
+    qsizetype count;
+    QString first_two;
+  } cases[] = {
+      {"abc", 3, "ab"},
+      {"", 0, ""},
+      {kSmile + kSmile + "x", 3, kSmile + kSmile},
+      {"a" + kFamily + "b", 3, "a" + kFamily},
+      {kAccent + kAccent + kAccent, 3, kAccent + kAccent},
+      {kFlag + "!", 2, kFlag + "!"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(character_count(c.text), c.count) << c.text.toStdString();
+    EXPECT_EQ(first_characters(c.text, 2), c.first_two) << c.text.toStdString();
+  }
+  EXPECT_EQ(first_characters("abc", 0), "");
+  EXPECT_EQ(first_characters("abc", 9), "abc");
+}
+
+TEST(CharacterCut, StartsLieBetweenCharacters) {
+  EXPECT_EQ(character_starts("a" + kSmile + "b"), (std::vector<qsizetype>{0, 1, 3}));
+  EXPECT_TRUE(character_starts("").empty());
+}
+
+}  // namespace
+}  // namespace corvanta
