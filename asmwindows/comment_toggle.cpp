@@ -1,32 +1,29 @@
 #include "comment_toggle.h"
 
-#include <QStringList>
-
 namespace corvanta {
 
-QString toggle_comment_block(const QString& selected, QChar comment) {
-  const QStringList lines = selected.split("\r\n");
-  QStringList indents, rests;
-  bool all_commented = true;
-  for (const QString& line : lines) {
-    qsizetype length = 0;
-    while (length < line.size() && (line[length] == u' ' || line[length] == u'\t')) ++length;
-    indents << line.left(length);
-    rests << line.mid(length);
-    if (!rests.back().isEmpty() && !rests.back().startsWith(comment)) all_commented = false;
-  }
-  QStringList result;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString& rest = rests[i];
-    if (rest.isEmpty()) {
-      result << indents[i];
-    } else if (all_commented) {
-      result << indents[i] + rest.mid(1);
-    } else {
-      result << indents[i] + comment + rest;
-    }
-  }
-  return result.join("\r\n");
+namespace {
+
+qsizetype indent_length(QStringView line) {
+  qsizetype length = 0;
+  while (length < line.size() && (line[length] == u' ' || line[length] == u'\t')) ++length;
+  return length;
+}
+
+}  // namespace
+
+bool CommentToggle::read(QStringView line) {
+  const qsizetype indent = indent_length(line);
+  if (indent == line.size()) return true;
+  has_text_ = true;
+  all_commented_ = all_commented_ && line[indent] == comment_;
+  return all_commented_;
+}
+
+QString CommentToggle::toggled(const QString& line) const {
+  const qsizetype indent = indent_length(line);
+  if (indent == line.size()) return line;
+  return all_commented_ ? line.left(indent) + line.mid(indent + 1) : line.left(indent) + comment_ + line.mid(indent);
 }
 
 }  // namespace corvanta

@@ -63,9 +63,10 @@ BookmarkItems add_bookmark_items(QMenu* menu, EditorControl& editor) {
 
 void comment_selected_lines(EditorControl& editor, QChar comment) {
   editor.select_whole_lines();
-  const QString selected = editor.selected_text();
-  if (selected.isEmpty()) return;
-  editor.replace_selection(toggle_comment_block(selected, comment));
+  CommentToggle toggle(comment);
+  editor.read_selected_lines([&toggle](const QString& line) { return toggle.read(line); });
+  if (!toggle.has_text()) return;
+  editor.edit_selected_lines([&toggle](const QString& line) { return toggle.toggled(line); });
 }
 
 void format_editor_code(EditorControl& editor, SettingsStore& store) {

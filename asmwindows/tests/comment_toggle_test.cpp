@@ -1,6 +1,8 @@
 // Comment/Uncomment over whole lines, and a mixed block toggled twice coming back as it was.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "asmwindows/comment_toggle.h"
 
 namespace corvanta {
@@ -11,6 +13,17 @@ struct ToggleCase {
   const char* expected;
   char comment = ';';
 };
+
+// The block's lines as the editor gives them: split at CR LF, every one read before any is toggled.
+QString toggle_comment_block(const QString& block, QChar comment) {
+  const QStringList lines = block.split("\r\n");
+  CommentToggle toggle(comment);
+  for (const QString& line : lines)
+    if (!toggle.read(line)) break;
+  QStringList toggled;
+  for (const QString& line : lines) toggled << toggle.toggled(line);
+  return toggled.join("\r\n");
+}
 
 class ToggleCommentTest : public ::testing::TestWithParam<ToggleCase> {};
 

@@ -25,6 +25,36 @@ namespace {
 
 constexpr int kScrollStep = 3;
 
+// The two undo actions of our own around an edit that keeps the marks on their lines.
+enum MarksUndoPoint : int { kBeforeMarkedEdit = 1, kAfterMarkedEdit = 2 };
+
+// The notifications the editor sends us while it carries out an edit of ours, or its Undo or
+// Redo: none but those of our undo points. It tells every change of the text to the
+// accessibility layer, which counts the characters before the change from the document's start
+// each time: an edit of every line of a long source would take hours.
+constexpr int kQuietEdit = QsciScintilla::SC_MOD_CONTAINER;
+
+// How many bytes at the start and at the end two texts share, cut back to whole characters.
+struct SharedEnds {
+  qsizetype head = 0, tail = 0;
+};
+
+bool inside_character(QByteArrayView bytes, qsizetype at) {
+  return at > 0 && at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80;
+}
+
+SharedEnds shared_ends(QByteArrayView before, QByteArrayView after) {
+  const qsizetype shorter = std::min(before.size(), after.size());
+  SharedEnds ends;
+  while (ends.head < shorter && before[ends.head] == after[ends.head]) ++ends.head;
+  while (inside_character(before, ends.head) || inside_character(after, ends.head)) --ends.head;
+  const qsizetype room = shorter - ends.head;
+  while (ends.tail < room && before[before.size() - 1 - ends.tail] == after[after.size() - 1 - ends.tail]) ++ends.tail;
+  while (inside_character(before, before.size() - ends.tail) || inside_character(after, after.size() - ends.tail))
+    --ends.tail;
+  return ends;
+}
+
 // The longest line, in bytes, of a text that is shown wrapped. The editor wraps a hundred lines
 // and more at a time while the window waits, laying out each whole: a source of 64 KB lines held
 // the window for half a minute. A text with a longer line is shown unwrapped.
@@ -93,6 +123,10 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->installEventFilter(this);
   sci_->viewport()->installEventFilter(this);
   sci_->viewport()->setMouseTracking(true);
+  connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int, int modification, const char*, int, int, int, int, int, int token, int) {
+            marks_on_undo_or_redo(modification, token);
+          });
   connect(sci_, &QsciScintilla::marginClicked, this,
           [this](int, int line, Qt::KeyboardModifiers) { emit margin_clicked(1, line + 1); });
   connect(sci_, &QsciScintilla::SCN_CHARADDED, this, [this](int ch) {
@@ -101,7 +135,11 @@ EditorControl::EditorControl(QWidget* parent)
       emit new_line();
     }
     if (ch < 0x80 && !is_word_char(QChar(ch))) {
-      const QString before = current_line_text().left(std::max(0, caret_column() - 1));
+      const long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+      const long line_start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
+                                                  sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, caret));
+      // The line up to the character just typed, which is one byte.
+      const QString before = text_between(line_start, caret - 1);
       qsizetype start = before.size();
       while (start > 0 && is_word_char(before[start - 1])) --start;
       // A keyword that begins with "#" is a word of its own: "#define", not "define".
@@ -227,12 +265,32 @@ void EditorControl::load_text(const QString& text, const TextFileFormat& format)
 
 QString EditorControl::text() const { return text_between(0, sci_->length()); }
 
-QString EditorControl::text_between(long from, long to) const {
+QString EditorControl::text_between(long from, long to) const { return QString::fromUtf8(bytes_between(from, to)); }
+
+QByteArray EditorControl::bytes_between(long from, long to) const {
   if (to <= from) return {};
   QByteArray bytes(to - from + 1, '\0');  // the range and the NUL written after it
   sci_->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, from, to, bytes.data());
   bytes.chop(1);
-  return QString::fromUtf8(bytes);
+  return bytes;
+}
+
+long EditorControl::line_position(int line, int column) const {
+  line = std::clamp(line, 1, std::max(1, sci_->lines()));
+  const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<long>(line - 1));
+  const long end = sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<long>(line - 1));
+  if (column <= 0) return start;
+  // Past the document's end the editor answers 0.
+  const long at = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(start),
+                                      static_cast<long>(column));
+  return at <= start || at > end ? end : at;
+}
+
+int EditorControl::column_at(long position) const {
+  const long line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, position);
+  const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
+  return static_cast<int>(
+      sci_->SendScintilla(QsciScintilla::SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), position));
 }
 
 void EditorControl::add_at_caret(const QByteArray& bytes) {
@@ -248,16 +306,86 @@ void EditorControl::replace_selected(const QByteArray& bytes) {
 }
 
 void EditorControl::set_text(const QString& text) {
-  const EditorMarks marks = user_marks();
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
-  sci_->beginUndoAction();
-  sci_->selectAll();
-  replace_selected(crlf_utf8(text));
-  sci_->endUndoAction();
+  edit_keeping_marks([this, &text] {
+    sci_->selectAll();
+    replace_selected(crlf_utf8(text));
+  });
   sci_->setReadOnly(was_read_only);
-  put_user_marks(marks);
   set_wrapping(appearance_.line_wrapping);
+}
+
+std::pair<long, long> EditorControl::selected_line_range() const {
+  const auto line_of = [this](unsigned int end_message) {
+    return sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, sci_->SendScintilla(end_message));
+  };
+  return {line_of(QsciScintilla::SCI_GETSELECTIONSTART), line_of(QsciScintilla::SCI_GETSELECTIONEND)};
+}
+
+QByteArrayView EditorControl::line_bytes(long line) const {
+  const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
+  const long length = sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line) - start;
+  // The document's own bytes, valid until its next change.
+  const auto* bytes = reinterpret_cast<const char*>(
+      sci_->SendScintilla(QsciScintilla::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length));
+  return {bytes, length};
+}
+
+void EditorControl::read_selected_lines(const std::function<bool(const QString&)>& visit) const {
+  const auto [first, last] = selected_line_range();
+  for (long line = first; line <= last; ++line)
+    if (!visit(QString::fromUtf8(line_bytes(line)))) return;
+}
+
+void EditorControl::edit_selected_lines(const std::function<QString(const QString&)>& edit) {
+  const auto [first, last] = selected_line_range();
+  edit_keeping_marks([&] {
+    // From the last line up, so that no edit moves a line still to come.
+    for (long line = last; line >= first; --line) {
+      const QByteArrayView before = line_bytes(line);
+      const QByteArray after = edit(QString::fromUtf8(before)).toUtf8();
+      if (before == after) continue;
+      const SharedEnds same = shared_ends(before, after);
+      const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
+      sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(start + same.head),
+                          static_cast<long>(start + before.size() - same.tail));
+      const QByteArrayView changed = QByteArrayView(after).sliced(same.head, after.size() - same.head - same.tail);
+      sci_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<uintptr_t>(changed.size()), changed.data());
+    }
+  });
+  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, last));
+}
+
+void EditorControl::edit_keeping_marks(const std::function<void()>& edit) {
+  const LineMarkers kept = line_markers();
+  const long notified = sci_->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
+  sci_->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(kQuietEdit));
+  sci_->beginUndoAction();
+  sci_->SendScintilla(QsciScintilla::SCI_ADDUNDOACTION, static_cast<long>(kBeforeMarkedEdit), 0L);
+  edit();
+  put_line_markers(kept);
+  sci_->SendScintilla(QsciScintilla::SCI_ADDUNDOACTION, static_cast<long>(kAfterMarkedEdit), 0L);
+  sci_->endUndoAction();
+  sci_->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(notified));
+}
+
+// An Undo meets the point after the edit first, while the text is still the edited one, and a
+// Redo the point before it: the marks are taken there and put back at the other point, once the
+// text has changed back; between the two the editor is as quiet as during the edit.
+void EditorControl::marks_on_undo_or_redo(int modification, int token) {
+  if (!(modification & QsciScintilla::SC_MOD_CONTAINER)) return;
+  const bool undo = modification & QsciScintilla::SC_PERFORMED_UNDO;
+  const bool redo = modification & QsciScintilla::SC_PERFORMED_REDO;
+  if ((undo && token == kAfterMarkedEdit) || (redo && token == kBeforeMarkedEdit)) {
+    carried_markers_ = line_markers();
+    notified_changes_ = sci_->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
+    sci_->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(kQuietEdit));
+  }
+  if ((undo && token == kBeforeMarkedEdit) || (redo && token == kAfterMarkedEdit)) {
+    put_line_markers(carried_markers_);
+    sci_->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(notified_changes_));
+  }
 }
 
 QString EditorControl::selected_text() const {
@@ -279,7 +407,8 @@ QString EditorControl::line_text(int line) const {
                       sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line - 1));
 }
 
-bool EditorControl::modified() const { return sci_->isModified(); }
+// From the editor itself: its notifications are held back during a long edit of ours.
+bool EditorControl::modified() const { return sci_->SendScintilla(QsciScintilla::SCI_GETMODIFY) != 0; }
 bool EditorControl::empty() const { return sci_->length() == 0; }
 
 void EditorControl::set_wrapping(bool on) {
@@ -327,21 +456,27 @@ bool EditorControl::load_file_ansi(const QString& path, QString* error) {
 
 void EditorControl::put_source(const DecodedText& file) {
   const SourceWithMarks source = split_marks_line(file.text);
-  load_text(source.text, file.format);
+  TextFileFormat format = file.format;
+  format.marks_line = source.marks.has_value();
+  load_text(source.text, format);
   if (source.marks) put_user_marks(*source.marks);
 }
 
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {
   const EditorMarks marks = user_marks();
-  const QString content = with_marks && !marks.empty() ? append_marks_line(text(), marks) : text();
+  const bool marks_line = with_marks && !marks.empty();
+  const QString content = marks_line ? append_marks_line(text(), marks) : text();
   if (const QString failure = write_file_atomically(path, encode_text_file(content, file_format_));
       !failure.isEmpty()) {
     if (error) *error = failure;
     return false;
   }
+  file_format_.marks_line = marks_line;
   sci_->setModified(false);
   return true;
 }
+
+QByteArray EditorControl::saved_text() const { return encode_text_file(text(), file_format_); }
 
 QString EditorControl::saved_source_past_bounds() const {
   const QString content = text();
@@ -376,15 +511,15 @@ void EditorControl::insert_text(const QString& text) {
 }
 
 void EditorControl::select_whole_lines() {
-  int from_line = 0, from_index = 0, to_line = 0, to_index = 0;
-  if (sci_->hasSelectedText()) {
-    sci_->getSelection(&from_line, &from_index, &to_line, &to_index);
-    if (to_line > from_line && to_index == 0) --to_line;
-  } else {
-    sci_->getCursorPosition(&from_line, &from_index);
-    to_line = from_line;
-  }
-  sci_->setSelection(from_line, 0, to_line, line_text(to_line + 1).size());
+  const long from = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+  const long to = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+  const long from_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, from);
+  long to_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, to);
+  // A selection that ends at a line's start leaves that line out.
+  if (to_line > from_line && to == sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, to_line)) --to_line;
+  sci_->SendScintilla(QsciScintilla::SCI_SETSEL,
+                      static_cast<unsigned long>(sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, from_line)),
+                      sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, to_line));
 }
 
 QString EditorControl::indent_text() const {
@@ -444,20 +579,16 @@ void EditorControl::type_aids_on_line_left() {
 void EditorControl::replace_line(int line, const QString& text) {
   const QString before = line_text(line);
   if (text == before) return;
-  int caret_line = 0, caret_index = 0;
-  sci_->getCursorPosition(&caret_line, &caret_index);
-  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(before.size()));
+  const int caret_line = current_line();
+  int column = caret_column();
+  select_line(line);
   replace_selected(text.toUtf8());
   // Blanks taken off a line the caret stands in move it back by as many.
-  if (caret_line == line - 1) caret_index = std::min(caret_index, static_cast<int>(text.size()));
-  sci_->setCursorPosition(caret_line, caret_index);
+  if (caret_line == line) column = std::min(column, static_cast<int>(text.size()));
+  set_caret(caret_line, column);
 }
 
-int EditorControl::caret_column() const {
-  int line = 0, index = 0;
-  sci_->getCursorPosition(&line, &index);
-  return index;
-}
+int EditorControl::caret_column() const { return column_at(sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)); }
 
 int EditorControl::line_count() const { return sci_->lines(); }
 // Text lines, not display lines, so that a change of wrapping keeps the same line on top.
@@ -486,23 +617,29 @@ void EditorControl::center_line(int line) {
 }
 
 void EditorControl::select_line(int line) {
-  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(line_text(line).size()));
+  if (line < 1 || line > sci_->lines()) return;
+  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(line_position(line, 0)),
+                      sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<long>(line - 1)));
 }
 
 int EditorControl::selection_anchor() const {
   const long anchor = sci_->SendScintilla(QsciScintilla::SCI_GETANCHOR);
-  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0L, anchor));
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_COUNTCODEUNITS, 0UL, anchor));
 }
 
 int EditorControl::caret_position() const {
   const long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
-  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0L, caret));
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_COUNTCODEUNITS, 0UL, caret));
 }
 
 void EditorControl::set_selection_positions(int anchor, int caret) {
-  const long from = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, 0UL, static_cast<long>(anchor));
-  const long to = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVE, 0UL, static_cast<long>(caret));
-  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(from), to);
+  // Past the document's end the editor answers 0: the end, then.
+  const auto position = [this](int units) {
+    if (units <= 0) return 0L;
+    const long at = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVECODEUNITS, 0UL, static_cast<long>(units));
+    return at > 0 ? at : static_cast<long>(sci_->length());
+  };
+  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(position(anchor)), position(caret));
 }
 
 void EditorControl::scroll_down() {
@@ -513,10 +650,13 @@ void EditorControl::scroll_up() {
   sci_->SendScintilla(QsciScintilla::SCI_LINESCROLL, 0L, static_cast<long>(-kScrollStep));
 }
 
-void EditorControl::set_caret(int line, int column) { sci_->setCursorPosition(line - 1, column); }
+void EditorControl::set_caret(int line, int column) {
+  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, line_position(line, column));
+}
 
 void EditorControl::set_selection(int line, int column, int end_line, int end_column) {
-  sci_->setSelection(line - 1, column, end_line - 1, end_column);
+  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(line_position(line, column)),
+                      line_position(end_line, end_column));
 }
 
 bool EditorControl::find_next(const QString& text) {

@@ -84,7 +84,8 @@ class EditorControl : public QWidget {
   // in the format given.
   void load_text(const QString& text, const TextFileFormat& format);
   QString text() const;
-  // Replaces everything as one undo step; bookmarks and breakpoints stay on their line numbers.
+  // Replaces everything as one undo step. Every mark stays on its line number, and Undo and Redo
+  // bring the marks back with the text.
   void set_text(const QString& text);
   QString selected_text() const;  // from the selection's start to its end
   void replace_selection(const QString& text);
@@ -103,6 +104,8 @@ class EditorControl : public QWidget {
   void set_longest_line(size_t bytes) { longest_line_ = bytes; }
   bool load_file_ansi(const QString& path, QString* error = nullptr);
   bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
+  // The text as a save writes it, in its file's encoding and line ends, without the marks line.
+  QByteArray saved_text() const;
   // How the file saved from the text, its marks line aside, would pass the bounds that every
   // source is opened within (source_file_limit, source_line_limit, line_length_limit), as the
   // refusal to open it would say: "is larger than 64 MB", "has more than 250,000 lines" or "has a
@@ -122,6 +125,13 @@ class EditorControl : public QWidget {
   bool has_focus() const;
   void insert_text(const QString& text);  // at the caret, which moves after it
   void select_whole_lines();
+  // Each line the selection touches, without its line break, handed to `visit` in order until it
+  // returns false.
+  void read_selected_lines(const std::function<bool(const QString&)>& visit) const;
+  // Each line the selection touches replaced by what `edit` makes of it: the editor is handed only
+  // the part of a line that differs, every line keeps its marks, and Undo brings back text and
+  // marks in one step. The caret goes to the end of the last line.
+  void edit_selected_lines(const std::function<QString(const QString&)>& edit);
   QString indent_text() const;  // the leading blanks and tabs of the line above the caret
   // Keywords of the caret's line outside comments and strings take the spelling they were
   // handed over with. With auto case or auto format on, a BASIC editor does this while typing:
@@ -131,7 +141,7 @@ class EditorControl : public QWidget {
   // Every line formatted (auto_format_line) as one undo step; marks, caret line and view stay.
   void auto_format_text();
 
-  // View
+  // View. A column counts the UTF-16 units of line_text before it, as a QString index does.
   int current_line() const;
   QString current_line_text() const;
   QString previous_line_text() const;  // the line above the caret; "" on the first line
@@ -147,7 +157,7 @@ class EditorControl : public QWidget {
   void scroll_up();
   void set_caret(int line, int column);
   void set_selection(int line, int column, int end_line, int end_column);
-  // Character positions in the whole text, from 0.
+  // Positions in the whole text, from 0, in UTF-16 units as a QString of text() counts them.
   int selection_anchor() const;
   int caret_position() const;
   void set_selection_positions(int anchor, int caret);
@@ -189,6 +199,9 @@ class EditorControl : public QWidget {
   void restore_marks_state(const QString& state);
   // A click in the marks column puts the caret on that line.
   void note_marks_column_click(int line);
+  // Off: bookmarks are kept and saved with the text but not drawn, for a window without
+  // bookmarks that still must not lose those a file brings in its marks line.
+  void set_bookmarks_shown(bool shown);
 
   // Tracking and errors
   void mark_pc_line(int line);
@@ -244,6 +257,24 @@ class EditorControl : public QWidget {
   void set_wrapping(bool on);
   // The text between two byte positions of the document.
   QString text_between(long from, long to) const;
+  QByteArray bytes_between(long from, long to) const;
+  // The first and the last line (from 0) the selection touches.
+  std::pair<long, long> selected_line_range() const;
+  // A line's bytes without its line break, as the document holds them until its next change.
+  QByteArrayView line_bytes(long line) const;
+  // The byte position of a column (UTF-16 units) of a line from 1, at most the line's end.
+  long line_position(int line, int column) const;
+  int column_at(long position) const;
+  // The marks of every marked line, the block separators aside (the colouring sets those).
+  using LineMarkers = std::vector<std::pair<int, unsigned>>;
+  LineMarkers line_markers() const;
+  void put_line_markers(const LineMarkers& markers);
+  // An edit that keeps the number of every line's marks, as one undo step. The editor would
+  // gather the marks of the lines an edit takes away onto the line before them: they are put back
+  // where they stood, and again where the edit is undone or redone. The edit and its Undo and
+  // Redo go without the editor's notification of every change.
+  void edit_keeping_marks(const std::function<void()>& edit);
+  void marks_on_undo_or_redo(int modification, int token);
   // Inserts UTF-8 bytes at the caret, which moves after them and into view.
   void add_at_caret(const QByteArray& bytes);
   // The selection replaced by UTF-8 bytes, as one undo step; the caret goes after them.
@@ -271,6 +302,10 @@ class EditorControl : public QWidget {
   EditorAppearance appearance_;
   TextFileFormat file_format_;
   size_t longest_line_ = line_length_limit;
+  // The marks as they stood before an Undo or Redo of an edit that keeps them changed its text,
+  // and the notifications the editor sent before it.
+  LineMarkers carried_markers_;
+  long notified_changes_ = 0;
 };
 
 }  // namespace corvanta

@@ -163,7 +163,9 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       emit mouse_down(button_code(mouse->button()), shift_code(mouse->modifiers()), at.x(), at.y());
-      return false;
+      // The middle button pastes the selection of the desktop where it is pressed; in the
+      // columns left of the text a click edits nothing.
+      return mouse->button() == Qt::MiddleButton && at.x() < margins;
     }
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -88,9 +88,43 @@ void EditorControl::put_user_marks(const EditorMarks& marks) {
   set_marker_lines(kBreakpoint, marks.breakpoints);
 }
 
+namespace {
+
+constexpr EditorMarker kKeptMarkers[] = {kBookmark, kBreakpoint, kError, kPcMark, kNextMark, kBreakMark};
+
+constexpr unsigned kept_mask() {
+  unsigned mask = 0;
+  for (const EditorMarker marker : kKeptMarkers) mask |= 1u << marker;
+  return mask;
+}
+
+}  // namespace
+
+EditorControl::LineMarkers EditorControl::line_markers() const {
+  constexpr unsigned kKept = kept_mask();
+  LineMarkers markers;
+  for (long line = sci_->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0L, kKept); line >= 0;
+       line = sci_->SendScintilla(QsciScintilla::SCI_MARKERNEXT, line + 1, kKept)) {
+    markers.emplace_back(static_cast<int>(line), sci_->markersAtLine(static_cast<int>(line)) & kKept);
+  }
+  return markers;
+}
+
+void EditorControl::put_line_markers(const LineMarkers& markers) {
+  for (const EditorMarker marker : kKeptMarkers) sci_->markerDeleteAll(marker);
+  const int lines = sci_->lines();
+  for (const auto& [line, set] : markers)
+    if (line < lines)
+      sci_->SendScintilla(QsciScintilla::SCI_MARKERADDSET, static_cast<unsigned long>(line), static_cast<long>(set));
+}
+
 QString EditorControl::marks_state() const { return marks_state_text(user_marks()); }
 
 void EditorControl::restore_marks_state(const QString& state) { put_user_marks(parse_marks_state(state)); }
+
+void EditorControl::set_bookmarks_shown(bool shown) {
+  sci_->markerDefine(shown ? QsciScintilla::Bookmark : QsciScintilla::Invisible, kBookmark);
+}
 
 void EditorControl::note_marks_column_click(int line) {
   if (line >= 1 && line <= sci_->lines()) sci_->setCursorPosition(line - 1, 0);

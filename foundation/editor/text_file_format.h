@@ -14,11 +14,14 @@ namespace corvanta {
 enum class LineEnd { kLf, kCrLf, kCr };
 enum class TextEncoding { kUtf8, kWindows1252 };
 
-// A new file: LF line ends, UTF-8 without byte order mark.
+// A new file: LF line ends, UTF-8 without byte order mark, no marks line.
 struct TextFileFormat {
   LineEnd line_end = LineEnd::kLf;
   TextEncoding encoding = TextEncoding::kUtf8;
   bool byte_order_mark = false;
+  // The file ends in the editors' marks line (marks_text.h): a save by an editor that writes no
+  // marks of its own keeps it.
+  bool marks_line = false;
 
   bool operator==(const TextFileFormat&) const = default;
 };

@@ -680,6 +680,74 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.caret_column(), 3);
   }
 
+  // Columns and positions count UTF-16 units, as the QString of a line does; a character outside
+  // the Basic Multilingual Plane is two of them and one character of the editor. Counted as one,
+  // the whole lines of a caret stretched one character into the next line per such character.
+  void columns_count_as_the_lines_text_does_past_the_basic_plane() {
+    EditorControl editor;
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // 😀
+    editor.set_text(";x " + smile + smile + " smile\r\n; call reset\r\nnop");
+    editor.set_caret(1, 2);
+    editor.select_whole_lines();
+    QCOMPARE(editor.selected_text(), ";x " + smile + smile + " smile");
+    editor.select_line(1);
+    QCOMPARE(editor.selected_text(), ";x " + smile + smile + " smile");
+    editor.set_caret(1, 7);  // after the two smiles
+    QCOMPARE(editor.caret_column(), 7);
+    QCOMPARE(editor.current_line_text().left(editor.caret_column()), ";x " + smile + smile);
+    editor.set_selection(1, 3, 1, 7);
+    QCOMPARE(editor.selected_text(), smile + smile);
+    editor.set_caret(2, 99);  // past the end of a line: its end, not the next line
+    QCOMPARE(editor.current_line(), 2);
+    QCOMPARE(editor.caret_column(), 12);
+    editor.set_selection_positions(3, 7);
+    QCOMPARE(editor.selected_text(), smile + smile);
+    QCOMPARE(editor.caret_position(), 7);
+  }
+
+  // A word typed after such characters on its line is the whole word.
+  void a_word_typed_after_characters_past_the_basic_plane_is_whole() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    editor.set_text(QString::fromUtf8("s = \"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\" "));
+    editor.set_caret(1, 10);
+    QSignalSpy words(&editor, &EditorControl::word_completed);
+    editor.scintilla()->setFocus();
+    QTest::keyClicks(editor.scintilla(), "print ");
+    QCOMPARE(words.count(), 1);
+    QCOMPARE(words.at(0).at(0).toString(), QString("print"));
+  }
+
+  // The middle button pastes the desktop's selection where it is pressed: in the columns left of
+  // the text the press goes no further than the window's mouse event.
+  void a_middle_click_left_of_the_text_reaches_no_editing() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    editor.set_text("nop\r\nret");
+    QWidget* viewport = editor.scintilla()->viewport();
+    // A listener behind the control's own handling of the text area's events.
+    struct Listener : QObject {
+      int presses = 0;
+      bool eventFilter(QObject*, QEvent* event) override {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+      }
+    } behind;
+    viewport->removeEventFilter(&editor);
+    viewport->installEventFilter(&behind);
+    viewport->installEventFilter(&editor);
+    QSignalSpy downs(&editor, &EditorControl::mouse_down);
+    const int marks_column = editor.scintilla()->marginWidth(0) + 4;
+    QTest::mouseClick(viewport, Qt::MiddleButton, {}, QPoint(marks_column, 4));
+    QCOMPARE(behind.presses, 0);
+    QCOMPARE(downs.count(), 1);
+    QTest::mouseClick(viewport, Qt::MiddleButton, {}, QPoint(viewport->width() - 20, 4));
+    QCOMPARE(behind.presses, 1);  // in the text it pastes as anywhere
+    QCOMPARE(editor.text(), QString("nop\r\nret"));
+  }
+
   void keywords_colour_by_class() {
     EditorControl editor;
     editor.resize(300, 200);

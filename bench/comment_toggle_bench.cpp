@@ -1,0 +1,68 @@
+// Comment/Uncomment over a whole source of 60 MB in 240,000 lines, in an editor with a bookmark
+// and a breakpoint, as Edit, Comment/Uncomment runs it in the source windows, and the Undo that
+// takes it back. The goal: each well within 10 s.
+#include <QByteArray>
+#include <QString>
+
+#include "asmwindows/source_edit_commands.h"
+#include "foundation/editor/editor_control.h"
+#include "qt_bench_main.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int kLines = 240'000;
+constexpr qsizetype kLineBytes = 60'000'000 / kLines;
+
+// Instructions with a comment after them, each line kLineBytes long with its CR LF.
+QString source_of_60_mb() {
+  QByteArray line = " ld a,(ix+5) ;";
+  line += QByteArray(kLineBytes - line.size() - 2, '-') + "\r\n";
+  QByteArray text;
+  text.reserve(line.size() * kLines);
+  for (int i = 0; i < kLines; ++i) text += line;
+  return QString::fromLatin1(text);
+}
+
+void prepare(EditorControl& editor, const QString& text) {
+  editor.load_text(text, TextFileFormat{});
+  editor.toggle_bookmark(3);
+  editor.toggle_breakpoint(kLines / 2);
+  editor.set_selection(1, 0, kLines, 0);
+}
+
+void BM_CommentWholeSource(benchmark::State& state) {
+  const QString text = source_of_60_mb();
+  EditorControl editor;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare(editor, text);
+    state.ResumeTiming();
+    comment_selected_lines(editor, u';');
+  }
+  if ((editor.line_text(2).left(2) != " ;" || editor.bookmark_list() != std::vector<int>{3}))
+    state.SkipWithError("the lines were not commented, or the bookmark moved");
+  state.counters["lines"] = kLines;
+}
+BENCHMARK(BM_CommentWholeSource)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_UndoCommentWholeSource(benchmark::State& state) {
+  const QString text = source_of_60_mb();
+  EditorControl editor;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare(editor, text);
+    comment_selected_lines(editor, u';');
+    state.ResumeTiming();
+    editor.undo();
+  }
+  if ((editor.line_text(2).left(2) != " l" || editor.breakpoint_list() != std::vector<int>{kLines / 2}))
+    state.SkipWithError("Undo did not bring the lines and the breakpoint back");
+  state.counters["lines"] = kLines;
+}
+BENCHMARK(BM_UndoCommentWholeSource)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace corvanta
+
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }
