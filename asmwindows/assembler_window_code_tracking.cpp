@@ -77,12 +77,11 @@ void AssemblerWindow::run_started(int32_t pc) {
   }
   clear_break_marks();
   assembler_breakpoints();
-  if (quick_editor_) quick_editor_->new_run();
   // The included files' breakpoints are placed by this build's maps, and only for its program.
-  const CodeTrackingMap& map = tracking_map();
-  context_.qasm_breakpoints.recompute(include_paths_, [&map, active](int32_t file, int32_t line) {
-    return active ? map.find_address_of_file_line(file, line) : -1;
-  });
+  if (quick_editor_) {
+    quick_editor_->new_run();
+    quick_editor_->take_breakpoints();
+  }
 }
 
 QuickAssemblerEditor* AssemblerWindow::quick_editor(bool open) {

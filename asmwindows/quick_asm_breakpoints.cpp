@@ -1,7 +1,5 @@
 #include "quick_asm_breakpoints.h"
 
-#include <algorithm>
-
 #include "foundation/file_helpers.h"
 
 namespace corvanta {
@@ -16,31 +14,6 @@ int32_t include_index_of(const QString& path, const QStringList& include_files) 
     if (same_file(include_files[i], path)) return static_cast<int32_t>(i);
   }
   return 0;
-}
-
-bool QuickAsmBreakpoints::toggle(const QString& path, int32_t line, int32_t file, const LineAddressLookup& address_of) {
-  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const QuickAsmBreakpoint& e) {
-    return same_file(e.path, path) && e.line == line;
-  });
-  if (found != entries_.end()) {
-    entries_.erase(found);
-    return true;
-  }
-  const int32_t address = file > 0 ? address_of(file, line) : -1;
-  if (address < 0) return false;
-  entries_.push_back({path, line, file, address});
-  return true;
-}
-
-void QuickAsmBreakpoints::remove_file(const QString& path) {
-  std::erase_if(entries_, [&path](const QuickAsmBreakpoint& e) { return same_file(e.path, path); });
-}
-
-void QuickAsmBreakpoints::recompute(const QStringList& include_files, const LineAddressLookup& address_of) {
-  for (QuickAsmBreakpoint& entry : entries_) {
-    entry.file = include_index_of(entry.path, include_files);
-    entry.address = entry.file > 0 ? address_of(entry.file, entry.line) : -1;
-  }
 }
 
 void QuickAsmBreakpoints::take_from_marks(const std::vector<FileBreakpointLines>& files,

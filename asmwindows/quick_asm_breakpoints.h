@@ -1,7 +1,7 @@
-// The breakpoints set in a quick editor on lines of included files. Each entry keeps its
-// file's path and line; the address (and the file's include index) is worked out again for
-// every run from the maps of the last build, so a new build never leaves an entry pointing at
-// old code.
+// The breakpoints set in a quick editor on lines of included files. The entries are made from
+// the breakpoint marks of the editor's open files, against the included files and maps of the
+// last build, whenever those marks change and at every run: each mark, one a file brought with it
+// or one an edit moved, has its entry, and a new build never leaves an entry pointing at old code.
 #pragma once
 
 #include <QString>
@@ -33,14 +33,8 @@ class QuickAsmBreakpoints {
  public:
   const std::vector<QuickAsmBreakpoint>& entries() const { return entries_; }
   void clear() { entries_.clear(); }
-  // Removes the entry of path and line, or adds one when the line (or a later one) of that
-  // included file has code; false when nothing was added or removed.
-  bool toggle(const QString& path, int32_t line, int32_t file, const LineAddressLookup& address_of);
-  void remove_file(const QString& path);
-  // Against the included files (index 1 up) and maps of the last build.
-  void recompute(const QStringList& include_files, const LineAddressLookup& address_of);
-  // Made again from the breakpoint marks of the open files, which move with edits: only
-  // files among the included ones (index 1 up) and lines with code at or after them count.
+  // Made again from the breakpoint marks of the open files: only files among the included ones
+  // (index 1 up) and lines with code at or after them count.
   void take_from_marks(const std::vector<FileBreakpointLines>& files, const QStringList& include_files,
                        const LineAddressLookup& address_of);
   // The entry whose address is pc; nullptr when none.

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "asm_keyword_handover.h"
+#include "editor_main_window_link.h"
 #include "find_panel.h"
 #include "format_options_dialog.h"
 #include "foundation/editor/editor_control.h"
@@ -33,6 +34,7 @@ QuickEditorNames quick_assembler_names() {
   names.save_title = "Save Assembler Source As";
   names.file_filter = "Assembler ASM files (*.asm);;All files (*)";
   names.breakpoints_setting = &asm_window_settings::enable_breakpoints;
+  names.save_marks_setting = &asm_window_settings::save_bookmarks;
   names.breakpoints_refusal =
       "Breakpoints can be used here only with the files that are included in the last assembled code with the "
       "INLCUDE directive.";
@@ -98,8 +100,11 @@ void QuickAssemblerEditor::mark_line(int32_t line, int32_t mode) {
 
 QStringList QuickAssemblerEditor::include_files() const { return included_file_paths(context_); }
 
+// The last build's map; during a run only when the program running is the one it was made for.
 int32_t QuickAssemblerEditor::address_of_line(int32_t file, int32_t line) const {
-  return context_.assembler.code_tracking_map.find_address_of_file_line(file, line);
+  const CodeTrackingMap& map = context_.assembler.code_tracking_map;
+  const bool running = context_.simulator && context_.simulator->sim_running();
+  return running && map.asm_tracking_active != 1 ? -1 : map.find_address_of_file_line(file, line);
 }
 
 }  // namespace corvanta

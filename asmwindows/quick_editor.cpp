@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "find_panel.h"
+#include "foundation/character_cut.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/marks_text.h"
 #include "foundation/file_helpers.h"
@@ -308,6 +309,7 @@ int32_t QuickEditor::open_in_tab(const QString& folder, const QString& name, int
   tab.folder = folder;
   tab.name = name;
   draw_tabs();
+  take_breakpoints();  // the file's own breakpoint marks
   return 0;
 }
 
@@ -327,9 +329,11 @@ QString QuickEditor::fit_tab_caption(const QString& text, int width) const {
   const QFontMetrics metrics(font());
   const int space = width - 6;
   if (metrics.horizontalAdvance(text) <= space) return text;
+  // The name loses whole characters from its start, never half of one.
+  const std::vector<qsizetype> starts = character_starts(text);
   QString candidate = QString(QChar(0x2026)) + " ";
-  for (qsizetype k = 1; k < text.size(); ++k) {
-    candidate = QString(QChar(0x2026)) + " " + text.mid(k);
+  for (size_t k = 1; k < starts.size(); ++k) {
+    candidate = QString(QChar(0x2026)) + " " + text.mid(starts[k]);
     if (metrics.horizontalAdvance(candidate) <= space) return candidate;
   }
   return candidate;
@@ -421,6 +425,11 @@ void QuickEditor::switch_tab(int32_t i) {
   QuillmoorSci1->restore_marks_state(tab.marks);
 }
 
+void QuickEditor::take_breakpoints() {
+  breakpoints().take_from_marks(tab_breakpoint_lines(), include_files(),
+                                [this](int32_t file, int32_t line) { return address_of_line(file, line); });
+}
+
 std::vector<FileBreakpointLines> QuickEditor::tab_breakpoint_lines() {
   std::vector<FileBreakpointLines> files;
   for (int32_t i = 1; i <= tabs.count(); ++i) {
@@ -434,7 +443,6 @@ std::vector<FileBreakpointLines> QuickEditor::tab_breakpoint_lines() {
 
 bool QuickEditor::close_tab(int32_t i) {
   if (!ask_save_tab(i)) return false;
-  breakpoints().remove_file(tabs.tab(i).path());
   const int32_t next = remove_tab(i);
   if (next != 0) {
     switch_tab(next);
@@ -442,6 +450,7 @@ bool QuickEditor::close_tab(int32_t i) {
     QuillmoorSci1->clear();
     new_tab();
   }
+  take_breakpoints();
   return true;
 }
 

@@ -45,6 +45,7 @@ struct QuickEditorNames {
   QString open_title, save_title;        // the file dialogs' titles
   QString file_filter;                   // the file dialogs' filter
   const Setting* breakpoints_setting{};  // "Compiler Enable Breakpoints"
+  const Setting* save_marks_setting{};   // "Compiler Save Bookmarks And Breakpoints"
   QString breakpoints_refusal;           // shown when the tab's file is not among the included ones
 };
 
@@ -78,6 +79,11 @@ class QuickEditor : public QMainWindow,
   void apply_editor_settings() override = 0;
   // The breakpoint lines of every open tab that holds a file, the shown one from the editor.
   std::vector<FileBreakpointLines> tab_breakpoint_lines();
+  // The breakpoint entries made again from the breakpoint marks of the open tabs, against the
+  // included files and maps of the last build: at every start of a run, and whenever the marks
+  // change here, by a command, a file opened with its marks or a tab closed. Every mark then has
+  // its entry, a mark that moved with an edit included, and no entry outlives its mark.
+  void take_breakpoints();
 
   std::function<QString(const QString& title, const QString& folder)> choose_open_path;
   std::function<QString(const QString& title, const QString& folder)> choose_save_path;
@@ -173,6 +179,7 @@ class QuickEditor : public QMainWindow,
   void open_source_file(int mode);
   bool menusave_Click();
   bool menusaveas_Click();
+  bool save_marks() const;
   void menuprint_Click();
   // Breakpoints of included files
   int32_t include_index_of_tab() const;

@@ -31,7 +31,7 @@ bool QuickEditor::menusave_Click() {
   if (tab.untitled()) return menusaveas_Click();
   if (!agree_to_save(*QuillmoorSci1, dialogs_)) return false;
   QString error;
-  if (!QuillmoorSci1->save_file(tab.path(), false, &error)) {
+  if (!QuillmoorSci1->save_file(tab.path(), save_marks(), &error)) {
     my_msgbox("The file could not be saved:\r\n" + tab.path() + "\r\n" + error, 16, "", dialogs_);
     return false;
   }
@@ -60,7 +60,7 @@ bool QuickEditor::menusaveas_Click() {
     return false;
   }
   QString error;
-  if (!QuillmoorSci1->save_file(path, false, &error)) {
+  if (!QuillmoorSci1->save_file(path, save_marks(), &error)) {
     my_msgbox("The file could not be saved:\r\n" + path + "\r\n" + error, 16, "", dialogs_);
     return false;
   }
@@ -72,6 +72,11 @@ bool QuickEditor::menusaveas_Click() {
   show_note(this, "File " + path + " saved.", dialogs_);
   add_recent_file(last_dir, name);
   return true;
+}
+
+// As the window this one serves saves its marks, and a file's marks line is kept whatever it says.
+bool QuickEditor::save_marks() const {
+  return store_.get_setting_num(*names_.save_marks_setting) == 1 || QuillmoorSci1->file_format().marks_line;
 }
 
 void QuickEditor::menuprint_Click() {
@@ -96,8 +101,7 @@ bool QuickEditor::breakpoint_action_allowed() {
 
 void QuickEditor::toggle_breakpoint_here(int line) {
   QuillmoorSci1->toggle_breakpoint(line);
-  breakpoints().toggle(tabs.tab(current_tab).path(), line, include_index_of_tab(),
-                       [this](int32_t file, int32_t at) { return address_of_line(file, at); });
+  take_breakpoints();
 }
 
 void QuickEditor::marks_column_click(int button, int line) {
@@ -109,7 +113,7 @@ void QuickEditor::marks_column_click(int button, int line) {
 void QuickEditor::menubreakclear_Click() {
   if (!breakpoint_action_allowed()) return;
   QuillmoorSci1->clear_breakpoints();
-  breakpoints().remove_file(tabs.tab(current_tab).path());
+  take_breakpoints();
 }
 
 }  // namespace corvanta

@@ -36,6 +36,7 @@ QuickEditorNames quick_basic_names() {
   names.save_title = "Save BASIC Source As";
   names.file_filter = "Basic BAS files (*.bas);;All files (*)";
   names.breakpoints_setting = &basic_window_settings::enable_breakpoints;
+  names.save_marks_setting = &basic_window_settings::save_marks;
   names.breakpoints_refusal =
       "Breakpoints can be used here only with the files that are included in the last compiled and loaded code "
       "with the INLCUDE directive.";
@@ -54,7 +55,11 @@ QuickBasicEditor::QuickBasicEditor(BasicWindowContext& context, QWidget* parent)
   connect(editor, &EditorControl::new_line, this, [editor] { continue_basic_line(*editor); });
 }
 
-void QuickBasicEditor::prepare_editor() { QuillmoorSci1->set_language(EditorLanguage::kBasic); }
+void QuickBasicEditor::prepare_editor() {
+  QuillmoorSci1->set_language(EditorLanguage::kBasic);
+  // No bookmarks here; those a file brings stay in its marks line for the BASIC Compiler window.
+  QuillmoorSci1->set_bookmarks_shown(false);
+}
 
 void QuickBasicEditor::apply_editor_settings() {
   apply_basic_editor_settings(*QuillmoorSci1, store_, dpi_factor());
@@ -94,11 +99,6 @@ QStringList QuickBasicEditor::include_files() const {
 
 int32_t QuickBasicEditor::address_of_line(int32_t file, int32_t line) const {
   return context_.run ? context_.run->basic_map().find_address_of_basic_file_line(file, line) : -1;
-}
-
-void QuickBasicEditor::take_breakpoints() {
-  qbas_breakpoints_.take_from_marks(tab_breakpoint_lines(), include_files(),
-                                    [this](int32_t file, int32_t line) { return address_of_line(file, line); });
 }
 
 void QuickBasicEditor::menudefinition_Click() {

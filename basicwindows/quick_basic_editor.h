@@ -19,9 +19,6 @@ class QuickBasicEditor : public QuickEditor {
   explicit QuickBasicEditor(BasicWindowContext& context, QWidget* parent = nullptr);
 
   void apply_editor_settings() override;
-  // At every start: the breakpoint entries made again from the breakpoint marks of the open
-  // tabs, against the included files and map of the program loaded now.
-  void take_breakpoints();
   const QuickAsmBreakpoints& qbas_breakpoints() const { return qbas_breakpoints_; }
   bool break_mark_shown() const { return break_marked_; }
   // Goes to the definition of the word at the caret in the shown text.

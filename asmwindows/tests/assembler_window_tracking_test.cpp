@@ -272,6 +272,37 @@ class AssemblerWindowTrackingTest : public QObject {
     QVERIFY(quick->QuillmoorSci1->error_lines().empty());
   }
 
+  // The breakpoint a file's marks line brings into the Quick Assembler Editor stops the run: it
+  // had no entry and the run went past it. Toggled off during the run, it stops nothing more,
+  // where the entry stayed without its mark.
+  void a_breakpoint_an_included_file_brings_stops_the_run() {
+    write_file(
+        path("lib.asm"),
+        "; lib\r\n\tnop\r\n\tld a,2\r\n\tret\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=3");
+    write_file(path("main.asm"), "\torg 0\r\n\tcall func\r\n\thalt\r\nfunc:\r\n\tinclude \"lib.asm\"\r\n");
+    bed_.settings.store().save_setting("Auto Start Asm File", path("main.asm"));
+    form_ = new AssemblerWindow(*bed_.context);
+    form_->Form_Load();
+    QuickAssemblerEditor* quick = form_->quick_editor(true);
+    quick->prikazifajl(path("lib.asm"), 0, 0);
+    QCOMPARE(quick->QuillmoorSci1->breakpoint_list(), std::vector<int>{3});
+    bed_.answer_messages();
+    form_->menuassembleload->trigger();
+    QVERIFY2(bed_.simulator.loaded_path == path("main.obj"), qPrintable(bed_.messages.join("|")));
+    bed_.simulator.running = true;
+    form_->run_started(0);
+    constexpr int32_t kLdA2 = 5;  // call (3 bytes), halt, then lib.asm: nop, ld a,2
+    QVERIFY(!form_->breakpoint_hit(4));
+    QVERIFY(form_->breakpoint_hit(kLdA2));
+    quick->QuillmoorSci1->goto_line(3);
+    quick->menubreaktoggle->trigger();
+    QVERIFY(quick->QuillmoorSci1->breakpoint_list().empty());
+    QVERIFY(!form_->breakpoint_hit(kLdA2));
+    form_->run_started(0);
+    QVERIFY(!form_->breakpoint_hit(kLdA2));
+    quick->close();
+  }
+
   // An error and a breakpoint in an included file land in the tab of the file the INCLUDE led
   // to: LIB.asm beside lib.asm is a file of its own, and lib.asm named "LIB.ASM" (letter case
   // ignored, as INCLUDE does when no file has the name as written) is lib.asm.

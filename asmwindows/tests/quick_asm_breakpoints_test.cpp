@@ -1,5 +1,5 @@
-// Breakpoints on lines of included files: the addresses they take, keeping them across
-// assemblies and rebuilds, and the file each belongs to.
+// Breakpoints on lines of included files: the addresses their marks take, made again after
+// edits and rebuilds, and the file each belongs to.
 #include "asmwindows/quick_asm_breakpoints.h"
 
 #include <gtest/gtest.h>
@@ -30,20 +30,21 @@ class QuickAsmBreakpointsTest : public ::testing::Test {
   QuickAsmBreakpoints list;
 };
 
+const QStringList kIncludes{"", "/src/lib.asm", "/src/io.asm"};
+
 TEST_F(QuickAsmBreakpointsTest, CommentLinesTakeTheNextLineWithCodeOfTheirFile) {
-  EXPECT_TRUE(list.toggle("/src/lib.asm", 5, 1, address_of));
-  ASSERT_EQ(list.entries().size(), 1u);
+  list.take_from_marks({{"/src/lib.asm", {5, 7}}}, kIncludes, address_of);
+  ASSERT_EQ(list.entries().size(), 1u);  // line 7 lies after the last code of the file
   EXPECT_EQ(list.entries()[0].address, 0x203);
-  EXPECT_FALSE(list.toggle("/src/lib.asm", 7, 1, address_of));  // after the last code of the file
-  EXPECT_TRUE(list.toggle("/src/lib.asm", 5, 1, address_of));   // the same line again removes it
+  EXPECT_EQ(list.entries()[0].line, 5);
+  list.take_from_marks({{"/src/lib.asm", {}}}, kIncludes, address_of);  // the mark toggled off
   EXPECT_TRUE(list.entries().empty());
 }
 
 TEST_F(QuickAsmBreakpointsTest, ClearingOneFileKeepsTheOthers) {
-  list.toggle("/src/lib.asm", 4, 1, address_of);
-  list.toggle("/src/io.asm", 1, 2, address_of);
-  list.toggle("/src/lib.asm", 6, 1, address_of);
-  list.remove_file("/src/lib.asm");
+  list.take_from_marks({{"/src/lib.asm", {4, 6}}, {"/src/io.asm", {1}}}, kIncludes, address_of);
+  EXPECT_EQ(list.entries().size(), 3u);
+  list.take_from_marks({{"/src/lib.asm", {}}, {"/src/io.asm", {1}}}, kIncludes, address_of);
   ASSERT_EQ(list.entries().size(), 1u);
   EXPECT_EQ(list.entries()[0].address, 0x300);
   EXPECT_EQ(list.at_address(0x300)->line, 1);
@@ -51,29 +52,31 @@ TEST_F(QuickAsmBreakpointsTest, ClearingOneFileKeepsTheOthers) {
 }
 
 TEST_F(QuickAsmBreakpointsTest, AddressesFollowANewAssembly) {
-  list.toggle("/src/lib.asm", 4, 1, address_of);
-  list.toggle("/src/io.asm", 2, 2, address_of);
+  const std::vector<FileBreakpointLines> marks{{"/src/lib.asm", {4}}, {"/src/io.asm", {2}}};
+  list.take_from_marks(marks, kIncludes, address_of);
+  EXPECT_EQ(list.entries().size(), 2u);
   // Assembled again: lib.asm moved and is now the second include, io.asm is gone.
   TrackingMap next;
   next.init();
   next.set(0x400, 2, 4, 7);
-  list.recompute({"", "/src/other.asm", "/src/lib.asm"}, lookup(next));
+  list.take_from_marks(marks, {"", "/src/other.asm", "/src/lib.asm"}, lookup(next));
   EXPECT_EQ(list.at_address(0x200), nullptr);
   ASSERT_NE(list.at_address(0x400), nullptr);
   EXPECT_EQ(list.at_address(0x400)->file, 2);
   EXPECT_EQ(list.at_address(0x300), nullptr);
-  EXPECT_EQ(list.entries()[1].file, 0);
-  EXPECT_EQ(list.at_address(-1), nullptr);  // entries without code never stop the run
+  EXPECT_EQ(list.entries().size(), 1u);
+  EXPECT_EQ(list.at_address(-1), nullptr);  // marks without code never stop the run
 }
 
 // At every start the entries are made again from the marks of the open tabs: marks that moved
 // with an edit and a new build's addresses and include order both count, files the program no
 // longer includes and lines past the last code of their file give no entry.
 TEST_F(QuickAsmBreakpointsTest, EntriesAreTakenAgainFromTheMarksAfterARebuild) {
-  list.toggle("/src/lib.asm", 4, 1, address_of);
+  list.take_from_marks({{"/src/lib.asm", {6}}}, kIncludes, address_of);
   list.take_from_marks({{"/src/lib.asm", {4}}, {"/src/io.asm", {2}}, {"/src/notes.asm", {1}}},
                        {"", "/src/lib.asm", "/src/io.asm"}, address_of);
   ASSERT_EQ(list.entries().size(), 2u);
+  EXPECT_EQ(list.at_address(0x203), nullptr);  // the entry of a mark since taken away
   EXPECT_EQ(list.at_address(0x200)->path, "/src/lib.asm");
   EXPECT_EQ(list.at_address(0x300)->file, 2);
 
@@ -120,13 +123,13 @@ TEST_F(QuickAsmBreakpointsTest, FilesAreToldApartAsTheFileSystemDoes) {
   list.take_from_marks({{lib, {2}}, {upper, {4}}}, {"", lib, upper}, address_of);
   ASSERT_EQ(list.entries().size(), 1u);  // LIB.asm, the second include, has no code at line 4
   EXPECT_EQ(list.entries()[0].path, lib);
-  EXPECT_TRUE(list.toggle(upper, 2, 2, address_of));
-  EXPECT_EQ(list.entries().size(), 2u);
-  list.remove_file(upper);
-  ASSERT_EQ(list.entries().size(), 1u);
-  EXPECT_EQ(list.entries()[0].path, lib);
-  EXPECT_TRUE(list.toggle(dir.filePath("link.asm"), 2, 1, address_of));  // the same file's line: removed
-  EXPECT_TRUE(list.entries().empty());
+  list.take_from_marks({{lib, {2}}, {upper, {2}}}, {"", lib, upper}, address_of);
+  ASSERT_EQ(list.entries().size(), 2u);
+  EXPECT_EQ(list.at_address(0x300)->path, upper);
+  list.take_from_marks({{dir.filePath("link.asm"), {4}}}, {"", lib, upper}, address_of);
+  ASSERT_EQ(list.entries().size(), 1u);  // the mark of the file opened through the link is lib.asm's
+  EXPECT_EQ(list.entries()[0].file, 1);
+  EXPECT_EQ(list.entries()[0].address, 0x200);
 }
 
 TEST(IncludeIndexOf, TheMainFileIsNoInclude) {

@@ -319,6 +319,21 @@ class QuickAssemblerEditorTest : public QObject {
     QCOMPARE(bed_.settings.store().get_setting("On Top 68", ""), QString("0"));
   }
 
+  // A name longer than its tab loses characters from its start, whole ones: cut by UTF-16 units it
+  // began with half of an emoji, shown as a replacement sign.
+  void a_long_name_loses_whole_characters_from_its_start() {
+    const QString name = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(40) + ".asm";
+    form_->prikazifajl(file(name), 0, 0);
+    form_->menunew->trigger();  // two tabs share the strip
+    QLabel* tab = form_->tablab_name[0];
+    for (int width = 340; width <= 760; width += 6) {
+      form_->resize(width, 480);
+      const QString caption = tab->text();
+      QVERIFY2(caption.startsWith(QString(QChar(0x2026)) + " "), qPrintable(caption));
+      QVERIFY2(name.endsWith(caption.mid(2)) && !caption.at(2).isLowSurrogate(), qPrintable(caption));
+    }
+  }
+
   void find_panel_keeps_settings_of_its_own() {
     form_->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
     form_->QuillmoorSci1->goto_line(1);

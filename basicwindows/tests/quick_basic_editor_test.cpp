@@ -330,6 +330,29 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
     QVERIFY(form_->qbas_breakpoints().entries().empty());
   }
 
+  // This window has no bookmarks: those a file's marks line brings are kept for its save but not
+  // drawn in the marks column, where they showed as flags that nothing here could take away.
+  void bookmarks_a_file_brings_are_kept_but_not_shown() {
+    write_file(path("q1.bas"),
+               "Print 1\r\nPrint 2\r\nPrint 3\r\nEnd\r\n\r\n"
+               "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=3;breakpoints=4");
+    form_->prikazifajl(path("q1.bas"), 0, 0);
+    QsciScintilla* sci = form_->QuillmoorSci1->scintilla();
+    const auto drawn = [sci](int line) {
+      const unsigned marks = sci->markersAtLine(line - 1);
+      for (int marker = 0; marker < 32; ++marker) {
+        if (!(marks & (1u << marker))) continue;
+        if (sci->SendScintilla(QsciScintilla::SCI_MARKERSYMBOLDEFINED, static_cast<unsigned long>(marker)) !=
+            QsciScintilla::SC_MARK_EMPTY)
+          return true;
+      }
+      return false;
+    };
+    QCOMPARE(form_->QuillmoorSci1->bookmark_list(), std::vector<int>{3});
+    QVERIFY(!drawn(3));
+    QVERIFY(drawn(4));  // the breakpoint
+  }
+
   void find_panel_and_always_on_top_keep_settings_of_their_own() {
     form_->menufind->trigger();
     form_->findbox->findchk1->click();

@@ -313,6 +313,29 @@ class BasicRunTest : public QObject {
     QCOMPARE(marked_line(quick_editor()->QuillmoorSci1, kPcMarker), 3);
   }
 
+  // The breakpoint a file's marks line brings into the Quick Basic Editor during a run has its
+  // entry at once, and toggled off it has none: its entry came only at the next start, and the
+  // toggle then made one for the mark it took away.
+  void a_breakpoint_an_included_file_brings_during_a_run_has_its_entry() {
+    use_including_program();
+    compile_assemble_and_load();
+    write_file(path("lib.bas"),
+               QByteArray(kLibrary) + "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=;breakpoints=3");
+    start_at(1);
+    window_->menuanothereditor->trigger();
+    QuickBasicEditor* quick = quick_editor();
+    QVERIFY(quick);
+    quick->prikazifajl(path("lib.bas"), 0, 0);
+    QCOMPARE(quick->QuillmoorSci1->breakpoint_list(), std::vector<int>{3});
+    QCOMPARE(quick->qbas_breakpoints().entries().size(), size_t(1));
+    QCOMPARE(quick->qbas_breakpoints().entries()[0].address, address_of_lib_line(3));
+    quick->QuillmoorSci1->goto_line(3);
+    quick->menubreaktoggle->trigger();
+    QVERIFY(quick->QuillmoorSci1->breakpoint_list().empty());
+    QVERIFY(quick->qbas_breakpoints().entries().empty());
+    stop();
+  }
+
   void a_breakpoint_in_the_included_file_stops_the_run_before_and_after_a_recompile_data() {
     QTest::addColumn<int32_t>("rate");
     for (int32_t rate = 2; rate <= 6; ++rate) QTest::addRow("rate %d", rate) << rate;
