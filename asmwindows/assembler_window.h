@@ -151,8 +151,11 @@ class AssemblerWindow : public SourceEditorWindow,
   void menusave_Click() override;
   void menusaveas_Click();
   void reset_window();
+  // What belonged to the source before: its tracking, error marks, listing and name.
+  void forget_source();
   void take_path(const QString& path);
-  // False, after a message that says why, when the file did not open.
+  // False, after a message that says why, when the file did not open: the window then holds
+  // what it held.
   bool load_source(const QString& path, int mode);
   bool save_source(const QString& path);
   void menuprint_Click();

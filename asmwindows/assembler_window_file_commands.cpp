@@ -22,11 +22,15 @@ bool AssemblerWindow::test_write_folder() {
   return test_write_last_path2(context_.folders, message_box_callback(context_.dialogs));
 }
 
-void AssemblerWindow::reset_window() {
+void AssemblerWindow::forget_source() {
   disableasstracking();
   clear_error_marks();
   set_file_name("UNTITLED");
   QuillmoorSci2->clear();
+}
+
+void AssemblerWindow::reset_window() {
+  forget_source();
   QuillmoorSci1->clear();
   QuillmoorSci1->clear_bookmarks();
   QuillmoorSci1->clear_breakpoints();
@@ -40,15 +44,15 @@ void AssemblerWindow::take_path(const QString& path) {
 }
 
 bool AssemblerWindow::load_source(const QString& path, int mode) {
-  // The window is emptied first and takes the file's name and folder only once the file is
-  // read: a refused file is named by nothing, not even the caption above its refusal.
-  reset_window();
+  // The editor takes the file only once it is read whole and within bounds: a refused file
+  // leaves the text, its marks, the caption and the remembered source as they were.
   QString error;
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
     my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);
     return false;
   }
+  forget_source();
   take_path(path);
   ansi_file_notice(context_.store, path, QuillmoorSci1->read_as_windows_1252(), message_box_callback(context_.dialogs));
   apply_mark_options();
@@ -83,8 +87,7 @@ void AssemblerWindow::open_source_file(int mode) {
     notify("This extension is not allowed for assembler source files.");
     return;
   }
-  // The window is untitled again, and the next start opens nothing.
-  if (!load_source(path, mode)) context_.store.save_setting(services_settings::auto_start_asm_file, "");
+  load_source(path, mode);
 }
 
 void AssemblerWindow::autostartload() {

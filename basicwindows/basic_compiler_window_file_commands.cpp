@@ -51,8 +51,8 @@ void BasicCompilerWindow::open_basic_file(int mode) {
 }
 
 void BasicCompilerWindow::load_source(const QString& path, int mode) {
+  // A refused file leaves the text and every mark on it as they were; a file read has no error marks.
   QString error;
-  QuillmoorSci1->clear_error_marks();
   const bool loaded = mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
   if (!loaded) {
     my_msgbox("The file could not be opened:\r\n" + path + "\r\n" + error, 16, "", context_.dialogs);

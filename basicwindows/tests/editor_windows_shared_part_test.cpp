@@ -194,8 +194,8 @@ class EditorWindowsSharedPartTest : public QObject {
 
   // A source the editors refuse, here for a line longer than 64 KB, remembered from the last
   // run or picked in File, Open: the caption over the refusal and after it, the recent list, the
-  // remembered file and the next Save go with the text the editor holds. The assembler window
-  // empties itself before it reads a file, the BASIC Compiler window keeps its text.
+  // remembered file and the next Save go with the text the editor holds, which a refused file
+  // leaves as it was: the assembler window emptied itself before it read a file.
   void a_refused_source_is_named_by_nothing_data() { add_window_rows(); }
   void a_refused_source_is_named_by_nothing() {
     const QString kept = path("kept" + own().extension), refused = path("long" + own().extension);
@@ -216,16 +216,69 @@ class EditorWindowsSharedPartTest : public QObject {
     form->menuopen->trigger();
     form->choose_open_path = [&refused](const QString&, const QString&) { return refused; };
     form->menuopen->trigger();
-    const QString after =
-        assembler_row() ? untitled : own().caption_prefix + "kept" + own().extension + " | ; kept\r\n";
+    const QString after = own().caption_prefix + "kept" + own().extension + " | ; kept\r\n";
     QCOMPARE(seen, (QStringList{untitled, after}));
     QCOMPARE(held(), after);
-    QCOMPARE(store().get_setting(own().auto_start, ""), assembler_row() ? QString() : kept);
+    QCOMPARE(store().get_setting(own().auto_start, ""), kept);
     QCOMPARE(store().get_setting(own().first_recent, ""), kept);
     form->choose_save_path = [](const QString&, const QString&) { return QString(); };  // Save As: Cancel
     form->menusave->trigger();
     QCOMPARE(read_file(refused), long_line);
     QCOMPARE(read_file(kept), QByteArray("; kept\r\n"));
+  }
+
+  // Typed text that the user chose not to save before File, Open stays with its marks, its error
+  // marks, the caption and the remembered source when the file picked is refused, here as UTF-16.
+  void a_refused_open_keeps_the_unsaved_edit_data() { add_window_rows(); }
+  void a_refused_open_keeps_the_unsaved_edit() {
+    const QString kept = path("kept" + own().extension), refused = path("wide" + own().extension);
+    write_file(kept, "; kept\r\nnop\r\n");
+    write_file(refused, QByteArray("\xFF\xFE;\0x\0\r\0\n\0", 10));
+    SourceEditorWindow* form = open_window();
+    form->choose_open_path = [&kept](const QString&, const QString&) { return kept; };
+    form->menuopen->trigger();
+    EditorControl* editor = form->QuillmoorSci1;
+    editor->goto_line(2);
+    editor->insert_text("x");
+    editor->toggle_bookmark(2);
+    editor->mark_error_line(1);
+    const QString before = held();
+    DialogScript script(dialogs_);
+    script.answer({"no", "ok"});  // not saved; the refusal
+    form->choose_open_path = [&refused](const QString&, const QString&) { return refused; };
+    form->menuopen->trigger();
+    QVERIFY(script.done());
+    QVERIFY2(script.shown.value(1).startsWith("The file could not be opened:"), qPrintable(script.shown.join("|")));
+    QCOMPARE(held(), before);
+    QVERIFY(editor->modified());
+    QCOMPARE(editor->bookmark_list(), std::vector<int>{2});
+    QCOMPARE(editor->error_lines(), std::vector<int>{1});
+    QCOMPARE(store().get_setting(own().auto_start, ""), kept);
+  }
+
+  // A copy the program could not open again, here for a line past 64 KB, was written without a
+  // word: it is written as a save would write it, and said once, not at every copy.
+  void an_auto_save_copy_past_the_bounds_is_said_once_data() { add_window_rows(); }
+  void an_auto_save_copy_past_the_bounds_is_said_once() {
+    store().save_setting_num(own().auto_save + " Interval", 3);
+    store().save_setting_num(own().auto_save + " Copies", 3);
+    const QString source = path("long" + own().extension);
+    write_file(source, "; long\r\n");
+    store().save_setting(own().auto_start, source);
+    dialogs_.show_confirmations = "ON";  // the notice as a message box
+    SourceEditorWindow* form = open_window();
+    form->QuillmoorSci1->insert_text(";" + QString(static_cast<qsizetype>(line_length_limit), u'x') + "\r\n");
+    DialogScript script(dialogs_);
+    script.answer({"ok", "ok"});
+    form->autosavetimer->setInterval(1);  // 12 ticks make the three minutes
+    const QString copy = path("autosave/long.autosave%1" + own().extension);
+    QTRY_VERIFY(QFile::exists(copy.arg(3)));
+    form->autosavetimer->stop();
+    QCOMPARE(script.shown.size(), 1);
+    QCOMPARE(script.shown.value(0), "The auto save copy " + copy.arg(1) +
+                                        " has a line longer than 64 KB (line 1), more than the program opens: it "
+                                        "could not be opened here again.");
+    QCOMPARE(read_file(copy.arg(1)).size(), static_cast<qsizetype>(line_length_limit) + 11);
   }
 
   // The note's shared paragraphs around the window's own parts, with their line breaks.
