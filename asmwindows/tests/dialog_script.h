@@ -16,7 +16,8 @@ namespace corvanta {
 class DialogScript {
  public:
   explicit DialogScript(DialogContext& dialogs) : dialogs_(dialogs) {}
-  // "yes", "no", "cancel", "ok" for message boxes; any other answer is typed into the input box.
+  // "yes", "no", "cancel", "ok" for message boxes, "return" for the key; any other answer is typed
+  // into the input box.
   void answer(QStringList answers) {
     answers_ = std::move(answers);
     arm();
@@ -34,6 +35,8 @@ class DialogScript {
       if (auto* box = qobject_cast<InputBoxWindow*>(dialog)) {
         box->txt_input->setText(answer);
         QTest::mouseClick(box->Command1, Qt::LeftButton);
+      } else if (auto* message = qobject_cast<MessageBoxWindow*>(dialog); message && answer == "return") {
+        QTest::keyClick(message, Qt::Key_Return);
       } else if (auto* message = qobject_cast<MessageBoxWindow*>(dialog)) {
         QPushButton* button = answer == "no"       ? message->Command2
                               : answer == "cancel" ? message->Command3

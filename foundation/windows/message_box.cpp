@@ -15,9 +15,10 @@ int32_t my_msgbox(const QString& text, int32_t style, const QString& title, Dial
   QString message = text;
   if (context.compiling_flag && context.restore_literals) message = context.restore_literals(text);
   context.dialog_text = message;
-  context.msgbox_style = style;
+  context.msgbox_style = style & ~kSecondButtonDefault;
   window.setWindowTitle(dialog_title(title));
   window.prepare_display();
+  if (style & kSecondButtonDefault) window.make_second_button_default();
   // The user may change the settings file by hand while the message waits.
   const SettingsBatchPause settings_written;
   window.exec();
@@ -26,6 +27,10 @@ int32_t my_msgbox(const QString& text, int32_t style, const QString& title, Dial
 
 bool ask_yes(const QString& text, const QString& title, DialogContext& context) {
   return my_msgbox(text, 4, title, context) == 6;
+}
+
+bool ask_yes_default_no(const QString& text, const QString& title, DialogContext& context) {
+  return my_msgbox(text, 4 + kSecondButtonDefault, title, context) == 6;
 }
 
 ShowMessage message_box_callback(DialogContext& context) {

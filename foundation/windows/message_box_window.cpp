@@ -106,6 +106,7 @@ MessageBoxWindow::MessageBoxWindow(DialogContext& context, QWidget* parent) : QD
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   installEventFilter(this);
 
+  default_button_ = Command1;
   give_dialog_keys(this, {.default_button = Command1});  // Escape: reject() below
   scale_on_load(this, &ScaleFactors::scale_3, tool_window);
   settheme();
@@ -194,6 +195,14 @@ void MessageBoxWindow::prepare_display() {
   }
 }
 
+void MessageBoxWindow::make_second_button_default() {
+  default_button_ = Command2;
+  Command1->setDefault(false);
+  Command2->setDefault(true);
+  Command2->setFocus();
+  installEventFilter(this);  // again: now before the dialog keys, which press the first button
+}
+
 void MessageBoxWindow::settheme() {
   paint_background(this, 0);
   paint_with_theme(lab_title, 15, 16);
@@ -232,6 +241,12 @@ bool MessageBoxWindow::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_N: command2_click(); return true;
       case Qt::Key_Y:
       case Qt::Key_Z: command1_click(); return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        // A button the user went to takes Enter itself.
+        if (default_button_ == Command1 || qobject_cast<QPushButton*>(QApplication::focusWidget())) break;
+        default_button_->click();
+        return true;
       default: break;
     }
   }
@@ -239,7 +254,7 @@ bool MessageBoxWindow::eventFilter(QObject* watched, QEvent* event) {
     copy_text();
     return true;
   }
-  if (event->type() == QEvent::FocusIn && watched == txt_title) Command1->setFocus();
+  if (event->type() == QEvent::FocusIn && watched == txt_title) default_button_->setFocus();
   return QDialog::eventFilter(watched, event);
 }
 

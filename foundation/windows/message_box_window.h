@@ -29,6 +29,8 @@ class MessageBoxWindow : public QDialog, public ThemedWindow {
 
   // Lays the window out for the context's dialog_text and msgbox_style.
   void prepare_display();
+  // No, Cancel or OK in place of the first button: the focus starts there, and Enter presses it.
+  void make_second_button_default();
   void settheme() override;
 
   QLabel* lab_title;
@@ -56,6 +58,7 @@ class MessageBoxWindow : public QDialog, public ThemedWindow {
 
   DialogContext& context_;
   QString shown_text_;  // the message as far as the box shows it
+  QPushButton* default_button_;
 };
 
 }  // namespace corvanta

@@ -71,6 +71,12 @@ class MessageBoxTest : public QObject {
     QTest::newRow("information, OK") << 64 << int(Act::click_ok) << 1;
     QTest::newRow("warning, closed") << 48 << int(Act::close_window) << 1;
     QTest::newRow("style 36 is a plain OK box") << 36 << int(Act::key_enter) << 1;
+    // A question whose Yes does harm: Enter answers No, every other way as a plain question.
+    const int default_no = 4 + kSecondButtonDefault;
+    QTest::newRow("question, No by default, Enter") << default_no << int(Act::key_enter) << 7;
+    QTest::newRow("question, No by default, Yes") << default_no << int(Act::click_ok) << 6;
+    QTest::newRow("question, No by default, Y") << default_no << int(Act::key_y) << 6;
+    QTest::newRow("question, No by default, Esc") << default_no << int(Act::key_escape) << 7;
   }
 
   void answersEachStyleAndKey() {
