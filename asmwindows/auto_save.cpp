@@ -35,9 +35,9 @@ int32_t AutoSaveRotation::next_copy(const QString& base) {
   return autosave_index_;
 }
 
-bool write_autosave_copy(const QString& path, const QString& text) {
+bool write_autosave_copy(const QString& path, const QByteArray& bytes) {
   if (!QDir().mkpath(QFileInfo(path).path())) return false;
-  return write_file_atomically(path, text.toUtf8()).isEmpty();
+  return write_file_atomically(path, bytes).isEmpty();
 }
 
 }  // namespace corvanta

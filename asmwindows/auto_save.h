@@ -31,7 +31,7 @@ class AutoSaveRotation {
   QString autosave_name_;
 };
 
-// Writes the text as UTF-8 through a temporary file, creating the folder when needed.
-bool write_autosave_copy(const QString& path, const QString& text);
+// Writes the bytes through a temporary file, creating the folder when needed.
+bool write_autosave_copy(const QString& path, const QByteArray& bytes);
 
 }  // namespace corvanta

@@ -129,6 +129,19 @@ void SourceEditorWindow::start_autosave() {
   autosave_on = start_autosave_timer(autosave, store_, names_.auto_save_settings, menuautosave, autosavetimer);
 }
 
+void SourceEditorWindow::write_autosave(const QString& folder, const QString& base, const QString& extension) {
+  const QString path = autosave_copy_path(folder, base, autosave.next_copy(base), extension);
+  write_autosave_copy(path, QuillmoorSci1->saved_text());
+  const QString past = QuillmoorSci1->saved_source_past_bounds();
+  if (past.isEmpty() || autosave_past_bounds_said) {
+    autosave_past_bounds_said = !past.isEmpty();
+    return;
+  }
+  autosave_past_bounds_said = true;
+  notify("The auto save copy " + path + " " + past +
+         ", more than the program opens: it could not be opened here again.");
+}
+
 void SourceEditorWindow::menuautosave_Click() {
   autosave_on = toggle_autosave(autosave_on, autosave, store_, dialogs_, names_.auto_save_settings, menuautosave,
                                 autosavetimer, [this](const QString& text) { notify(text); });

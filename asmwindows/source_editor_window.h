@@ -89,6 +89,7 @@ class SourceEditorWindow : public QMainWindow, public CloseQuestions {
   // Auto save
   int32_t autosave_on = 1;
   AutoSaveRotation autosave;
+  bool autosave_past_bounds_said = false;
   // Recent files
   int32_t show_recent = 1;
   RecentFiles recent_files;
@@ -115,6 +116,10 @@ class SourceEditorWindow : public QMainWindow, public CloseQuestions {
   // The open source on top of the recent list, while the list is shown.
   void record_recent();
   void start_autosave();
+  // The next rotating copy of the text in "autosave" below the folder, written as a save writes
+  // the source. A copy past the bounds a source is opened within is written all the same and said
+  // once, until a copy keeps within them again.
+  void write_autosave(const QString& folder, const QString& base, const QString& extension);
   // The stored "Focus With MouseMove" applied.
   void read_focus_with_mouse_move();
   // Prints the editor's text under the title once the file has a name and the text is there.

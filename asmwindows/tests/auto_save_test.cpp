@@ -54,11 +54,11 @@ TEST(AutoSaveTest, CopiesRotateAndRestartForANewName) {
   EXPECT_EQ(rotation.next_copy("prog"), 1);
 }
 
-TEST(AutoSaveTest, WritesUtf8AndReplacesALongerCopy) {
+TEST(AutoSaveTest, WritesTheBytesAndReplacesALongerCopy) {
   QTemporaryDir dir;
   const QString path = autosave_copy_path(dir.path() + "/", "prog", 1, ".asm");
-  ASSERT_TRUE(write_autosave_copy(path, QString::fromUtf8("ld a,1 ; caf\xC3\xA9\r\nnop\r\nnop")));
-  ASSERT_TRUE(write_autosave_copy(path, QString::fromUtf8("db \"\xC3\xA9\"")));
+  ASSERT_TRUE(write_autosave_copy(path, "ld a,1 ; caf\xC3\xA9\r\nnop\r\nnop"));
+  ASSERT_TRUE(write_autosave_copy(path, "db \"\xC3\xA9\""));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("db \"\xC3\xA9\""));
