@@ -1,6 +1,7 @@
 #include "mark_navigation.h"
 
 #include "assembler/line_text.h"
+#include "foundation/character_cut.h"
 #include "foundation/text_number.h"
 
 namespace corvanta {
@@ -13,7 +14,8 @@ constexpr qsizetype kQuoteLength = 30;
 
 QString quote_marked_line(const QString& text) {
   const QString squeezed = QString::fromStdString(squeeze_blanks(text.toStdString()));
-  return squeezed.size() > kQuoteLength ? squeezed.left(kQuoteLength) + "  ..." : squeezed;
+  const QString quote = first_characters(squeezed, kQuoteLength);
+  return quote.size() < squeezed.size() ? quote + "  ..." : quote;
 }
 
 QStringList navigation_rows(const QString& word, const QString& list_text,

@@ -10,7 +10,7 @@
 
 namespace corvanta {
 
-// The line's text with blanks squeezed, cut to 30 characters followed by "  ...".
+// The line's text with blanks squeezed, cut to 30 whole characters followed by "  ...".
 QString quote_marked_line(const QString& text);
 
 // Rows "bookmark line 12:   LD A,5" for the list text of the editor (",12,40"); word is

@@ -8,13 +8,23 @@
 namespace corvanta {
 namespace {
 
+// Characters as a reader counts them: one outside the Basic Multilingual Plane (two UTF-16
+// units) or an emoji with its skin tone is one, and never cut in half.
 TEST(QuoteMarkedLine, SqueezesAndCutsAfterThirtyCharacters) {
   const QString thirty(30, u'x');
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString waving = QString::fromUtf8("\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD");  // with a skin tone
   const struct {
     QString text, quote;
   } cases[] = {
-      {"\tLD   A,5 \t; load", "LD A,5 ; load"}, {thirty, thirty}, {thirty + "y", thirty + "  ..."},
-      {"  " + thirty + "   ", thirty},          {"", ""},
+      {"\tLD   A,5 \t; load", "LD A,5 ; load"},
+      {thirty, thirty},
+      {thirty + "y", thirty + "  ..."},
+      {"  " + thirty + "   ", thirty},
+      {"", ""},
+      {"; " + smile.repeated(28), "; " + smile.repeated(28)},
+      {"; " + smile.repeated(29), "; " + smile.repeated(28) + "  ..."},
+      {QString(29, u'x') + waving + "y", QString(29, u'x') + waving + "  ..."},
   };
   for (const auto& c : cases) EXPECT_EQ(quote_marked_line(c.text), c.quote) << c.text.toStdString();
 }
