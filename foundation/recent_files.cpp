@@ -47,7 +47,9 @@ QString shorten_recent_path(const QString& path, bool shorten) {
 }
 
 QString recent_menu_caption(int n, const QString& text) {
-  return (n == 10 ? QString("1&0") : "&" + QString::number(n)) + ": " + text;
+  // An "&" of the path is shown as written, not taken for an access key.
+  return (n == 10 ? QString("1&0") : "&" + QString::number(n)) + ": " +
+         QString(text).replace(QStringLiteral("&"), QStringLiteral("&&"));
 }
 
 }  // namespace corvanta

@@ -40,7 +40,7 @@ class RecentFiles {
 // characters, " ", an ellipsis, " " and its last 20 when shorten is set; the name stays whole.
 QString shorten_recent_path(const QString& path, bool shorten);
 
-// "&1: text" .. "&9: text", "1&0: text".
+// "&1: text" .. "&9: text", "1&0: text"; each "&" of the text doubled, so that the menu shows it.
 QString recent_menu_caption(int n, const QString& text);
 
 }  // namespace corvanta

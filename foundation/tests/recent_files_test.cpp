@@ -69,6 +69,7 @@ TEST(RecentFilesTest, MenuCaptions) {
   EXPECT_EQ(recent_menu_caption(1, "/a.asm"), "&1: /a.asm");
   EXPECT_EQ(recent_menu_caption(9, "/a.asm"), "&9: /a.asm");
   EXPECT_EQ(recent_menu_caption(10, "/a.asm"), "1&0: /a.asm");
+  EXPECT_EQ(recent_menu_caption(2, "/R&D/a&&b.asm"), "&2: /R&&D/a&&&&b.asm");
 }
 
 }  // namespace
