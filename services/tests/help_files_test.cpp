@@ -70,6 +70,17 @@ TEST(HelpFiles, HelpTopicsHaveAGettingStartedPage) {
   EXPECT_TRUE(topics.row_titles.contains(QStringLiteral("Getting Started")));
 }
 
+// The help panel of the source windows shows no hints on what is being typed in the assembler
+// window: there it lists the marks of the B button, and what the BASIC window's panel offers is named.
+TEST(HelpFiles, TheHelpPanelIsDescribedAsItWorks) {
+  const QString text = QString::fromUtf8(help_file("helptopics.txt"));
+  for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+    if (!line.contains(QStringLiteral("Show Help Panel"))) continue;
+    EXPECT_FALSE(line.contains(QStringLiteral("being typed"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("B button"))) << line.toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, HelpFileTest,
                          testing::Values("helptopics.txt", "basiccompilerreferencemanual.txt",
                                          "externalmodulesmanual.txt"));
