@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 #include "asm_window_test_bed.h"
 #include "asmwindows/find_panel.h"
@@ -320,17 +321,21 @@ class QuickAssemblerEditorTest : public QObject {
   }
 
   // A name longer than its tab loses characters from its start, whole ones: cut by UTF-16 units it
-  // began with half of an emoji, shown as a replacement sign.
+  // began with half of an emoji, or with the skin tone of one, shown as signs of their own.
   void a_long_name_loses_whole_characters_from_its_start() {
-    const QString name = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(40) + ".asm";
+    const QString waving = QString::fromUtf8("\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD");  // a hand with a skin tone
+    const QString name = waving.repeated(20) + ".asm";
     form_->prikazifajl(file(name), 0, 0);
     form_->menunew->trigger();  // two tabs share the strip
     QLabel* tab = form_->tablab_name[0];
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
     for (int width = 340; width <= 760; width += 6) {
       form_->resize(width, 480);
       const QString caption = tab->text();
       QVERIFY2(caption.startsWith(QString(QChar(0x2026)) + " "), qPrintable(caption));
-      QVERIFY2(name.endsWith(caption.mid(2)) && !caption.at(2).isLowSurrogate(), qPrintable(caption));
+      const QString kept = caption.mid(2);
+      characters.setPosition(name.size() - kept.size());
+      QVERIFY2(name.endsWith(kept) && characters.isAtBoundary(), qPrintable(QString::number(width) + ": " + caption));
     }
   }
 
