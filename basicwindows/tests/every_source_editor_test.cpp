@@ -195,8 +195,14 @@ class EverySourceEditorTest : public QObject {
          1,
          {"x " + kSmile + kSmile + " smile", c + " call reset", "nop"}},
         {{"ld a,1 " + c + kSmile + kSmile, "nop"}, 1, 1, {c + "ld a,1 " + c + kSmile + kSmile, "nop"}},
-        {{"s = \"" + kSmile + kSmile + "\"", "Print s", "End"}, 1, 1, {c + "s = \"" + kSmile + kSmile + "\"", "Print s", "End"}},
-        {{"a" + kSmile, "b" + kSmile + kSmile, "c", "d"}, 1, 2, {c + "a" + kSmile, c + "b" + kSmile + kSmile, "c", "d"}},
+        {{"s = \"" + kSmile + kSmile + "\"", "Print s", "End"},
+         1,
+         1,
+         {c + "s = \"" + kSmile + kSmile + "\"", "Print s", "End"}},
+        {{"a" + kSmile, "b" + kSmile + kSmile, "c", "d"},
+         1,
+         2,
+         {c + "a" + kSmile, c + "b" + kSmile + kSmile, "c", "d"}},
     };
     for (const auto& test : cases) {
       under.editor->set_text(lines(test.before));

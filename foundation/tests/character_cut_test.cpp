@@ -7,10 +7,10 @@
 namespace corvanta {
 namespace {
 
-const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");                // two UTF-16 units
+const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");                               // two UTF-16 units
 const QString kFamily = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9");  // joined
-const QString kAccent = QString::fromUtf8("e\xCC\x81");                      // e and a combining acute
-const QString kFlag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");  // two regional letters
+const QString kAccent = QString::fromUtf8("e\xCC\x81");                                     // e and a combining acute
+const QString kFlag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");                // two regional letters
 
 TEST(CharacterCut, CountsAndCutsWholeCharacters) {
   const struct {
