@@ -63,7 +63,6 @@ void HelpPanel::show_help_panel(int32_t rows, int32_t kind) {
     hpanellab[i]->setGeometry(scaled(4), scaled(4) + pitch * i, hpanellab[i]->width(), row_height_);
   }
   resize(width(), scaled(4) + pitch * (model.rows() - 1) + row_height_ + scaled(8));
-  fill_help_panel();
   kind_ = kind;
   const bool original = help_panel_mode == 1;
   const QColor back = kind == kHelpInsert && original ? QColor(64, 64, 64) : QColor(32, 32, 32);
@@ -89,23 +88,30 @@ void HelpPanel::hide_help_panel() {
 
 void HelpPanel::layout_help_panel() {
   width_ = std::max(width_, scaled(85));
-  for (QLabel* row : hpanellab) row->resize(width_, row->height());
   QWidget* editor = parentWidget();
+  // As wide as its widest row, but never past the editor's left edge: a row that is wider than
+  // the editor keeps its start, where its line number stands, and loses its end.
+  const int shown_width = std::min(width_, std::max(scaled(85), editor->width() - scaled(31)));
+  for (QLabel* row : hpanellab) row->resize(shown_width, row->height());
   // Insert lists stand near the top of the editor, notes and navigation lists in its lower corner.
   int top = y();
   if (placed_) top = kind_ == kHelpInsert ? scaled(75) : editor->height() - height() - scaled(20);
   const int arrow_width = std::max(scaled(6), hpaneldown->sizeHint().width());
-  setGeometry(editor->width() - width_ - scaled(31), top, width_ + scaled(6) + arrow_width, height());
+  setGeometry(editor->width() - shown_width - scaled(31), top, shown_width + scaled(6) + arrow_width, height());
   const int last_row = std::max(0, model.rows() - 1);
-  hpanelup->setGeometry(width_, hpanellab[0]->y(), arrow_width, row_height_);
-  hpaneldown->setGeometry(width_, hpanellab[last_row]->y(), arrow_width, row_height_);
+  hpanelup->setGeometry(shown_width, hpanellab[0]->y(), arrow_width, row_height_);
+  hpaneldown->setGeometry(shown_width, hpanellab[last_row]->y(), arrow_width, row_height_);
+  fill_help_panel();
   setVisible(shown_);
 }
 
 void HelpPanel::fill_help_panel() {
   hpanelup->setVisible(model.up_visible());
   hpaneldown->setVisible(model.down_visible());
-  for (int i = 0; i < model.rows(); ++i) hpanellab[i]->setText(model.row_text(i));
+  for (int i = 0; i < model.rows(); ++i) {
+    QLabel* row = hpanellab[i];
+    row->setText(row->fontMetrics().elidedText(model.row_text(i), Qt::ElideRight, row->width()));
+  }
   // The keyboard's row in the panel's colours turned round, while the panel has the keys.
   const int key_row = hasFocus() ? model.key_row() : -1;
   for (int i = 0; i < HelpPanelModel::kMaxRows; ++i)
@@ -129,7 +135,7 @@ void HelpPanel::pick_key_row() {
   const int row = model.key_row();
   if (row < 0) return;
   // A line picked from a navigation list is where the user goes on typing.
-  const bool to_line = kind_ == kHelpNavigation && navigation_row_line(hpanellab[row]->text()).has_value();
+  const bool to_line = kind_ == kHelpNavigation && navigation_row_line(model.row_text(row)).has_value();
   QPointer<QWidget> next = to_line || !came_from_ ? parentWidget() : came_from_.data();
   row_clicked(row);
   if (next) next->setFocus(Qt::OtherFocusReason);
@@ -176,9 +182,10 @@ void HelpPanel::scroll(int direction) {
   fill_help_panel();
 }
 
+// The row's whole text, which its label may show cut.
 void HelpPanel::row_clicked(int row) {
   const QLabel* label = hpanellab[row];
-  const QString text = label->text();
+  const QString text = model.row_text(row);
   if (label->toolTip() == kNavigationTip && !text.isEmpty()) {
     if (const std::optional<int32_t> line = navigation_row_line(text)) emit navigate(*line);
   }

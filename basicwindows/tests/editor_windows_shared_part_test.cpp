@@ -453,6 +453,31 @@ class EditorWindowsSharedPartTest : public QObject {
     QVERIFY(!editor->text().contains('\t'));
   }
 
+  // A list wider than the editor kept its right side by the editor's and lost the start of its
+  // rows past the editor's left edge, where "bookmark line 1:" stands, and its scroll arrows stood
+  // at its right. It starts at the edge now, and a row too long loses its end.
+  void a_marks_list_wider_than_the_editor_keeps_the_start_of_its_rows_data() { add_window_rows(); }
+  void a_marks_list_wider_than_the_editor_keeps_the_start_of_its_rows() {
+    SourceEditorWindow* form = open_window();
+    form->show();
+    EditorControl* editor = form->QuillmoorSci1;
+    const QString wide = "; " + QString(29, u'W');
+    editor->set_text(wide + "\r\nnop\r\n" + wide);
+    editor->toggle_bookmark(1);
+    editor->toggle_bookmark(3);
+    editor->resize(260, editor->height());
+    emit editor->navigation_clicked(1);
+    HelpPanel* panel = form->hpanelbox;
+    QVERIFY(panel->help_shown());
+    QVERIFY2(panel->x() >= 0, qPrintable(QString::number(panel->x())));
+    QVERIFY(panel->geometry().right() < editor->width());
+    QVERIFY(panel->hpanellab[0]->text().startsWith("bookmark line 1:   ; WW"));
+    QVERIFY(panel->hpanellab[0]->text().endsWith(QChar(0x2026)));
+    QTest::mouseClick(panel->hpanellab[1], Qt::LeftButton);
+    QVERIFY(!panel->help_shown());
+    QCOMPARE(editor->current_line(), 3);
+  }
+
   void clear_recent_files_list_empties_only_the_windows_own_list_data() { add_window_rows(); }
   void clear_recent_files_list_empties_only_the_windows_own_list() {
     const QString source = path("one" + own().extension);
