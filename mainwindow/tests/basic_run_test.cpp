@@ -382,7 +382,10 @@ class BasicRunTest : public QObject {
     QCOMPARE(marked_line(quick->QuillmoorSci1, kBreakMarker), 4);
     stop();
 
-    QVERIFY(quick->close());  // its breakpoints go with it
+    QVERIFY(quick->close());  // its breakpoints go with it...
+    // ...while nothing opens lib.bas there again: the run's tracking would, and the breakpoint its
+    // marks line keeps would stop the run as every breakpoint shown does.
+    window_->menutracking->trigger();
     start_at(rate);
     QTest::qWait(100);
     QVERIFY(run_state().sim_rate != 1);
