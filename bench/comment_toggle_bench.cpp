@@ -40,7 +40,7 @@ void BM_CommentWholeSource(benchmark::State& state) {
     state.ResumeTiming();
     comment_selected_lines(editor, u';');
   }
-  if ((editor.line_text(2).left(2) != " ;" || editor.bookmark_list() != std::vector<int>{3}))
+  if (editor.line_text(2).left(2) != " ;" || editor.bookmark_list() != std::vector<int>{3})
     state.SkipWithError("the lines were not commented, or the bookmark moved");
   state.counters["lines"] = kLines;
 }
@@ -56,7 +56,7 @@ void BM_UndoCommentWholeSource(benchmark::State& state) {
     state.ResumeTiming();
     editor.undo();
   }
-  if ((editor.line_text(2).left(2) != " l" || editor.breakpoint_list() != std::vector<int>{kLines / 2}))
+  if (editor.line_text(2).left(2) != " l" || editor.breakpoint_list() != std::vector<int>{kLines / 2})
     state.SkipWithError("Undo did not bring the lines and the breakpoint back");
   state.counters["lines"] = kLines;
 }
