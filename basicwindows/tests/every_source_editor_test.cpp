@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <type_traits>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/find_panel.h"
@@ -76,8 +77,10 @@ class EverySourceEditorTest : public QObject {
     QTest::newRow("Quick Basic Editor") << int(Editor::quick_basic);
   }
 
+  // The window's editor, its commands and how it opens a file: through File, Open in the source
+  // windows, by the path alone in the quick editors.
   template <class Window>
-  static void take_source_window(EditorUnderTest& under, Window* window) {
+  static Window* take_window(EditorUnderTest& under, Window* window) {
     under.window = window;
     under.editor = window->QuillmoorSci1;
     under.undo = window->menuundo;
@@ -85,57 +88,40 @@ class EverySourceEditorTest : public QObject {
     under.save = window->menusave;
     under.comment = window->menucomment;
     under.find = window->findbox;
-    under.open = [window](const QString& file) {
-      window->choose_open_path = [file](const QString&, const QString&) { return file; };
-      window->menuopen->trigger();
-    };
-  }
-
-  template <class Window>
-  static void take_quick_editor(EditorUnderTest& under, Window* window) {
-    under.window = window;
-    under.editor = window->QuillmoorSci1;
-    under.undo = window->menuundo;
-    under.redo = window->menuredo;
-    under.save = window->menusave;
-    under.comment = window->menucomment;
-    under.find = window->findbox;
-    under.open = [window](const QString& file) { window->prikazifajl(file, 0, 0); };
+    if constexpr (std::is_base_of_v<QuickEditor, Window>) {
+      under.open = [window](const QString& file) { window->prikazifajl(file, 0, 0); };
+    } else {
+      under.open = [window](const QString& file) {
+        window->choose_open_path = [file](const QString&, const QString&) { return file; };
+        window->menuopen->trigger();
+      };
+    }
+    return window;
   }
 
   // The row's editor in its window, loaded as the program loads it and shown with the keys in
   // the source, so that Undo and Redo act.
   EditorUnderTest open_editor() {
     EditorUnderTest under;
+    // Each window loaded as the program loads it, with the item its Format Code has.
+    const auto loaded = [](auto* window) {
+      window->Form_Load();
+      return window;
+    };
     switch (row()) {
-      case Editor::assembler_window: {
-        auto* window = new AssemblerWindow(*asm_context_);
-        window->Form_Load();
-        take_source_window(under, window);
-        under.format = window->menuformat;
+      case Editor::assembler_window:
+        under.format = take_window(under, loaded(new AssemblerWindow(*asm_context_)))->menuformat;
         break;
-      }
-      case Editor::basic_window: {
-        auto* window = new BasicCompilerWindow(*basic_context_);
-        window->Form_Load();
-        take_source_window(under, window);
-        under.format = window->menuautoformat;
+      case Editor::basic_window:
+        under.format = take_window(under, loaded(new BasicCompilerWindow(*basic_context_)))->menuautoformat;
         break;
-      }
-      case Editor::quick_assembler: {
-        auto* window = new QuickAssemblerEditor(*asm_context_, [] { return 1; });
-        window->Form_Load();
-        take_quick_editor(under, window);
-        under.format = window->menuformat;
+      case Editor::quick_assembler:
+        under.format =
+            take_window(under, loaded(new QuickAssemblerEditor(*asm_context_, [] { return 1; })))->menuformat;
         break;
-      }
-      case Editor::quick_basic: {
-        auto* window = new QuickBasicEditor(*basic_context_);
-        window->Form_Load();
-        take_quick_editor(under, window);
-        under.format = window->menuautoformat;
+      case Editor::quick_basic:
+        under.format = take_window(under, loaded(new QuickBasicEditor(*basic_context_)))->menuautoformat;
         break;
-      }
     }
     const bool assembler = row() == Editor::assembler_window || row() == Editor::quick_assembler;
     under.comment_char = assembler ? u';' : u'\'';
