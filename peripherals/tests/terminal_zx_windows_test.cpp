@@ -90,6 +90,16 @@ class TerminalZxWindowsTest : public QObject {
       QTest::mouseClick(box->Command1, Qt::LeftButton);
     });
   }
+  // As a user pastes a long text into the box: the box's own limits apply.
+  static void paste_into_input_box(const QString& text) {
+    when_modal_shows([text](QWidget* dialog) {
+      auto* box = static_cast<InputBoxWindow*>(dialog);
+      box->txt_input->selectAll();
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(box->txt_input, Qt::Key_V, Qt::ControlModifier);
+      QTest::mouseClick(box->Command1, Qt::LeftButton);
+    });
+  }
   static void key_event(QWidget* w, QEvent::Type type, int key, bool repeat) {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
     QApplication::sendEvent(w, &event);
@@ -182,6 +192,26 @@ class TerminalZxWindowsTest : public QObject {
     QCOMPARE(int(readio_hooked(m, 0xFF)), int('i'));
     t->repaint_marked();
     QCOMPARE(t->tablain->text(), QString("0DH,\"AB\",0DH,\"C\",41H,42H"));
+  }
+
+  // A pasted list of 13,334 bytes (40,001 characters) was cut at 32,767 characters: 10,922
+  // bytes 41h and a stray 04h reached the program. Both lists and strings arrive whole.
+  void longEntriesReachTheQueueWhole() {
+    Rig rig;
+    rig.windows.open_window(ToolWindow::port_terminal);
+    TerminalWindow* t = rig.windows.terminal_window(Terminal::port_mapped);
+    QStringList items;
+    for (int i = 0; i < 13'334; ++i) items << QStringLiteral("41");
+    const QString list = items.join(u',');
+    QCOMPARE(list.size(), 40'001);
+    paste_into_input_box(list);
+    t->send_bytes(true);
+    QVERIFY(t->model().interm_queue.bytes() == std::string(13'334, 'A'));
+    t->model().clear_queue();
+    const QString text(40'001, u'z');
+    paste_into_input_box(text);
+    t->send_string();
+    QVERIFY(t->model().interm_queue.bytes() == std::string(40'001, 'z'));
   }
 
   // The read-only queue box takes no typing: the window opens with the focus on "Always On
