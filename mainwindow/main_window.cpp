@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -364,5 +365,7 @@ void MainWindow::show_summary(const QString& text) { notify(text, 0); }
 void MainWindow::show_notice(const QString& text) { show_info(this, text); }
 
 std::optional<QString> MainWindow::ask(const QString& question) { return ask_value(question, QString()); }
+
+bool MainWindow::command_dialog_open() const { return QApplication::activeModalWidget() != nullptr; }
 
 }  // namespace corvanta

@@ -169,6 +169,7 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   void show_summary(const QString& text) override;
   void show_notice(const QString& text) override;
   std::optional<QString> ask(const QString& question) override;
+  bool command_dialog_open() const override;
 
   int32_t main_window_closing = 0;
 
