@@ -413,7 +413,7 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
 void HelpViewer::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) mouse_wheel_hook().hook_mouse_wheel(this);
-    else mouse_wheel_hook().unhook_mouse_wheel();
+    else mouse_wheel_hook().unhook_mouse_wheel_of(this);
   }
   QWidget::changeEvent(event);
 }
