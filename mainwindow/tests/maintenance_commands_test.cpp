@@ -114,7 +114,8 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   // loop in any of its three files without a word, and a file too large in two of them; a too
   // large .obj or .hex was said in a notice that vanished in the start. Only a file that is gone
   // is forgotten quietly: for anything else a message names the file and says why, and each of
-  // the three settings keeps it.
+  // the three settings keeps it, also through the exit, which wrote the empty program file over
+  // the remembered program.
   void autoStartSaysWhyAFileThatIsThereDidNotOpen_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("kind");
@@ -164,8 +165,46 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
       QVERIFY2(shown_->first().contains(path + "\r\n"), qPrintable(shown_->first()));
       QCOMPARE(store().get_setting(setting, QString()), path);
     }
+    w.show();
+    w.close();
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(store().get_setting(setting, QStringLiteral("x")), kind == "missing" ? QString() : path);
     unload_all_windows();
     remove_whatever_is_at(path);
+  }
+
+  // The program remembered but not opened at the start gives way to one loaded in its place, and
+  // to Clear Memory.
+  void aProgramLoadedInPlaceOfTheUnopenedOneIsRemembered_data() {
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("a program loaded") << false;
+    QTest::newRow("memory cleared") << true;
+  }
+
+  void aProgramLoadedInPlaceOfTheUnopenedOneIsRemembered() {
+    QFETCH(bool, cleared);
+    const QString unopened = settings_.path(QStringLiteral("folder.obj"));
+    QVERIFY(QDir().mkpath(unopened));
+    const QString loaded = settings_.path(QStringLiteral("loaded.obj"));
+    QFile file(loaded);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x3E\x01");
+    file.close();
+    store().save_setting(QStringLiteral("Auto Start Hex File"), unopened);
+    MainWindow w;
+    expect_dialogs({"ok"});
+    w.autostartload();
+    if (cleared) {
+      w.menus().menuclear->trigger();
+    } else {
+      w.set_file_chooser([loaded](QWidget*, const FileDialogRequest&) { return FileChoice{loaded, 1}; });
+      expect_dialogs({"ok"});
+      w.menus().menuload->trigger();
+    }
+    w.save_autostart_hex_file(w.autostart_session());
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("x")),
+             cleared ? QString() : loaded);
+    QDir(unopened).removeRecursively();
   }
 
   void exitRemembersTheOpenWindowsAndTheProgram() {
