@@ -29,8 +29,8 @@ TEST(HelpFolders, TheFoldersInUseReplaceTheDefaults) {
       {"", "", "~/.local/share/Quillmoor/Corvanta", "~/.config/Quillmoor/Corvanta.ini"},
   };
   for (const Case& c : cases) {
-    const QString shown = with_folders_in_use(text, QString::fromUtf8(c.data_folder), QString::fromUtf8(c.settings_file),
-                                              QStringLiteral("/home/ana"));
+    const QString shown = with_folders_in_use(text, QString::fromUtf8(c.data_folder),
+                                              QString::fromUtf8(c.settings_file), QStringLiteral("/home/ana"));
     EXPECT_EQ(shown, QStringLiteral("Your data folder, %1, holds the examples. The settings are kept in %2.")
                          .arg(QString::fromUtf8(c.shown_folder), QString::fromUtf8(c.shown_file)))
         << c.data_folder;
