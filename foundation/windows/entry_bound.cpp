@@ -68,11 +68,14 @@ class EntryBound : public QObject {
     return false;
   }
 
-  // The entry's own menu, with its Paste checked first.
+  // The entry's own menu, with its Paste checked first. The item is known by its key, which its
+  // caption shows after a tab; it pastes through the entry's insides, so it is rewired whole.
   void show_menu(const QPoint& at) {
     QMenu* menu = entry_->createStandardContextMenu();
+    const QString paste_key = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     for (QAction* action : menu->actions()) {
-      if (!disconnect(action, &QAction::triggered, entry_, &QLineEdit::paste)) continue;
+      if (!action->text().endsWith(paste_key)) continue;
+      disconnect(action, &QAction::triggered, nullptr, nullptr);
       connect(action, &QAction::triggered, entry_, [this] {
         if (fits(clipboard_text(false))) entry_->paste();
       });

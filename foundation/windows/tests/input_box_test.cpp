@@ -207,10 +207,18 @@ class InputBoxTest : public QObject {
     };
     entry.setText("abc");
     entry.end(false);
+    int changes = 0;
+    const QMetaObject::Connection counting =
+        connect(&entry, &QLineEdit::textChanged, [&changes](const QString&) { ++changes; });
     edit("0123");
     // Keys go in one at a time, up to the bound.
     QTRY_COMPARE(entry.text(), how == "typed" ? QString("abc01") : QString("abc"));
     QVERIFY(refusals >= 1);
+    // A paste or a drop is refused before the entry sees it: an entry that takes an edit and cuts
+    // it copies the rest of the text at each character it takes, a minute for a million. Only an
+    // insert from code is taken back after it.
+    QCOMPARE(changes, how == "typed" || how == "inserted" ? 2 : 0);
+    disconnect(counting);
     if (how == "typed") entry.setText("abc");
     edit("de");
     QCOMPARE(entry.text(), QString("abcde"));
