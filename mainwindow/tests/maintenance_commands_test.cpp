@@ -68,15 +68,20 @@ class RegisteredWindow : public QWidget {
 class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
+  // LD A,1 as a program file in the test's folder.
+  QString write_program(const QString& name) {
+    const QString path = settings_.path(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write("\x3E\x01");
+    return path;
+  }
+
  private slots:
   void init() { reset_settings(); }
 
   void autoStartOpensTheChosenWindowsAroundTheProgramLoad() {
-    const QString program = settings_.path(QStringLiteral("auto.obj"));
-    QFile file(program);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\x3E\x01");
-    file.close();
+    const QString program = write_program(QStringLiteral("auto.obj"));
     store().save_setting(QStringLiteral("Auto Start Hex File"), program);
     for (const char* setting : {"Auto Start Video", "Auto Start Assembler", "Auto Start Watch"})
       store().save_setting(QString::fromLatin1(setting), QStringLiteral("1"));
@@ -185,11 +190,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QFETCH(bool, cleared);
     const QString unopened = settings_.path(QStringLiteral("folder.obj"));
     QVERIFY(QDir().mkpath(unopened));
-    const QString loaded = settings_.path(QStringLiteral("loaded.obj"));
-    QFile file(loaded);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\x3E\x01");
-    file.close();
+    const QString loaded = write_program(QStringLiteral("loaded.obj"));
     store().save_setting(QStringLiteral("Auto Start Hex File"), unopened);
     MainWindow w;
     expect_dialogs({"ok"});

@@ -222,19 +222,18 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     MainWindow w;
     load_compiled(w);
     WatchWindow& window = open_watch(w);
+    const auto walk = [](QWidget* dialog, const QList<QWidget*>& order) {
+      QVERIFY(QTest::qWaitForWindowActive(dialog));
+      order.first()->setFocus();
+      QCOMPARE(tab_stops(), order);
+      dialog->close();
+    };
     window.menuchange_Click();
     ChangeValueDialog* change = window.change_dialog();
-    QVERIFY(QTest::qWaitForWindowActive(change));
-    change->Text2->setFocus();
-    QCOMPARE(tab_stops(),
-             (QList<QWidget*>{change->Text2, change->Text1, change->Combo1, change->Command1, change->Command2}));
-    change->close();
+    walk(change, {change->Text2, change->Text1, change->Combo1, change->Command1, change->Command2});
     window.menuadd_Click();
     AddVariableDialog* add = window.add_dialog();
-    QVERIFY(QTest::qWaitForWindowActive(add));
-    add->Text1->setFocus();
-    QCOMPARE(tab_stops(), (QList<QWidget*>{add->Text1, add->Combo1, add->Text2, add->Command1, add->Command2}));
-    add->close();
+    walk(add, {add->Text1, add->Combo1, add->Text2, add->Command1, add->Command2});
   }
 
   void addedVariablesAreKeptInWatchDat() {
