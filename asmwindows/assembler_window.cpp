@@ -280,8 +280,8 @@ void AssemblerWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
     mouse_wheel_hook().hook_mouse_wheel(this);
-  } else if (mouse_wheel_hook().hooked_form == this) {
-    mouse_wheel_hook().unhook_mouse_wheel();
+  } else {
+    mouse_wheel_hook().unhook_mouse_wheel_of(this);
   }
 }
 

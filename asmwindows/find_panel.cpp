@@ -16,6 +16,8 @@
 #include "foundation/input_file.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/entry_bound.h"
+#include "foundation/windows/info_popup.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
@@ -62,6 +64,9 @@ FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext&
   adjustSize();
   hide();
 
+  // Qt's own bound cut a long search text without a word, and Find then looked for a part of it.
+  for (QLineEdit* text : {findtext1, findtext2})
+    bound_entry(text, [this] { showmessage(window(), QString::fromLatin1(entry_bound_notice), dialogs_); });
   findtitle->installEventFilter(this);
   findtext1->installEventFilter(this);
   findtext2->installEventFilter(this);

@@ -120,7 +120,7 @@ void QuickEditor::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) mouse_wheel_hook().hook_mouse_wheel(this);
-  else if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
+  else mouse_wheel_hook().unhook_mouse_wheel_of(this);
 }
 
 void QuickEditor::MouseWheel(int32_t, int32_t delta, int32_t, int32_t) {

@@ -14,6 +14,7 @@ AddVariableDialog::AddVariableDialog(WatchWindowLink& link, QWidget* parent)
   Text2 = add_text_box("Text2");
   connect(Command1, &QPushButton::clicked, this, &AddVariableDialog::Command1_Click);
   place_fields({Text1, Combo1, Text2}, {2535, 1695, 1335});
+  set_tab_order({Text1, Combo1, Text2});
 }
 
 void AddVariableDialog::open_dialog() {

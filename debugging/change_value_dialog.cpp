@@ -15,6 +15,7 @@ ChangeValueDialog::ChangeValueDialog(WatchWindowLink& link, QWidget* parent)
   Text2 = add_text_box("Text2");
   connect(Command1, &QPushButton::clicked, this, &ChangeValueDialog::Command1_Click);
   place_fields({Combo1, Text1, Text2}, {2895, 1575, 1935});
+  set_tab_order({Text2, Text1, Combo1});
 }
 
 // String variables are changed in the Watch Variables window itself.

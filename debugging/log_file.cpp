@@ -18,7 +18,7 @@ LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store,
     return LogFileRead::unreadable;
   }
   std::string_view rest = file.bytes;
-  while (!rest.empty()) {
+  for (size_t line_number = 1; !rest.empty(); ++line_number) {
     const size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
@@ -28,6 +28,9 @@ LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store,
     else if (!store.append(line, coloured)) failure = LogFileRead::too_large;
     if (failure != LogFileRead::loaded) {
       store.clear();
+      if (refusal && failure == LogFileRead::corrupted)
+        *refusal = "line " + std::to_string(line_number) + " holds " + std::to_string(line.size()) +
+                   " characters, where every row of a log holds " + std::to_string(log_row_length) + ".";
       return failure;
     }
   }

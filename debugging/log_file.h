@@ -13,7 +13,8 @@ namespace corvanta {
 enum class LogFileRead { loaded, corrupted, too_large, unreadable };
 
 // Appends the file's rows to the store (coloured as given); on any failure the store is
-// emptied, and `refusal` says why a file that is there was not read (not a regular file).
+// emptied, and `refusal` says why a file that is there was not read: not a regular file, or, for
+// a corrupted one, its first line that is no row.
 LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store, bool coloured,
                           std::string* refusal = nullptr);
 // The rows as the file holds them.

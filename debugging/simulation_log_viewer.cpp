@@ -180,10 +180,13 @@ void SimulationLogViewer::menuopen_Click() {
     redraw_log_rows();
     return;
   }
-  notice(read == LogFileRead::too_large   ? QStringLiteral("The log file too large.")
-         : read == LogFileRead::corrupted ? QStringLiteral("The log file is corrupted.")
-         : !refusal.empty()               ? QString::fromLocal8Bit(refusal)
-                                          : QStringLiteral("The log file could not be read."));
+  // The file and, for a corrupted one, its first line that is no row.
+  const QString named = QStringLiteral("\r\n") + path;
+  notice(read == LogFileRead::too_large   ? QStringLiteral("The log file too large.") + named
+         : read == LogFileRead::corrupted ? QStringLiteral("The log file is corrupted.") + named +
+                                                QStringLiteral(": ") + QString::fromLocal8Bit(refusal)
+         : !refusal.empty() ? QString::fromLocal8Bit(refusal)
+                            : QStringLiteral("The log file could not be read."));
   menuclose_Click();
 }
 

@@ -71,6 +71,10 @@ void WatchDialog::place_fields(const std::array<QWidget*, 3>& fields, const std:
   setFixedSize(twips_to_pixels(left), twips_to_pixels(1440));
 }
 
+void WatchDialog::set_tab_order(const std::array<QWidget*, 3>& fields) {
+  keep_tab_order(this, {fields[0], fields[1], fields[2], Command1, Command2});
+}
+
 void WatchDialog::Form_Load() {
   apply_main_font(this);
   settheme();

@@ -43,6 +43,8 @@ class WatchDialog : public QDialog, public ThemedWindow {
   QComboBox* add_combo_box(const char* name);
   // Puts the fields under their labels, left to right, with their widths in twips.
   void place_fields(const std::array<QWidget*, 3>& fields, const std::array<int, 3>& widths);
+  // Tab goes through the fields in the order given, then to the two buttons.
+  void set_tab_order(const std::array<QWidget*, 3>& fields);
   virtual void open_dialog() = 0;
   // A critical message of the dialog's own; the dialog stays open meanwhile.
   void message(const QString& text);

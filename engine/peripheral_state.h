@@ -54,7 +54,8 @@ struct PeripheralState {
   ByteQueue device_input_queue;  // with a marker per queued byte
 
   bool zx_interface_on = false;
-  std::string zx_key;  // name of the held key, or empty
+  std::string zx_key;          // name of the held key, or empty
+  bool zx_caps_shift = false;  // CAPS SHIFT held beside it: the PC's Shift is down
   int32_t zx_border = 0;
   bool zx_screen_dirty = false;
   std::array<bool, 6144> zx_bitmap_dirty{};

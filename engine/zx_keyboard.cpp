@@ -20,12 +20,13 @@ constexpr std::array<std::array<std::string_view, 5>, 8> rows{{
 
 }  // namespace
 
-uint8_t zx_keyboard_rows(uint8_t high_byte, std::string_view key) {
+uint8_t zx_keyboard_rows(uint8_t high_byte, std::string_view key, bool caps_shift) {
   uint8_t value = 0xFF;
   for (int row = 0; row < 8; ++row) {
     if (high_byte >> row & 1) continue;
     for (int bit = 0; bit < 5; ++bit) {
-      bool pressed = rows[row][bit] == key || (bit == 0 && (row == 0 || row == 7) && key == "BREAK");
+      bool pressed = rows[row][bit] == key || (bit == 0 && (row == 0 || row == 7) && key == "BREAK") ||
+                     (bit == 0 && row == 0 && caps_shift);
       if (pressed) value = static_cast<uint8_t>(value & ~(1 << bit));
     }
   }

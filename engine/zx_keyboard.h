@@ -1,5 +1,6 @@
-// ZX Spectrum keyboard as the port FEh read sees it: the row bits of the held key, for the rows
-// selected (by 0 bits) in the high byte of the port address.
+// ZX Spectrum keyboard as the port FEh read sees it: the row bits of the held key, and of CAPS
+// SHIFT while the PC's Shift is held beside it, for the rows selected (by 0 bits) in the high
+// byte of the port address.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,6 @@
 
 namespace corvanta {
 
-uint8_t zx_keyboard_rows(uint8_t high_byte, std::string_view key);
+uint8_t zx_keyboard_rows(uint8_t high_byte, std::string_view key, bool caps_shift = false);
 
 }  // namespace corvanta

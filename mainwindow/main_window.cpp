@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -296,7 +297,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) mouse_wheel_hook().hook_mouse_wheel(this);
-  if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel();
+  if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel_of(this);
   return QMainWindow::event(event);
 }
 
@@ -364,5 +365,7 @@ void MainWindow::show_summary(const QString& text) { notify(text, 0); }
 void MainWindow::show_notice(const QString& text) { show_info(this, text); }
 
 std::optional<QString> MainWindow::ask(const QString& question) { return ask_value(question, QString()); }
+
+bool MainWindow::command_dialog_open() const { return QApplication::activeModalWidget() != nullptr; }
 
 }  // namespace corvanta

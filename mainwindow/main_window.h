@@ -161,6 +161,9 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   // 1 while a load is in progress; the editors' build commands wait for it.
   int32_t program_loading = 0;
   QString program_file;
+  // The remembered program that was there at the start but did not open: the exit keeps it
+  // remembered until another program is loaded, or memory is cleared, in its place.
+  QString unopened_program;
 
   // RunHost
   void ekran() override;
@@ -169,6 +172,7 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   void show_summary(const QString& text) override;
   void show_notice(const QString& text) override;
   std::optional<QString> ask(const QString& question) override;
+  bool command_dialog_open() const override;
 
   int32_t main_window_closing = 0;
 

@@ -82,7 +82,8 @@ std::optional<AutostartFlags> MainWindow::autostart_session() {
 void MainWindow::save_autostart_hex_file(const std::optional<AutostartFlags>& session) {
   if (!session) return;
   save_autostart_options(store(), *session);
-  store().save_setting(services_settings::auto_start_hex_file, program_file);
+  store().save_setting(services_settings::auto_start_hex_file,
+                       unopened_program.isEmpty() ? program_file : unopened_program);
 }
 
 void MainWindow::menuautostart_Click() { AutoStartDialog(this).exec(); }

@@ -89,6 +89,7 @@ bool MainWindow::refused_during_run() {
 void MainWindow::set_program_label(const QString& path) {
   program_label_->set_path(path);
   program_file = path;
+  unopened_program.clear();
   store().save_setting(services_settings::auto_start_hex_file, path);
   if (!path.isEmpty()) {
     recent_.add(folder_of(path), name_of(path));
@@ -203,6 +204,7 @@ void MainWindow::autostartload() {
   // A file that is there but did not load (a folder, a pipe, a file too large) stays named, as
   // the auto-start sources do, and the message names it: nobody chose it just now.
   store().save_setting(services_settings::auto_start_hex_file, path);
+  unopened_program = path;
   my_msgbox(QStringLiteral("The program file could not be loaded:\r\n") + path + QStringLiteral("\r\n") +
                 QString::fromStdString(refused->message),
             16, product_caption());

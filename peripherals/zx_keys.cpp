@@ -88,6 +88,16 @@ int32_t zx_key_code(std::string_view shown_caption) {
   return shown_caption.empty() ? -1 : static_cast<uint8_t>(shown_caption.front());
 }
 
+int32_t zx_caps_shifted_code(std::string_view shown_caption) {
+  if (shown_caption.size() != 1) return zx_key_code(shown_caption);
+  const char c = shown_caption.front();
+  // 0, 1, 2 ... 9
+  constexpr std::array<int32_t, 10> above_digits = {12, 7, 6, 4, 5, 8, 10, 11, 9, 15};
+  if (c >= '0' && c <= '9') return above_digits[static_cast<size_t>(c - '0')];
+  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+  return zx_key_code(shown_caption);
+}
+
 std::string zx_key_shown_caption(int i, int caps_state) {
   std::string caption = zx_key_captions[i];
   if (i < zx_letter_keys && caps_state == 0) caption[0] = static_cast<char>(caption[0] - 'A' + 'a');

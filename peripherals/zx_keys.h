@@ -41,6 +41,11 @@ void zx_type_code(ZxMemory& memory, uint8_t code);
 // Bit 3 of the ROM's FLAGS2 (5C6Ah): 1 = caps lock on.
 int zx_caps_state(const ZxMemory& memory);
 
+// The code a key types while CAPS SHIFT is held with it, as the machine's own keyboard decodes
+// them: a digit gives the command above it (EDIT, CAPS LOCK, TRUE VIDEO, INV VIDEO, the four
+// arrows, GRAPHICS, DELETE), a letter its capital; any other key its own code.
+int32_t zx_caps_shifted_code(std::string_view shown_caption);
+
 // The PC key (a virtual-key code: letters and digits as their upper-case character, 8
 // Backspace, 13 Enter, 16 Shift, 17 Ctrl, 27 Escape, 32 Space, 37-40 arrows) that stands for a
 // key; -1 for keys that do nothing.

@@ -44,9 +44,19 @@ QColor key_text(ZxKeyStyle style) {
   return Qt::white;
 }
 
-// The Windows virtual-key code of a Qt key, for the keys the window handles; 0 for others.
-int virtual_key(int qt_key) {
+// The row of digits on an X keyboard, 1 to 9 and 0, by the keys' codes there.
+constexpr quint32 first_digit_scan_code = 10;
+constexpr quint32 last_digit_scan_code = 19;
+
+// The Windows virtual-key code of a PC key, for the keys the window handles; 0 for others.
+// With Shift a digit comes as the symbol above it ("!" for 1, by the keyboard's layout): it is
+// known then by where it sits, in the row of digits.
+int virtual_key(const QKeyEvent& event) {
+  const int qt_key = event.key();
   if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)) return qt_key;
+  const quint32 scan = event.nativeScanCode();
+  if (scan >= first_digit_scan_code && scan <= last_digit_scan_code)
+    return scan == last_digit_scan_code ? '0' : static_cast<int>('1' + scan - first_digit_scan_code);
   switch (qt_key) {
     case Qt::Key_Space: return 32;
     case Qt::Key_Return:
@@ -158,6 +168,9 @@ ZxSpectrumWindow::ZxSpectrumWindow(PeripheralHost& host, ZxState& zx)
   }
   setTabOrder(lab_tape, lab_flash);
   setTabOrder(lab_flash, lab_info);
+  // The window sees the keys before its controls: Space and Enter on a focused button are the
+  // Spectrum's, as every other key it takes.
+  for (ZxKeyLabel* l : {lab_info, lab_flash, lab_tape}) l->installEventFilter(this);
   lab_halt = new QLabel(
       "\"HALT Stops Simulation\" is off while this window is open, so that the ROM's HALT waits for the next "
       "frame instead of ending the run. Closing the window turns it back on.",
@@ -201,6 +214,7 @@ ZxSpectrumWindow::~ZxSpectrumWindow() {
   PeripheralState& s = host_.machine().devices;
   s.zx_interface_on = false;
   s.zx_key.clear();
+  s.zx_caps_shift = false;
 }
 
 void ZxSpectrumWindow::load_window() {
@@ -280,6 +294,7 @@ void ZxSpectrumWindow::start_zx_interface() {
   s.zx_screen_dirty = false;
   s.zx_border = -1;
   s.zx_key.clear();
+  s.zx_caps_shift = false;
   zx_.zx_int_period = store().get_setting_num(peripherals_settings::zx_interrupts_period);
   zx_.zx_frame_count = 0;
   zx_.tape.empty();
@@ -306,6 +321,7 @@ void ZxSpectrumWindow::closeEvent(QCloseEvent* event) {
   PeripheralState& s = host_.machine().devices;
   s.zx_interface_on = false;
   s.zx_key.clear();
+  s.zx_caps_shift = false;
   Timer1.stop();
   // The user's own setting comes back, unless they turned it on again meanwhile.
   if (halt_was_on_ && !host_.halt_stops()) host_.set_halt_stops(true);
@@ -358,14 +374,14 @@ void ZxSpectrumWindow::release_key() {
   host_.machine().devices.zx_key.clear();
 }
 
-void ZxSpectrumWindow::click_key(int i) {
+void ZxSpectrumWindow::click_key(int i, bool caps_shifted) {
   const std::string caption = key[i]->text().toStdString();
   if (caption == "TOKENS") {
     command_panel->setVisible(!command_panel->isVisible());
     if (command_panel->isVisible()) command_panel->raise();
     return;
   }
-  const int32_t code = zx_key_code(caption);
+  const int32_t code = caps_shifted ? zx_caps_shifted_code(caption) : zx_key_code(caption);
   if (code >= 1) zx_type_code(host_.machine().memory, static_cast<uint8_t>(code));
 }
 
@@ -382,24 +398,72 @@ void ZxSpectrumWindow::update_letter_captions() {
 }
 
 void ZxSpectrumWindow::keyPressEvent(QKeyEvent* event) {
-  // A held PC key repeats as press (and, on some systems, release) pairs: only the first
-  // press and the real release count.
-  if (event->isAutoRepeat()) return;
-  const int index = zx_key_index_for_keycode(virtual_key(event->key()));
-  if (index >= 0) press_key(index);
+  if (!take_pc_key(*event)) ToolWindowFrame::keyPressEvent(event);
 }
 
 void ZxSpectrumWindow::keyReleaseEvent(QKeyEvent* event) {
-  if (event->isAutoRepeat()) return;
-  const int index = zx_key_index_for_keycode(virtual_key(event->key()));
-  if (index < 0) return;
-  click_key(index);
+  if (!take_pc_key(*event)) ToolWindowFrame::keyReleaseEvent(event);
+}
+
+bool ZxSpectrumWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    return take_pc_key(*static_cast<QKeyEvent*>(event));
+  return ToolWindowFrame::eventFilter(watched, event);
+}
+
+// A held PC key repeats as press (and, on some systems, release) pairs: only the first press and
+// the real release count.
+bool ZxSpectrumWindow::take_pc_key(const QKeyEvent& event) {
+  const int index = zx_key_index_for_keycode(virtual_key(event));
+  if (index < 0) return false;
+  if (event.isAutoRepeat()) return true;
+  if (event.type() == QEvent::KeyPress) pc_key_down(index);
+  else pc_key_up(index);
+  return true;
+}
+
+// The PC's Shift is CAPS SHIFT: alone it holds the CAPS LOCK key and clicks it when let go; with
+// another key it stays held beside that key, which then types what CAPS SHIFT makes of it.
+void ZxSpectrumWindow::pc_key_down(int index) {
+  if (index == caps_shift_key) {
+    shift_down_ = true;
+    shift_used_ = false;
+    host_.machine().devices.zx_caps_shift = true;
+    if (held_ < 0) press_key(index);
+    else paint_key(index, true);
+    return;
+  }
+  shift_used_ = shift_used_ || shift_down_;
+  held_caps_shifted_ = shift_down_;
+  press_key(index);
+  if (shift_down_) paint_key(caps_shift_key, true);
+}
+
+void ZxSpectrumWindow::pc_key_up(int index) {
+  if (index != caps_shift_key) {
+    click_key(index, held_caps_shifted_);
+    release_key();
+    if (shift_down_) paint_key(caps_shift_key, true);
+    return;
+  }
+  if (!shift_down_) return;
+  shift_down_ = false;
+  host_.machine().devices.zx_caps_shift = false;
+  if (!shift_used_) click_key(index);
+  if (held_ == index) release_key();
+  else paint_key(index, false);
+}
+
+void ZxSpectrumWindow::release_pc_keys() {
   release_key();
+  if (shift_down_) paint_key(caps_shift_key, false);
+  shift_down_ = false;
+  host_.machine().devices.zx_caps_shift = false;
 }
 
 void ZxSpectrumWindow::changeEvent(QEvent* event) {
   // A key held while the window loses the focus would stay pressed for the ROM.
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) release_key();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) release_pc_keys();
   ToolWindowFrame::changeEvent(event);
 }
 

@@ -64,7 +64,8 @@ class ZxSpectrumWindow : public ToolWindowFrame {
 
   void press_key(int i);
   void release_key();
-  void click_key(int i);
+  // The click of key i: its code into LAST-K, or what CAPS SHIFT makes of it.
+  void click_key(int i, bool caps_shifted = false);
   void click_token(int i);
   void update_letter_captions();
   void tape_clicked();
@@ -99,14 +100,25 @@ class ZxSpectrumWindow : public ToolWindowFrame {
   void keyReleaseEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The window's buttons hand it the keys first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void start_zx_interface();
   void paint_key(int i, bool down);
   void show_menu();
   void check_rom();
-  int held_ = -1;             // the key held down, or -1
-  bool halt_was_on_ = false;  // the user's "HALT Stops Simulation", put back at close
+  // A PC key the Spectrum takes: held and clicked as its key; false for keys it leaves alone.
+  bool take_pc_key(const QKeyEvent& event);
+  void pc_key_down(int index);
+  void pc_key_up(int index);
+  void release_pc_keys();
+  static constexpr int caps_shift_key = 70;  // "CAPS LOCK", held by the PC's Shift
+  int held_ = -1;                            // the key held down, or -1
+  bool held_caps_shifted_ = false;           // it was pressed with the PC's Shift down
+  bool shift_down_ = false;                  // the PC's Shift is down
+  bool shift_used_ = false;                  // a key was pressed with it since
+  bool halt_was_on_ = false;                 // the user's "HALT Stops Simulation", put back at close
 
   PeripheralHost& host_;
   ZxState& zx_;

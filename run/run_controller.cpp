@@ -24,6 +24,8 @@ constexpr auto ultimate_budget = std::chrono::milliseconds(10);
 constexpr auto frame_budget = std::chrono::milliseconds(16);
 constexpr int steps_between_clock_reads = 1024;
 constexpr int wait_unit_ms = 5;
+// How often a run held by a command's dialog looks whether the dialog has closed.
+constexpr int dialog_wait_ms = 20;
 
 // The pause after a pass at a rate with waits: a stored delay of 0 or less waits not at all, and
 // a large one waits as long as a timer can.
@@ -291,6 +293,10 @@ void RunController::run_frame() {
 
 void RunController::tick() {
   if (!s_.loop_active) return;
+  if (host_.command_dialog_open()) {
+    schedule(dialog_wait_ms);
+    return;
+  }
   if (!loop_should_end()) {
     if (s_.sim_rate == rate_ultimate) run_batch();
     else if (s_.sim_rate == rate_extremely_fast) run_frame();

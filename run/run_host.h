@@ -21,6 +21,10 @@ class RunHost {
   virtual void show_notice(const QString& text) = 0;
   // The typed answer; nullopt after Cancel or when no question could be shown.
   virtual std::optional<QString> ask(const QString& question) = 0;
+  // Whether a modal dialog a command opened is up (an input box, a message, an option picker):
+  // the run waits until it closes, so that the command runs to its end before the next
+  // instruction and no dialog of the run (the IN prompt) opens over it.
+  virtual bool command_dialog_open() const = 0;
 };
 
 }  // namespace corvanta

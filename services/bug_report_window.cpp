@@ -159,7 +159,7 @@ void BugReportWindow::Command3_Click() {
   }
   const std::optional<QUrl> url = maker_page_url(store_, bug_report_page);
   if (!url) {
-    qstatus->setText(server_not_configured_text(store_.file_path()));
+    qstatus->setText(server_address_problem_text(store_));
     return;
   }
   const QString message = full_report_message(qusrreport->toPlainText(), system_report_text);
@@ -183,7 +183,7 @@ void BugReportWindow::start_bug_report(const QUrl& url, const QString& message) 
 void BugReportWindow::report_finished(const HttpResult& result) {
   Command3->setEnabled(true);
   if (!result.ok) {
-    qstatus->setText(server_request_failed_text);
+    qstatus->setText(request_failure_text(result));
     return;
   }
   report_sent = true;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,9 +32,11 @@
 #include "foundation/windows/mouse_wheel_hook.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/show_raised.h"
+#include "foundation/windows/startup.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
+#include "help_folders.h"
 #include "help_html_export.h"
 #include "print_command.h"
 #include "rich_text_rtf.h"
@@ -214,7 +217,9 @@ void HelpViewer::show_document(const HelpFileKind& kind) {
     return;
   }
   setWindowTitle(QString::fromLatin1(kind.caption));
-  help_document_ = load_help_text(QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
+  help_document_ = load_help_text(
+      with_folders_in_use(QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())),
+                          app_state().data_folder, store_.file_path(), QDir::homePath()));
   menushowall_Click();
   style_text();
   document_kind = kind.kind;
@@ -413,7 +418,7 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
 void HelpViewer::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) mouse_wheel_hook().hook_mouse_wheel(this);
-    else mouse_wheel_hook().unhook_mouse_wheel();
+    else mouse_wheel_hook().unhook_mouse_wheel_of(this);
   }
   QWidget::changeEvent(event);
 }

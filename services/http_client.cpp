@@ -3,6 +3,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "maker_server.h"
+
 namespace corvanta {
 namespace {
 
@@ -14,6 +16,10 @@ QNetworkRequest safe_request(const QUrl& url) {
 }
 
 }  // namespace
+
+QString request_failure_text(const HttpResult& result) {
+  return result.status != 0 && !result.error.isEmpty() ? result.error : server_request_failed_text;
+}
 
 HttpClient::HttpClient(QObject* parent) : QObject(parent) {
   deadline_.setSingleShot(true);

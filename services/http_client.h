@@ -24,6 +24,11 @@ struct HttpResult {
   QString error;    // why it failed; empty on success
 };
 
+// The status of a failed request as the update check and the bug report show it: what the server
+// answered (a status outside 2xx, an answer too large), or, when none came, that the connection
+// might be down.
+QString request_failure_text(const HttpResult& result);
+
 class HttpClient : public QObject {
   Q_OBJECT
  public:

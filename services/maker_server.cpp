@@ -22,14 +22,22 @@ std::optional<QUrl> maker_page_url(SettingsStore& store, const QString& page) {
   return maker_page_url(store.get_setting(services_settings::maker_server_address), page);
 }
 
-QString server_not_configured_text(const QString& settings_file) {
+QString server_address_problem_text(const QString& address, const QString& settings_file) {
   const QString name = QString::fromUtf8(services_settings::maker_server_address.name);
   // The file escapes the blanks of a name, so a search for the name as shown finds nothing.
   const QString line_in_file = QString(name).replace(u' ', QStringLiteral("%20")) + u'=';
-  return QStringLiteral(
-             "The maker's server address is not configured. Set \"%1\" to the server's address in the "
-             "settings file %2 (the line %3 in its [General] section).")
-      .arg(name, settings_file, line_in_file);
+  const QString problem =
+      address.trimmed().isEmpty()
+          ? QStringLiteral("The maker's server address is not configured.")
+          : QStringLiteral("The maker's server address \"%1\" names no http or https server.").arg(address);
+  return problem + QStringLiteral(
+                       " Set \"%1\" to the server's address in the settings file %2 (the line %3 in its "
+                       "[General] section).")
+                       .arg(name, settings_file, line_in_file);
+}
+
+QString server_address_problem_text(SettingsStore& store) {
+  return server_address_problem_text(store.get_setting(services_settings::maker_server_address), store.file_path());
 }
 
 QString version_history_path(const QString& product_full_name) {

@@ -11,9 +11,11 @@ namespace corvanta {
 
 class SettingsStore;
 
-// "The maker's server address is not configured." and where to set it: the setting's name and
-// its line in the settings file at `settings_file`.
-QString server_not_configured_text(const QString& settings_file);
+// Why there is no page to ask for at `address`, and where to set it: the setting's name and its
+// line in the settings file at `settings_file`. "The maker's server address is not configured."
+// when it is empty; an address that is set but names no http(s) host is named as such.
+QString server_address_problem_text(const QString& address, const QString& settings_file);
+QString server_address_problem_text(SettingsStore& store);
 
 // The page's address on the server at `address`, or nullopt when the address is empty or does
 // not name an http(s) host.
@@ -24,7 +26,7 @@ std::optional<QUrl> maker_page_url(SettingsStore& store, const QString& page);
 // edition) + ".php".
 QString version_history_path(const QString& product_full_name);
 
-// The status both windows show when a request to the server fails.
+// The status both windows show when a request to the server fails without an answer.
 inline const QString server_request_failed_text =
     QStringLiteral("An error occured. Your Internet connection might be down.");
 

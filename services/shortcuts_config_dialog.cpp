@@ -283,7 +283,7 @@ void ShortcutsConfigDialog::update_click() {
 
 bool ShortcutsConfigDialog::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) mouse_wheel_hook().hook_mouse_wheel(this);
-  if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel();
+  if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel_of(this);
   return QDialog::event(event);
 }
 

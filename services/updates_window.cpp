@@ -141,7 +141,7 @@ void UpdatesWindow::start_update_request() {
   const std::optional<QUrl> url =
       maker_page_url(store_, version_history_path(QString::fromStdString(product_full_name())));
   if (!url) {
-    show_status(server_not_configured_text(store_.file_path()));
+    show_status(server_address_problem_text(store_));
     Command1->setEnabled(true);
     return;
   }
@@ -152,7 +152,8 @@ void UpdatesWindow::start_update_request() {
 void UpdatesWindow::finish_update_response(const HttpResult& result) {
   Command1->setEnabled(true);
   if (!result.ok) {
-    show_failure();
+    hide_results();
+    show_status(request_failure_text(result));
     return;
   }
   show_status(QStringLiteral("Response from Quillmoor completed (%1 bytes received total).").arg(result.body.size()));
@@ -171,11 +172,6 @@ void UpdatesWindow::finish_update_response(const HttpResult& result) {
     mystatus3->show();
   }
   tabla->setPlainText(history.text);
-}
-
-void UpdatesWindow::show_failure() {
-  hide_results();
-  show_status(server_request_failed_text);
 }
 
 void UpdatesWindow::Command2_Click() { open_downloads_page(); }
@@ -205,8 +201,10 @@ void UpdatesWindow::Timer1_Timer() {
     const QString question = QStringLiteral("There is a new software release available for download:\r\n") +
                              product_caption() + QStringLiteral(" v") + update_new_version +
                              QStringLiteral("\r\nWould you like to visit Quillmoor downloads page?");
-    if (my_msgbox(question, 4, product_caption()) == 6) open_downloads_page();
-    store_.save_setting(services_settings::announced_version, update_new_version);
+    const int32_t answer = my_msgbox(question, 4, product_caption());
+    if (answer == 6) open_downloads_page();
+    // A question that could not show, another dialog being up, is asked at the next start.
+    if (answer != 0) store_.save_setting(services_settings::announced_version, update_new_version);
   }
   close();
 }

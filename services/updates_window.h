@@ -62,7 +62,6 @@ class UpdatesWindow : public QWidget, public ThemedWindow {
   void show_status(const QString& text);
   void start_update_request();
   void finish_update_response(const HttpResult& result);
-  void show_failure();
   void open_downloads_page();
   void hide_results();
 

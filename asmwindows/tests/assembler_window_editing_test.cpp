@@ -211,6 +211,21 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     QCOMPARE(form_->QuillmoorSci1->selected_text(), QString("ld"));
   }
 
+  // A pasted search text was cut at 32,767 characters without a word, and Find selected a part.
+  void a_long_search_text_is_found_whole() {
+    open_window();
+    const QString word(40'000, u'q');
+    form_->QuillmoorSci1->set_text("nop\r\n" + word + "\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    panel->findtext1->selectAll();
+    QApplication::clipboard()->setText(word);
+    QTest::keyClick(panel->findtext1, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(panel->findtext1, Qt::Key_Return);
+    QCOMPARE(form_->QuillmoorSci1->selected_text().size(), word.size());
+  }
+
   // As in a dialog: Enter presses the focused button and Escape closes the panel; Enter in the
   // search field finds once, not once more through a default button.
   void the_find_panels_keys_act_as_in_a_dialog_data() {

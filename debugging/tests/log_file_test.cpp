@@ -56,23 +56,31 @@ TEST_F(LogFileTest, SavedRowsReadBack) {
 }
 
 TEST_F(LogFileTest, LineEndsAndBrokenFiles) {
+  // A corrupted file is refused with its first line that is no row.
   struct Case {
     const char* name;
     std::string content;
     LogFileRead result;
     int32_t rows;
+    std::string refusal;
   };
   const Case cases[] = {
-      {"empty", "", LogFileRead::loaded, 0},
-      {"lf", row(1) + "\n" + row(2) + "\n", LogFileRead::loaded, 2},
-      {"no final line end", row(1) + "\r\n" + row(2), LogFileRead::loaded, 2},
-      {"blank last line", row(1) + "\r\n\r\n", LogFileRead::corrupted, 0},
-      {"short line", row(1) + "\r\n" + row(2).substr(1) + "\r\n", LogFileRead::corrupted, 0},
+      {"empty", "", LogFileRead::loaded, 0, ""},
+      {"lf", row(1) + "\n" + row(2) + "\n", LogFileRead::loaded, 2, ""},
+      {"no final line end", row(1) + "\r\n" + row(2), LogFileRead::loaded, 2, ""},
+      {"blank last line", row(1) + "\r\n\r\n", LogFileRead::corrupted, 0,
+       "line 2 holds 0 characters, where every row of a log holds 105."},
+      {"short line", row(1) + "\r\n" + row(2).substr(1) + "\r\n", LogFileRead::corrupted, 0,
+       "line 2 holds 104 characters, where every row of a log holds 105."},
+      {"a row of 65,536 bytes", row(1) + "\r\n" + row(2) + "\r\n" + std::string(65'536, 'x') + "\r\n",
+       LogFileRead::corrupted, 0, "line 3 holds 65536 characters, where every row of a log holds 105."},
   };
   for (const Case& c : cases) {
     LogRowStore store;
-    EXPECT_EQ(read_log_file(write("case.log", c.content), store, true), c.result) << c.name;
+    std::string refusal;
+    EXPECT_EQ(read_log_file(write("case.log", c.content), store, true, &refusal), c.result) << c.name;
     EXPECT_EQ(store.log_row_count(), c.rows) << c.name;
+    EXPECT_EQ(refusal, c.refusal) << c.name;
   }
   LogRowStore store;
   EXPECT_EQ(read_log_file(folder_ / "missing.log", store, true), LogFileRead::unreadable);

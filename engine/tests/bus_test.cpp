@@ -177,6 +177,7 @@ struct KeyCase {
   uint8_t port, high_byte;
   const char* key;
   uint8_t want;
+  bool caps_shift = false;  // the PC's Shift held beside the key
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << "key \"" << c.key << "\" port " << hex2(c.port); }
 
@@ -187,6 +188,7 @@ TEST_P(ZxKeyboard, RowsOfTheHeldKey) {
   load({0xDB, c.port});
   m->devices.zx_interface_on = true;
   m->devices.zx_key = c.key;
+  m->devices.zx_caps_shift = c.caps_shift;
   m->devices.log_in_out = true;
   m->devices.last_path = "/nonexistent-folder/";
   m->reg_a = c.high_byte;
@@ -202,7 +204,11 @@ INSTANTIATE_TEST_SUITE_P(Bus, ZxKeyboard,
                          ::testing::Values(KeyCase{0xFE, 0xFE, "Z", 0xFD}, KeyCase{0xFE, 0x7E, "BREAK", 0xFE},
                                            KeyCase{0xFE, 0xFD, "BREAK", 0xFF}, KeyCase{0xFE, 0x00, "ENTER", 0xFE},
                                            KeyCase{0xFE, 0xBF, "L", 0xFD}, KeyCase{0xFE, 0xFE, "", 0xFF},
-                                           KeyCase{0x1F, 0x00, "Z", 0xFF}));
+                                           KeyCase{0x1F, 0x00, "Z", 0xFF},
+                                           // CAPS SHIFT beside a digit: both in one read of both rows, each in its own
+                                           KeyCase{0xFE, 0xF6, "1", 0xFE, true}, KeyCase{0xFE, 0xFE, "1", 0xFE, true},
+                                           KeyCase{0xFE, 0xF7, "1", 0xFE, true}, KeyCase{0xFE, 0xFE, "Z", 0xFC, true},
+                                           KeyCase{0xFE, 0xFE, "", 0xFE, true}));
 
 TEST_F(Bus, OneShotAnswersOnceAndSkipsThePrompt) {
   load({0xDB, 0x30, 0xDB, 0x30});

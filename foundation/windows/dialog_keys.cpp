@@ -101,7 +101,17 @@ class DialogKeyFilter : public QObject {
         area_(area),
         default_(keys.default_button),
         cancel_(keys.cancel_button),
-        escape_closes_(keys.escape_closes) {}
+        escape_closes_(keys.escape_closes) {
+    setObjectName(QString::fromLatin1(object_name));
+  }
+
+  static constexpr const char* object_name = "dialog_keys";
+
+  void keep_first(const QList<QWidget*>& first) {
+    first_.clear();
+    for (QWidget* w : first) first_ << w;
+    if (area_->isVisible()) order_in_rows();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -150,6 +160,10 @@ class DialogKeyFilter : public QObject {
   QList<QWidget*> order_in_rows() {
     QList<QWidget*> order;
     collect_in_rows(area_, order);
+    QList<QWidget*> kept;
+    for (const QPointer<QWidget>& w : first_)
+      if (w && order.removeOne(w.data())) kept << w.data();
+    order = kept + order;
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     return order;
   }
@@ -199,6 +213,7 @@ class DialogKeyFilter : public QObject {
   QPointer<QAbstractButton> cancel_;
   bool escape_closes_;
   bool order_pending_ = false;
+  QList<QPointer<QWidget>> first_;  // the controls that come first, in their own order
 };
 
 }  // namespace
@@ -207,6 +222,13 @@ void give_dialog_keys(QWidget* area, const DialogKeys& keys) {
   // A QDialog shows it as its default button, and never picks one of its own.
   if (keys.default_button) keys.default_button->setDefault(true);
   area->installEventFilter(new DialogKeyFilter(area, keys));
+}
+
+void keep_tab_order(QWidget* area, const QList<QWidget*>& first) {
+  // The area's own filter: a QObject of this file, known by its name.
+  if (auto* keys = static_cast<DialogKeyFilter*>(
+          area->findChild<QObject*>(QString::fromLatin1(DialogKeyFilter::object_name), Qt::FindDirectChildrenOnly)))
+    keys->keep_first(first);
 }
 
 }  // namespace corvanta

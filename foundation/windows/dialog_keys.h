@@ -10,6 +10,8 @@
 // again whenever a control or panel inside it is shown or hidden.
 #pragma once
 
+#include <QList>
+
 class QAbstractButton;
 class QPushButton;
 class QWidget;
@@ -28,5 +30,10 @@ struct DialogKeys {
 
 // `area` is a window, or a panel inside one that Escape hides when it has no cancel button.
 void give_dialog_keys(QWidget* area, const DialogKeys& keys = {});
+
+// Where a window's design gives some of its controls an order of their own rather than the
+// reading order (the value boxes of Change Variable Value, decimal first): Tab goes through
+// these in the order given, then on through the others in reading order. After give_dialog_keys.
+void keep_tab_order(QWidget* area, const QList<QWidget*>& first);
 
 }  // namespace corvanta

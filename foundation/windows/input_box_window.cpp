@@ -7,6 +7,8 @@
 
 #include "dialog_keys.h"
 #include "dialog_text.h"
+#include "entry_bound.h"
+#include "info_popup.h"
 #include "scaling.h"
 #include "scaling_math.h"
 #include "theme_colors.h"
@@ -30,6 +32,8 @@ InputBoxWindow::InputBoxWindow(DialogContext& context, QWidget* parent) : QDialo
   txt_input->setObjectName(QStringLiteral("txt_input"));
   txt_input->setAlignment(Qt::AlignHCenter);
   txt_input->setGeometry(12, 40, 336, 24);
+  // Qt's own bound, 32,767 characters, cut a pasted list of bytes without a word.
+  bound_entry(txt_input, [this] { showmessage(this, QString::fromLatin1(entry_bound_notice), context_); });
 
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Command1->setObjectName(QStringLiteral("Command1"));

@@ -1,5 +1,7 @@
 // "My Input Box": the window of my_input_box. The prompt label grows with the prompt and moves
-// the entry and the buttons down; the entry starts with the default text selected.
+// the entry and the buttons down; the entry starts with the default text selected. The entry
+// takes up to a million characters (entry_bound.h): an edit that would go past that is refused
+// whole, with a notice, never cut.
 #pragma once
 
 #include <QDialog>

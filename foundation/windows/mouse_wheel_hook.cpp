@@ -1,6 +1,7 @@
 #include "mouse_wheel_hook.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QWheelEvent>
 
 #include "foundation/settings_store.h"
@@ -22,9 +23,41 @@ WheelArguments wheel_arguments(const QWheelEvent& event) {
   return {keys, static_cast<int16_t>(event.angleDelta().y()), at.x() & 0xFFFF, static_cast<int16_t>(at.y())};
 }
 
+namespace {
+
+// Sees every wheel event before its receiver does, and hooks the receiver's window when that is
+// a scrolling window and not the hooked one; the hooked window's own filters then deliver it.
+class PointerFollower : public QObject {
+ public:
+  explicit PointerFollower(MouseWheelHook& hook) : QObject(&hook), hook_(hook) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    auto* scrolling = dynamic_cast<WheelWindow*>(window);
+    if (!scrolling || hook_.hooked_form == window) return false;
+    const std::array<QWidget*, 3> children = scrolling->wheel_controls();
+    hook_.hook_mouse_wheel(window, children[0], children[1], children[2]);
+    return false;
+  }
+
+ private:
+  MouseWheelHook& hook_;
+};
+
+}  // namespace
+
 MouseWheelHook& mouse_wheel_hook() {
   static MouseWheelHook hook;
+  hook.hook_under_the_pointer();
   return hook;
+}
+
+void MouseWheelHook::hook_under_the_pointer() {
+  if (pointer_follower_ || !QCoreApplication::instance()) return;
+  pointer_follower_ = new PointerFollower(*this);
+  QCoreApplication::instance()->installEventFilter(pointer_follower_);
 }
 
 // A scroll area takes its wheel events on its viewport.
@@ -58,6 +91,10 @@ void MouseWheelHook::unhook_mouse_wheel() {
   hooked_form = nullptr;
   for (const QPointer<QWidget>& hooked : hooked_windows) watch(hooked, false);
   watched_.clear();
+}
+
+void MouseWheelHook::unhook_mouse_wheel_of(const QWidget* window) {
+  if (hooked_form == window) unhook_mouse_wheel();
 }
 
 // Wheel events go to the widget under the pointer and on to its parents while unhandled; one

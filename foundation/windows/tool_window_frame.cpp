@@ -26,7 +26,7 @@ ToolWindowFrame::ToolWindowFrame(ToolWindowTraits traits, QWidget* parent)
 
 ToolWindowFrame::~ToolWindowFrame() {
   if (window_registry().window(traits_.number) == this) window_registry().closed(traits_.number);
-  if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
+  mouse_wheel_hook().unhook_mouse_wheel_of(this);
 }
 
 void ToolWindowFrame::Form_Load() {
@@ -93,7 +93,7 @@ void ToolWindowFrame::closeEvent(QCloseEvent* event) {
   if (held_close_.hold(event)) return;
   window_registry().closed(traits_.number);
   save_place_at_close(this, traits_.number, traits_.stores_size);
-  if (mouse_wheel_hook().hooked_form == this) mouse_wheel_hook().unhook_mouse_wheel();
+  mouse_wheel_hook().unhook_mouse_wheel_of(this);
   event->accept();
 }
 
@@ -103,8 +103,8 @@ void ToolWindowFrame::changeEvent(QEvent* event) {
   if (isActiveWindow()) {
     const std::array<QWidget*, 3> children = wheel_controls();
     mouse_wheel_hook().hook_mouse_wheel(this, children[0], children[1], children[2]);
-  } else if (mouse_wheel_hook().hooked_form == this) {
-    mouse_wheel_hook().unhook_mouse_wheel();
+  } else {
+    mouse_wheel_hook().unhook_mouse_wheel_of(this);
   }
 }
 

@@ -50,8 +50,6 @@ class ToolWindowFrame : public QWidget, public ThemedWindow, public ReloadedWind
   virtual void load_window() {}
   virtual void theme_window() {}
   virtual void wheel_turned(const WheelArguments&) {}
-  // Up to three controls whose wheel events reach MouseWheel beside the window's own.
-  virtual std::array<QWidget*, 3> wheel_controls() { return {}; }
 
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -3,7 +3,10 @@
 // find it with dynamic_cast and pass over a window that does not implement it.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+class QWidget;
 
 namespace corvanta {
 
@@ -30,6 +33,8 @@ class ReloadedWindow {
 class WheelWindow {
  public:
   virtual void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) = 0;
+  // Up to three controls whose wheel events reach MouseWheel beside the window's own.
+  virtual std::array<QWidget*, 3> wheel_controls() { return {}; }
 
  protected:
   ~WheelWindow() = default;

@@ -43,18 +43,19 @@ namespace {
 
 // Changing a window flag hides a shown window and makes a new native one, which the window
 // manager would frame with its outer corner where the inside was: the window would move by its
-// title bar and border each time. It is shown again with its inside where it was.
+// title bar and border each time. A window placed before it is first shown is taken the same
+// way. Its inside is put back where it was, and a shown window shown again.
 void set_on_top_hint(QWidget* window, bool on) {
   if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) {
     if (on) window->raise();
     return;
   }
   const bool shown = window->isVisible();
+  const bool placed = window->testAttribute(Qt::WA_Moved);
   const QRect inside = window->geometry();
   window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (!shown) return;
-  window->setGeometry(inside);
-  window->show();
+  if (shown || placed) window->setGeometry(inside);
+  if (shown) window->show();
 }
 
 }  // namespace

@@ -467,7 +467,10 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     viewer->set_file_chooser([this](QWidget*, const LogFileDialog&) { return folder() + QStringLiteral("bad.log"); });
     expect_dialogs({"ok"});
     viewer->menuopen_Click();
-    QCOMPARE(shown_->last(), QStringLiteral("The log file is corrupted."));
+    // The file and what is wrong with it are named.
+    QCOMPARE(shown_->last(),
+             QStringLiteral("The log file is corrupted.\r\n") + folder() +
+                 QStringLiteral("bad.log: line 1 holds 10 characters, where every row of a log holds 105."));
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Simulation Log Viewer"));
   }
 

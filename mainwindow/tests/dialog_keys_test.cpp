@@ -47,6 +47,9 @@ struct Keys {
   const char* default_button;
   const char* cancel_button;
   Escape escape;
+  // Times Tab goes back in reading order on its way round: once, where it wraps, unless the
+  // window's design orders its controls otherwise.
+  int backs = 1;
 };
 
 // Every window with push buttons, by its stored name.
@@ -66,15 +69,16 @@ const std::map<QString, Keys>& expected_keys() {
       {"Form19", {"Command1", "Command3", Escape::presses_cancel}},   // HEX Value Entry Dialog
       {"Form18", {"", "Command1", Escape::presses_cancel}},           // ASCII Keyboard
       {"Form40", {"Command1", "Command2", Escape::presses_cancel}},   // Add New Variable
-      {"Form41", {"Command1", "Command2", Escape::presses_cancel}},   // Change Variable Value
-      {"Form39", {"Command1", "Command1", Escape::presses_cancel}},   // Watch Variables
-      {"Form21", {"", "", Escape::closes}},                           // External Modules
-      {"Form5", {"", "", Escape::left_to_window}},                    // Peripheral Devices
-      {"Form8", {"", "", Escape::left_to_window}},                    // Breakpoints Manager
-      {"Form13", {"", "", Escape::left_to_window}},                   // IEEE 754 Conversion Tool
-      {"Form27", {"", "", Escape::closes}},                           // Interactive Assembler Editor: nothing pending
-      {"Form60", {"", "", Escape::closes}},                           // Check For Updates
-      {"Form61", {"", "", Escape::closes}},                           // Bug Report Interface
+      // Change Variable Value: its value boxes first, decimal before hexadecimal, then the name.
+      {"Form41", {"Command1", "Command2", Escape::presses_cancel, 3}},
+      {"Form39", {"Command1", "Command1", Escape::presses_cancel}},  // Watch Variables
+      {"Form21", {"", "", Escape::closes}},                          // External Modules
+      {"Form5", {"", "", Escape::left_to_window}},                   // Peripheral Devices
+      {"Form8", {"", "", Escape::left_to_window}},                   // Breakpoints Manager
+      {"Form13", {"", "", Escape::left_to_window}},                  // IEEE 754 Conversion Tool
+      {"Form27", {"", "", Escape::closes}},                          // Interactive Assembler Editor: nothing pending
+      {"Form60", {"", "", Escape::closes}},                          // Check For Updates
+      {"Form61", {"", "", Escape::closes}},                          // Bug Report Interface
   };
   return keys;
 }
@@ -160,7 +164,7 @@ class DialogKeysTest : public QObject, public LoopProgramWindow {
       ++backs;
       backward << name_of(stops[i]) + QStringLiteral(" -> ") + name_of(next);
     }
-    if (stops.size() > 1 && backs != 1)
+    if (stops.size() > 1 && backs != keys.backs)
       return QStringLiteral("Tab goes back %1 times: %2").arg(backs).arg(backward.join(QStringLiteral(", ")));
     const QList<QPushButton*> buttons = shown_buttons(window);
     for (QPushButton* button : buttons)

@@ -68,15 +68,20 @@ class RegisteredWindow : public QWidget {
 class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   Q_OBJECT
 
+  // LD A,1 as a program file in the test's folder.
+  QString write_program(const QString& name) {
+    const QString path = settings_.path(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write("\x3E\x01");
+    return path;
+  }
+
  private slots:
   void init() { reset_settings(); }
 
   void autoStartOpensTheChosenWindowsAroundTheProgramLoad() {
-    const QString program = settings_.path(QStringLiteral("auto.obj"));
-    QFile file(program);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\x3E\x01");
-    file.close();
+    const QString program = write_program(QStringLiteral("auto.obj"));
     store().save_setting(QStringLiteral("Auto Start Hex File"), program);
     for (const char* setting : {"Auto Start Video", "Auto Start Assembler", "Auto Start Watch"})
       store().save_setting(QString::fromLatin1(setting), QStringLiteral("1"));
@@ -114,7 +119,8 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   // loop in any of its three files without a word, and a file too large in two of them; a too
   // large .obj or .hex was said in a notice that vanished in the start. Only a file that is gone
   // is forgotten quietly: for anything else a message names the file and says why, and each of
-  // the three settings keeps it.
+  // the three settings keeps it, also through the exit, which wrote the empty program file over
+  // the remembered program.
   void autoStartSaysWhyAFileThatIsThereDidNotOpen_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("kind");
@@ -164,8 +170,42 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
       QVERIFY2(shown_->first().contains(path + "\r\n"), qPrintable(shown_->first()));
       QCOMPARE(store().get_setting(setting, QString()), path);
     }
+    w.show();
+    w.close();
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(store().get_setting(setting, QStringLiteral("x")), kind == "missing" ? QString() : path);
     unload_all_windows();
     remove_whatever_is_at(path);
+  }
+
+  // The program remembered but not opened at the start gives way to one loaded in its place, and
+  // to Clear Memory.
+  void aProgramLoadedInPlaceOfTheUnopenedOneIsRemembered_data() {
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("a program loaded") << false;
+    QTest::newRow("memory cleared") << true;
+  }
+
+  void aProgramLoadedInPlaceOfTheUnopenedOneIsRemembered() {
+    QFETCH(bool, cleared);
+    const QString unopened = settings_.path(QStringLiteral("folder.obj"));
+    QVERIFY(QDir().mkpath(unopened));
+    const QString loaded = write_program(QStringLiteral("loaded.obj"));
+    store().save_setting(QStringLiteral("Auto Start Hex File"), unopened);
+    MainWindow w;
+    expect_dialogs({"ok"});
+    w.autostartload();
+    if (cleared) {
+      w.menus().menuclear->trigger();
+    } else {
+      w.set_file_chooser([loaded](QWidget*, const FileDialogRequest&) { return FileChoice{loaded, 1}; });
+      expect_dialogs({"ok"});
+      w.menus().menuload->trigger();
+    }
+    w.save_autostart_hex_file(w.autostart_session());
+    QCOMPARE(store().get_setting(QStringLiteral("Auto Start Hex File"), QStringLiteral("x")),
+             cleared ? QString() : loaded);
+    QDir(unopened).removeRecursively();
   }
 
   void exitRemembersTheOpenWindowsAndTheProgram() {

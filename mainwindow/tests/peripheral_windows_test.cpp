@@ -15,18 +15,21 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <cstring>
 #include <optional>
 
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"
+#include "foundation/windows/input_box_window.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/main_window.h"
 #include "peripherals/cell_entry_box.h"
 #include "peripherals/table_text.h"
+#include "peripherals/terminal_window.h"
 #include "peripherals/value_dialogs.h"
 
 namespace corvanta {
@@ -554,6 +557,50 @@ class PeripheralWindowsTest : public QObject {
     QCOMPARE(int(m.io_ports[0x10]), 0x0A);
     QCOMPARE(labels, (QStringList{"0000H: IN A,(10H)", "Enter data received on port 10H [00-FF]."}));
     QVERIFY(w.context().run.sim_running);
+    item(w, "menustop")->trigger();
+  }
+
+  // Send Hex Bytes asked during a run: the run went on behind the box, and the IN prompt opened
+  // over it and took the keys. The run waits until the box is answered; then the prompt asks.
+  void theInPromptWaitsForAnInputBoxOpenedDuringTheRun() {
+    MainWindow w;
+    Machine& m = w.context().machine;
+    load(m, {0xDB, 0x10, 0x18, 0xFC});  // IN A,(10H); JR back
+    item(w, "menuspeed6")->trigger();
+    item(w, "menuioterm2")->trigger();
+    TerminalWindow* terminal = w.peripheral_windows().terminal_window(Terminal::port_mapped);
+    bool box_open = false;
+    bool prompted_over_the_box = false;
+    bool prompted = false;
+    QTimer prompt_answer;
+    connect(&prompt_answer, &QTimer::timeout, [&] {
+      auto* prompt = qobject_cast<InPromptDialog*>(QApplication::activeModalWidget());
+      if (!prompt || !prompt->isVisible()) return;
+      prompted_over_the_box = prompted_over_the_box || box_open;
+      prompted = true;
+      prompt->Text1->setText("7");
+      prompt->Check1->click();
+      prompt->Command1->click();
+    });
+    prompt_answer.start(1);
+    int64_t ran_behind_the_box = -1;
+    when_modal_shows([&](QWidget* box) {
+      box_open = true;
+      QTest::qWait(300);
+      ran_behind_the_box = m.instruction_count;
+      auto* input = static_cast<InputBoxWindow*>(box);
+      input->txt_input->setText("42");
+      box_open = false;
+      input->Command1->click();
+    });
+    item(w, "menustart")->trigger();
+    terminal->send_bytes(true);
+    QVERIFY(!prompted_over_the_box);
+    QCOMPARE(ran_behind_the_box, int64_t{0});
+    QVERIFY(terminal->model().interm_queue.bytes() == "\x42");
+    QTRY_VERIFY(prompted);
+    QTRY_VERIFY(item(w, "menuspeed1")->isChecked());
+    QCOMPARE(int(m.reg_a), 7);
     item(w, "menustop")->trigger();
   }
 

@@ -17,6 +17,7 @@
 #include "assembler/assembler_host.h"
 #include "debugging/add_variable_dialog.h"
 #include "debugging/change_value_dialog.h"
+#include "foundation/windows/tests/tab_stops.h"
 #include "main_window_fixture.h"
 #include "mainwindow/main_window.h"
 #include "program_folder.h"
@@ -213,6 +214,26 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(window.shown_lines().at(0), QStringLiteral("s (main) (4F50) = \t\"\u20AC?abc\""));
     // Strings are not offered for a value change, and leave the last change as it was.
     QCOMPARE(store().get_setting(QStringLiteral("Watch Variables Last Change"), QString()), QStringLiteral("b(3)"));
+  }
+
+  // Change Variable Value went Dec, Change, Cancel, Variable Name, Hex: a decimal value typed,
+  // Tab towards the name landed on Change. Each dialog goes through its fields, then its buttons.
+  void theDialogsTabThroughTheirFieldsThenTheirButtons() {
+    MainWindow w;
+    load_compiled(w);
+    WatchWindow& window = open_watch(w);
+    const auto walk = [](QWidget* dialog, const QList<QWidget*>& order) {
+      QVERIFY(QTest::qWaitForWindowActive(dialog));
+      order.first()->setFocus();
+      QCOMPARE(tab_stops(), order);
+      dialog->close();
+    };
+    window.menuchange_Click();
+    ChangeValueDialog* change = window.change_dialog();
+    walk(change, {change->Text2, change->Text1, change->Combo1, change->Command1, change->Command2});
+    window.menuadd_Click();
+    AddVariableDialog* add = window.add_dialog();
+    walk(add, {add->Text1, add->Combo1, add->Text2, add->Command1, add->Command2});
   }
 
   void addedVariablesAreKeptInWatchDat() {

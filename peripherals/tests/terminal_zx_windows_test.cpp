@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
+#include <tuple>
 
 #include "engine/bus.h"
 #include "engine/interrupts.h"
@@ -87,6 +88,16 @@ class TerminalZxWindowsTest : public QObject {
     when_modal_shows([text](QWidget* dialog) {
       auto* box = static_cast<InputBoxWindow*>(dialog);
       box->txt_input->setText(text);
+      QTest::mouseClick(box->Command1, Qt::LeftButton);
+    });
+  }
+  // As a user pastes a long text into the box: the box's own limits apply.
+  static void paste_into_input_box(const QString& text) {
+    when_modal_shows([text](QWidget* dialog) {
+      auto* box = static_cast<InputBoxWindow*>(dialog);
+      box->txt_input->selectAll();
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(box->txt_input, Qt::Key_V, Qt::ControlModifier);
       QTest::mouseClick(box->Command1, Qt::LeftButton);
     });
   }
@@ -182,6 +193,26 @@ class TerminalZxWindowsTest : public QObject {
     QCOMPARE(int(readio_hooked(m, 0xFF)), int('i'));
     t->repaint_marked();
     QCOMPARE(t->tablain->text(), QString("0DH,\"AB\",0DH,\"C\",41H,42H"));
+  }
+
+  // A pasted list of 13,334 bytes (40,001 characters) was cut at 32,767 characters: 10,922
+  // bytes 41h and a stray 04h reached the program. Both lists and strings arrive whole.
+  void longEntriesReachTheQueueWhole() {
+    Rig rig;
+    rig.windows.open_window(ToolWindow::port_terminal);
+    TerminalWindow* t = rig.windows.terminal_window(Terminal::port_mapped);
+    QStringList items;
+    for (int i = 0; i < 13'334; ++i) items << QStringLiteral("41");
+    const QString list = items.join(u',');
+    QCOMPARE(list.size(), 40'001);
+    paste_into_input_box(list);
+    t->send_bytes(true);
+    QVERIFY(t->model().interm_queue.bytes() == std::string(13'334, 'A'));
+    t->model().clear_queue();
+    const QString text(40'001, u'z');
+    paste_into_input_box(text);
+    t->send_string();
+    QVERIFY(t->model().interm_queue.bytes() == std::string(40'001, 'z'));
   }
 
   // The read-only queue box takes no typing: the window opens with the focus on "Always On
@@ -436,10 +467,12 @@ class TerminalZxWindowsTest : public QObject {
     QCOMPARE(QString::fromStdString(m.devices.zx_key), QString());
   }
 
-  // Tab reaches the tape, flash and info buttons from the window, Enter on the tape asks for a
-  // TAP file, and the Spectrum's own keys stay with the typed keys.
-  void theTapeButtonIsReachedAndPressedFromTheKeyboard() {
+  // Tab reaches the tape, flash and info buttons from the window; the window sees the keys before
+  // them. Space held on the focused tape button held nothing for the Spectrum, and its release
+  // asked for a TAP file: Space and Enter are the Spectrum's there too.
+  void theWindowTakesTheSpectrumsKeysBeforeItsButtons() {
     Rig rig;
+    Machine& m = rig.m();
     rig.windows.open_window(ToolWindow::zx_spectrum);
     ZxSpectrumWindow* zx = rig.windows.zx_window();
     QVERIFY(QTest::qWaitForWindowActive(zx));
@@ -454,15 +487,78 @@ class TerminalZxWindowsTest : public QObject {
       asked = dialog->windowTitle();
       static_cast<QDialog*>(dialog)->reject();
     });
-    zx->lab_tape->setFocus();
-    QTest::keyClick(zx->lab_tape, Qt::Key_Return);
-    QCOMPARE(asked, QString("Select ZX Spectrum TAP File To Load"));
-    // A click on the window gives the typed keys back to the Spectrum.
-    zx->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(zx));
-    zx->lab_tape->setFocus();
     QTest::mouseClick(zx->screen_panel, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), zx);
+    QTest::keyClick(zx, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), zx->lab_tape);
+    for (auto [key, name, code] : {std::tuple{Qt::Key_Space, "SPACE", 32}, std::tuple{Qt::Key_Return, "ENTER", 13}}) {
+      QTest::keyPress(zx->lab_tape, key);
+      QCOMPARE(QString::fromStdString(m.devices.zx_key), QString(name));
+      QTest::keyRelease(zx->lab_tape, key);
+      QCOMPARE(int(m.memory[0x5C08]), code);
+      QCOMPARE(QString::fromStdString(m.devices.zx_key), QString());
+    }
+    QTest::qWait(20);
+    QCOMPARE(asked, QString());
+    QCOMPARE(zx->lab_flash->text(), QString("Flash Load: Off"));
+    // Keys the Spectrum leaves alone still move the focus.
+    QTest::keyClick(zx->lab_tape, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), zx->lab_flash);
+    QTest::mouseClick(zx->lab_tape, Qt::LeftButton);
+    QCOMPARE(asked, QString("Select ZX Spectrum TAP File To Load"));
+  }
+
+  // Shift with a digit typed nothing: Qt names the symbol above the digit ("!" for 1, by the
+  // layout), which the window did not take. The digit's key is held with CAPS SHIFT beside it,
+  // and its click types what CAPS SHIFT makes of it, as on the machine. Shift alone is CAPS LOCK.
+  void shiftIsCapsShiftBesideTheKeyItIsHeldWith_data() {
+    QTest::addColumn<int>("pc_key");
+    QTest::addColumn<int>("scan_code");
+    QTest::addColumn<int>("released_key");  // the key's release, the Shift let go first
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Shift+1, as !") << int(Qt::Key_Exclam) << 10 << 0 << "1" << 7;
+    QTest::newRow("Shift+0, as )") << int(Qt::Key_ParenRight) << 19 << 0 << "0" << 12;
+    QTest::newRow("Shift+3 of another layout, as the section sign") << int(Qt::Key_section) << 12 << 0 << "3" << 4;
+    QTest::newRow("Shift+5, Shift let go first") << int(Qt::Key_Percent) << 14 << int(Qt::Key_5) << "5" << 8;
+    QTest::newRow("Shift+Q") << int(Qt::Key_Q) << 24 << 0 << "Q" << int('Q');
+    QTest::newRow("Shift alone") << 0 << 0 << 0 << "CAPS LOCK" << 6;
+  }
+
+  void shiftIsCapsShiftBesideTheKeyItIsHeldWith() {
+    QFETCH(int, pc_key);
+    QFETCH(int, scan_code);
+    QFETCH(int, released_key);
+    QFETCH(QString, held);
+    QFETCH(int, code);
+    Rig rig;
+    Machine& m = rig.m();
+    rig.windows.open_window(ToolWindow::zx_spectrum);
+    ZxSpectrumWindow* zx = rig.windows.zx_window();
+    const auto send = [zx](QEvent::Type type, int key, int scan, Qt::KeyboardModifiers modifiers) {
+      QKeyEvent event(type, key, modifiers, quint32(scan), 0, 0);
+      QApplication::sendEvent(zx, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Shift, 50, Qt::ShiftModifier);
+    if (pc_key) send(QEvent::KeyPress, pc_key, scan_code, Qt::ShiftModifier);
+    QCOMPARE(QString::fromStdString(m.devices.zx_key), held);
+    QVERIFY(m.devices.zx_caps_shift);
+    // IN A,(FEh) with A = F6h: the rows of CAPS SHIFT and of 1 to 5.
+    load(m, {0x3E, 0xF6, 0xDB, 0xFE});
+    m.reg_pc = 0;
+    z80_step(m);
+    z80_step(m);
+    QCOMPARE(int(m.reg_a) & 1, 0);
+    if (released_key) {
+      send(QEvent::KeyRelease, Qt::Key_Shift, 50, Qt::NoModifier);
+      send(QEvent::KeyRelease, released_key, scan_code, Qt::NoModifier);
+    } else {
+      if (pc_key) send(QEvent::KeyRelease, pc_key, scan_code, Qt::ShiftModifier);
+      send(QEvent::KeyRelease, Qt::Key_Shift, 50, Qt::NoModifier);
+    }
+    QCOMPARE(int(m.memory[0x5C08]), code);
+    QCOMPARE(QString::fromStdString(m.devices.zx_key), QString());
+    QVERIFY(!m.devices.zx_caps_shift);
   }
 
   void theFrameInterruptReachesAHaltedProgram() {

@@ -107,6 +107,25 @@ INSTANTIATE_TEST_SUITE_P(Rates, RatePacing,
                          testing::Values(RateCase{rate_slow, 700}, RateCase{rate_normal, 120},
                                          RateCase{rate_fast, 25}));
 
+// A command's dialog opened during a run (a terminal's input box) held nothing: the run went on
+// behind it and an IN prompt opened over it. At every loop rate the run waits while one is up.
+TEST(RunControl, ADialogOfACommandHoldsTheRunUntilItCloses) {
+  for (int32_t rate : {rate_slow, rate_normal, rate_fast, rate_extremely_fast, rate_ultimate}) {
+    RunFixture f;
+    f.load(0, endless_loop);
+    f.run.select_rate(rate);
+    f.run.start_run();
+    f.host.dialog_open = true;
+    for (int i = 0; i < 3; ++i) f.run.tick();
+    EXPECT_EQ(f.m().instruction_count, 0) << rate;
+    EXPECT_TRUE(f.run.loop_scheduled()) << rate;
+    f.host.dialog_open = false;
+    f.run.tick();
+    EXPECT_GT(f.m().instruction_count, 0) << rate;
+    f.run.stop_run();
+  }
+}
+
 // Extremely Fast runs about a frame of passes per tick, the next tick at once; every pass
 // still sets the panel's texts, and the window paints when the tick returns.
 TEST(RunControl, ExtremelyFastRunsAFrameOfPassesPerTickWithThePanelFollowingEach) {

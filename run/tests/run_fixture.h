@@ -23,6 +23,7 @@ struct RecordingHost : RunHost {
   std::deque<std::optional<QString>> answers;
   // Runs while a question is shown, as the user's clicks would during a modal dialog.
   std::function<void()> while_asking;
+  bool dialog_open = false;
 
   void ekran() override { ++panel_redraws; }
   void controls_changed(const RunControls& c) override { controls = c; }
@@ -37,6 +38,7 @@ struct RecordingHost : RunHost {
     answers.pop_front();
     return answer;
   }
+  bool command_dialog_open() const override { return dialog_open; }
 };
 
 struct LogViewerWindows : ToolWindows {

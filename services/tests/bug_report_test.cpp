@@ -131,12 +131,22 @@ class BugReportTest : public QObject {
     QVERIFY(!form->report_sent);
   }
 
+  void unconfiguredServerSaysSo_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("empty") << QString() << QStringLiteral("The maker's server address is not configured.");
+    QTest::newRow("refused") << QStringLiteral("ftp://example.org")
+                             << QStringLiteral(
+                                    "The maker's server address \"ftp://example.org\" names no http or "
+                                    "https server.");
+  }
   void unconfiguredServerSaysSo() {
-    auto form = filled_window(QString());
+    QFETCH(QString, address);
+    QFETCH(QString, said);
+    auto form = filled_window(address);
     form->Command3->click();
     QCOMPARE(form->qstatus->text(),
-             QStringLiteral("The maker's server address is not configured. Set \"Maker Server Address\" to the "
-                            "server's address in the settings file ") +
+             said + QStringLiteral(" Set \"Maker Server Address\" to the server's address in the settings file ") +
                  store().file_path() +
                  QStringLiteral(" (the line Maker%20Server%20Address= in its [General] section)."));
     QVERIFY(consented_payload.isEmpty());
@@ -174,14 +184,17 @@ class BugReportTest : public QObject {
     QCOMPARE(server.connections, 1);
   }
 
+  // A server that answers is quoted; one that does not might be out of reach.
   void failures_data() {
     QTest::addColumn<int>("status");
-    QTest::newRow("server error") << 500;
-    QTest::newRow("not found") << 404;
-    QTest::newRow("hang") << 0;
+    QTest::addColumn<QString>("said");
+    QTest::newRow("server error") << 500 << QStringLiteral("The server answered with status 500.");
+    QTest::newRow("not found") << 404 << QStringLiteral("The server answered with status 404.");
+    QTest::newRow("hang") << 0 << failed;
   }
   void failures() {
     QFETCH(int, status);
+    QFETCH(QString, said);
     ScriptedHttpServer server;
     if (status == 0) server.mode = ScriptedHttpServer::Mode::silent;
     else server.answer(status, "<html>trouble</html>");
@@ -190,7 +203,7 @@ class BugReportTest : public QObject {
     form->Command3->click();
     QVERIFY(!form->Command3->isEnabled());
     QTRY_VERIFY(form->Command3->isEnabled());
-    QCOMPARE(form->qstatus->text(), failed);
+    QCOMPARE(form->qstatus->text(), said);
     QVERIFY(!form->report_sent);
     QCOMPARE(form->qusrreport->toPlainText(), QStringLiteral("It hangs + stops & waits.\n\n\n"));
   }

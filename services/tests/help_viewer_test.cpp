@@ -17,6 +17,7 @@
 #include "foundation/windows/ctrl_tab_focus.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/scaling.h"
+#include "foundation/windows/startup.h"
 #include "foundation/windows/tests/modal_driver.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "services/help_viewer.h"
@@ -104,6 +105,24 @@ class HelpViewerTest : public QObject {
     QCOMPARE(switched.fontUnderline(), fresh.fontUnderline());
     QCOMPARE(switched.fontWeight(), fresh.fontWeight());
     QCOMPARE(switched.foreground(), fresh.foreground());
+  }
+
+  // Getting Started named ~/.local/share/Quillmoor/Corvanta where XDG_DATA_HOME put the data
+  // folder elsewhere: it names the folder and the settings file in use.
+  void theHelpNamesTheFoldersInUse() {
+    const QString topics = folder_.filePath("helptopics.txt");
+    write(topics,
+          "<topic>Where Files Live\r\nYour data folder, ~/.local/share/Quillmoor/Corvanta, holds the "
+          "examples. The settings are kept in ~/.config/Quillmoor/Corvanta.ini.");
+    const QString kept = app_state().data_folder;
+    app_state().data_folder = QStringLiteral("/srv/elsewhere/Quillmoor/Corvanta/");
+    form_->showhelptopics();
+    app_state().data_folder = kept;
+    write(topics, "<topic>Main Window\r\n<subtopic>Word3\r\ntext");
+    QCOMPARE(form_->Text1->document()->lastBlock().text(),
+             QStringLiteral("Your data folder, /srv/elsewhere/Quillmoor/Corvanta, holds the examples. The settings are "
+                            "kept in ") +
+                 settings_.store().file_path() + u'.');
   }
 
   void aMissingFileKeepsCaptionAndDocument() {

@@ -1,4 +1,4 @@
-// The text viewer: Focus Line from a warning line, Copy of the whole text.
+// The text viewer: Focus Line from a warning line, Copy of the whole text, its place kept.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -33,6 +33,19 @@ class TextViewerTest : public QObject {
   }
 
   void cleanup() { delete form_; }
+
+  // Each close and reopen put the viewer a title bar lower: the frame went where the inside was.
+  void closedAndOpenedAgainItStaysWhereItWas() {
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    const QRect first = form_->geometry();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+      form_->close();
+      form_ = new TextViewer(settings_.store());
+      form_->show();
+      QVERIFY(QTest::qWaitForWindowExposed(form_));
+      QCOMPARE(form_->geometry(), first);
+    }
+  }
 
   void registersItselfAndStaysOnTop() {
     QVERIFY(window_registry().is_open(ToolWindow::text_viewer));

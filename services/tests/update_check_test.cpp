@@ -1,5 +1,5 @@
-// Check For Updates against a loopback server: every kind of answer, the unconfigured server
-// and the automatic check that announces a release once.
+// Check For Updates against a loopback server: every kind of answer, the unconfigured or refused
+// server address and the automatic check that announces a release once it has asked.
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "foundation/windows/dialog_context.h"
 #include "foundation/windows/tests/dialog_answers.h"
 #include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
@@ -44,13 +45,17 @@ class UpdateCheckTest : public QObject {
     QTest::newRow("newer") << "newer" << done.arg(newer_page.size()) << true << false
                            << "The version of the latest release: 15.00";
     QTest::newRow("same version") << "same" << done.arg(same_page.size()) << false << true << "News in version 14.92";
-    QTest::newRow("404 with a history page") << "404" << failed << false << false << "";
+    // The server answered: what it answered is said, not a connection that might be down.
+    QTest::newRow("404 with a history page")
+        << "404" << QStringLiteral("The server answered with status 404.") << false << false << "";
+    QTest::newRow("500") << "500" << QStringLiteral("The server answered with status 500.") << false << false << "";
     QTest::newRow("empty") << "empty"
                            << "The answer held no version history." << false << false << "";
     QTest::newRow("malformed") << "malformed" << failed << false << false << "";
     QTest::newRow("chunked") << "chunked" << done.arg(newer_page.size()) << true << false
                              << "News in version 15.00     (01.02.2027)";
-    QTest::newRow("oversized") << "oversized" << failed << false << false << "";
+    QTest::newRow("oversized") << "oversized" << QStringLiteral("The answer is larger than 1 MiB.") << false << false
+                               << "";
     QTest::newRow("hang") << "hang" << failed << false << false << "";
     QTest::newRow("refused") << "refused" << failed << false << false << "";
   }
@@ -64,6 +69,7 @@ class UpdateCheckTest : public QObject {
     if (kind == u"newer") server.answer(200, newer_page);
     if (kind == u"same") server.answer(200, same_page);
     if (kind == u"404") server.answer(404, newer_page);
+    if (kind == u"500") server.answer(500, "<html>trouble</html>");
     if (kind == u"empty") server.answer(200, "");
     if (kind == u"malformed") server.reply = "HELLO THERE\r\n\r\n";
     if (kind == u"chunked") server.answer_chunked(newer_page);
@@ -158,6 +164,19 @@ class UpdateCheckTest : public QObject {
     QVERIFY(form.tabla->toPlainText().contains(QStringLiteral("15.00")));
   }
 
+  // An address that is set but names no http(s) server was said to be "not configured".
+  void aRefusedServerAddressIsNamedAsSuch() {
+    store().save_setting(QStringLiteral("Maker Server Address"), QStringLiteral("file:///tmp/versions"));
+    UpdatesWindow form(store());
+    form.Command1->click();
+    QCOMPARE(form.mystatus->text(),
+             QStringLiteral("The maker's server address \"file:///tmp/versions\" names no http or https server. Set "
+                            "\"Maker Server Address\" to the server's address in the settings file ") +
+                 store().file_path() +
+                 QStringLiteral(" (the line Maker%20Server%20Address= in its [General] section)."));
+    QVERIFY(form.Command1->isEnabled());
+  }
+
   void checkBoxStoresTheAutomaticCheck() {
     UpdatesWindow form(store());
     QVERIFY(!form.Check1->isChecked());
@@ -187,6 +206,27 @@ class UpdateCheckTest : public QObject {
     QVERIFY(shown->first().contains(QStringLiteral("Corvanta v15.00")));
     QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()),
              QStringLiteral("15.00"));
+  }
+
+  // A dialog up at the moment of the question (Change Clock Frequency) kept it from showing, yet
+  // the release was stored as announced and never shown. It is asked at the next start.
+  void aQuestionThatCouldNotShowIsAskedAtTheNextStart() {
+    ScriptedHttpServer server;
+    server.answer(200, newer_page);
+    store().save_setting(QStringLiteral("Maker Server Address"), server.address());
+    auto shown = std::make_shared<QStringList>();
+    for (int start = 1; start <= 2; ++start) {
+      dialog_context().dialog_busy = start == 1 ? 1 : 0;
+      if (start == 2) answer_dialogs(shown, {"no"});
+      QPointer<UpdatesWindow> form = new UpdatesWindow(store());
+      form->Timer1->setInterval(100);
+      form->check_for_updates();
+      QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 10000);
+      QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()),
+               start == 1 ? QString() : QStringLiteral("15.00"));
+    }
+    dialog_context().dialog_busy = 0;
+    QCOMPARE(shown->size(), 1);
   }
 };
 

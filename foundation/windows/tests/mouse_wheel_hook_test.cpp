@@ -1,5 +1,5 @@
 // The mouse wheel delivered to the one hooked window: its arguments, one call per turn,
-// release, and windows that get none.
+// release, a window hooked by a turn over it, and windows that get none.
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -26,6 +26,7 @@ class ScrollingWindow : public QWidget, public WheelWindow {
     plain->setGeometry(0, 150, 300, 50);
   }
   void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override { calls.push_back({keys, delta, x, y}); }
+  std::array<QWidget*, 3> wheel_controls() override { return {editor, nullptr, nullptr}; }
   QPlainTextEdit* editor;
   QWidget* plain;
   std::vector<WheelArguments> calls;
@@ -143,6 +144,40 @@ class MouseWheelHookTest : public QObject {
     turn(&window, -120);
     QCOMPARE(window.calls.size(), size_t(0));
     QVERIFY(!hook_.wheel_hooked);
+  }
+
+  // Qt activates the next window before it deactivates the last: the last one's deactivation
+  // leaves the next one hooked.
+  void aDeactivationUnhooksOnlyItsOwnWindow() {
+    ScrollingWindow a;
+    ScrollingWindow b;
+    hook_.hook_mouse_wheel(&a);
+    hook_.hook_mouse_wheel(&b, b.editor);
+    hook_.unhook_mouse_wheel_of(&a);
+    QCOMPARE(hook_.hooked_form.data(), &b);
+    turn(b.editor->viewport(), -120);
+    QCOMPARE(b.calls.size(), size_t(1));
+    hook_.unhook_mouse_wheel_of(&b);
+    QVERIFY(!hook_.wheel_hooked);
+  }
+
+  // A window the window manager raised without activating it gets the wheel where the pointer
+  // is: the turn hooks it, with the controls it names, and reaches it once.
+  void aTurnOverAWindowThatIsNotHookedHooksIt() {
+    hook_.hook_under_the_pointer();
+    ScrollingWindow active;
+    ScrollingWindow under_the_pointer;
+    hook_.hook_mouse_wheel(&active);
+    turn(under_the_pointer.editor->viewport(), -120);
+    QCOMPARE(hook_.hooked_form.data(), &under_the_pointer);
+    QCOMPARE(under_the_pointer.calls.size(), size_t(1));
+    QCOMPARE(active.calls.size(), size_t(0));
+    turn(active.plain, 120);
+    QCOMPARE(hook_.hooked_form.data(), &active);
+    QCOMPARE(active.calls.size(), size_t(1));
+    settings_.store().save_setting_num("Mouse Wheel Enabled", 0);
+    turn(under_the_pointer.editor->viewport(), -120);
+    QCOMPARE(under_the_pointer.calls.size(), size_t(1));
   }
 
   void theFirstHookCreatesTheSetting() {
