@@ -189,7 +189,9 @@ class ProgramCloseTest : public QObject {
     for (int letter = 0; letter < 5; ++letter) keys_->press(key_y);
     // Every key so far taken, and the program at rest: the work it takes up after Alt+A is the
     // replace. Busy before, with the keys still waiting, it took the signal first and ended
-    // with nothing replaced.
+    // with nothing replaced. The keys come in ahead of a call made after them, and are handled
+    // before it is answered.
+    QVERIFY(answers(QStringLiteral("getinst")));
     QVERIFY(comes_to_rest(program_, 60'000));
     keys_->press_with(key_alt, key_a);  // Replace All
     QVERIFY(gets_busy(program_, 10'000));
