@@ -6,6 +6,7 @@
 // the main window.
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -121,7 +122,8 @@ class CloseDuringLongCommandTest : public QObject, public MainWindowFixture {
     show(&w);
     std::function<void()> run;
     QString box;
-    QWidget* window = prepare(w, LongCommand(command), run, box);
+    // The command's window is deleted as it closes, with the main window's close too.
+    const QPointer<QWidget> window = prepare(w, LongCommand(command), run, box);
     QVERIFY(run);
     const QPointer<QWidget> closed = main_window ? &w : window;
     // The replaced source is asked about as the window closes.
