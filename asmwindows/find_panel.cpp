@@ -147,7 +147,6 @@ void FindPanel::replace_all() {
   // A large source is replaced in many seconds, with no events run meanwhile.
   const HeldClose::Command replacing(held_close_);
   const EditorControl::ReplaceAllResult result = editor_.replace_all(findtext1->text(), findtext2->text());
-  replacing.let_requests_in();
   if (result.passed != SourceBound::none) {
     const QString past = result.passed == SourceBound::bytes
                              ? "larger than " + QString::fromStdString(size_limit_text(source_file_limit))

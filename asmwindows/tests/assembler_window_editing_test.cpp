@@ -24,6 +24,7 @@
 #include "foundation/editor/line_length_bound.h"
 #include "foundation/recent_files.h"
 #include "foundation/settings_store.h"
+#include "foundation/windows/tests/window_system_events.h"
 #include "test_files.h"
 
 namespace corvanta {
@@ -148,6 +149,36 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     QTRY_VERIFY(!form_);
     QCOMPARE(script_->shown,
              QStringList({"2 words replaced.", "Assembler source has been modified.\r\nDo you want to save it?"}));
+  }
+
+  void input_queued_during_replace_all_is_not_a_second_replace_data() {
+    QTest::addColumn<int>("key");  // none: a click
+    QTest::newRow("a click") << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+  }
+
+  // A Return or a Space on the focused Replace All button, or the second click of a
+  // double-click, waits while Replace All works; let in before the count, it ran a second
+  // Replace All under the first, with its own box, and "ld" became "ldxx". Keys and clicks that
+  // waited go nowhere, as they do under the box.
+  void input_queued_during_replace_all_is_not_a_second_replace() {
+    QFETCH(int, key);
+    open_window();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    form_->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    panel->findtext1->setText("ld");
+    panel->findtext2->setText("ldx");
+    panel->findcmd3->setFocus();
+    if (key) queue_key(panel->findcmd3, Qt::Key(key));
+    else queue_click(panel->findcmd3);
+    script_->answer({"ok", "ok"});
+    panel->findcmd3->click();
+    QCOMPARE(script_->shown, QStringList({"2 words replaced."}));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("ldx a,1\r\nldx b,2\r\n"));
   }
 
   // 700,000 letters each replaced by a hundred would make a 70 MB source, and each replaced by

@@ -1,6 +1,5 @@
 #include "held_close.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QWidget>
 #include <utility>
@@ -20,13 +19,6 @@ HeldClose::Command::Command(HeldClose& held) : held_(held) { ++held_.commands_; 
 // run again from where the command was called, no longer under it.
 HeldClose::Command::~Command() {
   if (--held_.commands_ == 0 && std::exchange(held_.close_held_, false)) held_.window_.close();
-}
-
-// One pass may only take in what then gives the window its events (a socket's bytes, the window
-// system's queue): the passes go on while they find work, up to a few.
-void HeldClose::Command::let_requests_in() const {
-  QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
-  for (int pass = 0; pass < 8 && events && events->processEvents(QEventLoop::AllEvents); ++pass) {}
 }
 
 }  // namespace corvanta

@@ -2,7 +2,8 @@
 // while a run is tracked) and use the window again afterwards: a close that came meanwhile would
 // delete the window under it. While such a command is under way the window's close is held, and
 // carried out once the last command has ended. A command that lets no events run while it works
-// lets in what came meanwhile before it shows its result.
+// gets a close that came meanwhile before its result box (requests_before_box.h), and holds it
+// the same way.
 #pragma once
 
 class QCloseEvent;
@@ -28,12 +29,6 @@ class HeldClose {
     ~Command();
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;
-
-    // For a command that let no events run while it worked, once the work is done and before its
-    // result box: a close from the window manager, a signal, keys and clicks that came meanwhile
-    // come in now, while the close is held. A modal box shown first would take the keys and
-    // refuse the window manager's close of every window it blocks: the close would be lost.
-    void let_requests_in() const;
 
    private:
     HeldClose& held_;

@@ -4,6 +4,7 @@
 #include "dialog_text.h"
 #include "info_popup.h"
 #include "input_box_window.h"
+#include "requests_before_box.h"
 #include "termination.h"
 #include "window_manager.h"
 
@@ -15,11 +16,16 @@ QString my_input_box(const QString& prompt, const QString& title, const QString&
                 context);
     return QString();
   }
-  if (dialogs_held_for_termination()) {
-    context.input_cancelled = true;
-    return QString();
-  }
+  const auto cancelled_for_termination = [&context] {
+    if (dialogs_held_for_termination()) context.input_cancelled = true;
+    return dialogs_held_for_termination();
+  };
+  if (cancelled_for_termination()) return QString();
+  // Made first, so that the closes it keeps are carried out once the box is done with.
+  RequestsBeforeBox requests;
   BusyGuard busy(context);
+  requests.let_in();
+  if (cancelled_for_termination()) return QString();
   InputBoxWindow window(context);
   context.dialog_text = prompt;
   context.dialog_value = default_text;

@@ -4,13 +4,18 @@
 #include "dialog_text.h"
 #include "foundation/settings_store.h"
 #include "message_box_window.h"
+#include "requests_before_box.h"
 #include "termination.h"
 
 namespace corvanta {
 
 int32_t my_msgbox(const QString& text, int32_t style, const QString& title, DialogContext& context) {
   if (context.dialog_busy == 1 || dialogs_held_for_termination()) return 0;
+  // Made first, so that the closes it keeps are carried out once the box is done with.
+  RequestsBeforeBox requests;
   BusyGuard busy(context);
+  requests.let_in();
+  if (dialogs_held_for_termination()) return 0;
   MessageBoxWindow window(context);
   QString message = text;
   if (context.compiling_flag && context.restore_literals) message = context.restore_literals(text);

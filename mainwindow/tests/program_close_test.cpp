@@ -30,6 +30,8 @@ enum class RunMoment { step_mode_after_a_reset, running, turned_to_step_mode };
 // place, and where no window manager frames it the program takes the title bar as 30 pixels high.
 constexpr quint16 file_menu_x = 24;
 constexpr quint16 file_menu_y = 41;
+// Where the File menu, once open, shows its first items.
+const QRect file_menu_items(file_menu_x, file_menu_y + 16, 40, 20);
 // The mnemonic of File, Exit.
 constexpr quint32 key_x = 0x78;
 constexpr quint32 key_q = 0x71;
@@ -87,10 +89,13 @@ class ProgramCloseTest : public QObject {
         ::kill(pid, SIGCONT);
       });
     }
+    const QImage before = keys_->screen().copy(file_menu_items);
     keys_->click(file_menu_x, file_menu_y);
-    // The menu opens once events run, and takes keys only after that: a key that came with the
-    // click, while the program held both, would go to the window that had the keys.
-    QVERIFY(answers(QStringLiteral("getinst")));
+    // The menu opens once events run, and takes keys only once it is shown: showing it lets the
+    // events that came with the click in first, and a key among them goes to the window that
+    // had the keys. A call answered meanwhile says nothing of the click, whose events may still
+    // wait; the menu seen on the screen does.
+    QVERIFY(comes_true(program_, 30'000, [&] { return keys_->screen().copy(file_menu_items) != before; }));
     keys_->press(key_x);
   }
 
@@ -182,6 +187,12 @@ class ProgramCloseTest : public QObject {
     for (int letter = 0; letter < 5; ++letter) keys_->press(key_x);
     keys_->press(key_tab);
     for (int letter = 0; letter < 5; ++letter) keys_->press(key_y);
+    // Every key so far taken, and the program at rest: the work it takes up after Alt+A is the
+    // replace. Busy before, with the keys still waiting, it took the signal first and ended
+    // with nothing replaced. The keys come in ahead of a call made after them, and are handled
+    // before it is answered.
+    QVERIFY(answers(QStringLiteral("getinst")));
+    QVERIFY(comes_to_rest(program_, 60'000));
     keys_->press_with(key_alt, key_a);  // Replace All
     QVERIFY(gets_busy(program_, 10'000));
     signal_program(SIGTERM);

@@ -1,14 +1,20 @@
 // Keys typed into the program itself, started on Qt's VNC platform: the one way a test reaches
 // a modal box of the real program. The VNC server takes the RFB 3.3 handshake without a
 // password; a key event then goes to the window that has the focus, and a mouse click to the
-// window under the pointer, which it does not bring forward (there is no window manager).
+// window under the pointer, which it does not bring forward (there is no window manager). The
+// screen is read back as a user sees it, so that a test can wait for what its click opened.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QRect>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QtEndian>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace corvanta {
 
@@ -68,6 +74,21 @@ class ProgramKeys {
     socket_.waitForBytesWritten(1000);
   }
 
+  // The screen as the updates that came so far show it. The first call waits for the whole
+  // screen; each later one takes in what changed meanwhile, and asks for the next change.
+  const QImage& screen() {
+    if (screen_.isNull()) {
+      screen_ = QImage(screen_size_, QImage::Format_RGB32);
+      ask_for_update(false);
+      while (!take_update())
+        if (!socket_.waitForReadyRead(60'000)) return screen_;
+      ask_for_update(true);
+    }
+    socket_.waitForReadyRead(0);
+    while (take_update()) ask_for_update(true);
+    return screen_;
+  }
+
  private:
   void send_key(quint32 key, bool down) {
     char event[8] = {4, down ? '\1' : '\0', 0, 0};  // KeyEvent, down flag, padding
@@ -93,10 +114,55 @@ class ProgramKeys {
     if (!read(4, bytes) || qFromBigEndian<quint32>(bytes.constData()) != 1) return false;  // no password
     socket_.write("\1", 1);                                                                // shared
     if (!read(24, bytes)) return false;  // the screen's size and pixel format, the name's length
-    return read(qFromBigEndian<quint32>(bytes.constData() + 20), bytes);
+    screen_size_ = QSize(qFromBigEndian<quint16>(bytes.constData()), qFromBigEndian<quint16>(bytes.constData() + 2));
+    if (!read(qFromBigEndian<quint32>(bytes.constData() + 20), bytes)) return false;
+    // Pixels as the screen holds them, 32 bits little-endian, sent whole (the raw encoding).
+    const char pixel_format[20] = {0, 0, 0, 0, 32, 24, 0, 1, 0, char(255), 0, char(255), 0, char(255), 16, 8, 0};
+    socket_.write(pixel_format, sizeof pixel_format);
+    const char raw_encoding[8] = {2, 0, 0, 1, 0, 0, 0, 0};
+    socket_.write(raw_encoding, sizeof raw_encoding);
+    return socket_.waitForBytesWritten(1000);
+  }
+
+  void ask_for_update(bool changes_only) {
+    char request[10] = {3, changes_only ? '\1' : '\0', 0, 0, 0, 0};
+    qToBigEndian(quint16(screen_size_.width()), request + 6);
+    qToBigEndian(quint16(screen_size_.height()), request + 8);
+    socket_.write(request, sizeof request);
+    socket_.waitForBytesWritten(1000);
+  }
+
+  // Puts one complete update that came into the screen; false while none has come whole. An
+  // update is its type and a pad byte, the count of rectangles, and each rectangle's place, size
+  // and encoding before its pixels.
+  bool take_update() {
+    updates_ += socket_.readAll();
+    if (updates_.size() < 4) return false;
+    std::vector<std::pair<QRect, qsizetype>> areas;  // each with where its pixels begin
+    qsizetype at = 4;
+    for (quint16 n = qFromBigEndian<quint16>(updates_.constData() + 2); n > 0; --n) {
+      if (updates_.size() < at + 12) return false;
+      const char* place = updates_.constData() + at;
+      const QRect area(qFromBigEndian<quint16>(place), qFromBigEndian<quint16>(place + 2),
+                       qFromBigEndian<quint16>(place + 4), qFromBigEndian<quint16>(place + 6));
+      areas.emplace_back(area, at + 12);
+      at += 12 + qsizetype(area.width()) * area.height() * 4;
+      if (updates_.size() < at) return false;
+    }
+    for (const auto& [area, pixels] : areas) {
+      const qsizetype row_bytes = qsizetype(area.width()) * 4;
+      for (int row = 0; row < area.height(); ++row)
+        memcpy(screen_.scanLine(area.y() + row) + area.x() * 4, updates_.constData() + pixels + row * row_bytes,
+               row_bytes);
+    }
+    updates_.remove(0, at);
+    return true;
   }
 
   QTcpSocket socket_;
+  QSize screen_size_;
+  QImage screen_;
+  QByteArray updates_;  // what came of the updates and is not yet in the screen
 };
 
 }  // namespace corvanta

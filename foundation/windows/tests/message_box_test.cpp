@@ -16,6 +16,7 @@
 #include "foundation/windows/message_box_window.h"
 #include "modal_driver.h"
 #include "test_settings.h"
+#include "window_system_events.h"
 
 namespace corvanta {
 
@@ -331,6 +332,32 @@ class MessageBoxTest : public QObject {
     QCOMPARE(large.Command1->width(), plain.Command1->width() * 3 / 2);
     QCOMPARE(large.Command1->x(), plain.Command1->x() * 3 / 2);
     settings_.store().save_setting_num("Scale 3", 100);
+  }
+
+  // What waited while a command let no events run comes in before its box. The window
+  // manager's close, which the platform refuses for a window the box blocks, is carried out once
+  // the box is answered; a key and a click, aimed at the window the box is about to block, go
+  // nowhere, as the box drops them: they do not press the command's button again.
+  void whatWaitedComesInBeforeTheBoxButKeysAndClicks() {
+    QWidget window;
+    auto* button = new QPushButton("Run", &window);
+    int presses = 0;
+    connect(button, &QPushButton::clicked, [&presses] { ++presses; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->setFocus();
+    queue_key(button, Qt::Key_Space);
+    queue_click(button);
+    queue_window_manager_close(&window);
+    bool open_under_the_box = false;
+    when_modal_shows([&](QWidget* dialog) {
+      open_under_the_box = window.isVisible();
+      perform(dialog, Act::click_ok);
+    });
+    QCOMPARE(my_msgbox("Done.", 0, "", context_), 1);
+    QVERIFY(open_under_the_box);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(presses, 0);
   }
 };
 

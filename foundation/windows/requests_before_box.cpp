@@ -1,0 +1,63 @@
+#include "requests_before_box.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+#include "window_shows.h"
+
+namespace corvanta {
+
+namespace {
+
+bool is_key_or_click(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod: return true;
+    default: return event->isInputEvent();
+  }
+}
+
+QWidget* widget_of(const QWindow* window) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget* widget : windows)
+    if (widget->windowHandle() == window) return widget;
+  return nullptr;
+}
+
+}  // namespace
+
+RequestsBeforeBox::~RequestsBeforeBox() {
+  for (const QPointer<QWidget>& window : closes_)
+    if (window && window->isVisible()) window->close();
+}
+
+// One pass may only take in what then gives the windows their events (a socket's bytes, the
+// window system's queue): the passes go on while they find work, up to a few. Timers wait for the
+// box, as they did: one that looks for the box must not find the window under it instead.
+void RequestsBeforeBox::let_in() {
+  QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+  if (!events) return;
+  qApp->installEventFilter(this);
+  for (int pass = 0; pass < 8 && events->processEvents(QEventLoop::X11ExcludeTimers); ++pass) {}
+  qApp->removeEventFilter(this);
+}
+
+bool RequestsBeforeBox::eventFilter(QObject* receiver, QEvent* event) {
+  if (is_key_or_click(event)) {
+    // Taken, so that a key is not tried as a shortcut either.
+    event->accept();
+    return true;
+  }
+  if (event->type() != QEvent::Close || !event->spontaneous()) return false;
+  const auto* window = qobject_cast<QWindow*>(receiver);
+  QWidget* widget = window ? widget_of(window) : nullptr;
+  if (!widget || !is_user_window(widget)) return false;
+  closes_.emplace_back(widget);
+  event->ignore();
+  return true;
+}
+
+}  // namespace corvanta

@@ -1,0 +1,56 @@
+// Events as the window system brings them while the program runs a command that lets no events
+// run: queued, and delivered to the window's native window once events run again, as spontaneous
+// events. The window manager's close is refused, as the platform refuses it, when a modal window
+// other than the closed one is up then: the window it blocks stays open and the close is lost.
+#pragma once
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSpontaneKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace corvanta {
+
+// The window manager's close of `window` (its close button, Alt+F4).
+inline void queue_window_manager_close(QWidget* window) {
+  const QPointer<QWindow> native = window->windowHandle();
+  QMetaObject::invokeMethod(
+      qApp,
+      [native] {
+        const QWindow* modal = QGuiApplication::modalWindow();
+        if (!native || (modal && modal != native)) return;
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        qApp->notify(native, &close);  // as the window system sends it: spontaneous
+      },
+      Qt::QueuedConnection);
+}
+
+// A press and release of `key` in the window that holds `widget`, for its focus widget.
+inline void queue_key(QWidget* widget, Qt::Key key) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    auto* event = new QKeyEvent(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QSpontaneKeyEvent::setSpontaneous(event);
+    QCoreApplication::postEvent(widget->window()->windowHandle(), event);
+  }
+}
+
+// A click of the left button on the middle of `widget`.
+inline void queue_click(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QPointF local = widget->mapTo(window, widget->rect().center());
+  const QPointF global = window->mapToGlobal(local);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    auto* event = new QMouseEvent(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(event);
+    QCoreApplication::postEvent(window->windowHandle(), event);
+  }
+}
+
+}  // namespace corvanta
