@@ -1,5 +1,7 @@
 #include "string_emitters.h"
 
+#include <optional>
+
 #include "compile_context.h"
 #include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int32_t kCopyPart = 1;
 constexpr int32_t kComparePart = 7;
+constexpr int32_t kBoundedCharacterPart = 21;
 
 // Names of an assignment may belong to another routine's scope; the caller's scope comes back
 // when the emitter returns.
@@ -39,6 +42,14 @@ bool is_strptr(CompileContext& c, const std::string& name) {
   return c.strptr_in_use && lookup_variable(c, name, 1, 1) == type_strptr;
 }
 
+// The Byte holding the caller's length of a String argument passed by reference, in the current
+// scope; "" for any other name.
+std::string caller_length_of(CompileContext& c, const std::string& name) {
+  if (!c.strptr_in_use) return "";
+  const std::string length = caller_length_name(name);
+  return declared_type(c, length) == type_ushort ? length : "";
+}
+
 // The declared characters of a String variable, known in the second run only; -1 otherwise.
 int32_t declared_length(CompileContext& c, const std::string& name) {
   if (!c.second_run || lookup_variable(c, name, 1, 1) != type_string) return -1;
@@ -48,6 +59,18 @@ int32_t declared_length(CompileContext& c, const std::string& name) {
 int32_t dest_limit(CompileContext& c, const std::string& name) {
   const int32_t k = declared_length(c, name);
   return k >= 1 ? k : c.string_max_length;
+}
+
+// The limit of the string named into B: the length its caller declared for a String passed by
+// reference, read at run time, else the declared length; the most the limit can be.
+int32_t emit_limit_of(CompileContext& c, const std::string& name) {
+  if (const std::string length = caller_length_of(c, name); !length.empty()) {
+    emit_load(c, type_ushort, reg_b, describe_operand(c, length));
+    return c.string_max_length;
+  }
+  const int32_t limit = dest_limit(c, name);
+  emit_string_limit(c, limit);
+  return limit;
 }
 
 int32_t decimal_text_width(int32_t type) {
@@ -69,6 +92,12 @@ bool check_string_variable(CompileContext& c, const std::string& name) {
 }
 
 }  // namespace
+
+std::string caller_length_name(const std::string& argument) {
+  std::string name = argument;
+  strip_length_suffix(name);
+  return std::string(kTemporaryPrefix) + "_length_" + name;
+}
 
 int32_t string_length_of(CompileContext& c, const std::string& operand) {
   std::string text = operand;
@@ -97,11 +126,7 @@ void emit_string_limit(CompileContext& c, int32_t n) {
 }
 
 int32_t load_string_address(CompileContext& c, int32_t pair, const std::string& name, bool with_limit) {
-  int32_t limit = 0;
-  if (with_limit) {
-    limit = dest_limit(c, name);
-    emit_string_limit(c, limit);
-  }
+  const int32_t limit = with_limit ? emit_limit_of(c, name) : 0;
   const std::string reg = pair == reg_hl ? "HL" : "DE";
   if (is_strptr(c, name)) {
     emit_load(c, type_uinteger, pair, describe_operand(c, name));
@@ -118,6 +143,8 @@ bool assign_string(CompileContext& c, const std::string& d, const std::string& s
   if (check_string_variable(c, d)) return false;
   std::string literal = s;
   if (resolve_string_argument(c, literal) > 0) {
+    // Into a String passed by reference each character goes only while the caller's has room.
+    const bool room_at_run_time = !caller_length_of(c, d).empty();
     const int32_t limit = load_string_address(c, reg_hl, d, true);
     if (static_cast<int32_t>(literal.size()) > limit)
       return report_error(c,
@@ -132,8 +159,9 @@ bool assign_string(CompileContext& c, const std::string& d, const std::string& s
     }
     for (const unsigned char ch : literal) {
       c.out.emit_instruction("LD A," + hex2_asm(ch) + "H");
-      c.out.emit_instruction("CALL SG01");
+      c.out.emit_instruction(room_at_run_time ? "CALL SG02" : "CALL SG01");
     }
+    if (room_at_run_time && !literal.empty()) c.string_part_flags[kBoundedCharacterPart] = 1;
     return true;
   }
   if (s.starts_with("#")) {
@@ -148,7 +176,10 @@ bool assign_string(CompileContext& c, const std::string& d, const std::string& s
     const bool source_pointer = is_strptr(c, s);
     const Operand source = describe_operand(c, s);
     scope.enter(d_scope);
-    if (source_pointer && is_strptr(c, d)) return emit_copy_value(c, type_uinteger, variable_address(c, d), source);
+    // One StrPtr of the user's own takes another's address; a String passed by reference is
+    // the caller's String, which takes the text.
+    if (source_pointer && is_strptr(c, d) && caller_length_of(c, d).empty())
+      return emit_copy_value(c, type_uinteger, variable_address(c, d), source);
     load_string_address(c, reg_hl, d, true);
     scope.enter(s_scope);
     load_string_address(c, reg_de, s, false);
@@ -179,20 +210,30 @@ bool concat_strings(CompileContext& c, const std::string& d, const std::string& 
 bool compile_setstrptr(CompileContext& c, const std::string& pointer, const std::string& source,
                        const std::string& scope) {
   int64_t pointer_address = 0;
+  std::optional<int64_t> length_address;  // of the caller's length, for a String passed by reference
   {
     ScopeGuard in_scope(c);
     in_scope.enter(scope);
     if (lookup_variable(c, pointer, 1, 1) != type_strptr)
       return report_error(c, "String pointer variable (StrPtr type) expected here: '" + pointer + "'.");
     pointer_address = c.lookup_address;
+    if (const std::string length = caller_length_of(c, pointer); !length.empty())
+      length_address = variable_address(c, length);
   }
   std::string value;
   if (!compile_expression(c, source, value, "", 0, 1)) return false;
+  Operand length{std::to_string(c.string_max_length), type_none, 0};
   if (variable_base_type(c, value) == type_string) {
     const int64_t address = c.ix_base + variable_address(c, value);
-    return emit_copy_value(c, type_uinteger, pointer_address, Operand{std::to_string(address), type_none, 0});
+    if (!emit_copy_value(c, type_uinteger, pointer_address, Operand{std::to_string(address), type_none, 0}))
+      return false;
+    length.text = std::to_string(dest_limit(c, value));
+  } else {
+    if (!emit_copy_value(c, type_uinteger, pointer_address, describe_operand(c, value))) return false;
+    if (const std::string passed_on = caller_length_of(c, value); !passed_on.empty())
+      length = describe_operand(c, passed_on);
   }
-  return emit_copy_value(c, type_uinteger, pointer_address, describe_operand(c, value));
+  return !length_address || emit_copy_value(c, type_ushort, *length_address, length);
 }
 
 bool emit_string_comparison(CompileContext& c, const std::string& a_text, const std::string& op,
