@@ -73,13 +73,14 @@ int32_t emit_limit_of(CompileContext& c, const std::string& name) {
   return limit;
 }
 
-int32_t decimal_text_width(int32_t type) {
+// A Single's by the fraction digits the program prints it with.
+int32_t decimal_text_width(const CompileContext& c, int32_t type) {
   switch (type) {
     case type_bit: return 1;
     case type_short: return 4;
     case type_integer: return 6;
     case type_long: return 11;
-    case type_single: return 10;
+    case type_single: return single_text_width(c.single_print_decimals);
     case type_ushort: return 3;
     case type_uinteger: return 5;
     case type_ulong: return 10;
@@ -106,7 +107,7 @@ int32_t string_length_of(CompileContext& c, const std::string& operand) {
     const std::string x = operand.substr(1);
     int32_t type = variable_type(c, x, 1);
     if (type == type_none) type = operands_result_type(c, x);
-    const int32_t width = decimal_text_width(type);
+    const int32_t width = decimal_text_width(c, type);
     return width > 0 ? width : c.string_max_length;
   }
   lookup_variable(c, operand, 1, 1);

@@ -28,11 +28,13 @@ const RunCase kByRefStringRuns[] = {
      filled_by("Dim t As String\nt = \"longer text\"\nx = UCase(t)\nPrint 1, x, \" \"\nx = FillStr(42, 10)\n"
                "Print 1, x, \" \"\nx = HexStr(4660)\nPrint 1, x, \" \"\nx = LeftStr(t, 8)"),
      "LON *** 123 77 88 lon"},
-    {"ByRefOut", kGuarded + "Call store(s3)\n" + kPrintGuarded + "Proc store(ByRefOut x As String)\nx = \"wxyz12345\"\nEnd Proc",
+    {"ByRefOut",
+     kGuarded + "Call store(s3)\n" + kPrintGuarded + "Proc store(ByRefOut x As String)\nx = \"wxyz12345\"\nEnd Proc",
      "77 88 wxy"},
     {"PassedOnToANestedCall",
-     filled_by("Call inner(x)", "Proc inner(ByRef y As String)\nCall innermost(y)\nEnd Proc\n"
-                                "Proc innermost(ByRef z As String)\nz = \"123456789\"\nEnd Proc"),
+     filled_by("Call inner(x)",
+               "Proc inner(ByRef y As String)\nCall innermost(y)\nEnd Proc\n"
+               "Proc innermost(ByRef z As String)\nz = \"123456789\"\nEnd Proc"),
      "77 88 123"},
     {"PassedOnToAFunction",
      filled_by("Dim n As Byte\nn = tag(x)\nPrint 1, n, \" \"",
