@@ -6,6 +6,7 @@
 #include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/name_rules.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "expression_compiler.h"
@@ -40,6 +41,13 @@ class ScopeGuard {
 
 bool is_strptr(CompileContext& c, const std::string& name) {
   return c.strptr_in_use && lookup_variable(c, name, 1, 1) == type_strptr;
+}
+
+// The string routines with one of their parts: the group holds every routine a part calls, and a
+// program may have no String of its own (only a routine's String argument, passed by reference).
+void request_string_part(CompileContext& c, int32_t part) {
+  c.string_part_flags[part] = 1;
+  c.routine_used_flags[routine_group::string_routines] = true;
 }
 
 // The Byte holding the caller's length of a String argument passed by reference, in the current
@@ -162,7 +170,8 @@ bool assign_string(CompileContext& c, const std::string& d, const std::string& s
       c.out.emit_instruction("LD A," + hex2_asm(ch) + "H");
       c.out.emit_instruction(room_at_run_time ? "CALL SG02" : "CALL SG01");
     }
-    if (room_at_run_time && !literal.empty()) c.string_part_flags[kBoundedCharacterPart] = 1;
+    if (room_at_run_time && !literal.empty()) request_string_part(c, kBoundedCharacterPart);
+    else if (!literal.empty()) c.routine_used_flags[routine_group::string_routines] = true;  // SG01
     return true;
   }
   if (s.starts_with("#")) {
@@ -186,7 +195,7 @@ bool assign_string(CompileContext& c, const std::string& d, const std::string& s
     load_string_address(c, reg_de, s, false);
   }
   c.out.emit_instruction("CALL SG10");
-  c.string_part_flags[kCopyPart] = 1;
+  request_string_part(c, kCopyPart);
   return true;
 }
 
@@ -204,7 +213,7 @@ bool concat_strings(CompileContext& c, const std::string& d, const std::string& 
   load_string_address(c, reg_de, second, false);
   c.out.emit_instruction("CALL SG11");
   c.out.emit_label_line(label, "");
-  c.string_part_flags[kCopyPart] = 1;
+  request_string_part(c, kCopyPart);
   return true;
 }
 
@@ -262,7 +271,7 @@ bool emit_string_comparison(CompileContext& c, const std::string& a_text, const 
   load_string_address(c, reg_hl, b, false);
   load_string_address(c, reg_de, a, false);
   c.out.emit_instruction("CALL SG50");
-  c.string_part_flags[kComparePart] = 1;
+  request_string_part(c, kComparePart);
   c.out.emit_instruction((op == "==" ? "JP NZ," : "JP Z,") + label);
   release_temp(c, a);
   release_temp(c, b);

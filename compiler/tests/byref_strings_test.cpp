@@ -57,6 +57,11 @@ const RunCase kByRefStringRuns[] = {
          "Proc fill(ByRef x As String)\nx = \"wxyz12345\"\nEnd Proc",
      "77 88 wxy",
      {{"Do Not Compile Unused", 1}}},
+    // The program's only Strings are a routine's arguments, and the routine is never called.
+    {"NoStringButTheArguments",
+     "Dim n As Byte\nn = 7\nPrint 1, n\nEnd\nProc show(ByRef s As String, ByRef t As String)\ns = \"wa\"\n"
+     "s = t + t\nIf s = t Then s = \"\"\nEnd Proc",
+     "7"},
     {"MaximumLength",
      "#define STRING_MAX_LENGTH = 100\nDim g As Byte\nDim s[100] As String\nDim h As Byte\ng = 77\nh = 88\n"
      "Call fill(s)\nPrint 1, g, \" \", h, \" \"\nDim n As Byte\nn = Len(s)\nPrint 1, n\nEnd\n"
