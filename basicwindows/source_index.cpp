@@ -10,6 +10,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/included_files.h"
 #include "foundation/inline_assembly_reading.h"
+#include "foundation/line_endings.h"
 #include "foundation/text_lines.h"
 
 namespace corvanta {
@@ -87,9 +88,7 @@ QString without_passing_words(QString entry) {
 }
 
 // Tabs to blanks, outer blanks removed, one blank after: every word of the line ends in a blank.
-QString scan_text(QStringView raw) {
-  if (raw.endsWith(u'\r')) raw.chop(1);
-  QString line = raw.toString();
+QString scan_text(QString line) {
   line.replace(u'\t', u' ');
   qsizetype first = 0;
   qsizetype end = line.size();
@@ -106,14 +105,9 @@ class ExplorerScan {
 
   QStringList include_names;  // of the program's Include lines, in order
 
-  void scan(QStringView text) {
-    qsizetype from = 0;
-    while (from < text.size()) {
-      qsizetype end = text.indexOf(u'\n', from);
-      if (end < 0) end = text.size();
-      scan_line(scan_text(text.mid(from, end - from)));
-      from = end + 1;
-    }
+  // The lines as the compiler cuts them.
+  void scan(const QString& text) {
+    for_each_line_of(text, [this](const QString& line) { scan_line(scan_text(line)); });
   }
 
  private:

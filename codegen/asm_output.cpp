@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "foundation/decimal_text.h"
+#include "foundation/editor/line_length_bound.h"
+#include "foundation/inline_assembly_reading.h"
 #include "foundation/number_texts.h"
 #include "foundation/plain_text.h"
 
@@ -14,16 +16,26 @@ void AsmOutput::reset() {
   asm_text.clear();
 }
 
-void AsmOutput::emit_line(const std::string& text) { asm_lines.push_back(text); }
+void AsmOutput::add_line(std::string line) {
+  if (line.size() > compiled_line_limit && read_inline_assembly(line, 0).assembler_comment < compiled_line_limit)
+    line.resize(text_head(line, compiled_line_limit).size());
+  asm_lines.push_back(std::move(line));
+}
+
+bool AsmOutput::last_line_too_long() const {
+  return !asm_lines.empty() && asm_lines.back().size() > compiled_line_limit;
+}
+
+void AsmOutput::emit_line(const std::string& text) { add_line(text); }
 
 void AsmOutput::emit_label_line(const std::string& label, const std::string& text) {
-  asm_lines.push_back(text.starts_with(".EQU") ? label + "\t" + text : label + ":\t" + text);
+  add_line(text.starts_with(".EQU") ? label + "\t" + text : label + ":\t" + text);
 }
 
 void AsmOutput::emit_instruction(const std::string& text) {
   const bool convert =
       tasm_compatible_listing && (text.find(",low") != std::string::npos || text.find(",high") != std::string::npos);
-  asm_lines.push_back("\t" + (convert ? convert_low_high(text) : text));
+  add_line("\t" + (convert ? convert_low_high(text) : text));
 }
 
 std::string convert_low_high(const std::string& text) {

@@ -28,6 +28,7 @@ struct PendingDeclaration {
   std::string declpreparescp;  // scope
   int32_t declpreparebrj = 0;  // source line
   int32_t declprepareuse = 0;  // placement priority
+  int32_t name_mode = 0;       // 1 for the compiler's own variables (declare_variable)
 };
 
 // Where the names an inline assembly line may mention live, by lower-case name: the user

@@ -462,6 +462,17 @@ void emit_string_part(AsmOutput& out, int32_t part) {
           "RET",
       });
       break;
+    // SG01 while B, the room left, is not 0; a full string keeps its terminator.
+    case 21:
+      emit_listing(out, {
+          "[SG02]",
+          "INC B",
+          "DEC B",
+          "RET Z",
+          "DEC B",
+          "JP SG01",
+      });
+      break;
     default: break;
   }
 }

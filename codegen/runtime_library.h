@@ -21,7 +21,7 @@ namespace corvanta {
 inline constexpr int32_t kRuntimeStackBytes = 46;
 
 using RoutineFlags = std::array<bool, kRoutineFlagCount>;
-using StringPartFlags = std::array<int32_t, 21>;
+using StringPartFlags = std::array<int32_t, kStringPartCount>;
 
 void emit_string_routines(const StringPartFlags& parts, AsmOutput& out);
 // What the library text depends on besides the flags.

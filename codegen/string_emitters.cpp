@@ -1,9 +1,12 @@
 #include "string_emitters.h"
 
+#include <optional>
+
 #include "compile_context.h"
 #include "compiler_core/argument_checks.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/name_rules.h"
+#include "compiler_core/routine_group_flags.h"
 #include "compiler_core/symbol_lookup.h"
 #include "compiler_core/type_codes.h"
 #include "expression_compiler.h"
@@ -19,6 +22,7 @@ namespace {
 
 constexpr int32_t kCopyPart = 1;
 constexpr int32_t kComparePart = 7;
+constexpr int32_t kBoundedCharacterPart = 21;
 
 // Names of an assignment may belong to another routine's scope; the caller's scope comes back
 // when the emitter returns.
@@ -39,6 +43,21 @@ bool is_strptr(CompileContext& c, const std::string& name) {
   return c.strptr_in_use && lookup_variable(c, name, 1, 1) == type_strptr;
 }
 
+// The string routines with one of their parts: the group holds every routine a part calls, and a
+// program may have no String of its own (only a routine's String argument, passed by reference).
+void request_string_part(CompileContext& c, int32_t part) {
+  c.string_part_flags[part] = 1;
+  c.routine_used_flags[routine_group::string_routines] = true;
+}
+
+// The Byte holding the caller's length of a String argument passed by reference, in the current
+// scope; "" for any other name.
+std::string caller_length_of(CompileContext& c, const std::string& name) {
+  if (!c.strptr_in_use) return "";
+  const std::string length = caller_length_name(name);
+  return declared_type(c, length) == type_ushort ? length : "";
+}
+
 // The declared characters of a String variable, known in the second run only; -1 otherwise.
 int32_t declared_length(CompileContext& c, const std::string& name) {
   if (!c.second_run || lookup_variable(c, name, 1, 1) != type_string) return -1;
@@ -50,13 +69,26 @@ int32_t dest_limit(CompileContext& c, const std::string& name) {
   return k >= 1 ? k : c.string_max_length;
 }
 
-int32_t decimal_text_width(int32_t type) {
+// The limit of the string named into B: the length its caller declared for a String passed by
+// reference, read at run time, else the declared length; the most the limit can be.
+int32_t emit_limit_of(CompileContext& c, const std::string& name) {
+  if (const std::string length = caller_length_of(c, name); !length.empty()) {
+    emit_load(c, type_ushort, reg_b, describe_operand(c, length));
+    return c.string_max_length;
+  }
+  const int32_t limit = dest_limit(c, name);
+  emit_string_limit(c, limit);
+  return limit;
+}
+
+// A Single's by the fraction digits the program prints it with.
+int32_t decimal_text_width(const CompileContext& c, int32_t type) {
   switch (type) {
     case type_bit: return 1;
     case type_short: return 4;
     case type_integer: return 6;
     case type_long: return 11;
-    case type_single: return 10;
+    case type_single: return single_text_width(c.single_print_decimals);
     case type_ushort: return 3;
     case type_uinteger: return 5;
     case type_ulong: return 10;
@@ -70,6 +102,12 @@ bool check_string_variable(CompileContext& c, const std::string& name) {
 
 }  // namespace
 
+std::string caller_length_name(const std::string& argument) {
+  std::string name = argument;
+  strip_length_suffix(name);
+  return std::string(kTemporaryPrefix) + "_length_" + name;
+}
+
 int32_t string_length_of(CompileContext& c, const std::string& operand) {
   std::string text = operand;
   if (resolve_string_argument(c, text) > 0) return static_cast<int32_t>(text.size());
@@ -77,7 +115,7 @@ int32_t string_length_of(CompileContext& c, const std::string& operand) {
     const std::string x = operand.substr(1);
     int32_t type = variable_type(c, x, 1);
     if (type == type_none) type = operands_result_type(c, x);
-    const int32_t width = decimal_text_width(type);
+    const int32_t width = decimal_text_width(c, type);
     return width > 0 ? width : c.string_max_length;
   }
   lookup_variable(c, operand, 1, 1);
@@ -97,11 +135,7 @@ void emit_string_limit(CompileContext& c, int32_t n) {
 }
 
 int32_t load_string_address(CompileContext& c, int32_t pair, const std::string& name, bool with_limit) {
-  int32_t limit = 0;
-  if (with_limit) {
-    limit = dest_limit(c, name);
-    emit_string_limit(c, limit);
-  }
+  const int32_t limit = with_limit ? emit_limit_of(c, name) : 0;
   const std::string reg = pair == reg_hl ? "HL" : "DE";
   if (is_strptr(c, name)) {
     emit_load(c, type_uinteger, pair, describe_operand(c, name));
@@ -118,6 +152,8 @@ bool assign_string(CompileContext& c, const std::string& d, const std::string& s
   if (check_string_variable(c, d)) return false;
   std::string literal = s;
   if (resolve_string_argument(c, literal) > 0) {
+    // Into a String passed by reference each character goes only while the caller's has room.
+    const bool room_at_run_time = !caller_length_of(c, d).empty();
     const int32_t limit = load_string_address(c, reg_hl, d, true);
     if (static_cast<int32_t>(literal.size()) > limit)
       return report_error(c,
@@ -132,8 +168,10 @@ bool assign_string(CompileContext& c, const std::string& d, const std::string& s
     }
     for (const unsigned char ch : literal) {
       c.out.emit_instruction("LD A," + hex2_asm(ch) + "H");
-      c.out.emit_instruction("CALL SG01");
+      c.out.emit_instruction(room_at_run_time ? "CALL SG02" : "CALL SG01");
     }
+    if (room_at_run_time && !literal.empty()) request_string_part(c, kBoundedCharacterPart);
+    else if (!literal.empty()) c.routine_used_flags[routine_group::string_routines] = true;  // SG01
     return true;
   }
   if (s.starts_with("#")) {
@@ -148,13 +186,16 @@ bool assign_string(CompileContext& c, const std::string& d, const std::string& s
     const bool source_pointer = is_strptr(c, s);
     const Operand source = describe_operand(c, s);
     scope.enter(d_scope);
-    if (source_pointer && is_strptr(c, d)) return emit_copy_value(c, type_uinteger, variable_address(c, d), source);
+    // One StrPtr of the user's own takes another's address; a String passed by reference is
+    // the caller's String, which takes the text.
+    if (source_pointer && is_strptr(c, d) && caller_length_of(c, d).empty())
+      return emit_copy_value(c, type_uinteger, variable_address(c, d), source);
     load_string_address(c, reg_hl, d, true);
     scope.enter(s_scope);
     load_string_address(c, reg_de, s, false);
   }
   c.out.emit_instruction("CALL SG10");
-  c.string_part_flags[kCopyPart] = 1;
+  request_string_part(c, kCopyPart);
   return true;
 }
 
@@ -172,27 +213,37 @@ bool concat_strings(CompileContext& c, const std::string& d, const std::string& 
   load_string_address(c, reg_de, second, false);
   c.out.emit_instruction("CALL SG11");
   c.out.emit_label_line(label, "");
-  c.string_part_flags[kCopyPart] = 1;
+  request_string_part(c, kCopyPart);
   return true;
 }
 
 bool compile_setstrptr(CompileContext& c, const std::string& pointer, const std::string& source,
                        const std::string& scope) {
   int64_t pointer_address = 0;
+  std::optional<int64_t> length_address;  // of the caller's length, for a String passed by reference
   {
     ScopeGuard in_scope(c);
     in_scope.enter(scope);
     if (lookup_variable(c, pointer, 1, 1) != type_strptr)
       return report_error(c, "String pointer variable (StrPtr type) expected here: '" + pointer + "'.");
     pointer_address = c.lookup_address;
+    if (const std::string length = caller_length_of(c, pointer); !length.empty())
+      length_address = variable_address(c, length);
   }
   std::string value;
   if (!compile_expression(c, source, value, "", 0, 1)) return false;
+  Operand length{std::to_string(c.string_max_length), type_none, 0};
   if (variable_base_type(c, value) == type_string) {
     const int64_t address = c.ix_base + variable_address(c, value);
-    return emit_copy_value(c, type_uinteger, pointer_address, Operand{std::to_string(address), type_none, 0});
+    if (!emit_copy_value(c, type_uinteger, pointer_address, Operand{std::to_string(address), type_none, 0}))
+      return false;
+    length.text = std::to_string(dest_limit(c, value));
+  } else {
+    if (!emit_copy_value(c, type_uinteger, pointer_address, describe_operand(c, value))) return false;
+    if (const std::string passed_on = caller_length_of(c, value); !passed_on.empty())
+      length = describe_operand(c, passed_on);
   }
-  return emit_copy_value(c, type_uinteger, pointer_address, describe_operand(c, value));
+  return !length_address || emit_copy_value(c, type_ushort, *length_address, length);
 }
 
 bool emit_string_comparison(CompileContext& c, const std::string& a_text, const std::string& op,
@@ -220,7 +271,7 @@ bool emit_string_comparison(CompileContext& c, const std::string& a_text, const 
   load_string_address(c, reg_hl, b, false);
   load_string_address(c, reg_de, a, false);
   c.out.emit_instruction("CALL SG50");
-  c.string_part_flags[kComparePart] = 1;
+  request_string_part(c, kComparePart);
   c.out.emit_instruction((op == "==" ? "JP NZ," : "JP Z,") + label);
   release_temp(c, a);
   release_temp(c, b);

@@ -7,6 +7,7 @@
 
 #include "appended_routines.h"
 #include "block_stack.h"
+#include "codegen/print_value.h"
 #include "codegen/runtime_library.h"
 #include "codegen/single_constant.h"
 #include "compile_passes.h"
@@ -22,9 +23,11 @@ namespace corvanta {
 
 namespace {
 
-// A Single with a sign, five integer digits, the point, its decimals and the terminator needs
-// 8 + decimals bytes, more than the 12 of the other print routines from 5 decimals on.
-int32_t print_buffer_size(const CompileContext& c) { return std::max(12, 8 + c.single_print_decimals); }
+// A Single's longest text and its terminator take more than the 12 bytes of the other print
+// routines from 5 decimals on.
+int32_t print_buffer_size(const CompileContext& c) {
+  return std::max(12, single_text_width(c.single_print_decimals) + 1);
+}
 
 bool reserve_system_variables(CompileContext& c) {
   if (c.routine_used_flags[routine_group::print_routines]) {

@@ -4,6 +4,7 @@
 // places the most used and smallest variables nearest the IX base.
 #include <algorithm>
 
+#include "codegen/string_emitters.h"
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/compile_reports.h"
@@ -28,8 +29,8 @@ struct SkipState {
   bool end_of_skip = false;
 };
 
-void queue(CompileContext& c, const std::string& item, const std::string& type_word) {
-  c.pending_declarations.push_back({item, type_word, c.current_scope, c.current_line, 0});
+void queue(CompileContext& c, const std::string& item, const std::string& type_word, int32_t name_mode = 0) {
+  c.pending_declarations.push_back({item, type_word, c.current_scope, c.current_line, 0, name_mode});
 }
 
 void queue_placeholder(CompileContext& c) { c.pending_declarations.push_back({}); }
@@ -50,9 +51,21 @@ bool in_included_assembly(const CompileContext& c, int32_t n) {
   return include > 0 && to_lower(c.include_paths[include - 1]).ends_with(".asm");
 }
 
+// Each argument, and beside a String passed by reference the Byte its caller's length comes in.
 void queue_arguments(CompileContext& c, const RoutineEntry& routine) {
-  for (const RoutineArgument& argument : routine.arguments)
-    if (!argument.name.empty()) queue(c, argument.name, type_name(argument.type));
+  for (const RoutineArgument& argument : routine.arguments) {
+    if (argument.name.empty()) continue;
+    queue(c, argument.name, type_name(argument.type));
+    if (argument.string_by_reference) queue(c, caller_length_name(argument.name), type_name(type_ushort), 1);
+  }
+}
+
+// What queue_arguments queues for a routine the second run leaves out: a place for each.
+void queue_argument_placeholders(CompileContext& c, const RoutineEntry& routine) {
+  for (const RoutineArgument& argument : routine.arguments) {
+    queue_placeholder(c);
+    if (argument.string_by_reference) queue_placeholder(c);
+  }
 }
 
 // One line's effect on scopes, skipping and the queue; false after an error.
@@ -117,7 +130,7 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
     const RoutineEntry& routine = c.procedures[index];
     if (!warn_unused_procedure(c, routine_used(c.procedure_used, index), c.current_line)) {
       s.skip = true;
-      for (size_t i = 0; i < routine.arguments.size(); ++i) queue_placeholder(c);
+      queue_argument_placeholders(c, routine);
       return true;
     }
     if (const int32_t shown = c.errors_shown; !check_unique_name(c, routine.name))
@@ -134,7 +147,8 @@ bool declare_line(CompileContext& c, SourceLine& line, SkipState& s) {
     RoutineEntry& routine = c.functions[index];
     if (!warn_unused_function(c, routine_used(c.function_used, index), c.current_line)) {
       s.skip = true;
-      for (size_t i = 0; i <= routine.arguments.size(); ++i) queue_placeholder(c);
+      queue_placeholder(c);  // the result
+      queue_argument_placeholders(c, routine);
       return true;
     }
     queue(c, routine.name, type_name(routine.result_type));
@@ -164,7 +178,7 @@ bool declare_pending(CompileContext& c, size_t i) {
   const PendingDeclaration& d = c.pending_declarations[i];
   c.current_scope = d.declpreparescp;
   c.current_line = d.declpreparebrj;
-  if (!declare_variable(c, d.declprepareime, d.declpreparetip)) return false;
+  if (!declare_variable(c, d.declprepareime, d.declpreparetip, "", d.name_mode)) return false;
   set_deferred_level(c, static_cast<int32_t>(i) + 1);
   return true;
 }

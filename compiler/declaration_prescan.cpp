@@ -41,6 +41,7 @@ bool read_arguments(CompileContext& c, std::string list, RoutineEntry& routine, 
     if (argument.type == type_string && argument.mode != 0) {
       argument.type = type_strptr;
       argument.mode = 0;
+      argument.string_by_reference = true;
     }
     if (argument.type == type_strptr) c.strptr_in_use = true;
     routine.arguments.push_back(argument);

@@ -11,6 +11,8 @@
 #include "compiler_core/constant_checks.h"
 #include "compiler_core/name_rules.h"
 #include "compiler_core/symbol_lookup.h"
+#include "foundation/editor/line_length_bound.h"
+#include "foundation/input_file.h"
 #include "foundation/letter_case_fold.h"
 #include "foundation/number_texts.h"
 #include "foundation/plain_text.h"
@@ -156,15 +158,9 @@ bool replace_names(CompileContext& c, std::string& text) {
   return true;
 }
 
-}  // namespace
-
-void assign_inline_labels(CompileContext& c) {
-  for (InlineLabel& entry : c.inline_labels) entry.inline_label_new_names = new_label_name(c);
-}
-
 // The line's strings are as typed, never taken out as literals: the .asm is UTF-8, and the
 // assembler gives each character its byte.
-bool compile_asm_line(CompileContext& c, const std::string& line) {
+bool emit_asm_line(CompileContext& c, const std::string& line) {
   std::string text = line.substr(4);
   if (!replace_names(c, text)) return false;
   if (text.empty()) return true;
@@ -191,6 +187,23 @@ bool compile_asm_line(CompileContext& c, const std::string& line) {
   c.out.emit_label_line(label, instruction);
   if (!c.second_run && !register_inline_label(c, label))
     return report_error(c, "Assembler label name in the same scope already exists:\r\n" + label);
+  return true;
+}
+
+}  // namespace
+
+void assign_inline_labels(CompileContext& c) {
+  for (InlineLabel& entry : c.inline_labels) entry.inline_label_new_names = new_label_name(c);
+}
+
+// The names the line mentions become addresses and values, which may make it longer: one that
+// comes to more than the editors open of a compiled program is refused, its comment aside.
+bool compile_asm_line(CompileContext& c, const std::string& line) {
+  const int32_t lines_before = c.out.asm_line_count();
+  if (!emit_asm_line(c, line)) return false;
+  if (c.out.asm_line_count() > lines_before && c.out.last_line_too_long())
+    return report_error(c, "Line too long: in the compiled program it comes to more than " +
+                               size_limit_text(compiled_line_limit) + ".");
   return true;
 }
 

@@ -59,6 +59,9 @@ struct RoutineArgument {
   std::string name;
   int32_t type = 0;
   int32_t mode = 0;  // 0 byval, 1 byref, 2 byrefout
+  // A String written ByRef or ByRefOut: the routine gets the string's address (a StrPtr passed
+  // ByVal) and, in a Byte beside it, the length the caller declared, which bounds its writes.
+  bool string_by_reference = false;
 };
 
 // An entry of the subroutine, procedure or function table.
@@ -286,7 +289,7 @@ struct CompileState {
 
   // Run-time routine requests.
   std::array<bool, kRoutineFlagCount> routine_used_flags{};
-  std::array<int32_t, 21> string_part_flags{};
+  std::array<int32_t, kStringPartCount> string_part_flags{};
 
   // Inline-assembly labels.
   std::vector<InlineLabel> inline_labels;

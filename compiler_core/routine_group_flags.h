@@ -12,6 +12,10 @@ namespace corvanta {
 
 // routine_used_flags holds one flag per index; index 0 is never used.
 inline constexpr size_t kRoutineFlagCount = 101;
+// The optional parts of the string routines, one flag each (string_part_flags): the part that
+// copies a string, the one that compares two, ... (codegen/runtime_library.cpp), the last of
+// them the store of one character while a string of a length known at run time has room.
+inline constexpr size_t kStringPartCount = 22;
 
 namespace routine_group {
 

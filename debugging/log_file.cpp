@@ -4,6 +4,7 @@
 
 #include "file_extension.h"
 #include "foundation/input_file.h"
+#include "foundation/text_lines.h"
 
 namespace corvanta {
 
@@ -17,12 +18,10 @@ LogFileRead read_log_file(const std::filesystem::path& path, LogRowStore& store,
     if (refusal && file.fault == InputFileFault::not_regular) *refusal = file.message;
     return LogFileRead::unreadable;
   }
-  std::string_view rest = file.bytes;
-  for (size_t line_number = 1; !rest.empty(); ++line_number) {
-    const size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  size_t line_number = 0;
+  for (TextLines lines(file.bytes); lines.next();) {
+    const std::string_view line = lines.line();
+    ++line_number;
     LogFileRead failure = LogFileRead::loaded;
     if (line.size() != static_cast<size_t>(log_row_length)) failure = LogFileRead::corrupted;
     else if (!store.append(line, coloured)) failure = LogFileRead::too_large;

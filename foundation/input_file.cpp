@@ -153,12 +153,20 @@ InputFile read_source_file(const std::filesystem::path& path) {
   return file;
 }
 
-TextBounds text_bounds_of(std::string_view head) {
-  if (head.starts_with(kCompiledProgramHeading)) return {compiled_program_file_limit, compiled_program_line_limit};
+TextKind text_kind_of(std::string_view head) {
+  if (head.starts_with(kCompiledProgramHeading)) return TextKind::compiled_program;
   TextLines lines(head);
   const bool rule =
       lines.next() && !lines.line().empty() && lines.line().find_first_not_of('-') == std::string_view::npos;
-  if (rule && lines.next() && lines.line() == kListingTitle) return {listing_file_limit, listing_line_limit};
+  return rule && lines.next() && lines.line() == kListingTitle ? TextKind::listing : TextKind::source;
+}
+
+TextBounds text_bounds_of(std::string_view head) {
+  switch (text_kind_of(head)) {
+    case TextKind::compiled_program: return {compiled_program_file_limit, compiled_program_line_limit};
+    case TextKind::listing: return {listing_file_limit, listing_line_limit};
+    case TextKind::source: break;
+  }
   return {source_file_limit, source_line_limit};
 }
 

@@ -85,6 +85,11 @@ InputFile read_input_file_head(const std::filesystem::path& path, size_t limit);
 // compiled program or a listing, up to their bounds. Refused (not_text) in UTF-16.
 InputFile read_source_file(const std::filesystem::path& path);
 
+// What a text is, known by its first lines: a compiled program by kCompiledProgramHeading, a
+// listing by a rule of "-" and kListingTitle, any other a source.
+enum class TextKind { source, compiled_program, listing };
+TextKind text_kind_of(std::string_view head);
+
 // The most bytes and lines read of a text, a source's marks line aside.
 struct TextBounds {
   size_t bytes;

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "file_descriptor.h"
+#include "plain_text.h"
 
 namespace corvanta {
 
@@ -72,12 +73,7 @@ struct TemporaryNames {
 // Cut at the start of a UTF-8 character where the name is UTF-8 there, so that a file list
 // still reads the cut name; at the same place every time, so that each save finds the
 // temporary files of the ones before.
-std::string cut_name(const std::string& name, size_t most) {
-  if (name.size() <= most) return name;
-  size_t cut = most;
-  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back) --cut;
-  return name.substr(0, cut);
-}
+std::string cut_name(const std::string& name, size_t most) { return std::string(text_head(name, most)); }
 
 TemporaryNames temporary_names(const Place& target) {
   const long longest = ::fpathconf(target.folder.get(), _PC_NAME_MAX);

@@ -32,6 +32,13 @@ std::string trim_left(std::string_view text) {
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
+std::string_view text_head(std::string_view text, size_t most) {
+  if (text.size() <= most) return text;
+  size_t cut = most;
+  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) --cut;
+  return text.substr(0, cut);
+}
+
 std::vector<std::string> split_text(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
   for (size_t start = 0;;) {

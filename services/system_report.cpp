@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "foundation/file_helpers.h"
+#include "foundation/line_endings.h"
 #include "foundation/source_file_text.h"
 
 namespace corvanta {
@@ -42,13 +43,12 @@ QString included_name(const QString& line) {
 QString included_file_sections(const QString& path, const QString& text) {
   const QDir folder = QFileInfo(path).absoluteDir();
   QString sections;
-  for (QString line : text.split(u'\n')) {
-    if (line.endsWith(u'\r')) line.chop(1);
+  for_each_line_of(text, [&](const QString& line) {
     const QString name = included_name(line);
-    if (name.isEmpty()) continue;
+    if (name.isEmpty()) return;
     const QString candidate = QDir::isRelativePath(name) ? folder.filePath(name) : name;
     if (exists(candidate)) sections += file_section(QStringLiteral("Referenced (included) file: "), candidate);
-  }
+  });
   return sections;
 }
 

@@ -116,6 +116,12 @@ TEST(SourceExplorerIndex, ListsWhatTheLinesDeclare) {
        kExplorerSubroutines,
        {"s (included)", "s (included)"}},
       {"Include \"lib.bas\"", "Include \"lib.bas\"\nSub s", kExplorerSubroutines, {"s (included)"}},
+      // lines end at CR LF, CR or LF, as the compiler reads them
+      {"Include \"lib.bas\"\rDim m As Byte",
+       "Dim k As Long\rDim j As Byte\r\nDim i As Word\n\rDim h As Bit",
+       kExplorerVariables,
+       {"m   (ushort) (global)", "k   (long) (global) (included)", "j   (ushort) (global) (included)",
+        "i   (uinteger) (global) (included)", "h   (boolean) (global) (included)"}},
       // words are compared exactly
       {"dim a As Byte\nDIM b As Byte\n'Dim c As Byte\nsub x", "", kExplorerVariables, {}},
   };

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"length", "hello", kLengthFirst, "", 5},
         StringCase{"copy", "hello", "LD HL,9000H\nLD DE,8000H\nLD B,16\nCALL SG10", "hello"},
         StringCase{"copy_cut_to_capacity", "hello", "LD HL,9000H\nLD DE,8000H\nLD B,3\nCALL SG10", "hel"},
+        // Characters stored one by one while the room in B lasts; a string with no room keeps its
+        // terminator.
+        StringCase{"characters_cut_to_capacity", "",
+                   "LD HL,9000H\nLD B,2\nLD A,61H\nCALL SG02\nLD A,62H\nCALL SG02\nLD A,63H\nCALL SG02", "ab"},
+        StringCase{"character_into_no_room", "", "LD HL,9000H\nLD (HL),0\nLD B,0\nLD A,61H\nCALL SG02", ""},
         StringCase{"right", "hello",
                    kLengthFirst + "LD A,3\nLD (REG_R0),A\nLD DE,8000H\nLD HL,9000H\nLD B,16\nCALL SG25", "llo"},
         StringCase{"right_longer_than_source", "hello",

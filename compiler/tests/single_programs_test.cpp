@@ -41,5 +41,31 @@ const RunCase kSingleProgramsRuns[] = {
 
 INSTANTIATE_TEST_SUITE_P(Singles, ExpressionRuns, ::testing::ValuesIn(kSingleProgramsRuns), case_name<RunCase>);
 
+// A Single's "#" text is one text wherever it stands: alone, on either side of a concatenation
+// and as a string function's argument, in full for every number of fraction digits.
+std::vector<RunCase> decimal_texts_of_a_single() {
+  std::vector<RunCase> cases;
+  for (int32_t digits = 1; digits <= 6; ++digits) {
+    const std::string text = "-12345.5" + std::string(static_cast<size_t>(digits - 1), '0');
+    cases.push_back({"Digits" + std::to_string(digits),
+                     "#define PRINT_SINGLE_DIGITS = " + std::to_string(digits) +
+                         "\nDim x As Single\nDim s As String\nDim n As Byte\nx = -12345.5\ns = #x\nPrint 1, s, \"|\"\n"
+                         "s = \"v=\" + #x\nPrint 1, s, \"|\"\ns = #x + \"!\"\nPrint 1, s, \"|\"\ns = LeftStr(#x, 16)\n"
+                         "Print 1, s, \"|\"\nn = Len(#x)\nPrint 1, n",
+                     text + "|v=" + text + "|" + text + "!|" + text + "|" + std::to_string(text.size())});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleDecimalTexts, ExpressionRuns, ::testing::ValuesIn(decimal_texts_of_a_single()),
+                         case_name<RunCase>);
+
+const ErrorCase kNoFractionDigits[] = {
+    {"ZeroDigits", "#define PRINT_SINGLE_DIGITS = 0", "Invalid value of parameter [1-6 allowed range]."},
+};
+
+INSTANTIATE_TEST_SUITE_P(SingleDecimalTexts, ExpressionErrors, ::testing::ValuesIn(kNoFractionDigits),
+                         case_name<ErrorCase>);
+
 }  // namespace
 }  // namespace corvanta::testing

@@ -67,6 +67,7 @@ TEST_F(LogFileTest, LineEndsAndBrokenFiles) {
   const Case cases[] = {
       {"empty", "", LogFileRead::loaded, 0, ""},
       {"lf", row(1) + "\n" + row(2) + "\n", LogFileRead::loaded, 2, ""},
+      {"cr", row(1) + "\r" + row(2) + "\r", LogFileRead::loaded, 2, ""},
       {"no final line end", row(1) + "\r\n" + row(2), LogFileRead::loaded, 2, ""},
       {"blank last line", row(1) + "\r\n\r\n", LogFileRead::corrupted, 0,
        "line 2 holds 0 characters, where every row of a log holds 105."},
@@ -161,6 +162,10 @@ TEST_F(LogFileTest, TextHeadStopsAtTheLimitAndSaysSo) {
   const TextFileHead first_row = read_text_file_head(rows, 150);
   EXPECT_TRUE(first_row.text.starts_with(std::string(99, 'r') + "\r\n\r\n[The first 101 of the 202 bytes"))
       << first_row.text;
+  const auto mac_rows = write("mac.txt", std::string(99, 'r') + "\r" + std::string(99, 's') + "\r");
+  const TextFileHead first_mac_row = read_text_file_head(mac_rows, 150);
+  EXPECT_TRUE(first_mac_row.text.starts_with(std::string(99, 'r') + "\r\r\n[The first 100 of the 200 bytes"))
+      << first_mac_row.text;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,8 +67,10 @@ constexpr long kLongestWrappedLine = 4000;
 // editor's calls that take a C string end at the first one.
 QByteArray crlf_utf8(const QString& text) { return crlf_line_endings(text.toUtf8()); }
 
+// A compiled program or a listing opens with the longer lines its heading allows.
 bool read_bytes(const QString& path, size_t longest_line, QByteArray& bytes, QString* error) {
   const InputFile file = read_source_file(path);
+  if (file.ok()) longest_line = std::max(longest_line, longest_line_of(file.bytes));
   const size_t too_long = file.ok() ? first_too_long_line(file.bytes, longest_line) : 0;
   if (!file.ok() || too_long > 0) {
     if (error)
@@ -483,13 +487,15 @@ QString EditorControl::saved_source_past_bounds() const {
   EncodedSize saved(file_format_);
   saved.add(content);
   // A compiled program or a listing is read back to bounds of its own, known by its heading.
-  const TextBounds bounds = text_bounds_of(content.left(512).toStdString());
+  const std::string head = content.left(512).toStdString();
+  const TextBounds bounds = text_bounds_of(head);
   if (saved.bytes() > static_cast<int64_t>(bounds.bytes))
     return "is larger than " + QString::fromStdString(size_limit_text(bounds.bytes));
   if (saved.lines() > static_cast<int64_t>(bounds.lines))
     return "has more than " + QString::fromStdString(line_limit_text(bounds.lines));
-  if (const EncodedSize::Line line = saved.longest_line(); line.bytes > static_cast<int64_t>(line_length_limit))
-    return "has a line longer than " + QString::fromStdString(size_limit_text(line_length_limit)) + " (line " +
+  const size_t longest = longest_line_of(head);
+  if (const EncodedSize::Line line = saved.longest_line(); line.bytes > static_cast<int64_t>(longest))
+    return "has a line longer than " + QString::fromStdString(size_limit_text(longest)) + " (line " +
            QString::number(line.number) + ")";
   return {};
 }

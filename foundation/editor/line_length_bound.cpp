@@ -38,6 +38,15 @@ size_t first_too_long_line(std::string_view bytes, size_t limit) {
   return too_long;
 }
 
+size_t longest_line_of(std::string_view head) {
+  switch (text_kind_of(head)) {
+    case TextKind::compiled_program: return compiled_line_limit;
+    case TextKind::listing: return line_length_limit + listing_line_room;
+    case TextKind::source: break;
+  }
+  return line_length_limit;
+}
+
 std::string too_long_line_message(const std::filesystem::path& path, size_t line, size_t limit) {
   return "The file \"" + path.string() + "\" has a line longer than " + size_limit_text(limit) + " (line " +
          std::to_string(line) + ").";

@@ -24,6 +24,7 @@
 #include "basicwindows/basic_compiler_window.h"
 #include "basicwindows/quick_basic_editor.h"
 #include "foundation/editor/editor_control.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/show_raised.h"
 #include "foundation/windows/tests/test_settings.h"
@@ -510,6 +511,25 @@ class BasicRunTest : public QObject {
     QVERIFY2(assembler->QuillmoorSci1->text().contains(QString::fromUtf16(u"DB 0FDh,\"\u00E9\u20AC\u00C3\u00A9\",0")),
              qPrintable(assembler->QuillmoorSci1->text().left(2000)));
     QVERIFY(read_file(path("prog.obj")).contains(QByteArray("\xFD\xE9\x80\xC3\xA9\x00", 6)));
+  }
+
+  // A comment and a statement as long as a source's line may be: the compiled program, whose
+  // lines hold them behind their numbers, is the assembler window's file.
+  void lines_at_the_source_bound_compile_to_a_program_the_assembler_window_shows() {
+    window_->menuassembler->trigger();
+    AssemblerWindow* assembler = main_->assembler_link().assembler_window();
+    QVERIFY(assembler);
+    const auto at_bound = [](const QString& head, char16_t fill) {
+      return head + QString(static_cast<qsizetype>(line_length_limit) - head.size(), fill);
+    };
+    const QString comment = at_bound("' ", u'c');
+    const QString statement = at_bound("x = 7 ' ", u's');
+    source()->set_text("Dim x As Byte\r\n" + comment + "\r\n" + statement + "\r\nPrint 1, x\r\nEnd\r\n");
+    compile_assemble_and_load();
+    QCOMPARE(assembler->file_name(), QString("prog.asm"));
+    const QString shown = assembler->QuillmoorSci1->text();
+    QVERIFY(shown.contains("; 2: " + comment + "\r\n"));
+    QVERIFY(shown.contains("; 3: " + statement + "\r\n"));
   }
 
   // The run's output windows come in front of the BASIC window once, after the notices that

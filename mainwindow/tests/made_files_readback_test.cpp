@@ -11,6 +11,7 @@
 #include "compiler/tests/basic_program_fixture.h"
 #include "debugging/breakpoints_listing.h"
 #include "debugging/watch_listing_scan.h"
+#include "foundation/editor/line_length_bound.h"
 #include "foundation/input_file.h"
 #include "foundation/text_lines.h"
 #include "mainwindow/basic_map_loader.h"
@@ -59,6 +60,68 @@ TEST_F(MadeFilesReadback, AProgramAtTheBoundOnLinesBuildsAndItsListingLoads) {
   ASSERT_EQ(assemble(), 0) << asm_host_.messages.size();
   // The heading rows and the count of errors beside a row for each line of the program.
   expect_listing_read_back("prog", program_lines + 5, true);
+}
+
+// Lines at the source's bound on a line's length, a comment and statements (one with its comment,
+// one with a name that long), compile with and without debug comments to a program whose lines
+// the editors open, as they open the lines of its listing; a longer line's comment is cut on a
+// character, and an inline assembly line that its names' addresses make longer is refused.
+class CompiledLineBound : public MadeFilesReadback {
+ protected:
+  // Whether every line of the file opens in the editors.
+  bool editors_open(const std::string& name) {
+    const std::string bytes = read(name);
+    return first_too_long_line(bytes, longest_line_of(bytes)) == 0;
+  }
+
+  std::string ports() {
+    std::string text;
+    for (const auto& [port, byte] : run_program().port_writes) text += static_cast<char>(byte);
+    return text;
+  }
+};
+
+std::string line_of(const std::string& head, size_t length, char fill) {
+  return head + std::string(length - head.size(), fill);
+}
+
+TEST_F(CompiledLineBound, LinesAtTheSourceBoundCompileToLinesTheEditorsOpen) {
+  const std::string name = line_of("n", line_length_limit - std::string("Dim  As Byte").size(), 'n');
+  const std::string source = "Dim x As Byte\r\n" + line_of("' ", line_length_limit, 'c') + "\r\n" +
+                             line_of("x = 7 ' ", line_length_limit, 's') + "\r\nDim " + name + " As Byte\r\n" +
+                             line_of(name + " = x + 1 ' ", line_length_limit, 'v') + "\r\nPrint 1, x, " + name +
+                             "\r\nEnd\r\n";
+  for (const int32_t debug_comments : {0, 1}) {
+    SCOPED_TRACE(debug_comments);
+    host_.number_settings["Print Debug Comment Lines in Compiler Listing"] = debug_comments;
+    ASSERT_FALSE(compile(source).empty()) << host_.messages.front().substr(0, 300);
+    EXPECT_NE(listing().find("; 2: " + line_of("' ", line_length_limit, 'c') + "\r\n"), std::string::npos);
+    EXPECT_TRUE(editors_open("prog.asm"));
+    ASSERT_EQ(assemble(), 0);
+    EXPECT_TRUE(editors_open("prog.lst"));
+    EXPECT_EQ(ports(), "78");
+  }
+}
+
+TEST_F(CompiledLineBound, ALongerLinesCommentIsCutOnACharacter) {
+  // "é" takes two bytes, the second where the line reaches the bound.
+  const std::string copied = "; 1: " + line_of("' ", compiled_line_limit - 6, 'c');
+  const std::string source = copied.substr(5) + "\xC3\xA9" + std::string(100'000, 'c') + "\r\nASM: nop ; " +
+                             std::string(100'000, 'a') + "\r\nEnd\r\n";
+  ASSERT_FALSE(compile(source).empty()) << host_.messages.front().substr(0, 300);
+  EXPECT_NE(listing().find(copied + "\r\n"), std::string::npos);
+  EXPECT_NE(listing().find("\tNOP ; " + std::string(compiled_line_limit - 7, 'a') + "\r\n"), std::string::npos);
+  EXPECT_TRUE(editors_open("prog.asm"));
+}
+
+TEST_F(CompiledLineBound, AnInlineAssemblyLineThatGrowsPastItIsRefused) {
+  std::string operands = "x";
+  while (operands.size() + 2 < line_length_limit - 20) operands += ",x";
+  const std::string line = "ASM: DB " + operands;
+  EXPECT_EQ(compile("Dim x As Byte\r\n" + line + "\r\nEnd\r\n"), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(error_text(host_.messages[0]), "Line too long: in the compiled program it comes to more than " +
+                                               size_limit_text(compiled_line_limit) + ".");
 }
 
 // Every line of an included assembly file is compiled as itself beside its comment.

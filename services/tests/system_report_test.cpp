@@ -35,6 +35,7 @@ TEST_F(SystemReportTest, SectionsForTheFilesUsedLast) {
   make_file("prog.bas", "print 1\r\n");
   make_file("other.bas", "include \"lib.bas\"\r\nprint 2");
   make_file("lib.bas", "' library\r\n");
+  make_file("mac.bas", "include \"lib.bas\"\rinclude \"sub/defs.inc\"\rprint 4");
   make_folder("sub");
   make_file("sub/main.asm", " INCLUDE \"defs.inc\"\r\n include \"missing.inc\"\r\n include \"\"\r\n");
   make_file("sub/defs.inc", "x equ 1\r\n");
@@ -61,6 +62,12 @@ TEST_F(SystemReportTest, SectionsForTheFilesUsedLast) {
       {"includes one level, a last line gets its line end", "", "other.bas", "",
        head() + section("The last used BAS file: ", "other.bas", "include \"lib.bas\"\r\nprint 2\r\n") +
            section("Referenced (included) file: ", "lib.bas", "' library\r\n") + tail()},
+      {"lines that end in CR alone", "", "mac.bas", "",
+       head() +
+           section("The last used BAS file: ", "mac.bas",
+                   "include \"lib.bas\"\rinclude \"sub/defs.inc\"\rprint 4\r\n") +
+           section("Referenced (included) file: ", "lib.bas", "' library\r\n") +
+           section("Referenced (included) file: ", "sub/defs.inc", "x equ 1\r\n") + tail()},
       {"a relative include is taken in the including file's folder", "", "", "sub/main.asm",
        head() +
            section("The last used ASM file: ", "sub/main.asm",

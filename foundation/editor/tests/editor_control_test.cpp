@@ -449,9 +449,16 @@ class EditorControlTest : public QObject {
   void a_file_with_a_line_past_the_bound_is_refused() {
     QTemporaryDir dir;
     const QByteArray at_bound(static_cast<qsizetype>(line_length_limit), ';');
+    // A compiled program and a listing, known by their headings, open longer lines.
+    const QByteArray compiled = "; Compiled with: x\r\n";
+    const QByteArray compiled_at_bound(static_cast<qsizetype>(compiled_line_limit), ';');
+    const QByteArray listing = QByteArray(40, '-') + "\r\n" +
+                               QByteArray(kListingTitle.data(), static_cast<qsizetype>(kListingTitle.size())) + "\r\n";
+    const QByteArray listing_at_bound(static_cast<qsizetype>(line_length_limit + listing_line_room), ';');
     const struct {
       QByteArray bytes;
       int line;  // 0: loads
+      const char* bound = "64 KB";
     } cases[] = {
         {";" + QByteArray(static_cast<qsizetype>(source_file_limit) - 1, 'x'), 1},
         {"nop\r\n" + at_bound + "x\r\nret", 2},
@@ -461,6 +468,11 @@ class EditorControlTest : public QObject {
         {at_bound + "\r\n" + at_bound + "\n", 0},
         {"\xEF\xBB\xBF" + at_bound + "\n" + at_bound, 0},
         {"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1" + QByteArray(70'000, ','), 0},
+        {compiled + compiled_at_bound + "\r\n" + compiled_at_bound, 0},
+        {compiled + compiled_at_bound + "x\r\n", 2, "65576 bytes"},
+        {listing + listing_at_bound + "\r\n", 0},
+        {listing + listing_at_bound + "x\r\n", 3, "65600 bytes"},
+        {"nop\r\n" + compiled + compiled_at_bound, 3},  // a heading that is not the first line
     };
     const QString path = dir.filePath("long.asm");
     EditorControl editor;
@@ -470,7 +482,7 @@ class EditorControlTest : public QObject {
       QString error;
       QCOMPARE(editor.load_file(path, &error), c.line == 0);
       if (c.line == 0) continue;
-      QCOMPARE(error, QString("The file \"%1\" has a line longer than 64 KB (line %2).").arg(path).arg(c.line));
+      QCOMPARE(error, QString("The file \"%1\" has a line longer than %2 (line %3).").arg(path, c.bound).arg(c.line));
       QCOMPARE(editor.text(), QString("kept"));
       QVERIFY(!editor.load_file_ansi(path, &error));
     }
@@ -504,6 +516,10 @@ class EditorControlTest : public QObject {
         {"; Compiled with: x\n" + QString("a\n").repeated(static_cast<qsizetype>(compiled_program_line_limit)),
          {},
          "has more than 1,050,000 lines"},
+        {"; Compiled with: x\n" + QString(static_cast<qsizetype>(compiled_line_limit), u';'), {}, ""},
+        {"; Compiled with: x\n" + QString(static_cast<qsizetype>(compiled_line_limit) + 1, u';'),
+         {},
+         "has a line longer than 65576 bytes (line 2)"},
     };
     for (const auto& c : cases) {
       editor.load_text(c.text, c.format);
