@@ -4,12 +4,12 @@
 // text pane (application_style.h), whose style's own marks a theme swallows; windows set it on
 // the controls the style knows nothing of: labels used as buttons, rows painted by hand, list
 // scroll bars and sliders. The frame starts from the highlight colour and stands 3:1 both from
-// the surface around the control and from the control's own face: one colour moved just far
-// enough towards black or white where one serves both, otherwise an outer ring readable on the
-// surface and an inner one readable on the face.
+// the surface around the control and from the faces the control paints along the frame (read
+// from its pixels, so an editor's paper, rows in colours of their own and a scroll bar as the
+// style draws it count as they are seen): one colour moved just far enough towards black or
+// white where one serves both, otherwise an outer ring readable on the surface and an inner one
+// readable on the faces.
 #pragma once
-
-#include <QColor>
 
 class QWidget;
 
@@ -17,14 +17,5 @@ namespace corvanta {
 
 // A text pane (a scroll area) has the frame drawn over its own edge and round its text.
 void show_focus_frame(QWidget* control);
-
-struct FocusFrameColours {
-  QColor outer, inner;
-};
-
-// The frame's colours on a control, from its palette's highlight, the background of the nearest
-// container that fills its own (the surface) and the colour the control fills itself with (its
-// face: a button's, a text box's or a pane's; the surface for a check box or a flat button).
-FocusFrameColours focus_frame_colours(const QWidget* control);
 
 }  // namespace corvanta

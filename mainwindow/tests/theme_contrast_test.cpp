@@ -30,6 +30,7 @@
 #include <optional>
 #include <tuple>
 
+#include "asmwindows/source_editor_window.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
 #include "foundation/windows/application_style.h"
@@ -197,6 +198,8 @@ struct FrameReading {
 FrameReading read_focus_frame(QWidget* control) {
   QWidget* window = control->window();
   const QRect area = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(0, -1, 0, 0);
+  // A theme is picked in a modal dialog: the window's control takes the focus again after it.
+  control->clearFocus();
   control->setFocus(Qt::TabFocusReason);
   const QImage focused = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
   control->clearFocus();
@@ -286,6 +289,53 @@ class EveryControlKind : public QWidget {
   QList<QWidget*> fields_;
 };
 
+// A control of a tool window whose faces its palette does not say: painted in colours of its
+// own (an editor's paper, the log's rows), or drawn by the style (a scroll bar), or a grid of
+// text drawn by hand. Its window opens by a main window item, and a quick editor by the Quick
+// Editor item of the window that item opened; "editor N" is the window's Nth editor.
+struct FramedControl {
+  const char* name;
+  ToolWindow window;
+  const char* item;
+  bool quick_editor;
+  const char* control;
+};
+
+constexpr FramedControl framed_controls[] = {
+    {"assembler source", ToolWindow::assembler, "menuassembler", false, "editor 0"},
+    {"assembler listing", ToolWindow::assembler, "menuassembler", false, "editor 1"},
+    {"BASIC editor", ToolWindow::basic_compiler, "menucompiler", false, "editor 0"},
+    {"Quick Assembler Editor", ToolWindow::quick_assembler_editor, "menuassembler", true, "editor 0"},
+    {"Quick Basic Editor", ToolWindow::quick_basic_editor, "menucompiler", true, "editor 0"},
+    {"Watch Variables' scroll bar", ToolWindow::watch_variables, "menuwatch", false, "VScroll1"},
+    {"Interactive Assembler Editor's scroll bar", ToolWindow::interactive_assembler, "menuinteractive", false,
+     "pozicijav"},
+    {"Simulation Log Viewer rows", ToolWindow::simulation_log_viewer, "menulogviewer", false, "linija"},
+    {"Memory Editor grid", ToolWindow::memory_editor, "menueditor", false, "tabla"},
+    {"I/O Ports Editor grid", ToolWindow::io_ports_editor, "menuio", false, "tabla"},
+    {"Video Memory Screen grid", ToolWindow::video_memory_screen, "menuvideo", false, "tabla"},
+};
+
+QWidget* open_framed_window(MainWindow& main_window, const FramedControl& entry) {
+  main_window.findChild<QAction*>(QString::fromLatin1(entry.item))->trigger();
+  if (entry.quick_editor) {
+    auto* owner = qobject_cast<SourceEditorWindow*>(window_registry().window(
+        entry.window == ToolWindow::quick_basic_editor ? ToolWindow::basic_compiler : ToolWindow::assembler));
+    if (!owner) return nullptr;
+    owner->menuanothereditor->trigger();
+  }
+  return window_registry().window(entry.window);
+}
+
+QWidget* framed_control_in(QWidget* window, const QString& control) {
+  if (!control.startsWith(QLatin1String("editor "))) return window->findChild<QWidget*>(control);
+  QList<QWidget*> editors;
+  for (QWidget* pane : window->findChildren<QAbstractScrollArea*>())
+    if (pane->inherits("QsciScintillaBase")) editors << pane;
+  const qsizetype index = control.mid(7).toInt();
+  return index < editors.size() ? editors[index] : nullptr;
+}
+
 }  // namespace
 
 class ThemeContrastTest : public QObject {
@@ -365,6 +415,45 @@ class ThemeContrastTest : public QObject {
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 focus frames narrower than 2 px or below %2:1")
                                              .arg(found.size())
                                              .arg(outline_contrast)));
+  }
+
+  void everyWindowsOwnFaceTakesTheFrame_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(framed_controls)); ++i) QTest::addRow("%s", framed_controls[i].name) << i;
+  }
+  void everyWindowsOwnFaceTakesTheFrame() {
+    QFETCH(int, index);
+    const FramedControl& entry = framed_controls[index];
+    MainWindow main_window;
+    window_registry().main_window = &main_window;
+    main_window.show();
+    QWidget* window = open_framed_window(main_window, entry);
+    QVERIFY(window);
+    QWidget* control = framed_control_in(window, QString::fromLatin1(entry.control));
+    QVERIFY2(control, entry.control);
+    // Enabled as a list longer than its rows makes a scroll bar.
+    for (QWidget* w = control; !w->isWindow(); w = w->parentWidget()) w->setEnabled(true);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab leaves it
+    QStringList found;
+    for (const ThemeRow& theme : theme_table()) {
+      settings_.store().save_setting(QStringLiteral("Color Theme"), QString::fromLatin1(theme.name));
+      load_color_theme(settings_.store());
+      apply_theme_all_windows(&main_window);
+      const FrameReading frame = read_focus_frame(control);
+      if (frame.width >= 2 && frame.against_surface >= outline_contrast && frame.against_face >= outline_contrast)
+        continue;
+      found << QStringLiteral("%1: %2 px, %3:1 against the surface, %4:1 against the face")
+                   .arg(QString::fromLatin1(theme.name))
+                   .arg(frame.width)
+                   .arg(frame.against_surface, 0, 'f', 2)
+                   .arg(frame.against_face, 0, 'f', 2);
+    }
+    unload_all_windows();
+    for (const QString& text : found) qWarning().noquote() << text;
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QStringLiteral("%1 themes below %2:1").arg(found.size()).arg(outline_contrast)));
   }
 
   void everyTextReadsInEveryTheme() {
