@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -27,6 +28,10 @@ namespace {
 constexpr int face_share = 40;  // one pixel in this many
 constexpr int face_run = 8;     // pixels in a row
 constexpr size_t most_faces = 8;
+
+// A label's text keeps a pixel more than the frame's width clear at the ends of its line, where
+// a glyph's stem stands right at the edge of its cell.
+constexpr int text_clearance = focus_frame_width + 1;
 
 struct FocusFrameColours {
   QColor outer, inner;
@@ -130,6 +135,13 @@ FocusFrameColours frame_colours(const QWidget* control, const std::vector<uint32
   return {QColor::fromRgb(rings.outer), QColor::fromRgb(rings.inner)};
 }
 
+// A label's text keeps clear of the frame, a pixel inside it.
+void keep_text_clear(QLabel* label) {
+  const QMargins own = label->contentsMargins();
+  label->setContentsMargins(std::max(own.left(), text_clearance), std::max(own.top(), focus_frame_width),
+                            std::max(own.right(), text_clearance), std::max(own.bottom(), focus_frame_width));
+}
+
 class FocusFrames : public QObject {
  public:
   explicit FocusFrames(QObject* parent) : QObject(parent) {
@@ -162,6 +174,10 @@ class FocusFrames : public QObject {
       case QEvent::Show:
       case QEvent::Hide:
         if (!reading_ && control_of(widget)->hasFocus()) read_faces(control_of(widget));
+        return false;
+      // Its owner is built by now: a change of the label's contents reaches the owner's filters.
+      case QEvent::Polish:
+        if (auto* label = qobject_cast<QLabel*>(widget); label) keep_text_clear(label);
         return false;
       case QEvent::Paint: {
         if (reading_) return false;

@@ -15,6 +15,11 @@ class QWidget;
 
 namespace corvanta {
 
+// The frame's width. A label that shows the frame keeps its text clear of it: it takes this
+// margin above and below its text and a pixel more at either end once it is first shown, and
+// grows by that much in a layout.
+inline constexpr int focus_frame_width = 2;
+
 // A text pane (a scroll area) has the frame drawn over its own edge and round its text.
 void show_focus_frame(QWidget* control);
 

@@ -34,25 +34,15 @@
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
 #include "foundation/windows/application_style.h"
-#include "foundation/windows/input_box_window.h"
 #include "foundation/windows/label_button_keys.h"
-#include "foundation/windows/message_box_window.h"
-#include "foundation/windows/option_pickers.h"
-#include "foundation/windows/resize_windows_dialog.h"
-#include "foundation/windows/select_option_window.h"
-#include "foundation/windows/select_options_window.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/auto_start_dialog.h"
 #include "mainwindow/main_window.h"
 #include "services/color_theme.h"
-#include "services/color_theme_dialog.h"
-#include "services/editor_setup_dialog.h"
-#include "services/print_dialog.h"
-#include "services/shortcuts_config_dialog.h"
 #include "services/theme_table.h"
-#include "tool_window_menus.h"
+
+#include "every_window_open.h"
 
 namespace corvanta {
 
@@ -457,53 +447,13 @@ class ThemeContrastTest : public QObject {
   }
 
   void everyTextReadsInEveryTheme() {
-    MainWindow main_window;
-    window_registry().main_window = &main_window;
-    main_window.show();
-    for (const char* item : tool_window_items) main_window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
-
-    OptionPickerContext pickers;
-    pickers.select_options_title = QStringLiteral("Options");
-    pickers.select_options_last = 1;
-    for (int i = 0; i <= 1; ++i) {
-      pickers.select_options_captions[i] = QStringLiteral("Option %1").arg(i);
-      pickers.select_options_keys[i] = QStringLiteral("Contrast Test Option %1").arg(i);
-    }
-    pickers.select_option_prompt = QStringLiteral("Pick one:");
-    pickers.select_option_last = 1;
-    pickers.select_option_items[0] = QStringLiteral("First");
-    pickers.select_option_items[1] = QStringLiteral("Second");
-    pickers.select_option_index = 0;
-    DialogContext message;
-    message.dialog_text = QStringLiteral("A message\r\nof two lines");
-    message.msgbox_style = 4;
-    ShortcutPanelState shortcuts;
-    std::vector<std::unique_ptr<QWidget>> dialogs;
-    dialogs.push_back(std::make_unique<MessageBoxWindow>(message));
-    dialogs.push_back(std::make_unique<InputBoxWindow>(message));
-    dialogs.push_back(std::make_unique<SelectOptionsWindow>(pickers));
-    dialogs.push_back(std::make_unique<SelectOptionWindow>(pickers));
-    dialogs.push_back(std::make_unique<PrintDialog>(settings_.store()));
-    dialogs.push_back(std::make_unique<EditorSetupDialog>(settings_.store(), 1.0));
-    dialogs.push_back(std::make_unique<ColorThemeDialog>(settings_.store()));
-    dialogs.push_back(std::make_unique<ShortcutsConfigDialog>(shortcuts, settings_.store(), std::function<void()>()));
-    dialogs.push_back(std::make_unique<AutoStartDialog>());
-    dialogs.push_back(std::make_unique<ResizeWindowsDialog>(window_registry()));
-    static_cast<MessageBoxWindow*>(dialogs[0].get())->prepare_display();
-    static_cast<InputBoxWindow*>(dialogs[1].get())->prepare_display();
-    for (const auto& dialog : dialogs) dialog->show();
-
+    EveryWindowOpen every(settings_.store());
     QStringList found;
     for (const ThemeRow& theme : theme_table()) {
-      settings_.store().save_setting(QStringLiteral("Color Theme"), QString::fromLatin1(theme.name));
-      load_color_theme(settings_.store());
-      apply_theme_all_windows(&main_window);
-      for (const auto& dialog : dialogs) call_settheme(dialog.get());
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible()) continue;
+      every.paint_theme(theme.name);
+      for (QWidget* window : EveryWindowOpen::shown_windows())
         for (const QString& text : unreadable_texts(window) + faint_check_boxes(window))
           found << QString::fromLatin1(theme.name) + QStringLiteral(": ") + text;
-      }
     }
     found.removeDuplicates();
     for (const QString& text : found.mid(0, 60)) qWarning().noquote() << text;
@@ -511,7 +461,6 @@ class ThemeContrastTest : public QObject {
                                              .arg(found.size())
                                              .arg(readable_contrast)
                                              .arg(outline_contrast)));
-    unload_all_windows();
   }
 
   // The main window's register values as they are painted, in every theme: the undocumented
