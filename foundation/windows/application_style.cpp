@@ -90,6 +90,11 @@ class ApplicationStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    // A flat group box is its title alone: Fusion would draw its whole frame all the same.
+    if (element == PE_FrameGroupBox) {
+      const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+      if (frame && frame->features.testFlag(QStyleOptionFrame::Flat)) return;
+    }
     if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && shows_focus_frame(widget) &&
         qstyleoption_cast<const QStyleOptionFrame*>(option)) {
       const QStyleOptionFrame frame = unfocused<QStyleOptionFrame>(option);

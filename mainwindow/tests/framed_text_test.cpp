@@ -96,9 +96,9 @@ class FramedTextTest : public QObject {
     }
     for (const QString& text : covered) qWarning().noquote() << text;
     QVERIFY(framed > 100);
-    QVERIFY2(covered.isEmpty(), qPrintable(QStringLiteral("%1 of %2 controls have text under the focus frame")
-                                               .arg(covered.size())
-                                               .arg(framed)));
+    QVERIFY2(covered.isEmpty(),
+             qPrintable(
+                 QStringLiteral("%1 of %2 controls have text under the focus frame").arg(covered.size()).arg(framed)));
   }
 };
 
