@@ -18,6 +18,11 @@ double contrast_ratio(uint32_t a, uint32_t b);
 // moved towards white or black, whichever reads better against `against`, just far enough.
 uint32_t readable_on(uint32_t colour, uint32_t against, double minimum = readable_contrast);
 
+// The colour itself when it reads against every one of `against` at `minimum` or more (the
+// shades of a gradient, say); otherwise the colour moved the least distance towards black or
+// white that does, or where none does, the move that comes nearest.
+uint32_t readable_on_all(uint32_t colour, std::span<const uint32_t> against, double minimum = readable_contrast);
+
 // The two rings of an outline between the colours around it and the colours inside it (a face
 // and the shades it is drawn in, say): the outer ring stands `minimum` from every colour around,
 // the inner one from every colour inside. One colour serves both when the colour, moved the

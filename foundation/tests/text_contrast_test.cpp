@@ -69,6 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineCase{"black face on a mid grey window", 0x308CC6, 0x808080, 0x000000, true},
                       OutlineCase{"near-black face on a light grey window", 0x308CC6, 0xB0B0B0, 0x202020, false}));
 
+// A caption on a button's gradient, which the style paints lighter than the palette's button
+// colour: it reads on every shade, and one that already does is kept.
+TEST(ReadableOnAll, ReadsOnEveryShadeOfAGradient) {
+  const uint32_t gradient[] = {0xB446B7, 0xE27CE5, 0xE98DEC, 0xC66DC9};
+  const uint32_t caption = readable_on_all(0xFDFAFD, gradient);
+  for (uint32_t shade : gradient) EXPECT_GE(contrast_ratio(caption, shade), readable_contrast);
+  EXPECT_EQ(readable_on_all(0x000000, gradient), 0x000000u);
+}
+
 // A text box's dark face beside the light arrows of its drop-down button, and a grey bevel no
 // colour between them can also clear: the bevel, which takes the least of the outline, is let go
 // and the ring clears the two that take the most. On the outer side, a window's colour beside a

@@ -1,8 +1,7 @@
 // The focus frame covers no text: in every window and dialog, every label used as a button,
-// every button and every box that takes the focus draws its text in the same pixels with the
-// focus as without it, at the standard size and with every window scaled to 145 %.
-#include <QAbstractButton>
-#include <QLabel>
+// every button, box and drop-down list that takes the focus draws its text in the same pixels
+// with the focus as without it, at the standard size and with every window scaled to 145 %. (A
+// text box keeps its text inside its own frame, and its caret moves with the text.)
 #include <QPointer>
 #include <QTest>
 
@@ -10,6 +9,7 @@
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/theme_colors.h"
 
+#include "caption_pictures.h"
 #include "every_window_open.h"
 
 namespace corvanta {
@@ -18,25 +18,13 @@ namespace {
 
 // Where a control draws its text: the pixels that change when the text is taken away.
 QImage text_pixels(QWidget* control) {
-  auto* label = qobject_cast<QLabel*>(control);
-  auto* button = qobject_cast<QAbstractButton*>(control);
-  const QString text = label ? label->text() : button->text();
-  const QImage with_text = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  label ? label->setText(QString()) : button->setText(QString());
-  const QImage without = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  label ? label->setText(text) : button->setText(text);
-  QImage mask(with_text.size(), QImage::Format_Mono);
+  const CaptionPictures pictures = caption_pictures(control);
+  QImage mask(pictures.with.size(), QImage::Format_Mono);
   mask.fill(0);
-  for (int y = 0; y < with_text.height(); ++y)
-    for (int x = 0; x < with_text.width(); ++x)
-      if (with_text.pixel(x, y) != without.pixel(x, y)) mask.setPixel(x, y, 1);
+  for (int y = 0; y < mask.height(); ++y)
+    for (int x = 0; x < mask.width(); ++x)
+      if (pictures.with.pixel(x, y) != pictures.without.pixel(x, y)) mask.setPixel(x, y, 1);
   return mask;
-}
-
-bool has_text(const QWidget* control) {
-  if (const auto* label = qobject_cast<const QLabel*>(control)) return !label->text().trimmed().isEmpty();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return !button->text().trimmed().isEmpty();
-  return false;
 }
 
 }  // namespace
@@ -53,8 +41,8 @@ class FramedTextTest : public QObject {
 
   void textStaysClearOfTheFrame_data() {
     QTest::addColumn<int>("percent");
-    QTest::addRow("100 %") << 100;
-    QTest::addRow("145 %") << 145;
+    QTest::addRow("100 %%") << 100;
+    QTest::addRow("145 %%") << 145;
   }
   void textStaysClearOfTheFrame() {
     QFETCH(int, percent);
@@ -75,7 +63,7 @@ class FramedTextTest : public QObject {
       window->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab leaves it
       for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus) ||
-            !has_text(control))
+            qobject_cast<QLineEdit*>(control) || !has_caption(control))
           continue;
         control->clearFocus();
         const QImage plain = text_pixels(control);

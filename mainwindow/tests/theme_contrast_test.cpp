@@ -1,11 +1,13 @@
 // Every text the program draws reads at 4.5:1 or better on its background, in every theme:
 // the main window, every tool window and the dialogs, walked control by control with the
-// colours actually set on them, enabled and disabled. Every check box's indicator border, as
-// the application style paints it unticked, stands out 3:1 from the indicator's fill, and the
-// focus on a check box, a radio button and a push button shows 3:1 from the control's own
-// background in a light and a dark theme. The focus frame of every kind of control, on a window
-// and on a panel, is at least two pixels wide and stands 3:1 from the surface around the
-// control and from the control's own face, in every theme, as painted.
+// colours actually set on them, enabled and disabled, and every caption as painted against the
+// face it stands on. Every check box's indicator border, as the application style paints it
+// unticked, stands out 3:1 from the indicator's fill, and the focus on a check box, a radio
+// button and a push button shows 3:1 from the control's own background in a light and a dark
+// theme. The focus frame of every kind of control, on a window and on a panel, and of the
+// windows' controls painted in colours of their own, is at least two pixels wide and stands 3:1
+// from the surface around the control and from the control's own face, in every theme, as
+// painted.
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +44,7 @@
 #include "services/color_theme.h"
 #include "services/theme_table.h"
 
+#include "caption_pictures.h"
 #include "every_window_open.h"
 
 namespace corvanta {
@@ -154,6 +157,20 @@ double painted_contrast(QWidget* label) {
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
     best = std::max(best, contrast_ratio(it.key(), background));
   return best;
+}
+
+// How a caption reads as painted: drawn without antialiasing, so that each of its pixels has the
+// colour it is drawn in, the least contrast of one against the face the control paints there
+// without it; 21 when it changes none.
+double caption_contrast(QWidget* control) {
+  const CaptionPictures pictures = caption_pictures(control, CaptionEdges::aliased);
+  double least = 21.0;
+  for (int y = 0; y < pictures.with.height(); ++y)
+    for (int x = 0; x < pictures.with.width(); ++x)
+      if (pictures.with.pixel(x, y) != pictures.without.pixel(x, y))
+        least = std::min(least,
+                         contrast_ratio(pictures.with.pixel(x, y) & 0xFFFFFF, pictures.without.pixel(x, y) & 0xFFFFFF));
+  return least;
 }
 
 // The contrast of what a control gains with the focus, as painted: the colour most of the
@@ -461,6 +478,29 @@ class ThemeContrastTest : public QObject {
                                              .arg(found.size())
                                              .arg(readable_contrast)
                                              .arg(outline_contrast)));
+  }
+
+  // Every caption as painted, against the face it stands on, in every theme: the pixels a
+  // caption changes, each against what the control paints there without it.
+  void everyCaptionReadsAsPainted() {
+    EveryWindowOpen every(settings_.store());
+    QStringList found;
+    for (const ThemeRow& theme : theme_table()) {
+      every.paint_theme(theme.name);
+      for (QWidget* window : EveryWindowOpen::shown_windows())
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+          if (!control->isVisibleTo(window) || !has_caption(control)) continue;
+          const double ratio = caption_contrast(control);
+          if (ratio >= readable_contrast) continue;
+          found << QStringLiteral("%1: %2/%3 %4: %5")
+                       .arg(QString::fromLatin1(theme.name), window->objectName(), control->objectName(),
+                            QString::fromLatin1(control->metaObject()->className()))
+                       .arg(ratio, 0, 'f', 2);
+        }
+    }
+    for (const QString& text : found) qWarning().noquote() << text;
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QStringLiteral("%1 captions painted below %2:1").arg(found.size()).arg(readable_contrast)));
   }
 
   // The main window's register values as they are painted, in every theme: the undocumented
