@@ -8,8 +8,10 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -135,11 +137,34 @@ FocusFrameColours frame_colours(const QWidget* control, const std::vector<uint32
   return {QColor::fromRgb(rings.outer), QColor::fromRgb(rings.inner)};
 }
 
-// A label's text keeps clear of the frame, a pixel inside it.
+bool lays_out(const QLayout* layout, const QWidget* widget) {
+  for (int i = 0; layout && i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == widget || lays_out(item->layout(), widget)) return true;
+  }
+  return false;
+}
+
+// A label's text keeps clear of the frame, a pixel inside it. One placed by hand where its text
+// does not fit (a design width taken for a narrower font) grows about its alignment, as far as
+// its parent allows: clipped at its margin, its text would lose its last letters.
 void keep_text_clear(QLabel* label) {
   const QMargins own = label->contentsMargins();
   label->setContentsMargins(std::max(own.left(), text_clearance), std::max(own.top(), focus_frame_width),
                             std::max(own.right(), text_clearance), std::max(own.bottom(), focus_frame_width));
+  const QWidget* parent = label->parentWidget();
+  if (!parent || label->wordWrap() || lays_out(parent->layout(), label)) return;
+  const int missing = label->sizeHint().width() - label->width();
+  if (missing <= 0) return;
+  const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+  QRect wider = label->geometry();
+  if (align & Qt::AlignHCenter) wider.adjust(-missing / 2, 0, missing - missing / 2, 0);
+  else if (align & Qt::AlignRight) wider.adjust(-missing, 0, 0, 0);
+  else wider.adjust(0, 0, missing, 0);
+  // Kept inside the parent where it is wide enough to hold it.
+  if (wider.right() >= parent->width()) wider.moveRight(parent->width() - 1);
+  if (wider.left() < 0) wider.moveLeft(0);
+  label->setGeometry(wider);
 }
 
 class FocusFrames : public QObject {
@@ -293,6 +318,10 @@ class FocusFrames : public QObject {
 };
 
 }  // namespace
+
+int framed_caption_width(const QLabel* label) {
+  return label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width() + 2 * text_clearance;
+}
 
 void show_focus_frame(QWidget* control) {
   // One filter for every control, owned by the application: a child of the control would reach

@@ -11,14 +11,19 @@
 // readable on the faces.
 #pragma once
 
+class QLabel;
 class QWidget;
 
 namespace corvanta {
 
 // The frame's width. A label that shows the frame keeps its text clear of it: it takes this
 // margin above and below its text and a pixel more at either end once it is first shown, and
-// grows by that much in a layout.
+// grows by that much in a layout; one placed by hand narrower than that grows about its
+// alignment, within its parent.
 inline constexpr int focus_frame_width = 2;
+
+// The width a label that shows the frame needs for its caption in its font as it is now.
+int framed_caption_width(const QLabel* label);
 
 // A text pane (a scroll area) has the frame drawn over its own edge and round its text.
 void show_focus_frame(QWidget* control);

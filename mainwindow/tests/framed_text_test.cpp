@@ -1,7 +1,8 @@
 // The focus frame covers no text: in every window and dialog, every label used as a button,
 // every button, box and drop-down list that takes the focus draws its text in the same pixels
-// with the focus as without it, at the standard size and with every window scaled to 145 %. (A
-// text box keeps its text inside its own frame, and its caret moves with the text.)
+// with the focus as without it, and no such label is too narrow for its caption, at the standard
+// size and with every window scaled to 145 %. (A text box keeps its text inside its own frame,
+// and its caret moves with the text.)
 #include <QPointer>
 #include <QTest>
 
@@ -72,6 +73,13 @@ class FramedTextTest : public QObject {
         const QImage focused = text_pixels(control);
         control->clearFocus();
         ++framed;
+        // Clipped at its margin, a caption loses its last letters.
+        if (auto* label = qobject_cast<QLabel*>(control);
+            label && !label->wordWrap() && label->sizeHint().width() > label->width())
+          covered << QStringLiteral("%1/%2 \"%3\": %4 of %5 pixels wide")
+                         .arg(window->objectName(), label->objectName(), label->text())
+                         .arg(label->width())
+                         .arg(label->sizeHint().width());
         if (focused == plain) continue;
         int hidden = 0;
         for (int y = 0; y < plain.height(); ++y)
