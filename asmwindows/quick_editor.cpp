@@ -323,16 +323,18 @@ bool QuickEditor::load_into_editor(const QString& path, int mode, QString& error
   return mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
 }
 
+// A caption too long for its tab keeps the start of the name, which tells the files apart,
+// where the ends of twenty names ("asm") all read alike; in a tab too narrow for a letter and
+// the ellipsis, the letters that fit.
 QString QuickEditor::fit_tab_caption(const QString& text, int width) const {
   const QFontMetrics metrics(font());
   const int space = width - 6;
-  if (metrics.horizontalAdvance(text) <= space) return text;
-  QString candidate = QString(QChar(0x2026)) + " ";
-  for (qsizetype k = 1; k < text.size(); ++k) {
-    candidate = QString(QChar(0x2026)) + " " + text.mid(k);
-    if (metrics.horizontalAdvance(candidate) <= space) return candidate;
-  }
-  return candidate;
+  const QString elided = metrics.elidedText(text, Qt::ElideRight, space);
+  if (elided != QString(QChar(0x2026)) && !elided.isEmpty()) return elided;
+  qsizetype letters = text.size();
+  while (letters > 0 && metrics.horizontalAdvance(text.left(letters)) > space) --letters;
+  if (letters > 0 && text[letters - 1].isHighSurrogate()) --letters;  // never half an emoji
+  return text.left(letters);
 }
 
 void QuickEditor::draw_tabs() {

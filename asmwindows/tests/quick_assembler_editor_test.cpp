@@ -78,6 +78,24 @@ class QuickAssemblerEditorTest : public QObject {
              QStringList({"Do you want to overwrite existing file " + existing + "?", "File " + existing + " saved."}));
   }
 
+  // Twenty tabs share the strip: each caption keeps the start of its file's name, which tells
+  // the files apart, where the ends ("asm") all read alike.
+  void every_tab_keeps_the_start_of_its_name() {
+    const QStringList names = {"alpha", "bravo", "charlie", "delta", "echo",   "foxtrot", "golf",
+                               "hotel", "india", "juliett", "kilo",  "lima",   "mike",    "november",
+                               "oscar", "papa",  "quebec",  "romeo", "sierra", "tango"};
+    form_->show();
+    for (const QString& name : names) form_->prikazifajl(file(name + "_program.asm"), 0, 0);
+    QCOMPARE(form_->tabs.count(), 20);
+    for (int i = 0; i < 20; ++i) {
+      const QString caption = form_->tablab_name[static_cast<size_t>(i)]->text();
+      QVERIFY2(caption.startsWith(names[i].left(1)), qPrintable(caption));
+      QVERIFY2(
+          QFontMetrics(form_->font()).horizontalAdvance(caption) <= form_->tablab_name[static_cast<size_t>(i)]->width(),
+          qPrintable(caption));
+    }
+  }
+
   void print_needs_a_saved_file_and_a_text() {
     bed_.answer_messages();
     form_->menuprint->trigger();
