@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -76,8 +77,9 @@ class EveryWindowOpen {
     for (const auto& dialog : dialogs_) call_settheme(dialog.get());
   }
 
-  static QList<QWidget*> shown_windows() {
-    QList<QWidget*> shown;
+  // Guarded: a window deleted while a test walks the list reads as null, not as freed memory.
+  static QList<QPointer<QWidget>> shown_windows() {
+    QList<QPointer<QWidget>> shown;
     for (QWidget* window : QApplication::topLevelWidgets())
       if (window->isVisible()) shown << window;
     return shown;

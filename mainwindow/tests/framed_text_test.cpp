@@ -54,13 +54,16 @@ class FramedTextTest : public QObject {
     every.paint_theme("Peachy");
     QStringList covered;
     int framed = 0;
-    for (const QPointer<QWidget> window : EveryWindowOpen::shown_windows()) {
+    for (const QPointer<QWidget>& window : EveryWindowOpen::shown_windows()) {
       // A notice that never takes the focus has no Tab stops.
       if (!window || window->testAttribute(Qt::WA_ShowWithoutActivating) ||
           window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         continue;
       window->activateWindow();
-      QVERIFY2(QTest::qWaitForWindowActive(window), qPrintable(window->objectName()));
+      // A window may be closed and deleted while the others are walked: it is passed over.
+      QTest::qWaitFor([&] { return !window || window->isActiveWindow(); });
+      if (!window) continue;
+      QVERIFY2(window->isActiveWindow(), qPrintable(window->objectName()));
       window->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab leaves it
       for (QWidget* control : window->findChildren<QWidget*>()) {
         if (!control->isVisibleTo(window) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus) ||

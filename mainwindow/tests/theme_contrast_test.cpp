@@ -468,8 +468,8 @@ class ThemeContrastTest : public QObject {
     QStringList found;
     for (const ThemeRow& theme : theme_table()) {
       every.paint_theme(theme.name);
-      for (QWidget* window : EveryWindowOpen::shown_windows())
-        for (const QString& text : unreadable_texts(window) + faint_check_boxes(window))
+      for (const QPointer<QWidget>& window : EveryWindowOpen::shown_windows())
+        for (const QString& text : window ? unreadable_texts(window) + faint_check_boxes(window) : QStringList())
           found << QString::fromLatin1(theme.name) + QStringLiteral(": ") + text;
     }
     found.removeDuplicates();
@@ -487,8 +487,8 @@ class ThemeContrastTest : public QObject {
     QStringList found;
     for (const ThemeRow& theme : theme_table()) {
       every.paint_theme(theme.name);
-      for (QWidget* window : EveryWindowOpen::shown_windows())
-        for (QWidget* control : window->findChildren<QWidget*>()) {
+      for (const QPointer<QWidget>& window : EveryWindowOpen::shown_windows())
+        for (QWidget* control : window ? window->findChildren<QWidget*>() : QList<QWidget*>()) {
           if (!control->isVisibleTo(window) || !has_caption(control)) continue;
           const double ratio = caption_contrast(control);
           if (ratio >= readable_contrast) continue;
