@@ -325,18 +325,21 @@ bool QuickEditor::load_into_editor(const QString& path, int mode, QString& error
   return mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
 }
 
+// A caption too long for its tab keeps the start of the name, which tells the files apart,
+// where the ends of twenty names ("asm") all read alike; in a tab too narrow for a letter and
+// the ellipsis, the letters that fit.
 QString QuickEditor::fit_tab_caption(const QString& text, int width) const {
   const QFontMetrics metrics(font());
   const int space = width - 6;
   if (metrics.horizontalAdvance(text) <= space) return text;
-  // The name loses whole characters from its start, never half of one.
+  // The start of a name tells the files apart; the eliding keeps whole characters.
+  const QString elided = metrics.elidedText(text, Qt::ElideRight, space);
+  if (elided != QString(QChar(0x2026)) && !elided.isEmpty()) return elided;
+  // Too narrow for a character and the ellipsis: as many whole characters as fit.
   const std::vector<qsizetype> starts = character_starts(text);
-  QString candidate = QString(QChar(0x2026)) + " ";
-  for (size_t k = 1; k < starts.size(); ++k) {
-    candidate = QString(QChar(0x2026)) + " " + text.mid(starts[k]);
-    if (metrics.horizontalAdvance(candidate) <= space) return candidate;
-  }
-  return candidate;
+  for (size_t k = starts.size(); k-- > 1;)
+    if (metrics.horizontalAdvance(text.left(starts[k])) <= space) return text.left(starts[k]);
+  return QString();
 }
 
 void QuickEditor::draw_tabs() {

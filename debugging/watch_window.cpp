@@ -181,7 +181,8 @@ void WatchWindow::lay_out() {
   const int h = height() - top;  // inside the menu bar
   Text1->setGeometry(0, top, w - px(345), h - px(540));
   VScroll1->setGeometry(w - px(300), top, px(255), Text1->height());
-  if (Check1) Check1->setGeometry(px(120), top + h - px(315), px(1800), px(255));
+  // Taller than its text by the focus frame above and below.
+  if (Check1) Check1->setGeometry(px(120), top + h - px(345), px(1800), px(315));
   Command1->setGeometry(w - px(960), top + h - px(375), px(855), px(330));
   for (size_t i = 0; i < 5; ++i)
     Label[i]->setGeometry(0, Command1->y() + px(420 + 195 * static_cast<int>(i)), w, px(210));

@@ -62,7 +62,7 @@ double least_contrast(uint32_t colour, std::span<const uint32_t> others) {
 
 // The colour moved the least distance towards black or white that reaches `minimum` against
 // every one of `against`; failing that, the move that comes nearest.
-uint32_t readable_on_all(uint32_t colour, std::span<const uint32_t> against, double minimum, bool& reached) {
+uint32_t moved_to_read_on_all(uint32_t colour, std::span<const uint32_t> against, double minimum, bool& reached) {
   uint32_t best = colour;
   for (int step = 0; step <= 20; ++step) {
     for (uint32_t target : {black, white}) {
@@ -78,16 +78,36 @@ uint32_t readable_on_all(uint32_t colour, std::span<const uint32_t> against, dou
   return best;
 }
 
+// The colours of one side the colour can stand out from at once: all of them, or the first so
+// many that a move reaches `minimum` against each.
+std::span<const uint32_t> reachable(uint32_t colour, std::span<const uint32_t> side, double minimum) {
+  for (size_t first = side.size(); first > 1; --first) {
+    bool reached = false;
+    moved_to_read_on_all(colour, side.first(first), minimum, reached);
+    if (reached) return side.first(first);
+  }
+  return side.first(std::min<size_t>(side.size(), 1));
+}
+
 }  // namespace
 
-OutlineColours outline_between(uint32_t colour, uint32_t around, std::span<const uint32_t> inside, double minimum) {
-  colour &= white;
-  std::vector<uint32_t> every(inside.begin(), inside.end());
-  every.push_back(around);
+uint32_t readable_on_all(uint32_t colour, std::span<const uint32_t> against, double minimum) {
   bool reached = false;
-  const uint32_t both = readable_on_all(colour, every, minimum, reached);
+  return moved_to_read_on_all(colour & white, against, minimum, reached);
+}
+
+OutlineColours outline_between(uint32_t colour, std::span<const uint32_t> around, std::span<const uint32_t> inside,
+                               double minimum) {
+  colour &= white;
+  around = reachable(colour, around, minimum);
+  inside = reachable(colour, inside, minimum);
+  std::vector<uint32_t> every(inside.begin(), inside.end());
+  every.insert(every.end(), around.begin(), around.end());
+  bool reached = false;
+  const uint32_t both = moved_to_read_on_all(colour, every, minimum, reached);
   if (reached) return {both, both};
-  return {readable_on(colour, around, minimum), readable_on_all(colour, inside, minimum, reached)};
+  return {moved_to_read_on_all(colour, around, minimum, reached),
+          moved_to_read_on_all(colour, inside, minimum, reached)};
 }
 
 }  // namespace corvanta

@@ -81,7 +81,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::build_buttons() {
   QGroupBox* frame = panel_->interrupt_frame();
+  auto* form = static_cast<QFormLayout*>(frame->layout());
   auto* row = new QHBoxLayout;
+  // The frame's rows are closer than its columns: the buttons keep the columns' spacing.
+  row->setSpacing(form->horizontalSpacing());
   Command1 = new QPushButton(QStringLiteral("&NMI"));
   Command2 = new QPushButton(QStringLiteral("&INT"));
   Command3 = new QPushButton(QStringLiteral("RESET"));
@@ -90,7 +93,7 @@ void MainWindow::build_buttons() {
     button->setEnabled(false);
     row->addWidget(button);
   }
-  static_cast<QFormLayout*>(frame->layout())->addRow(row);
+  form->addRow(row);
   // RESET acts on press and release of any mouse button; it has no click, so the keyboard
   // cannot trigger it.
   Command3->installEventFilter(this);

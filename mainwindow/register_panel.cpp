@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/number_texts.h"
+#include "foundation/windows/focus_frame.h"
 #include "foundation/windows/theme_colors.h"
 
 namespace corvanta {
@@ -16,6 +17,15 @@ namespace {
 QString h2(uint32_t v) { return QString::fromStdString(hex2(v)); }
 QString h4(uint32_t v) { return QString::fromStdString(hex4(v)); }
 QString digit(int v) { return QString::number(v); }
+
+// A value is taller than its text by the focus frame above and below it: the rows give up as
+// much of their spacing, so that they keep their pitch and the panel its size.
+void keep_row_pitch(QGroupBox* box) {
+  if (auto* form = qobject_cast<QFormLayout*>(box->layout()))
+    form->setVerticalSpacing(std::max(0, form->verticalSpacing() - 2 * focus_frame_width));
+  else if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->setVerticalSpacing(std::max(0, grid->verticalSpacing() - 2 * focus_frame_width));
+}
 
 QGroupBox* frame(QGridLayout* grid, const QString& caption, int row, int column, int column_span = 1) {
   auto* box = new QGroupBox(caption);
@@ -95,6 +105,7 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
                           {"16-bit registers", wide_registers, std::size(wide_registers), 2, 0, 1},
                           {"Special registers", special_registers, std::size(special_registers), 2, 1, 1},
                           {"Interrupt control", interrupt_state, std::size(interrupt_state), 2, 2, 1}};
+  QGroupBox* texts_frame = nullptr;
   for (const Group& g : groups) {
     QGroupBox* box = frame(grid, QString::fromUtf8(g.caption), g.row, g.column, g.span);
     if (std::string_view(g.caption) == "Interrupt control") interrupt_frame_ = box;
@@ -103,6 +114,7 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
                                                                 : nullptr;
     if (eight_bit) eight_bit->frame = box;
     if (g.caption[0] != '\0') frames_.push_back(box);
+    else texts_frame = box;  // its texts and counters take no focus
     if (g.fields == main_flags || g.fields == alternate_flags) {
       delete box->layout();
       auto* flag_grid = new QGridLayout(box);
@@ -112,6 +124,7 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
             add_flag_row(flag_grid, row, QString::fromLatin1(g.fields[i].name), QString::fromUtf8(g.fields[i].caption));
         fields_.emplace_back(value, g.fields[i].read);
       }
+      keep_row_pitch(box);
       continue;
     }
     for (size_t i = 0; i < g.count; ++i) {
@@ -121,6 +134,7 @@ RegisterPanel::RegisterPanel(QWidget* parent) : QWidget(parent) {
       captions_.emplace_back(caption, value);
       if (eight_bit) eight_bit->rows.emplace_back(caption, value);
     }
+    if (box != texts_frame) keep_row_pitch(box);
   }
 }
 
@@ -131,6 +145,7 @@ void RegisterPanel::arrange_registers(int32_t mode) {
     if (mode == 0) {
       auto* form = new QFormLayout(r.frame);
       for (auto [caption, value] : r.rows) form->addRow(caption, value);
+      keep_row_pitch(r.frame);
       continue;
     }
     auto* grid = new QGridLayout(r.frame);
@@ -143,6 +158,7 @@ void RegisterPanel::arrange_registers(int32_t mode) {
         grid->addWidget(value, 2 + pair * 2, side);
       }
     }
+    keep_row_pitch(r.frame);
   }
 }
 

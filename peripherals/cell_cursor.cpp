@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "foundation/windows/focus_frame.h"
 #include "table_text.h"
 
 namespace corvanta {
@@ -27,6 +28,7 @@ CellCursor::CellCursor(TableText* table, CellsHold cells)
   setFocusPolicy(Qt::NoFocus);
   hide();
   table->setFocusPolicy(Qt::TabFocus);
+  show_focus_frame(table);
   table->installEventFilter(this);
 }
 

@@ -1,5 +1,6 @@
-// The cell of a view's table that the keyboard is on: Tab stops at the table, and while it has
-// the focus that cell is drawn in reverse, above the markers laid over the table. The arrow
+// The cell of a view's table that the keyboard is on: Tab stops at the table, which shows the
+// focus frame while it has the focus, and that cell is drawn in reverse, above the markers laid
+// over the table. The arrow
 // keys, Page Up, Page Down, Home, End, Ctrl+Home and Ctrl+End go to the view, which moves the
 // cell; Enter, Return and F2 ask it to open the edit box there, as a click on the cell does,
 // and so does any typed character, which the box then takes as its first. Space is a typed

@@ -193,6 +193,8 @@ PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::func
   lab_indec->setObjectName("lab_indec");
   lab_indec->setToolTip("Send comma-separated decimal bytes to the port input queue");
   place_in_twips(lab_indec, 4260, 4980, 1275, 255);
+  // Under the queue box and no wider: each as wide as its caption.
+  place_caption_row({lab_instring, lab_inhex, lab_indec}, txt_inqueue->geometry().right() + 1);
   place_in_twips(Check1, 4680, 5340, 1455, 255);
   widen_to_caption(Check1);
   titles_ << label9 << Label10 << incaption << lab_inport;

@@ -116,6 +116,8 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   tablain->installEventFilter(this);
   tablain->setFont(view_font(9));
   place_in_twips(tablain, 60, 5040, 6135, 315);
+  // Above the queue box and no wider: each as wide as its caption.
+  place_caption_row({senders_.begin(), senders_.end()}, tablain->geometry().right() + 1);
   for (ClickLabel* l : {laboutaddr, laboutbit, labinaddr, labinbit}) l->setToolTip("Click to change");
   for (int i = 0; i < 4; ++i) labels_[i]->setToolTip("Click to change");
 

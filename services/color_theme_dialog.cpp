@@ -66,6 +66,7 @@ ColorThemeDialog::ColorThemeDialog(SettingsStore& store, QWidget* parent) : QDia
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setGeometry(px(120), px(7860), px(2115), px(255));
   connect(Check1, &QCheckBox::clicked, this, &ColorThemeDialog::Check1_Click);
+  Check1->installEventFilter(this);
   Command2 = new QPushButton(QStringLiteral("Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
   Command2->setGeometry(px(2340), px(7740), px(1035), px(375));
@@ -105,8 +106,16 @@ void ColorThemeDialog::mark_current_theme() {
 
 // A click picks a theme and takes the focus there, so that Enter afterwards keeps the pick; a
 // double-click, or Enter on the focused theme, picks it and selects. The arrow keys move the
-// focus to a neighbouring theme and pick it, as in a list; at the edge they stay.
+// focus to a neighbouring theme and pick it, as in a list; at the edge they stay. Up or Left
+// from Show Frames, under the left column, go to the theme above it and pick it.
 bool ColorThemeDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Check1) {
+    if (arrow_step(event) != -1 && arrow_step(event) != -2) return QDialog::eventFilter(watched, event);
+    const int above = (theme_count - 1) / 2 * 2;  // the last of the left column
+    opcija[above]->setFocus(Qt::OtherFocusReason);
+    opcija_Click(above);
+    return true;
+  }
   const auto label = std::find(opcija.begin(), opcija.end(), watched);
   if (const int step = arrow_step(event); step != 0 && label != opcija.end()) {
     const auto to = (label - opcija.begin()) + step;

@@ -63,7 +63,8 @@ UpdatesWindow::UpdatesWindow(SettingsStore& store, QWidget* parent) : QWidget(pa
   show_focus_frame(tabla);  // read-only: no caret shows the focus
   place_in_twips(Command1, 60, 60, 1755, 315);
   place_in_twips(Command2, 3360, 360, 2115, 315);
-  place_in_twips(Check1, 60, 420, 2775, 255);
+  // Two pixels taller above and below than its text, where the focus frame goes.
+  place_in_twips(Check1, 60, 390, 2775, 315);
   place_in_twips(mystatus2, 2040, 60, 3435, 255);
   place_in_twips(mystatus3, 2040, 60, 3435, 255);
   place_in_twips(mystatus, 60, 3300, 5415, 255);

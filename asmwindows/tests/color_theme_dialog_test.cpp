@@ -207,7 +207,8 @@ class ColorThemeDialogTest : public QObject {
   }
 
   // The arrow keys move the focus through the themes, two to a row, and pick the theme they
-  // reach; at an edge they stay where they are.
+  // reach; at an edge they stay where they are. Up or Left from Show Frames, below the left
+  // column, reaches the theme above it and picks it too.
   void arrows_move_the_focus_and_the_pick_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
@@ -223,6 +224,8 @@ class ColorThemeDialogTest : public QObject {
     QTest::newRow("Down at the bottom stays") << "Modern 3" << int(Qt::Key_Down) << "Modern 3";
     QTest::newRow("Right at the last stays") << "Modern 3" << int(Qt::Key_Right) << "Modern 3";
     QTest::newRow("Down to the lone last") << "Modern 1" << int(Qt::Key_Down) << "Modern 3";
+    QTest::newRow("Up from Show Frames") << "Show Frames" << int(Qt::Key_Up) << "Modern 3";
+    QTest::newRow("Left from Show Frames") << "Show Frames" << int(Qt::Key_Left) << "Modern 3";
   }
   void arrows_move_the_focus_and_the_pick() {
     QFETCH(QString, from);
@@ -230,7 +233,8 @@ class ColorThemeDialogTest : public QObject {
     QFETCH(QString, to);
     ColorThemeDialog form(store());
     QVERIFY(shown_active(form));
-    QTest::mouseClick(label(form, from), Qt::LeftButton);
+    if (from == QLatin1String("Show Frames")) form.Check1->setFocus(Qt::TabFocusReason);
+    else QTest::mouseClick(label(form, from), Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), label(form, to));
     QCOMPARE(stored_theme(), to);

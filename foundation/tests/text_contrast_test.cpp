@@ -52,7 +52,7 @@ class OutlineBetween : public ::testing::TestWithParam<OutlineCase> {};
 TEST_P(OutlineBetween, StandsOutOnBothSides) {
   const OutlineCase& c = GetParam();
   const uint32_t shades[] = {c.face, c.face ^ 0x080808};
-  const OutlineColours rings = outline_between(c.colour, c.around, shades, 3.0);
+  const OutlineColours rings = outline_between(c.colour, std::span(&c.around, 1), shades, 3.0);
   EXPECT_GE(contrast_ratio(rings.outer, c.around), 3.0) << c.what;
   for (uint32_t shade : shades) EXPECT_GE(contrast_ratio(rings.inner, shade), 3.0) << c.what;
   EXPECT_EQ(rings.outer == rings.inner, c.one_colour) << c.what;
@@ -68,6 +68,31 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineCase{"dark brown field on a peach panel", 0x8DC0E0, 0xFEC78E, 0x8B513F, true},
                       OutlineCase{"black face on a mid grey window", 0x308CC6, 0x808080, 0x000000, true},
                       OutlineCase{"near-black face on a light grey window", 0x308CC6, 0xB0B0B0, 0x202020, false}));
+
+// A caption on a button's gradient, which the style paints lighter than the palette's button
+// colour: it reads on every shade, and one that already does is kept.
+TEST(ReadableOnAll, ReadsOnEveryShadeOfAGradient) {
+  const uint32_t gradient[] = {0xB446B7, 0xE27CE5, 0xE98DEC, 0xC66DC9};
+  const uint32_t caption = readable_on_all(0xFDFAFD, gradient);
+  for (uint32_t shade : gradient) EXPECT_GE(contrast_ratio(caption, shade), readable_contrast);
+  EXPECT_EQ(readable_on_all(0x000000, gradient), 0x000000u);
+}
+
+// A text box's dark face beside the light arrows of its drop-down button, and a grey bevel no
+// colour between them can also clear: the bevel, which takes the least of the outline, is let go
+// and the ring clears the two that take the most. On the outer side, a window's colour beside a
+// menu bar's darker bottom line.
+TEST(OutlineBetween, ClearsTheColoursThatTakeTheMostFirst) {
+  const uint32_t inside[] = {0x202020, 0xFFFFFF, 0xB0B0B0};
+  const uint32_t around[] = {0xD7E6CA, 0xA8B4A0};
+  const OutlineColours rings = outline_between(0x308CC6, around, inside, 3.0);
+  EXPECT_GE(contrast_ratio(rings.inner, inside[0]), 3.0);
+  EXPECT_GE(contrast_ratio(rings.inner, inside[1]), 3.0);
+  for (uint32_t colour : around) EXPECT_GE(contrast_ratio(rings.outer, colour), 3.0);
+  // Each alone is cleared too.
+  for (uint32_t face : inside)
+    EXPECT_GE(contrast_ratio(outline_between(0x308CC6, around, {&face, 1}, 3.0).inner, face), 3.0);
+}
 
 }  // namespace
 }  // namespace corvanta

@@ -10,6 +10,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
+#include <vector>
 
 #include "focus_frame.h"
 #include "foundation/text_contrast.h"
@@ -47,6 +49,51 @@ Option unfocused(const QStyleOption* option) {
   return copy;
 }
 
+// The colours down the middle of a rectangle of a picture: the shades of a face's gradient
+// behind a caption.
+std::vector<uint32_t> shades_down(const QImage& image, const QRect& rect) {
+  std::vector<uint32_t> shades;
+  const QRect inside = rect & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    const uint32_t shade = image.pixel(inside.center().x(), y) & 0xFFFFFF;
+    if (std::find(shades.begin(), shades.end(), shade) == shades.end()) shades.push_back(shade);
+  }
+  return shades;
+}
+
+// A picture of what `paint` draws for a control of that size, on its window colour.
+template <typename Paint>
+QImage painted_face(const QStyleOption& option, Paint paint) {
+  QImage image(option.rect.size(), QImage::Format_RGB32);
+  image.fill(option.palette.color(QPalette::Window));
+  QPainter painter(&image);
+  painter.translate(-option.rect.topLeft());
+  paint(&painter);
+  return image;
+}
+
+// A caption's colour made readable on every shade of the face the style paints behind it (in
+// `caption`), which is not the palette's button colour: Fusion paints a button or a drop-down
+// list in a gradient lighter than it, the more so the darker it is. Where no colour reads on
+// every shade of so wide a gradient (a mid blue, say), the face is taken step by step away from
+// the caption until one does.
+template <typename Paint>
+void caption_readable_on_face(QStyleOption& option, const QRect& caption, Paint paint) {
+  constexpr int most_steps = 12;
+  for (int step = 0;; ++step) {
+    const std::vector<uint32_t> shades =
+        shades_down(painted_face(option, paint), caption.translated(-option.rect.topLeft()));
+    const uint32_t text = readable_on_all(option.palette.color(QPalette::ButtonText).rgb() & 0xFFFFFF, shades);
+    option.palette.setColor(QPalette::ButtonText, QColor::fromRgb(text));
+    const bool reads = std::all_of(shades.begin(), shades.end(),
+                                   [&](uint32_t shade) { return contrast_ratio(text, shade) >= readable_contrast; });
+    if (reads || step == most_steps) return;
+    const QColor face = option.palette.color(QPalette::Button);
+    const bool light_text = contrast_ratio(text, 0x000000) > contrast_ratio(text, 0xFFFFFF);
+    option.palette.setColor(QPalette::Button, light_text ? face.darker(115) : face.lighter(115));
+  }
+}
+
 class ApplicationStyle : public QProxyStyle {
  public:
   ApplicationStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -57,9 +104,39 @@ class ApplicationStyle : public QProxyStyle {
   }
   using QProxyStyle::polish;
 
+  // A drop-down list as it is drawn, in two passes, its face and then its caption: without the
+  // style's focus marks where the focus frame shows the focus, and a list that shows its caption
+  // on its face (not in a text box) with the two readable together. Both passes start from the
+  // list's own colours and the caption it shows, its placeholder's where it shows that, so that
+  // they agree.
+  QStyleOptionComboBox readable_combo(const QStyleOption* option, const QWidget* widget) const {
+    QStyleOptionComboBox combo = shows_focus_frame(widget) ? unfocused<QStyleOptionComboBox>(option)
+                                                           : *qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (combo.editable) return combo;
+    const auto* list = qobject_cast<const QComboBox*>(widget);
+    if (list && list->currentIndex() < 0 && !list->placeholderText().isEmpty())
+      combo.palette.setBrush(QPalette::ButtonText, combo.palette.placeholderText());
+    caption_readable_on_face(combo, subControlRect(CC_ComboBox, &combo, SC_ComboBoxEditField, widget),
+                             [&](QPainter* on) { QProxyStyle::drawComplexControl(CC_ComboBox, &combo, on, widget); });
+    return combo;
+  }
+
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    const bool framed = element == CE_CheckBox || element == CE_RadioButton || element == CE_PushButton;
+    if (element == CE_PushButton && qstyleoption_cast<const QStyleOptionButton*>(option)) {
+      QStyleOptionButton button = *qstyleoption_cast<const QStyleOptionButton*>(option);
+      if (shows_focus_frame(widget)) button = unfocused<QStyleOptionButton>(option);
+      caption_readable_on_face(button, subElementRect(SE_PushButtonContents, &button, widget),
+                               [&](QPainter* on) { proxy()->drawControl(CE_PushButtonBevel, &button, on, widget); });
+      QProxyStyle::drawControl(element, &button, painter, widget);
+      return;
+    }
+    if (element == CE_ComboBoxLabel && qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+      const QStyleOptionComboBox combo = readable_combo(option, widget);
+      QProxyStyle::drawControl(element, &combo, painter, widget);
+      return;
+    }
+    const bool framed = element == CE_CheckBox || element == CE_RadioButton;
     if (!framed || !qstyleoption_cast<const QStyleOptionButton*>(option) || !shows_focus_frame(widget)) {
       QProxyStyle::drawControl(element, option, painter, widget);
       return;
@@ -70,13 +147,11 @@ class ApplicationStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) const override {
-    if (!shows_focus_frame(widget)) {
-      QProxyStyle::drawComplexControl(control, option, painter, widget);
-      return;
-    }
     if (control == CC_ComboBox && qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-      const QStyleOptionComboBox combo = unfocused<QStyleOptionComboBox>(option);
+      const QStyleOptionComboBox combo = readable_combo(option, widget);
       QProxyStyle::drawComplexControl(control, &combo, painter, widget);
+    } else if (!shows_focus_frame(widget)) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
     } else if (control == CC_SpinBox && qstyleoption_cast<const QStyleOptionSpinBox*>(option)) {
       const QStyleOptionSpinBox spin = unfocused<QStyleOptionSpinBox>(option);
       QProxyStyle::drawComplexControl(control, &spin, painter, widget);
@@ -90,6 +165,11 @@ class ApplicationStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    // A flat group box is its title alone: Fusion would draw its whole frame all the same.
+    if (element == PE_FrameGroupBox) {
+      const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+      if (frame && frame->features.testFlag(QStyleOptionFrame::Flat)) return;
+    }
     if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && shows_focus_frame(widget) &&
         qstyleoption_cast<const QStyleOptionFrame*>(option)) {
       const QStyleOptionFrame frame = unfocused<QStyleOptionFrame>(option);

@@ -4,7 +4,7 @@
 // against the fill, the least a control's outline needs. And the keyboard focus on every button,
 // check box, radio button, text box, drop-down list, spin box, list, table and text pane is the
 // program's one focus frame (focus_frame.h) in place of Fusion's tint and outline, which a theme
-// swallows.
+// swallows. A flat group box is its title alone, with no frame drawn round it.
 #pragma once
 
 namespace corvanta {

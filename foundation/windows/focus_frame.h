@@ -4,27 +4,28 @@
 // text pane (application_style.h), whose style's own marks a theme swallows; windows set it on
 // the controls the style knows nothing of: labels used as buttons, rows painted by hand, list
 // scroll bars and sliders. The frame starts from the highlight colour and stands 3:1 both from
-// the surface around the control and from the control's own face: one colour moved just far
-// enough towards black or white where one serves both, otherwise an outer ring readable on the
-// surface and an inner one readable on the face.
+// the surface around the control and from the faces the control paints along the frame (read
+// from its pixels, so an editor's paper, rows in colours of their own and a scroll bar as the
+// style draws it count as they are seen): one colour moved just far enough towards black or
+// white where one serves both, otherwise an outer ring readable on the surface and an inner one
+// readable on the faces.
 #pragma once
 
-#include <QColor>
-
+class QLabel;
 class QWidget;
 
 namespace corvanta {
 
+// The frame's width. A label that shows the frame keeps its text clear of it: it takes this
+// margin above and below its text and a pixel more at either end once it is first shown, and
+// grows by that much in a layout; one placed by hand narrower than that grows about its
+// alignment, within its parent.
+inline constexpr int focus_frame_width = 2;
+
+// The width a label that shows the frame needs for its caption in its font as it is now.
+int framed_caption_width(const QLabel* label);
+
 // A text pane (a scroll area) has the frame drawn over its own edge and round its text.
 void show_focus_frame(QWidget* control);
-
-struct FocusFrameColours {
-  QColor outer, inner;
-};
-
-// The frame's colours on a control, from its palette's highlight, the background of the nearest
-// container that fills its own (the surface) and the colour the control fills itself with (its
-// face: a button's, a text box's or a pane's; the surface for a check box or a flat button).
-FocusFrameColours focus_frame_colours(const QWidget* control);
 
 }  // namespace corvanta

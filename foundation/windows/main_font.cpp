@@ -8,10 +8,19 @@ namespace corvanta {
 
 namespace {
 
-bool follows_main_font(const QWidget* control) {
+// Marks a window whose controls have been sorted once, and each control that follows the main
+// font from then on.
+const char* const sorted_mark = "main_font_sorted";
+const char* const follows_mark = "tag";
+
+// A control follows the main font when it was drawn in the standard design font, or in the
+// window's own font the first time the window takes the main font: a font a control was given
+// with a size of its own still names the window's family, while a listing's or a table's font
+// names another. A control that followed once follows every later change.
+bool follows_main_font(const QWidget* control, const QString& window_family, bool first_time) {
   const QString family = control->font().family();
   return family == QStringLiteral("Microsoft Sans Serif") || family == QStringLiteral("MS Sans Serif") ||
-         control->property("tag").toInt() == 1;
+         control->property(follows_mark).toInt() == 1 || (first_time && family == window_family);
 }
 
 }  // namespace
@@ -19,15 +28,20 @@ bool follows_main_font(const QWidget* control) {
 void apply_main_font(QWidget* window) {
   const QString family =
       installed_family(SettingsStore::instance().get_setting(window_settings::main_font), FontRole::desktop);
+  const bool first_time = !window->property(sorted_mark).toBool();
+  window->setProperty(sorted_mark, true);
+  // Sorted before the window's own font changes, which reaches the controls that inherit it.
+  QList<QWidget*> followers;
+  for (QWidget* control : window->findChildren<QWidget*>())
+    if (follows_main_font(control, window->font().family(), first_time)) followers << control;
   QFont font = window->font();
   font.setFamily(family);
   window->setFont(font);
-  for (QWidget* control : window->findChildren<QWidget*>()) {
-    if (!follows_main_font(control)) continue;
+  for (QWidget* control : followers) {
     QFont own = control->font();
     own.setFamily(family);
     control->setFont(own);
-    control->setProperty("tag", 1);
+    control->setProperty(follows_mark, 1);
   }
 }
 

@@ -16,11 +16,11 @@ inline constexpr int32_t kPlainMessage = 1;
 // starts on.
 inline constexpr int32_t kSecondButtonDefault = 256;
 
-// Styles and results follow the usual numbering: style 0 OK with the OK picture, 3 Yes/No/Cancel
-// (6 Yes, 7 No, 2 Cancel), 4 Yes/No (6 Yes, 7 No), 16 error, 48 exclamation, 64 information; any
-// other style, such as kPlainMessage, shows a plain OK box. An empty title shows the product
-// name. Returns 0 at once, showing nothing, while another dialog is open or the program is
-// ending on a termination request (termination.h).
+// Styles and results follow the usual numbering: style 0 OK with the OK picture, which is no
+// icon, 3 Yes/No/Cancel (6 Yes, 7 No, 2 Cancel), 4 Yes/No (6 Yes, 7 No), 16 error, 48
+// exclamation, 64 information; any other style, such as kPlainMessage, shows a plain OK box. An
+// empty title shows the product name. Returns 0 at once, showing nothing, while another dialog
+// is open or the program is ending on a termination request (termination.h).
 int32_t my_msgbox(const QString& text, int32_t style, const QString& title, DialogContext& context = dialog_context());
 
 // Asks a Yes/No question; true only for an explicit Yes. A question that could not be shown

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <optional>
 
 #include "dialog_keys.h"
 #include "dialog_text.h"
@@ -26,11 +27,13 @@ namespace corvanta {
 
 namespace {
 
-QLabel* make_icon(QWidget* parent, const char* name, QStyle::StandardPixmap which) {
+// A picture of the style; the OK picture (`which` none) is no icon, as a plain message, a
+// warning to be careful or a welcome wears none.
+QLabel* make_icon(QWidget* parent, const char* name, std::optional<QStyle::StandardPixmap> which) {
   auto* icon = new QLabel(parent);
   icon->setObjectName(QString::fromLatin1(name));
   icon->setGeometry(12, 14, 32, 32);
-  icon->setPixmap(parent->style()->standardIcon(which).pixmap(32, 32));
+  if (which) icon->setPixmap(parent->style()->standardIcon(*which).pixmap(32, 32));
   icon->hide();
   return icon;
 }
@@ -71,7 +74,7 @@ MessageBoxWindow::MessageBoxWindow(DialogContext& context, QWidget* parent) : QD
   setWindowTitle(QStringLiteral("My Msg Box"));
   setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8));
   resize(340, 104);
-  img_ok = make_icon(this, "img_ok", QStyle::SP_DialogApplyButton);
+  img_ok = make_icon(this, "img_ok", std::nullopt);
   img_info = make_icon(this, "img_info", QStyle::SP_MessageBoxInformation);
   img_ask = make_icon(this, "img_ask", QStyle::SP_MessageBoxQuestion);
   img_err = make_icon(this, "img_err", QStyle::SP_MessageBoxCritical);

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "focus_frame.h"
 #include "foundation/checked_number.h"
 #include "foundation/settings_store.h"
 #include "main_font.h"
@@ -174,6 +175,21 @@ void widen_to_caption(QWidget* control) {
   if (const QWidget* window = control->parentWidget()) {
     const int spill = control->geometry().right() + twips_to_pixels(60) - window->width();
     if (spill > 0) control->move(std::max(0, control->x() - spill), control->y());
+  }
+}
+
+void place_caption_row(const QList<QLabel*>& row, int right) {
+  if (row.isEmpty()) return;
+  const int designed_gap = row.size() > 1 ? row[1]->x() - row[0]->geometry().right() - 1 : 0;
+  std::vector<int> widths;
+  int total = 0;
+  for (const QLabel* label : row) total += widths.emplace_back(std::max(label->width(), framed_caption_width(label)));
+  const int gaps = static_cast<int>(row.size()) - 1;
+  const int gap = gaps > 0 ? std::clamp((right - row[0]->x() - total) / gaps, 0, std::max(designed_gap, 0)) : 0;
+  int left = row[0]->x();
+  for (qsizetype i = 0; i < row.size(); ++i) {
+    row[i]->setGeometry(left, row[i]->y(), widths[static_cast<size_t>(i)], row[i]->height());
+    left += widths[static_cast<size_t>(i)] + gap;
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include "window_table.h"
 
+class QLabel;
+
 namespace corvanta {
 
 struct ScaleFactors {
@@ -53,6 +55,11 @@ void place_in_twips(QWidget* control, int32_t left, int32_t top, int32_t width, 
 // (our fonts run wider than the ones the design widths were taken for), keeping it inside its
 // window when the window's size is already set.
 void widen_to_caption(QWidget* control);
+
+// Lays a row of labels used as buttons out from the first one's left edge: each as wide as its
+// caption needs inside the focus frame (focus_frame.h), at least as designed, with the designed
+// gap between them where the row has room up to `right` and less where it has not.
+void place_caption_row(const QList<QLabel*>& row, int right);
 
 // The load sequence of a scaled window: read the factors, record the design geometry, scale
 // by the window's group factor unless it is exactly 1, then give it the main font.

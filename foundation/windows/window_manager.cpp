@@ -138,9 +138,19 @@ void apply_theme_all_windows(QWidget* main_window, const WindowRegistry& registr
 }
 
 void apply_main_font_all(QWidget* main_window, const WindowRegistry& registry) {
+  QList<QWidget*> given{main_window};
   apply_main_font(main_window);
   for (ToolWindow n : standard_window_order)
-    if (QWidget* tool = registry.window(n)) apply_main_font(tool);
+    if (QWidget* tool = registry.window(n)) {
+      apply_main_font(tool);
+      given << tool;
+    }
+  // The windows outside the table (Bug Report, Check For Updates, a text viewer) take it too.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = window->windowType();
+    if (window->isVisible() && !given.contains(window) && type != Qt::Popup && type != Qt::ToolTip)
+      apply_main_font(window);
+  }
 }
 
 }  // namespace corvanta

@@ -61,7 +61,8 @@ void minimize_all_windows(const QWidget* main_window, const WindowRegistry& regi
 void raise_run_output_windows(const WindowRegistry& registry = window_registry());
 // Calls settheme of the main window, then of each open tool window.
 void apply_theme_all_windows(QWidget* main_window, const WindowRegistry& registry = window_registry());
-// Gives the main window, then each open tool window, the "Main Font".
+// Gives the main window, then each open tool window, then every other window that is open, the
+// "Main Font".
 void apply_main_font_all(QWidget* main_window, const WindowRegistry& registry = window_registry());
 
 }  // namespace corvanta

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QTest>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "basicwindows/basic_compiler_window.h"
 #include "foundation/tests/file_writes.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows/message_box_window.h"
 #include "foundation/windows/modal_above.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/theme_colors.h"
@@ -371,6 +373,50 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QVERIFY(!w.tipstimer().isActive());
     QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 7), 0);
     app_state().app_start_count = 0;
+  }
+
+  // Change Main Font, OK, a family, OK: every control of the main window and of an open window
+  // that was drawn in the main font takes the new one at once (its labels too, whose sizes the
+  // scaling gave them a font of their own); one drawn in a font of its own keeps it.
+  void mainFontReachesEveryControlOfTheOpenWindows() {
+    MainWindow w;
+    window_registry().main_window = &w;
+    w.show();
+    item(w, "menubugreport")->trigger();
+    item(w, "menuwatch")->trigger();
+    QList<QWidget*> windows{&w, window_registry().window(ToolWindow::watch_variables)};
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->objectName() == QLatin1String("Form61")) windows << window;
+    QCOMPARE(windows.size(), 3);
+    QHash<QWidget*, QString> before;
+    for (QWidget* window : windows) {
+      before[window] = window->font().family();
+      for (QWidget* control : window->findChildren<QWidget*>()) before[control] = control->font().family();
+    }
+    const QString serif = installed_family(QStringLiteral("DejaVu Serif"), FontRole::desktop);
+    when_modal_shows([serif](QWidget* box) {
+      when_modal_shows([serif](QWidget* font_dialog) {
+        auto* dialog = static_cast<QFontDialog*>(font_dialog);
+        dialog->setCurrentFont(QFont(serif, 8));
+        dialog->accept();
+      });
+      QTest::mouseClick(static_cast<MessageBoxWindow*>(box)->Command1, Qt::LeftButton);
+    });
+    item(w, "menumainfont")->trigger();
+    QCOMPARE(store().get_setting(QStringLiteral("Main Font"), QString()), serif);
+    QStringList kept;
+    for (QWidget* window : windows) {
+      for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QString was = before.value(control);
+        const QString expected = was == before.value(window) ? serif : was;
+        if (control->font().family() != expected)
+          kept << QStringLiteral("%1/%2 %3: %4")
+                      .arg(window->objectName(), control->objectName(),
+                           QString::fromLatin1(control->metaObject()->className()), control->font().family());
+      }
+    }
+    unload_all_windows();
+    QVERIFY2(kept.isEmpty(), qPrintable(kept.mid(0, 20).join(QLatin1Char('\n'))));
   }
 
   void mainFontKeepsItsSettingWhenTheDialogIsCancelled() {

@@ -1,11 +1,13 @@
 // Every text the program draws reads at 4.5:1 or better on its background, in every theme:
 // the main window, every tool window and the dialogs, walked control by control with the
-// colours actually set on them, enabled and disabled. Every check box's indicator border, as
-// the application style paints it unticked, stands out 3:1 from the indicator's fill, and the
-// focus on a check box, a radio button and a push button shows 3:1 from the control's own
-// background in a light and a dark theme. The focus frame of every kind of control, on a window
-// and on a panel, is at least two pixels wide and stands 3:1 from the surface around the
-// control and from the control's own face, in every theme, as painted.
+// colours actually set on them, enabled and disabled, and every caption as painted against the
+// face it stands on. Every check box's indicator border, as the application style paints it
+// unticked, stands out 3:1 from the indicator's fill, and the focus on a check box, a radio
+// button and a push button shows 3:1 from the control's own background in a light and a dark
+// theme. The focus frame of every kind of control, on a window and on a panel, and of the
+// windows' controls painted in colours of their own, is at least two pixels wide and stands 3:1
+// from the surface around the control and from the control's own face, in every theme, as
+// painted.
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,28 +32,20 @@
 #include <optional>
 #include <tuple>
 
+#include "asmwindows/source_editor_window.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
 #include "foundation/windows/application_style.h"
-#include "foundation/windows/input_box_window.h"
 #include "foundation/windows/label_button_keys.h"
-#include "foundation/windows/message_box_window.h"
-#include "foundation/windows/option_pickers.h"
-#include "foundation/windows/resize_windows_dialog.h"
-#include "foundation/windows/select_option_window.h"
-#include "foundation/windows/select_options_window.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
-#include "mainwindow/auto_start_dialog.h"
 #include "mainwindow/main_window.h"
 #include "services/color_theme.h"
-#include "services/color_theme_dialog.h"
-#include "services/editor_setup_dialog.h"
-#include "services/print_dialog.h"
-#include "services/shortcuts_config_dialog.h"
 #include "services/theme_table.h"
-#include "tool_window_menus.h"
+
+#include "caption_pictures.h"
+#include "every_window_open.h"
 
 namespace corvanta {
 
@@ -165,6 +159,20 @@ double painted_contrast(QWidget* label) {
   return best;
 }
 
+// How a caption reads as painted: drawn without antialiasing, so that each of its pixels has the
+// colour it is drawn in, the least contrast of one against the face the control paints there
+// without it; 21 when it changes none.
+double caption_contrast(QWidget* control) {
+  const CaptionPictures pictures = caption_pictures(control, CaptionEdges::aliased);
+  double least = 21.0;
+  for (int y = 0; y < pictures.with.height(); ++y)
+    for (int x = 0; x < pictures.with.width(); ++x)
+      if (pictures.with.pixel(x, y) != pictures.without.pixel(x, y))
+        least = std::min(least,
+                         contrast_ratio(pictures.with.pixel(x, y) & 0xFFFFFF, pictures.without.pixel(x, y) & 0xFFFFFF));
+  return least;
+}
+
 // The contrast of what a control gains with the focus, as painted: the colour most of the
 // changed pixels take, against the colour most of the pixels it leaves alone have (the face of
 // a button, the window behind a check box). 1 when the focus changes nothing.
@@ -197,6 +205,8 @@ struct FrameReading {
 FrameReading read_focus_frame(QWidget* control) {
   QWidget* window = control->window();
   const QRect area = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(0, -1, 0, 0);
+  // A theme is picked in a modal dialog: the window's control takes the focus again after it.
+  control->clearFocus();
   control->setFocus(Qt::TabFocusReason);
   const QImage focused = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
   control->clearFocus();
@@ -286,6 +296,53 @@ class EveryControlKind : public QWidget {
   QList<QWidget*> fields_;
 };
 
+// A control of a tool window whose faces its palette does not say: painted in colours of its
+// own (an editor's paper, the log's rows), or drawn by the style (a scroll bar), or a grid of
+// text drawn by hand. Its window opens by a main window item, and a quick editor by the Quick
+// Editor item of the window that item opened; "editor N" is the window's Nth editor.
+struct FramedControl {
+  const char* name;
+  ToolWindow window;
+  const char* item;
+  bool quick_editor;
+  const char* control;
+};
+
+constexpr FramedControl framed_controls[] = {
+    {"assembler source", ToolWindow::assembler, "menuassembler", false, "editor 0"},
+    {"assembler listing", ToolWindow::assembler, "menuassembler", false, "editor 1"},
+    {"BASIC editor", ToolWindow::basic_compiler, "menucompiler", false, "editor 0"},
+    {"Quick Assembler Editor", ToolWindow::quick_assembler_editor, "menuassembler", true, "editor 0"},
+    {"Quick Basic Editor", ToolWindow::quick_basic_editor, "menucompiler", true, "editor 0"},
+    {"Watch Variables' scroll bar", ToolWindow::watch_variables, "menuwatch", false, "VScroll1"},
+    {"Interactive Assembler Editor's scroll bar", ToolWindow::interactive_assembler, "menuinteractive", false,
+     "pozicijav"},
+    {"Simulation Log Viewer rows", ToolWindow::simulation_log_viewer, "menulogviewer", false, "linija"},
+    {"Memory Editor grid", ToolWindow::memory_editor, "menueditor", false, "tabla"},
+    {"I/O Ports Editor grid", ToolWindow::io_ports_editor, "menuio", false, "tabla"},
+    {"Video Memory Screen grid", ToolWindow::video_memory_screen, "menuvideo", false, "tabla"},
+};
+
+QWidget* open_framed_window(MainWindow& main_window, const FramedControl& entry) {
+  main_window.findChild<QAction*>(QString::fromLatin1(entry.item))->trigger();
+  if (entry.quick_editor) {
+    auto* owner = qobject_cast<SourceEditorWindow*>(window_registry().window(
+        entry.window == ToolWindow::quick_basic_editor ? ToolWindow::basic_compiler : ToolWindow::assembler));
+    if (!owner) return nullptr;
+    owner->menuanothereditor->trigger();
+  }
+  return window_registry().window(entry.window);
+}
+
+QWidget* framed_control_in(QWidget* window, const QString& control) {
+  if (!control.startsWith(QLatin1String("editor "))) return window->findChild<QWidget*>(control);
+  QList<QWidget*> editors;
+  for (QWidget* pane : window->findChildren<QAbstractScrollArea*>())
+    if (pane->inherits("QsciScintillaBase")) editors << pane;
+  const qsizetype index = control.mid(7).toInt();
+  return index < editors.size() ? editors[index] : nullptr;
+}
+
 }  // namespace
 
 class ThemeContrastTest : public QObject {
@@ -367,54 +424,53 @@ class ThemeContrastTest : public QObject {
                                              .arg(outline_contrast)));
   }
 
-  void everyTextReadsInEveryTheme() {
+  void everyWindowsOwnFaceTakesTheFrame_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(framed_controls)); ++i) QTest::addRow("%s", framed_controls[i].name) << i;
+  }
+  void everyWindowsOwnFaceTakesTheFrame() {
+    QFETCH(int, index);
+    const FramedControl& entry = framed_controls[index];
     MainWindow main_window;
     window_registry().main_window = &main_window;
     main_window.show();
-    for (const char* item : tool_window_items) main_window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
-
-    OptionPickerContext pickers;
-    pickers.select_options_title = QStringLiteral("Options");
-    pickers.select_options_last = 1;
-    for (int i = 0; i <= 1; ++i) {
-      pickers.select_options_captions[i] = QStringLiteral("Option %1").arg(i);
-      pickers.select_options_keys[i] = QStringLiteral("Contrast Test Option %1").arg(i);
-    }
-    pickers.select_option_prompt = QStringLiteral("Pick one:");
-    pickers.select_option_last = 1;
-    pickers.select_option_items[0] = QStringLiteral("First");
-    pickers.select_option_items[1] = QStringLiteral("Second");
-    pickers.select_option_index = 0;
-    DialogContext message;
-    message.dialog_text = QStringLiteral("A message\r\nof two lines");
-    message.msgbox_style = 4;
-    ShortcutPanelState shortcuts;
-    std::vector<std::unique_ptr<QWidget>> dialogs;
-    dialogs.push_back(std::make_unique<MessageBoxWindow>(message));
-    dialogs.push_back(std::make_unique<InputBoxWindow>(message));
-    dialogs.push_back(std::make_unique<SelectOptionsWindow>(pickers));
-    dialogs.push_back(std::make_unique<SelectOptionWindow>(pickers));
-    dialogs.push_back(std::make_unique<PrintDialog>(settings_.store()));
-    dialogs.push_back(std::make_unique<EditorSetupDialog>(settings_.store(), 1.0));
-    dialogs.push_back(std::make_unique<ColorThemeDialog>(settings_.store()));
-    dialogs.push_back(std::make_unique<ShortcutsConfigDialog>(shortcuts, settings_.store(), std::function<void()>()));
-    dialogs.push_back(std::make_unique<AutoStartDialog>());
-    dialogs.push_back(std::make_unique<ResizeWindowsDialog>(window_registry()));
-    static_cast<MessageBoxWindow*>(dialogs[0].get())->prepare_display();
-    static_cast<InputBoxWindow*>(dialogs[1].get())->prepare_display();
-    for (const auto& dialog : dialogs) dialog->show();
-
+    QWidget* window = open_framed_window(main_window, entry);
+    QVERIFY(window);
+    QWidget* control = framed_control_in(window, QString::fromLatin1(entry.control));
+    QVERIFY2(control, entry.control);
+    // Enabled as a list longer than its rows makes a scroll bar.
+    for (QWidget* w = control; !w->isWindow(); w = w->parentWidget()) w->setEnabled(true);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab leaves it
     QStringList found;
     for (const ThemeRow& theme : theme_table()) {
       settings_.store().save_setting(QStringLiteral("Color Theme"), QString::fromLatin1(theme.name));
       load_color_theme(settings_.store());
       apply_theme_all_windows(&main_window);
-      for (const auto& dialog : dialogs) call_settheme(dialog.get());
-      for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible()) continue;
-        for (const QString& text : unreadable_texts(window) + faint_check_boxes(window))
+      const FrameReading frame = read_focus_frame(control);
+      if (frame.width >= 2 && frame.against_surface >= outline_contrast && frame.against_face >= outline_contrast)
+        continue;
+      found << QStringLiteral("%1: %2 px, %3:1 against the surface, %4:1 against the face")
+                   .arg(QString::fromLatin1(theme.name))
+                   .arg(frame.width)
+                   .arg(frame.against_surface, 0, 'f', 2)
+                   .arg(frame.against_face, 0, 'f', 2);
+    }
+    unload_all_windows();
+    for (const QString& text : found) qWarning().noquote() << text;
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QStringLiteral("%1 themes below %2:1").arg(found.size()).arg(outline_contrast)));
+  }
+
+  void everyTextReadsInEveryTheme() {
+    EveryWindowOpen every(settings_.store());
+    QStringList found;
+    for (const ThemeRow& theme : theme_table()) {
+      every.paint_theme(theme.name);
+      for (const QPointer<QWidget>& window : EveryWindowOpen::shown_windows())
+        for (const QString& text : window ? unreadable_texts(window) + faint_check_boxes(window) : QStringList())
           found << QString::fromLatin1(theme.name) + QStringLiteral(": ") + text;
-      }
     }
     found.removeDuplicates();
     for (const QString& text : found.mid(0, 60)) qWarning().noquote() << text;
@@ -422,7 +478,29 @@ class ThemeContrastTest : public QObject {
                                              .arg(found.size())
                                              .arg(readable_contrast)
                                              .arg(outline_contrast)));
-    unload_all_windows();
+  }
+
+  // Every caption as painted, against the face it stands on, in every theme: the pixels a
+  // caption changes, each against what the control paints there without it.
+  void everyCaptionReadsAsPainted() {
+    EveryWindowOpen every(settings_.store());
+    QStringList found;
+    for (const ThemeRow& theme : theme_table()) {
+      every.paint_theme(theme.name);
+      for (const QPointer<QWidget>& window : EveryWindowOpen::shown_windows())
+        for (QWidget* control : window ? window->findChildren<QWidget*>() : QList<QWidget*>()) {
+          if (!control->isVisibleTo(window) || !has_caption(control)) continue;
+          const double ratio = caption_contrast(control);
+          if (ratio >= readable_contrast) continue;
+          found << QStringLiteral("%1: %2/%3 %4: %5")
+                       .arg(QString::fromLatin1(theme.name), window->objectName(), control->objectName(),
+                            QString::fromLatin1(control->metaObject()->className()))
+                       .arg(ratio, 0, 'f', 2);
+        }
+    }
+    for (const QString& text : found) qWarning().noquote() << text;
+    QVERIFY2(found.isEmpty(),
+             qPrintable(QStringLiteral("%1 captions painted below %2:1").arg(found.size()).arg(readable_contrast)));
   }
 
   // The main window's register values as they are painted, in every theme: the undocumented

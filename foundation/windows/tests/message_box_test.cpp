@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 #include "foundation/settings_store.h"
@@ -98,23 +99,27 @@ class MessageBoxTest : public QObject {
     QVERIFY(!ask_yes("Delete?", "", context_));
   }
 
+  // Style 0 shows the OK picture, which is no icon: a warning such as Change Main Font's, or a
+  // welcome, wears no tick.
   void showsTheButtonsAndPictureOfTheStyle_data() {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<bool>("no_button");
-    QTest::newRow("OK") << 0 << "img_ok" << false;
-    QTest::newRow("question") << 4 << "img_ask" << true;
-    QTest::newRow("error") << 16 << "img_err" << false;
-    QTest::newRow("information") << 64 << "img_info" << false;
-    QTest::newRow("warning") << 48 << "img_warn" << false;
-    QTest::newRow("plain") << kPlainMessage << "" << false;
-    QTest::newRow("question with icon bits") << 36 << "" << false;
+    QTest::addColumn<bool>("icon_seen");
+    QTest::newRow("OK") << 0 << "img_ok" << false << false;
+    QTest::newRow("question") << 4 << "img_ask" << true << true;
+    QTest::newRow("error") << 16 << "img_err" << false << true;
+    QTest::newRow("information") << 64 << "img_info" << false << true;
+    QTest::newRow("warning") << 48 << "img_warn" << false << true;
+    QTest::newRow("plain") << kPlainMessage << "" << false << false;
+    QTest::newRow("question with icon bits") << 36 << "" << false << false;
   }
 
   void showsTheButtonsAndPictureOfTheStyle() {
     QFETCH(int, style);
     QFETCH(QString, picture);
     QFETCH(bool, no_button);
+    QFETCH(bool, icon_seen);
     context_.dialog_text = "Text";
     context_.msgbox_style = style;
     MessageBoxWindow box(context_);
@@ -124,6 +129,12 @@ class MessageBoxTest : public QObject {
     QCOMPARE(!box.Command2->isHidden(), no_button);
     QCOMPARE(box.Command1->text(), no_button ? QString("Yes") : QString("OK"));
     if (no_button) QVERIFY(box.Command1->x() < box.Command2->x());  // Yes stands left of No
+    // Where the pictures stand, as painted: one colour where none is seen.
+    const QImage corner = box.grab(box.img_ok->geometry()).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < corner.height(); ++y)
+      for (int x = 0; x < corner.width(); ++x) colours.insert(corner.pixel(x, y));
+    QCOMPARE(colours.size() > 1, icon_seen);
   }
 
   void keepsTheButtonsInsideTheWindow() {
