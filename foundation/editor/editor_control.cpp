@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "accessible_changes.h"
 #include "auto_format.h"
 #include "editor_margins.h"
 #include "foundation/file_helpers.h"
@@ -17,6 +18,7 @@
 #include "foundation/windows/installed_fonts.h"
 #include "keyword_lexer.h"
 #include "line_length_bound.h"
+#include "measured_pieces.h"
 #include "text_search.h"
 
 namespace corvanta {
@@ -24,6 +26,9 @@ namespace corvanta {
 namespace {
 
 constexpr int kScrollStep = 3;
+
+// The pieces whose widths the editor keeps: a line of 64 KB comes in some thousands.
+constexpr unsigned long kKeptPieceWidths = 16384;
 
 // The longest line, in bytes, of a text that is shown wrapped. The editor wraps a hundred lines
 // and more at a time while the window waits, laying out each whole: a source of 64 KB lines held
@@ -52,7 +57,10 @@ bool read_bytes(const QString& path, size_t longest_line, QByteArray& bytes, QSt
 }  // namespace
 
 EditorControl::EditorControl(QWidget* parent)
-    : QWidget(parent), sci_(new QsciScintilla(this)), navigation_(new QToolButton(this)) {
+    : QWidget(parent),
+      sci_(new QsciScintilla(this)),
+      accessible_changes_(std::make_unique<AccessibleChanges>(*sci_)),
+      navigation_(new QToolButton(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(sci_);
@@ -77,6 +85,11 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->setMarginMarkerMask(kMarksMargin, sci_->marginMarkerMask(kMarksMargin) & ~(1 << kSeparator));
   define_tracking_markers();
   sci_->setCaretLineVisible(true);
+  // Room for the widths of every piece of a line near 64 KB (measured_pieces.h) and of a page.
+  sci_->SendScintilla(QsciScintilla::SCI_SETPOSITIONCACHE, kKeptPieceWidths);
+  // The caret's line and column for a signal nothing here takes, counted through the line on every
+  // move: a key typed into a line near 64 KB counted some 30,000 characters twice.
+  QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, SLOT(handleUpdateUI(int)));
   // The windows show their own menus on a right click.
   sci_->setContextMenuPolicy(Qt::NoContextMenu);
   set_language(EditorLanguage::kAssembler);
@@ -101,21 +114,16 @@ EditorControl::EditorControl(QWidget* parent)
       emit new_line();
     }
     if (ch < 0x80 && !is_word_char(QChar(ch))) {
-      const QString before = current_line_text().left(std::max(0, caret_column() - 1));
-      qsizetype start = before.size();
-      while (start > 0 && is_word_char(before[start - 1])) --start;
-      // A keyword that begins with "#" is a word of its own: "#define", not "define".
-      if (start > 0 && before[start - 1] == u'#' && (start == 1 || !is_word_char(before[start - 2])) &&
-          !lexer_->keyword_spelling(before.mid(start - 1)).isEmpty()) {
-        --start;
-      }
-      if (start < before.size()) {
+      const QString word = word_before_typed_character();
+      if (!word.isEmpty()) {
         if (typing_aids() && ch != '\n') apply_auto_case();
-        emit word_completed(before.mid(start));
+        emit word_completed(word);
       }
     }
   });
 }
+
+EditorControl::~EditorControl() = default;
 
 void EditorControl::set_language(EditorLanguage language) {
   language_ = language;
@@ -151,9 +159,12 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
                            appearance.keyword2, appearance.keyword3, appearance.asm_line};
   for (int style = kStyleDefault; style <= kStyleAsmLine; ++style) {
     const QColor& color = colors[style].isValid() ? colors[style] : appearance.text;
-    lexer_->setColor(color, style);
-    lexer_->setPaper(appearance.back, style);
-    lexer_->setFont(font, style);
+    for (int look_alike = 0; look_alike < kLookAlikes; ++look_alike) {
+      const int shown = style + look_alike * kLookAlikeStyleStep;
+      lexer_->setColor(color, shown);
+      lexer_->setPaper(appearance.back, shown);
+      lexer_->setFont(font, shown);
+    }
   }
   lexer_->setDefaultPaper(appearance.back);
   lexer_->setDefaultColor(appearance.text);
@@ -227,12 +238,39 @@ void EditorControl::load_text(const QString& text, const TextFileFormat& format)
 
 QString EditorControl::text() const { return text_between(0, sci_->length()); }
 
-QString EditorControl::text_between(long from, long to) const {
+QString EditorControl::text_between(long from, long to) const { return QString::fromUtf8(bytes_between(from, to)); }
+
+QByteArray EditorControl::bytes_between(long from, long to) const {
   if (to <= from) return {};
-  QByteArray bytes(to - from + 1, '\0');  // the range and the NUL written after it
+  // The range and the NUL written after it, which the array keeps room for.
+  QByteArray bytes(to - from, Qt::Uninitialized);
   sci_->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, from, to, bytes.data());
-  bytes.chop(1);
-  return QString::fromUtf8(bytes);
+  return bytes;
+}
+
+QString EditorControl::word_before_typed_character() const {
+  const long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+  const long line_start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
+                                              sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, caret));
+  const long end = std::max(line_start, sci_->SendScintilla(QsciScintilla::SCI_POSITIONBEFORE, caret));
+  for (long span = 256;; span *= 2) {
+    long from = std::max(line_start, end - span);
+    // On a character's first byte.
+    if (from > line_start)
+      from = sci_->SendScintilla(QsciScintilla::SCI_POSITIONAFTER,
+                                 sci_->SendScintilla(QsciScintilla::SCI_POSITIONBEFORE, from));
+    const QString before = text_between(from, end);
+    qsizetype start = before.size();
+    while (start > 0 && is_word_char(before[start - 1])) --start;
+    // The two characters in front of the word decide whether a "#" belongs to it.
+    if (from > line_start && start < 2) continue;
+    // A keyword that begins with "#" is a word of its own: "#define", not "define".
+    if (start > 0 && before[start - 1] == u'#' && (start == 1 || !is_word_char(before[start - 2])) &&
+        !lexer_->keyword_spelling(before.mid(start - 1).toUtf8().toStdString()).empty()) {
+      --start;
+    }
+    return before.mid(start);
+  }
 }
 
 void EditorControl::add_at_caret(const QByteArray& bytes) {
@@ -247,13 +285,15 @@ void EditorControl::replace_selected(const QByteArray& bytes) {
   sci_->endUndoAction();
 }
 
-void EditorControl::set_text(const QString& text) {
+void EditorControl::set_text(const QString& text) { set_bytes(crlf_utf8(text)); }
+
+void EditorControl::set_bytes(const QByteArray& bytes) {
   const EditorMarks marks = user_marks();
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
   sci_->beginUndoAction();
   sci_->selectAll();
-  replace_selected(crlf_utf8(text));
+  replace_selected(bytes);
   sci_->endUndoAction();
   sci_->setReadOnly(was_read_only);
   put_user_marks(marks);
@@ -396,10 +436,12 @@ QString EditorControl::indent_text() const {
   return above.left(length);
 }
 
+// From the caret's byte position: the component's own line and index of the caret count the
+// characters of its line one by one, some 30,000 in a line near 64 KB.
 int EditorControl::current_line() const {
-  int line = 0, index = 0;
-  sci_->getCursorPosition(&line, &index);
-  return line + 1;
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION,
+                                              sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS))) +
+         1;
 }
 
 QString EditorControl::current_line_text() const { return line_text(current_line()); }
@@ -410,20 +452,20 @@ QString EditorControl::previous_line_text() const {
 }
 
 KeywordSpellingOf EditorControl::keyword_spelling() const {
-  return [lexer = lexer_](const QString& word) { return lexer->keyword_spelling(word); };
+  return [lexer = lexer_](std::string_view word) { return lexer->keyword_spelling(word); };
 }
 
-void EditorControl::apply_auto_case() {
-  const int line = current_line();
-  replace_line(line, auto_case_line(line_text(line), language_, keyword_spelling()));
-}
+void EditorControl::apply_auto_case() { retype_line(current_line(), false); }
 
 void EditorControl::auto_format_text() {
   const int top = first_visible_line();
   const int column = caret_column();
   const int line = current_line();
-  const QString formatted = corvanta::auto_format_text(text(), language_, keyword_spelling());
-  if (formatted != text()) set_text(formatted);
+  const QByteArray now = bytes_between(0, sci_->length());
+  const std::string formatted = corvanta::auto_format_text(
+      std::string_view(now.constData(), static_cast<size_t>(now.size())), language_, keyword_spelling());
+  if (formatted != std::string_view(now.constData(), static_cast<size_t>(now.size())))
+    set_bytes(QByteArray::fromRawData(formatted.data(), static_cast<qsizetype>(formatted.size())));
   set_caret(line, std::min(column, static_cast<int>(line_text(line).size())));
   set_first_visible_line(top);
 }
@@ -435,22 +477,49 @@ bool EditorControl::typing_aids() const {
 void EditorControl::type_aids_on_line_left() {
   if (!typing_aids()) return;
   const int left = current_line() - 1;
-  if (left < 1) return;
-  const QString before = line_text(left);
-  replace_line(left, appearance_.auto_format ? auto_format_line(before, language_, keyword_spelling())
-                                             : auto_case_line(before, language_, keyword_spelling()));
+  if (left >= 1) retype_line(left, appearance_.auto_format);
 }
 
-void EditorControl::replace_line(int line, const QString& text) {
-  const QString before = line_text(line);
-  if (text == before) return;
-  int caret_line = 0, caret_index = 0;
-  sci_->getCursorPosition(&caret_line, &caret_index);
-  sci_->setSelection(line - 1, 0, line - 1, static_cast<int>(before.size()));
-  replace_selected(text.toUtf8());
-  // Blanks taken off a line the caret stands in move it back by as many.
-  if (caret_line == line - 1) caret_index = std::min(caret_index, static_cast<int>(text.size()));
-  sci_->setCursorPosition(caret_line, caret_index);
+void EditorControl::retype_line(int line, bool format) {
+  const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line - 1);
+  const QByteArray bytes = bytes_between(start, sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line - 1));
+  const std::string_view before(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const std::string after = format ? auto_format_line(before, language_, keyword_spelling())
+                                   : auto_case_line(before, language_, keyword_spelling());
+  replace_changed_bytes(start, before, after);
+}
+
+// The rest of the line stays as it was: a line near 64 KB, cased at the end of every word typed
+// into it, was replaced whole each time, and laid out and coloured anew.
+void EditorControl::replace_changed_bytes(long at, std::string_view before, std::string_view after) {
+  const size_t shorter = std::min(before.size(), after.size());
+  size_t same_start = 0;
+  while (same_start < shorter && before[same_start] == after[same_start]) ++same_start;
+  if (same_start == before.size() && same_start == after.size()) return;
+  size_t same_end = 0;
+  while (same_end < shorter - same_start && before[before.size() - 1 - same_end] == after[after.size() - 1 - same_end])
+    ++same_end;
+  // Whole characters: the change starts and ends on a character's first byte.
+  const auto inside_character = [](std::string_view text, size_t at) {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+  };
+  while (same_start > 0 && (inside_character(before, same_start) || inside_character(after, same_start))) --same_start;
+  while (same_end > 0 &&
+         (inside_character(before, before.size() - same_end) || inside_character(after, after.size() - same_end)))
+    --same_end;
+  const long from = at + static_cast<long>(same_start);
+  const long to = at + static_cast<long>(before.size() - same_end);
+  const std::string_view replacement = after.substr(same_start, after.size() - same_end - same_start);
+  long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+  // A caret after the change moves with the text behind it; one inside it keeps its place there.
+  if (caret >= to) caret += static_cast<long>(after.size()) - static_cast<long>(before.size());
+  else if (caret > from) caret = std::min(caret, from + static_cast<long>(replacement.size()));
+  sci_->beginUndoAction();
+  sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+  sci_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<unsigned long>(replacement.size()),
+                      replacement.data());
+  sci_->endUndoAction();
+  sci_->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
 }
 
 int EditorControl::caret_column() const {

@@ -2,6 +2,11 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+
+#include "foundation/plain_text.h"
+#include "measured_pieces.h"
+
 namespace corvanta {
 
 KeywordLexer::KeywordLexer(EditorLanguage language, int separator_marker, QObject* parent)
@@ -12,6 +17,7 @@ const char* KeywordLexer::language() const {
 }
 
 QString KeywordLexer::description(int style) const {
+  style %= kLookAlikeStyleStep;
   switch (style) {
     case kStyleDefault: return "Default";
     case kStyleComment: return "Comment";
@@ -27,18 +33,37 @@ QString KeywordLexer::description(int style) const {
 void KeywordLexer::clear_keywords() {
   keywords_.clear();
   spellings_.clear();
+  longest_keyword_ = 0;
 }
 
 void KeywordLexer::add_keyword(const QString& word, int keyword_class) {
-  keywords_.insert(word.toLower().toUtf8(), keyword_class);
-  spellings_.insert(word.toLower().toUtf8(), word);
+  const QByteArray key = word.toLower().toUtf8();
+  keywords_.insert(key, keyword_class);
+  spellings_.insert(key, word.toUtf8());
+  longest_keyword_ = std::max(longest_keyword_, static_cast<size_t>(key.size()));
+}
+
+// Every word of a line is looked up each time the line is coloured, on every key typed into it:
+// without a copy of its own for each.
+bool KeywordLexer::lower_word(std::string_view word) const {
+  if (word.size() > longest_keyword_) return false;
+  lowered_.resize(static_cast<qsizetype>(word.size()));
+  for (size_t i = 0; i < word.size(); ++i) {
+    lowered_[static_cast<qsizetype>(i)] = ascii_lower(word[i]);
+  }
+  return true;
 }
 
 int KeywordLexer::keyword_class(std::string_view word) const {
-  return keywords_.value(QByteArray(word.data(), static_cast<qsizetype>(word.size())).toLower(), -1);
+  return lower_word(word) ? keywords_.value(lowered_, -1) : -1;
 }
 
-QString KeywordLexer::keyword_spelling(const QString& word) const { return spellings_.value(word.toLower().toUtf8()); }
+std::string_view KeywordLexer::keyword_spelling(std::string_view word) const {
+  if (!lower_word(word)) return {};
+  const auto found = spellings_.constFind(lowered_);
+  if (found == spellings_.constEnd()) return {};
+  return {found->constData(), static_cast<size_t>(found->size())};
+}
 
 void KeywordLexer::styleText(int start, int end) {
   QsciScintilla* sci = editor();
@@ -55,16 +80,29 @@ void KeywordLexer::styleText(int start, int end) {
     const int next_start = line == last_line
                                ? line_end
                                : static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line + 1));
-    QByteArray bytes(line_end - line_start, '\0');
-    if (!bytes.isEmpty()) {
+    text_.resize(line_end - line_start);
+    if (!text_.isEmpty()) {
+      // The range and the NUL written after it, which the array keeps room for.
       sci->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, static_cast<long>(line_start), static_cast<long>(line_end),
-                         bytes.data());
+                         text_.data());
     }
-    const std::string_view text(bytes.constData(), bytes.size());
-    for (const StyleRun& run : shown_source_line(text, language_, class_of)) setStyling(run.length, run.style);
+    const std::string_view text(text_.constData(), static_cast<size_t>(text_.size()));
+    // The line's styles handed over at once: a line near 64 KB comes in some thousands of pieces.
+    styles_.clear();
+    size_t at = 0;
+    for (const StyleRun& run : shown_source_line(text, language_, class_of)) {
+      add_run_styles(text.substr(at, static_cast<size_t>(run.length)), run.style);
+      at += static_cast<size_t>(run.length);
+    }
+    styles_.append(static_cast<size_t>(next_start - line_end), static_cast<char>(kStyleDefault));
+    sci->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()), styles_.data());
     mark_separator(line, text);
-    if (next_start > line_end) setStyling(next_start - line_end, kStyleDefault);
   }
+}
+
+void KeywordLexer::add_run_styles(std::string_view run, int style) {
+  for (const MeasuredPiece& piece : measured_pieces(run))
+    styles_.append(piece.length, static_cast<char>(style + piece.look_alike * kLookAlikeStyleStep));
 }
 
 // Styling reaches every changed line, so the separators follow the text as it is typed.
