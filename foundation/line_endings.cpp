@@ -2,12 +2,15 @@
 
 namespace corvanta {
 
-QByteArray crlf_line_endings(const QByteArray& text) {
-  // Copied a run of characters at a time, and not at all when every line already ends in CR LF:
-  // a source of 64 MB goes through here whenever it is opened.
-  const char* data = text.constData();
-  const qsizetype size = text.size();
-  QByteArray result;
+namespace {
+
+// Copied a run of characters at a time, and not at all when every line already ends in CR LF:
+// a source of 64 MB goes through here whenever it is opened.
+template <typename Bytes>
+Bytes with_crlf(Bytes text) {
+  const char* data = text.data();
+  const auto size = static_cast<qsizetype>(text.size());
+  Bytes result;
   qsizetype copied = 0;
   for (qsizetype i = 0; i < size; ++i) {
     const char c = data[i];
@@ -16,12 +19,20 @@ QByteArray crlf_line_endings(const QByteArray& text) {
       ++i;
       continue;
     }
-    if (result.isNull()) result.reserve(size + size / 16);
-    result.append(data + copied, i - copied).append("\r\n", 2);
+    if (copied == 0 && result.size() == 0) result.reserve(static_cast<decltype(text.size())>(size + size / 16));
+    result.append(data + copied, static_cast<decltype(text.size())>(i - copied));
+    result.append("\r\n", 2);
     copied = i + 1;
   }
   if (copied == 0) return text;
-  return result.append(data + copied, size - copied);
+  result.append(data + copied, static_cast<decltype(text.size())>(size - copied));
+  return result;
 }
+
+}  // namespace
+
+QByteArray crlf_line_endings(const QByteArray& text) { return with_crlf(text); }
+
+std::string crlf_line_endings(std::string text) { return with_crlf(std::move(text)); }
 
 }  // namespace corvanta

@@ -19,6 +19,7 @@
 #include "keyword_lexer.h"
 #include "line_length_bound.h"
 #include "measured_pieces.h"
+#include "opened_text.h"
 #include "text_search.h"
 
 namespace corvanta {
@@ -35,24 +36,15 @@ constexpr unsigned long kKeptPieceWidths = 16384;
 // the window for half a minute. A text with a longer line is shown unwrapped.
 constexpr long kLongestWrappedLine = 4000;
 
+// The most bytes of a text held with its colours, a source's bound and its marks line: the
+// editor keeps a style byte beside each byte of text, and a listing of 420 MB came to 880 MB so.
+// The texts past it, a compiled program or a listing read back, are held without colours.
+constexpr size_t kLargestColouredText = source_file_limit + marks_line_room;
+
 // The text as the editor holds it: UTF-8 with CR LF line ends. It goes in by its length, as
 // every text does here: a NUL byte of a user's source is a character like any other, where the
 // editor's calls that take a C string end at the first one.
 QByteArray crlf_utf8(const QString& text) { return crlf_line_endings(text.toUtf8()); }
-
-bool read_bytes(const QString& path, size_t longest_line, QByteArray& bytes, QString* error) {
-  const InputFile file = read_source_file(path);
-  const size_t too_long = file.ok() ? first_too_long_line(file.bytes, longest_line) : 0;
-  if (!file.ok() || too_long > 0) {
-    if (error)
-      *error = QString::fromLocal8Bit(
-          file.ok() ? too_long_line_message(QFile::encodeName(path).toStdString(), too_long, longest_line)
-                    : file.message);
-    return false;
-  }
-  bytes = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-  return true;
-}
 
 }  // namespace
 
@@ -220,6 +212,7 @@ void EditorControl::add_keywords(const std::vector<std::pair<QString, int32_t>>&
 // the new colours as they come into view. Styling the whole of a long text at once would hold
 // up the program for as long as it takes.
 void EditorControl::restyle_shown() {
+  if (!coloured_) return;
   const long first_shown = sci_->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
   const long on_screen = sci_->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
   const long last_line = sci_->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, first_shown + on_screen);
@@ -323,6 +316,8 @@ bool EditorControl::modified() const { return sci_->isModified(); }
 bool EditorControl::empty() const { return sci_->length() == 0; }
 
 void EditorControl::set_wrapping(bool on) {
+  // A text too large for colours is too large to wrap while the window answers.
+  on = on && coloured_;
   if (on) {
     const long lines = sci_->SendScintilla(QsciScintilla::SCI_GETLINECOUNT);
     for (long line = 0; on && line < lines; ++line)
@@ -335,40 +330,64 @@ void EditorControl::set_wrapping(bool on) {
 }
 
 void EditorControl::put_loaded_text(const QString& text) {
+  const QByteArray bytes = crlf_utf8(text);
+  put_as_loaded(static_cast<size_t>(bytes.size()), [&bytes](const std::function<void(std::string_view)>& take) {
+    take(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  });
+}
+
+void EditorControl::put_as_loaded(size_t bytes,
+                                  const std::function<void(const std::function<void(std::string_view)>&)>& hand_over) {
   const bool was_read_only = sci_->isReadOnly();
+  use_coloured_document(bytes <= kLargestColouredText);
   sci_->setReadOnly(false);
   sci_->markerDeleteAll(-1);
-  const QByteArray bytes = crlf_utf8(text);
   // Text put in while wrapping is on is laid out whole before the call returns: a long source
   // held the window for half a minute. Put in unwrapped, it is wrapped afterwards a part at a
   // time while the window goes on answering.
   set_wrapping(false);
+  // No undo step is kept of what comes in, which would hold it twice; the room is taken at once,
+  // rather than grown as it comes, which would hold it twice on the way.
+  sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
   sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
-  sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
-  set_wrapping(appearance_.line_wrapping);
+  sci_->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / 64 + 1));
+  hand_over([this](std::string_view block) {
+    sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(block.size()), block.data());
+  });
+  sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
   sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+  set_wrapping(appearance_.line_wrapping);
   sci_->setModified(false);
   sci_->setReadOnly(was_read_only);
 }
 
-bool EditorControl::load_file(const QString& path, QString* error) {
-  QByteArray bytes;
-  if (!read_bytes(path, longest_line_, bytes, error)) return false;
-  put_source(decode_text_file(bytes));
-  return true;
+// The component keeps a style byte beside each byte of text unless its document is made without:
+// a document of either kind takes the place of the other, with the settings a document keeps.
+void EditorControl::use_coloured_document(bool coloured) {
+  if (coloured == coloured_) return;
+  const long options =
+      coloured ? QsciScintilla::SC_DOCUMENTOPTION_DEFAULT : QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE;
+  const long document = sci_->SendScintilla(QsciScintilla::SCI_CREATEDOCUMENT, 0UL, options);
+  sci_->SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
+  // The editor holds the document alone from here, and lets the one before it go.
+  sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
+  sci_->setUtf8(true);
+  sci_->setEolMode(QsciScintilla::EolWindows);
+  coloured_ = coloured;
 }
 
-bool EditorControl::load_file_ansi(const QString& path, QString* error) {
-  QByteArray bytes;
-  if (!read_bytes(path, longest_line_, bytes, error)) return false;
-  put_source(decode_ansi_text_file(bytes));
-  return true;
-}
+bool EditorControl::load_file(const QString& path, QString* error) { return open_file(path, false, error); }
 
-void EditorControl::put_source(const DecodedText& file) {
-  const SourceWithMarks source = split_marks_line(file.text);
-  load_text(source.text, file.format);
-  if (source.marks) put_user_marks(*source.marks);
+bool EditorControl::load_file_ansi(const QString& path, QString* error) { return open_file(path, true, error); }
+
+bool EditorControl::open_file(const QString& path, bool in_code_page, QString* error) {
+  OpenedText opened;
+  if (!opened.read(path, longest_line_, in_code_page, error)) return false;
+  put_as_loaded(opened.size(),
+                [&opened](const std::function<void(std::string_view)>& take) { opened.hand_over(take); });
+  file_format_ = opened.format();
+  if (opened.marks()) put_user_marks(*opened.marks());
+  return true;
 }
 
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {

@@ -243,6 +243,10 @@ class EditorControl : public QWidget {
   // caret stays where it was when there is none.
   bool find_plain(const QString& text, bool from_top);
   void put_loaded_text(const QString& text);
+  // Puts a text of `bytes` in as a file load does, from the editor's bytes that hand_over gives.
+  void put_as_loaded(size_t bytes, const std::function<void(const std::function<void(std::string_view)>&)>& hand_over);
+  void use_coloured_document(bool coloured);
+  bool open_file(const QString& path, bool in_code_page, QString* error);
   // Wrapping on or off, with the layout cache kept to a page; off for a text with a line too
   // long to wrap while the window answers.
   void set_wrapping(bool on);
@@ -259,7 +263,6 @@ class EditorControl : public QWidget {
   void add_at_caret(const QByteArray& bytes);
   // The selection replaced by UTF-8 bytes, as one undo step; the caret goes after them.
   void replace_selected(const QByteArray& bytes);
-  void put_source(const DecodedText& file);
   void place_navigation_button();
   bool typing_aids() const;
   // An enabled command of the editor's window has this key as its shortcut.
@@ -287,6 +290,8 @@ class EditorControl : public QWidget {
   EditorAppearance appearance_;
   TextFileFormat file_format_;
   size_t longest_line_ = line_length_limit;
+  // The document keeps the text's colours: false for a text past the bound on a source's bytes.
+  bool coloured_ = true;
 };
 
 }  // namespace corvanta

@@ -68,6 +68,12 @@ std::string_view KeywordLexer::keyword_spelling(std::string_view word) const {
 void KeywordLexer::styleText(int start, int end) {
   QsciScintilla* sci = editor();
   if (!sci) return;
+  // A document held without colours is taken as coloured at once: to colour the lines up to a
+  // place far down a listing of 420 MB would read all of them.
+  if (sci->SendScintilla(QsciScintilla::SCI_GETDOCUMENTOPTIONS) & QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE) {
+    startStyling(end);
+    return;
+  }
   // Whole lines, so a run never starts in the middle of a word or a quote.
   const int first_line = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start));
   const int last_line = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, end));

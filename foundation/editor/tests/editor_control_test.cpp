@@ -15,11 +15,11 @@
 #include "foundation/editor/editor_settings.h"
 #include "foundation/editor/line_length_bound.h"
 #include "foundation/editor/source_tokens.h"
-#include "foundation/editor/windows_1252.h"
 #include "foundation/input_file.h"
 #include "foundation/settings_store.h"
 #include "foundation/tests/odd_files.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 
@@ -315,7 +315,7 @@ class EditorControlTest : public QObject {
     write(path, every_byte);
     QVERIFY(editor.load_file_ansi(path));  // the code page read as the user asked, saved as UTF-8
     QVERIFY(editor.save_file(path, false));
-    QCOMPARE(read(path), decode_windows_1252(every_byte).toUtf8());
+    QCOMPARE(read(path), QByteArray::fromStdString(windows_1252_to_utf8(every_byte.toStdString())));
   }
 
   // What the editor shows and what an edit elsewhere writes keep the NUL and what follows it.

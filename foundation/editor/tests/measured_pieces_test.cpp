@@ -49,14 +49,20 @@ TEST_P(MeasuredPiecesTest, CoverTheRunInKeptPiecesBetweenWholeCharacters) {
 std::string mixed_text() {
   std::string text;
   // e and a combining acute accent, an emoji, and ASCII between them.
-  for (int n = 0; n < 300; ++n) text += "caf" "e\xCC\x81" " \xF0\x9F\x98\x80" "x" + std::to_string(n) + " ";
+  for (int n = 0; n < 300; ++n)
+    text +=
+        "caf"
+        "e\xCC\x81"
+        " \xF0\x9F\x98\x80"
+        "x" +
+        std::to_string(n) + " ";
   return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, MeasuredPiecesTest,
                          ::testing::Values(RunCase{"comment", comment_of(64 * 1024)},
-                                           RunCase{"dashes", std::string(5000, '-')},
-                                           RunCase{"mixed", mixed_text()}, RunCase{"short", "; a comment"}),
+                                           RunCase{"dashes", std::string(5000, '-')}, RunCase{"mixed", mixed_text()},
+                                           RunCase{"short", "; a comment"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeasuredPiecesTest, AShortRunIsOnePieceOfTheStyleItself) {
