@@ -252,6 +252,19 @@ bool SourceBlocks::next(std::string& block) {
   return true;
 }
 
+InputFile read_source_lines(const std::filesystem::path& path, const std::function<bool(std::string_view line)>& take,
+                            bool* last_line_end) {
+  SourceBlocks blocks(path);
+  bool taking = true;
+  bool ended = false;
+  for (std::string block; blocks.next(block);) {
+    ended = ends_with_line_end(block);
+    for (TextLines lines(block); taking && lines.next();) taking = take(lines.line());
+  }
+  if (last_line_end) *last_line_end = ended;
+  return blocks.result();
+}
+
 TextBounds text_bounds_of(std::string_view head) {
   if (head.starts_with(kCompiledProgramHeading)) return {compiled_program_file_limit, compiled_program_line_limit};
   TextLines lines(head);

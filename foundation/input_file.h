@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -115,6 +116,9 @@ class SourceBlocks {
   // Once next() has said false: the file's fault and message as read_source_file gives them, and
   // the size it had when it was opened; `bytes` stays empty.
   const InputFile& result() const { return result_; }
+  // The file, open still, for a reader that reads its lines again later from the very file it
+  // read, whatever is put in its place meanwhile.
+  FileDescriptor take_file() { return std::move(fd_); }
 
  private:
   // Reads the block that follows the one held: false with the result set when the file is refused.
@@ -133,6 +137,13 @@ class SourceBlocks {
   std::string held_;     // the block to hand out next
   std::string pending_;  // what was read past the last line end
 };
+
+// Every line of a source read as SourceBlocks reads it, handed to `take` in order without its line
+// end, until take returns false; the rest of the file is read all the same, so that the result
+// refuses a file as read_source_file does. A reader takes the lines as a trial: what it made of
+// them stands only when the result is ok. `last_line_end` tells whether the last line had an end.
+InputFile read_source_lines(const std::filesystem::path& path, const std::function<bool(std::string_view line)>& take,
+                            bool* last_line_end = nullptr);
 
 // A size limit as the messages say it: "64 KB", "64 MB" or "1000 bytes".
 std::string size_limit_text(size_t limit);

@@ -41,11 +41,13 @@ bool OpenedText::read(const QString& path, size_t longest_line, bool in_code_pag
     std::string_view lines = blocks_[i];
     if (i == 0 && lines.starts_with(kByteOrderMark)) lines.remove_prefix(kByteOrderMark.size());
     if (!line_end) {
-      if (const size_t at = lines.find_first_of("\r\n"); at != std::string_view::npos) line_end = line_end_at(lines, at);
+      if (const size_t at = lines.find_first_of("\r\n"); at != std::string_view::npos)
+        line_end = line_end_at(lines, at);
     }
     utf8 = utf8 && source_text_is_utf8(lines);
     // The file's last line may be the marks line, which is not measured.
-    const std::string_view measured = i + 1 == blocks_.size() ? lines.substr(0, find_marks_line(lines).source_end) : lines;
+    const std::string_view measured =
+        i + 1 == blocks_.size() ? lines.substr(0, find_marks_line(lines).source_end) : lines;
     if (const size_t line = first_too_long_line_in(measured, longest_line))
       return refused(too_long_line_message(file, lines_before + line, longest_line));
     lines_before += count_text_lines(lines);
@@ -69,8 +71,8 @@ void OpenedText::hand_over(const std::function<void(std::string_view editor_byte
     if (i + 1 == blocks_.size()) {
       const MarksLineSpan span = find_marks_line(std::string_view(block));
       if (span.state_at != std::string_view::npos) {
-        marks_ = parse_marks_state(QString::fromUtf8(block.data() + span.state_at,
-                                                     static_cast<qsizetype>(block.size() - span.state_at)));
+        marks_ = parse_marks_state(
+            QString::fromUtf8(block.data() + span.state_at, static_cast<qsizetype>(block.size() - span.state_at)));
         block.resize(span.source_end);
       }
     }
