@@ -150,14 +150,13 @@ InputFile read_input_file(const std::filesystem::path& path, size_t limit) { ret
 
 InputFile read_input_file_head(const std::filesystem::path& path, size_t limit) { return read_file(path, limit, true); }
 
-// The blocks, each let go once it is copied: the text is held once, and a block more.
+// The text is held once, and three blocks more.
 InputFile read_source_file(const std::filesystem::path& path) {
   SourceBlocks blocks(path);
   std::string text;
   for (std::string block; blocks.next(block);) {
     if (text.empty()) text.reserve(static_cast<size_t>(blocks.result().size) + kChunk);
     text += block;
-    block = std::string();
   }
   InputFile file = blocks.result();
   if (file.ok()) file.bytes = std::move(text);
@@ -191,7 +190,7 @@ bool SourceBlocks::refuse(InputFile refusal) {
 }
 
 bool SourceBlocks::read_following(std::string& block) {
-  block = std::move(pending_);
+  block.assign(pending_);
   pending_.clear();
   const size_t limit = read_limit_ + marks_line_room;
   // One byte past the limit tells a file that grew past it from one that ends there.
@@ -210,7 +209,7 @@ bool SourceBlocks::read_following(std::string& block) {
   }
   if (!at_end_) {
     const size_t cut = block_cut(block);
-    pending_ = block.substr(cut);
+    pending_.assign(block, cut);
     block.resize(cut);
   }
   return true;
@@ -228,7 +227,9 @@ bool SourceBlocks::next(std::string& block) {
     bounds_ = text_bounds_of(held_);
   }
   if (held_.empty()) return false;
-  std::string following;
+  // The blocks' room goes round: the block handed out last time becomes room to read into.
+  std::string following = std::move(spare_);
+  following.swap(block);
   if (!read_following(following)) return false;
   // The file's last line, with no line end, goes with the line end before it: the marks line is
   // found, and left out of the bounds, in the file's last block.
@@ -245,10 +246,12 @@ bool SourceBlocks::next(std::string& block) {
     source_bytes = source_end;
   }
   const size_t most = bounds_.lines - std::min(bounds_.lines, lines_given_);
+  lines_before_ = lines_given_;
   lines_given_ += count_text_lines(std::string_view(held_).substr(0, source_bytes), most);
   if (lines_given_ > bounds_.lines) return refuse(too_many_lines(path_, bounds_.lines));
-  block = std::move(held_);
-  held_ = std::move(following);
+  block.swap(held_);
+  held_.swap(following);
+  spare_ = std::move(following);
   return true;
 }
 

@@ -111,8 +111,13 @@ class SourceBlocks {
   SourceBlocks& operator=(const SourceBlocks&) = delete;
 
   // The next block: its lines whole, the last one's end too but for the file's last line. False
-  // once the file is used up, or refused.
+  // once the file is used up, or refused. The block's room is taken back for the blocks to come:
+  // a reader that keeps one keeps a copy.
   bool next(std::string& block);
+  // After next() gave a block: it is the file's last, unless the file is refused after all.
+  bool last() const { return held_.empty(); }
+  // After next() gave a block: the lines of the blocks before it.
+  size_t lines_before() const { return lines_before_; }
   // Once next() has said false: the file's fault and message as read_source_file gives them, and
   // the size it had when it was opened; `bytes` stays empty.
   const InputFile& result() const { return result_; }
@@ -132,9 +137,11 @@ class SourceBlocks {
   TextBounds bounds_{0, 0};
   size_t bytes_read_ = 0;
   size_t lines_given_ = 0;  // the lines of the blocks handed out
+  size_t lines_before_ = 0;
   bool at_end_ = false;
   bool started_ = false;
   std::string held_;     // the block to hand out next
+  std::string spare_;    // room for the block after it
   std::string pending_;  // what was read past the last line end
 };
 

@@ -23,6 +23,11 @@ bool holds_protected_text(std::string_view line) {
 bool line_allows_utf8(std::string_view line) { return holds_protected_text(line) || is_utf8(line); }
 
 bool source_text_is_utf8(std::string_view text) {
+  // Text of ASCII alone, as a listing mostly is, is UTF-8 whatever its lines hold: one quick look
+  // at every byte, rather than each line's.
+  unsigned char high = 0;
+  for (const char c : text) high |= static_cast<unsigned char>(c);
+  if (high < 0x80) return true;
   bool utf8 = true;
   for_each_text_line(text, [&](std::string_view line, std::string_view) { utf8 = utf8 && line_allows_utf8(line); });
   return utf8;

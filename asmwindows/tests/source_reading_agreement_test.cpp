@@ -32,7 +32,7 @@ std::vector<std::string> editor_lines(const std::string& bytes, TextEncoding& en
   OpenedText opened;
   EXPECT_TRUE(opened.read(file.fileName(), line_length_limit, false, nullptr));
   std::string text;
-  opened.hand_over([&text](std::string_view block) { text += block; });
+  opened.hand_over([&text](std::string_view block) { text += block; }, nullptr);
   encoding = opened.format().encoding;
   std::vector<std::string> lines = split_source_lines(text);
   for (std::string& line : lines)

@@ -333,11 +333,12 @@ void EditorControl::put_loaded_text(const QString& text) {
   const QByteArray bytes = crlf_utf8(text);
   put_as_loaded(static_cast<size_t>(bytes.size()), [&bytes](const std::function<void(std::string_view)>& take) {
     take(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return true;
   });
 }
 
-void EditorControl::put_as_loaded(size_t bytes,
-                                  const std::function<void(const std::function<void(std::string_view)>&)>& hand_over) {
+bool EditorControl::put_as_loaded(size_t bytes,
+                                  const std::function<bool(const std::function<void(std::string_view)>&)>& hand_over) {
   const bool was_read_only = sci_->isReadOnly();
   use_coloured_document(bytes <= kLargestColouredText);
   sci_->setReadOnly(false);
@@ -351,14 +352,16 @@ void EditorControl::put_as_loaded(size_t bytes,
   sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
   sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
   sci_->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / 64 + 1));
-  hand_over([this](std::string_view block) {
+  const bool handed_over = hand_over([this](std::string_view block) {
     sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(block.size()), block.data());
   });
+  if (!handed_over) sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
   sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
   sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
   set_wrapping(appearance_.line_wrapping);
   sci_->setModified(false);
   sci_->setReadOnly(was_read_only);
+  return handed_over;
 }
 
 // The component keeps a style byte beside each byte of text unless its document is made without:
@@ -383,9 +386,11 @@ bool EditorControl::load_file_ansi(const QString& path, QString* error) { return
 bool EditorControl::open_file(const QString& path, bool in_code_page, QString* error) {
   OpenedText opened;
   if (!opened.read(path, longest_line_, in_code_page, error)) return false;
-  put_as_loaded(opened.size(),
-                [&opened](const std::function<void(std::string_view)>& take) { opened.hand_over(take); });
-  file_format_ = opened.format();
+  const bool loaded = put_as_loaded(opened.size(), [&opened, error](const std::function<void(std::string_view)>& take) {
+    return opened.hand_over(take, error);
+  });
+  file_format_ = loaded ? opened.format() : TextFileFormat{};
+  if (!loaded) return false;
   if (opened.marks()) put_user_marks(*opened.marks());
   return true;
 }

@@ -243,8 +243,9 @@ class EditorControl : public QWidget {
   // caret stays where it was when there is none.
   bool find_plain(const QString& text, bool from_top);
   void put_loaded_text(const QString& text);
-  // Puts a text of `bytes` in as a file load does, from the editor's bytes that hand_over gives.
-  void put_as_loaded(size_t bytes, const std::function<void(const std::function<void(std::string_view)>&)>& hand_over);
+  // Puts a text of `bytes` in as a file load does, from the editor's bytes that hand_over gives;
+  // false, the editor left empty, when hand_over fails.
+  bool put_as_loaded(size_t bytes, const std::function<bool(const std::function<void(std::string_view)>&)>& hand_over);
   void use_coloured_document(bool coloured);
   bool open_file(const QString& path, bool in_code_page, QString* error);
   // Wrapping on or off, with the layout cache kept to a page; off for a text with a line too

@@ -30,7 +30,7 @@ DecodedText decode_text_file(const QByteArray& bytes, bool in_code_page = false)
   QString error;
   EXPECT_TRUE(opened.read(file.fileName(), line_length_limit, in_code_page, &error)) << error.toStdString();
   std::string text;
-  opened.hand_over([&text](std::string_view block) { text += block; });
+  opened.hand_over([&text](std::string_view block) { text += block; }, nullptr);
   return {QString::fromStdString(text), opened.format()};
 }
 
