@@ -356,6 +356,9 @@ bool EditorControl::put_as_loaded(size_t bytes,
     sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(block.size()), block.data());
   });
   if (!handed_over) sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
+  // The view keeps its horizontal place through a new text: one scrolled to the right of a long
+  // line would show the next file's line numbers and none of its text.
+  sci_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0UL);
   sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
   sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
   set_wrapping(appearance_.line_wrapping);

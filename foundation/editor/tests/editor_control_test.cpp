@@ -265,6 +265,26 @@ class EditorControlTest : public QObject {
     QCOMPARE(other.bookmark_lines(), QString(",2"));
   }
 
+  // A file opened after one scrolled to the right of a long line starts at its first column, by
+  // either way of opening; the view kept its place and showed numbered lines and no text.
+  void an_opened_file_starts_at_its_first_column() {
+    QTemporaryDir dir;
+    const QString long_line = dir.filePath("long.asm");
+    const QString short_lines = dir.filePath("short.asm");
+    write(long_line, " db 0 ;" + QByteArray(20000, 'x') + "\r\n");
+    write(short_lines, " nop\r\n ret\r\n");
+    for (const bool ansi : {false, true}) {
+      EditorControl editor;
+      editor.resize(400, 200);
+      editor.show();
+      QVERIFY(editor.load_file(long_line));
+      editor.scintilla()->SendScintilla(QsciScintilla::SCI_LINEEND);
+      QTRY_VERIFY(editor.scintilla()->SendScintilla(QsciScintilla::SCI_GETXOFFSET) > 0);
+      QVERIFY(ansi ? editor.load_file_ansi(short_lines) : editor.load_file(short_lines));
+      QCOMPARE(editor.scintilla()->SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0L);
+    }
+  }
+
   // A save writes the text the way the loaded file stood: its line ends, its byte order mark,
   // and a file that is no UTF-8 in the Western code page, so no byte turns into U+FFFD.
   void save_keeps_the_loaded_files_format() {
