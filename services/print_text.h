@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "printer_surface.h"
@@ -49,8 +50,11 @@ inline constexpr const char* kNoRoomMessage = "The margins leave no room for tex
 std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer, const PrintRunSettings& settings,
                                       const QString& title, const QString& text);
 
+// Told after each page painted: the pages painted so far and the pages to paint, copies counted.
+using PagesPainted = std::function<void(int64_t painted, int64_t pages)>;
+
 // The printer's copies (at least 1) become separate jobs; its own count is set to 1.
 PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings, const QString& title,
-                        const QString& text);
+                        const QString& text, const PagesPainted& painted = {});
 
 }  // namespace corvanta
