@@ -55,19 +55,19 @@ QFont printing_font(const PrinterChoice& choice) {
 
 // The outcome and, for a PDF file that could not be written, why.
 PrintResult print_on_printer(const PrinterChoice& choice, const QString& title, const QString& text,
-                             SettingsStore& store, const PagesPainted& painted) {
+                             SettingsStore& store, const PrintSteps& steps) {
   const PrintRunSettings settings = read_print_run_settings(store);
   if (choice.device == QLatin1String(kPdfFileEntry)) {
     if (QString refusal = pdf_refusal(choice.pdf_path); !refusal.isEmpty())
       return {PrintOutcome::printer_failed, std::move(refusal)};
-    return print_pdf_file(choice.pdf_path, printing_font(choice), choice.copies, settings, title, text, painted);
+    return print_pdf_file(choice.pdf_path, printing_font(choice), choice.copies, settings, title, text, steps);
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(choice.device);
   printer.setDocName(title);
   printer.setCopyCount(1);  // each copy is a job of its own
   QtPrinterSurface surface(printer, printing_font(choice), choice.copies, false);
-  return {print_text(surface, settings, title, text, painted), {}};
+  return {print_text(surface, settings, title, text, steps), {}};
 }
 
 }  // namespace
@@ -79,9 +79,9 @@ void print_command(QWidget* owner, const QString& title, const QString& text, Se
 
   PrinterChoice& choice = print.printer;
   PrintProgress progress(owner);
-  const PrintResult printed = print_on_printer(choice, title, text, store, [&progress](int64_t painted, int64_t pages) {
-    progress.pages_painted(painted, pages);
-  });
+  const PrintResult printed = print_on_printer(
+      choice, title, text, store,
+      [&progress](PrintStage stage, int64_t done, int64_t total) { progress.step(stage, done, total); });
   choice.copies = 1;
   if (printed.outcome == PrintOutcome::no_room)
     my_msgbox(QString::fromLatin1(kNoRoomMessage), 16, QStringLiteral("Print"), dialogs);

@@ -35,13 +35,16 @@ PrintProgress::~PrintProgress() {
   if (close_held_) window_->close();
 }
 
-void PrintProgress::pages_painted(int64_t painted, int64_t pages) {
+void PrintProgress::step(PrintStage stage, int64_t done, int64_t total) {
   if (!dialog_ || (events_let_in_ && since_events_.elapsed() < kEventsEveryMs)) return;
   events_let_in_ = true;
   since_events_.start();
-  dialog_->setMaximum(static_cast<int>(pages));
-  dialog_->setValue(static_cast<int>(painted));
-  dialog_->setLabelText(QStringLiteral("Printing page %1 of %2...").arg(painted).arg(pages));
+  dialog_->setMaximum(static_cast<int>(total));
+  dialog_->setValue(static_cast<int>(done));
+  dialog_->setLabelText((stage == PrintStage::laying_out ? QStringLiteral("Laying out line %1 of %2...")
+                                                         : QStringLiteral("Printing page %1 of %2..."))
+                            .arg(done)
+                            .arg(total));
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

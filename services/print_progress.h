@@ -1,4 +1,4 @@
-// A long print's progress beside the window that prints it. Between pages the window's events
+// A long print's progress beside the window that prints it. As it goes the window's events
 // come in (its painting, a close from the window manager), keys and clicks aside, so that the
 // print cannot be started again under itself; a dialog shows how far it has come once it takes
 // more than a moment. A close of the window that comes meanwhile is held, and carried out once
@@ -11,6 +11,8 @@
 #include <QProgressDialog>
 #include <cstdint>
 
+#include "print_text.h"
+
 class QWidget;
 
 namespace corvanta {
@@ -22,8 +24,8 @@ class PrintProgress : public QObject {
   // Carries out the close held meanwhile.
   ~PrintProgress() override;
 
-  // After each page painted: the dialog follows, and the events that came in meanwhile run.
-  void pages_painted(int64_t painted, int64_t pages);
+  // As the print goes: the dialog follows, and the events that came in meanwhile run.
+  void step(PrintStage stage, int64_t done, int64_t total);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

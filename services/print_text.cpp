@@ -26,6 +26,9 @@ qsizetype cut_between_characters(const QString& word, qsizetype at) {
   return characters.toNextBoundary();
 }
 
+// How many lines are laid out between two steps told.
+constexpr qsizetype kLinesAStep = 1024;
+
 // Stops the layout of a copy whose margins cannot hold a line: the next page would only
 // repeat the header.
 struct NoRoom {};
@@ -38,13 +41,13 @@ class PageLayout {
     page_bottom_ = to_mm(printer.printable_height_mm() - settings_.print_margin_v);
   }
 
-  std::vector<LaidOutPage> run(const QStringList& lines) {
+  std::vector<LaidOutPage> run(const QStringList& lines, const PrintSteps& steps) {
     if (line_width_ < 1) return {};
     try {
       start_first_page();
-      for (const QString& line : lines) {
-        if (finished_) break;
-        put_wrapped_line(line, true);
+      for (qsizetype i = 0; i < lines.size() && !finished_; ++i) {
+        if (steps && i % kLinesAStep == 0) steps(PrintStage::laying_out, i, lines.size());
+        put_wrapped_line(lines[i], true);
       }
     } catch (const NoRoom&) {
       return {};
@@ -162,15 +165,15 @@ PrintRunSettings read_print_run_settings(SettingsStore& store) {
 }
 
 std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer, const PrintRunSettings& settings,
-                                      const QString& title, const QString& text) {
-  return PageLayout(printer, settings, title).run(text_lines(text));
+                                      const QString& title, const QString& text, const PrintSteps& steps) {
+  return PageLayout(printer, settings, title).run(text_lines(text), steps);
 }
 
 PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings, const QString& title,
-                        const QString& text, const PagesPainted& painted) {
+                        const QString& text, const PrintSteps& steps) {
   const int copies = std::max(printer.copies(), 1);
   printer.set_copies(1);
-  const std::vector<LaidOutPage> pages = layout_pages(printer, settings, title, text);
+  const std::vector<LaidOutPage> pages = layout_pages(printer, settings, title, text, steps);
   if (pages.empty()) return PrintOutcome::no_room;
   const auto first = std::find_if(pages.begin(), pages.end(), [&settings](const LaidOutPage& page) {
     return page.number >= settings.print_first_page;
@@ -183,7 +186,7 @@ PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& setting
     for (auto page = first; page != pages.end(); ++page) {
       if (page != first) printer.new_page();
       for (const PrintedLine& line : page->lines) printer.draw_line(settings.print_margin_h, line.y_mm, line.text);
-      if (painted) painted(++done, to_paint);
+      if (steps) steps(PrintStage::painting, ++done, to_paint);
     }
     if (!printer.end_job()) return PrintOutcome::printer_failed;
   }
