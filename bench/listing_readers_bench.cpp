@@ -80,7 +80,10 @@ void BM_ListingAtItsBoundsThroughItsReaders(benchmark::State& state) {
   if (manager) {
     main_window = std::make_unique<MainWindow>();
     main_window->show();
-    QApplication::processEvents();
+    // The program settles first: its start loads in steps on a timer of its own.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 100);
   }
   double answer = 0;
   for (auto _ : state) {
