@@ -2,9 +2,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <algorithm>
-
-#include "foundation/plain_text.h"
 #include "measured_pieces.h"
 
 namespace corvanta {
@@ -30,39 +27,20 @@ QString KeywordLexer::description(int style) const {
   }
 }
 
-void KeywordLexer::clear_keywords() {
-  keywords_.clear();
-  spellings_.clear();
-  longest_keyword_ = 0;
-}
+void KeywordLexer::clear_keywords() { keywords_.clear(); }
 
 void KeywordLexer::add_keyword(const QString& word, int keyword_class) {
-  const QByteArray key = word.toLower().toUtf8();
-  keywords_.insert(key, keyword_class);
-  spellings_.insert(key, word.toUtf8());
-  longest_keyword_ = std::max(longest_keyword_, static_cast<size_t>(key.size()));
-}
-
-// Every word of a line is looked up each time the line is coloured, on every key typed into it:
-// without a copy of its own for each.
-bool KeywordLexer::lower_word(std::string_view word) const {
-  if (word.size() > longest_keyword_) return false;
-  lowered_.resize(static_cast<qsizetype>(word.size()));
-  for (size_t i = 0; i < word.size(); ++i) {
-    lowered_[static_cast<qsizetype>(i)] = ascii_lower(word[i]);
-  }
-  return true;
+  keywords_.add(word.toLower().toStdString(), word.toStdString(), keyword_class);
 }
 
 int KeywordLexer::keyword_class(std::string_view word) const {
-  return lower_word(word) ? keywords_.value(lowered_, -1) : -1;
+  const KeywordTable::Keyword* keyword = keywords_.find(word);
+  return keyword ? keyword->keyword_class : -1;
 }
 
 std::string_view KeywordLexer::keyword_spelling(std::string_view word) const {
-  if (!lower_word(word)) return {};
-  const auto found = spellings_.constFind(lowered_);
-  if (found == spellings_.constEnd()) return {};
-  return {found->constData(), static_cast<size_t>(found->size())};
+  const KeywordTable::Keyword* keyword = keywords_.find(word);
+  return keyword ? std::string_view(keyword->spelling) : std::string_view();
 }
 
 void KeywordLexer::styleText(int start, int end) {

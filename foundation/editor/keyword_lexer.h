@@ -4,12 +4,12 @@
 
 #include <Qsci/qscilexercustom.h>
 
-#include <QHash>
 #include <QString>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "keyword_table.h"
 #include "measured_pieces.h"
 #include "source_tokens.h"
 
@@ -45,16 +45,10 @@ class KeywordLexer : public QsciLexerCustom {
   void mark_separator(int line, std::string_view text);
   // The styles of a run of a line's bytes, in pieces that take look-alikes of the style.
   void add_run_styles(std::string_view run, int style);
-  // The word's bytes with ASCII letters in lower case, in `lowered_`, when it is no longer than the
-  // longest keyword; false when it is longer, and so no keyword.
-  bool lower_word(std::string_view word) const;
 
   EditorLanguage language_;
   int separator_marker_;
-  QHash<QByteArray, int> keywords_;
-  QHash<QByteArray, QByteArray> spellings_;
-  size_t longest_keyword_ = 0;
-  mutable QByteArray lowered_;
+  KeywordTable keywords_;
   // The line being coloured and its styles, kept from line to line.
   QByteArray text_;
   std::string styles_;
