@@ -19,8 +19,8 @@ TEST(KeywordTableTest, FindsAWordInAnyAsciiCase) {
     const char* spelling;  // null: no keyword
   };
   for (const Case& c : {Case{"print", "Print"}, Case{"PRINT", "Print"}, Case{"pRiNt", "Print"},
-                        Case{"#DEFINE", "#define"}, Case{"größe", "Größe"}, Case{"GRößE", "Größe"}, Case{"prin", nullptr},
-                        Case{"printx", nullptr}, Case{"", nullptr}, Case{"GRÖSSE", nullptr}}) {
+                        Case{"#DEFINE", "#define"}, Case{"größe", "Größe"}, Case{"GRößE", "Größe"},
+                        Case{"prin", nullptr}, Case{"printx", nullptr}, Case{"", nullptr}, Case{"GRÖSSE", nullptr}}) {
     const KeywordTable::Keyword* found = table.find(c.word);
     if (!c.spelling) {
       EXPECT_EQ(found, nullptr) << c.word;
