@@ -21,13 +21,6 @@ uint64_t lowered_hash(std::string_view word) {
   return hash;
 }
 
-bool same_lowered(std::string_view word, std::string_view key) {
-  if (word.size() != key.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i)
-    if (ascii_lower(word[i]) != key[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 void KeywordTable::clear() {
@@ -42,7 +35,7 @@ size_t KeywordTable::slot_of(std::string_view word, bool lowered) const {
     const int32_t index = slots_[slot];
     if (index == kEmpty) return slot;
     const std::string& key = entries_[static_cast<size_t>(index)].key;
-    if (lowered ? word == key : same_lowered(word, key)) return slot;
+    if (lowered ? word == key : equal_in_ascii_case(word, key)) return slot;
   }
 }
 
