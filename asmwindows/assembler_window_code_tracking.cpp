@@ -2,6 +2,7 @@
 // program built from the open source runs, the maps rebuilt from a listing after Open, the
 // breakpoint lines turned into addresses for the run, and the Options commands of tracking.
 #include <QAction>
+#include <QFile>
 #include <algorithm>
 
 #include "assembler/settings_catalogue.h"
@@ -202,11 +203,18 @@ QString AssemblerWindow::build_tracking_from_listing() {
   const QString base = auto_start_base();
   if (context_.code_tracking_on == 0 || base.isEmpty()) return {};
   if (!exists(base + ".asm") || nothing_at(base + ".lst")) return {};
-  const InputFile listing = read_source_file(base + ".lst");
-  if (!listing.ok()) return QString::fromLocal8Bit(listing.message);
-  if (build_tracking_from_listing_text(listing.bytes, tracking_map())) {
-    enableasstracking();
-  }
+  // Line by line as it is read: the listing pane may hold a listing of 420 MB already.
+  TrackingFromListing listing;
+  bool last_line_end = false;
+  const InputFile read = read_source_lines(
+      QFile::encodeName(base + ".lst").toStdString(),
+      [&listing](std::string_view line) {
+        listing.add_line(line);
+        return true;
+      },
+      &last_line_end);
+  if (!read.ok()) return QString::fromLocal8Bit(read.message);
+  if (listing.finish(last_line_end, tracking_map())) enableasstracking();
   return {};
 }
 

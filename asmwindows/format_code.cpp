@@ -210,11 +210,21 @@ QString format_line(const QString& raw, const FormatOptions& o) {
 
 }  // namespace
 
+// A line at a time into one text, without a list of the lines beside it: a source of 60 MB is
+// formatted here.
 QString format_asm_code(const QString& text, const FormatOptions& options) {
   if (text.isEmpty()) return {};
-  QStringList lines = text.split("\r\n");
-  for (QString& line : lines) line = format_line(line, options);
-  return lines.join("\r\n");
+  const QLatin1String line_end("\r\n");
+  QString formatted;
+  formatted.reserve(text.size() + text.size() / 4);
+  for (qsizetype from = 0;;) {
+    const qsizetype end = text.indexOf(line_end, from);
+    formatted += format_line(text.mid(from, (end < 0 ? text.size() : end) - from), options);
+    if (end < 0) break;
+    formatted += line_end;
+    from = end + line_end.size();
+  }
+  return formatted;
 }
 
 }  // namespace corvanta

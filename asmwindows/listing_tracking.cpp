@@ -36,71 +36,64 @@ bool from_include(std::string_view line) { return listing_column(line, kListingL
 
 // Undoes the wrap of the line-number column for lines that ascend. Only a drop by more than
 // half the column's range is a wrap; a small one is a line number that did not increase.
-class LineUnwrap {
- public:
-  int32_t next(int32_t column) {
-    if (column < last_column_ - kListingLineWrap / 2) base_ += kListingLineWrap;
-    last_column_ = column;
-    return base_ + column;
-  }
-
- private:
-  int32_t base_ = 0;
-  int32_t last_column_ = 0;
-};
-
-// The two readers, given the lines of a listing already checked.
-void build_tracking_from_own_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map) {
-  map.init_code_tracking();
-  LineUnwrap main_lines;
-  // The last line counts the errors.
-  for (size_t i = 4; i + 1 < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    const std::optional<int32_t> column = column_number(line);
-    if (!column) continue;
-    const bool included = from_include(line);
-    const int32_t line_no = included ? *column : main_lines.next(*column);
-    if (!has_code(line)) continue;
-    map.set_code_tracking(address_of(line), included ? -1 : 0, line_no, static_cast<int32_t>(i) + 1);
-  }
-}
-
-void build_tracking_from_tasm_listing(const std::vector<std::string_view>& lines, CodeTrackingMap& map) {
-  map.init_code_tracking();
-  LineUnwrap main_lines;
-  int32_t previous = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
-    if (line.size() < kListingSourceColumn || from_include(line)) continue;
-    const std::optional<int32_t> column = column_number(line);
-    if (!column || listing_column(line, kListingLineNumber).find_first_not_of("0123456789") != std::string_view::npos)
-      continue;
-    const int32_t line_no = main_lines.next(*column);
-    const int32_t old = previous;
-    previous = line_no;
-    if (has_code(line) && line_no > old)
-      map.set_code_tracking(address_of(line), 0, line_no, static_cast<int32_t>(i) + 1);
-  }
+int32_t unwrapped(int32_t column, int32_t& base, int32_t& last_column) {
+  if (column < last_column - kListingLineWrap / 2) base += kListingLineWrap;
+  last_column = column;
+  return base + column;
 }
 
 }  // namespace
 
-bool build_tracking_from_listing_text(std::string_view text, CodeTrackingMap& map) {
+void TrackingFromListing::add_line(std::string_view line) {
+  if (lines_ == 0) {
+    own_.init();
+    outside_.init();
+  }
+  if (lines_ < frame_.size()) frame_[lines_] = line;
+  if (lines_ > 4) add_own_listing_line(last_, lines_ - 1);
+  add_outside_listing_line(line, lines_);
+  last_ = line;
+  ++lines_;
+}
+
+void TrackingFromListing::add_own_listing_line(std::string_view line, size_t index) {
+  const std::optional<int32_t> column = column_number(line);
+  if (!column) return;
+  const bool included = from_include(line);
+  const int32_t line_no = included ? *column : unwrapped(*column, own_base_, own_column_);
+  if (!has_code(line)) return;
+  own_.set(address_of(line), included ? -1 : 0, line_no, static_cast<int32_t>(index) + 1);
+}
+
+void TrackingFromListing::add_outside_listing_line(std::string_view line, size_t index) {
+  if (line.size() < kListingSourceColumn || from_include(line)) return;
+  const std::optional<int32_t> column = column_number(line);
+  if (!column || listing_column(line, kListingLineNumber).find_first_not_of("0123456789") != std::string_view::npos)
+    return;
+  const int32_t line_no = unwrapped(*column, outside_base_, outside_column_);
+  const int32_t old = outside_previous_;
+  outside_previous_ = line_no;
+  if (has_code(line) && line_no > old) outside_.set(address_of(line), 0, line_no, static_cast<int32_t>(index) + 1);
+}
+
+bool TrackingFromListing::finish(bool ends_with_line_end, CodeTrackingMap& map) const {
   map.clear_code_tracking();
-  if (!ends_with_line_end(text)) return false;
-  std::vector<std::string_view> lines;
-  for (TextLines cut(text); cut.next();) lines.push_back(cut.line());
-  const size_t u = lines.size();
-  const std::string_view last = lines[u - 1];
-  if (last.find("tasm: Number of errors = 0") != std::string_view::npos) {
-    build_tracking_from_tasm_listing(lines, map);
+  if (!ends_with_line_end || lines_ == 0) return false;
+  if (last_.find("tasm: Number of errors = 0") != std::string::npos) {
+    static_cast<TrackingMap&>(map) = outside_;
     return true;
   }
-  if (last != "Number of errors = 0" || u < 4 || !starts_with(lines[0], kFrame) || !starts_with(lines[3], kFrame)) {
+  if (last_ != "Number of errors = 0" || lines_ < 4 || !starts_with(frame_[0], kFrame) ||
+      !starts_with(frame_[3], kFrame))
     return false;
-  }
-  build_tracking_from_own_listing(lines, map);
+  static_cast<TrackingMap&>(map) = own_;
   return true;
+}
+
+bool build_tracking_from_listing_text(std::string_view text, CodeTrackingMap& map) {
+  TrackingFromListing listing;
+  for (TextLines cut(text); cut.next();) listing.add_line(cut.line());
+  return listing.finish(ends_with_line_end(text), map);
 }
 
 }  // namespace corvanta

@@ -125,7 +125,9 @@ void BasicCompilerWindow::menuhpaneloptions_Click() {
 
 void BasicCompilerWindow::word_completed(const QString& word) {
   keyword_help_at_caret(word);
-  if (hpanelbox->help_panel_on != 1) return;
+  // The settings file is read only after the few words the panel may offer something after, not
+  // at the end of every word typed.
+  if (hpanelbox->help_panel_on != 1 || !autocomplete_word(word)) return;
   SettingsStore& store = context_.store;
   const auto option = [&store](size_t i) { return store.get_setting_num(*kHelpPanelOptions[i].setting) == 1; };
   const std::optional<HelpPanelOffer> offer =

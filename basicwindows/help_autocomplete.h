@@ -28,6 +28,12 @@ struct HelpPanelOffer {
   HelpPanelKind kind = kHelpInsert;
 };
 
+// The statements the panel has an offer after.
+enum class AutocompleteWord { dim, define, gosub, call };
+
+// The statement the completed word (compared exactly) begins, when the panel has an offer after it.
+std::optional<AutocompleteWord> autocomplete_word(const QString& word);
+
 // What the panel offers after the completed word (compared exactly); nothing for other words or
 // when the word's option is off.
 std::optional<HelpPanelOffer> autocomplete_offer(const QString& word, const SourceExplorerIndex& index,

@@ -24,6 +24,7 @@
 #include "debugging/breakpoints_listing.h"
 #include "debugging/watch_listing_scan.h"
 #include "foundation/input_file.h"
+#include "listing_at_the_bounds.h"
 #include "mainwindow/basic_map_loader.h"
 
 namespace corvanta {
@@ -128,23 +129,6 @@ void BM_CompileAtTheBounds(benchmark::State& state) {
 }
 BENCHMARK(BM_CompileAtTheBounds)->DenseRange(kEmpty, kLong)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A listing of `lines` rows in the assembler's columns, about `bytes` long, ending as a clean
-// build's does.
-std::string listing_at_the_bounds(size_t lines, size_t bytes) {
-  std::string text =
-      "---------------------------------------------\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\n"
-      "Line   Addr Opcode      Label   Instruction\r\n---------------------------------------------\r\n";
-  const std::string source = " nop ;" + std::string(bytes / lines - 2 - 24 - 6, '-');
-  text.reserve(bytes + 256);
-  for (size_t i = 1; i < lines - 4; ++i) {
-    char prefix[32];
-    std::snprintf(prefix, sizeof prefix, "%04d   %04X 00          ", static_cast<int>(i % 10000),
-                  static_cast<int>(i & 0xFFFF));
-    text += prefix + source + "\r\n";
-  }
-  return text + "Number of errors = 0\r\n";
-}
-
 enum ListingReader : int64_t { kBreakpoints, kTracking, kWatchScan, kBasicMap };
 const char* const kReaderNames[] = {"Breakpoints Manager", "code tracking", "watch discovery", "BASIC line map"};
 
@@ -170,20 +154,27 @@ void BM_ReadListingAtTheBounds(benchmark::State& state) {
       const QString program = QString::fromStdString((folder.path() / "prog.obj").string());
       loadbasicstepbystep(program, {}, map, directives, &refusal);
       if (!refusal.isEmpty()) state.SkipWithError("the listing was refused");
+    } else if (reader == kBreakpoints) {
+      BreakpointsListing lines;
+      if (!lines.load_listing_file(listing).ok()) state.SkipWithError("the listing was refused");
+      benchmark::DoNotOptimize(lines.listing_line_count());
     } else {
-      const InputFile file = read_source_file(listing);
+      // As the readers take it, a line at a time.
+      TrackingFromListing tracking;
+      WatchListingReading watch;
+      bool last_line_end = false;
+      const InputFile file = read_source_lines(
+          listing,
+          [&](std::string_view line) {
+            if (reader == kTracking) tracking.add_line(line);
+            else watch.take(line);
+            return true;
+          },
+          &last_line_end);
       if (!file.ok()) state.SkipWithError("the listing was refused");
-      if (reader == kBreakpoints) {
-        BreakpointsListing lines;
-        lines.load_listing_text(file.bytes);
-        benchmark::DoNotOptimize(lines.listing_line_count());
-      } else if (reader == kTracking) {
-        CodeTrackingMap map;
-        if (!build_tracking_from_listing_text(file.bytes, map)) state.SkipWithError("no maps from the listing");
-      } else {
-        WatchListingScan scan = scan_watch_listing(file.bytes);
-        benchmark::DoNotOptimize(scan);
-      }
+      CodeTrackingMap map;
+      if (reader == kTracking && !tracking.finish(last_line_end, map)) state.SkipWithError("no maps from the listing");
+      benchmark::DoNotOptimize(watch.scan());
     }
     peak = std::max(peak, held.megabytes());
   }

@@ -1,5 +1,7 @@
 #include "breakpoints_listing.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "assembler/listing_writer.h"
@@ -36,27 +38,92 @@ std::string expand_tabs(std::string_view line) {
   return out;
 }
 
-void BreakpointsListing::load_listing_text(std::string_view text) {
-  listing_lines.clear();
-  for (TextLines lines(text); lines.next();) listing_lines.push_back(expand_tabs(lines.line()));
-  const size_t count = listing_lines.size();
-  line_address.assign(count, -1);
-  line_has_code.assign(count, 0);
-  line_breakpoint.assign(count, 0);
+void BreakpointsListing::clear() {
+  text_.clear();
+  file_ = FileDescriptor();
+  from_file_ = false;
+  line_start_.clear();
+  line_end_.clear();
+  line_address.clear();
+  line_has_code.clear();
+  line_breakpoint.clear();
   std::fill(address_line.begin(), address_line.end(), 0);
+  disassembled_layout = false;
+}
 
-  const bool disassembled = count >= 2 && is_disassembly_listing_head(listing_lines[0], listing_lines[1]);
-  disassembled_layout = disassembled;
-  const ListingColumn address_column = disassembled ? kDisassemblyAddress : kListingAddress;
-  const size_t opcodes_start = disassembled ? kDisassemblyOpcodesStart : kListingOpcodes.start;
-  for (size_t i = 0; i < count; ++i) {
-    const std::string& line = listing_lines[i];
-    const int32_t address = parse_hex4(listing_column(line, address_column));
-    const bool code = first_byte_present(line, opcodes_start);
-    line_address[i] = address;
-    line_has_code[i] = code ? 1 : 0;
-    if (address >= 0 && code) address_line[static_cast<size_t>(address)] = static_cast<int32_t>(i + 1);
+void BreakpointsListing::load_listing_text(std::string text) {
+  clear();
+  text_ = std::move(text);
+  for (TextLines lines(text_); lines.next();)
+    add_line(lines.line(), static_cast<size_t>(lines.line().data() - text_.data()));
+  finish_lines();
+}
+
+InputFile BreakpointsListing::load_listing_file(const std::filesystem::path& path) {
+  clear();
+  SourceBlocks blocks(path);
+  size_t block_start = 0;
+  for (std::string block; blocks.next(block); block_start += block.size()) {
+    for (TextLines lines(block); lines.next();)
+      add_line(lines.line(), block_start + static_cast<size_t>(lines.line().data() - block.data()));
   }
+  if (!blocks.result().ok()) {
+    clear();
+    return blocks.result();
+  }
+  // Held open, so that the lines shown are this file's however it is replaced meanwhile.
+  file_ = blocks.take_file();
+  from_file_ = true;
+  finish_lines();
+  return blocks.result();
+}
+
+void BreakpointsListing::add_line(std::string_view line, size_t start) {
+  const size_t index = line_address.size();
+  line_start_.push_back(static_cast<uint32_t>(start));
+  line_end_.push_back(static_cast<uint32_t>(start + line.size()));
+  line_address.push_back(-1);
+  line_has_code.push_back(0);
+  // The disassembler's layout is known by the first two lines, and the first is read after them.
+  if (index == 0) {
+    first_line_ = line;
+    return;
+  }
+  if (index == 1) {
+    disassembled_layout = is_disassembly_listing_head(first_line_, line);
+    analyse(first_line_, 0);
+  }
+  analyse(line, index);
+}
+
+void BreakpointsListing::finish_lines() {
+  if (line_address.size() == 1) analyse(first_line_, 0);
+  first_line_.clear();
+  line_breakpoint.assign(line_address.size(), 0);
+}
+
+void BreakpointsListing::analyse(std::string_view line, size_t index) {
+  const std::string expanded = line.find('\t') == std::string_view::npos ? std::string() : expand_tabs(line);
+  if (!expanded.empty()) line = expanded;
+  const ListingColumn address_column = disassembled_layout ? kDisassemblyAddress : kListingAddress;
+  const size_t opcodes_start = disassembled_layout ? kDisassemblyOpcodesStart : kListingOpcodes.start;
+  const int32_t address = parse_hex4(listing_column(line, address_column));
+  const bool code = first_byte_present(line, opcodes_start);
+  line_address[index] = address;
+  line_has_code[index] = code ? 1 : 0;
+  if (address >= 0 && code) address_line[static_cast<size_t>(address)] = static_cast<int32_t>(index + 1);
+}
+
+std::string BreakpointsListing::line(int32_t n) const {
+  const auto i = static_cast<size_t>(n - 1);
+  const size_t start = line_start_[i];
+  const size_t length = line_end_[i] - start;
+  if (!from_file_) return expand_tabs(std::string_view(text_).substr(start, length));
+  // A file changed in its place since shows what it holds there now.
+  std::string bytes(length, '\0');
+  const ssize_t got = file_.is_open() ? ::pread(file_.get(), bytes.data(), length, static_cast<off_t>(start)) : 0;
+  bytes.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
+  return expand_tabs(bytes);
 }
 
 void BreakpointsListing::clear_marks() { std::fill(line_breakpoint.begin(), line_breakpoint.end(), 0); }

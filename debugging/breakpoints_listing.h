@@ -1,13 +1,18 @@
 // The Breakpoints Manager's listing: the assembler's listing of the loaded program, or a
 // disassembly of the memory in the listing layout, read into line tables with each line's
 // address, whether it carries code and a breakpoint, and the last code line of every address.
+// The text of a listing read from its file stays in the file, held open, and a line is read
+// from there when it is shown: a listing of 420 MB is not held beside the assembler window's.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/file_descriptor.h"
+#include "foundation/input_file.h"
 #include "run/machine_code_breakpoints.h"
 
 namespace corvanta {
@@ -19,14 +24,20 @@ inline constexpr const char* disassembler_listing_header = "Addr   Opcode      L
 // ".lst"; any other name gets ".lst" appended (demo.bin -> demo.bin.lst).
 std::string listing_path_for(std::string_view program_file);
 
+// Line places in a listing file are 32-bit.
+static_assert(listing_file_limit + marks_line_room < (size_t{1} << 32));
+
 class BreakpointsListing {
  public:
   // Reads the lines (CR LF or LF ends) and analyses them; the breakpoint marks are cleared.
-  void load_listing_text(std::string_view text);
+  void load_listing_text(std::string text);
+  // The same from a listing file, read as every reader reads it (input_file.h); the result says
+  // why a file that is there was not read, the listing then empty.
+  InputFile load_listing_file(const std::filesystem::path& path);
 
-  int32_t listing_line_count() const { return static_cast<int32_t>(listing_lines.size()); }
-  // Line numbers count from 1, as the window's scroll bar does.
-  const std::string& line(int32_t n) const { return listing_lines[static_cast<size_t>(n - 1)]; }
+  int32_t listing_line_count() const { return static_cast<int32_t>(line_address.size()); }
+  // Line numbers count from 1, as the window's scroll bar does; TABs expanded.
+  std::string line(int32_t n) const;
   int32_t address_of(int32_t n) const { return line_address[static_cast<size_t>(n - 1)]; }
   bool has_code(int32_t n) const { return line_has_code[static_cast<size_t>(n - 1)] != 0; }
   bool has_breakpoint(int32_t n) const { return line_breakpoint[static_cast<size_t>(n - 1)] != 0; }
@@ -46,12 +57,25 @@ class BreakpointsListing {
   void toggle(int32_t n, MachineCodeBreakpointList& list);
   void clear_marks();
 
-  std::vector<std::string> listing_lines;
   std::vector<int32_t> line_address;
   std::vector<uint8_t> line_has_code;
   std::vector<uint8_t> line_breakpoint;
   std::vector<int32_t> address_line = std::vector<int32_t>(0x10000, 0);
   bool disassembled_layout = false;  // the disassembler's columns rather than the assembler's
+
+ private:
+  void clear();
+  // One more line, its bytes at `start` in the text or the file; the first two decide the layout.
+  void add_line(std::string_view line, size_t start);
+  void finish_lines();
+  // The line's address and whether it carries code, read from its columns once its TABs are expanded.
+  void analyse(std::string_view line, size_t index);
+
+  std::string text_;     // a listing given as a text
+  FileDescriptor file_;  // a listing read from its file
+  bool from_file_ = false;
+  std::vector<uint32_t> line_start_, line_end_;
+  std::string first_line_;  // kept until the second line tells the layout
 };
 
 // Tab stops every 8 columns (columns counted from 1).

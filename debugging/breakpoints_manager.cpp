@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -241,9 +242,10 @@ void BreakpointsManager::open_listing() {
     my_msgbox(QStringLiteral("Breakpoints Manager could not find corresponding listing file \n") + path +
                   QStringLiteral(" created by assembler.") + instead,
               64, product_caption());
-  } else if (const InputFile listing = read_source_file(path); listing.ok()) {
+  } else if (const InputFile listing = view_.listing.load_listing_file(QFile::encodeName(path).toStdString());
+             listing.ok()) {
     imelabela->setText(path);
-    load_listing_text(listing.bytes);
+    show_loaded_listing();
     return;
   } else {
     // The listing is there: its own reason, not that it could not be found.
@@ -277,6 +279,10 @@ void BreakpointsManager::disassemble_memory_listing() {
 
 void BreakpointsManager::load_listing_text(const std::string& text) {
   view_.listing.load_listing_text(text);
+  show_loaded_listing();
+}
+
+void BreakpointsManager::show_loaded_listing() {
   view_.set_listing(simulator_.machine_code_breakpoints());
   Label1->setText(QString::fromLatin1(view_.listing.header()));
   draw_breakpoint_rows();

@@ -82,6 +82,8 @@ class BreakpointsManager : public ToolWindowFrame {
   void apply_colours();
   void open_listing();
   void load_listing_text(const std::string& text);
+  // The listing just read into the view: its scroll range, breakpoint marks, header and rows.
+  void show_loaded_listing();
   void disassemble_memory_listing();
   void step_by_step_before_disassembly();
   void draw_breakpoint_rows();

@@ -101,20 +101,22 @@ void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_s
 }  // namespace
 
 WatchListingScan scan_watch_listing(std::string_view listing) {
-  WatchListingScan scan;
-  int32_t last_string_size = 0;
-  for (TextLines lines(listing); lines.next();) {
-    const std::string_view line = lines.line();
-    const size_t marker = line.find(kWatchVariableMarker);
-    if (marker != std::string_view::npos)
-      scan_variable(line.substr(marker + kWatchVariableMarker.size()), scan, last_string_size);
-    scan_constant(line, scan, last_string_size);
-  }
-  return scan;
+  WatchListingReading reading;
+  for (TextLines lines(listing); lines.next();) reading.take(lines.line());
+  return reading.scan();
+}
+
+void WatchListingReading::take(std::string_view line) {
+  const size_t marker = line.find(kWatchVariableMarker);
+  if (marker != std::string_view::npos)
+    scan_variable(line.substr(marker + kWatchVariableMarker.size()), scan_, last_string_size_);
+  scan_constant(line, scan_, last_string_size_);
+  header_matched_ = header_matched_ || listing_header_matches(line);
 }
 
 bool listing_header_matches(std::string_view listing) {
-  return listing.find("; Compiled with: " + product_name + " v" + app_version) != std::string_view::npos;
+  static const std::string header = "; Compiled with: " + product_name + " v" + app_version;
+  return listing.find(header) != std::string_view::npos;
 }
 
 }  // namespace corvanta

@@ -3,8 +3,10 @@
 // variables. Lines without the full layout are skipped.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "watch_entry.h"
 
@@ -20,6 +22,20 @@ inline constexpr std::string_view kWatchVariableMarker = ";       The address of
 
 // Scans the listing text, line by line.
 WatchListingScan scan_watch_listing(std::string_view listing);
+
+// The same a line at a time, as the listing is read, and whether it is the listing of a program
+// this version compiled (listing_header_matches).
+class WatchListingReading {
+ public:
+  void take(std::string_view line);
+  bool header_matched() const { return header_matched_; }
+  WatchListingScan scan() { return std::move(scan_); }
+
+ private:
+  WatchListingScan scan_;
+  int32_t last_string_size_ = 0;
+  bool header_matched_ = false;
+};
 
 // True when the listing holds the header that this very version of the compiler writes.
 bool listing_header_matches(std::string_view listing);

@@ -89,13 +89,18 @@ void WatchLists::discard_user_watch_list() {
 
 void WatchLists::read_listing_variables(const std::string& listing_path) {
   if (nothing_at(listing_path)) return;
-  const InputFile listing = read_source_file(listing_path);
+  // Line by line as it is read: the listing pane may hold a listing of 420 MB already.
+  WatchListingReading reading;
+  const InputFile listing = read_source_lines(listing_path, [&reading](std::string_view line) {
+    reading.take(line);
+    return true;
+  });
   if (!listing.ok()) {
     listing_refusal = listing.message;
     return;
   }
-  if (!listing_header_matches(listing.bytes)) return;
-  WatchListingScan scan = scan_watch_listing(listing.bytes);
+  if (!reading.header_matched()) return;
+  WatchListingScan scan = reading.scan();
   watch_all = std::move(scan.variables);
   watch_found = std::move(scan.constants);
 }

@@ -84,11 +84,12 @@ bool read_up_to(int fd, size_t wanted, std::string& bytes) {
   return true;
 }
 
-InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) {
+// Opens a regular file for reading, or says why it is not read.
+InputFile open_regular(const std::filesystem::path& path, FileDescriptor& fd) {
   if (!names_a_file(path)) return unreadable(path, ENOENT);
   // O_NONBLOCK: opening a named pipe for reading would wait for a writer. O_NOCTTY: a terminal
   // never becomes the program's own.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  fd = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
     const int error = errno;
     // A socket cannot be opened at all, nor a link loop: say what it is rather than the
@@ -100,13 +101,18 @@ InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) 
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return unreadable(path, errno);
   if (!S_ISREG(status.st_mode)) return not_regular(path);
-  const auto size = static_cast<uintmax_t>(status.st_size);
-  if (!head && size > limit) return too_large(path, limit);
-
   InputFile file;
-  file.size = size;
+  file.size = static_cast<uintmax_t>(status.st_size);
+  return file;
+}
+
+InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) {
+  FileDescriptor fd;
+  InputFile file = open_regular(path, fd);
+  if (!file.ok()) return file;
+  if (!head && file.size > limit) return too_large(path, limit);
   // Room for the read that finds the end too: a text grown to it would be copied to twice its size.
-  file.bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(size, limit)) + kChunk);
+  file.bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(file.size, limit)) + kChunk);
   // One byte past the limit tells a file that grew past it (or whose size the system does not
   // know, as in /proc) from one that ends there.
   const size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
@@ -117,6 +123,17 @@ InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) 
     file.cut = true;
   }
   return file;
+}
+
+// Where a block read so far may end: after its last line end, never between a CR and the LF
+// that may follow it. 0 when no line ends in it.
+size_t block_cut(std::string_view bytes) {
+  const size_t lf = bytes.rfind('\n');
+  const size_t cr = bytes.size() > 1 ? bytes.rfind('\r', bytes.size() - 2) : std::string_view::npos;
+  if (lf == std::string_view::npos && cr == std::string_view::npos) return 0;
+  if (lf == std::string_view::npos) return cr + 1;
+  if (cr == std::string_view::npos) return lf + 1;
+  return std::max(lf, cr) + 1;
 }
 
 }  // namespace
@@ -133,24 +150,122 @@ InputFile read_input_file(const std::filesystem::path& path, size_t limit) { ret
 
 InputFile read_input_file_head(const std::filesystem::path& path, size_t limit) { return read_file(path, limit, true); }
 
+// The text is held once, and three blocks more.
 InputFile read_source_file(const std::filesystem::path& path) {
+  SourceBlocks blocks(path);
+  std::string text;
+  for (std::string block; blocks.next(block);) {
+    if (text.empty()) text.reserve(static_cast<size_t>(blocks.result().size) + kChunk);
+    text += block;
+  }
+  InputFile file = blocks.result();
+  if (file.ok()) file.bytes = std::move(text);
+  return file;
+}
+
+SourceBlocks::SourceBlocks(const std::filesystem::path& path) : path_(path) {
   // The head says which bounds the file is held to; the whole file read says it again, so that
   // a file replaced in between is held to its own.
   const InputFile head = read_input_file_head(path, kHeadingBytes);
-  if (!head.ok()) return head;
-  const size_t read_limit = text_bounds_of(head.bytes).bytes;
-  InputFile file = read_input_file(path, read_limit + marks_line_room);
-  if (file.fault == InputFileFault::too_large) return too_large(path, read_limit);
-  if (!file.ok()) return file;
-  const std::string_view bytes = file.bytes;
-  // Before its lines are counted: every character's NUL byte beside a CR or an LF would be counted
-  // as lines of their own, and the file refused for a bound it does not reach.
-  if (utf16_text(bytes)) return not_text(path);
-  const TextBounds bounds = text_bounds_of(bytes);
-  const std::string_view source = bytes.substr(0, find_marks_line(bytes).source_end);
-  if (source.size() > std::min(bounds.bytes, read_limit)) return too_large(path, std::min(bounds.bytes, read_limit));
-  if (count_text_lines(source, bounds.lines) > bounds.lines) return too_many_lines(path, bounds.lines);
-  return file;
+  if (!head.ok()) {
+    refuse(head);
+    return;
+  }
+  read_limit_ = text_bounds_of(head.bytes).bytes;
+  InputFile opened = open_regular(path, fd_);
+  if (opened.ok() && opened.size > read_limit_ + marks_line_room) opened = too_large(path, read_limit_);
+  if (!opened.ok()) {
+    refuse(std::move(opened));
+    return;
+  }
+  result_.size = opened.size;
+}
+
+bool SourceBlocks::refuse(InputFile refusal) {
+  result_.fault = refusal.fault;
+  result_.message = std::move(refusal.message);
+  at_end_ = true;
+  held_.clear();
+  return false;
+}
+
+bool SourceBlocks::read_following(std::string& block) {
+  block.assign(pending_);
+  pending_.clear();
+  const size_t limit = read_limit_ + marks_line_room;
+  // One byte past the limit tells a file that grew past it from one that ends there.
+  for (bool cut_found = false; !at_end_ && (block.size() < source_block_bytes || !cut_found);) {
+    const size_t have = block.size();
+    const size_t step = std::min(source_block_bytes, limit + 1 - bytes_read_);
+    block.resize(have + step);
+    const ssize_t got = ::read(fd_.get(), block.data() + have, step);
+    block.resize(have + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return refuse(unreadable(path_, errno));
+    if (got == 0) at_end_ = true;
+    bytes_read_ += static_cast<size_t>(got);
+    if (bytes_read_ > limit) return refuse(too_large(path_, read_limit_));
+    cut_found = block_cut(block) > 0;
+  }
+  if (!at_end_) {
+    const size_t cut = block_cut(block);
+    pending_.assign(block, cut);
+    block.resize(cut);
+  }
+  return true;
+}
+
+bool SourceBlocks::next(std::string& block) {
+  block.clear();
+  if (result_.fault != InputFileFault::none) return false;
+  if (!started_) {
+    started_ = true;
+    if (!read_following(held_)) return false;
+    // Before its lines are counted: every character's NUL byte beside a CR or an LF would be
+    // counted as lines of their own, and the file refused for a bound it does not reach.
+    if (utf16_text(held_)) return refuse(not_text(path_));
+    bounds_ = text_bounds_of(held_);
+  }
+  if (held_.empty()) return false;
+  // The blocks' room goes round: the block handed out last time becomes room to read into.
+  std::string following = std::move(spare_);
+  following.swap(block);
+  if (!read_following(following)) return false;
+  // The file's last line, with no line end, goes with the line end before it: the marks line is
+  // found, and left out of the bounds, in the file's last block.
+  if (at_end_ && !following.empty() && block_cut(following) == 0) {
+    held_ += following;
+    following.clear();
+  }
+  size_t source_bytes = held_.size();
+  if (following.empty()) {
+    const size_t source_end = find_marks_line(std::string_view(held_)).source_end;
+    const size_t before = bytes_read_ - held_.size();
+    if (before + source_end > std::min(bounds_.bytes, read_limit_))
+      return refuse(too_large(path_, std::min(bounds_.bytes, read_limit_)));
+    source_bytes = source_end;
+  }
+  const size_t most = bounds_.lines - std::min(bounds_.lines, lines_given_);
+  lines_before_ = lines_given_;
+  lines_given_ += count_text_lines(std::string_view(held_).substr(0, source_bytes), most);
+  if (lines_given_ > bounds_.lines) return refuse(too_many_lines(path_, bounds_.lines));
+  block.swap(held_);
+  held_.swap(following);
+  spare_ = std::move(following);
+  return true;
+}
+
+InputFile read_source_lines(const std::filesystem::path& path, const std::function<bool(std::string_view line)>& take,
+                            bool* last_line_end) {
+  SourceBlocks blocks(path);
+  bool taking = true;
+  bool ended = false;
+  for (std::string block; blocks.next(block);) {
+    ended = ends_with_line_end(block);
+    for (TextLines lines(block); taking && lines.next();) taking = take(lines.line());
+  }
+  if (last_line_end) *last_line_end = ended;
+  return blocks.result();
 }
 
 TextKind text_kind_of(std::string_view head) {

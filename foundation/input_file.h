@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "file_descriptor.h"
 #include "listing_columns.h"
 
 namespace corvanta {
@@ -98,6 +100,62 @@ struct TextBounds {
 // The bounds of the text that opens with `head`: a compiled program's or a listing's, known by
 // their headings, else a source's.
 TextBounds text_bounds_of(std::string_view head);
+
+// The blocks SourceBlocks cuts a source into: whole lines of about this many bytes, or one longer line.
+inline constexpr size_t source_block_bytes = size_t{8} << 20;
+
+// A source read as read_source_file reads it, a block of whole lines at a time, so that a reader
+// can let each block go once it has used it: a listing of 420 MB is never held twice. The file
+// is checked as it is read, and once more at its end (its last line may be the marks line, which
+// the bounds do not count): a reader takes its blocks as a trial until next() says the file ends.
+//   for (SourceBlocks blocks(path); blocks.next(block);) use(block);  then blocks.result()
+class SourceBlocks {
+ public:
+  explicit SourceBlocks(const std::filesystem::path& path);
+  SourceBlocks(const SourceBlocks&) = delete;
+  SourceBlocks& operator=(const SourceBlocks&) = delete;
+
+  // The next block: its lines whole, the last one's end too but for the file's last line. False
+  // once the file is used up, or refused. The block's room is taken back for the blocks to come:
+  // a reader that keeps one keeps a copy.
+  bool next(std::string& block);
+  // After next() gave a block: it is the file's last, unless the file is refused after all.
+  bool last() const { return held_.empty(); }
+  // After next() gave a block: the lines of the blocks before it.
+  size_t lines_before() const { return lines_before_; }
+  // Once next() has said false: the file's fault and message as read_source_file gives them, and
+  // the size it had when it was opened; `bytes` stays empty.
+  const InputFile& result() const { return result_; }
+  // The file, open still, for a reader that reads its lines again later from the very file it
+  // read, whatever is put in its place meanwhile.
+  FileDescriptor take_file() { return std::move(fd_); }
+
+ private:
+  // Reads the block that follows the one held: false with the result set when the file is refused.
+  bool read_following(std::string& block);
+  bool refuse(InputFile refusal);
+
+  std::filesystem::path path_;
+  FileDescriptor fd_;
+  InputFile result_;
+  size_t read_limit_ = 0;  // the bound on bytes the file's heading asks for, before the marks line
+  TextBounds bounds_{0, 0};
+  size_t bytes_read_ = 0;
+  size_t lines_given_ = 0;  // the lines of the blocks handed out
+  size_t lines_before_ = 0;
+  bool at_end_ = false;
+  bool started_ = false;
+  std::string held_;     // the block to hand out next
+  std::string spare_;    // room for the block after it
+  std::string pending_;  // what was read past the last line end
+};
+
+// Every line of a source read as SourceBlocks reads it, handed to `take` in order without its line
+// end, until take returns false; the rest of the file is read all the same, so that the result
+// refuses a file as read_source_file does. A reader takes the lines as a trial: what it made of
+// them stands only when the result is ok. `last_line_end` tells whether the last line had an end.
+InputFile read_source_lines(const std::filesystem::path& path, const std::function<bool(std::string_view line)>& take,
+                            bool* last_line_end = nullptr);
 
 // A size limit as the messages say it: "64 KB", "64 MB" or "1000 bytes".
 std::string size_limit_text(size_t limit);

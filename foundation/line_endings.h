@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "text_lines.h"
@@ -12,6 +13,7 @@ namespace corvanta {
 
 // Every line end (CR LF, a lone LF or a lone CR) as CR LF.
 QByteArray crlf_line_endings(const QByteArray& text);
+std::string crlf_line_endings(std::string text);
 
 // Calls take(line) for every line of the text, without its end (text_lines.h).
 template <typename Take>

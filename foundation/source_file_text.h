@@ -64,6 +64,11 @@ struct SourceFileText {
 };
 SourceFileText source_file_text(std::string bytes);
 
+// A block of whole lines of such a file (input_file.h) as the editors show it, once the file is known
+// to read as UTF-8 or not (source_text_is_utf8 on every block, the byte order mark aside); the
+// first block's byte order mark is the caller's to drop.
+std::string source_block_text(std::string block, bool read_as_utf8);
+
 // The text alone, for readers that write nothing back.
 std::string text_file_as_utf8(std::string bytes);
 

@@ -1,5 +1,6 @@
 #include "basic_map_loader.h"
 
+#include <QFile>
 #include <string>
 
 #include "assembler/listing_writer.h"
@@ -13,35 +14,43 @@ namespace {
 
 constexpr std::string_view include_marker = "'INCLUDED FROM FILE: ";
 
-// Reads up to the end of the user code; an address that is not four hex digits empties the map.
-// The lines are looked at where they lie in the file's bytes: a listing may have hundreds of
-// thousands of them, and only the included files' names become texts.
-void read_listing(std::string_view listing, BasicLineMap& map, SimDirectives& directives) {
-  int32_t expected = 1, address = 0, include_base = 0;
-  for (TextLines lines(listing); lines.next();) {
-    const std::string_view line = lines.line();
+// Reads up to the end of the user code, a line at a time; an address that is not four hex digits
+// empties the map. The lines are looked at where they lie in the file's bytes: a listing may have
+// millions of them, and only the included files' names become texts.
+class ListingReading {
+ public:
+  ListingReading(BasicLineMap& map, SimDirectives& directives) : map_(map), directives_(directives) {}
+
+  // False once the user code ends.
+  bool take(std::string_view line) {
     const std::string_view tail = listing_source_text(line);
-    if (tail == "; Library code" || tail == "; End of user code") return;
-    if (tail.starts_with("; " + std::to_string(expected) + ":")) {
+    if (tail == "; Library code" || tail == "; End of user code") return false;
+    if (tail.starts_with("; " + std::to_string(expected_) + ":")) {
       if (const size_t at = tail.find(include_marker); at != std::string_view::npos) {
         const std::string_view name = tail.substr(at + include_marker.size());
-        map.basic_include_files.push_back(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
-        include_base = expected + 1;
+        map_.basic_include_files.push_back(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
+        include_base_ = expected_ + 1;
       }
-      address = parse_hex4(listing_column(line, kListingAddress));
-      if (address < 0 || address > 0xFFFF) {
-        map.init_basic_tracking();
-        return;
+      address_ = parse_hex4(listing_column(line, kListingAddress));
+      if (address_ < 0 || address_ > 0xFFFF) {
+        map_.init_basic_tracking();
+        return false;
       }
-      map.basic_track_file[address] = static_cast<int32_t>(map.basic_include_files.size());
-      map.basic_track_line[address] = expected - include_base;
-      ++map.mapped_count;
-      ++expected;
+      map_.basic_track_file[address_] = static_cast<int32_t>(map_.basic_include_files.size());
+      map_.basic_track_line[address_] = expected_ - include_base_;
+      ++map_.mapped_count;
+      ++expected_;
     }
-    if (tail.starts_with(";       #simio ")) directives.simdir_add(tail.substr(15), address, 1);
-    else if (tail.starts_with(";       #sim ")) directives.simdir_add(tail.substr(13), address, 0);
+    if (tail.starts_with(";       #simio ")) directives_.simdir_add(tail.substr(15), address_, 1);
+    else if (tail.starts_with(";       #sim ")) directives_.simdir_add(tail.substr(13), address_, 0);
+    return true;
   }
-}
+
+ private:
+  BasicLineMap& map_;
+  SimDirectives& directives_;
+  int32_t expected_ = 1, address_ = 0, include_base_ = 0;
+};
 
 }  // namespace
 
@@ -57,12 +66,18 @@ bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_
     if (existing_file_name(base + QLatin1String(ext)).isEmpty()) return false;
   const QString listing_path = base + QStringLiteral(".lst");
   if (nothing_at(listing_path)) return false;
-  const InputFile file = read_source_file(listing_path);
+  // Line by line as it is read, what it gave dropped when the file is refused: the listing pane
+  // may hold a listing of 420 MB already.
+  ListingReading reading(map, directives);
+  const InputFile file = read_source_lines(QFile::encodeName(listing_path).toStdString(),
+                                           [&reading](std::string_view line) { return reading.take(line); });
   if (!file.ok()) {
+    directives.simdir_clear();
+    map.basic_include_files.clear();
+    map.init_basic_tracking();
     if (listing_refusal) *listing_refusal = QString::fromLocal8Bit(file.message);
     return false;
   }
-  read_listing(file.bytes, map, directives);
   if (map.mapped_count > 0) map.basic_source = base + QStringLiteral(".bas");
   return map.mapped_count > 0 &&
          QString::compare(base + QStringLiteral(".bas"), auto_start_bas_file, Qt::CaseInsensitive) == 0;

@@ -31,7 +31,7 @@ class ReplacementDevice : public QIODevice {
 }  // namespace
 
 PrintResult print_pdf_file(const QString& path, const QFont& font, int copies, const PrintRunSettings& settings,
-                           const QString& title, const QString& text) {
+                           const QString& title, const QString& text, const PrintSteps& steps) {
   FileReplacement file(QFile::encodeName(path).toStdString());
   PrintOutcome outcome = PrintOutcome::printed;
   {
@@ -44,7 +44,7 @@ PrintResult print_pdf_file(const QString& path, const QFont& font, int copies, c
     writer.setResolution(pdf_printer.resolution());
     writer.setTitle(title);
     QtPrinterSurface surface(writer, font, copies, true);
-    outcome = print_text(surface, settings, title, text);
+    outcome = print_text(surface, settings, title, text, steps);
   }  // the document ends here, with its last copy
   if (outcome != PrintOutcome::printed) return {outcome, {}};
   if (!file.commit().empty()) return {PrintOutcome::printer_failed, QString::fromLocal8Bit(file.reason())};

@@ -17,6 +17,6 @@ struct PrintResult {
 };
 
 PrintResult print_pdf_file(const QString& path, const QFont& font, int copies, const PrintRunSettings& settings,
-                           const QString& title, const QString& text);
+                           const QString& title, const QString& text, const PrintSteps& steps = {});
 
 }  // namespace corvanta

@@ -10,6 +10,7 @@
 #include "foundation/write_target.h"
 #include "pdf_file_print.h"
 #include "print_dialog.h"
+#include "print_progress.h"
 #include "print_text.h"
 #include "qt_printer_surface.h"
 
@@ -54,19 +55,19 @@ QFont printing_font(const PrinterChoice& choice) {
 
 // The outcome and, for a PDF file that could not be written, why.
 PrintResult print_on_printer(const PrinterChoice& choice, const QString& title, const QString& text,
-                             SettingsStore& store) {
+                             SettingsStore& store, const PrintSteps& steps) {
   const PrintRunSettings settings = read_print_run_settings(store);
   if (choice.device == QLatin1String(kPdfFileEntry)) {
     if (QString refusal = pdf_refusal(choice.pdf_path); !refusal.isEmpty())
       return {PrintOutcome::printer_failed, std::move(refusal)};
-    return print_pdf_file(choice.pdf_path, printing_font(choice), choice.copies, settings, title, text);
+    return print_pdf_file(choice.pdf_path, printing_font(choice), choice.copies, settings, title, text, steps);
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(choice.device);
   printer.setDocName(title);
   printer.setCopyCount(1);  // each copy is a job of its own
   QtPrinterSurface surface(printer, printing_font(choice), choice.copies, false);
-  return {print_text(surface, settings, title, text), {}};
+  return {print_text(surface, settings, title, text, steps), {}};
 }
 
 }  // namespace
@@ -77,7 +78,10 @@ void print_command(QWidget* owner, const QString& title, const QString& text, Se
   if (print.print_confirmed != 1) return;
 
   PrinterChoice& choice = print.printer;
-  const PrintResult printed = print_on_printer(choice, title, text, store);
+  PrintProgress progress(owner);
+  const PrintResult printed = print_on_printer(
+      choice, title, text, store,
+      [&progress](PrintStage stage, int64_t done, int64_t total) { progress.step(stage, done, total); });
   choice.copies = 1;
   if (printed.outcome == PrintOutcome::no_room)
     my_msgbox(QString::fromLatin1(kNoRoomMessage), 16, QStringLiteral("Print"), dialogs);

@@ -5,7 +5,8 @@
 // an older PDF of its name stays whole. A failed print names the file and the system's reason,
 // or the printer; margins that leave no room for a line are refused with a message. Callers check first that
 // there is something to print, in their own words. A PDF file is first looked for
-// in `folder`, the folder of the file printed; without one, in the data folder.
+// in `folder`, the folder of the file printed; without one, in the data folder. A long print
+// shows its progress, and a close of the owner's window meanwhile waits for its end.
 #pragma once
 
 #include <QString>

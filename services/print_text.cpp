@@ -1,6 +1,7 @@
 #include "print_text.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,20 @@ namespace {
 // Lengths are compared in whole millimetres, halves to the even neighbour.
 int32_t to_mm(double length) { return static_cast<int32_t>(std::nearbyint(length)); }
 
+// Where a word too wide for the line is cut, `at` or the start of the character it falls in (a
+// surrogate pair, a letter and its marks): at least one whole character.
+qsizetype cut_between_characters(const QString& word, qsizetype at) {
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+  characters.setPosition(at);
+  if (characters.isAtBoundary()) return at;
+  if (const qsizetype before = characters.toPreviousBoundary(); before > 0) return before;
+  characters.toStart();
+  return characters.toNextBoundary();
+}
+
+// How many lines are laid out between two steps told.
+constexpr qsizetype kLinesAStep = 1024;
+
 // Stops the layout of a copy whose margins cannot hold a line: the next page would only
 // repeat the header.
 struct NoRoom {};
@@ -26,13 +41,13 @@ class PageLayout {
     page_bottom_ = to_mm(printer.printable_height_mm() - settings_.print_margin_v);
   }
 
-  std::vector<LaidOutPage> run(const QStringList& lines) {
+  std::vector<LaidOutPage> run(const QStringList& lines, const PrintSteps& steps) {
     if (line_width_ < 1) return {};
     try {
       start_first_page();
-      for (const QString& line : lines) {
-        if (finished_) break;
-        put_wrapped_line(line, true);
+      for (qsizetype i = 0; i < lines.size() && !finished_; ++i) {
+        if (steps && i % kLinesAStep == 0) steps(PrintStage::laying_out, i, lines.size());
+        put_wrapped_line(lines[i], true);
       }
     } catch (const NoRoom&) {
       return {};
@@ -97,9 +112,10 @@ class PageLayout {
         const int32_t current_width = to_mm(printer_.text_width_mm(current));
         const int32_t word_width = to_mm(printer_.text_width_mm(word));
         if (current.isEmpty() && word_width >= line_width_) {
-          // A word wider than the line is cut in proportion; every cut takes at least one
-          // character, so even a glyph wider than the line ends.
-          const auto k = std::max<qsizetype>(1, static_cast<qsizetype>(double(word.size()) / word_width * line_width_));
+          // A word wider than the line is cut in proportion, between characters; every cut takes
+          // at least one, so even a glyph wider than the line ends.
+          const qsizetype k = cut_between_characters(
+              word, std::max<qsizetype>(1, static_cast<qsizetype>(double(word.size()) / word_width * line_width_)));
           put_line(word.left(k), body);
           word = word.mid(k);
           if (word.isEmpty()) break;
@@ -149,25 +165,28 @@ PrintRunSettings read_print_run_settings(SettingsStore& store) {
 }
 
 std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer, const PrintRunSettings& settings,
-                                      const QString& title, const QString& text) {
-  return PageLayout(printer, settings, title).run(text_lines(text));
+                                      const QString& title, const QString& text, const PrintSteps& steps) {
+  return PageLayout(printer, settings, title).run(text_lines(text), steps);
 }
 
 PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings, const QString& title,
-                        const QString& text) {
+                        const QString& text, const PrintSteps& steps) {
   const int copies = std::max(printer.copies(), 1);
   printer.set_copies(1);
-  const std::vector<LaidOutPage> pages = layout_pages(printer, settings, title, text);
+  const std::vector<LaidOutPage> pages = layout_pages(printer, settings, title, text, steps);
   if (pages.empty()) return PrintOutcome::no_room;
   const auto first = std::find_if(pages.begin(), pages.end(), [&settings](const LaidOutPage& page) {
     return page.number >= settings.print_first_page;
   });
   if (first == pages.end()) return PrintOutcome::nothing_in_range;
+  const int64_t to_paint = (pages.end() - first) * int64_t{copies};
+  int64_t done = 0;
   for (int copy = 1; copy <= copies; ++copy) {
     if (!printer.begin_job()) return PrintOutcome::printer_failed;
     for (auto page = first; page != pages.end(); ++page) {
       if (page != first) printer.new_page();
       for (const PrintedLine& line : page->lines) printer.draw_line(settings.print_margin_h, line.y_mm, line.text);
+      if (steps) steps(PrintStage::painting, ++done, to_paint);
     }
     if (!printer.end_job()) return PrintOutcome::printer_failed;
   }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "printer_surface.h"
@@ -44,13 +45,18 @@ enum class PrintOutcome {
 
 inline constexpr const char* kNoRoomMessage = "The margins leave no room for text on this page.";
 
+enum class PrintStage { laying_out, painting };
+// Told as a print goes: the lines of the text laid out so far, every so many, then each page
+// painted of the pages to paint, copies counted.
+using PrintSteps = std::function<void(PrintStage stage, int64_t done, int64_t total)>;
+
 // The pages of one copy up to the last page of the range; empty when the margins leave no
 // room for text. Lines of pages before the range are laid out too.
 std::vector<LaidOutPage> layout_pages(const PrinterSurface& printer, const PrintRunSettings& settings,
-                                      const QString& title, const QString& text);
+                                      const QString& title, const QString& text, const PrintSteps& steps = {});
 
 // The printer's copies (at least 1) become separate jobs; its own count is set to 1.
 PrintOutcome print_text(PrinterSurface& printer, const PrintRunSettings& settings, const QString& title,
-                        const QString& text);
+                        const QString& text, const PrintSteps& steps = {});
 
 }  // namespace corvanta

@@ -1,11 +1,9 @@
 #include "qt_printer_surface.h"
 
-#include <QFontMetricsF>
-
 namespace corvanta {
 
 QtPrinterSurface::QtPrinterSurface(QPagedPaintDevice& device, const QFont& font, int copies, bool one_document)
-    : device_(device), font_(font), copies_(copies), one_document_(one_document) {}
+    : device_(device), font_(font), metrics_(font_, &device_), copies_(copies), one_document_(one_document) {}
 
 QtPrinterSurface::~QtPrinterSurface() {
   if (painter_.isActive()) painter_.end();
@@ -19,12 +17,10 @@ double QtPrinterSurface::printable_height_mm() const {
   return device_.pageLayout().paintRect(QPageLayout::Millimeter).height();
 }
 
-double QtPrinterSurface::line_height_mm() const {
-  return QFontMetricsF(font_, &device_).lineSpacing() / pixels_per_mm();
-}
+double QtPrinterSurface::line_height_mm() const { return metrics_.lineSpacing() / pixels_per_mm(); }
 
 double QtPrinterSurface::text_width_mm(const QString& text) const {
-  return QFontMetricsF(font_, &device_).horizontalAdvance(text) / pixels_per_mm();
+  return metrics_.horizontalAdvance(text) / pixels_per_mm();
 }
 
 bool QtPrinterSurface::begin_job() {
@@ -40,7 +36,7 @@ bool QtPrinterSurface::begin_job() {
 void QtPrinterSurface::new_page() { device_.newPage(); }
 
 void QtPrinterSurface::draw_line(double x_mm, double y_mm, const QString& line) {
-  const double ascent = QFontMetricsF(font_, &device_).ascent();
+  const double ascent = metrics_.ascent();
   painter_.drawText(QPointF(x_mm * pixels_per_mm(), y_mm * pixels_per_mm() + ascent), line);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -34,6 +35,8 @@ class QtPrinterSurface : public PrinterSurface {
 
   QPagedPaintDevice& device_;
   QFont font_;
+  // Made once: making the metrics of a font on the device costs more than measuring a line.
+  QFontMetricsF metrics_;
   QPainter painter_;
   int copies_;
   bool one_document_;

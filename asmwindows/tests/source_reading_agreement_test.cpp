@@ -3,9 +3,12 @@
 // of file.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "assembler/source_reader.h"
-#include "foundation/editor/marks_text.h"
-#include "foundation/editor/text_file_format.h"
+#include "foundation/editor/line_length_bound.h"
+#include "foundation/editor/opened_text.h"
 #include "foundation/source_file_text.h"
 #include "foundation/windows_1252_table.h"
 
@@ -21,9 +24,17 @@ struct ReadingCase {
 // The lines the editor shows (its marks line taken off, as it takes it off), in UTF-8; a
 // protected line as the bytes the editor saves it as.
 std::vector<std::string> editor_lines(const std::string& bytes, TextEncoding& encoding) {
-  const DecodedText decoded = decode_text_file(QByteArray::fromStdString(bytes));
-  encoding = decoded.format.encoding;
-  std::vector<std::string> lines = split_source_lines(split_marks_line(decoded.text).text.toStdString());
+  QTemporaryDir folder;
+  QFile file(folder.filePath("read.asm"));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  file.close();
+  OpenedText opened;
+  EXPECT_TRUE(opened.read(file.fileName(), line_length_limit, false, nullptr));
+  std::string text;
+  opened.hand_over([&text](std::string_view block) { text += block; }, nullptr);
+  encoding = opened.format().encoding;
+  std::vector<std::string> lines = split_source_lines(text);
   for (std::string& line : lines)
     if (is_protected_line(line)) line = utf8_to_windows_1252(line);
   return lines;

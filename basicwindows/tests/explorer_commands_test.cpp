@@ -118,6 +118,15 @@ TEST(HelpAutocomplete, OffersTypesSettingsAndTheIndexsRoutines) {
   EXPECT_FALSE(autocomplete_offer("Call", index, {true, true, true, false}));
 }
 
+// The window reads the panel's settings only after the words this names: every word with an
+// offer is among them, and the words without one are not.
+TEST(HelpAutocomplete, TheWordsWithAnOfferAreKnownBeforeTheSettingsAreRead) {
+  const SourceExplorerIndex index;
+  for (const char* word : {"Dim", "#define", "Define", "Gosub", "Call", "dim", "Print", "@", "Call(", "x1", ""}) {
+    EXPECT_EQ(autocomplete_word(word).has_value(), autocomplete_offer(word, index, {}).has_value()) << word;
+  }
+}
+
 TEST(HelpAutocomplete, ManyRoutinesFillTenRowsAndNoneGiveANote) {
   QString program = "End\n";
   for (int i = 0; i < 11; ++i) program += QString("Proc p%1()\n").arg(i);

@@ -110,6 +110,33 @@ TEST_F(AssemblerListing, ValidationMarksLinesAndDropsTheRest) {
   EXPECT_EQ(list.count(), 2);
 }
 
+// A listing read from its file: the same lines and tables as from its text, the lines read from
+// the file it read whatever is put in its place; a file no reader takes leaves the listing empty.
+TEST_F(AssemblerListing, AListingFileIsReadFromTheFileItWas) {
+  const std::string text = assemble("\t.ORG 0100H\n\tLD A,05H\t; load\n\tNOP\n");
+  BreakpointsListing from_text, from_file;
+  from_text.load_listing_text(text);
+  ASSERT_TRUE(from_file.load_listing_file(folder_ / "demo.lst").ok());
+  ASSERT_EQ(from_file.listing_line_count(), from_text.listing_line_count());
+  for (int32_t n = 1; n <= from_text.listing_line_count(); ++n) {
+    EXPECT_EQ(from_file.line(n), from_text.line(n));
+    EXPECT_EQ(from_file.address_of(n), from_text.address_of(n));
+    EXPECT_EQ(from_file.has_code(n), from_text.has_code(n));
+  }
+  const int32_t load = line_with(from_file, "LD A,05H");
+  EXPECT_NE(from_file.line(load).find("LD A,05H        ; load"), std::string::npos) << "TABs expanded";
+  // Assembled again, as a build writes it: into a new file put in the old one's place.
+  assemble("\t.ORG 0200H\n\tXOR A\n");
+  EXPECT_EQ(from_file.line(load), from_text.line(load));
+
+  std::ofstream(folder_ / "demo.lst", std::ios::binary) << std::string(
+      "\xFF\xFE"
+      "a\0b\0",
+      6);
+  EXPECT_EQ(from_file.load_listing_file(folder_ / "demo.lst").fault, InputFileFault::not_text);
+  EXPECT_EQ(from_file.listing_line_count(), 0);
+}
+
 TEST(BreakpointsListing, EveryDisassembledLineHasItsAddress) {
   std::vector<uint8_t> image(0x10000);
   const std::vector<uint8_t> code = {0x3E, 0x05, 0xCD, 0x09, 0x01, 0x18, 0xFE, 0xDD, 0x00, 0xC9};

@@ -1,61 +1,72 @@
 #include "auto_format.h"
 
-#include <QStringList>
-
 namespace corvanta {
 
 namespace {
 
-bool is_blank(QChar c) { return c == u' ' || c == u'\t'; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // The line rebuilt run by run: keywords spelled, and with format also the tabs of code blanked.
-QString rebuild_line(const QString& line, EditorLanguage language, const KeywordSpellingOf& spelling, bool format) {
-  qsizetype indent = 0;
+void rebuild_line(std::string_view line, EditorLanguage language, const KeywordSpellingOf& spelling, bool format,
+                  std::string& rebuilt) {
+  size_t indent = 0;
   if (format) {
     while (indent < line.size() && is_blank(line[indent])) ++indent;
   }
-  const QByteArray bytes = line.mid(indent).toUtf8();
-  const auto class_of = [&spelling](std::string_view word) {
-    return spelling(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))).isEmpty() ? -1 : 0;
-  };
-  QString rebuilt = line.left(indent);
-  int at = 0;
+  const size_t line_start = rebuilt.size();
+  rebuilt.reserve(line_start + line.size());
+  rebuilt += line.substr(0, indent);
+  const std::string_view code = line.substr(indent);
+  const auto class_of = [&spelling](std::string_view word) { return spelling(word).empty() ? -1 : 0; };
+  size_t at = 0;
   int last_style = kStyleDefault;
-  for (const StyleRun& run : style_source_line(std::string_view(bytes.constData(), bytes.size()), language, class_of)) {
-    QString piece = QString::fromUtf8(bytes.constData() + at, run.length);
+  for (const StyleRun& run : style_source_line(code, language, class_of)) {
+    const std::string_view piece = code.substr(at, static_cast<size_t>(run.length));
     if (run.style == kStyleKeyword) {
       // A keyword run is one word: words never touch without a separator.
-      piece = spelling(piece);
+      rebuilt += spelling(piece);
     } else if (format && run.style == kStyleDefault) {
-      piece.replace(u'\t', u' ');
+      for (const char c : piece) rebuilt += c == '\t' ? ' ' : c;
+    } else {
+      rebuilt += piece;
     }
-    rebuilt += piece;
-    at += run.length;
+    at += static_cast<size_t>(run.length);
     last_style = run.style;
   }
   // Blanks at the end of an open string belong to the string.
   if (format && last_style != kStyleString) {
-    qsizetype end = rebuilt.size();
-    while (end > 0 && is_blank(rebuilt[end - 1])) --end;
-    rebuilt.truncate(end);
+    size_t end = rebuilt.size();
+    while (end > line_start && is_blank(rebuilt[end - 1])) --end;
+    rebuilt.resize(end);
   }
-  return rebuilt;
 }
 
 }  // namespace
 
-QString auto_case_line(const QString& line, EditorLanguage language, const KeywordSpellingOf& spelling) {
-  return rebuild_line(line, language, spelling, false);
+std::string auto_case_line(std::string_view line, EditorLanguage language, const KeywordSpellingOf& spelling) {
+  std::string rebuilt;
+  rebuild_line(line, language, spelling, false, rebuilt);
+  return rebuilt;
 }
 
-QString auto_format_line(const QString& line, EditorLanguage language, const KeywordSpellingOf& spelling) {
-  return rebuild_line(line, language, spelling, true);
+std::string auto_format_line(std::string_view line, EditorLanguage language, const KeywordSpellingOf& spelling) {
+  std::string rebuilt;
+  rebuild_line(line, language, spelling, true, rebuilt);
+  return rebuilt;
 }
 
-QString auto_format_text(const QString& text, EditorLanguage language, const KeywordSpellingOf& spelling) {
-  QStringList lines = text.split(QStringLiteral("\r\n"));
-  for (QString& line : lines) line = auto_format_line(line, language, spelling);
-  return lines.join(QStringLiteral("\r\n"));
+std::string auto_format_text(std::string_view text, EditorLanguage language, const KeywordSpellingOf& spelling) {
+  std::string formatted;
+  formatted.reserve(text.size());
+  for (size_t start = 0;;) {
+    const size_t end = text.find("\r\n", start);
+    rebuild_line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), language,
+                 spelling, true, formatted);
+    if (end == std::string_view::npos) break;
+    formatted += "\r\n";
+    start = end + 2;
+  }
+  return formatted;
 }
 
 }  // namespace corvanta

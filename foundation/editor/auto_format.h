@@ -1,22 +1,24 @@
 // The typing aids of the BASIC editors, on one line at a time. Auto case gives every keyword
 // outside strings and comments the spelling it was handed over with; auto format does that too,
 // turns the tabs of that code into blanks and takes the trailing blanks off the line. The
-// indentation, strings and comments stay as they are.
+// indentation, strings and comments stay as they are. Lines are the editor's UTF-8 bytes: a
+// line near 64 KB is cased at the end of every word typed into it.
 #pragma once
 
-#include <QString>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "source_tokens.h"
 
 namespace corvanta {
 
-// The spelling of a keyword in any letter case; "" when the word is no keyword.
-using KeywordSpellingOf = std::function<QString(const QString& word)>;
+// The spelling of a keyword given in any letter case, in UTF-8; empty when the word is no keyword.
+using KeywordSpellingOf = std::function<std::string_view(std::string_view word)>;
 
-QString auto_case_line(const QString& line, EditorLanguage language, const KeywordSpellingOf& spelling);
-QString auto_format_line(const QString& line, EditorLanguage language, const KeywordSpellingOf& spelling);
+std::string auto_case_line(std::string_view line, EditorLanguage language, const KeywordSpellingOf& spelling);
+std::string auto_format_line(std::string_view line, EditorLanguage language, const KeywordSpellingOf& spelling);
 // Every line of a text (lines end in CR LF) through auto_format_line.
-QString auto_format_text(const QString& text, EditorLanguage language, const KeywordSpellingOf& spelling);
+std::string auto_format_text(std::string_view text, EditorLanguage language, const KeywordSpellingOf& spelling);
 
 }  // namespace corvanta

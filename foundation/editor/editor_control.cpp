@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "accessible_changes.h"
 #include "auto_format.h"
 #include "editor_margins.h"
 #include "foundation/file_helpers.h"
@@ -19,6 +20,8 @@
 #include "foundation/windows/installed_fonts.h"
 #include "keyword_lexer.h"
 #include "line_length_bound.h"
+#include "measured_pieces.h"
+#include "opened_text.h"
 #include "text_search.h"
 
 namespace corvanta {
@@ -56,37 +59,31 @@ SharedEnds shared_ends(QByteArrayView before, QByteArrayView after) {
     --ends.tail;
   return ends;
 }
+// The pieces whose widths the editor keeps: a line of 64 KB comes in some thousands.
+constexpr unsigned long kKeptPieceWidths = 16384;
 
 // The longest line, in bytes, of a text that is shown wrapped. The editor wraps a hundred lines
 // and more at a time while the window waits, laying out each whole: a source of 64 KB lines held
 // the window for half a minute. A text with a longer line is shown unwrapped.
 constexpr long kLongestWrappedLine = 4000;
 
+// The most bytes of a text held with its colours, a source's bound and its marks line: the
+// editor keeps a style byte beside each byte of text, and a listing of 420 MB came to 880 MB so.
+// The texts past it, a compiled program or a listing read back, are held without colours.
+constexpr size_t kLargestColouredText = source_file_limit + marks_line_room;
+
 // The text as the editor holds it: UTF-8 with CR LF line ends. It goes in by its length, as
 // every text does here: a NUL byte of a user's source is a character like any other, where the
 // editor's calls that take a C string end at the first one.
 QByteArray crlf_utf8(const QString& text) { return crlf_line_endings(text.toUtf8()); }
 
-// A compiled program or a listing opens with the longer lines its heading allows.
-bool read_bytes(const QString& path, size_t longest_line, QByteArray& bytes, QString* error) {
-  const InputFile file = read_source_file(path);
-  if (file.ok()) longest_line = std::max(longest_line, longest_line_of(file.bytes));
-  const size_t too_long = file.ok() ? first_too_long_line(file.bytes, longest_line) : 0;
-  if (!file.ok() || too_long > 0) {
-    if (error)
-      *error = QString::fromLocal8Bit(
-          file.ok() ? too_long_line_message(QFile::encodeName(path).toStdString(), too_long, longest_line)
-                    : file.message);
-    return false;
-  }
-  bytes = QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
-  return true;
-}
-
 }  // namespace
 
 EditorControl::EditorControl(QWidget* parent)
-    : QWidget(parent), sci_(new QsciScintilla(this)), navigation_(new QToolButton(this)) {
+    : QWidget(parent),
+      sci_(new QsciScintilla(this)),
+      accessible_changes_(std::make_unique<AccessibleChanges>(*sci_)),
+      navigation_(new QToolButton(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(sci_);
@@ -111,6 +108,11 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->setMarginMarkerMask(kMarksMargin, sci_->marginMarkerMask(kMarksMargin) & ~(1 << kSeparator));
   define_tracking_markers();
   sci_->setCaretLineVisible(true);
+  // Room for the widths of every piece of a line near 64 KB (measured_pieces.h) and of a page.
+  sci_->SendScintilla(QsciScintilla::SCI_SETPOSITIONCACHE, kKeptPieceWidths);
+  // The caret's line and column for a signal nothing here takes, counted through the line on every
+  // move: a key typed into a line near 64 KB counted some 30,000 characters twice.
+  QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, SLOT(handleUpdateUI(int)));
   // The windows show their own menus on a right click.
   sci_->setContextMenuPolicy(Qt::NoContextMenu);
   set_language(EditorLanguage::kAssembler);
@@ -139,25 +141,16 @@ EditorControl::EditorControl(QWidget* parent)
       emit new_line();
     }
     if (ch < 0x80 && !is_word_char(QChar(ch))) {
-      const long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
-      const long line_start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
-                                                  sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, caret));
-      // The line up to the character just typed, which is one byte.
-      const QString before = text_between(line_start, caret - 1);
-      qsizetype start = before.size();
-      while (start > 0 && is_word_char(before[start - 1])) --start;
-      // A keyword that begins with "#" is a word of its own: "#define", not "define".
-      if (start > 0 && before[start - 1] == u'#' && (start == 1 || !is_word_char(before[start - 2])) &&
-          !lexer_->keyword_spelling(before.mid(start - 1)).isEmpty()) {
-        --start;
-      }
-      if (start < before.size()) {
+      const QString word = word_before_typed_character();
+      if (!word.isEmpty()) {
         if (typing_aids() && ch != '\n') apply_auto_case();
-        emit word_completed(before.mid(start));
+        emit word_completed(word);
       }
     }
   });
 }
+
+EditorControl::~EditorControl() = default;
 
 void EditorControl::set_language(EditorLanguage language) {
   language_ = language;
@@ -193,9 +186,12 @@ void EditorControl::apply_appearance(const EditorAppearance& appearance) {
                            appearance.keyword2, appearance.keyword3, appearance.asm_line};
   for (int style = kStyleDefault; style <= kStyleAsmLine; ++style) {
     const QColor& color = colors[style].isValid() ? colors[style] : appearance.text;
-    lexer_->setColor(color, style);
-    lexer_->setPaper(appearance.back, style);
-    lexer_->setFont(font, style);
+    for (int look_alike = 0; look_alike < kLookAlikes; ++look_alike) {
+      const int shown = style + look_alike * kLookAlikeStyleStep;
+      lexer_->setColor(color, shown);
+      lexer_->setPaper(appearance.back, shown);
+      lexer_->setFont(font, shown);
+    }
   }
   lexer_->setDefaultPaper(appearance.back);
   lexer_->setDefaultColor(appearance.text);
@@ -251,6 +247,7 @@ void EditorControl::add_keywords(const std::vector<std::pair<QString, int32_t>>&
 // the new colours as they come into view. Styling the whole of a long text at once would hold
 // up the program for as long as it takes.
 void EditorControl::restyle_shown() {
+  if (!coloured_) return;
   const long first_shown = sci_->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE);
   const long on_screen = sci_->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
   const long last_line = sci_->SendScintilla(QsciScintilla::SCI_DOCLINEFROMVISIBLE, first_shown + on_screen);
@@ -273,9 +270,9 @@ QString EditorControl::text_between(long from, long to) const { return QString::
 
 QByteArray EditorControl::bytes_between(long from, long to) const {
   if (to <= from) return {};
-  QByteArray bytes(to - from + 1, '\0');  // the range and the NUL written after it
+  // The range and the NUL written after it, which the array keeps room for.
+  QByteArray bytes(to - from, Qt::Uninitialized);
   sci_->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, from, to, bytes.data());
-  bytes.chop(1);
   return bytes;
 }
 
@@ -297,6 +294,31 @@ int EditorControl::column_at(long position) const {
       sci_->SendScintilla(QsciScintilla::SCI_COUNTCODEUNITS, static_cast<unsigned long>(start), position));
 }
 
+QString EditorControl::word_before_typed_character() const {
+  const long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+  const long line_start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE,
+                                              sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, caret));
+  const long end = std::max(line_start, sci_->SendScintilla(QsciScintilla::SCI_POSITIONBEFORE, caret));
+  for (long span = 256;; span *= 2) {
+    long from = std::max(line_start, end - span);
+    // On a character's first byte.
+    if (from > line_start)
+      from = sci_->SendScintilla(QsciScintilla::SCI_POSITIONAFTER,
+                                 sci_->SendScintilla(QsciScintilla::SCI_POSITIONBEFORE, from));
+    const QString before = text_between(from, end);
+    qsizetype start = before.size();
+    while (start > 0 && is_word_char(before[start - 1])) --start;
+    // The two characters in front of the word decide whether a "#" belongs to it.
+    if (from > line_start && start < 2) continue;
+    // A keyword that begins with "#" is a word of its own: "#define", not "define".
+    if (start > 0 && before[start - 1] == u'#' && (start == 1 || !is_word_char(before[start - 2])) &&
+        !lexer_->keyword_spelling(before.mid(start - 1).toUtf8().toStdString()).empty()) {
+      --start;
+    }
+    return before.mid(start);
+  }
+}
+
 void EditorControl::add_at_caret(const QByteArray& bytes) {
   sci_->SendScintilla(QsciScintilla::SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
   sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS));
@@ -309,12 +331,14 @@ void EditorControl::replace_selected(const QByteArray& bytes) {
   sci_->endUndoAction();
 }
 
-void EditorControl::set_text(const QString& text) {
+void EditorControl::set_text(const QString& text) { set_bytes(crlf_utf8(text)); }
+
+void EditorControl::set_bytes(const QByteArray& bytes) {
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
-  edit_keeping_marks([this, &text] {
+  edit_keeping_marks([this, &bytes] {
     sci_->selectAll();
-    replace_selected(crlf_utf8(text));
+    replace_selected(bytes);
   });
   sci_->setReadOnly(was_read_only);
   set_wrapping(appearance_.line_wrapping);
@@ -416,6 +440,8 @@ bool EditorControl::modified() const { return sci_->SendScintilla(QsciScintilla:
 bool EditorControl::empty() const { return sci_->length() == 0; }
 
 void EditorControl::set_wrapping(bool on) {
+  // A text too large for colours is too large to wrap while the window answers.
+  on = on && coloured_;
   if (on) {
     const long lines = sci_->SendScintilla(QsciScintilla::SCI_GETLINECOUNT);
     for (long line = 0; on && line < lines; ++line)
@@ -428,42 +454,73 @@ void EditorControl::set_wrapping(bool on) {
 }
 
 void EditorControl::put_loaded_text(const QString& text) {
+  const QByteArray bytes = crlf_utf8(text);
+  put_as_loaded(static_cast<size_t>(bytes.size()), [&bytes](const std::function<void(std::string_view)>& take) {
+    take(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return true;
+  });
+}
+
+bool EditorControl::put_as_loaded(size_t bytes,
+                                  const std::function<bool(const std::function<void(std::string_view)>&)>& hand_over) {
   const bool was_read_only = sci_->isReadOnly();
+  use_coloured_document(bytes <= kLargestColouredText);
   sci_->setReadOnly(false);
   sci_->markerDeleteAll(-1);
-  const QByteArray bytes = crlf_utf8(text);
   // Text put in while wrapping is on is laid out whole before the call returns: a long source
   // held the window for half a minute. Put in unwrapped, it is wrapped afterwards a part at a
   // time while the window goes on answering.
   set_wrapping(false);
+  // No undo step is kept of what comes in, which would hold it twice; the room is taken at once,
+  // rather than grown as it comes, which would hold it twice on the way.
+  sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
   sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
-  sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
-  set_wrapping(appearance_.line_wrapping);
+  sci_->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / 64 + 1));
+  const bool handed_over = hand_over([this](std::string_view block) {
+    sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(block.size()), block.data());
+  });
+  if (!handed_over) sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
+  // The view keeps its horizontal place through a new text: one scrolled to the right of a long
+  // line would show the next file's line numbers and none of its text.
+  sci_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0UL);
+  sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
   sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+  set_wrapping(appearance_.line_wrapping);
   sci_->setModified(false);
   sci_->setReadOnly(was_read_only);
+  return handed_over;
 }
 
-bool EditorControl::load_file(const QString& path, QString* error) {
-  QByteArray bytes;
-  if (!read_bytes(path, longest_line_, bytes, error)) return false;
-  put_source(decode_text_file(bytes));
+// The component keeps a style byte beside each byte of text unless its document is made without:
+// a document of either kind takes the place of the other, with the settings a document keeps.
+void EditorControl::use_coloured_document(bool coloured) {
+  if (coloured == coloured_) return;
+  const long options =
+      coloured ? QsciScintilla::SC_DOCUMENTOPTION_DEFAULT : QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE;
+  const long document = sci_->SendScintilla(QsciScintilla::SCI_CREATEDOCUMENT, 0UL, options);
+  sci_->SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
+  // The editor holds the document alone from here, and lets the one before it go.
+  sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
+  sci_->setUtf8(true);
+  sci_->setEolMode(QsciScintilla::EolWindows);
+  coloured_ = coloured;
+}
+
+bool EditorControl::load_file(const QString& path, QString* error) { return open_file(path, false, error); }
+
+bool EditorControl::load_file_ansi(const QString& path, QString* error) { return open_file(path, true, error); }
+
+bool EditorControl::open_file(const QString& path, bool in_code_page, QString* error) {
+  OpenedText opened;
+  if (!opened.read(path, longest_line_, in_code_page, error)) return false;
+  const bool loaded = put_as_loaded(opened.size(), [&opened, error](const std::function<void(std::string_view)>& take) {
+    return opened.hand_over(take, error);
+  });
+  file_format_ = loaded ? opened.format() : TextFileFormat{};
+  if (!loaded) return false;
+  file_format_.marks_line = opened.marks().has_value();
+  if (opened.marks()) put_user_marks(*opened.marks());
   return true;
-}
-
-bool EditorControl::load_file_ansi(const QString& path, QString* error) {
-  QByteArray bytes;
-  if (!read_bytes(path, longest_line_, bytes, error)) return false;
-  put_source(decode_ansi_text_file(bytes));
-  return true;
-}
-
-void EditorControl::put_source(const DecodedText& file) {
-  const SourceWithMarks source = split_marks_line(file.text);
-  TextFileFormat format = file.format;
-  format.marks_line = source.marks.has_value();
-  load_text(source.text, format);
-  if (source.marks) put_user_marks(*source.marks);
 }
 
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {
@@ -537,10 +594,12 @@ QString EditorControl::indent_text() const {
   return above.left(length);
 }
 
+// From the caret's byte position: the component's own line and index of the caret count the
+// characters of its line one by one, some 30,000 in a line near 64 KB.
 int EditorControl::current_line() const {
-  int line = 0, index = 0;
-  sci_->getCursorPosition(&line, &index);
-  return line + 1;
+  return static_cast<int>(sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION,
+                                              sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS))) +
+         1;
 }
 
 QString EditorControl::current_line_text() const { return line_text(current_line()); }
@@ -551,20 +610,20 @@ QString EditorControl::previous_line_text() const {
 }
 
 KeywordSpellingOf EditorControl::keyword_spelling() const {
-  return [lexer = lexer_](const QString& word) { return lexer->keyword_spelling(word); };
+  return [lexer = lexer_](std::string_view word) { return lexer->keyword_spelling(word); };
 }
 
-void EditorControl::apply_auto_case() {
-  const int line = current_line();
-  replace_line(line, auto_case_line(line_text(line), language_, keyword_spelling()));
-}
+void EditorControl::apply_auto_case() { retype_line(current_line(), false); }
 
 void EditorControl::auto_format_text() {
   const int top = first_visible_line();
   const int column = caret_column();
   const int line = current_line();
-  const QString formatted = corvanta::auto_format_text(text(), language_, keyword_spelling());
-  if (formatted != text()) set_text(formatted);
+  const QByteArray now = bytes_between(0, sci_->length());
+  const std::string formatted = corvanta::auto_format_text(
+      std::string_view(now.constData(), static_cast<size_t>(now.size())), language_, keyword_spelling());
+  if (formatted != std::string_view(now.constData(), static_cast<size_t>(now.size())))
+    set_bytes(QByteArray::fromRawData(formatted.data(), static_cast<qsizetype>(formatted.size())));
   set_caret(line, std::min(column, static_cast<int>(line_text(line).size())));
   set_first_visible_line(top);
 }
@@ -576,22 +635,38 @@ bool EditorControl::typing_aids() const {
 void EditorControl::type_aids_on_line_left() {
   if (!typing_aids()) return;
   const int left = current_line() - 1;
-  if (left < 1) return;
-  const QString before = line_text(left);
-  replace_line(left, appearance_.auto_format ? auto_format_line(before, language_, keyword_spelling())
-                                             : auto_case_line(before, language_, keyword_spelling()));
+  if (left >= 1) retype_line(left, appearance_.auto_format);
 }
 
-void EditorControl::replace_line(int line, const QString& text) {
-  const QString before = line_text(line);
-  if (text == before) return;
-  const int caret_line = current_line();
-  int column = caret_column();
-  select_line(line);
-  replace_selected(text.toUtf8());
-  // Blanks taken off a line the caret stands in move it back by as many.
-  if (caret_line == line) column = std::min(column, static_cast<int>(text.size()));
-  set_caret(caret_line, column);
+void EditorControl::retype_line(int line, bool format) {
+  const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line - 1);
+  const QByteArray bytes = bytes_between(start, sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line - 1));
+  const std::string_view before(bytes.constData(), static_cast<size_t>(bytes.size()));
+  const std::string after = format ? auto_format_line(before, language_, keyword_spelling())
+                                   : auto_case_line(before, language_, keyword_spelling());
+  replace_changed_bytes(start, before, after);
+}
+
+// The rest of the line stays as it was: a line near 64 KB, cased at the end of every word typed
+// into it, was replaced whole each time, and laid out and coloured anew.
+void EditorControl::replace_changed_bytes(long at, std::string_view before, std::string_view after) {
+  const SharedEnds same = shared_ends(QByteArrayView(before.data(), static_cast<qsizetype>(before.size())),
+                                      QByteArrayView(after.data(), static_cast<qsizetype>(after.size())));
+  const size_t same_start = static_cast<size_t>(same.head), same_end = static_cast<size_t>(same.tail);
+  if (same_start == before.size() && same_start == after.size()) return;
+  const long from = at + static_cast<long>(same_start);
+  const long to = at + static_cast<long>(before.size() - same_end);
+  const std::string_view replacement = after.substr(same_start, after.size() - same_end - same_start);
+  long caret = sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+  // A caret after the change moves with the text behind it; one inside it keeps its place there.
+  if (caret >= to) caret += static_cast<long>(after.size()) - static_cast<long>(before.size());
+  else if (caret > from) caret = std::min(caret, from + static_cast<long>(replacement.size()));
+  sci_->beginUndoAction();
+  sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+  sci_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<unsigned long>(replacement.size()),
+                      replacement.data());
+  sci_->endUndoAction();
+  sci_->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(caret));
 }
 
 int EditorControl::caret_column() const { return column_at(sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)); }

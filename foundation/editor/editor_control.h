@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,7 @@ class QToolButton;
 
 namespace corvanta {
 
+class AccessibleChanges;
 class KeywordLexer;
 
 // Font, colours and wrapping of one editor, as the editor settings give them.
@@ -46,6 +49,7 @@ class EditorControl : public QWidget {
   Q_OBJECT
  public:
   explicit EditorControl(QWidget* parent = nullptr);
+  ~EditorControl() override;
 
   // Set-up
   void set_language(EditorLanguage language);
@@ -252,10 +256,15 @@ class EditorControl : public QWidget {
   // caret stays where it was when there is none.
   bool find_plain(const QString& text, bool from_top);
   void put_loaded_text(const QString& text);
+  // Puts a text of `bytes` in as a file load does, from the editor's bytes that hand_over gives;
+  // false, the editor left empty, when hand_over fails.
+  bool put_as_loaded(size_t bytes, const std::function<bool(const std::function<void(std::string_view)>&)>& hand_over);
+  void use_coloured_document(bool coloured);
+  bool open_file(const QString& path, bool in_code_page, QString* error);
   // Wrapping on or off, with the layout cache kept to a page; off for a text with a line too
   // long to wrap while the window answers.
   void set_wrapping(bool on);
-  // The text between two byte positions of the document.
+  // The text between two byte positions of the document, and its bytes.
   QString text_between(long from, long to) const;
   QByteArray bytes_between(long from, long to) const;
   // The first and the last line (from 0) the selection touches.
@@ -275,21 +284,31 @@ class EditorControl : public QWidget {
   // Redo go without the editor's notification of every change.
   void edit_keeping_marks(const std::function<void()>& edit);
   void marks_on_undo_or_redo(int modification, int token);
+  // The word that a character typed at the caret, no word character itself, completes: the word
+  // before it, a "#" that begins a keyword with it; "" when there is none. Only the end of the line
+  // is read: a key typed into a line near 64 KB comes here.
+  QString word_before_typed_character() const;
+  // Replaces everything as one undo step, with the editor's bytes; marks stay on their lines.
+  void set_bytes(const QByteArray& bytes);
   // Inserts UTF-8 bytes at the caret, which moves after them and into view.
   void add_at_caret(const QByteArray& bytes);
   // The selection replaced by UTF-8 bytes, as one undo step; the caret goes after them.
   void replace_selected(const QByteArray& bytes);
-  void put_source(const DecodedText& file);
   void place_navigation_button();
   bool typing_aids() const;
   // An enabled command of the editor's window has this key as its shortcut.
   bool window_command_key(const QKeyEvent& key) const;
   void type_aids_on_line_left();
-  void replace_line(int line, const QString& text);
-  std::function<QString(const QString&)> keyword_spelling() const;
+  // The line auto cased, or auto formatted, in place.
+  void retype_line(int line, bool format);
+  // The bytes `before` of the document at `at` become `after`, as one undo step that replaces
+  // only the bytes that differ; the caret keeps its place in the text around them.
+  void replace_changed_bytes(long at, std::string_view before, std::string_view after);
+  std::function<std::string_view(std::string_view)> keyword_spelling() const;
   void define_tracking_markers();
 
   QsciScintilla* sci_;
+  std::unique_ptr<AccessibleChanges> accessible_changes_;
   KeywordLexer* lexer_ = nullptr;
   QToolButton* navigation_;
   EditorLanguage language_ = EditorLanguage::kAssembler;
@@ -306,6 +325,8 @@ class EditorControl : public QWidget {
   // and the notifications the editor sent before it.
   LineMarkers carried_markers_;
   long notified_changes_ = 0;
+  // The document keeps the text's colours: false for a text past the bound on a source's bytes.
+  bool coloured_ = true;
 };
 
 }  // namespace corvanta

@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "measured_pieces.h"
+
 namespace corvanta {
 
 KeywordLexer::KeywordLexer(EditorLanguage language, int separator_marker, QObject* parent)
@@ -12,6 +14,7 @@ const char* KeywordLexer::language() const {
 }
 
 QString KeywordLexer::description(int style) const {
+  style %= kLookAlikeStyleStep;
   switch (style) {
     case kStyleDefault: return "Default";
     case kStyleComment: return "Comment";
@@ -24,25 +27,31 @@ QString KeywordLexer::description(int style) const {
   }
 }
 
-void KeywordLexer::clear_keywords() {
-  keywords_.clear();
-  spellings_.clear();
-}
+void KeywordLexer::clear_keywords() { keywords_.clear(); }
 
 void KeywordLexer::add_keyword(const QString& word, int keyword_class) {
-  keywords_.insert(word.toLower().toUtf8(), keyword_class);
-  spellings_.insert(word.toLower().toUtf8(), word);
+  keywords_.add(word.toLower().toStdString(), word.toStdString(), keyword_class);
 }
 
 int KeywordLexer::keyword_class(std::string_view word) const {
-  return keywords_.value(QByteArray(word.data(), static_cast<qsizetype>(word.size())).toLower(), -1);
+  const KeywordTable::Keyword* keyword = keywords_.find(word);
+  return keyword ? keyword->keyword_class : -1;
 }
 
-QString KeywordLexer::keyword_spelling(const QString& word) const { return spellings_.value(word.toLower().toUtf8()); }
+std::string_view KeywordLexer::keyword_spelling(std::string_view word) const {
+  const KeywordTable::Keyword* keyword = keywords_.find(word);
+  return keyword ? std::string_view(keyword->spelling) : std::string_view();
+}
 
 void KeywordLexer::styleText(int start, int end) {
   QsciScintilla* sci = editor();
   if (!sci) return;
+  // A document held without colours is taken as coloured at once: to colour the lines up to a
+  // place far down a listing of 420 MB would read all of them.
+  if (sci->SendScintilla(QsciScintilla::SCI_GETDOCUMENTOPTIONS) & QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE) {
+    startStyling(end);
+    return;
+  }
   // Whole lines, so a run never starts in the middle of a word or a quote.
   const int first_line = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start));
   const int last_line = static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, end));
@@ -55,16 +64,29 @@ void KeywordLexer::styleText(int start, int end) {
     const int next_start = line == last_line
                                ? line_end
                                : static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line + 1));
-    QByteArray bytes(line_end - line_start, '\0');
-    if (!bytes.isEmpty()) {
+    text_.resize(line_end - line_start);
+    if (!text_.isEmpty()) {
+      // The range and the NUL written after it, which the array keeps room for.
       sci->SendScintilla(QsciScintilla::SCI_GETTEXTRANGE, static_cast<long>(line_start), static_cast<long>(line_end),
-                         bytes.data());
+                         text_.data());
     }
-    const std::string_view text(bytes.constData(), bytes.size());
-    for (const StyleRun& run : shown_source_line(text, language_, class_of)) setStyling(run.length, run.style);
+    const std::string_view text(text_.constData(), static_cast<size_t>(text_.size()));
+    // The line's styles handed over at once: a line near 64 KB comes in some thousands of pieces.
+    styles_.clear();
+    size_t at = 0;
+    for (const StyleRun& run : shown_source_line(text, language_, class_of)) {
+      add_run_styles(text.substr(at, static_cast<size_t>(run.length)), run.style);
+      at += static_cast<size_t>(run.length);
+    }
+    styles_.append(static_cast<size_t>(next_start - line_end), static_cast<char>(kStyleDefault));
+    sci->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, static_cast<unsigned long>(styles_.size()), styles_.data());
     mark_separator(line, text);
-    if (next_start > line_end) setStyling(next_start - line_end, kStyleDefault);
   }
+}
+
+void KeywordLexer::add_run_styles(std::string_view run, int style) {
+  for (const MeasuredPiece& piece : measured_pieces(run))
+    styles_.append(piece.length, static_cast<char>(style + piece.look_alike * kLookAlikeStyleStep));
 }
 
 // Styling reaches every changed line, so the separators follow the text as it is typed.

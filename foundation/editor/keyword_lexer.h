@@ -4,12 +4,22 @@
 
 #include <Qsci/qscilexercustom.h>
 
-#include <QHash>
 #include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
+#include "keyword_table.h"
+#include "measured_pieces.h"
 #include "source_tokens.h"
 
 namespace corvanta {
+
+// Each style has look-alikes (measured_pieces.h) that look the same, kLookAlikeStyleStep apart
+// above it: a long run is styled in pieces, as the editor measures a line in runs of one style.
+inline constexpr int kLookAlikeStyleStep = 8;
+// Below the editor's own styles, which begin at 32.
+static_assert(kStyleAsmLine < kLookAlikeStyleStep && (kLookAlikes - 1) * kLookAlikeStyleStep + kStyleAsmLine < 32);
 
 class KeywordLexer : public QsciLexerCustom {
   Q_OBJECT
@@ -27,16 +37,21 @@ class KeywordLexer : public QsciLexerCustom {
   int keyword_count() const { return static_cast<int>(keywords_.size()); }
   // The class of a word in any letter case, or -1.
   int keyword_class(std::string_view word) const;
-  // The word as it was handed over; empty when it is no keyword.
-  QString keyword_spelling(const QString& word) const;
+  // The word as it was handed over, in UTF-8; empty when it is no keyword. It stays valid until
+  // the keywords change.
+  std::string_view keyword_spelling(std::string_view word) const;
 
  private:
   void mark_separator(int line, std::string_view text);
+  // The styles of a run of a line's bytes, in pieces that take look-alikes of the style.
+  void add_run_styles(std::string_view run, int style);
 
   EditorLanguage language_;
   int separator_marker_;
-  QHash<QByteArray, int> keywords_;
-  QHash<QByteArray, QString> spellings_;
+  KeywordTable keywords_;
+  // The line being coloured and its styles, kept from line to line.
+  QByteArray text_;
+  std::string styles_;
 };
 
 }  // namespace corvanta

@@ -28,10 +28,13 @@ bool line_feeds_within(std::string_view text, size_t limit) {
 size_t first_too_long_line(std::string_view bytes, size_t limit) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const std::string_view source = bytes.substr(0, find_marks_line(bytes).source_end);
-  if (line_feeds_within(source, limit)) return 0;
+  return first_too_long_line_in(bytes.substr(0, find_marks_line(bytes).source_end), limit);
+}
+
+size_t first_too_long_line_in(std::string_view lines, size_t limit) {
+  if (line_feeds_within(lines, limit)) return 0;
   size_t line = 0, too_long = 0;
-  for_each_text_line(source, [&](std::string_view text, std::string_view) {
+  for_each_text_line(lines, [&](std::string_view text, std::string_view) {
     ++line;
     if (too_long == 0 && text.size() > limit) too_long = line;
   });

@@ -34,6 +34,9 @@ size_t longest_line_of(std::string_view head);
 // byte order mark and the editors' marks line, which the editor does not show as text, are not
 // measured.
 size_t first_too_long_line(std::string_view bytes, size_t limit);
+// The same for lines alone, a block of a file read in blocks (input_file.h): no byte order mark
+// and no marks line is taken off.
+size_t first_too_long_line_in(std::string_view lines, size_t limit);
 
 // "The file "..." has a line longer than 64 KB (line 3)."
 std::string too_long_line_message(const std::filesystem::path& path, size_t line, size_t limit);

@@ -1,6 +1,7 @@
 #include "source_tokens.h"
 
 #include <algorithm>
+#include <array>
 
 #include "foundation/inline_assembly_reading.h"
 #include "foundation/plain_text.h"
@@ -9,10 +10,18 @@ namespace corvanta {
 
 namespace {
 
-bool word_byte(char ch) {
-  const auto c = static_cast<unsigned char>(ch);
-  return is_ascii_letter(ch) || is_ascii_digit(ch) || ch == '_' || ch == '.' || ch == '$' || c >= 0x80;
-}
+// A table: the test is made for every byte of a line each time the line is coloured or cased.
+constexpr std::array<bool, 256> kWordBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    bytes[static_cast<size_t>(c)] =
+        is_ascii_letter(ch) || is_ascii_digit(ch) || ch == '_' || ch == '.' || ch == '$' || c >= 0x80;
+  }
+  return bytes;
+}();
+
+bool word_byte(char ch) { return kWordBytes[static_cast<unsigned char>(ch)]; }
 
 int style_of_class(int keyword_class) {
   switch (keyword_class) {

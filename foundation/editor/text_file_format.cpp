@@ -4,7 +4,6 @@
 
 #include "foundation/source_file_text.h"
 #include "foundation/windows_1252_table.h"
-#include "windows_1252.h"
 
 namespace corvanta {
 
@@ -66,34 +65,10 @@ QByteArray in_utf8(const QString& text) {
 
 }  // namespace
 
-LineEnd first_line_end(const QByteArray& bytes) {
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') return LineEnd::kLf;
-    if (bytes[i] == '\r') return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? LineEnd::kCrLf : LineEnd::kCr;
-  }
-  return LineEnd::kLf;
-}
-
-DecodedText decode_text_file(const QByteArray& bytes) {
-  DecodedText decoded;
-  decoded.format.line_end = first_line_end(bytes);
-  decoded.format.byte_order_mark = bytes.startsWith(kByteOrderMark);
-  // The build's own reading, so that the editor never shows one text while the build reads
-  // another: a protected library line is code page bytes in either kind of file.
-  const SourceFileText source = source_file_text(bytes.toStdString());
-  decoded.text = QString::fromStdString(source.text);
-  if (!source.read_as_utf8) {
-    // Every byte, a leading EF BB BF too, is a character of the code page and goes back as it was.
-    decoded.format.encoding = TextEncoding::kWindows1252;
-    decoded.format.byte_order_mark = false;
-  }
-  return decoded;
-}
-
-DecodedText decode_ansi_text_file(const QByteArray& bytes) {
-  DecodedText decoded{decode_windows_1252(bytes), {}};
-  decoded.format.line_end = first_line_end(bytes);
-  return decoded;
+LineEnd first_line_end(std::string_view bytes) {
+  const size_t at = bytes.find_first_of("\r\n");
+  if (at == std::string_view::npos || bytes[at] == '\n') return LineEnd::kLf;
+  return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? LineEnd::kCrLf : LineEnd::kCr;
 }
 
 QByteArray encode_text_file(const QString& text, const TextFileFormat& format) {

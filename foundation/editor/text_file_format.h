@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <string_view>
 
 namespace corvanta {
 
@@ -26,22 +27,10 @@ struct TextFileFormat {
   bool operator==(const TextFileFormat&) const = default;
 };
 
-struct DecodedText {
-  QString text;  // the file's own line ends, without the byte order mark
-  TextFileFormat format;
-};
-
-// The first line end of the bytes; LF when there is none.
-LineEnd first_line_end(const QByteArray& bytes);
-
-// UTF-8 when every line is UTF-8, else the Western Windows code page, one character per byte:
-// the assembler's reading (foundation/source_file_text.h). A protected library line is code
-// page characters in either kind of file and takes no part in the decision.
-DecodedText decode_text_file(const QByteArray& bytes);
-
-// Open ANSI File: the bytes in the Western Windows code page, to be saved as UTF-8 (the
-// conversion the user asked for).
-DecodedText decode_ansi_text_file(const QByteArray& bytes);
+// The first line end of the bytes; LF when there is none. A file is read (opened_text.h) as UTF-8
+// when every line is UTF-8, else in the Western Windows code page, one character per byte: the
+// assembler's reading (foundation/source_file_text.h).
+LineEnd first_line_end(std::string_view bytes);
 
 // The text with every line end (CR LF, LF or a lone CR) as the format's; in the code page
 // when every character has a byte there, else in UTF-8 with each protected library line back

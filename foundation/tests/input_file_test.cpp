@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "odd_files.h"
 
@@ -211,6 +213,51 @@ TEST_F(InputFileTest, TheEditorsMarksLineIsNotCountedInTheBounds) {
     } else {
       EXPECT_EQ(file.message, "The file \"" + path.string() + "\" " + c.refusal);
     }
+  }
+}
+
+// A source is also read a block of whole lines at a time, checked as it goes and once more at its
+// end, where its marks line is: the blocks together are the file.
+TEST_F(InputFileTest, ASourceIsReadInBlocksOfWholeLines) {
+  const std::string marks = "\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1";
+  std::string text;
+  const char* const ends[] = {"\r\n", "\n", "\r"};
+  for (int n = 0; text.size() < 3 * source_block_bytes; ++n)
+    text += std::string(static_cast<size_t>(n % 500), 'x') + ends[n % 3];
+  // A line as long as a block, and the marks line last.
+  text += std::string(source_block_bytes + 10, 'y') + "\r\n" + marks.substr(2);
+  const fs::path path = make("blocks.asm", text);
+  std::vector<std::string> blocks;
+  SourceBlocks reading(path);
+  for (std::string block; reading.next(block);) blocks.push_back(block);
+  ASSERT_TRUE(reading.result().ok()) << reading.result().message;
+  EXPECT_EQ(reading.result().size, text.size());
+  ASSERT_GE(blocks.size(), 4u);
+  std::string joined;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    joined += blocks[i];
+    if (i + 1 == blocks.size()) break;
+    EXPECT_TRUE(ends_with_line_end(blocks[i])) << "block " << i;
+    // A CR LF stays in one block.
+    EXPECT_FALSE(blocks[i].back() == '\r' && blocks[i + 1].front() == '\n') << "block " << i;
+  }
+  EXPECT_EQ(joined, text);
+  EXPECT_TRUE(blocks.back().ends_with(marks)) << "the marks line and the line end before it come last";
+  EXPECT_EQ(read_source_file(path).bytes, text);
+}
+
+// A file refused for its lines or its bytes is refused when its blocks are read too, also after
+// some of them were handed over.
+TEST_F(InputFileTest, ABlockReaderRefusesAsTheWholeReaderDoes) {
+  const std::string lines(source_line_limit + 1, '\n');
+  const std::string too_long = std::string(source_file_limit, ';') + "\r\n" + std::string(10, 'x');
+  for (const std::string& text : {lines, too_long}) {
+    const fs::path path = make("refused.asm", text);
+    SourceBlocks reading(path);
+    std::string block;
+    while (reading.next(block)) {}
+    EXPECT_FALSE(reading.result().ok());
+    EXPECT_EQ(reading.result().message, read_source_file(path).message);
   }
 }
 

@@ -41,6 +41,24 @@ TEST(Windows1252Table, TypedTextBecomesOneBytePerCharacter) {
 
 // Only the shortest form of a code point up to U+10FFFF that is no surrogate is UTF-8; a file
 // holding any other sequence is code page text whose bytes merely look like UTF-8.
+// Bytes read as Windows-1252 characters, one each, line ends kept: how a code page file opens.
+TEST(Windows1252Table, ReadsEveryByteAsOneCharacter) {
+  struct Case {
+    unsigned char byte;
+    char32_t expected;
+  };
+  const Case cases[] = {{'A', U'A'},    {0x80, 0x20AC}, {0x85, 0x2026}, {0x81, 0x0081}, {0x9F, 0x0178},
+                        {0xA0, 0x00A0}, {0xE9, 0x00E9}, {0xFF, 0x00FF}, {0x00, 0x0000}};
+  for (const Case& c : cases) {
+    const std::string text = windows_1252_to_utf8(std::string(1, static_cast<char>(c.byte)));
+    ASSERT_FALSE(text.empty()) << int(c.byte);
+    const Utf8Char read = utf8_char_at(text, 0);
+    EXPECT_EQ(read.length, text.size()) << int(c.byte);
+    EXPECT_EQ(read.code, c.expected) << int(c.byte);
+  }
+  EXPECT_EQ(windows_1252_to_utf8("caf\xE9\r\n\x93ok\x94"), "caf\xC3\xA9\r\n\xE2\x80\x9Cok\xE2\x80\x9D");
+}
+
 TEST(Utf8Check, OnlyShortestFormsOfCodePointsAreWhole) {
   struct Case {
     const char* name;

@@ -72,7 +72,7 @@ const Reader kReaders[] = {
        BreakpointsListing listing;
        listing.load_listing_text(joined(rows, style));
        int with_code = 0;
-       for (size_t i = 0; i < listing.listing_lines.size(); ++i) with_code += listing.line_has_code[i];
+       for (int32_t n = 1; n <= listing.listing_line_count(); ++n) with_code += listing.has_code(n) ? 1 : 0;
        return with_code;
      }},
     {"code_tracking",

@@ -35,7 +35,7 @@ class MadeFilesReadback : public BasicProgramTest {
     EXPECT_EQ(count_text_lines(file.bytes), rows);
     BreakpointsListing breakpoints;
     breakpoints.load_listing_text(file.bytes);
-    EXPECT_EQ(breakpoints.listing_lines.size(), rows);
+    EXPECT_EQ(static_cast<size_t>(breakpoints.listing_line_count()), rows);
     CodeTrackingMap tracking;
     EXPECT_TRUE(build_tracking_from_listing_text(file.bytes, tracking));
     if (!compiled) return;

@@ -1,12 +1,13 @@
 // The print command's failures: a PDF name that cannot be written is refused at once with the
 // file and the reason, before anything is printed, and a named pipe at the name never holds
-// the program; a printer that fails is named.
+// the program; a printer that fails is named. A close during a print waits for its end.
 #include <unistd.h>
 
 #include <QDir>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "foundation/tests/odd_files.h"
 #include "foundation/tests/thread_clock.h"
@@ -112,6 +113,38 @@ class PrintCommandTest : public QObject {
     print();
     QCOMPARE(shown->text, QStringLiteral("The printer \"No Such Printer\" did not take the print job."));
     QCOMPARE(print_.printer.copies, 1);
+  }
+
+  // A print lets its window's events in as it goes; a close that comes meanwhile waits for the
+  // print, which writes its whole file, and then closes the window. Before, the print held the
+  // events until it was over.
+  void aCloseDuringAPrintWaitsForItsEnd() {
+    if (!pdf_tools_installed()) QSKIP("pdfinfo is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    answer_print_dialog_with_pdf(pdf, 1, print_);
+    QWidget window;
+    window.show();
+    struct {
+      bool came = false;
+      bool file_written = false;
+      bool window_open = false;
+    } close_asked;
+    QTimer::singleShot(0, &window, [&] {
+      close_asked.came = true;
+      close_asked.file_written = QFile::exists(pdf);
+      window.close();
+      close_asked.window_open = window.isVisible();
+    });
+    QString text;
+    for (int line = 1; line <= 300; ++line) text += QStringLiteral("%1 PRINT \"LINE\"\r\n").arg(line * 10);
+    print_command(&window, QStringLiteral("Report"), text, settings_.store(), print_);
+    QVERIFY(close_asked.came);
+    QVERIFY(!close_asked.file_written);
+    QVERIFY(close_asked.window_open);
+    QVERIFY(!window.isVisible());
+    QVERIFY(pdf_pages(pdf) > 1);
+    QVERIFY(pdf_text(pdf).contains(QStringLiteral("3000 PRINT \"LINE\"")));
   }
 
   void aWritablePdfNameSaysNothing() {

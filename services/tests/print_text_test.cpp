@@ -68,6 +68,9 @@ TEST_P(PrintLayoutTest, PrintsThePagesOfTheRange) {
 
 const QString kLong = QString(100, 'w');
 const QChar kWide(0x2588);
+// Characters of two UTF-16 units, which a cut in proportion falls between.
+const QString kEmoji = QString::fromUtf16(u"\U0001F600");
+const QString kAccented = QString::fromUtf16(u"e\u0301");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintLayoutTest,
@@ -82,6 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"AWordLongerThanTheLineIsCutInProportion", "a " + kLong, range(1, 10000), 1, 100,
                    PrintOutcome::printed,
                    "#1///a/" + QString(40, 'w') + "/" + QString(40, 'w') + "/" + QString(20, 'w')},
+        LayoutCase{
+            "AnEmojiIsNeverCutInTwo", "x" + kEmoji.repeated(60), range(1, 10000), 1, 100, PrintOutcome::printed,
+            "#1///x" + kEmoji.repeated(19) + "/" + kEmoji.repeated(20) + "/" + kEmoji.repeated(20) + "/" + kEmoji},
+        LayoutCase{"ALetterKeepsItsAccent", "x" + kAccented.repeated(60), range(1, 10000), 1, 100,
+                   PrintOutcome::printed,
+                   "#1///x" + kAccented.repeated(19) + "/" + kAccented.repeated(20) + "/" + kAccented.repeated(20) +
+                       "/" + kAccented},
         LayoutCase{"AGlyphWiderThanTheLineStillEnds", QString(kWide) + "ab", range(1, 10000), 1, 100,
                    PrintOutcome::printed, "#1///" + QString(kWide) + "/ab"},
         LayoutCase{"LoneCrAndLfStayInTheirLine", "a\rb\nc", range(1, 10000), 1, 100, PrintOutcome::printed,

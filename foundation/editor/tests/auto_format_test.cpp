@@ -1,18 +1,21 @@
 // The BASIC editors' auto case and auto format, of one line and of a whole text.
 #include <gtest/gtest.h>
 
-#include <QHash>
+#include <map>
+#include <string>
 
 #include "foundation/editor/auto_format.h"
+#include "foundation/plain_text.h"
 
 namespace corvanta {
 namespace {
 
-QString spelling(const QString& word) {
-  static const QHash<QString, QString> keywords{{"dim", "Dim"},      {"as", "As"},         {"byte", "Byte"},
-                                                {"print", "Print"},  {"define", "Define"}, {"#define", "#define"},
-                                                {"#simio", "#simio"}};
-  return keywords.value(word.toLower());
+std::string_view spelling(std::string_view word) {
+  static const std::map<std::string, std::string, std::less<>> keywords{
+      {"dim", "Dim"},       {"as", "As"},           {"byte", "Byte"},    {"print", "Print"},
+      {"define", "Define"}, {"#define", "#define"}, {"#simio", "#simio"}};
+  const auto found = keywords.find(to_lower(word));
+  return found == keywords.end() ? std::string_view() : std::string_view(found->second);
 }
 
 struct LineCase {
@@ -24,9 +27,9 @@ struct LineCase {
 class AutoFormatLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(AutoFormatLineTest, CasesAndFormats) {
-  const QString line = QString::fromUtf8(GetParam().line);
-  EXPECT_EQ(auto_case_line(line, EditorLanguage::kBasic, spelling).toStdString(), GetParam().cased);
-  EXPECT_EQ(auto_format_line(line, EditorLanguage::kBasic, spelling).toStdString(), GetParam().formatted);
+  const std::string_view line = GetParam().line;
+  EXPECT_EQ(auto_case_line(line, EditorLanguage::kBasic, spelling), GetParam().cased);
+  EXPECT_EQ(auto_format_line(line, EditorLanguage::kBasic, spelling), GetParam().formatted);
 }
 
 INSTANTIATE_TEST_SUITE_P(

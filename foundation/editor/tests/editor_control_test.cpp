@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,11 +15,11 @@
 #include "foundation/editor/editor_settings.h"
 #include "foundation/editor/line_length_bound.h"
 #include "foundation/editor/source_tokens.h"
-#include "foundation/editor/windows_1252.h"
 #include "foundation/input_file.h"
 #include "foundation/settings_store.h"
 #include "foundation/tests/odd_files.h"
 #include "foundation/windows/installed_fonts.h"
+#include "foundation/windows_1252_table.h"
 
 namespace corvanta {
 
@@ -264,6 +265,26 @@ class EditorControlTest : public QObject {
     QCOMPARE(other.bookmark_lines(), QString(",2"));
   }
 
+  // A file opened after one scrolled to the right of a long line starts at its first column, by
+  // either way of opening; the view kept its place and showed numbered lines and no text.
+  void an_opened_file_starts_at_its_first_column() {
+    QTemporaryDir dir;
+    const QString long_line = dir.filePath("long.asm");
+    const QString short_lines = dir.filePath("short.asm");
+    write(long_line, " db 0 ;" + QByteArray(20000, 'x') + "\r\n");
+    write(short_lines, " nop\r\n ret\r\n");
+    for (const bool ansi : {false, true}) {
+      EditorControl editor;
+      editor.resize(400, 200);
+      editor.show();
+      QVERIFY(editor.load_file(long_line));
+      editor.scintilla()->SendScintilla(QsciScintilla::SCI_LINEEND);
+      QTRY_VERIFY(editor.scintilla()->SendScintilla(QsciScintilla::SCI_GETXOFFSET) > 0);
+      QVERIFY(ansi ? editor.load_file_ansi(short_lines) : editor.load_file(short_lines));
+      QCOMPARE(editor.scintilla()->SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0L);
+    }
+  }
+
   // A save writes the text the way the loaded file stood: its line ends, its byte order mark,
   // and a file that is no UTF-8 in the Western code page, so no byte turns into U+FFFD.
   void save_keeps_the_loaded_files_format() {
@@ -314,7 +335,7 @@ class EditorControlTest : public QObject {
     write(path, every_byte);
     QVERIFY(editor.load_file_ansi(path));  // the code page read as the user asked, saved as UTF-8
     QVERIFY(editor.save_file(path, false));
-    QCOMPARE(read(path), decode_windows_1252(every_byte).toUtf8());
+    QCOMPARE(read(path), QByteArray::fromStdString(windows_1252_to_utf8(every_byte.toStdString())));
   }
 
   // What the editor shows and what an edit elsewhere writes keep the NUL and what follows it.
@@ -783,6 +804,65 @@ class EditorControlTest : public QObject {
     QCOMPARE(style_at(1, 9), int(kStyleComment));
     editor.clear_keywords();
     QCOMPARE(editor.keyword_count(), 0);
+  }
+
+  // A long run of one colour is styled in pieces that look alike (so that typing into a long line
+  // measures only what it changed): every piece of a long comment and of a long string shows in
+  // their colours and font.
+  void the_pieces_of_a_long_run_look_alike() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    EditorAppearance appearance = editor.appearance();
+    appearance.comment = QColor(0x20, 0x80, 0x20);
+    appearance.string = QColor(0xA0, 0x20, 0x20);
+    editor.apply_appearance(appearance);
+    QString comment = " ld a,\"";
+    for (int n = 0; comment.size() < 3000; ++n) comment += QString("text %1 of the string, ").arg(n);
+    comment += "\" ;";
+    for (int n = 0; comment.size() < 8000; ++n) comment += QString(" load item %1 of the table").arg(n);
+    editor.set_text("nop\r\n" + comment);
+    QsciScintilla* sci = editor.scintilla();
+    sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+    const auto style_at = [sci](long position) {
+      return static_cast<int>(sci->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+    };
+    const auto looks = [sci](int style) {
+      const auto get = [sci, style](unsigned int message) {
+        return sci->SendScintilla(message, static_cast<unsigned long>(style));
+      };
+      return std::vector<long>{get(QsciScintilla::SCI_STYLEGETFORE), get(QsciScintilla::SCI_STYLEGETBACK),
+                               get(QsciScintilla::SCI_STYLEGETSIZE), get(QsciScintilla::SCI_STYLEGETBOLD)};
+    };
+    const long line_start = sci->positionFromLineIndex(1, 0);
+    const long string_start = line_start + comment.indexOf('"');
+    const long comment_start = line_start + comment.indexOf(';');
+    QSet<int> styles;
+    for (long at = string_start; at < line_start + comment.size(); ++at) {
+      const int base = at <= comment_start - 2 ? kStyleString : at >= comment_start ? kStyleComment : -1;
+      if (base < 0) continue;
+      styles.insert(style_at(at));
+      QCOMPARE(looks(style_at(at)), looks(base));
+    }
+    QCOMPARE(looks(kStyleComment)[0], long(0x208020));
+    QVERIFY2(styles.size() > 2, "the runs are in pieces");
+  }
+
+  // The word a typed character completes is read from the end of its line, as far back as the
+  // word goes.
+  void the_word_before_a_key_is_read_from_the_end_of_a_long_line() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    const QString word(1000, u'x');
+    editor.set_text(QString(40000, u'-') + " " + word);
+    editor.set_caret(1, static_cast<int>(editor.line_text(1).size()));
+    QSignalSpy words(&editor, &EditorControl::word_completed);
+    editor.scintilla()->setFocus();
+    QTest::keyClicks(editor.scintilla(), " a,");
+    QCOMPARE(words.count(), 2);
+    QCOMPARE(words.at(0).at(0).toString(), word);
+    QCOMPARE(words.at(1).at(0).toString(), QString("a"));
   }
 
   // New words colour what is shown at once and the rest of a long text as it comes into view,

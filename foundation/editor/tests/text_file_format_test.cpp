@@ -1,12 +1,38 @@
-// A file's line end, encoding and byte order mark found on load and written back on save.
+// A file's line end, encoding and byte order mark found as an editor opens it and written back on
+// save.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "foundation/editor/line_length_bound.h"
+#include "foundation/editor/opened_text.h"
 #include "foundation/editor/text_file_format.h"
 #include "foundation/input_file.h"
 #include "foundation/text_lines.h"
 
 namespace corvanta {
 namespace {
+
+struct DecodedText {
+  QString text;  // as the editor holds it: CR LF line ends, the marks line taken off
+  TextFileFormat format;
+};
+
+// The file as an editor opens it: written to a scratch folder and read back.
+DecodedText decode_text_file(const QByteArray& bytes, bool in_code_page = false) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath("opened.asm"));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  OpenedText opened;
+  QString error;
+  EXPECT_TRUE(opened.read(file.fileName(), line_length_limit, in_code_page, &error)) << error.toStdString();
+  std::string text;
+  opened.hand_over([&text](std::string_view block) { text += block; }, nullptr);
+  return {QString::fromStdString(text), opened.format()};
+}
 
 TEST(TextFileFormatTest, TheFirstLineEndNamesTheFilesStyle) {
   struct Case {
@@ -15,7 +41,10 @@ TEST(TextFileFormatTest, TheFirstLineEndNamesTheFilesStyle) {
   };
   const Case cases[] = {{"a\r\nb\n", LineEnd::kCrLf}, {"a\nb\r\n", LineEnd::kLf}, {"a\rb", LineEnd::kCr},
                         {"a\r", LineEnd::kCr},        {"one line", LineEnd::kLf}, {"", LineEnd::kLf}};
-  for (const Case& c : cases) EXPECT_EQ(first_line_end(c.bytes), c.expected) << c.bytes.toStdString();
+  for (const Case& c : cases) {
+    EXPECT_EQ(first_line_end(c.bytes.toStdString()), c.expected) << c.bytes.toStdString();
+    EXPECT_EQ(decode_text_file(c.bytes).format.line_end, c.expected) << c.bytes.toStdString();
+  }
 }
 
 TEST(TextFileFormatTest, DecodingAndEncodingGiveTheFileBack) {
@@ -88,7 +117,7 @@ TEST(TextFileFormatTest, ProtectedLinesAreBytesBesideEitherEncoding) {
       {"; caf\xC3\xA9\r\n;protected:\xB5\xE9\x81\xC3\r\n DB \"\xC3\xA9\"\r\n", TextEncoding::kUtf8,
        u"; caf\u00E9\r\n;protected:\u00B5\u00E9\u0081\u00C3\r\n DB \"\u00E9\"\r\n"},
       {"\xEF\xBB\xBF;protected:\xFF\n\xE2\x82\xAC\n;protected:\xC3\xA9", TextEncoding::kUtf8,
-       u";protected:\u00FF\n\u20AC\n;protected:\u00C3\u00A9"},
+       u";protected:\u00FF\r\n\u20AC\r\n;protected:\u00C3\u00A9"},
       // Not at the start of a line, the marker protects nothing.
       {" ;protected:\xE9\r\n DB \"\xC3\xA9\"\r\n", TextEncoding::kWindows1252,
        u" ;protected:\u00E9\r\n DB \"\u00C3\u00A9\"\r\n"},
@@ -156,7 +185,7 @@ TEST(TextFileFormatTest, TheCountedSizeIsTheEncodedSize) {
 }
 
 TEST(TextFileFormatTest, TheAnsiLoadReadsTheCodePageAndSavesUtf8) {
-  const DecodedText decoded = decode_ansi_text_file("caf\xE9\r\n");
+  const DecodedText decoded = decode_text_file("caf\xE9\r\n", true);
   EXPECT_EQ(decoded.text, QString::fromUtf16(u"caf\u00E9\r\n"));
   EXPECT_EQ(decoded.format, (TextFileFormat{LineEnd::kCrLf, TextEncoding::kUtf8, false}));
 }

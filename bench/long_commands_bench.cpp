@@ -1,0 +1,111 @@
+// The commands that take a whole large source at once, each against the goal of an answer within
+// 10 s: File Open of a 60 MB assembly source (240,000 lines) into an editor, Format Code of it,
+// and Print to PDF of a 250,000-line BASIC source. Each row reports its lines and the process's
+// resident peak (peak_MB, from before the command).
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QFont>
+#include <QTemporaryDir>
+
+#include "asmwindows/source_edit_commands.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "process_memory.h"
+#include "qt_bench_main.h"
+#include "services/pdf_file_print.h"
+
+namespace corvanta {
+namespace {
+
+constexpr int kAssemblyLines = 240'000;
+constexpr int kBasicLines = 250'000;
+
+// About 250 bytes a line, in the shapes Format Code rewrites: labels, blank runs, arguments
+// with and without blanks after commas, quoted text and comments.
+QByteArray assembly_source() {
+  QByteArray text;
+  text.reserve(kAssemblyLines * 252);
+  const QByteArray comment(180, '-');
+  for (int i = 0; i < kAssemblyLines; ++i) {
+    const QByteArray number = QByteArray::number(i);
+    QByteArray line;
+    switch (i % 3) {
+      case 0: line = "label" + number + "   ld   a,(ix+5)\t\t; " + comment; break;
+      case 1: line = "\t  db \"a;  b,c\" ,  1,2   ;   " + comment; break;
+      default: line = "        jp  nz,label" + number + " ;" + comment; break;
+    }
+    text += line.leftJustified(248, '-', true) + "\r\n";
+  }
+  return text;
+}
+
+QString basic_source() {
+  QString text;
+  text.reserve(kBasicLines * 40);
+  for (int i = 1; i <= kBasicLines; ++i)
+    text += QString::number(i * 10) + QStringLiteral(" PRINT \"LINE\"; A$, B(I) ' count it\r\n");
+  return text;
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(bytes);
+}
+
+void BM_OpenLargeSource(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("large.asm"));
+  write(path, assembly_source());
+  for (auto _ : state) {
+    reset_peak_resident();
+    EditorControl editor;
+    if (!editor.load_file(path)) state.SkipWithError("the source was refused");
+    state.counters["lines"] = editor.line_count();
+    state.PauseTiming();
+    state.counters["peak_MB"] = peak_resident_mb();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenLargeSource)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FormatCodeOfALargeSource(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("large.asm"));
+  write(path, assembly_source());
+  EditorControl editor;
+  if (!editor.load_file(path)) state.SkipWithError("the source was refused");
+  for (auto _ : state) {
+    reset_peak_resident();
+    format_editor_code(editor, SettingsStore::instance());
+    state.PauseTiming();
+    state.counters["peak_MB"] = peak_resident_mb();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = editor.line_count();
+}
+BENCHMARK(BM_FormatCodeOfALargeSource)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrintALargeSourceToPdf(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString text = basic_source();
+  const QFont font(QStringLiteral("DejaVu Sans Mono"), 9);
+  PrintRunSettings all_pages;
+  for (auto _ : state) {
+    reset_peak_resident();
+    const PrintResult printed = print_pdf_file(folder.filePath(QStringLiteral("large.pdf")), font, 1, all_pages,
+                                               QStringLiteral("large.bas"), text);
+    if (printed.outcome != PrintOutcome::printed) state.SkipWithError("the print failed");
+    state.PauseTiming();
+    state.counters["peak_MB"] = peak_resident_mb();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = kBasicLines;
+}
+BENCHMARK(BM_PrintALargeSourceToPdf)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace corvanta
+
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }
