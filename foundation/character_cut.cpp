@@ -22,4 +22,13 @@ QString first_characters(const QString& text, qsizetype count) {
   return end < 0 ? text : text.left(end);
 }
 
+QString last_characters(const QString& text, qsizetype count) {
+  if (count <= 0) return {};
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.toEnd();
+  qsizetype start = text.size();
+  for (qsizetype taken = 0; taken < count && start > 0; ++taken) start = finder.toPreviousBoundary();
+  return start < 0 ? text : text.mid(start);
+}
+
 }  // namespace corvanta

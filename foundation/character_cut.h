@@ -18,4 +18,7 @@ qsizetype character_count(const QString& text);
 // The text's first `count` characters; the whole text when it has no more.
 QString first_characters(const QString& text, qsizetype count);
 
+// The text's last `count` characters; the whole text when it has no more.
+QString last_characters(const QString& text, qsizetype count);
+
 }  // namespace corvanta
