@@ -38,6 +38,19 @@ TEST(CharacterCut, CountsAndCutsWholeCharacters) {
   EXPECT_EQ(last_characters("abc", 9), "abc");
 }
 
+TEST(CharacterCut, FirstUnitsNeverEndInHalfAPair) {
+  const struct {
+    QString text;
+    qsizetype units;
+    QString cut;
+  } cases[] = {
+      {"ab" + kSmile, 3, "ab"},           // the pair's first half left out with its second
+      {"ab" + kSmile, 4, "ab" + kSmile},  // the whole pair
+      {"ab" + kSmile, 2, "ab"},          {"abc", 9, "abc"}, {"abc", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(first_units(c.text, c.units), c.cut) << c.units;
+}
+
 TEST(CharacterCut, StartsLieBetweenCharacters) {
   EXPECT_EQ(character_starts("a" + kSmile + "b"), (std::vector<qsizetype>{0, 1, 3}));
   EXPECT_TRUE(character_starts("").empty());
