@@ -17,6 +17,7 @@ class NoSimulator : public corvanta::DisassemblerHost {
   QString program_file() const override { return {}; }
   QString last_path() const override { return {}; }
   void set_last_path(const QString&) override {}
+  void set_last_path_unsaved(const QString&) override {}
   bool unofficial_instructions() const override { return false; }
   bool relative_branch_hex() const override { return false; }
 };

@@ -15,6 +15,9 @@ class DisassemblerHost {
   // The folder of the file dialogs, ending in "/"; setting it saves "Last Path".
   virtual QString last_path() const = 0;
   virtual void set_last_path(const QString& folder) = 0;
+  // The folder of the next file dialog, "Last Path" left as it was: a save refused for its name
+  // still starts the next dialog where the user went.
+  virtual void set_last_path_unsaved(const QString& folder) = 0;
   // "Enable Unofficial Instructions" and "Display Relative Branch Hex Argument".
   virtual bool unofficial_instructions() const = 0;
   virtual bool relative_branch_hex() const = 0;

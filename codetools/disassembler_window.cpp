@@ -8,6 +8,7 @@
 
 #include "disassembler/disassembly_listing.h"
 #include "disassembler/settings_catalogue.h"
+#include "foundation/character_cut.h"
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
@@ -182,8 +183,8 @@ void DisassemblerWindow::set_menus_enabled(bool enabled) {
 
 void DisassemblerWindow::set_loaded_path(const QString& path) {
   Label1->setText(path);
-  const bool long_text = path.size() >= long_path;
-  Label1a->setText(long_text ? QStringLiteral("... ") + path.right(long_path - 1) : QString());
+  const bool long_text = character_count(path) >= long_path;
+  Label1a->setText(long_text ? QStringLiteral("... ") + last_characters(path, long_path - 1) : QString());
   Label1a->setVisible(long_text);
   Label1->setVisible(!long_text);
   // The empty viewer names the step that is missing.
@@ -378,6 +379,7 @@ void DisassemblerWindow::menusave_Click() {
   if (choice.path.isEmpty()) return;
   const auto target = listing_save_path(choice.path.toStdString(), source);
   if (!target) {
+    host_.set_last_path_unsaved(folder_of(choice.path));
     show_info(this, QStringLiteral("Bad filename."));
     return;
   }

@@ -489,12 +489,14 @@ void InteractiveAssemblerEditor::command_save_Click() {
   }
   const QString chosen = choose_save_path(this, host_.last_path());
   if (chosen.isEmpty()) return;
+  const QString folder = QFileInfo(chosen).absolutePath() + QLatin1Char('/');
   const auto target = listing_save_path(chosen.toStdString(), true);
   if (!target) {
+    host_.set_last_path_unsaved(folder);
     show_info(this, QStringLiteral("Bad filename."));
     return;
   }
-  host_.set_last_path(QFileInfo(chosen).absolutePath() + QLatin1Char('/'));
+  host_.set_last_path(folder);
   const QString path = QString::fromStdString(target->string());
   const QString product = product_caption();
   if (!existing_file_name(path).isEmpty() &&

@@ -22,4 +22,19 @@ QString first_characters(const QString& text, qsizetype count) {
   return end < 0 ? text : text.left(end);
 }
 
+QString first_units(const QString& text, qsizetype units) {
+  if (units <= 0) return {};
+  if (units >= text.size()) return text;
+  return text.left(text[units - 1].isHighSurrogate() && text[units].isLowSurrogate() ? units - 1 : units);
+}
+
+QString last_characters(const QString& text, qsizetype count) {
+  if (count <= 0) return {};
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.toEnd();
+  qsizetype start = text.size();
+  for (qsizetype taken = 0; taken < count && start > 0; ++taken) start = finder.toPreviousBoundary();
+  return start < 0 ? text : text.mid(start);
+}
+
 }  // namespace corvanta

@@ -18,4 +18,11 @@ qsizetype character_count(const QString& text);
 // The text's first `count` characters; the whole text when it has no more.
 QString first_characters(const QString& text, qsizetype count);
 
+// The text's last `count` characters; the whole text when it has no more.
+QString last_characters(const QString& text, qsizetype count);
+
+// The text's first `units` UTF-16 units, one fewer where the cut would split a character outside
+// the Basic Multilingual Plane: a cut by width, where such a character takes two.
+QString first_units(const QString& text, qsizetype units);
+
 }  // namespace corvanta

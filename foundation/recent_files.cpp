@@ -1,5 +1,6 @@
 #include "recent_files.h"
 
+#include "character_cut.h"
 #include "settings_catalogue.h"
 #include "settings_store.h"
 
@@ -40,8 +41,8 @@ QString shorten_recent_path(const QString& path, bool shorten) {
   const qsizetype slash = path.lastIndexOf(u'/');
   QString folder = path.left(slash + 1);
   const QString name = path.mid(slash + 1);
-  if (shorten && folder.size() > 45) {
-    folder = folder.left(20) + " " + QChar(0x2026) + " " + folder.right(20);
+  if (shorten && character_count(folder) > 45) {
+    folder = first_characters(folder, 20) + " " + QChar(0x2026) + " " + last_characters(folder, 20);
   }
   return folder + name;
 }

@@ -51,6 +51,8 @@ bool CodetoolsWindowsLink::relative_branch_hex() const {
 
 void CodetoolsWindowsLink::set_last_path(const QString& folder) { main_window_.set_last_path(folder); }
 
+void CodetoolsWindowsLink::set_last_path_unsaved(const QString& folder) { main_window_.context().last_path = folder; }
+
 void CodetoolsWindowsLink::open_window(ToolWindow window) {
   if (window == ToolWindow::disassembler) open_disassembler();
   if (window == ToolWindow::ieee754_tool) open_ieee754_tool();

@@ -32,6 +32,7 @@ class CodetoolsWindowsLink : public DisassemblerHost, public ToolWindows {
   QString program_file() const override;
   QString last_path() const override;
   void set_last_path(const QString& folder) override;
+  void set_last_path_unsaved(const QString& folder) override;
   bool unofficial_instructions() const override;
   bool relative_branch_hex() const override;
 

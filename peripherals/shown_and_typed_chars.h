@@ -20,10 +20,17 @@ inline char typed_byte(char16_t character) {
   return static_cast<char>(byte < 0 ? '?' : byte);
 }
 
+// The bytes a typed text enters, one for each character: a character outside the Basic
+// Multilingual Plane, two UTF-16 units, enters one '?'; a unit left alone of such a pair too.
 inline std::string typed_bytes(std::u16string_view text) {
+  const auto high = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+  const auto low = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
   std::string bytes;
   bytes.reserve(text.size());
-  for (char16_t c : text) bytes += typed_byte(c);
+  for (size_t i = 0; i < text.size(); ++i) {
+    bytes += typed_byte(text[i]);
+    if (high(text[i]) && i + 1 < text.size() && low(text[i + 1])) ++i;
+  }
   return bytes;
 }
 

@@ -56,19 +56,15 @@ std::u16string screen_text(const std::string& text, size_t from) {
 }
 
 void enqueue_paste(TerminalModel& model, std::u16string_view text) {
-  std::string run;
+  size_t line_start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c == u'\r' || c == u'\n') {
-      model.enqueue(run, typed_text);
-      run.clear();
-      model.enqueue("\r", hex_byte);
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      continue;
-    }
-    run += typed_byte(c);
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    model.enqueue(typed_bytes(text.substr(line_start, i - line_start)), typed_text);
+    model.enqueue("\r", hex_byte);
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    line_start = i + 1;
   }
-  model.enqueue(run, typed_text);
+  model.enqueue(typed_bytes(text.substr(line_start)), typed_text);
 }
 
 std::u16string terminal_queue_text(const TerminalModel& model, size_t shown) {

@@ -82,6 +82,12 @@ void drop_rows_outside(HelpDocument& d) {
 
 }  // namespace
 
+QString HelpDocument::pane_text() const {
+  QStringList pane_lines = lines;
+  for (QString& line : pane_lines) line.replace(u'\r', QChar::LineSeparator).replace(u'\n', QChar::LineSeparator);
+  return pane_lines.join(u'\n');
+}
+
 bool HelpDocument::is_row_target_line(int32_t line) const {
   return std::find(row_lines.begin(), row_lines.end(), line) != row_lines.end();
 }

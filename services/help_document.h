@@ -41,6 +41,10 @@ struct HelpDocument {
   int32_t alias_count() const { return int32_t(alias_names.size()); }
   // The kept lines joined with CR LF, none after the last.
   QString shown_text() const { return lines.join(QStringLiteral("\r\n")); }
+  // The kept lines one to a paragraph of the text pane, joined with LF. A lone CR or LF is a
+  // character of its line: it shows as a line separator, which breaks the line where it stands
+  // but starts no paragraph, so paragraph i stays kept line i for the styles and the rows.
+  QString pane_text() const;
   bool is_row_target_line(int32_t line) const;
 };
 

@@ -265,7 +265,7 @@ void HelpViewer::style_text() {
   auto* document = new QTextDocument(Text1);
   document->setDefaultTextOption(Text1->document()->defaultTextOption());
   document->setDefaultFont(font);
-  document->setPlainText(help_document_.lines.join('\n'));
+  document->setPlainText(help_document_.pane_text());
   QTextCursor cursor(document);
   for (int i = 0; i <= help_document_.last_line(); ++i) {
     const int32_t style = help_document_.line_styles[i];

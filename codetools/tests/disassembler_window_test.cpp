@@ -28,6 +28,7 @@ class DisassemblerWindowTest : public QObject {
   FakeDisassemblerHost host_;
   std::shared_ptr<QStringList> shown_ = std::make_shared<QStringList>();
   QStringList chosen_;
+  QStringList dialog_folders_;  // the folder each file dialog opened in
 
   QString file(const QString& name) const { return settings_.path(name); }
 
@@ -46,7 +47,8 @@ class DisassemblerWindowTest : public QObject {
   // A window whose file dialogs answer with the queued paths, in order.
   DisassemblerWindow* open_window() {
     auto* window = new DisassemblerWindow(host_);
-    window->choose_file = [this](QWidget*, const DisassemblerDialog&) {
+    window->choose_file = [this](QWidget*, const DisassemblerDialog& dialog) {
+      dialog_folders_ << dialog.folder;
       return FileDialogAnswer{chosen_.isEmpty() ? QString() : chosen_.takeFirst(), 1};
     };
     window->Form_Load();
@@ -114,6 +116,7 @@ class DisassemblerWindowTest : public QObject {
     host_.folder = file(QString()) + QLatin1Char('/');
     shown_->clear();
     chosen_.clear();
+    dialog_folders_.clear();
   }
 
   void twoBinariesAtOffsetsSaveAsSourceThatAssemblesBack() {
@@ -213,6 +216,13 @@ class DisassemblerWindowTest : public QObject {
     chosen_ << file(QStringLiteral(".x"));
     window->menusave_Click();
     QVERIFY(!QFile::exists(file(QStringLiteral(".x.lst"))) && !QFile::exists(file(QStringLiteral(".lst"))));
+    // A refused name still moves the next dialog to its folder, but not the saved setting.
+    const QString saved_folder = host_.saved_folder;
+    chosen_ << file(QStringLiteral("elsewhere/.x")) << QString();
+    window->menusave_Click();
+    window->menusave_Click();
+    QCOMPARE(dialog_folders_.last(), file(QStringLiteral("elsewhere")) + QLatin1Char('/'));
+    QCOMPARE(host_.saved_folder, saved_folder);
     // "No" keeps the old file as it was.
     write(QStringLiteral("kept.lst"), "old");
     chosen_ << file(QStringLiteral("kept.lst"));
@@ -236,6 +246,18 @@ class DisassemblerWindowTest : public QObject {
     QCOMPARE(shown_->size(), 1);
     QVERIFY(shown_->front().contains(QStringLiteral("could not be written")));
     QVERIFY(!QFile::exists(file(QStringLiteral("missing-folder/out.asm"))));
+  }
+
+  // A long path shows as its last 55 characters, whole ones: an emoji is shown or left out whole.
+  void aLongPathShowsItsLastWholeCharacters() {
+    std::unique_ptr<DisassemblerWindow> window(open_window());
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (const auto& [name, shown] : {std::pair{smile + QString(50, u'a') + ".obj", smile + QString(50, u'a') + ".obj"},
+                                      {smile + QString(51, u'a') + ".obj", QString(51, u'a') + ".obj"}}) {
+      chosen_ << write(name, program_bytes(9, 16));
+      window->menuopen_Click();
+      QCOMPARE(window->Label1a->text(), QStringLiteral("... ") + shown);
+    }
   }
 
   void refusedLoadsChangeNothing() {

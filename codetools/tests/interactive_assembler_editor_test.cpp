@@ -43,7 +43,28 @@ class InteractiveAssemblerEditorTest : public QObject {
   void init() {
     settings_.reset();
     window_registry().clear();
+    host_ = FakeDisassemblerHost{};
     host_.folder = settings_.path(QString()) + QLatin1Char('/');
+  }
+
+  // "Bad filename." still moves the next dialog to the chosen folder; the setting keeps its folder.
+  void aRefusedNameMovesOnlyTheNextDialog() {
+    InteractiveAssemblerEditor editor(host_);
+    editor.Form_Load();
+    pick(editor, ".ORG nn");
+    keys(editor, {8, 0, 0, 0, key_accept});
+    editor.command_append->click();
+    const QString elsewhere = settings_.path(QStringLiteral("elsewhere")) + QLatin1Char('/');
+    QStringList folders;
+    editor.choose_save_path = [&](QWidget*, const QString& folder) {
+      folders << folder;
+      return folders.size() == 1 ? elsewhere + QStringLiteral(".x") : QString();
+    };
+    editor.command_save->click();
+    editor.command_save->click();
+    QCOMPARE(folders, (QStringList{settings_.path(QString()) + QLatin1Char('/'), elsewhere}));
+    QCOMPARE(host_.saved_folder, QString());
+    QVERIFY(!QFile::exists(elsewhere + QStringLiteral(".x.asm")) && !QFile::exists(elsewhere + QStringLiteral(".asm")));
   }
 
   void buildsTheSaveExampleAndWritesItByteForByte() {

@@ -17,20 +17,38 @@ TEST(CharacterCut, CountsAndCutsWholeCharacters) {
     QString text;
     qsizetype count;
     QString first_two;
+    QString last_two;
   } cases[] = {
-      {"abc", 3, "ab"},
-      {"", 0, ""},
-      {kSmile + kSmile + "x", 3, kSmile + kSmile},
-      {"a" + kFamily + "b", 3, "a" + kFamily},
-      {kAccent + kAccent + kAccent, 3, kAccent + kAccent},
-      {kFlag + "!", 2, kFlag + "!"},
+      {"abc", 3, "ab", "bc"},
+      {"", 0, "", ""},
+      {kSmile + kSmile + "x", 3, kSmile + kSmile, kSmile + "x"},
+      {"a" + kFamily + "b", 3, "a" + kFamily, kFamily + "b"},
+      {kAccent + kAccent + kAccent, 3, kAccent + kAccent, kAccent + kAccent},
+      {kFlag + "!", 2, kFlag + "!", kFlag + "!"},
+      {"x" + kSmile + kSmile, 3, "x" + kSmile, kSmile + kSmile},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(character_count(c.text), c.count) << c.text.toStdString();
     EXPECT_EQ(first_characters(c.text, 2), c.first_two) << c.text.toStdString();
+    EXPECT_EQ(last_characters(c.text, 2), c.last_two) << c.text.toStdString();
   }
   EXPECT_EQ(first_characters("abc", 0), "");
   EXPECT_EQ(first_characters("abc", 9), "abc");
+  EXPECT_EQ(last_characters("abc", 0), "");
+  EXPECT_EQ(last_characters("abc", 9), "abc");
+}
+
+TEST(CharacterCut, FirstUnitsNeverEndInHalfAPair) {
+  const struct {
+    QString text;
+    qsizetype units;
+    QString cut;
+  } cases[] = {
+      {"ab" + kSmile, 3, "ab"},           // the pair's first half left out with its second
+      {"ab" + kSmile, 4, "ab" + kSmile},  // the whole pair
+      {"ab" + kSmile, 2, "ab"},          {"abc", 9, "abc"}, {"abc", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(first_units(c.text, c.units), c.cut) << c.units;
 }
 
 TEST(CharacterCut, StartsLieBetweenCharacters) {

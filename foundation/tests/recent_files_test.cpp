@@ -65,6 +65,31 @@ TEST(RecentFilesTest, ShortensOnlyLongFolders) {
   EXPECT_EQ(shorten_recent_path(folder46 + "x.asm", false), folder46 + "x.asm");
 }
 
+TEST(RecentFilesTest, ShortensFoldersByWholeCharacters) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString ellipsis = QString(" ") + QChar(0x2026) + " ";
+  // The folder "/" + 44 characters + "/", 46 in all, with the emoji as character `at` (from 0).
+  const auto folder_with_smile_at = [&](int at) {
+    QString inner = QString(44, u'A');
+    return "/" + inner.left(at - 1) + smile + inner.mid(at) + "/";
+  };
+  const struct {
+    int at;
+    QString shown;
+  } cases[] = {
+      {19, "/" + QString(18, u'A') + smile + ellipsis + QString(19, u'A') + "/"},  // the first part's last
+      {20, "/" + QString(19, u'A') + ellipsis + QString(19, u'A') + "/"},          // the first one left out
+      {25, "/" + QString(19, u'A') + ellipsis + QString(19, u'A') + "/"},          // the last one left out
+      {26, "/" + QString(19, u'A') + ellipsis + smile + QString(18, u'A') + "/"},  // the last part's first
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shorten_recent_path(folder_with_smile_at(c.at) + "r.bas", true), c.shown + "r.bas") << c.at;
+  }
+  // 45 characters are not shortened, whatever their UTF-16 length.
+  const QString folder45 = "/" + smile + QString(42, u'A') + "/";
+  EXPECT_EQ(shorten_recent_path(folder45 + "r.bas", true), folder45 + "r.bas");
+}
+
 TEST(RecentFilesTest, MenuCaptions) {
   EXPECT_EQ(recent_menu_caption(1, "/a.asm"), "&1: /a.asm");
   EXPECT_EQ(recent_menu_caption(9, "/a.asm"), "&9: /a.asm");

@@ -6,12 +6,14 @@
 namespace corvanta {
 namespace {
 
-// One unit of width per character.
+// One unit of width per UTF-16 unit.
 int characters(const QString& text) { return static_cast<int>(text.size()); }
+
+const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");
 
 TEST(ShortenedPath, KeepsTheLongestTailThatFits) {
   const struct {
-    const char* path;
+    QString path;
     int limit;
     QString expected;
   } cases[] = {
@@ -19,9 +21,13 @@ TEST(ShortenedPath, KeepsTheLongestTailThatFits) {
       {"/home/u/prog.obj", 10, QStringLiteral("\u2026 prog.obj")},
       {"ab: cdef", 7, QStringLiteral("\u2026 cdef")},
       {"/a/b", 1, QStringLiteral("\u2026 b")},
+      // An emoji, two units wide here, is kept or left out whole.
+      {"/a" + kSmile + "b", 4, QStringLiteral("\u2026 b")},
+      {"/ab" + kSmile + "c", 5, QStringLiteral("\u2026 ") + kSmile + "c"},
+      {"/a" + kSmile, 1, QStringLiteral("\u2026 ") + kSmile},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(shortened_path(QString::fromLatin1(c.path), c.limit, characters), c.expected) << c.path;
+    EXPECT_EQ(shortened_path(c.path, c.limit, characters), c.expected) << c.path.toStdString();
 }
 
 TEST(ShortenedPath, NeverStartsWithTheDrivesColon) {

@@ -176,6 +176,21 @@ class PeripheralWindowsTest : public QObject {
     QCOMPARE(m.devices.device[2].device_value, 0x5A);
   }
 
+  // Send String queues one byte for each character: an emoji, two UTF-16 units, is one '?'.
+  void sendStringQueuesOneByteForEachCharacter() {
+    MainWindow w;
+    item(w, "menuperipheral")->trigger();
+    PeripheralDevicesWindow* devices = w.peripheral_windows().devices_window();
+    when_modal_shows([](QWidget* dialog) {
+      auto* box = static_cast<InputBoxWindow*>(dialog);
+      box->txt_input->setText("A" + QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0xE9) + "B");
+      QTest::mouseClick(box->Command1, Qt::LeftButton);
+    });
+    devices->send_string();
+    QCOMPARE(w.context().machine.devices.device_input_queue.bytes(), std::string_view("A?\xE9"
+                                                                                      "B"));
+  }
+
   void memoryEditsWriteTheByteAndMoveOn() {
     MainWindow w;
     Machine& m = w.context().machine;

@@ -2,6 +2,10 @@
 // a typed character enters.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "peripherals/shown_and_typed_chars.h"
 
 namespace corvanta {
@@ -19,6 +23,20 @@ TEST(TypedBytes, CharactersOutsideTheCodePageEnterAsQuestionMarks) {
   EXPECT_EQ(typed_byte(u'A'), 'A');
   EXPECT_EQ(typed_byte(u'\u20AC'), '\x80');
   EXPECT_EQ(typed_bytes(u"a\u4E00\u00A3"), std::string("a?\xA3"));
+}
+
+TEST(TypedBytes, OneByteForEachCharacterOutsideThePlane) {
+  const std::vector<std::pair<std::u16string, std::string>> cases = {
+      {u"A\U0001F600\u00E9B",
+       "A?\xE9"
+       "B"},                                                           // a pair of units is one character
+      {u"\U0001F600\U0001F600", "??"},                                 // two in a row
+      {u"\U0001F600", "?"},                                            // alone
+      {std::u16string(u"x") + char16_t(0xD83D), "x?"},                 // a first half at the end
+      {std::u16string(1, char16_t(0xDE00)) + u"y", "?y"},              // a second half alone
+      {std::u16string(2, char16_t(0xD83D)) + char16_t(0xDE00), "??"},  // a first half, then a pair
+  };
+  for (const auto& [text, bytes] : cases) EXPECT_EQ(typed_bytes(text), bytes) << bytes;
 }
 
 }  // namespace

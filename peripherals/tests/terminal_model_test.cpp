@@ -61,7 +61,7 @@ TEST(TerminalModel, PasteQueuesOneCarriageReturnPerLineEnd) {
       {u"AB\r\nC", u"\"AB\",0DH,\"C\""},       {u"AB\nC\n", u"\"AB\",0DH,\"C\",0DH"},
       {u"A\rB", u"\"A\",0DH,\"B\""},           {u"\n\n", u"0DH,0DH"},
       {u"A\r\n\r\nB", u"\"A\",0DH,0DH,\"B\""}, {u"", u""},
-      {u"\u20AC\u4E00", u"\"\u20AC?\""},
+      {u"\u20AC\u4E00", u"\"\u20AC?\""},       {u"A\U0001F600\u00E9B\r\n\U0001F600", u"\"A?\u00E9B\",0DH,\"?\""},
   };
   for (const auto& [clipboard, shown] : cases) {
     TerminalModel model;

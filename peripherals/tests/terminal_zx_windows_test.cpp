@@ -215,6 +215,23 @@ class TerminalZxWindowsTest : public QObject {
     QVERIFY(t->model().interm_queue.bytes() == std::string(40'001, 'z'));
   }
 
+  // An emoji, two UTF-16 units, is one character of Send String and Paste: the program reads
+  // one byte for it, and as many bytes as characters were entered.
+  void charactersOutsideThePlaneQueueOneByteEach() {
+    Rig rig;
+    Machine& m = rig.m();
+    rig.windows.open_window(ToolWindow::port_terminal);
+    TerminalWindow* t = rig.windows.terminal_window(Terminal::port_mapped);
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    answer_input_box("A" + smile + QChar(0xE9) + "B");
+    t->send_string();
+    QApplication::clipboard()->setText(smile + "\n");
+    t->paste();
+    QCOMPARE(t->tablain->text(), QString("\"A?") + QChar(0xE9) + "B?\",0DH");
+    for (int byte : {int('A'), int('?'), 0xE9, int('B'), int('?'), 0x0D}) QCOMPARE(int(readio_hooked(m, 0xFF)), byte);
+    QCOMPARE(int(readio_hooked(m, 0xFE) & 1), 0);  // nothing left
+  }
+
   // The read-only queue box takes no typing: the window opens with the focus on "Always On
   // Top", where the focus a click gives the box goes on, as does the focus after the Info
   // message; Tab passes the box by.

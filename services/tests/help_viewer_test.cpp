@@ -125,6 +125,34 @@ class HelpViewerTest : public QObject {
                  settings_.store().file_path() + u'.');
   }
 
+  // A lone CR or LF is a character of its line: the lines after it keep their styles, and their
+  // rows bring them to the top.
+  void aLoneLineEndStaysInItsLine() {
+    QTemporaryDir own_folder;
+    delete form_;
+    form_ = new HelpViewer(settings_.store(), own_folder.path());
+    form_->resize(700, 500);
+    write(own_folder.filePath("externalmodulesmanual.txt"),
+          "<topic>A\r\ntext\r\n<keywords1>X,Y,\r\nmore\r\nplain line with lone\rCR and lone\nLF\r\n<topic>B\r\nlast" +
+              QByteArray("\r\nfiller").repeated(80));
+    form_->showexternalmodulesmanual();
+    const QTextDocument& pane = *form_->Text1->document();
+    QCOMPARE(pane.blockCount(), 86);  // A, text, more, the plain line, B, last and the fillers
+    QCOMPARE(pane.findBlockByNumber(3).text().size(), QByteArray("plain line with lone\rCR and lone\nLF").size());
+    const auto underlined = [&pane](int line) {
+      return pane.findBlockByNumber(line).begin().fragment().charFormat().fontUnderline();
+    };
+    QVERIFY(underlined(0) && !underlined(3) && underlined(4) && !underlined(5));
+    QCOMPARE(form_->Grid1->rowCount(), 4);  // A, X and Y (both at line 0), B
+    form_->Grid1->setCurrentCell(3, 0);
+    form_->Grid1_Click();
+    QCOMPARE(block_at_top(), 4);
+    QCOMPARE(pane.findBlockByNumber(block_at_top()).text(), QStringLiteral("B"));
+    form_->Grid1->setCurrentCell(2, 0);
+    form_->Grid1_Click();
+    QCOMPARE(block_at_top(), 0);
+  }
+
   void aMissingFileKeepsCaptionAndDocument() {
     form_->showhelptopics();
     QStringList messages;
