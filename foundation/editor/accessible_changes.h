@@ -13,7 +13,8 @@ namespace corvanta {
 
 class AccessibleChanges : public QAccessible::ActivationObserver {
  public:
-  explicit AccessibleChanges(QsciScintillaBase& editor);
+  // `always` are the notifications the editor's own window takes whether or not one listens.
+  AccessibleChanges(QsciScintillaBase& editor, unsigned long always);
   ~AccessibleChanges() override;
   AccessibleChanges(const AccessibleChanges&) = delete;
   AccessibleChanges& operator=(const AccessibleChanges&) = delete;
@@ -22,6 +23,7 @@ class AccessibleChanges : public QAccessible::ActivationObserver {
 
  private:
   QsciScintillaBase& editor_;
+  unsigned long always_;
 };
 
 }  // namespace corvanta

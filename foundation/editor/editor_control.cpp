@@ -82,7 +82,7 @@ QByteArray crlf_utf8(const QString& text) { return crlf_line_endings(text.toUtf8
 EditorControl::EditorControl(QWidget* parent)
     : QWidget(parent),
       sci_(new QsciScintilla(this)),
-      accessible_changes_(std::make_unique<AccessibleChanges>(*sci_)),
+      accessible_changes_(std::make_unique<AccessibleChanges>(*sci_, kQuietEdit)),
       navigation_(new QToolButton(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
