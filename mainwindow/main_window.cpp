@@ -299,7 +299,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) mouse_wheel_hook().hook_mouse_wheel(this);
+  // The exit's request let the wheel go; an activation arriving after it does not take it again.
+  if (event->type() == QEvent::WindowActivate && main_window_closing == 0) mouse_wheel_hook().hook_mouse_wheel(this);
   if (event->type() == QEvent::WindowDeactivate) mouse_wheel_hook().unhook_mouse_wheel_of(this);
   return QMainWindow::event(event);
 }

@@ -132,10 +132,12 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   QPushButton* cmd_quillmoor_panel = nullptr;
   MakerPanelSwitches maker_panel_switches();
   void show_tips();
-  // Every second for the first five: the tips at the second start.
+  // Every second for the first five: the tips at the second start. A tick while an exit is under
+  // way waits for the next.
   void tipstimer_Timer();
   int32_t tips_timer_ticks = 0;
   // 100 ms after the load, once: builds the keyword tables and hands them to the open editors.
+  // While an exit is under way it ticks again later, so an exit called off still has it.
   void asyncloadtimer_Timer();
   QTimer& asyncloadtimer() { return asyncloadtimer_; }
   QTimer& tipstimer() { return tipstimer_; }

@@ -72,6 +72,9 @@ class MainKeywordRebuildHost : public KeywordRebuildHost {
 }  // namespace
 
 void MainWindow::asyncloadtimer_Timer() {
+  // Nothing of the start's comes up in the exit: no file loaded into a closing editor, no
+  // setting written apart from the exit's own.
+  if (main_window_closing == 1) return;
   asyncloadtimer_.stop();
   BasicWindowContext& basic = basic_link_->basic_context();
   basic.keyword_load_busy = 1;

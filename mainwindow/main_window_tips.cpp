@@ -19,6 +19,8 @@ void MainWindow::show_tips() {
 }
 
 void MainWindow::tipstimer_Timer() {
+  // Nothing of the start's comes up in the exit, nor writes the settings apart from it.
+  if (main_window_closing == 1) return;
   ++tips_timer_ticks;
   SettingsStore& store = SettingsStore::instance();
   if (tips_due(store.get_setting_num(main_window_settings::tips_shown), app_state().app_start_count,

@@ -15,7 +15,10 @@ ServicesLink::~ServicesLink() {
 }
 
 UpdatesWindow* ServicesLink::updates() {
-  if (!updates_) updates_ = new UpdatesWindow(store_);
+  if (!updates_) {
+    updates_ = new UpdatesWindow(store_);
+    updates_->held = [this] { return main_window_.main_window_closing == 1; };
+  }
   return updates_;
 }
 

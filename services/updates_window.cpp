@@ -193,6 +193,7 @@ void UpdatesWindow::check_for_updates() {
 }
 
 void UpdatesWindow::Timer1_Timer() {
+  if (held && held()) return;
   ++update_tick_count;
   if (update_tick_count == 2) Command1_Click();
   if (update_tick_count < 20) return;

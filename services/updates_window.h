@@ -53,6 +53,9 @@ class UpdatesWindow : public QWidget, public ThemedWindow {
   HttpClient http;
   // Opens the downloads page in the user's browser; tests record the address instead.
   std::function<void(const QUrl&)> open_url;
+  // While it says so the automatic check's ticks wait: the program's exit is under way, and the
+  // question would come up over the closing program.
+  std::function<bool()> held;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

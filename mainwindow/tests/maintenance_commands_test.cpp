@@ -222,16 +222,42 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   }
 
   // The exit wrote the settings file at each window's place and each thing it remembers, some
-  // twenty writes of the whole file: a file of 1 MB held the exit 13 s. It is written once.
+  // twenty writes of the whole file: a file of 1 MB held the exit 13 s. It is written once, also
+  // when the start's own work comes due in the exit's wait: the keyword load, the window's
+  // activation and the tips' tick each wrote back a setting not stored yet, apart from the exit,
+  // and at the second start the tips came up over the closing program.
+  void exitWritesTheSettingsFileOnce_data() {
+    QTest::addColumn<bool>("tool_windows");
+    QTest::addColumn<int32_t>("start_count");  // 0: the tips' timer as the start left it
+    QTest::newRow("assembler and BASIC windows open") << true << 0;
+    QTest::newRow("no tool window open") << false << 0;
+    QTest::newRow("the tips' tick due") << true << 1;
+    QTest::newRow("the tips due at the second start") << true << 2;
+  }
+
   void exitWritesTheSettingsFileOnce() {
+    QFETCH(bool, tool_windows);
+    QFETCH(int32_t, start_count);
     MainWindow w;
     w.show();
-    w.assembler_link().open_assembler_window();
-    w.basic_link().open_basic_window();
+    if (tool_windows) {
+      w.assembler_link().open_assembler_window();
+      w.basic_link().open_basic_window();
+    }
+    const int32_t starts = app_state().app_start_count;
+    if (start_count > 0) {
+      app_state().app_start_count = start_count;
+      w.tips_timer_ticks = 4;  // the next tick is the fifth, in the exit's wait
+      w.tipstimer().start(0);
+      expect_dialogs({"ok", "ok", "no", "no", "ok", "ok"});  // were the tips to come up
+    }
     FileWrites writes(store().file_path());
     w.close();
     QTRY_VERIFY(!w.isVisible());
+    app_state().app_start_count = starts;
     QCOMPARE(writes.count(), 1);
+    QCOMPARE(*shown_, QStringList());
+    if (!tool_windows) return;
     QVERIFY(!window_registry().is_open(ToolWindow::assembler));
     QCOMPARE(store().get_setting(QStringLiteral("Auto Start Assembler"), QString()), QStringLiteral("1"));
   }

@@ -228,6 +228,28 @@ class UpdateCheckTest : public QObject {
     dialog_context().dialog_busy = 0;
     QCOMPARE(shown->size(), 1);
   }
+
+  // The question's tick came up over a closing program, in the exit's wait: held, the ticks wait
+  // and the question comes once they go on.
+  void aHeldCheckWaitsWithItsQuestion() {
+    auto shown = std::make_shared<QStringList>();
+    QPointer<UpdatesWindow> form = new UpdatesWindow(store());
+    form->open_url = [](const QUrl&) {};
+    bool held = true;
+    form->held = [&held] { return held; };
+    form->update_new_version = QStringLiteral("15.00");
+    form->update_tick_count = 19;
+    answer_dialogs(shown, {"no"});
+    form->Timer1_Timer();
+    QCOMPARE(form->update_tick_count, 19);
+    QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()), QString());
+    held = false;
+    form->Timer1_Timer();
+    QCOMPARE(shown->size(), 1);
+    QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()),
+             QStringLiteral("15.00"));
+    QTRY_VERIFY(form.isNull());
+  }
 };
 
 }  // namespace corvanta
