@@ -518,7 +518,6 @@ bool EditorControl::open_file(const QString& path, bool in_code_page, QString* e
   });
   file_format_ = loaded ? opened.format() : TextFileFormat{};
   if (!loaded) return false;
-  file_format_.marks_line = opened.marks().has_value();
   if (opened.marks()) put_user_marks(*opened.marks());
   return true;
 }

@@ -65,6 +65,7 @@ std::string OpenedText::editor_block(std::string block, bool first, bool last) {
   if (span.state_at != std::string_view::npos) {
     marks_ = parse_marks_state(
         QString::fromUtf8(block.data() + span.state_at, static_cast<qsizetype>(block.size() - span.state_at)));
+    format_.marks_line = marks_.has_value();
     block.resize(span.source_end);
   }
   return block;
