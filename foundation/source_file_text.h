@@ -24,16 +24,20 @@ struct MarksLineSpan {
 };
 
 // Where the marks line lies in a text: its last line when that begins with kMarksLinePrefix (a
-// line ends at CR LF, CR or LF), else nowhere, and the source is the whole text. A last line
+// line ends at CR LF, CR or LF; a line end after the last line ends it, as the assembler reads
+// it), else nowhere, and the source is the whole text. A last line
 // that holds the text after some other is the user's, as the editors write theirs at its start:
 // taken for marks, it was lost at the next save. Char is char for a file's bytes and char16_t
 // for the editors' text.
 template <typename Char>
 MarksLineSpan find_marks_line(std::basic_string_view<Char> text) {
   constexpr Char line_ends[] = {Char('\r'), Char('\n')};
-  const size_t last_end = text.find_last_of(line_ends, std::basic_string_view<Char>::npos, 2);
+  std::basic_string_view<Char> lines = text;
+  if (lines.ends_with(Char('\n'))) lines.remove_suffix(1);
+  if (lines.ends_with(Char('\r'))) lines.remove_suffix(1);
+  const size_t last_end = lines.find_last_of(line_ends, std::basic_string_view<Char>::npos, 2);
   const size_t line_start = last_end == std::basic_string_view<Char>::npos ? 0 : last_end + 1;
-  const auto line = text.substr(line_start);
+  const auto line = lines.substr(line_start);
   if (line.size() < kMarksLinePrefix.size() ||
       !std::equal(kMarksLinePrefix.begin(), kMarksLinePrefix.end(), line.begin(),
                   [](char p, Char c) { return c == static_cast<Char>(p); }))

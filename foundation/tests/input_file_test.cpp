@@ -200,8 +200,9 @@ TEST_F(InputFileTest, TheEditorsMarksLineIsNotCountedInTheBounds) {
       {bytes + marks, ""},
       {lines + "x" + marks, "has more than 250,000 lines."},
       {bytes + ";" + marks, "is larger than 64 MB."},
-      // A marks line is the last line only.
-      {lines + marks + "\n", "has more than 250,000 lines."},
+      // A marks line is the last line only; a line end after it ends it, as the assembler reads it.
+      {lines + marks + "\n", ""},
+      {lines + marks + "\nx", "has more than 250,000 lines."},
       {bytes + marks + "\nx", "is larger than 64 MB."},
   };
   for (const auto& c : cases) {

@@ -52,7 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"nop\rret\r'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1", "nop\rret", true},
         SplitCase{"nop\r\r'quillmoor_bookmarks_and_breakpoints_info:", "nop\r", true},
         SplitCase{"nop\r'quillmoor_bookmarks_and_breakpoints_info:\rret",
-                  "nop\r'quillmoor_bookmarks_and_breakpoints_info:\rret", false}));
+                  "nop\r'quillmoor_bookmarks_and_breakpoints_info:\rret", false},
+        // A line end after the marks line ends it, as the assembler reads it: the editors
+        // showed it as source and wrote a second marks line after it, which did not assemble.
+        SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\r\n", "nop", true},
+        SplitCase{"nop\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\n", "nop", true},
+        SplitCase{"nop\r'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\r", "nop", true},
+        SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:\r\n\r\n",
+                  "nop\r\n'quillmoor_bookmarks_and_breakpoints_info:\r\n\r\n", false}));
+
+TEST(SplitMarksLine, MarksBeforeAFinalLineEndAreRead) {
+  const SourceWithMarks result =
+      split_marks_line("nop\r\nret\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=1,2\r\n");
+  ASSERT_TRUE(result.marks.has_value());
+  EXPECT_EQ(*result.marks, (EditorMarks{{2}, {1, 2}}));
+}
 
 TEST(MarksTextTest, AppendedLineSplitsBackToTheSameTextAndMarks) {
   const EditorMarks marks{{2}, {1, 3}};
