@@ -9,6 +9,7 @@
 #include "file_extension.h"
 #include "foundation/number_texts.h"
 #include "foundation/text_lines.h"
+#include "foundation/whole_characters.h"
 
 namespace corvanta {
 namespace {
@@ -26,16 +27,6 @@ bool first_byte_present(std::string_view line, size_t opcodes_start) {
 std::string listing_path_for(std::string_view program_file) {
   if (ends_in_extension(program_file, ".hex") || ends_in_extension(program_file, ".obj")) program_file.remove_suffix(4);
   return std::string(program_file) + ".lst";
-}
-
-std::string expand_tabs(std::string_view line) {
-  std::string out;
-  out.reserve(line.size() + 16);
-  for (const char c : line) {
-    if (c == '\t') out.append(8 - out.size() % 8, ' ');
-    else out += c;
-  }
-  return out;
 }
 
 void BreakpointsListing::clear() {

@@ -36,7 +36,8 @@ class BreakpointsListing {
   InputFile load_listing_file(const std::filesystem::path& path);
 
   int32_t listing_line_count() const { return static_cast<int32_t>(line_address.size()); }
-  // Line numbers count from 1, as the window's scroll bar does; TABs expanded.
+  // Line numbers count from 1, as the window's scroll bar does; TABs expanded to stops every 8
+  // characters.
   std::string line(int32_t n) const;
   int32_t address_of(int32_t n) const { return line_address[static_cast<size_t>(n - 1)]; }
   bool has_code(int32_t n) const { return line_has_code[static_cast<size_t>(n - 1)] != 0; }
@@ -77,8 +78,5 @@ class BreakpointsListing {
   std::vector<uint32_t> line_start_, line_end_;
   std::string first_line_;  // kept until the second line tells the layout
 };
-
-// Tab stops every 8 columns (columns counted from 1).
-std::string expand_tabs(std::string_view line);
 
 }  // namespace corvanta

@@ -35,7 +35,7 @@ void ListingRowsWidget::paintEvent(QPaintEvent*) {
     const int32_t line = view_.line_at_row(row);
     if (line == 0) continue;
     painter.setPen(text);
-    const QString shown = first_units(QString::fromStdString(view_.listing.line(line)), row_chars);
+    const QString shown = first_characters(QString::fromStdString(view_.listing.line(line)), row_chars);
     painter.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, shown);
     if (view_.listing.has_breakpoint(line)) {
       painter.setPen(Qt::NoPen);

@@ -23,10 +23,25 @@ TEST(BreakpointsListing, ListingPathBesideTheProgram) {
   for (const auto& [program, listing] : cases) EXPECT_EQ(listing_path_for(program), listing) << program;
 }
 
-TEST(BreakpointsListing, TabsStopEveryEightColumns) {
-  EXPECT_EQ(expand_tabs("abc\tX"), "abc     X");
-  EXPECT_EQ(expand_tabs(std::string(29, '.') + "\tX"), std::string(29, '.') + "   X");
-  EXPECT_EQ(expand_tabs("\t\tX"), std::string(16, ' ') + "X");
+// Tab stops every 8 characters, an accented letter, a wide Han character and an emoji each
+// counting one, so that the rows of a listing line up.
+TEST(BreakpointsListing, TabsStopEveryEightCharacters) {
+  BreakpointsListing listing;
+  listing.load_listing_text("abc\tX\r\n" + std::string(29, '.') +
+                            "\tX\r\n\t\tX\r\n"
+                            "; \xC3\xA9\tX\r\n"          // é as one code point
+                            "; e\xCC\x81\tX\r\n"         // é as a letter and its accent
+                            "; \xE4\xB8\xAD\tX\r\n"      // 中
+                            "; \xF0\x9F\x98\x80\tX\r\n"  // 😀
+                            "; ab\tX\r\n");
+  EXPECT_EQ(listing.line(1), "abc     X");
+  EXPECT_EQ(listing.line(2), std::string(29, '.') + "   X");
+  EXPECT_EQ(listing.line(3), std::string(16, ' ') + "X");
+  EXPECT_EQ(listing.line(4), "; \xC3\xA9     X");
+  EXPECT_EQ(listing.line(5), "; e\xCC\x81     X");
+  EXPECT_EQ(listing.line(6), "; \xE4\xB8\xAD     X");
+  EXPECT_EQ(listing.line(7), "; \xF0\x9F\x98\x80     X");
+  EXPECT_EQ(listing.line(8), "; ab    X");
 }
 
 class AssemblerListing : public ::testing::Test {
