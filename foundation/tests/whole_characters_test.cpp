@@ -80,7 +80,7 @@ TEST(WholeCharacters, EndsAndBrokenBytes) {
   EXPECT_EQ(expand_tabs("\t\tX"), std::string(16, ' ') + "X");
   EXPECT_EQ(expand_tabs("ab\tc", 4), "ab  c");
   // Bytes that are no UTF-8 are characters of their own, and the text still ends.
-  EXPECT_EQ(character_count(std::string("a\x80\x80" "b\xC3")), 5u);
+  EXPECT_EQ(character_count(std::string("a\x80\x80") + "b\xC3"), 5u);
   // An accent on a TAB stays after the blanks the TAB becomes.
   EXPECT_EQ(expand_tabs("a\t\xCC\x81x"), "a       \xCC\x81x");
 }

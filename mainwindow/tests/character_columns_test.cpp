@@ -1,6 +1,9 @@
 // Every place that works out a column, a tab stop, a width or a cut counts characters as a reader
 // sees them: an emoji, or a letter with its combining accent, takes one, as an ASCII letter does.
 // Each place meets the same two-character pieces and must put the same column at the same place.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
@@ -9,6 +12,7 @@
 #include "codegen/asm_output.h"
 #include "debugging/breakpoints_listing.h"
 #include "foundation/source_quote.h"
+#include "foundation/windows/entry_bound.h"
 #include "foundation/windows/message_box_text.h"
 #include "foundation/windows/word_wrap.h"
 #include "services/print_text.h"
@@ -95,6 +99,16 @@ const std::vector<std::pair<const char*, Place>>& places() {
          return Outcome{outside_assembler_name_problem("/", name + "x.asm") + "|" +
                             (outside_assembler_name_problem("/", name + "xy.asm").isEmpty() ? "taken" : "refused"),
                         "|refused"};
+       }},
+      {"entry bound",
+       [](const QString& piece) {
+         QLineEdit entry;
+         bound_entry(&entry, nullptr, 10);
+         for (const QString& pasted : {repeated(5, piece), piece}) {
+           QApplication::clipboard()->setText(pasted);
+           QTest::keyClick(&entry, Qt::Key_V, Qt::ControlModifier);
+         }
+         return Outcome{entry.text(), repeated(5, piece)};
        }},
   };
   return all;
