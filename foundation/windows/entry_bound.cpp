@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "foundation/character_cut.h"
+#include "foundation/windows/info_popup.h"
 
 namespace corvanta {
 
@@ -127,6 +128,11 @@ class EntryBound : public QObject {
 
 void bound_entry(QLineEdit* entry, std::function<void()> refused, int most) {
   new EntryBound(entry, std::move(refused), most);
+}
+
+void bound_entry_with_notice(QLineEdit* entry, int most) {
+  bound_entry(
+      entry, [entry] { showmessage(entry->window(), QString::fromLatin1(entry_bound_notice)); }, most);
 }
 
 }  // namespace corvanta

@@ -18,5 +18,7 @@ inline constexpr const char* entry_bound_notice =
 
 // From now on the entry holds up to `most` characters; `refused` runs for each refused edit.
 void bound_entry(QLineEdit* entry, std::function<void()> refused, int most = most_entry_characters);
+// The same, the notice shown over the entry's window.
+void bound_entry_with_notice(QLineEdit* entry, int most = most_entry_characters);
 
 }  // namespace corvanta
