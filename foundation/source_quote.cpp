@@ -1,5 +1,6 @@
 #include "source_quote.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -189,21 +190,28 @@ void QuotedLines::add_to_line(std::string_view bytes) {
 size_t QuotedLines::take_characters(std::string_view text, bool to_end) {
   // Characters of the line are numbered from 1; the head takes those up to the limit.
   const size_t head_room = characters_ < kQuotedLineLimit ? kQuotedLineLimit - characters_ : 0;
-  std::array<size_t, kKeptLineEnd + 1> recent_starts{};  // of the last characters met, round a ring
-  size_t count = 0, head_end = 0;
-  CharacterStarts<char> walk(text);
-  for (size_t at = 0; at < text.size(); at = walk.next()) {
-    if (count == head_room) head_end = at;
-    recent_starts[count++ % recent_starts.size()] = at;
+  size_t count = 0, head_end = 0, end = 0, tail_from = 0;
+  const bool one_a_byte = std::ranges::none_of(text, [](char c) { return c == '\r' || (c & 0x80) != 0; });
+  if (one_a_byte) {  // ASCII without CR LF, as nearly every line is
+    count = end = to_end || text.empty() ? text.size() : text.size() - 1;
+    head_end = std::min(head_room, count);
+    tail_from = count >= kKeptLineEnd ? count - kKeptLineEnd : 0;
+  } else {
+    std::array<size_t, kKeptLineEnd + 1> recent_starts{};  // of the last characters met, round a ring
+    CharacterStarts<char> walk(text);
+    for (size_t at = 0; at < text.size(); at = walk.next()) {
+      if (count == head_room) head_end = at;
+      recent_starts[count++ % recent_starts.size()] = at;
+    }
+    end = text.size();
+    if (!to_end && count > 0) end = recent_starts[--count % recent_starts.size()];
+    if (count <= head_room) head_end = end;
+    if (count >= kKeptLineEnd) tail_from = recent_starts[(count - kKeptLineEnd) % recent_starts.size()];
   }
-  size_t end = text.size();
-  if (!to_end && count > 0) end = recent_starts[--count % recent_starts.size()];
-  if (count <= head_room) head_end = end;
   head_.append(text.substr(0, head_end));
   // The tail keeps the line's last kKeptLineEnd characters, and is cut back to them now and then.
   if (count >= kKeptLineEnd) {
-    const size_t from = recent_starts[(count - kKeptLineEnd) % recent_starts.size()];
-    tail_.assign(text.substr(from, end - from));
+    tail_.assign(text.substr(tail_from, end - tail_from));
   } else {
     tail_.append(text.substr(0, end));
     constexpr size_t kTailSlack = 1024;
