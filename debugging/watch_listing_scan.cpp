@@ -44,19 +44,24 @@ void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_
   const std::string_view scope = rest.substr(0, scope_close);
   rest.remove_prefix(scope_close + 5);
   const int32_t address = parse_number(rest.substr(0, rest.find(' ')));
-  const std::string suffix = scope.empty() || scope == "global" ? "" : " (" + std::string(scope) + ")";
+  std::string suffix = scope.empty() || scope == "global" ? "" : " (" + std::string(scope) + ")";
+  // A variable the compiler made for itself (the length Byte beside a String passed by
+  // reference) is one of its temporaries to the user, added with them when asked for.
+  const bool compilers_own = name.starts_with(kTempPrefix);
+  if (compilers_own) suffix += " (system)";
+  WatchList& list = compilers_own ? scan.constants : scan.variables;
 
   if (count < 0) {
-    scan.variables.push_back({name + suffix, type, address, 0});
+    list.push_back({name + suffix, type, address, 0});
   } else if (type == type_string) {
     const WatchEntry entry{name + suffix, type, address, count};
     if (watch_entry_damaged(entry)) return;
-    scan.variables.push_back(entry);
+    list.push_back(entry);
     last_string_size = count;
   } else {
     const int32_t width = watch_type_width(type);
     for (int32_t k = 0; k < count; ++k)
-      scan.variables.push_back({name + "(" + std::to_string(k) + ")" + suffix, type, address + k * width, 0});
+      list.push_back({name + "(" + std::to_string(k) + ")" + suffix, type, address + k * width, 0});
   }
 }
 
