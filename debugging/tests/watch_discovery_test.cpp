@@ -251,6 +251,17 @@ TEST_F(WatchDiscoveryTest, RealCompileIsFound) {
   EXPECT_FALSE(lists.watch_found.empty());
 }
 
+// Prog.BAS compiles to Prog.asm, Prog.lst and Prog.obj: its source is found in another letter
+// case, where no file has the exact name.
+TEST_F(WatchDiscoveryTest, ASourceNamedInCapitalsIsFound) {
+  ASSERT_FALSE(compile("Dim count As Byte\r\ncount = 1\r\n", "Prog.BAS").empty());
+  ASSERT_EQ(assemble("Prog"), 0);
+  host.program = (folder_ / "Prog.obj").string();
+  lists.discover_watch_variables(0);
+  EXPECT_EQ(names(lists.watch_all), "count; ");
+  EXPECT_FALSE(lists.watch_found.empty());
+}
+
 // The Byte the compiler keeps beside a String passed by reference is its own, like its
 // temporaries: it stays out of the user's variables and comes with the system variables when they
 // are added, and with the temporaries when only those are.
