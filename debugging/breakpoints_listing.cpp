@@ -23,6 +23,8 @@ bool first_byte_present(std::string_view line, size_t opcodes_start) {
   return parse_hex2(listing_column(line, {opcodes_start, 2})) >= 0;
 }
 
+uint32_t line_hash(std::string_view line) { return static_cast<uint32_t>(content_hash_of(line)); }
+
 }  // namespace
 
 std::string listing_path_for(std::string_view program_file) {
@@ -70,7 +72,7 @@ InputFile BreakpointsListing::load_listing_file(const std::filesystem::path& pat
   for (std::string block; blocks.next(block); block_start += block.size()) {
     for (TextLines lines(block); lines.next();) {
       add_line(lines.line(), block_start + static_cast<size_t>(lines.line().data() - block.data()));
-      line_hash_.push_back(content_hash_of(lines.line()));
+      line_hash_.push_back(line_hash(lines.line()));
     }
   }
   if (!blocks.result().ok()) {
@@ -134,7 +136,7 @@ std::optional<std::string> BreakpointsListing::line(int32_t n) const {
     if (piece <= 0) return std::nullopt;
     got += static_cast<size_t>(piece);
   }
-  if (content_hash_of(bytes) != line_hash_[i]) return std::nullopt;
+  if (line_hash(bytes) != line_hash_[i]) return std::nullopt;
   return expand_tabs(bytes);
 }
 

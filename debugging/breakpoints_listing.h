@@ -83,7 +83,9 @@ class BreakpointsListing {
   FileDescriptor file_;  // a listing read from its file
   bool from_file_ = false;
   std::vector<uint32_t> line_start_, line_end_;
-  std::vector<uint64_t> line_hash_;  // a listing read from its file: each line's bytes, hashed
+  // A listing read from its file: each line's bytes, hashed; half the hash is enough beside the
+  // file's stamp, and a listing's 2.6 million lines take 10 MB so.
+  std::vector<uint32_t> line_hash_;
   FileStamp stamp_;
   std::string first_line_;  // kept until the second line tells the layout
 };

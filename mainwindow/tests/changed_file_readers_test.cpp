@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTest>
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 
 #include "asmwindows/asm_window_context.h"
 #include "asmwindows/assembler_window.h"
@@ -34,7 +34,8 @@ QByteArray listing(int comments, int codes, const char* version) {
   for (int i = 0; i < comments; ++i)
     text += QString::asprintf("%04d   0000             ; %s comment %d\r\n", ++line, version, i).toLatin1();
   for (int address = 0; address < codes; ++address)
-    text += QString::asprintf("%04d   %04X 00           nop ; %s at %04X\r\n", ++line, address, version, address).toLatin1();
+    text += QString::asprintf("%04d   %04X 00           nop ; %s at %04X\r\n", ++line, address, version, address)
+                .toLatin1();
   return text + "Number of errors = 0\r\n";
 }
 
