@@ -15,6 +15,7 @@ REQUIRED_PACKAGES=(
   g++ cmake ninja-build ccache mold clang-format python3
   qt6-base-dev libqscintilla2-qt6-dev libgl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxxhash-dev
   poppler-utils
   fonts-dejavu-core
   locales-all

@@ -176,7 +176,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     BreakpointsManager& manager = open_manager(w, {"ok"});
     QStringList listed;
     for (int32_t n = 1; n <= manager.view().listing.listing_line_count(); ++n)
-      listed << QString::fromStdString(manager.view().listing.line(n));
+      listed << QString::fromStdString(manager.view().listing.line(n).value_or(""));
     expect_dialogs({"ok"});  // the auto load's notice
     item(w, "menudisassembler")->trigger();
     DisassemblerWindow* disassembler = w.codetools_link().disassembler();

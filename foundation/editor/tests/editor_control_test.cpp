@@ -580,7 +580,54 @@ class EditorControlTest : public QObject {
     EditorControl editor;
     QString error;
     if (editor.load_file(path, &error)) QVERIFY(editor.text().size() <= static_cast<qsizetype>(source_file_limit));
-    else QCOMPARE(error, "The file \"" + path + "\" is larger than 64 MB.");
+    else
+      QVERIFY2(error == "The file \"" + path + "\" is larger than 64 MB." ||
+                   error == "The file \"" + path + "\" changed while it was read.",
+               qPrintable(error));
+  }
+
+  // The text comes in a block at a time as the file is read, and its last block may still refuse
+  // it: a load refused on the way leaves the editor as it was, its text, marks, format, modified
+  // flag and view. An editor emptied under its window's caption would save the empty text over
+  // the file it came from.
+  void a_load_refused_on_the_way_leaves_the_editor_as_it_was() {
+    QTemporaryDir dir;
+    const QString kept_path = dir.filePath("kept.asm");
+    QByteArray kept;
+    for (int line = 1; line <= 300; ++line) kept += "\tnop ; line " + QByteArray::number(line) + "\n";
+    write(kept_path, kept);
+    QByteArray refused(20 << 20, ';');
+    for (qsizetype at = 99; at < refused.size(); at += 100) refused[at] = '\n';
+    refused += QByteArray(static_cast<qsizetype>(line_length_limit) + 1, 'x');
+    const QString refused_path = dir.filePath("refused.asm");
+    write(refused_path, refused);
+
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(editor.load_file(kept_path));
+    editor.toggle_bookmark(3);
+    editor.toggle_breakpoint(5);
+    editor.insert_text("x");
+    editor.set_selection(200, 2, 200, 5);
+    editor.set_first_visible_line(150);
+    const QString text = editor.text();
+    for (const bool ansi : {false, true}) {
+      QString error;
+      QVERIFY(!(ansi ? editor.load_file_ansi(refused_path, &error) : editor.load_file(refused_path, &error)));
+      QVERIFY2(error.contains("has a line longer than 64 KB"), qPrintable(error));
+      QCOMPARE(editor.text(), text);
+      QCOMPARE(editor.bookmark_lines(), QString(",3"));
+      QCOMPARE(editor.breakpoint_lines(), QString(",5"));
+      QVERIFY(editor.modified());
+      QCOMPARE(editor.file_format().line_end, LineEnd::kLf);
+      QCOMPARE(editor.first_visible_line(), 150);
+      QCOMPARE(editor.current_line(), 200);
+      QCOMPARE(editor.loaded_from()->path, kept_path);
+    }
+    // Undo still has the edit.
+    editor.undo();
+    QCOMPARE(editor.text().toUtf8(), QString::fromUtf8(kept).replace("\n", "\r\n").toUtf8());
   }
 
   void find_next_selects_matches_with_the_flags() {
