@@ -67,7 +67,7 @@ const std::vector<std::pair<const char*, Place>>& places() {
        [](const QString& piece) {
          BreakpointsListing listing;
          listing.load_listing_text(("; " + piece + "\tx").toStdString());
-         return Outcome{QString::fromStdString(listing.line(1)), "; " + piece + "    x"};
+         return Outcome{QString::fromStdString(listing.line(1).value_or("")), "; " + piece + "    x"};
        }},
       {"error message quote",
        [](const QString& piece) {
