@@ -66,6 +66,7 @@ std::string OpenedText::editor_block(std::string block, bool first, bool last) {
     marks_ = parse_marks_state(
         QString::fromUtf8(block.data() + span.state_at, static_cast<qsizetype>(block.size() - span.state_at)));
     format_.marks_line = marks_.has_value();
+    format_.line_end_after_marks = block.ends_with('\n') || block.ends_with('\r');
     block.resize(span.source_end);
   }
   return block;
