@@ -10,9 +10,7 @@ namespace corvanta {
 
 namespace {
 
-InputFile read_marked_source(const QString& path) {
-  return read_input_file(path, source_file_limit + marks_line_room);
-}
+InputFile read_marked_source(const QString& path) { return read_input_file(path, source_file_limit + marks_line_room); }
 
 }  // namespace
 
@@ -25,8 +23,7 @@ QString MarksLineLeftOut::leave_out() {
   const QByteArray whole = QByteArray::fromStdString(file.bytes);
   // The line end before the marks line ends the source's last line, which the outside assembler reads.
   const auto source_end = static_cast<qsizetype>(span.state_at - kMarksLinePrefix.size());
-  if (const QString failure = write_file_atomically(path_, whole.left(source_end)); !failure.isEmpty())
-    return failure;
+  if (const QString failure = write_file_atomically(path_, whole.left(source_end)); !failure.isEmpty()) return failure;
   whole_ = whole;
   source_end_ = source_end;
   return {};

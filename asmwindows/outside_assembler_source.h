@@ -26,7 +26,7 @@ class MarksLineLeftOut {
 
  private:
   QString path_;
-  QByteArray whole_;         // the file's bytes with the marks line; empty when nothing was left out
+  QByteArray whole_;          // the file's bytes with the marks line; empty when nothing was left out
   qsizetype source_end_ = 0;  // the bytes before the marks line, which the outside assembler reads
 };
 
