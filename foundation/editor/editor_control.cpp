@@ -551,7 +551,8 @@ bool EditorControl::open_file(const QString& path, bool in_code_page, QString* e
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {
   const EditorMarks marks = user_marks();
   const bool marks_line = with_marks && !marks.empty();
-  const QString content = marks_line ? append_marks_line(text(), marks) : text();
+  QString content = marks_line ? append_marks_line(text(), marks) : text();
+  if (marks_line && file_format_.line_end_after_marks) content += "\r\n";
   if (const QString failure = write_file_atomically(path, encode_text_file(content, file_format_));
       !failure.isEmpty()) {
     if (error) *error = failure;

@@ -86,6 +86,7 @@ std::string OpenedText::editor_block(std::string block, bool first, bool last, b
   if (span.state_at != std::string_view::npos) {
     marks_ = parse_marks_state(
         QString::fromUtf8(block.data() + span.state_at, static_cast<qsizetype>(block.size() - span.state_at)));
+    format_.line_end_after_marks = block.ends_with('\n') || block.ends_with('\r');
     block.resize(span.source_end);
   }
   return block;
