@@ -467,6 +467,7 @@ bool EditorControl::put_as_loaded(size_t bytes,
   use_coloured_document(bytes <= kLargestColouredText);
   sci_->setReadOnly(false);
   sci_->markerDeleteAll(-1);
+  single_mark_lines_ = {};
   // Text put in while wrapping is on is laid out whole before the call returns: a long source
   // held the window for half a minute. Put in unwrapped, it is wrapped afterwards a part at a
   // time while the window goes on answering.
@@ -501,6 +502,7 @@ void EditorControl::use_coloured_document(bool coloured) {
   sci_->SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
   // The editor holds the document alone from here, and lets the one before it go.
   sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
+  single_mark_lines_ = {};
   sci_->setUtf8(true);
   sci_->setEolMode(QsciScintilla::EolWindows);
   coloured_ = coloured;
