@@ -1,8 +1,7 @@
 // Code tracking at the Ultimate rate beside a long source: a loop of 262,146 instructions run to
 // its HALT from the assembler window, from its short source and from the same source followed
-// by 3,000 NOPs that never run, and by the same and 97,000 comment lines, with tracking on (Mark Next Instruction and Keep In
-// Focus on) and off. The goal: with tracking on, the long sources take at most 1.5 times the
-// short one.
+// by 3,000 NOPs that never run, and by the same and 97,000 comment lines, with tracking on (Mark Next Instruction and
+// Keep In Focus on) and off. The goal: with tracking on, the long sources take at most 1.5 times the short one.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
