@@ -168,8 +168,7 @@ void BM_EndlessOutputAtUltimate(benchmark::State& state) {
   state.counters["longest_socket_call_ms"] = socket_ms;
   state.counters["longest_event_turn_ms"] = longest_turn_ms;
   state.counters["device5_bytes/s"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kIsRate);
-  state.counters["device5_box_chars"] =
-      static_cast<double>(views.devices_window()->RichTextBox1->toPlainText().size());
+  state.counters["device5_box_chars"] = static_cast<double>(views.devices_window()->RichTextBox1->toPlainText().size());
 }
 BENCHMARK(BM_EndlessOutputAtUltimate)
     ->Arg(0)
