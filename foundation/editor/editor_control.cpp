@@ -524,6 +524,7 @@ void EditorControl::begin_document(size_t bytes) {
   sci_->SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
   // The editor holds the document alone from here, and lets a document begun before it go.
   sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
+  single_mark_lines_ = {};
   sci_->setUtf8(true);
   sci_->setEolMode(QsciScintilla::EolWindows);
   sci_->setReadOnly(false);

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -260,7 +261,19 @@ class EditorControl : public QWidget {
   void set_marker_lines(int marker, const std::vector<int>& lines);
   void toggle_marker(int marker, int line);
   void go_to_marker(int marker, bool forward);
+  // The run's PC, next and breakpoint-stop marks each stand on one line at most. The editor finds
+  // a mark only by walking every line, and tracking moves these after every instruction, so each
+  // is taken from the line it was put on; a mark that an edit moved away is looked for.
   void set_single_marker(int marker, int line);
+  void remove_single_marker(int marker);
+  // The line (from 0) a single mark was put on, -1 for none; not known after the marks of every
+  // line were put back at once.
+  struct SingleMarkLine {
+    int line = -1;
+    bool known = true;
+  };
+  SingleMarkLine& single_mark_line(int marker);
+  std::array<SingleMarkLine, 3> single_mark_lines_{};
   // The bookmarks and breakpoints, which the text and its file carry.
   EditorMarks user_marks() const;
   void put_user_marks(const EditorMarks& marks);

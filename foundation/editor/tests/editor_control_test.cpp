@@ -749,6 +749,65 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.scintilla()->markersAtLine(3), 0u);
   }
 
+  // Tracking moves its marks after every instruction: each move takes the mark from the line it
+  // stands on, never by the editor's walk over every line (a marker change it reports for the
+  // whole document), and a mark that an edit or a load moved is still found.
+  void tracking_marks_move_without_a_walk_over_every_line() {
+    EditorControl editor;
+    QStringList lines;
+    for (int i = 1; i <= 3000; ++i) lines << "\tnop";
+    editor.set_text(lines.join("\r\n"));
+    QsciScintilla* sci = editor.scintilla();
+    // The editor reports marker changes only when asked to.
+    sci->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MODEVENTMASKALL);
+    int whole_document_walks = 0;
+    connect(sci, &QsciScintillaBase::SCN_MODIFIED, &editor,
+            [&whole_document_walks](int, int type, const char*, int, int, int line) {
+              if ((type & QsciScintillaBase::SC_MOD_CHANGEMARKER) && line < 0) ++whole_document_walks;
+            });
+    const auto lines_with = [sci](int marker) {
+      std::vector<int> found;
+      for (int line = sci->markerFindNext(0, 1 << marker); line >= 0; line = sci->markerFindNext(line + 1, 1 << marker))
+        found.push_back(line + 1);
+      return found;
+    };
+    constexpr int pc = 3, next = 4, stop = 5;
+    for (int step = 0; step < 100; ++step) {
+      editor.mark_pc_line(10 + step % 4);
+      editor.clear_next_mark();
+      editor.mark_next_line(10 + (step + 1) % 4);
+      editor.mark_break_line(20 + step % 2);
+    }
+    QCOMPARE(whole_document_walks, 0);
+    QCOMPARE(lines_with(pc), std::vector<int>{13});
+    QCOMPARE(lines_with(next), std::vector<int>{10});
+    QCOMPARE(lines_with(stop), std::vector<int>{21});
+
+    // Lines typed above the marks carry them down; the next move still leaves one of each.
+    editor.goto_line(1);
+    editor.insert_text("\tld a,1\r\n\tld b,2\r\n");
+    QCOMPARE(lines_with(pc), std::vector<int>{15});
+    editor.mark_pc_line(30);
+    editor.mark_next_line(31);
+    editor.mark_break_line(32);
+    QCOMPARE(lines_with(pc), std::vector<int>{30});
+    QCOMPARE(lines_with(next), std::vector<int>{31});
+    QCOMPARE(lines_with(stop), std::vector<int>{32});
+    editor.clear_pc_mark();
+    editor.clear_next_mark();
+    editor.clear_breakpoints();
+    QVERIFY(lines_with(pc).empty() && lines_with(next).empty() && lines_with(stop).empty());
+
+    // Put back with the marks of every line, as an edit that keeps them does, then moved again.
+    editor.mark_pc_line(40);
+    const QString text = editor.text();
+    editor.set_text(text);
+    editor.mark_pc_line(41);
+    QCOMPARE(lines_with(pc), std::vector<int>{41});
+    editor.clear_pc_mark();
+    QVERIFY(lines_with(pc).empty());
+  }
+
   void whole_lines_selection_and_indent() {
     EditorControl editor;
     editor.set_text("\tld a,1\r\n  nop\r\nret");
