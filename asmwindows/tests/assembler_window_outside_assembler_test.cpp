@@ -72,6 +72,8 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     bed_.settings.store().save_setting("TASM Path", script);
+    // A loaded machine can hold the fake back for seconds: only the time-out's own case meets it.
+    bed_.settings.store().save_setting_num("TASM time-out (unit 100ms)", 36000);
   }
 
   void open_source(const QByteArray& text = "\tld a,5\r\n\tfoo\r\n") {
@@ -84,6 +86,9 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     bed_.settings.store().save_setting("Auto Start Asm File", source_folder_ + "demo.asm");
     form_ = new AssemblerWindow(*bed_.context);
     form_->Form_Load();
+    // Every box is answered and recorded, so one a case does not expect fails it instead of
+    // waiting for a click.
+    bed_.answer_messages();
   }
 
  private slots:
@@ -135,7 +140,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     QFETCH(int, listing_line);
     install_fake(behaviour.constData());
     open_source();
-    bed_.answer_messages();
     form_->menutasmload->trigger();
     QCOMPARE(bed_.messages, QStringList{message});
     QVERIFY(!QFile::exists(source_folder_ + "demo.lst"));
@@ -149,7 +153,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
   void a_listing_that_cannot_be_read_says_why() {
     install_fake(kLongListing);
     open_source();
-    bed_.answer_messages();
     form_->menutasmload->trigger();
     QCOMPARE(bed_.messages, QStringList{"The listing could not be read:\r\nThe file \"" + source_folder_ +
                                         "demo.lst\" has more than 250,000 lines."});
@@ -167,7 +170,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     const QByteArray marked = "\tld a,5\r\n\tfoo\r\n" + marks;
     open_source(marked);
     QCOMPARE(form_->QuillmoorSci1->bookmark_list(), std::vector<int>{2});
-    bed_.answer_messages();
     form_->menutasm->trigger();
     QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nYour assembler source contains 1 errors."});
     QCOMPARE(read_file(source_folder_ + "demo.asm"), marked);
@@ -190,7 +192,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
   void a_source_saved_by_another_while_the_outside_assembler_runs_is_kept() {
     install_fake(kSourceRewritten);
     open_source("\tld a,5\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=");
-    bed_.answer_messages();
     form_->menutasm->trigger();
     QCOMPARE(bed_.messages.value(0), "The file " + source_folder_ +
                                          "demo.asm\r\nwas changed while TASM ran: its bookmarks and breakpoints "
@@ -201,7 +202,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
   void missing_outputs_are_reported() {
     install_fake(kNoOutput);
     open_source();
-    bed_.answer_messages();
     form_->menutasm->trigger();
     QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nTASM failed to generate the expected "
                                         "files:\r\ndemo.lst and demo.obj"});
@@ -212,7 +212,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     install_fake(kSleeps);
     bed_.settings.store().save_setting_num("TASM time-out (unit 100ms)", 3);
     open_source();
-    bed_.answer_messages();
     const ThreadClock clock = ThreadClock::of_this_thread();
     form_->menutasm->trigger();
     QVERIFY(clock.elapsed() < std::chrono::seconds(4));  // the fake sleeps for five
@@ -223,7 +222,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
   void a_missing_program_is_asked_for_once() {
     open_source();
     form_->choose_tasm_path = [](const QString&, const QString&) { return QString("/no/such/assembler"); };
-    bed_.answer_messages();
     form_->menutasm->trigger();
     QCOMPARE(bed_.messages, QStringList{"The file does not exist."});
     install_fake(kSuccess);
