@@ -2,6 +2,7 @@
 // line ends, saving and loading with their marks and formats, odd files, find.
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -600,6 +601,27 @@ class EditorControlTest : public QObject {
     editor.set_caret(1, 0);
     QVERIFY(editor.find_next("LOOP2"));
     QCOMPARE(editor.current_line(), 2);
+  }
+
+  // While no assistive technology listens, the editor is a plain editable field to it: the
+  // component's own interface counts the characters from the top of the text to the caret after
+  // every change of the view and every step of the work it does between events, a second a step
+  // at the end of 60 MB, for minutes after an edit of every line. One that listens gets the text.
+  void the_text_is_offered_to_an_assistive_technology_only_while_one_listens() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    editor.set_text("nop\r\nret");
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(editor.scintilla());
+    QVERIFY(plain);
+    QCOMPARE(plain->role(), QAccessible::EditableText);
+    QVERIFY(!plain->textInterface());
+    QAccessible::setActive(true);
+    QAccessibleInterface* listened = QAccessible::queryAccessibleInterface(editor.scintilla());
+    QVERIFY(listened && listened->textInterface());
+    QCOMPARE(listened->textInterface()->characterCount(), 8);
+    QAccessible::setActive(false);
+    QVERIFY(!QAccessible::queryAccessibleInterface(editor.scintilla())->textInterface());
   }
 
   void replace_all_counts_and_keeps_marks() {
