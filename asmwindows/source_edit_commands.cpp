@@ -61,8 +61,10 @@ BookmarkItems add_bookmark_items(QMenu* menu, EditorControl& editor) {
   return items;
 }
 
+// The selection's whole lines are read and edited where they stand, without selecting them: on a
+// desktop every selection is offered to the other programs, a copy of all it holds, 1.8 s of
+// 60 MB.
 void comment_selected_lines(EditorControl& editor, QChar comment) {
-  editor.select_whole_lines();
   CommentToggle toggle(comment);
   editor.read_selected_lines([&toggle](const QString& line) { return toggle.read(line); });
   if (!toggle.has_text()) return;

@@ -108,6 +108,9 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->setMarginMarkerMask(kMarksMargin, sci_->marginMarkerMask(kMarksMargin) & ~(1 << kSeparator));
   define_tracking_markers();
   sci_->setCaretLineVisible(true);
+  // No notes under lines here. While they can be shown, the component lays out every line an edit
+  // touches at once to count its rows, in a wrapped text: 37 s of a Replace All over 60 MB.
+  sci_->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
   // Room for the widths of every piece of a line near 64 KB (measured_pieces.h) and of a page.
   sci_->SendScintilla(QsciScintilla::SCI_SETPOSITIONCACHE, kKeptPieceWidths);
   // The caret's line and column for a signal nothing here takes, counted through the line on every
@@ -336,19 +339,26 @@ void EditorControl::set_text(const QString& text) { set_bytes(crlf_utf8(text)); 
 void EditorControl::set_bytes(const QByteArray& bytes) {
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
+  // Through the target, not the selection: on a desktop every selection is offered to the other
+  // programs, a copy of all it holds, 1.8 s of 60 MB.
   edit_keeping_marks([this, &bytes] {
-    sci_->selectAll();
-    replace_selected(bytes);
+    sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, 0UL, static_cast<long>(sci_->length()));
+    sci_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
   });
+  // The caret after the text, as typing it would leave it.
+  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, static_cast<unsigned long>(sci_->length()));
   sci_->setReadOnly(was_read_only);
   set_wrapping(appearance_.line_wrapping);
 }
 
 std::pair<long, long> EditorControl::selected_line_range() const {
-  const auto line_of = [this](unsigned int end_message) {
-    return sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, sci_->SendScintilla(end_message));
-  };
-  return {line_of(QsciScintilla::SCI_GETSELECTIONSTART), line_of(QsciScintilla::SCI_GETSELECTIONEND)};
+  const long from = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+  const long to = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+  const long from_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, from);
+  long to_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, to);
+  // A selection that ends at a line's start leaves that line out.
+  if (to_line > from_line && to == sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, to_line)) --to_line;
+  return {from_line, to_line};
 }
 
 QByteArrayView EditorControl::line_bytes(long line) const {
@@ -573,12 +583,7 @@ void EditorControl::insert_text(const QString& text) {
 }
 
 void EditorControl::select_whole_lines() {
-  const long from = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
-  const long to = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
-  const long from_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, from);
-  long to_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, to);
-  // A selection that ends at a line's start leaves that line out.
-  if (to_line > from_line && to == sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, to_line)) --to_line;
+  const auto [from_line, to_line] = selected_line_range();
   sci_->SendScintilla(QsciScintilla::SCI_SETSEL,
                       static_cast<unsigned long>(sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, from_line)),
                       sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, to_line));

@@ -129,10 +129,10 @@ class EditorControl : public QWidget {
   bool has_focus() const;
   void insert_text(const QString& text);  // at the caret, which moves after it
   void select_whole_lines();
-  // Each line the selection touches, without its line break, handed to `visit` in order until it
-  // returns false.
+  // Each line select_whole_lines would select, without its line break, handed to `visit` in order
+  // until it returns false.
   void read_selected_lines(const std::function<bool(const QString&)>& visit) const;
-  // Each line the selection touches replaced by what `edit` makes of it: the editor is handed only
+  // Each of those lines replaced by what `edit` makes of it: the editor is handed only
   // the part of a line that differs, every line keeps its marks, and Undo brings back text and
   // marks in one step. The caret goes to the end of the last line.
   void edit_selected_lines(const std::function<QString(const QString&)>& edit);
@@ -267,7 +267,7 @@ class EditorControl : public QWidget {
   // The text between two byte positions of the document, and its bytes.
   QString text_between(long from, long to) const;
   QByteArray bytes_between(long from, long to) const;
-  // The first and the last line (from 0) the selection touches.
+  // The first and the last line (from 0) of the selection's whole lines.
   std::pair<long, long> selected_line_range() const;
   // A line's bytes without its line break, as the document holds them until its next change.
   QByteArrayView line_bytes(long line) const;
