@@ -71,9 +71,11 @@ void comment_selected_lines(EditorControl& editor, QChar comment) {
   editor.edit_selected_lines([&toggle](const QString& line) { return toggle.toggled(line); });
 }
 
+// Line by line: only the lines that change are handed to the editor.
 void format_editor_code(EditorControl& editor, SettingsStore& store) {
   const int first = editor.first_visible_line();
-  editor.set_text(format_asm_code(editor.text(), read_format_options(store)));
+  const FormatOptions options = read_format_options(store);
+  editor.edit_every_line([&options](const QString& line) { return format_asm_line(line, options); });
   editor.set_first_visible_line(first);
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
@@ -603,6 +604,41 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.current_line(), 2);
   }
 
+  // Commands over the whole text hand the editor only the lines they change: the lines before the
+  // first change keep their colours, and in a wrapped text their layout. The whole text handed over
+  // anew was coloured and wrapped again from the top, seconds of work a 60 MB source.
+  void whole_text_commands_leave_the_lines_they_do_not_change() {
+    const std::pair<const char*, std::function<void(EditorControl&)>> commands[] = {
+        {"Replace All", [](EditorControl& editor) { QCOMPARE(editor.replace_all("wend", "Wend").count, 1); }},
+        {"Auto Format Text", [](EditorControl& editor) { editor.auto_format_text(); }},
+        {"every line",
+         [](EditorControl& editor) {
+           editor.edit_every_line([](const QString& line) { return line == "wend" ? QString("Wend") : line; });
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+      EditorControl editor;
+      editor.set_language(EditorLanguage::kBasic);
+      EditorAppearance wrapped;
+      wrapped.line_wrapping = true;
+      editor.apply_appearance(wrapped);
+      editor.add_keyword("Print", 0);
+      editor.add_keyword("Wend", 0);
+      editor.resize(300, 200);
+      editor.show();
+      editor.load_text(QString("Print 1\r\n").repeated(60) + "wend", TextFileFormat{});
+      QsciScintilla* sci = editor.scintilla();
+      sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+      command(editor);
+      QVERIFY2(sci->SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >=
+                   sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, 60L),
+               name);
+      QCOMPARE(editor.line_text(61), QString("Wend"));
+      editor.undo();
+      QCOMPARE(editor.line_text(61), QString("wend"));
+    }
+  }
+
   // While no assistive technology listens, the editor is a plain editable field to it: the
   // component's own interface counts the characters from the top of the text to the caret after
   // every change of the view and every step of the work it does between events, a second a step
@@ -635,6 +671,11 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.replace_all("zz", "y").count, 0);
     editor.undo();
     QCOMPARE(editor.text(), QString("ld a,b\r\nLD A,B\r\nld_x\r\n"));
+    // A find text with a line break matches across lines.
+    QCOMPARE(editor.replace_all("b\r\nld", "b : ld").count, 1);
+    QCOMPARE(editor.text(), QString("ld a,b : ld A,B\r\nld_x\r\n"));
+    QCOMPARE(editor.bookmark_lines(), QString(",2"));
+    editor.undo();
     editor.restore_marks_state("bookmarks=2;breakpoints=3");
     editor.set_text("x\r\ny\r\nz");  // a new text keeps the marks on their lines
     QCOMPARE(editor.bookmark_lines(), QString(",2"));
