@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -123,8 +124,18 @@ struct SourceWindowBed {
     window->resize(1000, 700);
     window->show();
     QApplication::setActiveWindow(window.get());
+    take_focus();
+  }
+
+  // The editor with the keyboard focus, which Edit, Undo asks for: on a desktop it comes a moment
+  // after the window is shown.
+  void take_focus() const {
     editor->setFocus();
-    QApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    do {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    } while (!editor->has_focus() && waited.elapsed() < 5000);
   }
 
   DialogContext& dialogs() const { return asm_context ? asm_context->dialogs : basic_context->dialogs; }
@@ -192,7 +203,7 @@ struct SourceWindowBed {
   // A command of the Edit menu, then Edit, Undo, each followed to its end.
   void command_and_undo(benchmark::State& state, const std::function<void()>& command) const {
     report(state, "", follow(command));
-    editor->setFocus();
+    take_focus();
     QAction& undo = this->command(QStringLiteral("&Undo"));
     report(state, "undo_", follow([&undo] { undo.trigger(); }));
   }
