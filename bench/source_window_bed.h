@@ -150,7 +150,8 @@ struct SourceWindowBed {
   // A piece of work as the window's thread does it: to the moment the command returns, and on
   // through the events that follow (work the editor leaves for the moments the window waits), a
   // quarter second at a time, until a quarter passes in which the thread ran for less than a tenth
-  // of it.
+  // of it. The times leave out what the thread waited for a processor: a busy machine does not
+  // count.
   struct Figures {
     double answer_s = 0;    // the command's own time
     double done_s = 0;      // to the start of the first quiet quarter
@@ -164,26 +165,29 @@ struct SourceWindowBed {
       QTimer::singleShot(span, &loop, &QEventLoop::quit);
       loop.exec();
     };
-    // The clock leaves out what the thread waited for a processor: a busy machine does not count.
     const ThreadClock clock = ThreadClock::of_this_thread();
     const auto ran_before = clock.ran();
     Figures figures;
     command();
     figures.answer_s = duration<double>(clock.elapsed()).count();
     constexpr std::chrono::milliseconds kQuarter(250);
+    // A quarter in which the thread mostly waited for a processor tells nothing: the clock leaves
+    // that wait out, and the quarter counts only when most of it is left.
     for (;;) {
       const auto ran = clock.ran();
       const auto began = clock.elapsed();
       run_for(kQuarter);
-      if ((clock.ran() - ran) * 10 < kQuarter || began > std::chrono::minutes(5)) {
+      const auto span = clock.elapsed() - began;
+      if ((span * 5 > kQuarter * 4 && (clock.ran() - ran) * 10 < span) || began > std::chrono::minutes(5)) {
         figures.done_s = duration<double>(began).count();
         figures.cpu_s = duration<double>(ran - ran_before).count();
         break;
       }
     }
     const auto ran = clock.ran();
+    const auto began = clock.elapsed();
     run_for(std::chrono::seconds(2));
-    figures.idle_share = duration<double>(clock.ran() - ran).count() / 2.0;
+    figures.idle_share = duration<double>(clock.ran() - ran) / duration<double>(clock.elapsed() - began);
     return figures;
   }
 
