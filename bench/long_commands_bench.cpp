@@ -2,7 +2,7 @@
 // 10 s: File Open of a 60 MB assembly source (240,000 lines) into an editor, Format Code of it,
 // and Print to PDF of a 250,000-line BASIC source. Each row reports its lines and the process's
 // resident peak (peak_MB, from before the command). Then in each of the four source windows, on
-// 60 MB in 240,000 lines, as a user gives them: File, Open, Replace All of a word on every line,
+// 600 KB and on 60 MB, as a user gives them: File, Open, Replace All of a word on every line,
 // and Format Code (assembly) or Auto Format Text (BASIC), each with its Undo, and the work that
 // follows each: the BASIC editors wrap their lines. The goal there: an answer within 5 s, done
 // within 10 s and the window idle after.
@@ -115,8 +115,9 @@ BENCHMARK(BM_PrintALargeSourceToPdf)->Iterations(1)->Unit(benchmark::kMillisecon
 
 void BM_OpenInWindow(benchmark::State& state) {
   const auto kind = static_cast<SourceWindow>(state.range(0));
+  const auto lines = static_cast<int>(state.range(1));
   state.SetLabel(kSourceWindowNames[state.range(0)]);
-  const SourceWindowBed bed(kind, source_of_60_mb(kind), SourceWindowBed::Opening::by_command);
+  const SourceWindowBed bed(kind, source_of(kind, lines), SourceWindowBed::Opening::by_command);
   bed.settle();
   QAction& open = bed.command(QStringLiteral("&Open"));
   for (auto _ : state) {
@@ -125,11 +126,11 @@ void BM_OpenInWindow(benchmark::State& state) {
     state.counters["peak_MB"] = peak_resident_mb();
   }
   state.counters["lines"] = bed.editor->line_count();
-  if (bed.editor->line_count() < kLinesOf60Mb) state.SkipWithError("the source did not open");
+  if (bed.editor->line_count() < lines) state.SkipWithError("the source did not open");
 }
 BENCHMARK(BM_OpenInWindow)
-    ->DenseRange(0, 3)
-    ->ArgName("window")
+    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
+    ->ArgNames({"window", "lines"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
@@ -137,8 +138,9 @@ BENCHMARK(BM_OpenInWindow)
 // A word of every BASIC line, a label of two assembly lines in three.
 void BM_ReplaceAllInWindow(benchmark::State& state) {
   const auto kind = static_cast<SourceWindow>(state.range(0));
+  const auto lines = static_cast<int>(state.range(1));
   state.SetLabel(kSourceWindowNames[state.range(0)]);
-  const SourceWindowBed bed(kind, source_of_60_mb(kind));
+  const SourceWindowBed bed(kind, source_of(kind, lines));
   bed.settle();
   QAction& show_panel = bed.command(QStringLiteral("R&eplace All"));
   auto* panel = bed.window->findChild<FindPanel*>();
@@ -154,16 +156,17 @@ void BM_ReplaceAllInWindow(benchmark::State& state) {
     state.SkipWithError("Undo did not bring the words back");
 }
 BENCHMARK(BM_ReplaceAllInWindow)
-    ->DenseRange(0, 3)
-    ->ArgName("window")
+    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
+    ->ArgNames({"window", "lines"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
 
 void BM_FormatInWindow(benchmark::State& state) {
   const auto kind = static_cast<SourceWindow>(state.range(0));
+  const auto lines = static_cast<int>(state.range(1));
   state.SetLabel(kSourceWindowNames[state.range(0)]);
-  const SourceWindowBed bed(kind, source_of_60_mb(kind));
+  const SourceWindowBed bed(kind, source_of(kind, lines));
   bed.settle();
   const QString before = bed.editor->line_text(1);
   QAction& format =
@@ -172,8 +175,8 @@ void BM_FormatInWindow(benchmark::State& state) {
   if (bed.editor->line_text(1) != before) state.SkipWithError("Undo did not bring the lines back");
 }
 BENCHMARK(BM_FormatInWindow)
-    ->DenseRange(0, 3)
-    ->ArgName("window")
+    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
+    ->ArgNames({"window", "lines"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -39,16 +39,17 @@ inline bool shows_assembly(SourceWindow window) {
   return window == SourceWindow::assembler || window == SourceWindow::quick_assembler;
 }
 
-// 60 MB in 240,000 lines of 250 bytes with their CR LF. BASIC: a statement whose keyword Auto
-// Format Text spells anew, with a string of its own and a comment, the lines the editors were
-// seen to wrap; assembly: the shapes Format Code rewrites (labels, blank runs, arguments with and
-// without blanks after commas, quoted text and comments).
+// Lines of 250 bytes with their CR LF: 240,000 of them are 60 MB, 2,400 a source ten times the
+// usual size. BASIC: a statement whose keyword Auto Format Text spells anew, with a string of its
+// own and a comment, the lines the editors were seen to wrap; assembly: the shapes Format Code
+// rewrites (labels, blank runs, arguments with and without blanks after commas, quoted text and
+// comments).
 inline constexpr int kLinesOf60Mb = 240'000;
-inline QByteArray source_of_60_mb(SourceWindow kind) {
+inline QByteArray source_of(SourceWindow kind, int lines) {
   QByteArray text;
-  text.reserve(kLinesOf60Mb * 250);
+  text.reserve(lines * 250);
   const QByteArray comment(180, '-');
-  for (int i = 0; i < kLinesOf60Mb; ++i) {
+  for (int i = 0; i < lines; ++i) {
     const QByteArray number = QByteArray::number(i).rightJustified(6, '0');
     QByteArray line;
     if (!shows_assembly(kind)) {
