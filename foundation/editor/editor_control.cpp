@@ -806,7 +806,8 @@ EditorControl::ReplaceAllResult EditorControl::replace_all(const QString& find, 
     edit_lines(0, lines - 1, [this, &find, &replacement](QByteArrayView before) {
       const QString line = QString::fromUtf8(before);
       if (corvanta::find_text(line, find, 0, search_flags_) < 0) return before.toByteArray();
-      return replace_all_text(line, find, replacement, search_flags_).text.toUtf8();
+      // A line break in the replacement is the editor's, CR LF, as in any text put in.
+      return crlf_utf8(replace_all_text(line, find, replacement, search_flags_).text);
     });
   }
   set_caret(caret_line, 0);

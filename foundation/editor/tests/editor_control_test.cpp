@@ -671,6 +671,10 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.replace_all("zz", "y").count, 0);
     editor.undo();
     QCOMPARE(editor.text(), QString("ld a,b\r\nLD A,B\r\nld_x\r\n"));
+    // A line break in the replacement is a CR LF, as everywhere in the editor's text.
+    QCOMPARE(editor.replace_all("a,b", "A\nB").count, 2);
+    QCOMPARE(editor.text(), QString("ld A\r\nB\r\nLD A\r\nB\r\nld_x\r\n"));
+    editor.undo();
     // A find text with a line break matches across lines.
     QCOMPARE(editor.replace_all("b\r\nld", "b : ld").count, 1);
     QCOMPARE(editor.text(), QString("ld a,b : ld A,B\r\nld_x\r\n"));
