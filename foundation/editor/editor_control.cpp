@@ -389,12 +389,15 @@ void EditorControl::edit_every_line(const std::function<QString(const QString&)>
 void EditorControl::edit_lines(long first, long last, const std::function<QByteArray(QByteArrayView)>& edit) {
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
+  // A line that was or becomes too long to be shown wrapped may change whether the text is.
+  bool long_line = false;
   edit_keeping_marks([&] {
     // From the last line up, so that no edit moves a line still to come.
     for (long line = last; line >= first; --line) {
       const QByteArrayView before = line_bytes(line);
       const QByteArray after = edit(before);
       if (before == after) continue;
+      long_line = long_line || std::max(before.size(), after.size()) + 2 > kLongestWrappedLine;
       const SharedEnds same = shared_ends(before, after);
       const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
       sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(start + same.head),
@@ -404,8 +407,7 @@ void EditorControl::edit_lines(long first, long last, const std::function<QByteA
     }
   });
   sci_->setReadOnly(was_read_only);
-  // A line may have grown past the longest that is shown wrapped.
-  set_wrapping(appearance_.line_wrapping);
+  if (long_line) set_wrapping(appearance_.line_wrapping);
 }
 
 void EditorControl::edit_keeping_marks(const std::function<void()>& edit) {

@@ -572,6 +572,12 @@ class EditorControlTest : public QObject {
       editor.apply_appearance(wrapped);
       QCOMPARE(editor.scintilla()->wrapMode(), mode);
     }
+    // A Replace All that makes a line too long, or that shortens it again, does the same.
+    editor.load_text(short_lines, TextFileFormat{});
+    QCOMPARE(editor.replace_all("; ", "; " + QString(20, u'y')).count, 3);
+    QCOMPARE(editor.scintilla()->wrapMode(), QsciScintilla::WrapNone);
+    QCOMPARE(editor.replace_all(QString(20, u'y'), "").count, 3);
+    QCOMPARE(editor.scintilla()->wrapMode(), QsciScintilla::WrapWord);
   }
 
   void a_file_that_grows_while_it_loads_is_read_in_part_or_refused() {
