@@ -139,7 +139,9 @@ QString trim_left(const QString& text) {
   return text.mid(start);
 }
 
-QString format_line(const QString& raw, const FormatOptions& o) {
+}  // namespace
+
+QString format_asm_line(const QString& raw, const FormatOptions& o) {
   QString line = raw;
   QString comment;
   const qsizetype semicolon = first_unquoted(raw, u';');
@@ -214,25 +216,6 @@ QString format_line(const QString& raw, const FormatOptions& o) {
     }
   }
   return line;
-}
-
-}  // namespace
-
-// A line at a time into one text, without a list of the lines beside it: a source of 60 MB is
-// formatted here.
-QString format_asm_code(const QString& text, const FormatOptions& options) {
-  if (text.isEmpty()) return {};
-  const QLatin1String line_end("\r\n");
-  QString formatted;
-  formatted.reserve(text.size() + text.size() / 4);
-  for (qsizetype from = 0;;) {
-    const qsizetype end = text.indexOf(line_end, from);
-    formatted += format_line(text.mid(from, (end < 0 ? text.size() : end) - from), options);
-    if (end < 0) break;
-    formatted += line_end;
-    from = end + line_end.size();
-  }
-  return formatted;
 }
 
 }  // namespace corvanta

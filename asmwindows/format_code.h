@@ -52,7 +52,7 @@ QString replace_repeated(QString text, const QString& find, const QString& repla
 // True when ch stands where a quote is open; an apostrophe always quotes here, even after AF.
 bool inside_quotes(const QString& text, QChar ch);
 
-// Lines separated by CR LF in and out.
-QString format_asm_code(const QString& text, const FormatOptions& options);
+// One line, without its line end.
+QString format_asm_line(const QString& line, const FormatOptions& options);
 
 }  // namespace corvanta

@@ -61,17 +61,21 @@ BookmarkItems add_bookmark_items(QMenu* menu, EditorControl& editor) {
   return items;
 }
 
+// The selection's whole lines are read and edited where they stand, without selecting them: on a
+// desktop every selection is offered to the other programs, a copy of all it holds, 1.8 s of
+// 60 MB.
 void comment_selected_lines(EditorControl& editor, QChar comment) {
-  editor.select_whole_lines();
   CommentToggle toggle(comment);
   editor.read_selected_lines([&toggle](const QString& line) { return toggle.read(line); });
   if (!toggle.has_text()) return;
   editor.edit_selected_lines([&toggle](const QString& line) { return toggle.toggled(line); });
 }
 
+// Line by line: only the lines that change are handed to the editor.
 void format_editor_code(EditorControl& editor, SettingsStore& store) {
   const int first = editor.first_visible_line();
-  editor.set_text(format_asm_code(editor.text(), read_format_options(store)));
+  const FormatOptions options = read_format_options(store);
+  editor.edit_every_line([&options](const QString& line) { return format_asm_line(line, options); });
   editor.set_first_visible_line(first);
 }
 

@@ -1,12 +1,18 @@
 // Comment/Uncomment over a whole source of 60 MB in 240,000 lines, in an editor with a bookmark
 // and a breakpoint, as Edit, Comment/Uncomment runs it in the source windows, and the Undo that
-// takes it back. The goal: each well within 10 s.
+// takes it back. The goal: each well within 10 s. Then the same in each of the four source
+// windows, after Ctrl+A, as a user gives the command, with the work that follows it (the BASIC
+// editors wrap their lines), on 600 KB and on 60 MB. The goal there: an answer within 5 s, done
+// within 10 s and the window idle after, for the command and for its Undo.
+#include <Qsci/qsciscintilla.h>
+
 #include <QByteArray>
 #include <QString>
 
 #include "asmwindows/source_edit_commands.h"
 #include "foundation/editor/editor_control.h"
 #include "qt_bench_main.h"
+#include "source_window_bed.h"
 
 namespace corvanta {
 namespace {
@@ -61,6 +67,27 @@ void BM_UndoCommentWholeSource(benchmark::State& state) {
   state.counters["lines"] = kLines;
 }
 BENCHMARK(BM_UndoCommentWholeSource)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CommentInWindow(benchmark::State& state) {
+  const auto kind = static_cast<SourceWindow>(state.range(0));
+  const auto lines = static_cast<int>(state.range(1));
+  state.SetLabel(kSourceWindowNames[state.range(0)]);
+  const SourceWindowBed bed(kind, source_of(kind, lines));
+  bed.settle();
+  QAction& comment = bed.command(QStringLiteral("Co&mment/Uncomment"));
+  for (auto _ : state) {
+    bed.editor->scintilla()->selectAll();
+    bed.command_and_undo(state, [&comment] { comment.trigger(); });
+  }
+  if (bed.editor->line_text(2) != QString::fromLatin1(source_of(kind, lines).sliced(250, 248)))
+    state.SkipWithError("Undo did not bring the lines back");
+}
+BENCHMARK(BM_CommentInWindow)
+    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
+    ->ArgNames({"window", "lines"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace corvanta

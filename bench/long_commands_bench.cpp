@@ -1,19 +1,27 @@
 // The commands that take a whole large source at once, each against the goal of an answer within
 // 10 s: File Open of a 60 MB assembly source (240,000 lines) into an editor, Format Code of it,
 // and Print to PDF of a 250,000-line BASIC source. Each row reports its lines and the process's
-// resident peak (peak_MB, from before the command).
+// resident peak (peak_MB, from before the command). Then in each of the four source windows, on
+// 600 KB and on 60 MB, as a user gives them: File, Open, Replace All of a word on every line,
+// and Format Code (assembly) or Auto Format Text (BASIC), each with its Undo, and the work that
+// follows each: the BASIC editors wrap their lines. The goal there: an answer within 5 s, done
+// within 10 s and the window idle after.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QFont>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "asmwindows/find_panel.h"
 #include "asmwindows/source_edit_commands.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "process_memory.h"
 #include "qt_bench_main.h"
 #include "services/pdf_file_print.h"
+#include "source_window_bed.h"
 
 namespace corvanta {
 namespace {
@@ -104,6 +112,74 @@ void BM_PrintALargeSourceToPdf(benchmark::State& state) {
   state.counters["lines"] = kBasicLines;
 }
 BENCHMARK(BM_PrintALargeSourceToPdf)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenInWindow(benchmark::State& state) {
+  const auto kind = static_cast<SourceWindow>(state.range(0));
+  const auto lines = static_cast<int>(state.range(1));
+  state.SetLabel(kSourceWindowNames[state.range(0)]);
+  const SourceWindowBed bed(kind, source_of(kind, lines), SourceWindowBed::Opening::by_command);
+  bed.settle();
+  QAction& open = bed.command(QStringLiteral("&Open"));
+  for (auto _ : state) {
+    reset_peak_resident();
+    SourceWindowBed::report(state, "", SourceWindowBed::follow([&open] { open.trigger(); }));
+    state.counters["peak_MB"] = peak_resident_mb();
+  }
+  state.counters["lines"] = bed.editor->line_count();
+  if (bed.editor->line_count() < lines) state.SkipWithError("the source did not open");
+}
+BENCHMARK(BM_OpenInWindow)
+    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
+    ->ArgNames({"window", "lines"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// A word of every BASIC line, a label of two assembly lines in three.
+void BM_ReplaceAllInWindow(benchmark::State& state) {
+  const auto kind = static_cast<SourceWindow>(state.range(0));
+  const auto lines = static_cast<int>(state.range(1));
+  state.SetLabel(kSourceWindowNames[state.range(0)]);
+  const SourceWindowBed bed(kind, source_of(kind, lines));
+  bed.settle();
+  QAction& show_panel = bed.command(QStringLiteral("R&eplace All"));
+  auto* panel = bed.window->findChild<FindPanel*>();
+  const QString word = shows_assembly(kind) ? QStringLiteral("label") : QStringLiteral("Print");
+  for (auto _ : state) {
+    show_panel.trigger();
+    panel->findtext1->setText(word);
+    panel->findtext2->setText(word + "X");
+    bed.command_and_undo(state, [panel] { panel->findcmd3->click(); });
+  }
+  if (bed.editor->line_text(1).contains(word + "X", Qt::CaseInsensitive) ||
+      !bed.editor->line_text(1).contains(word, Qt::CaseInsensitive))
+    state.SkipWithError("Undo did not bring the words back");
+}
+BENCHMARK(BM_ReplaceAllInWindow)
+    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
+    ->ArgNames({"window", "lines"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+void BM_FormatInWindow(benchmark::State& state) {
+  const auto kind = static_cast<SourceWindow>(state.range(0));
+  const auto lines = static_cast<int>(state.range(1));
+  state.SetLabel(kSourceWindowNames[state.range(0)]);
+  const SourceWindowBed bed(kind, source_of(kind, lines));
+  bed.settle();
+  const QString before = bed.editor->line_text(1);
+  QAction& format =
+      bed.command(shows_assembly(kind) ? QStringLiteral("Format Code") : QStringLiteral("Auto Format Text"));
+  for (auto _ : state) bed.command_and_undo(state, [&format] { format.trigger(); });
+  if (bed.editor->line_text(1) != before) state.SkipWithError("Undo did not bring the lines back");
+}
+BENCHMARK(BM_FormatInWindow)
+    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
+    ->ArgNames({"window", "lines"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace corvanta

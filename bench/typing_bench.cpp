@@ -7,33 +7,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "asmwindows/asm_window_context.h"
-#include "asmwindows/assembler_window.h"
-#include "asmwindows/quick_assembler_editor.h"
-#include "basicwindows/basic_compiler_window.h"
-#include "basicwindows/basic_window_context.h"
-#include "basicwindows/quick_basic_editor.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/line_length_bound.h"
-#include "foundation/settings_store.h"
 #include "qt_bench_main.h"
+#include "source_window_bed.h"
 
 namespace corvanta {
 namespace {
 
-enum class Editor : int64_t { assembler, basic, quick_assembler, quick_basic };
-const char* const kEditorNames[] = {"Assembler window", "BASIC Compiler window", "Quick Assembler Editor",
-                                    "Quick Basic Editor"};
-
 // A short line, then one of statements near the bound (the caret goes into it), then another.
 // Each statement names its own label or variable, so that no two pieces of the line are alike.
-QByteArray source_with_a_long_line(Editor editor, qsizetype length) {
-  const bool assembler = editor == Editor::assembler || editor == Editor::quick_assembler;
+QByteArray source_with_a_long_line(SourceWindow window, qsizetype length) {
+  const bool assembler = shows_assembly(window);
   QByteArray line;
   for (int n = 0; line.size() < length; ++n) {
     const QByteArray number = QByteArray::number(n);
@@ -53,61 +40,14 @@ struct PaintCount : QObject {
   int count = 0;
 };
 
-// The windows as the program makes them, each with its editor; one shows the file.
+// The window with the file, the caret in the middle of the long line, and its paints counted.
 struct EditorBed {
-  QTemporaryDir folder;
-  ProgramFolders folders;
-  SettingsStore& store = SettingsStore::instance();
-  std::unique_ptr<AsmWindowContext> asm_context;
-  std::unique_ptr<BasicWindowContext> basic_context;
-  std::unique_ptr<QWidget> window;
-  EditorControl* editor = nullptr;
+  SourceWindowBed bed;
+  EditorControl* editor;
   PaintCount* paint_count = nullptr;
 
-  EditorBed(Editor kind, qsizetype length) {
-    const bool assembler = kind == Editor::assembler || kind == Editor::quick_assembler;
-    const QString path = folder.filePath(assembler ? QStringLiteral("long.asm") : QStringLiteral("long.bas"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(source_with_a_long_line(kind, length));
-    file.close();
-    store.save_setting_num("Assembler Auto Save", 0);
-    store.save_setting_num("Basic Compiler Auto Save", 0);
-    store.save_setting("Auto Start Asm File", kind == Editor::assembler ? path : QString());
-    store.save_setting("Auto Start Bas File", kind == Editor::basic ? path : QString());
-    if (assembler) asm_context = std::make_unique<AsmWindowContext>(store, folders);
-    else basic_context = std::make_unique<BasicWindowContext>(store, folders);
-    switch (kind) {
-      case Editor::assembler: {
-        auto* shown = new AssemblerWindow(*asm_context);
-        shown->Form_Load();
-        editor = shown->QuillmoorSci1;
-        window.reset(shown);
-        break;
-      }
-      case Editor::basic: {
-        auto* shown = new BasicCompilerWindow(*basic_context);
-        shown->Form_Load();
-        editor = shown->QuillmoorSci1;
-        window.reset(shown);
-        break;
-      }
-      case Editor::quick_assembler:
-      case Editor::quick_basic: {
-        QuickEditor* shown = kind == Editor::quick_assembler
-                                 ? static_cast<QuickEditor*>(new QuickAssemblerEditor(*asm_context, [] { return 1; }))
-                                 : new QuickBasicEditor(*basic_context);
-        shown->Form_Load();
-        shown->prikazifajl(path, 0, 0);
-        editor = shown->QuillmoorSci1;
-        window.reset(shown);
-        break;
-      }
-    }
-    window->resize(1000, 700);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    editor->setFocus();
+  EditorBed(SourceWindow kind, qsizetype length)
+      : bed(kind, source_with_a_long_line(kind, length)), editor(bed.editor) {
     editor->set_caret(2, static_cast<int>(editor->line_text(2).size() / 2));
     drawn();
     paint_count = new PaintCount(editor->scintilla()->viewport());
@@ -134,9 +74,9 @@ struct EditorBed {
 // Words and blanks, as a user types them: the end of every word is where the windows look at it.
 // The line near the bound, and one of 1 KB beside it.
 void BM_TypeIntoALongLine(benchmark::State& state) {
-  const auto kind = static_cast<Editor>(state.range(0));
+  const auto kind = static_cast<SourceWindow>(state.range(0));
   const qsizetype length = state.range(1);
-  state.SetLabel(kEditorNames[state.range(0)]);
+  state.SetLabel(kSourceWindowNames[state.range(0)]);
   const EditorBed bed(kind, length);
   const QString typed = QStringLiteral("add a,b ");
   int64_t keys = 0;

@@ -336,9 +336,12 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     form_->menucomment->trigger();
     QCOMPARE(form_->QuillmoorSci1->text(), QString("ld a,1\r\n;nop\r\n\r\nret"));
 
-    form_->QuillmoorSci1->set_text(" ld a , 1\r\nmsg db 'a  b'");
-    form_->menuformat->trigger();
-    QCOMPARE(form_->QuillmoorSci1->text(), QString("\tld a ,1\r\nmsg\tdb 'a  b'"));
+    // Every line, the last with or without a line break after it.
+    for (const QString end : {"", "\r\n"}) {
+      form_->QuillmoorSci1->set_text(" ld a , 1\r\nmsg db 'a  b'" + end);
+      form_->menuformat->trigger();
+      QCOMPARE(form_->QuillmoorSci1->text(), "\tld a ,1\r\nmsg\tdb 'a  b'" + end);
+    }
   }
 
   void format_options_dialog_stores_values_in_range() {

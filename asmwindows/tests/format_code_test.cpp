@@ -32,7 +32,7 @@ class FormatLineTest : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatLineTest, Lays) {
   FormatOptions options = default_format_options();
   for (const auto& [option, value] : GetParam().changes) options[option] = value;
-  EXPECT_EQ(shown(format_asm_code(QString::fromUtf8(GetParam().input), options)), GetParam().expected);
+  EXPECT_EQ(shown(format_asm_line(QString::fromUtf8(GetParam().input), options)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,12 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{" db 'a  b' , 1", "<T>db 'a  b' , 1", {{kArgumentSpaceAfterComma, 1}}},
                       FormatCase{"msg db \"  \"", "msg<T>db \"  \"", {}}));
 
-TEST(FormatCodeTest, LineBreaksAndEmptyText) {
-  const FormatOptions options = default_format_options();
-  EXPECT_EQ(format_asm_code("", options), "");
-  EXPECT_EQ(shown(format_asm_code(" nop\r\n", options)), "<T>nop\r\n");
-  EXPECT_EQ(shown(format_asm_code(" nop\r\nloop: jr loop", options)), "<T>nop\r\nloop:<T>jr loop");
-}
+// The window's Format Code hands the editor's lines over one at a time (its test has the line
+// breaks).
+TEST(FormatCodeTest, EmptyLine) { EXPECT_EQ(format_asm_line("", default_format_options()), ""); }
 
 TEST(FormatCodeTest, QuoteHelpers) {
   EXPECT_EQ(replace_repeated("a     b  c", "  ", " "), "a b c");

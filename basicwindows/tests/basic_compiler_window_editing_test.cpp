@@ -295,14 +295,14 @@ class BasicCompilerWindowEditingTest : public QObject, public BasicWindowTestBed
 
   void auto_format_text_formats_the_whole_text_and_keeps_the_marks() {
     settings_.store().save_setting_num("EC AutoCaseControl", 0);
-    window_with("dim a as byte  \r\n\tprint a\t\r\n");
-    form_->QuillmoorSci1->toggle_bookmark(2);
+    window_with("dim a as byte  \r\n\r\n\tprint a\t\r\n");
+    form_->QuillmoorSci1->toggle_bookmark(3);
     QCOMPARE(form_->menuautoformat->shortcut(), QKeySequence(Qt::Key_F12));
     form_->menuautoformat->trigger();
-    QCOMPARE(form_->QuillmoorSci1->text(), QString("Dim a As Byte\r\n\tPrint a\r\n"));
-    QCOMPARE(form_->QuillmoorSci1->bookmark_lines(), QString(",2"));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("Dim a As Byte\r\n\r\n\tPrint a\r\n"));
+    QCOMPARE(form_->QuillmoorSci1->bookmark_lines(), QString(",3"));
     form_->QuillmoorSci1->undo();
-    QCOMPARE(form_->QuillmoorSci1->text(), QString("dim a as byte  \r\n\tprint a\t\r\n"));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("dim a as byte  \r\n\r\n\tprint a\t\r\n"));
   }
 
   void editor_settings_reach_the_open_window_in_place() {

@@ -1,8 +1,10 @@
-// The editor's changes reported to an assistive technology (a screen reader) only while one
+// The editor as an assistive technology (a screen reader) sees it, at a cost only while one
 // listens. The editing component tells it of every insertion and deletion with the place's
-// character offset, counted from the top of the text each time, and a copy of the text put in: a
-// key typed at the end of a 60 MB source counted 60 million characters, and a file opened was
-// copied once more whole.
+// character offset, and of the caret's offset after every change of the view and every step of
+// its work between events (wrapping a long text a part at a time), each counted from the top of
+// the text: a key typed at the end of a 60 MB source counted 60 million characters, a file opened
+// was copied once more whole, and the window spent a second a step for minutes after an edit of
+// every line. While none listens the editor is a plain editable field to it, which counts nothing.
 #pragma once
 
 #include <QAccessible>

@@ -55,18 +55,4 @@ std::string auto_format_line(std::string_view line, EditorLanguage language, con
   return rebuilt;
 }
 
-std::string auto_format_text(std::string_view text, EditorLanguage language, const KeywordSpellingOf& spelling) {
-  std::string formatted;
-  formatted.reserve(text.size());
-  for (size_t start = 0;;) {
-    const size_t end = text.find("\r\n", start);
-    rebuild_line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), language,
-                 spelling, true, formatted);
-    if (end == std::string_view::npos) break;
-    formatted += "\r\n";
-    start = end + 2;
-  }
-  return formatted;
-}
-
 }  // namespace corvanta

@@ -18,7 +18,5 @@ using KeywordSpellingOf = std::function<std::string_view(std::string_view word)>
 
 std::string auto_case_line(std::string_view line, EditorLanguage language, const KeywordSpellingOf& spelling);
 std::string auto_format_line(std::string_view line, EditorLanguage language, const KeywordSpellingOf& spelling);
-// Every line of a text (lines end in CR LF) through auto_format_line.
-std::string auto_format_text(std::string_view text, EditorLanguage language, const KeywordSpellingOf& spelling);
 
 }  // namespace corvanta

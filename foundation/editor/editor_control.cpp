@@ -108,6 +108,9 @@ EditorControl::EditorControl(QWidget* parent)
   sci_->setMarginMarkerMask(kMarksMargin, sci_->marginMarkerMask(kMarksMargin) & ~(1 << kSeparator));
   define_tracking_markers();
   sci_->setCaretLineVisible(true);
+  // No notes under lines here. While they can be shown, the component lays out every line an edit
+  // touches at once to count its rows, in a wrapped text: 37 s of a Replace All over 60 MB.
+  sci_->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
   // Room for the widths of every piece of a line near 64 KB (measured_pieces.h) and of a page.
   sci_->SendScintilla(QsciScintilla::SCI_SETPOSITIONCACHE, kKeptPieceWidths);
   // The caret's line and column for a signal nothing here takes, counted through the line on every
@@ -336,19 +339,26 @@ void EditorControl::set_text(const QString& text) { set_bytes(crlf_utf8(text)); 
 void EditorControl::set_bytes(const QByteArray& bytes) {
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
+  // Through the target, not the selection: on a desktop every selection is offered to the other
+  // programs, a copy of all it holds, 1.8 s of 60 MB.
   edit_keeping_marks([this, &bytes] {
-    sci_->selectAll();
-    replace_selected(bytes);
+    sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, 0UL, static_cast<long>(sci_->length()));
+    sci_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
   });
+  // The caret after the text, as typing it would leave it.
+  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, static_cast<unsigned long>(sci_->length()));
   sci_->setReadOnly(was_read_only);
   set_wrapping(appearance_.line_wrapping);
 }
 
 std::pair<long, long> EditorControl::selected_line_range() const {
-  const auto line_of = [this](unsigned int end_message) {
-    return sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, sci_->SendScintilla(end_message));
-  };
-  return {line_of(QsciScintilla::SCI_GETSELECTIONSTART), line_of(QsciScintilla::SCI_GETSELECTIONEND)};
+  const long from = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+  const long to = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
+  const long from_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, from);
+  long to_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, to);
+  // A selection that ends at a line's start leaves that line out.
+  if (to_line > from_line && to == sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, to_line)) --to_line;
+  return {from_line, to_line};
 }
 
 QByteArrayView EditorControl::line_bytes(long line) const {
@@ -368,12 +378,26 @@ void EditorControl::read_selected_lines(const std::function<bool(const QString&)
 
 void EditorControl::edit_selected_lines(const std::function<QString(const QString&)>& edit) {
   const auto [first, last] = selected_line_range();
+  edit_lines(first, last, [&edit](QByteArrayView before) { return edit(QString::fromUtf8(before)).toUtf8(); });
+  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, last));
+}
+
+void EditorControl::edit_every_line(const std::function<QString(const QString&)>& edit) {
+  edit_lines(0, sci_->lines() - 1, [&edit](QByteArrayView before) { return edit(QString::fromUtf8(before)).toUtf8(); });
+}
+
+void EditorControl::edit_lines(long first, long last, const std::function<QByteArray(QByteArrayView)>& edit) {
+  const bool was_read_only = sci_->isReadOnly();
+  sci_->setReadOnly(false);
+  // A line that was or becomes too long to be shown wrapped may change whether the text is.
+  bool long_line = false;
   edit_keeping_marks([&] {
     // From the last line up, so that no edit moves a line still to come.
     for (long line = last; line >= first; --line) {
       const QByteArrayView before = line_bytes(line);
-      const QByteArray after = edit(QString::fromUtf8(before)).toUtf8();
+      const QByteArray after = edit(before);
       if (before == after) continue;
+      long_line = long_line || std::max(before.size(), after.size()) + 2 > kLongestWrappedLine;
       const SharedEnds same = shared_ends(before, after);
       const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
       sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(start + same.head),
@@ -382,7 +406,8 @@ void EditorControl::edit_selected_lines(const std::function<QString(const QStrin
       sci_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<uintptr_t>(changed.size()), changed.data());
     }
   });
-  sci_->SendScintilla(QsciScintilla::SCI_GOTOPOS, sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, last));
+  sci_->setReadOnly(was_read_only);
+  if (long_line) set_wrapping(appearance_.line_wrapping);
 }
 
 void EditorControl::edit_keeping_marks(const std::function<void()>& edit) {
@@ -601,12 +626,7 @@ void EditorControl::insert_text(const QString& text) {
 }
 
 void EditorControl::select_whole_lines() {
-  const long from = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
-  const long to = sci_->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND);
-  const long from_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, from);
-  long to_line = sci_->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, to);
-  // A selection that ends at a line's start leaves that line out.
-  if (to_line > from_line && to == sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, to_line)) --to_line;
+  const auto [from_line, to_line] = selected_line_range();
   sci_->SendScintilla(QsciScintilla::SCI_SETSEL,
                       static_cast<unsigned long>(sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, from_line)),
                       sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, to_line));
@@ -646,11 +666,12 @@ void EditorControl::auto_format_text() {
   const int top = first_visible_line();
   const int column = caret_column();
   const int line = current_line();
-  const QByteArray now = bytes_between(0, sci_->length());
-  const std::string formatted = corvanta::auto_format_text(
-      std::string_view(now.constData(), static_cast<size_t>(now.size())), language_, keyword_spelling());
-  if (formatted != std::string_view(now.constData(), static_cast<size_t>(now.size())))
-    set_bytes(QByteArray::fromRawData(formatted.data(), static_cast<qsizetype>(formatted.size())));
+  const KeywordSpellingOf spelling = keyword_spelling();
+  edit_lines(0, sci_->lines() - 1, [this, &spelling](QByteArrayView before) {
+    const std::string after =
+        auto_format_line(std::string_view(before.data(), static_cast<size_t>(before.size())), language_, spelling);
+    return QByteArray(after.data(), static_cast<qsizetype>(after.size()));
+  });
   set_caret(line, std::min(column, static_cast<int>(line_text(line).size())));
   set_first_visible_line(top);
 }
@@ -776,28 +797,52 @@ bool EditorControl::find_next_wrap(const QString& text) {
 }
 
 EditorControl::ReplaceAllResult EditorControl::replace_all(const QString& find, const QString& replacement) {
-  const QString current = text();
-  if (corvanta::find_text(current, find, 0, search_flags_) < 0) return {};
+  if (find.isEmpty()) return {};
+  // A find text with a line break in it may match across lines, and is looked for in the text
+  // whole; any other is looked for line by line, and only the lines it is in are changed.
+  const bool across_lines = find.contains(u'\r') || find.contains(u'\n');
   // Measured before it is built, and only until it passes a bound: a short text replaced by a
   // long one many times over would take gigabytes on the way to a file that does not open again,
   // and a replacement pasted with a line break in it multiplies the lines.
   const auto byte_limit = static_cast<int64_t>(source_file_limit);
   const auto line_limit = static_cast<int64_t>(source_line_limit);
   EncodedSize saved(file_format_);
-  for_each_replaced_piece(current, find, replacement, search_flags_, [&](QStringView piece) {
-    saved.add(piece);
+  const auto within = [&saved, byte_limit, line_limit] {
     return saved.bytes() <= byte_limit && saved.lines() <= line_limit;
-  });
+  };
+  int32_t count = 0;
+  const auto measure = [&](const QString& text) {
+    count += for_each_replaced_piece(text, find, replacement, search_flags_, [&saved, &within](QStringView piece) {
+      saved.add(piece);
+      return within();
+    });
+  };
+  const long lines = sci_->lines();
+  if (across_lines) measure(text());
+  for (long line = 0; !across_lines && line < lines && within(); ++line) {
+    measure(QString::fromUtf8(line_bytes(line)));
+    const long end = sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line);
+    saved.add(
+        QString::fromLatin1(bytes_between(end, sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line + 1))));
+  }
   if (saved.bytes() > byte_limit) return {0, SourceBound::bytes};
   if (saved.lines() > line_limit) return {0, SourceBound::lines};
+  if (count == 0) return {};
   const int first = first_visible_line();
-  int line = 0, index = 0;
-  sci_->getCursorPosition(&line, &index);
-  const ReplaceResult result = replace_all_text(current, find, replacement, search_flags_);
-  set_text(result.text);
-  sci_->setCursorPosition(line, 0);
+  const int caret_line = current_line();
+  if (across_lines) {
+    set_text(replace_all_text(text(), find, replacement, search_flags_).text);
+  } else {
+    edit_lines(0, lines - 1, [this, &find, &replacement](QByteArrayView before) {
+      const QString line = QString::fromUtf8(before);
+      if (corvanta::find_text(line, find, 0, search_flags_) < 0) return before.toByteArray();
+      // A line break in the replacement is the editor's, CR LF, as in any text put in.
+      return crlf_utf8(replace_all_text(line, find, replacement, search_flags_).text);
+    });
+  }
+  set_caret(caret_line, 0);
   set_first_visible_line(first);
-  return {result.count};
+  return {count};
 }
 
 bool EditorControl::find_plain(const QString& text, bool from_top) {

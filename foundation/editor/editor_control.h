@@ -142,20 +142,23 @@ class EditorControl : public QWidget {
   bool has_focus() const;
   void insert_text(const QString& text);  // at the caret, which moves after it
   void select_whole_lines();
-  // Each line the selection touches, without its line break, handed to `visit` in order until it
-  // returns false.
+  // Each line select_whole_lines would select, without its line break, handed to `visit` in order
+  // until it returns false.
   void read_selected_lines(const std::function<bool(const QString&)>& visit) const;
-  // Each line the selection touches replaced by what `edit` makes of it: the editor is handed only
+  // Each of those lines replaced by what `edit` makes of it: the editor is handed only
   // the part of a line that differs, every line keeps its marks, and Undo brings back text and
   // marks in one step. The caret goes to the end of the last line.
   void edit_selected_lines(const std::function<QString(const QString&)>& edit);
+  // The same for every line of the text; the caret stays in its line.
+  void edit_every_line(const std::function<QString(const QString&)>& edit);
   QString indent_text() const;  // the leading blanks and tabs of the line above the caret
   // Keywords of the caret's line outside comments and strings take the spelling they were
   // handed over with. With auto case or auto format on, a BASIC editor does this while typing:
   // to the caret's line at the end of every word, and to the line left by a new line, which
   // auto format also formats.
   void apply_auto_case();
-  // Every line formatted (auto_format_line) as one undo step; marks, caret line and view stay.
+  // Every line formatted (auto_format_line) as one undo step, only the bytes that change handed
+  // to the editor; marks, caret line and view stay.
   void auto_format_text();
 
   // View. A column counts the UTF-16 units of line_text before it, as a QString index does.
@@ -184,7 +187,8 @@ class EditorControl : public QWidget {
   void set_search_flags(int32_t flags) { search_flags_ = flags; }
   bool find_next(const QString& text);
   bool find_next_wrap(const QString& text);
-  // Replaces every match as one undo step and returns the count. Refused, with nothing changed,
+  // Replaces every match as one undo step and returns the count; only the lines with a match
+  // change, unless the find text holds a line break. Refused, with nothing changed,
   // when the file saved from the result would pass source_file_limit or source_line_limit before
   // its marks line: no reader takes it back. `passed` says which.
   enum class SourceBound { none, bytes, lines };
@@ -299,7 +303,7 @@ class EditorControl : public QWidget {
   // The text between two byte positions of the document, and its bytes.
   QString text_between(long from, long to) const;
   QByteArray bytes_between(long from, long to) const;
-  // The first and the last line (from 0) the selection touches.
+  // The first and the last line (from 0) of the selection's whole lines.
   std::pair<long, long> selected_line_range() const;
   // A line's bytes without its line break, as the document holds them until its next change.
   QByteArrayView line_bytes(long line) const;
@@ -315,6 +319,11 @@ class EditorControl : public QWidget {
   // where they stood, and again where the edit is undone or redone. The edit and its Undo and
   // Redo go without the editor's notification of every change.
   void edit_keeping_marks(const std::function<void()>& edit);
+  // Lines first to last (from 0), each replaced by what `edit` makes of its bytes, from the last up
+  // so that no edit moves a line still to come, each handed to the editor as only the bytes that
+  // differ: a wrapped line the edit leaves alone is not laid out again. One undo step that keeps
+  // the marks (edit_keeping_marks).
+  void edit_lines(long first, long last, const std::function<QByteArray(QByteArrayView)>& edit);
   void marks_on_undo_or_redo(int modification, int token);
   // The word that a character typed at the caret, no word character itself, completes: the word
   // before it, a "#" that begins a keyword with it; "" when there is none. Only the end of the line

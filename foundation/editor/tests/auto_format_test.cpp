@@ -55,10 +55,5 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"#SimIO (254) = 1\t' #define", "#simio (254) = 1\t' #define", "#simio (254) = 1 ' #define"},
         LineCase{"#sim (16384) = 5", "#sim (16384) = 5", "#sim (16384) = 5"}));
 
-TEST(AutoFormatTextTest, FormatsEveryLineAndKeepsTheLineCount) {
-  EXPECT_EQ(auto_format_text("dim a as byte  \r\n\r\n\tprint a\t\r\n", EditorLanguage::kBasic, spelling),
-            "Dim a As Byte\r\n\r\n\tPrint a\r\n");
-}
-
 }  // namespace
 }  // namespace corvanta

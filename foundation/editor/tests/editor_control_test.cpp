@@ -2,6 +2,7 @@
 // line ends, saving and loading with their marks and formats, odd files, find.
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
@@ -570,6 +572,12 @@ class EditorControlTest : public QObject {
       editor.apply_appearance(wrapped);
       QCOMPARE(editor.scintilla()->wrapMode(), mode);
     }
+    // A Replace All that makes a line too long, or that shortens it again, does the same.
+    editor.load_text(short_lines, TextFileFormat{});
+    QCOMPARE(editor.replace_all("; ", "; " + QString(20, u'y')).count, 3);
+    QCOMPARE(editor.scintilla()->wrapMode(), QsciScintilla::WrapNone);
+    QCOMPARE(editor.replace_all(QString(20, u'y'), "").count, 3);
+    QCOMPARE(editor.scintilla()->wrapMode(), QsciScintilla::WrapWord);
   }
 
   void a_file_that_grows_while_it_loads_is_read_in_part_or_refused() {
@@ -649,6 +657,62 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.current_line(), 2);
   }
 
+  // Commands over the whole text hand the editor only the lines they change: the lines before the
+  // first change keep their colours, and in a wrapped text their layout. The whole text handed over
+  // anew was coloured and wrapped again from the top, seconds of work a 60 MB source.
+  void whole_text_commands_leave_the_lines_they_do_not_change() {
+    const std::pair<const char*, std::function<void(EditorControl&)>> commands[] = {
+        {"Replace All", [](EditorControl& editor) { QCOMPARE(editor.replace_all("wend", "Wend").count, 1); }},
+        {"Auto Format Text", [](EditorControl& editor) { editor.auto_format_text(); }},
+        {"every line",
+         [](EditorControl& editor) {
+           editor.edit_every_line([](const QString& line) { return line == "wend" ? QString("Wend") : line; });
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+      EditorControl editor;
+      editor.set_language(EditorLanguage::kBasic);
+      EditorAppearance wrapped;
+      wrapped.line_wrapping = true;
+      editor.apply_appearance(wrapped);
+      editor.add_keyword("Print", 0);
+      editor.add_keyword("Wend", 0);
+      editor.resize(300, 200);
+      editor.show();
+      editor.load_text(QString("Print 1\r\n").repeated(60) + "wend", TextFileFormat{});
+      QsciScintilla* sci = editor.scintilla();
+      sci->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+      command(editor);
+      QVERIFY2(sci->SendScintilla(QsciScintilla::SCI_GETENDSTYLED) >=
+                   sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, 60L),
+               name);
+      QCOMPARE(editor.line_text(61), QString("Wend"));
+      editor.undo();
+      QCOMPARE(editor.line_text(61), QString("wend"));
+    }
+  }
+
+  // While no assistive technology listens, the editor is a plain editable field to it: the
+  // component's own interface counts the characters from the top of the text to the caret after
+  // every change of the view and every step of the work it does between events, a second a step
+  // at the end of 60 MB, for minutes after an edit of every line. One that listens gets the text.
+  void the_text_is_offered_to_an_assistive_technology_only_while_one_listens() {
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    editor.set_text("nop\r\nret");
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(editor.scintilla());
+    QVERIFY(plain);
+    QCOMPARE(plain->role(), QAccessible::EditableText);
+    QVERIFY(!plain->textInterface());
+    QAccessible::setActive(true);
+    QAccessibleInterface* listened = QAccessible::queryAccessibleInterface(editor.scintilla());
+    QVERIFY(listened && listened->textInterface());
+    QCOMPARE(listened->textInterface()->characterCount(), 8);
+    QAccessible::setActive(false);
+    QVERIFY(!QAccessible::queryAccessibleInterface(editor.scintilla())->textInterface());
+  }
+
   void replace_all_counts_and_keeps_marks() {
     EditorControl editor;
     editor.set_text("ld a,b\r\nLD A,B\r\nld_x\r\n");
@@ -660,6 +724,15 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.replace_all("zz", "y").count, 0);
     editor.undo();
     QCOMPARE(editor.text(), QString("ld a,b\r\nLD A,B\r\nld_x\r\n"));
+    // A line break in the replacement is a CR LF, as everywhere in the editor's text.
+    QCOMPARE(editor.replace_all("a,b", "A\nB").count, 2);
+    QCOMPARE(editor.text(), QString("ld A\r\nB\r\nLD A\r\nB\r\nld_x\r\n"));
+    editor.undo();
+    // A find text with a line break matches across lines.
+    QCOMPARE(editor.replace_all("b\r\nld", "b : ld").count, 1);
+    QCOMPARE(editor.text(), QString("ld a,b : ld A,B\r\nld_x\r\n"));
+    QCOMPARE(editor.bookmark_lines(), QString(",2"));
+    editor.undo();
     editor.restore_marks_state("bookmarks=2;breakpoints=3");
     editor.set_text("x\r\ny\r\nz");  // a new text keeps the marks on their lines
     QCOMPARE(editor.bookmark_lines(), QString(",2"));
