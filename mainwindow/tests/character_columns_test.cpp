@@ -49,12 +49,12 @@ const std::vector<std::pair<const char*, Place>>& places() {
          FormatOptions options = format_defaults();
          options[kLabelTabs] = 0;
          options[kLabelWidth] = 10;
-         return Outcome{format_asm_code(piece + ": nop ;c", options),
+         return Outcome{format_asm_line(piece + ": nop ;c", options),
                         piece + ":" + QString(7, ' ') + "nop" + QString(17, ' ') + ";  c"};
        }},
       {"Format Code: Comment Start Column after the arguments",
        [](const QString& piece) {
-         return Outcome{format_asm_code(" db '" + piece + "' ;c", format_defaults()),
+         return Outcome{format_asm_line(" db '" + piece + "' ;c", format_defaults()),
                         "\tdb '" + piece + "'" + QString(15, ' ') + ";  c"};
        }},
       {"Print: tab stops",
