@@ -56,7 +56,9 @@ void BM_ReadFile(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
-BENCHMARK(BM_ReadFile)->ArgsProduct({{kWhole, kLines, kPlain}, {1 << 10, 10 << 10, 1 << 20}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadFile)
+    ->ArgsProduct({{kWhole, kLines, kPlain}, {1 << 10, 10 << 10, 1 << 20}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace corvanta
