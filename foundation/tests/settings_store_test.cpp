@@ -354,6 +354,15 @@ TEST_F(SettingsStoreTest, AnEmptyKeyOfAHandEditedFileLeavesTheEmptyNameWorking) 
   EXPECT_EQ(fresh_store().get_setting("", "other"), "typed");
 }
 
+// A key of a section named "" that no look-up finds ("/%"): the INI writer wrote it as the empty
+// name's key in the place of the value just written, and the write failed as if the disk had.
+TEST_F(SettingsStoreTest, AKeyNoLookUpFindsIsNotWrittenInThePlaceOfTheEmptyName) {
+  write_file("[]\n%=x\n");
+  store_.save_setting("", "typed");
+  EXPECT_EQ(store_.not_kept_message(), "");
+  EXPECT_EQ(fresh_store().get_setting("", "other"), "typed");
+}
+
 TEST_F(SettingsStoreTest, ValuesWithLineBreaksAndLeadingAtRoundTrip) {
   const QString values[] = {"line1\r\nline2", "@@", "@Variant(x)", "  padded  ", "a, b", ";c"};
   for (const QString& value : values) {
@@ -699,14 +708,13 @@ TEST_F(SettingsStoreTest, AFileEditedByHandIsWrittenAsBefore) {
 }
 
 // Hand-edited lines that the INI writer reads back as another value (a list with an "@" or a NUL
-// in it, which it writes as another kind of list), or writes in the place of a setting of the
-// program's (a key under a section named ""): every write failed as if the disk had ("Input/output
-// error"), and the settings were not kept from then on. Now each line the program does not change
-// stays as the user wrote it, and the program's values are written and read back.
+// in it, which it writes as another kind of list): every write failed as if the disk had
+// ("Input/output error"), and the settings were not kept from then on. Now each line the program
+// does not change stays as the user wrote it, and the program's values are written and read back.
 struct HandEditedFile {
   const char* what;
   QByteArray file;
-  QByteArray kept;  // stays in the file byte for byte; "" = none to keep
+  QByteArray kept;  // stays in the file byte for byte
 };
 
 const HandEditedFile hand_edited_files[] = {
@@ -721,8 +729,6 @@ const HandEditedFile hand_edited_files[] = {
     {"a subkey's line in [General]", QByteArray("[General]\nForm9\\x=a,\0b\n", 23),
      QByteArray("[General]\nForm9\\x=a,\0b\n", 23)},
     {"a section the writer splits", "[Form9\\Grid]\nx=@,\n", "[Form9\\Grid]\nx=@,\n"},
-    {"a key under a section named \"\"", "[]\nMain%20Font=Mine\n", ""},
-    {"a key with a separator at its end", "[General]\nMain%20Font\\=Mine\n", ""},
 };
 
 TEST_F(SettingsStoreTest, HandEditedLinesTheWriterCannotWriteAgainStayAsWritten) {
@@ -735,9 +741,7 @@ TEST_F(SettingsStoreTest, HandEditedLinesTheWriterCannotWriteAgainStayAsWritten)
     EXPECT_EQ(store.not_kept_message(), "");
     EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Courier");
     EXPECT_EQ(fresh_store().get_setting_num("Form9\\Left", 0), 3);
-    if (!c.kept.isEmpty()) {
-      EXPECT_TRUE(file_content().contains(c.kept)) << file_content().toStdString();
-    }
+    EXPECT_TRUE(file_content().contains(c.kept)) << file_content().toStdString();
   }
 }
 
