@@ -75,7 +75,9 @@ class AssemblerWindow : public SourceEditorWindow,
   // Shows a line of an included file in the Quick Assembler Editor.
   void prikazifajl(const QString& path, int32_t line, int32_t mode);
   // The readers of the listing beside the source: each returns why a listing that is there
-  // could not be read ("" when it was read or is not there), for say_listing_refused.
+  // could not be read ("" when it was read or is not there), for say_listing_refused. Code
+  // tracking reads the listing after the pane: when the two did not read the same bytes, the pane
+  // reads it again, so that its marks fall on the lines the maps name.
   QString build_tracking_from_listing();
   QString autoload_listing();
   // One message for the readers of one command, each reason once.
@@ -136,6 +138,8 @@ class AssemblerWindow : public SourceEditorWindow,
  private:
   void build_menus();
   void connect_editor_events();
+  // The listing pane holds the listing at `path` as read once with other bytes than these.
+  bool pane_shows_other_bytes(const QString& path, uint64_t content_hash) const;
   void apply_asm_window_settings();
   void read_output_settings();
   void apply_focus_with_mouse_move() override;

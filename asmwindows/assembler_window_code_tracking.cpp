@@ -3,6 +3,7 @@
 // breakpoint lines turned into addresses for the run, and the Options commands of tracking.
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "assembler/settings_catalogue.h"
@@ -25,6 +26,12 @@ namespace corvanta {
 namespace {
 
 bool exists(const QString& path) { return !existing_file_name(path).isEmpty(); }
+
+// How often code tracking reads a listing that the pane then reads again, before it says the
+// listing keeps changing.
+constexpr int kReadsOfAChangingListing = 3;
+
+std::filesystem::path read_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 
@@ -203,19 +210,34 @@ QString AssemblerWindow::build_tracking_from_listing() {
   const QString base = auto_start_base();
   if (context_.code_tracking_on == 0 || base.isEmpty()) return {};
   if (!exists(base + ".asm") || nothing_at(base + ".lst")) return {};
-  // Line by line as it is read: the listing pane may hold a listing of 420 MB already.
-  TrackingFromListing listing;
-  bool last_line_end = false;
-  const InputFile read = read_source_lines(
-      QFile::encodeName(base + ".lst").toStdString(),
-      [&listing](std::string_view line) {
-        listing.add_line(line);
-        return true;
-      },
-      &last_line_end);
-  if (!read.ok()) return QString::fromLocal8Bit(read.message);
-  if (listing.finish(last_line_end, tracking_map())) enableasstracking();
-  return {};
+  const QString path = base + ".lst";
+  // The listing pane marks its lines by these maps: they are to be read from the very listing it
+  // shows. One written to since the pane read it is read there again, until the two agree.
+  for (int reads = 1;; ++reads) {
+    // Line by line as it is read: the listing pane may hold a listing of 420 MB already.
+    TrackingFromListing listing;
+    bool last_line_end = false;
+    const InputFile read = read_source_lines(
+        read_path(path),
+        [&listing](std::string_view line) {
+          listing.add_line(line);
+          return true;
+        },
+        &last_line_end);
+    if (!read.ok()) return QString::fromLocal8Bit(read.message);
+    if (!pane_shows_other_bytes(path, read.content_hash)) {
+      if (listing.finish(last_line_end, tracking_map())) enableasstracking();
+      return {};
+    }
+    if (reads == kReadsOfAChangingListing) return QString::fromLocal8Bit(changed_while_read_message(read_path(path)));
+    QString refusal;
+    if (!QuillmoorSci2->load_file(path, &refusal)) return refusal;
+  }
+}
+
+bool AssemblerWindow::pane_shows_other_bytes(const QString& path, uint64_t content_hash) const {
+  const std::optional<EditorControl::LoadedFile>& shown = QuillmoorSci2->loaded_from();
+  return shown && QFileInfo(shown->path) == QFileInfo(path) && shown->content_hash != content_hash;
 }
 
 QString AssemblerWindow::autoload_listing() {

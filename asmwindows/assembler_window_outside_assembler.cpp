@@ -11,7 +11,6 @@
 #include "assembler_window.h"
 #include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/editor/save_past_bounds.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
@@ -21,6 +20,7 @@
 #include "help_panel.h"
 #include "outside_assembler.h"
 #include "outside_assembler_run.h"
+#include "outside_assembler_source.h"
 #include "settings_catalogue.h"
 #include "source_names.h"
 
@@ -75,12 +75,8 @@ int32_t AssemblerWindow::tasm_build(const QString& program) {
   clear_error_marks();
   QuillmoorSci2->clear();
   const QString folder = context_.folders.last_path_2;
-  if (!agree_to_save(*QuillmoorSci1, context_.dialogs)) return -1;
-  QString error;
-  if (!QuillmoorSci1->save_file(folder + name, false, &error)) {
-    my_msgbox("The file could not be saved:\r\n" + folder + name + "\r\n" + error, 16, "", context_.dialogs);
-    return -1;
-  }
+  // Saved as Save saves it, marks and all: the outside assembler is kept from the marks line below.
+  if (!save_source(folder + name)) return -1;
   const QString base = folder + source_base_name(name);
   for (const QString& output : {base + ".lst", base + ".obj"}) {
     if (exists(output)) delete_file(output);
@@ -94,11 +90,20 @@ int32_t AssemblerWindow::tasm_build(const QString& program) {
   tasm_options = tasm_options.trimmed();
   context_.store.save_setting(asm_window_settings::tasm_options, tasm_options);
   const int32_t limit = context_.store.get_setting_num(asm_window_settings::tasm_timeout);
+  MarksLineLeftOut source(folder + name);
+  if (const QString failure = source.leave_out(); !failure.isEmpty()) {
+    Frame1->hide();
+    enable_assembler_menus();
+    my_msgbox("The file could not be saved:\r\n" + folder + name + "\r\n" + failure, 16, "", context_.dialogs);
+    return -1;
+  }
   const OutsideRunResult result =
       run_outside_assembler(program, outside_assembler_arguments(tasm_options, folder + name),
                             QFileInfo(program).absolutePath(), limit * 100);
+  const QString put_back = source.put_back();
   Frame1->hide();
   enable_assembler_menus();
+  if (!put_back.isEmpty()) my_msgbox(put_back, 16, "", context_.dialogs);
   if (result == OutsideRunResult::timed_out) {
     my_msgbox("Error: Time-out while waiting TASM to complete the process.", 64, "", context_.dialogs);
     activateWindow();

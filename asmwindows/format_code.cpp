@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assembler/line_text.h"
+#include "foundation/character_cut.h"
 #include "foundation/settings_store.h"
 #include "settings_catalogue.h"
 
@@ -111,6 +112,14 @@ QString squeeze_unquoted(const QString& text) {
   return out;
 }
 
+// Columns are counted in characters as a reader sees them: an emoji or a letter with its accent
+// takes one. The count stops past any source's 64 MB, so that three fields and their tabs add up
+// within an int.
+int width_of(const QString& field) {
+  constexpr qsizetype kWidest = qsizetype{1} << 28;
+  return static_cast<int>(std::min(character_count(field), kWidest));
+}
+
 int next_tab_stop(int column) { return (column / 8 + 1) * 8; }
 
 int advance_tabs(int column, int tabs) {
@@ -171,29 +180,28 @@ QString format_line(const QString& raw, const FormatOptions& o) {
   int column = 0;
   if (!instruction.isEmpty() || !comment.isEmpty()) {
     if (o[kLabelTabs] > 0) {
-      column = advance_tabs(static_cast<int>(label.size()), o[kLabelTabs]);
+      column = advance_tabs(width_of(label), o[kLabelTabs]);
       label += QString(o[kLabelTabs], u'\t');
     } else {
       const int least = std::max(1, o[kLabelMinSpace]);
-      const int pad = std::max(least, o[kLabelWidth] - static_cast<int>(label.size()));
+      const int pad = std::max(least, o[kLabelWidth] - width_of(label));
       label += QString(pad, u' ');
-      column = static_cast<int>(label.size());
+      column = width_of(label);
     }
   }
 
   if (!arguments.isEmpty()) {
     if (o[kArgumentTabs] > 0) {
-      column = advance_tabs(column + static_cast<int>(instruction.size()), o[kArgumentTabs]) +
-               static_cast<int>(arguments.size());
+      column = advance_tabs(column + width_of(instruction), o[kArgumentTabs]) + width_of(arguments);
       instruction += QString(o[kArgumentTabs], u'\t') + arguments;
     } else {
       const int least = std::max(1, o[kArgumentMinSpace]);
-      const int pad = std::max(least, o[kArgumentWidth] - static_cast<int>(instruction.size()));
+      const int pad = std::max(least, o[kArgumentWidth] - width_of(instruction));
       instruction += QString(pad, u' ') + arguments;
-      column += static_cast<int>(instruction.size());
+      column += width_of(instruction);
     }
   } else {
-    column += static_cast<int>(instruction.size());
+    column += width_of(instruction);
   }
 
   line = label + instruction;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "foundation/character_cut.h"
 #include "foundation/checked_number.h"
 #include "foundation/text_number.h"
 
@@ -25,7 +26,7 @@ QString outside_assembler_name_problem(const QString& folder, const QString& nam
     return "Your file name contains '.' symbol.\r\nDue to TASM limitations this needs to be changed.";
   }
   const QString path = folder + name;
-  if (path.size() > kMaxPathLength) {
+  if (character_count(path) > kMaxPathLength) {
     return "The full path of the file to be assembled:\r\n" + path +
            "\r\nis longer than 80 characters.\r\n\r\nThe assembler source file needs to be saved to a "
            "shorter path.\r\nThat is TASM limitation.";

@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "find_panel.h"
-#include "foundation/character_cut.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/marks_text.h"
 #include "foundation/file_helpers.h"
@@ -325,23 +324,6 @@ bool QuickEditor::load_into_editor(const QString& path, int mode, QString& error
   return mode == 2 ? QuillmoorSci1->load_file_ansi(path, &error) : QuillmoorSci1->load_file(path, &error);
 }
 
-// A caption too long for its tab keeps the start of the name, which tells the files apart,
-// where the ends of twenty names ("asm") all read alike; in a tab too narrow for a letter and
-// the ellipsis, the letters that fit.
-QString QuickEditor::fit_tab_caption(const QString& text, int width) const {
-  const QFontMetrics metrics(font());
-  const int space = width - 6;
-  if (metrics.horizontalAdvance(text) <= space) return text;
-  // The start of a name tells the files apart; the eliding keeps whole characters.
-  const QString elided = metrics.elidedText(text, Qt::ElideRight, space);
-  if (elided != QString(QChar(0x2026)) && !elided.isEmpty()) return elided;
-  // Too narrow for a character and the ellipsis: as many whole characters as fit.
-  const std::vector<qsizetype> starts = character_starts(text);
-  for (size_t k = starts.size(); k-- > 1;)
-    if (metrics.horizontalAdvance(text.left(starts[k])) <= space) return text.left(starts[k]);
-  return QString();
-}
-
 void QuickEditor::draw_tabs() {
   if (tabs.count() == 0) {
     new_tab();
@@ -356,10 +338,12 @@ void QuickEditor::draw_tabs() {
   const int box_room = Check1->isHidden() ? 0 : Check1->width() + 4;
   const double w = std::min(max_width, (inner - box_room - 50 * d - 3 * tabs.count() * d) / tabs.count());
   double x = 4 * d;
+  const QFontMetrics metrics(font());
+  const auto text_width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
   for (int32_t i = 1; i <= tabs.count(); ++i) {
     QLabel* label = tablab_name[i - 1];
     const QuickEditorTab& tab = tabs.tab(i);
-    label->setText(fit_tab_caption(tab.name, static_cast<int>(std::nearbyint(w))));
+    label->setText(fit_tab_caption(tab.name, static_cast<int>(std::nearbyint(w)), text_width));
     label->setGeometry(static_cast<int>(x), top, static_cast<int>(w), static_cast<int>(kTabHeight * d));
     label->setToolTip(tab.folder + tab.name);
     label->show();

@@ -160,7 +160,6 @@ class QuickEditor : public QMainWindow,
   // The tab strip in theme colours: the current tab in the title colours, the others and
   // "+" in the field colours.
   void color_tabs();
-  QString fit_tab_caption(const QString& text, int width) const;
   void fold_modified_flag();
   void store_tab(int32_t i);
   void switch_tab(int32_t i);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "foundation/character_cut.h"
 #include "foundation/file_helpers.h"
+#include "foundation/fitting_tail.h"
 
 namespace corvanta {
 
@@ -31,6 +33,14 @@ int32_t QuickEditorTabs::add_untitled() {
 int32_t QuickEditorTabs::remove(int32_t i) {
   tabs_.erase(tabs_.begin() + (i - 1));
   return std::min(i, count());
+}
+
+QString fit_tab_caption(const QString& name, int width, const std::function<int(const QString&)>& text_width) {
+  const int space = width - 6;
+  if (text_width(name) <= space) return name;
+  const QString lead = QStringLiteral("\u2026 ");
+  if (character_count(name) < 2) return lead;
+  return lead + fitting_tail(name, lead, space, text_width);
 }
 
 }  // namespace corvanta

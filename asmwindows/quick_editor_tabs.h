@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/editor/text_file_format.h"
@@ -50,5 +51,11 @@ class QuickEditorTabs {
  private:
   std::vector<QuickEditorTab> tabs_;
 };
+
+// A tab's caption: the name when it fits `width` less 6, else an ellipsis, a blank and the longest
+// end of the name that fits, so that long names lose their beginning, not their extension; the
+// ellipsis, the blank and the last character when no end fits, the two alone for a name of one
+// character. Cut at whole characters. `text_width` measures a text in the window's font.
+QString fit_tab_caption(const QString& name, int width, const std::function<int(const QString&)>& text_width);
 
 }  // namespace corvanta

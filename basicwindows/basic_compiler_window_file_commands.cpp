@@ -108,13 +108,17 @@ void BasicCompilerWindow::menusaveas_Click() {
   hide_aids();
   const QString chosen = choose_save_path("Save BASIC Source As", context_.folders.last_path_2);
   if (chosen.isEmpty()) return;
+  // The chosen folder is where the next dialog opens, even when the save stops below.
   const qsizetype slash = chosen.lastIndexOf(u'/');
+  context_.folders.last_path_2 = chosen.left(slash + 1);
   const QString name = chosen.mid(slash + 1);
+  if (!test_write_last_path2({QString(), context_.folders.last_path_2}, message_box_callback(context_.dialogs))) return;
   if (name.startsWith(u'.')) {
     notify("Bad filename.");
     return;
   }
-  const QString path = chosen.left(slash + 1) + basic_save_name(name);
+  context_.store.save_setting(assembler_settings::last_path_2, context_.folders.last_path_2);
+  const QString path = context_.folders.last_path_2 + basic_save_name(name);
   if (!existing_file_name(path).isEmpty() &&
       !ask_yes("Do you want to overwrite existing file " + path + "?", "", context_.dialogs)) {
     return;

@@ -1,5 +1,7 @@
 #include "basic_run_rules.h"
 
+#include "foundation/file_helpers.h"
+
 namespace corvanta {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr int32_t kRateFast = 4;
 
 bool basic_map_ready_for(bool basic_map_ready, const BasicLineMap& map, const QString& source_path) {
   return basic_map_ready && map.mapped_count > 0 && !source_path.isEmpty() &&
-         QString::compare(map.basic_source, source_path, Qt::CaseInsensitive) == 0;
+         same_file_ignoring_case(map.basic_source, source_path);
 }
 
 std::vector<int32_t> basic_breakpoint_addresses(const std::vector<int>& lines, const BasicLineMap& map,

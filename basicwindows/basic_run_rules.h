@@ -12,8 +12,9 @@
 namespace corvanta {
 
 // The map may mark and break in the source at source_path only when the loader found it ready
-// and built it from that very file (letter case ignored): a map of another source, or one
-// left from before the window opened another file, stands for other lines.
+// and built it from that very file (letter case ignored, but two files whose names differ only
+// in it stay two): a map of another source, or one left from before the window opened another
+// file, stands for other lines.
 bool basic_map_ready_for(bool basic_map_ready, const BasicLineMap& map, const QString& source_path);
 
 // The stop addresses of the breakpoint lines of the main file, in their order: each line

@@ -3,7 +3,8 @@
 // with their 200 ms pauses and its line texts in the status frame; the goal is at most 1.5
 // times the quiet run plus those pauses. The whole command also saves the source and loads the
 // listing into the viewer. And the window as a start opens it with the largest source it
-// accepts, 64 MB in 250,000 lines, or 250,000 empty lines: it must answer within 5 s.
+// accepts, 64 MB in 250,000 lines, or 250,000 empty lines: it must answer within 5 s. Assemble
+// With TASM, with a stand-in outside assembler, at 1, 10 and 1,000 times a usual source.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 
 #include "asmwindows/asm_window_context.h"
 #include "asmwindows/assembler_window.h"
+#include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "largest_source.h"
 #include "qt_bench_main.h"
@@ -96,6 +98,33 @@ void BM_AssembleQuietly(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_AssembleQuietly)->Arg(20000)->Arg(200000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Assemble With TASM on a source with a marks line of 200, 2,000 and 200,000 lines, with a
+// stand-in outside assembler that leaves an error-free listing and object at once: the window
+// saves the source, keeps the marks line out of it while the outside assembler runs and puts
+// it back after. The cost grows with the source's bytes, a few reads and writes of it.
+void BM_AssembleWithTheOutsideAssembler(benchmark::State& state) {
+  WindowBed bed(state.range(0));
+  const QString program = bed.folder.filePath(QStringLiteral("stand-in-assembler"));
+  QFile script(program);
+  script.open(QIODevice::WriteOnly);
+  script.write(
+      "#!/bin/sh\nfor last; do :; done\nbase=\"${last%.asm}\"\n"
+      "printf 'tasm: Number of errors = 0\\r\\n' > \"$base.lst\"\nprintf '\\000' > \"$base.obj\"\n");
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  bed.store.save_setting("TASM Path", program);
+  bed.window->QuillmoorSci1->toggle_bookmark(1);
+  for (auto _ : state) bed.window->menutasm->trigger();
+  state.counters["lines"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_AssembleWithTheOutsideAssembler)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(200000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_StartWithTheLargestAcceptedSource(benchmark::State& state) {
   start_with_the_largest_accepted_source<corvanta::AssemblerWindow, corvanta::AsmWindowContext>(

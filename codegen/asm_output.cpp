@@ -1,5 +1,6 @@
 #include "asm_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "foundation/inline_assembly_reading.h"
 #include "foundation/number_texts.h"
 #include "foundation/plain_text.h"
+#include "foundation/whole_characters.h"
 
 namespace corvanta {
 
@@ -70,13 +72,17 @@ std::string convert_low_high(const std::string& text) {
   return text;
 }
 
+// Widths in characters as a reader counts them: a source line's accented letter or emoji is one.
 std::string pad_cell(const std::string& text, int32_t width) {
-  std::string cell = text;
-  cell.resize(static_cast<size_t>(width), ' ');
-  return cell + " |";
+  const auto wanted = static_cast<size_t>(std::max(width, 0));
+  const size_t characters = character_count(text);
+  if (characters >= wanted) return text.substr(0, character_start(text, wanted)) + " |";
+  return text + std::string(wanted - characters, ' ') + " |";
 }
 
-std::string pad_wide_cell(const std::string& text) { return text.size() <= 50 ? pad_cell(text, 50) : text + " |"; }
+std::string pad_wide_cell(const std::string& text) {
+  return character_count(text) <= 50 ? pad_cell(text, 50) : text + " |";
+}
 
 std::string pad_number_cell(int32_t number, int32_t width) { return pad_cell(std::to_string(number), width); }
 

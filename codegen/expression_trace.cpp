@@ -1,6 +1,7 @@
 #include "expression_trace.h"
 
 #include "compile_context.h"
+#include "foundation/whole_characters.h"
 
 namespace corvanta {
 
@@ -22,7 +23,8 @@ void add_trace_stack(CompileContext& c, const std::vector<std::string>& stack) {
   std::string& trace = c.expression_trace;
   if (trace.ends_with(kLineEnd)) trace.resize(trace.size() - 2);
   const size_t line_start = trace.rfind(kLineEnd) == std::string::npos ? 0 : trace.rfind(kLineEnd) + 2;
-  const size_t length = trace.size() - line_start;
+  // In characters: the line may quote a source's accented letters.
+  const size_t length = character_count(std::string_view(trace).substr(line_start));
   trace.append(length + kLeastGap > kStackColumn ? kLeastGap : kStackColumn - length, ' ');
   trace += "stack:";
   for (const std::string& entry : stack) trace += " " + entry;

@@ -7,6 +7,7 @@
 
 #include "foundation/product_caption.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/entry_bound.h"
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -51,6 +52,8 @@ Ieee754Tool::Ieee754Tool(QWidget* parent) : ToolWindowFrame({.number = ToolWindo
   Label4 = caption("Label4", "Exact value of the representation:");
   Label5 = caption("Label5", "Resolution:");
   Text1 = result_box<QLineEdit>("Text1");
+  // The number as entered, as long as the input box took it.
+  bound_entry_with_notice(Text1);
   Text2 = result_box<QPlainTextEdit>("Text2");
   Text3 = result_box<QLineEdit>("Text3");
   Text4 = result_box<QLineEdit>("Text4");

@@ -4,7 +4,6 @@
 
 #include "compiler_core/compile_errors.h"
 #include "compiler_core/constant_checks.h"
-#include "compiler_core/ram_map.h"
 #include "compiler_core/symbol_lookup.h"
 #include "foundation/number_texts.h"
 #include "statements.h"
@@ -60,14 +59,13 @@ bool define_directive(CompileContext& c, const std::string& name, const std::str
   for (const Parameter& p : kParameters) {
     if (name != p.name) continue;
     if (v < p.low || v > p.high) return report_error(c, std::string("Invalid value of parameter ") + p.range + ".");
-    c.*p.target = static_cast<int32_t>(v);
-    std::string shown = display(v);
-    if (c.second_run) {
-      apply_ram_bounds(c);
-      if (p.target == &CompileState::romend || p.target == &CompileState::ramstart || p.target == &CompileState::ramend)
-        shown = display(c.*p.target);
-    }
-    c.out.emit_line(";       The value of '" + name + "' is " + shown);
+    // A compile has one value of each parameter: the last one the first run met, which saw
+    // every line and every routine. The second run placed its variables and sized its buffers
+    // with it before its first line, so here it only shows it: a value changed half-way would
+    // give the code after the line other addresses and other text widths than the buffers and
+    // the print routine have.
+    if (!c.second_run) c.*p.target = static_cast<int32_t>(v);
+    c.out.emit_line(";       The value of '" + name + "' is " + display(c.second_run ? c.*p.target : v));
     return true;
   }
   return report_error(c, "Unrecognized parameter.");

@@ -4,6 +4,7 @@
 
 #include "compile_errors.h"
 #include "foundation/number_texts.h"
+#include "name_rules.h"
 
 namespace corvanta {
 
@@ -108,6 +109,8 @@ std::string format_report_row(int32_t w1, int32_t w2, int32_t w3, int32_t w4, co
 void append_declared_variable(CompileState& state) {
   if (state.variables.empty()) return;
   const VariableEntry& v = state.variables.back();
+  // The Byte beside a String passed by reference is the compiler's, not the user's.
+  if (v.var_names.starts_with(kTemporaryPrefix)) return;
   std::string name;
   switch (v.var_types) {
     case 1: name = "Boolean"; break;

@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "assembler/listing_writer.h"
 #include "disassembler/disassembly_listing.h"
 #include "file_extension.h"
+#include "foundation/content_hash.h"
 #include "foundation/number_texts.h"
 #include "foundation/text_lines.h"
+#include "foundation/whole_characters.h"
 
 namespace corvanta {
 namespace {
@@ -21,21 +24,13 @@ bool first_byte_present(std::string_view line, size_t opcodes_start) {
   return parse_hex2(listing_column(line, {opcodes_start, 2})) >= 0;
 }
 
+uint32_t line_hash(std::string_view line) { return static_cast<uint32_t>(content_hash_of(line)); }
+
 }  // namespace
 
 std::string listing_path_for(std::string_view program_file) {
   if (ends_in_extension(program_file, ".hex") || ends_in_extension(program_file, ".obj")) program_file.remove_suffix(4);
   return std::string(program_file) + ".lst";
-}
-
-std::string expand_tabs(std::string_view line) {
-  std::string out;
-  out.reserve(line.size() + 16);
-  for (const char c : line) {
-    if (c == '\t') out.append(8 - out.size() % 8, ' ');
-    else out += c;
-  }
-  return out;
 }
 
 void BreakpointsListing::clear() {
@@ -44,6 +39,8 @@ void BreakpointsListing::clear() {
   from_file_ = false;
   line_start_.clear();
   line_end_.clear();
+  line_hash_.clear();
+  stamp_ = FileStamp{};
   line_address.clear();
   line_has_code.clear();
   line_breakpoint.clear();
@@ -64,14 +61,17 @@ InputFile BreakpointsListing::load_listing_file(const std::filesystem::path& pat
   SourceBlocks blocks(path);
   size_t block_start = 0;
   for (std::string block; blocks.next(block); block_start += block.size()) {
-    for (TextLines lines(block); lines.next();)
+    for (TextLines lines(block); lines.next();) {
       add_line(lines.line(), block_start + static_cast<size_t>(lines.line().data() - block.data()));
+      line_hash_.push_back(line_hash(lines.line()));
+    }
   }
   if (!blocks.result().ok()) {
     clear();
     return blocks.result();
   }
   // Held open, so that the lines shown are this file's however it is replaced meanwhile.
+  stamp_ = blocks.stamp();
   file_ = blocks.take_file();
   from_file_ = true;
   finish_lines();
@@ -114,16 +114,27 @@ void BreakpointsListing::analyse(std::string_view line, size_t index) {
   if (address >= 0 && code) address_line[static_cast<size_t>(address)] = static_cast<int32_t>(index + 1);
 }
 
-std::string BreakpointsListing::line(int32_t n) const {
+std::optional<std::string> BreakpointsListing::line(int32_t n) const {
   const auto i = static_cast<size_t>(n - 1);
   const size_t start = line_start_[i];
   const size_t length = line_end_[i] - start;
   if (!from_file_) return expand_tabs(std::string_view(text_).substr(start, length));
-  // A file changed in its place since shows what it holds there now.
   std::string bytes(length, '\0');
-  const ssize_t got = file_.is_open() ? ::pread(file_.get(), bytes.data(), length, static_cast<off_t>(start)) : 0;
-  bytes.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
+  size_t got = 0;
+  while (got < length) {
+    const ssize_t piece = ::pread(file_.get(), bytes.data() + got, length - got, static_cast<off_t>(start + got));
+    if (piece < 0 && errno == EINTR) continue;
+    if (piece <= 0) return std::nullopt;
+    got += static_cast<size_t>(piece);
+  }
+  if (line_hash(bytes) != line_hash_[i]) return std::nullopt;
   return expand_tabs(bytes);
+}
+
+bool BreakpointsListing::file_unchanged() const {
+  if (!from_file_) return true;
+  const std::optional<FileStamp> now = stamp_of_open_file(file_.get());
+  return now && now->same_writes(stamp_);
 }
 
 void BreakpointsListing::clear_marks() { std::fill(line_breakpoint.begin(), line_breakpoint.end(), 0); }

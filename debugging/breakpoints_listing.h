@@ -2,11 +2,15 @@
 // disassembly of the memory in the listing layout, read into line tables with each line's
 // address, whether it carries code and a breakpoint, and the last code line of every address.
 // The text of a listing read from its file stays in the file, held open, and a line is read
-// from there when it is shown: a listing of 420 MB is not held beside the assembler window's.
+// from there when it is shown: a listing of 420 MB is not held beside the assembler window's. A
+// file written to in its place since (not one put in its place, which leaves the one held open as
+// it was) would show pieces of its new text in the rows of the old: each line read again is known
+// by the hash of its bytes, and the file by its stamp, so that the window reads the listing anew.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +40,12 @@ class BreakpointsListing {
   InputFile load_listing_file(const std::filesystem::path& path);
 
   int32_t listing_line_count() const { return static_cast<int32_t>(line_address.size()); }
-  // Line numbers count from 1, as the window's scroll bar does; TABs expanded.
-  std::string line(int32_t n) const;
+  // Line numbers count from 1, as the window's scroll bar does; TABs expanded to stops every 8
+  // characters. Nothing when the file no longer holds the line's bytes where it did.
+  std::optional<std::string> line(int32_t n) const;
+  // False once the listing's file was written to since it was read: its size or the time of its
+  // last write is no longer what it was (input_file.h). A listing given as a text never changes.
+  bool file_unchanged() const;
   int32_t address_of(int32_t n) const { return line_address[static_cast<size_t>(n - 1)]; }
   bool has_code(int32_t n) const { return line_has_code[static_cast<size_t>(n - 1)] != 0; }
   bool has_breakpoint(int32_t n) const { return line_breakpoint[static_cast<size_t>(n - 1)] != 0; }
@@ -75,10 +83,11 @@ class BreakpointsListing {
   FileDescriptor file_;  // a listing read from its file
   bool from_file_ = false;
   std::vector<uint32_t> line_start_, line_end_;
+  // A listing read from its file: each line's bytes, hashed; half the hash is enough beside the
+  // file's stamp, and a listing's 2.6 million lines take 10 MB so.
+  std::vector<uint32_t> line_hash_;
+  FileStamp stamp_;
   std::string first_line_;  // kept until the second line tells the layout
 };
-
-// Tab stops every 8 columns (columns counted from 1).
-std::string expand_tabs(std::string_view line);
 
 }  // namespace corvanta

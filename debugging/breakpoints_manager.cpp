@@ -83,6 +83,9 @@ void BreakpointsManager::build_controls() {
   linija->before_paint = [this] { sync_scroll_bar(); };
   connect(linija, &ListingRowsWidget::row_clicked, this, &BreakpointsManager::linija_Click);
   connect(linija, &ListingRowsWidget::hovered, this, [this] { wheel_target = 1; });
+  // Read again once the paint that found the change is over.
+  connect(linija, &ListingRowsWidget::listing_changed, this, &BreakpointsManager::read_listing_again,
+          Qt::QueuedConnection);
   connect(linija, &ListingRowsWidget::cursor_moved, this, [this](int step) {
     view_.move_cursor(step);
     drawlines(1);
@@ -235,7 +238,10 @@ void BreakpointsManager::open_listing() {
   linija->request_repaint();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   wheel_target = 1;
-  const QString path = QString::fromStdString(listing_path_for(simulator_.program_file().toStdString()));
+  load_listing_or_disassemble(QString::fromStdString(listing_path_for(simulator_.program_file().toStdString())));
+}
+
+void BreakpointsManager::load_listing_or_disassemble(const QString& path) {
   const QString instead = QStringLiteral("\nNow, the listing to be used will be created by the ") + product_caption() +
                           QStringLiteral(" disassembler.\nPlease, be patient.");
   if (nothing_at(path)) {
@@ -244,6 +250,7 @@ void BreakpointsManager::open_listing() {
               64, product_caption());
   } else if (const InputFile listing = view_.listing.load_listing_file(QFile::encodeName(path).toStdString());
              listing.ok()) {
+    listing_path_ = path;
     imelabela->setText(path);
     show_loaded_listing();
     return;
@@ -255,6 +262,19 @@ void BreakpointsManager::open_listing() {
   }
   step_by_step_before_disassembly();
   disassemble_memory_listing();
+}
+
+void BreakpointsManager::read_listing_again() {
+  if (reading_again_ || listing_path_.isEmpty()) return;
+  reading_again_ = true;
+  const int32_t first_line = view_.first_line;
+  const int32_t cursor_row = view_.cursor_row;
+  load_listing_or_disassemble(listing_path_);
+  reading_again_ = false;
+  if (listing_path_.isEmpty()) return;
+  view_.set_first_line(first_line);
+  view_.cursor_row = std::clamp(cursor_row, 0, std::max(view_.visible_rows() - 1, 0));
+  drawlines(1);
 }
 
 void BreakpointsManager::step_by_step_before_disassembly() {
@@ -271,6 +291,7 @@ void BreakpointsManager::disassemble_memory_listing() {
                                .relative_branch_hex = simulator_.relative_branch_hex() ? 1 : 0};
   const std::string text =
       disassembly_listing(simulator_.memory(), simulator_.program_end(), 0, ListingLayout::listing, options);
+  listing_path_.clear();
   imelabela->setText(QStringLiteral("Disassembled memory buffer"));
   load_listing_text(text);
   view_.set_first_line(1);

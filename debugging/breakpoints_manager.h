@@ -81,6 +81,12 @@ class BreakpointsManager : public ToolWindowFrame {
   void save_width();
   void apply_colours();
   void open_listing();
+  // The assembler's listing at `path` read and shown, or, when it is missing or refused, the message
+  // that says so and the disassembled memory in its place.
+  void load_listing_or_disassemble(const QString& path);
+  // The listing's file was written to since it was read: it is read again whole, the rows and the
+  // keyboard's row staying where they were.
+  void read_listing_again();
   void load_listing_text(const std::string& text);
   // The listing just read into the view: its scroll range, breakpoint marks, header and rows.
   void show_loaded_listing();
@@ -95,6 +101,8 @@ class BreakpointsManager : public ToolWindowFrame {
 
   DebugMainWindowLink& simulator_;
   ListingView view_;
+  QString listing_path_;  // the assembler's listing shown; empty for the disassembled memory
+  bool reading_again_ = false;
   bool syncing_scroll_ = false;
 };
 

@@ -24,6 +24,9 @@ void ListingRowsWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
   const int text_width = width() - text_left;
+  // A listing whose file was written to since it was read shows no rows of it until it is read again.
+  const std::optional<std::vector<std::string>> texts = view_.shown_lines();
+  if (!texts) emit listing_changed();
   for (int row = 0; row < view_.listing_rows; ++row) {
     const QRect box(text_left, row * row_pitch, text_width, row_height);
     painter.fillRect(box, background);
@@ -33,9 +36,9 @@ void ListingRowsWidget::paintEvent(QPaintEvent*) {
       painter.drawRect(box.adjusted(0, 0, -1, -1));
     }
     const int32_t line = view_.line_at_row(row);
-    if (line == 0) continue;
+    if (line == 0 || !texts || static_cast<size_t>(row) >= texts->size()) continue;
     painter.setPen(text);
-    const QString shown = first_units(QString::fromStdString(view_.listing.line(line)), row_chars);
+    const QString shown = first_characters(QString::fromStdString((*texts)[static_cast<size_t>(row)]), row_chars);
     painter.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, shown);
     if (view_.listing.has_breakpoint(line)) {
       painter.setPen(Qt::NoPen);

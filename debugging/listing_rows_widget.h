@@ -37,6 +37,8 @@ class ListingRowsWidget : public DeferredPaintWidget {
   void hovered();
   // The keyboard's row moves by this many rows.
   void cursor_moved(int step);
+  // A paint found the listing's file written to since it was read.
+  void listing_changed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

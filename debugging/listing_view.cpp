@@ -29,6 +29,19 @@ int32_t ListingView::line_at_row(int32_t row) const {
   return row >= 0 && row < visible_rows() && line <= listing.listing_line_count() ? line : 0;
 }
 
+std::optional<std::vector<std::string>> ListingView::shown_lines() const {
+  if (!listing.file_unchanged()) return std::nullopt;
+  std::vector<std::string> texts;
+  for (int32_t row = 0; row < visible_rows(); ++row) {
+    const int32_t line = line_at_row(row);
+    if (line == 0) break;
+    std::optional<std::string> text = listing.line(line);
+    if (!text) return std::nullopt;
+    texts.push_back(std::move(*text));
+  }
+  return texts;
+}
+
 void ListingView::set_first_line(int32_t line) { first_line = std::clamp(line, 1, upper_bound); }
 
 void ListingView::find_pc_row(int32_t pc) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "breakpoints_listing.h"
 #include "run/machine_code_breakpoints.h"
@@ -33,6 +35,9 @@ class ListingView {
   int32_t visible_rows() const;
   // Line number shown in row i, or 0 past the listing's end.
   int32_t line_at_row(int32_t row) const;
+  // The texts of the rows that show listing lines, read now; nothing when the listing's file was
+  // written to since it was read, which a window then reads again rather than show its rows.
+  std::optional<std::vector<std::string>> shown_lines() const;
   // full = 1 redraws; any other value also keeps the PC line within rows 2 .. rows - 3 while
   // a run is active and the PC is held in focus. Returns true when the first line moved.
   bool drawlines(int32_t full, int32_t pc, bool run_active, bool hold_pc_in_focus);

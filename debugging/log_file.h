@@ -10,7 +10,9 @@
 
 namespace corvanta {
 
-enum class LogFileRead { loaded, corrupted, too_large, unreadable };
+// simulation_log: the simulation's own log.txt, which is no log file of the viewer's: it opens
+// with lines of its own around the rows, and a run may make it a gigabyte.
+enum class LogFileRead { loaded, corrupted, too_large, unreadable, simulation_log };
 
 // Appends the file's rows to the store (coloured as given); on any failure the store is
 // emptied, and `refusal` says why a file that is there was not read: not a regular file, or, for

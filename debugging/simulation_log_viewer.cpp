@@ -155,6 +155,25 @@ void SimulationLogViewer::set_file_menu_enabled(bool enabled) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+namespace {
+
+// Why a chosen file was not shown: the file and, for a corrupted one, its first line that is no row.
+QString log_file_refusal(LogFileRead read, const QString& path, const QString& refusal) {
+  switch (read) {
+    case LogFileRead::simulation_log:
+      return QStringLiteral("The file ") + path +
+             QStringLiteral(
+                 "\r\nis the simulation log that Enable Logging writes, which the Viewer shows after Stop. "
+                 "Open Log File shows the .log files that Save Log File writes.");
+    case LogFileRead::too_large: return QStringLiteral("The log file too large.\r\n") + path;
+    case LogFileRead::corrupted:
+      return QStringLiteral("The log file is corrupted.\r\n") + path + QStringLiteral(": ") + refusal;
+    default: return refusal.isEmpty() ? QStringLiteral("The log file could not be read.") : refusal;
+  }
+}
+
+}  // namespace
+
 void SimulationLogViewer::menuclose_Click() {
   state_.log_file_open = false;
   state_.log_file_name.clear();
@@ -180,13 +199,7 @@ void SimulationLogViewer::menuopen_Click() {
     redraw_log_rows();
     return;
   }
-  // The file and, for a corrupted one, its first line that is no row.
-  const QString named = QStringLiteral("\r\n") + path;
-  notice(read == LogFileRead::too_large   ? QStringLiteral("The log file too large.") + named
-         : read == LogFileRead::corrupted ? QStringLiteral("The log file is corrupted.") + named +
-                                                QStringLiteral(": ") + QString::fromLocal8Bit(refusal)
-         : !refusal.empty() ? QString::fromLocal8Bit(refusal)
-                            : QStringLiteral("The log file could not be read."));
+  notice(log_file_refusal(read, path, QString::fromLocal8Bit(refusal)));
   menuclose_Click();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/entry_bound.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
@@ -43,6 +44,7 @@ WatchDialog::WatchDialog(ToolWindow window, const QString& title, const std::arr
 QLineEdit* WatchDialog::add_text_box(const char* name) {
   auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromLatin1(name));
+  bound_entry_with_notice(box);
   return box;
 }
 
@@ -51,6 +53,8 @@ QComboBox* WatchDialog::add_combo_box(const char* name) {
   box->setObjectName(QString::fromLatin1(name));
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  // Names the compiler takes run to tens of thousands of characters.
+  bound_entry_with_notice(box->lineEdit());
   return box;
 }
 

@@ -19,6 +19,9 @@ struct WatchEntry {
 
 using WatchList = std::vector<WatchEntry>;
 
+// The memory every entry lies in: addresses 0..FFFFh.
+inline constexpr int32_t kWatchMemorySize = 0x10000;
+
 // Bytes a type occupies in memory; 0 for a String (its size is `extra`) and unknown codes.
 int32_t watch_type_width(int32_t type);
 

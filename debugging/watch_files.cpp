@@ -32,8 +32,8 @@ std::string watch_dat_prefix(const std::string& program_file) { return "file1|" 
 }  // namespace
 
 bool watch_entry_damaged(const WatchEntry& entry) {
-  constexpr int32_t kMemorySize = 0x10000;
-  return entry.type == 6 && (entry.extra < 0 || entry.extra > kMemorySize);
+  return entry.address < 0 || entry.address >= kWatchMemorySize ||
+         (entry.type == 6 && (entry.extra < 0 || entry.extra > kWatchMemorySize));
 }
 
 std::string watch_dat_text(const std::string& program_file, const WatchList& user) {

@@ -14,8 +14,9 @@ namespace corvanta {
 // "file1|<program path, lower case>|name,type,address,extra,..." and CR LF.
 std::string watch_dat_text(const std::string& program_file, const WatchList& user);
 
-// A String entry that reserves more bytes than the 64K memory holds, or fewer than none: a
-// damaged entry, which no list takes (an editor would allocate and fill its whole size).
+// An entry at an address the 64K memory does not have, or a String entry that reserves more
+// bytes than the memory holds or fewer than none: a damaged entry, which no list takes (an
+// editor would allocate and fill a String's whole size).
 bool watch_entry_damaged(const WatchEntry& entry);
 
 // The entries of watch.dat's first line when it belongs to the program (path compared without

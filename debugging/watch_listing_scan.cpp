@@ -1,6 +1,8 @@
 #include "watch_listing_scan.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "assembler/listing_writer.h"
 #include "compiler_core/type_codes.h"
@@ -17,7 +19,15 @@ namespace {
 
 constexpr std::string_view kTempPrefix = "quillmoor_temp_";
 
-// "name' [(array N) ](type) (scope) is ADDR ..." after the marker.
+// Appends the entry unless it lies past the 64K memory (watch_entry_damaged).
+bool add_entry(WatchList& list, WatchEntry entry) {
+  if (watch_entry_damaged(entry)) return false;
+  list.push_back(std::move(entry));
+  return true;
+}
+
+// "name' [(array N) ](type) (scope) is ADDR ..." after the marker. An array is an entry per
+// element, so one whose elements run past the 64K memory is left out whole.
 void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_string_size) {
   const size_t quote = text.find('\'');
   if (quote == std::string_view::npos) return;
@@ -25,9 +35,10 @@ void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_
   std::string_view rest = text.substr(quote + 1);
   if (!rest.starts_with(" (")) return;
   rest.remove_prefix(1);
-  int32_t count = -1;
   constexpr std::string_view kArray = "(array ";
-  if (rest.starts_with(kArray)) {
+  const bool array = rest.starts_with(kArray);
+  int32_t count = 0;
+  if (array) {
     const size_t close = rest.find(')');
     if (close == std::string_view::npos) return;
     count = leading_whole_number(rest.substr(kArray.size(), close - kArray.size()));
@@ -44,19 +55,22 @@ void scan_variable(std::string_view text, WatchListingScan& scan, int32_t& last_
   const std::string_view scope = rest.substr(0, scope_close);
   rest.remove_prefix(scope_close + 5);
   const int32_t address = parse_number(rest.substr(0, rest.find(' ')));
-  const std::string suffix = scope.empty() || scope == "global" ? "" : " (" + std::string(scope) + ")";
+  std::string suffix = scope.empty() || scope == "global" ? "" : " (" + std::string(scope) + ")";
+  // A variable the compiler made for itself (the length Byte beside a String passed by
+  // reference) is one of its temporaries to the user, added with them when asked for.
+  const bool compilers_own = name.starts_with(kTempPrefix);
+  if (compilers_own) suffix += " (system)";
+  WatchList& list = compilers_own ? scan.constants : scan.variables;
 
-  if (count < 0) {
-    scan.variables.push_back({name + suffix, type, address, 0});
+  if (!array) {
+    add_entry(list, {name + suffix, type, address, 0});
   } else if (type == type_string) {
-    const WatchEntry entry{name + suffix, type, address, count};
-    if (watch_entry_damaged(entry)) return;
-    scan.variables.push_back(entry);
-    last_string_size = count;
+    if (add_entry(list, {name + suffix, type, address, count})) last_string_size = count;
   } else {
-    const int32_t width = watch_type_width(type);
+    const int32_t width = std::max(watch_type_width(type), 1);
+    if (count < 0 || address < 0 || int64_t{address} + int64_t{count} * width > kWatchMemorySize) return;
     for (int32_t k = 0; k < count; ++k)
-      scan.variables.push_back({name + "(" + std::to_string(k) + ")" + suffix, type, address + k * width, 0});
+      add_entry(list, {name + "(" + std::to_string(k) + ")" + suffix, type, address + k * width, 0});
   }
 }
 
@@ -86,16 +100,16 @@ void scan_constant(std::string_view line, WatchListingScan& scan, int32_t last_s
   if (name.empty()) return;
   const int32_t address = parse_number(trim(std::string_view(source).substr(equ + 6)));
   const int32_t type = constant_type(name);
-  int32_t extra = 0;
+  int64_t extra = 0;
   if (type == type_string) {
     const size_t bracket = name.find('[');
-    extra = bracket != std::string::npos ? leading_whole_number(std::string_view(name).substr(bracket + 1)) + 1
+    extra = bracket != std::string::npos ? leading_whole_number(std::string_view(name).substr(bracket + 1)) + int64_t{1}
             : last_string_size > 0       ? last_string_size
                                          : 17;
   }
   if (name == "PRINT_STR") extra = 12;
-  const WatchEntry entry{name + " (system)", type, address, extra};
-  if (!watch_entry_damaged(entry)) scan.constants.push_back(entry);
+  if (extra > kWatchMemorySize) return;
+  add_entry(scan.constants, {name + " (system)", type, address, static_cast<int32_t>(extra)});
 }
 
 }  // namespace

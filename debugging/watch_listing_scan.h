@@ -1,6 +1,7 @@
 // Reading the compiled program's listing (.lst of the compiler's .asm): the variable comment
 // lines give the program's variables, the .EQU lines the compiler's temporaries and system
-// variables. Lines without the full layout are skipped.
+// variables; a variable the compiler made for itself goes with its temporaries. Lines without
+// the full layout are skipped.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace corvanta {
 
 struct WatchListingScan {
   WatchList variables;  // in listing order, arrays expanded element by element
-  WatchList constants;  // every .EQU constant, named "... (system)"
+  WatchList constants;  // every .EQU constant and the compiler's own variables, "... (system)"
 };
 
 // The marker the compiler puts in front of each variable's comment.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/output_file.h"
+#include "foundation/program_companions.h"
 #include "settings_catalogue.h"
 #include "watch_files.h"
 #include "watch_listing_scan.h"
@@ -119,7 +120,10 @@ void WatchLists::discover_watch_variables(int32_t rerun) {
   const std::string extension = program.substr(program.size() - 4);
   if (extension != ".obj" && extension != ".hex") return;
   const std::string base = program.substr(0, program.size() - 4);
-  if (file_exists(base + ".bas") && file_exists(base + ".asm")) read_listing_variables(base + ".lst");
+  if (program_companion_present(base + ".bas") && program_companion_present(base + ".asm")) {
+    const std::filesystem::path listing = program_companion(base + ".lst");
+    read_listing_variables(listing.empty() ? base + ".lst" : listing.string());
+  }
   load_watch_dat();
   watch_all.insert(watch_all.end(), watch_user.begin(), watch_user.end());
   if (rerun == 0) sort_watch_list(1);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "byte_queue.h"
+#include "output_text.h"
 
 namespace corvanta {
 
@@ -48,7 +49,7 @@ struct PeripheralState {
   std::array<PortDevice, 5> device{};  // index 1..4 used
   bool output_device_on = false;       // device 5: output text
   int32_t output_device_port = 0;
-  std::string device_output_text;
+  OutputText device_output_text;
   bool queue_device_on = false;  // device 6: input queue
   int32_t queue_device_port = 0;
   ByteQueue device_input_queue;  // with a marker per queued byte

@@ -1,40 +1,45 @@
-// Whole characters of a text, found by the text's grapheme boundaries.
+// Whole characters of a QString, by the boundaries every text of the program is cut at
+// (whole_characters.h).
 #include "character_cut.h"
 
-#include <QTextBoundaryFinder>
+#include "whole_characters.h"
 
 namespace corvanta {
 
+namespace {
+
+std::u16string_view units_of(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
+
+}  // namespace
+
 std::vector<qsizetype> character_starts(const QString& text) {
   std::vector<qsizetype> starts;
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary()) starts.push_back(at);
+  CharacterStarts<char16_t> walk(units_of(text));
+  for (size_t at = 0; at < static_cast<size_t>(text.size()); at = walk.next())
+    starts.push_back(static_cast<qsizetype>(at));
   return starts;
 }
 
-qsizetype character_count(const QString& text) { return static_cast<qsizetype>(character_starts(text).size()); }
+qsizetype character_count(const QString& text) {
+  return static_cast<qsizetype>(character_count<char16_t>(units_of(text)));
+}
 
 QString first_characters(const QString& text, qsizetype count) {
   if (count <= 0) return {};
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  qsizetype end = 0;
-  for (qsizetype taken = 0; taken < count && end >= 0 && end < text.size(); ++taken) end = finder.toNextBoundary();
-  return end < 0 ? text : text.left(end);
-}
-
-QString first_units(const QString& text, qsizetype units) {
-  if (units <= 0) return {};
-  if (units >= text.size()) return text;
-  return text.left(text[units - 1].isHighSurrogate() && text[units].isLowSurrogate() ? units - 1 : units);
+  return text.left(static_cast<qsizetype>(character_start<char16_t>(units_of(text), static_cast<size_t>(count))));
 }
 
 QString last_characters(const QString& text, qsizetype count) {
   if (count <= 0) return {};
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  finder.toEnd();
-  qsizetype start = text.size();
-  for (qsizetype taken = 0; taken < count && start > 0; ++taken) start = finder.toPreviousBoundary();
-  return start < 0 ? text : text.mid(start);
+  return text.mid(
+      static_cast<qsizetype>(start_of_last_characters<char16_t>(units_of(text), static_cast<size_t>(count))));
+}
+
+QString expand_tabs(const QString& text) {
+  const std::u16string expanded = expand_tabs<char16_t>(units_of(text));
+  return QString::fromUtf16(expanded.data(), static_cast<qsizetype>(expanded.size()));
 }
 
 }  // namespace corvanta

@@ -1,7 +1,7 @@
-// Cutting a text at whole characters as a reader counts them: a letter with its accents, an emoji
-// with its skin tone or joined family, a flag. A QString counts UTF-16 units, two for every
-// character outside the Basic Multilingual Plane, so a cut by its size can leave half of one,
-// shown as a replacement sign.
+// Cutting a text at whole characters as a reader counts them (whole_characters.h): a letter with
+// its accents, an emoji with its skin tone or joined family, a flag. A QString counts UTF-16
+// units, two for every character outside the Basic Multilingual Plane, so a cut by its size can
+// leave half of one, shown as a replacement sign.
 #pragma once
 
 #include <QString>
@@ -21,8 +21,7 @@ QString first_characters(const QString& text, qsizetype count);
 // The text's last `count` characters; the whole text when it has no more.
 QString last_characters(const QString& text, qsizetype count);
 
-// The text's first `units` UTF-16 units, one fewer where the cut would split a character outside
-// the Basic Multilingual Plane: a cut by width, where such a character takes two.
-QString first_units(const QString& text, qsizetype units);
+// Every TAB replaced by the blanks up to the next stop, stops every 8 characters.
+QString expand_tabs(const QString& text);
 
 }  // namespace corvanta

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "output_file.h"
+#include "path_without_case.h"
 
 namespace corvanta {
 namespace {
@@ -60,6 +61,17 @@ bool same_file(const QString& a, const QString& b) {
   if (a.isEmpty() || b.isEmpty()) return false;
   std::error_code error;
   return std::filesystem::equivalent(file_path(a), file_path(b), error) && !error;
+}
+
+bool same_file_ignoring_case(const QString& a, const QString& b) {
+  if (same_file(a, b)) return true;
+  if (a.compare(b, Qt::CaseInsensitive) != 0) return false;
+  // Two that are there are two; a name that is not there stands for the one file it finds with
+  // letter case ignored; of two names that are not there nothing tells the one from the other.
+  const bool a_there = !nothing_at(a), b_there = !nothing_at(b);
+  if (a_there == b_there) return !a_there;
+  const PathWithoutCase found = find_file_without_case(file_path(a_there ? b : a), LastPart::anything);
+  return !found.path.empty() && same_file(QFile::decodeName(found.path.c_str()), a_there ? a : b);
 }
 
 bool nothing_at(const QString& path) { return path.isEmpty() || nothing_at(file_path(path)); }

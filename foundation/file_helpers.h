@@ -20,6 +20,12 @@ QString existing_file_name(const QString& path);
 // are two files where the file system tells them apart.
 bool same_file(const QString& a, const QString& b);
 
+// The two paths name one file where letter case does not matter, as a loaded program's BASIC
+// source is compared with the BASIC window's: same_file, or names that differ only in letter
+// case where no two files have them: neither is there, or the one that is not finds the other
+// with letter case ignored (path_without_case.h). Two files of such names stay two.
+bool same_file_ignoring_case(const QString& a, const QString& b);
+
 // nothing_at (input_file.h) for a window's path.
 bool nothing_at(const QString& path);
 

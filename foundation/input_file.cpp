@@ -45,6 +45,21 @@ InputFile too_many_lines(const std::filesystem::path& path, size_t limit) {
   return refused(path, InputFileFault::too_large, "has more than " + line_limit_text(limit) + ".");
 }
 
+InputFile changed(const std::filesystem::path& path) {
+  InputFile file;
+  file.fault = InputFileFault::changed;
+  file.message = changed_while_read_message(path);
+  return file;
+}
+
+FileStamp stamp_of(const struct stat& status) {
+  return {.device = static_cast<uintmax_t>(status.st_dev),
+          .inode = static_cast<uintmax_t>(status.st_ino),
+          .size = static_cast<uintmax_t>(status.st_size),
+          .modified_ns = int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+          .changed_ns = int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec};
+}
+
 InputFile not_text(const std::filesystem::path& path) {
   return refused(path, InputFileFault::not_text, "is a UTF-16 text, which " + product_name + " does not read.");
 }
@@ -152,6 +167,16 @@ size_t block_cut(std::string_view bytes) {
 
 }  // namespace
 
+std::optional<FileStamp> stamp_of_open_file(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return std::nullopt;
+  return stamp_of(status);
+}
+
+std::string changed_while_read_message(const std::filesystem::path& path) {
+  return "The file \"" + path.string() + "\" changed while it was read.";
+}
+
 bool names_a_file(const std::filesystem::path& path) { return path.native().find('\0') == std::string::npos; }
 
 bool nothing_at(const std::filesystem::path& path) {
@@ -188,10 +213,13 @@ SourceBlocks::SourceBlocks(const std::filesystem::path& path) : path_(path) {
   read_limit_ = text_bounds_of(head.bytes).bytes;
   InputFile opened = open_regular(path, fd_);
   if (opened.ok() && opened.size > read_limit_ + marks_line_room) opened = too_large(path, read_limit_);
+  const std::optional<FileStamp> stamp = opened.ok() ? stamp_of_open_file(fd_.get()) : std::nullopt;
+  if (opened.ok() && !stamp) opened = unreadable(path, errno);
   if (!opened.ok()) {
     refuse(std::move(opened));
     return;
   }
+  stamp_ = *stamp;
   result_.size = opened.size;
 }
 
@@ -217,7 +245,11 @@ bool SourceBlocks::read_following(std::string& block) {
     block.resize(have + static_cast<size_t>(std::max<ssize_t>(got, 0)));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return refuse(unreadable(path_, errno));
+    hash_.add(std::string_view(block.data() + have, static_cast<size_t>(got)));
     if (got == 0) at_end_ = true;
+    // Its end is where a write on the way shows: the stamp then is not the one it was opened with.
+    if (got == 0 && stamp_of_open_file(fd_.get()) != std::optional<FileStamp>(stamp_)) return refuse(changed(path_));
+    if (got == 0) result_.content_hash = hash_.value();
     bytes_read_ += static_cast<size_t>(got);
     if (bytes_read_ > limit) return refuse(too_large(path_, read_limit_));
     cut_found = block_cut(block) > 0;

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "content_hash.h"
 #include "file_descriptor.h"
 #include "listing_columns.h"
 
@@ -52,18 +54,40 @@ inline constexpr std::string_view kCompiledProgramHeading = "; Compiled with:";
 inline constexpr size_t marks_line_room = size_t{4} << 20;
 
 // too_large: more bytes than the use reads, or more lines for a source or a listing. not_text: a
-// source or a listing in UTF-16, which no reader takes.
-enum class InputFileFault { none, unreadable, not_regular, too_large, not_text };
+// source or a listing in UTF-16, which no reader takes. changed: the file was written to while it
+// was read (SourceBlocks), so that what was read may hold pieces of two files.
+enum class InputFileFault { none, unreadable, not_regular, too_large, not_text, changed };
 
 struct InputFile {
   InputFileFault fault = InputFileFault::none;
   std::string bytes;
-  bool cut = false;     // read_input_file_head only: the file goes on after `bytes`
-  uintmax_t size = 0;   // the file's size when it was opened
-  std::string message;  // names the file and says why it was not read
+  bool cut = false;           // read_input_file_head only: the file goes on after `bytes`
+  uintmax_t size = 0;         // the file's size when it was opened
+  uint64_t content_hash = 0;  // SourceBlocks, once the file is read whole: the hash of its bytes
+  std::string message;        // names the file and says why it was not read
 
   bool ok() const { return fault == InputFileFault::none; }
 };
+
+// What the system tells of an open file: which file it is, its size and the times of its last
+// write and of its last change of any kind (a write, a rename, a link removed). A write to it
+// changes them, unless it comes within the times' granularity of the write before (a tick of the
+// system's clock, some milliseconds; on some file systems seconds), so a reader that must know
+// the bytes are the same compares their hash.
+struct FileStamp {
+  uintmax_t device = 0, inode = 0, size = 0;
+  int64_t modified_ns = 0, changed_ns = 0;
+
+  bool operator==(const FileStamp&) const = default;
+  // No write came between the two: the same size and time of the last write. A file replaced by
+  // another under its name, which leaves its own bytes as they were, still counts as the same.
+  bool same_writes(const FileStamp& other) const { return size == other.size && modified_ns == other.modified_ns; }
+};
+// The stamp of an open file; nullopt when the system does not say.
+std::optional<FileStamp> stamp_of_open_file(int fd);
+
+// "The file "..." changed while it was read."
+std::string changed_while_read_message(const std::filesystem::path& path);
 
 // False for a name holding a NUL byte, which no file has: the system would take the name only
 // up to that byte, and so another file's (an include "a<NUL>b.inc" would read "a"). Such a
@@ -108,6 +132,9 @@ inline constexpr size_t source_block_bytes = size_t{8} << 20;
 // can let each block go once it has used it: a listing of 420 MB is never held twice. The file
 // is checked as it is read, and once more at its end (its last line may be the marks line, which
 // the bounds do not count): a reader takes its blocks as a trial until next() says the file ends.
+// A file whose stamp at its end is not the one it had when it was opened was written to on the
+// way, and is refused as changed: what was read may be the start of one text and the rest of
+// another.
 //   for (SourceBlocks blocks(path); blocks.next(block);) use(block);  then blocks.result()
 class SourceBlocks {
  public:
@@ -123,9 +150,11 @@ class SourceBlocks {
   bool last() const { return held_.empty(); }
   // After next() gave a block: the lines of the blocks before it.
   size_t lines_before() const { return lines_before_; }
-  // Once next() has said false: the file's fault and message as read_source_file gives them, and
-  // the size it had when it was opened; `bytes` stays empty.
+  // Once next() has said false: the file's fault and message as read_source_file gives them, the
+  // size it had when it was opened and, read whole, the hash of its bytes; `bytes` stays empty.
   const InputFile& result() const { return result_; }
+  // The file's stamp when it was opened.
+  const FileStamp& stamp() const { return stamp_; }
   // The file, open still, for a reader that reads its lines again later from the very file it
   // read, whatever is put in its place meanwhile.
   FileDescriptor take_file() { return std::move(fd_); }
@@ -138,6 +167,8 @@ class SourceBlocks {
   std::filesystem::path path_;
   FileDescriptor fd_;
   InputFile result_;
+  FileStamp stamp_;
+  ContentHash hash_;
   size_t read_limit_ = 0;  // the bound on bytes the file's heading asks for, before the marks line
   TextBounds bounds_{0, 0};
   size_t bytes_read_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "whole_characters.h"
+
 namespace corvanta {
 
 bool equal_in_ascii_case(std::string_view a, std::string_view b) {
@@ -34,8 +36,9 @@ std::string trim_left(std::string_view text) {
 
 std::string_view text_head(std::string_view text, size_t most) {
   if (text.size() <= most) return text;
-  size_t cut = most;
-  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) --cut;
+  size_t cut = 0;
+  CharacterStarts<char> starts(text);
+  for (size_t next = starts.next(); next <= most; next = starts.next()) cut = next;
   return text.substr(0, cut);
 }
 

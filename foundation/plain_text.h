@@ -26,8 +26,8 @@ std::string trim(std::string_view text);
 std::string trim_left(std::string_view text);
 // The pieces between the separators; two separators in a row give an empty piece.
 std::vector<std::string> split_text(std::string_view text, std::string_view separator);
-// At most the first `most` bytes of the text, ending before a UTF-8 character they would cut in
-// two; bytes that are no UTF-8 there may be cut after, at most three of them being given back.
+// At most the first `most` bytes of the text, ending before a character they would cut in two
+// (whole_characters.h): a UTF-8 sequence, or a letter and its accent.
 std::string_view text_head(std::string_view text, size_t most);
 
 }  // namespace corvanta

@@ -1,11 +1,14 @@
 #include "source_quote.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
 
 #include "quoted_lines.h"
+#include "whole_characters.h"
 
 namespace corvanta {
 
@@ -15,37 +18,22 @@ namespace {
 // words after a quoted piece of source ("' is not a valid Byte type constant.").
 constexpr size_t kKeptLineEnd = 60;
 
-bool is_continuation_byte(char ch) { return (static_cast<unsigned char>(ch) & 0xC0) == 0x80; }
-
-size_t character_count(std::string_view text) {
-  size_t characters = 0;
-  for (char ch : text) characters += !is_continuation_byte(ch);
-  return characters;
-}
-
-// The byte position where character n (counted from 0) starts; the size when there are fewer.
-size_t character_start(std::string_view text, size_t n) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (is_continuation_byte(text[i])) continue;
-    if (n == 0) return i;
-    --n;
+// The bytes at the end of the text of a UTF-8 sequence they do not finish.
+size_t unfinished_sequence(std::string_view text) {
+  for (size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;
+    const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
   }
-  return text.size();
-}
-
-// Where the last n characters of the text start; npos when it holds fewer.
-size_t start_of_last(std::string_view text, size_t n) {
-  for (size_t i = text.size(); i-- > 0;) {
-    if (!is_continuation_byte(text[i]) && --n == 0) return i;
-  }
-  return std::string_view::npos;
+  return 0;
 }
 
 std::string quote_line(std::string_view line) {
   const size_t characters = character_count(line);
   if (characters <= kQuotedLineLimit) return std::string(line);
   const size_t head_end = character_start(line, kQuotedLineLimit - kKeptLineEnd);
-  const size_t tail_start = character_start(line, characters - kKeptLineEnd);
+  const size_t tail_start = start_of_last_characters(line, kKeptLineEnd);
   return std::string(line.substr(0, head_end)) + "..." + std::string(line.substr(tail_start));
 }
 
@@ -189,38 +177,59 @@ std::string QuotedLines::take() {
     pending_cr_ = false;
     add_to_line("\r");
   }
-  if (!head_.empty()) end_line("");
+  if (!head_.empty() || !open_.empty()) end_line("");
   return std::exchange(quoted_, {});
 }
 
 void QuotedLines::add_to_line(std::string_view bytes) {
-  // The head takes every byte up to the first character past the limit.
-  size_t i = 0;
-  for (; i < bytes.size() && characters_ <= kQuotedLineLimit; ++i) {
-    characters_ += !is_continuation_byte(bytes[i]);
-    if (characters_ <= kQuotedLineLimit) head_ += bytes[i];
+  open_ += bytes;
+  const std::string_view known = std::string_view(open_).substr(0, open_.size() - unfinished_sequence(open_));
+  open_.erase(0, take_characters(known, false));
+}
+
+size_t QuotedLines::take_characters(std::string_view text, bool to_end) {
+  // Characters of the line are numbered from 1; the head takes those up to the limit.
+  const size_t head_room = characters_ < kQuotedLineLimit ? kQuotedLineLimit - characters_ : 0;
+  size_t count = 0, head_end = 0, end = 0, tail_from = 0;
+  const bool one_a_byte = std::ranges::none_of(text, [](char c) { return c == '\r' || (c & 0x80) != 0; });
+  if (one_a_byte) {  // ASCII without CR LF, as nearly every line is
+    count = end = to_end || text.empty() ? text.size() : text.size() - 1;
+    head_end = std::min(head_room, count);
+    tail_from = count >= kKeptLineEnd ? count - kKeptLineEnd : 0;
+  } else {
+    std::array<size_t, kKeptLineEnd + 1> recent_starts{};  // of the last characters met, round a ring
+    CharacterStarts<char> walk(text);
+    for (size_t at = 0; at < text.size(); at = walk.next()) {
+      if (count == head_room) head_end = at;
+      recent_starts[count++ % recent_starts.size()] = at;
+    }
+    end = text.size();
+    if (!to_end && count > 0) end = recent_starts[--count % recent_starts.size()];
+    if (count <= head_room) head_end = end;
+    if (count >= kKeptLineEnd) tail_from = recent_starts[(count - kKeptLineEnd) % recent_starts.size()];
   }
-  characters_ += character_count(bytes.substr(i));
+  head_.append(text.substr(0, head_end));
   // The tail keeps the line's last kKeptLineEnd characters, and is cut back to them now and then.
-  if (const size_t from = start_of_last(bytes, kKeptLineEnd); from != std::string_view::npos) {
-    tail_.assign(bytes.substr(from));
-    return;
+  if (count >= kKeptLineEnd) {
+    tail_.assign(text.substr(tail_from, end - tail_from));
+  } else {
+    tail_.append(text.substr(0, end));
+    constexpr size_t kTailSlack = 1024;
+    if (tail_.size() > kTailSlack) tail_.erase(0, start_of_last_characters(tail_, kKeptLineEnd));
   }
-  tail_ += bytes;
-  constexpr size_t kTailSlack = 1024;
-  if (tail_.size() > kTailSlack) {
-    const size_t from = start_of_last(tail_, kKeptLineEnd);
-    if (from != std::string_view::npos) tail_.erase(0, from);
-  }
+  characters_ += count;
+  return end;
 }
 
 void QuotedLines::end_line(std::string_view line_break) {
+  take_characters(open_, true);
+  open_.clear();
   if (characters_ <= kQuotedLineLimit) {
     quoted_ += head_;
   } else {
     quoted_.append(head_, 0, character_start(head_, kQuotedLineLimit - kKeptLineEnd));
     quoted_ += "...";
-    quoted_.append(tail_, start_of_last(tail_, kKeptLineEnd));
+    quoted_.append(tail_, start_of_last_characters(tail_, kKeptLineEnd));
   }
   quoted_ += line_break;
   head_.clear();

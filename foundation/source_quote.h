@@ -15,8 +15,8 @@ namespace corvanta {
 inline constexpr size_t kQuotedLineLimit = 200;
 
 // The text as a message quotes it: whole when it holds at most kQuotedLineLimit characters,
-// otherwise its first kQuotedLineLimit characters followed by "...". Characters are UTF-8
-// sequences, which are never cut in two.
+// otherwise its first kQuotedLineLimit characters followed by "...". Characters are counted as a
+// reader counts them (whole_characters.h): a letter is never cut from its accent.
 std::string quote_source(std::string_view text);
 // The message with every piece of it longer than kQuotedLineLimit characters that is a piece
 // of one of the sources quoted as quote_source quotes it; the message's own words stay whole,

@@ -1,11 +1,13 @@
 #include "basic_map_loader.h"
 
 #include <QFile>
+#include <filesystem>
 #include <string>
 
 #include "assembler/listing_writer.h"
 #include "foundation/file_helpers.h"
 #include "foundation/number_texts.h"
+#include "foundation/program_companions.h"
 #include "foundation/text_lines.h"
 
 namespace corvanta {
@@ -52,6 +54,8 @@ class ListingReading {
   int32_t expected_ = 1, address_ = 0, include_base_ = 0;
 };
 
+std::filesystem::path local_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 }  // namespace
 
 bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_bas_file, BasicLineMap& map,
@@ -63,8 +67,9 @@ bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_
   if (!program_path.endsWith(QStringLiteral(".obj")) && !program_path.endsWith(QStringLiteral(".hex"))) return false;
   const QString base = program_path.left(program_path.size() - 4);
   for (const char* ext : {".bas", ".asm"})
-    if (existing_file_name(base + QLatin1String(ext)).isEmpty()) return false;
-  const QString listing_path = base + QStringLiteral(".lst");
+    if (!program_companion_present(local_path(base + QLatin1String(ext)))) return false;
+  const std::filesystem::path listing = program_companion(local_path(base + QStringLiteral(".lst")));
+  const QString listing_path = listing.empty() ? base + QStringLiteral(".lst") : QFile::decodeName(listing.c_str());
   if (nothing_at(listing_path)) return false;
   // Line by line as it is read, what it gave dropped when the file is refused: the listing pane
   // may hold a listing of 420 MB already.
@@ -78,9 +83,11 @@ bool loadbasicstepbystep(const QString& program_path, const QString& auto_start_
     if (listing_refusal) *listing_refusal = QString::fromLocal8Bit(file.message);
     return false;
   }
-  if (map.mapped_count > 0) map.basic_source = base + QStringLiteral(".bas");
-  return map.mapped_count > 0 &&
-         QString::compare(base + QStringLiteral(".bas"), auto_start_bas_file, Qt::CaseInsensitive) == 0;
+  if (map.mapped_count == 0) return false;
+  const std::filesystem::path source =
+      program_companion(local_path(base + QStringLiteral(".bas")), local_path(auto_start_bas_file));
+  map.basic_source = source.empty() ? base + QStringLiteral(".bas") : QFile::decodeName(source.c_str());
+  return !source.empty() && same_file_ignoring_case(map.basic_source, auto_start_bas_file);
 }
 
 }  // namespace corvanta

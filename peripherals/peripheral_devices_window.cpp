@@ -22,6 +22,7 @@
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
+#include "output_screen.h"
 #include "shown_and_typed_chars.h"
 #include "store_text_settings.h"
 #include "table_text.h"
@@ -52,13 +53,6 @@ void paint_bit(QWidget* cell, bool on) {
                           .arg(cell->width() / 2)
                           .arg(ring.name()));
   cell->setProperty("on", on);
-}
-
-QString from_bytes(const std::string& bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char c : bytes) text += QChar(windows_1252_char(static_cast<uint8_t>(c)));
-  return text;
 }
 
 // The keys that press a one-shot box as the mouse does.
@@ -156,9 +150,9 @@ PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::func
   Command6->setToolTip("Clear port output");
   Command6->setEnabled(false);
   place_in_twips(Command6, 840, 3660, 735, 315);
-  RichTextBox1 = new QPlainTextEdit(this);
+  RichTextBox1 = new OutputScreen(this);
   RichTextBox1->setObjectName("RichTextBox1");
-  RichTextBox1->setReadOnly(true);
+  RichTextBox1->set_wrapping(true);
   RichTextBox1->setEnabled(false);
   RichTextBox1->setFont(view_font(9));
   RichTextBox1->setFocusPolicy(Qt::NoFocus);
@@ -220,7 +214,8 @@ void PeripheralDevicesWindow::load_window() {
   const DeviceRedraws shown = load_device_settings(devices(), host_.machine().io_ports, settings);
   for (int n = 1; n <= 6; ++n)
     if (shown & device_bit(n)) show_switched(n);
-  shown_text_length_ = 0;
+  shown_output_end_ = 0;
+  shown_output_clears_ = devices().device_output_text.clears();
   RichTextBox1->clear();
   redraw(shown);
   cell_scale_ = layout_scale();
@@ -293,20 +288,17 @@ void PeripheralDevicesWindow::apply_latch_rule(int n) {
 }
 
 void PeripheralDevicesWindow::refresh5() {
-  const std::string& text = devices().device_output_text;
-  if (text.size() < shown_text_length_ || shown_text_length_ == 0) {
-    RichTextBox1->setPlainText(from_bytes(text));
-  } else if (text.size() > shown_text_length_) {
-    // A CR LF that arrives in two repaints is one line end, as the whole text shows it.
-    size_t from = shown_text_length_;
-    if (text[from - 1] == '\r' && text[from] == '\n') ++from;
-    QTextCursor end(RichTextBox1->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(from_bytes(text.substr(from)));
+  const OutputText& output = devices().device_output_text;
+  const std::string& text = output.text();
+  const uint64_t end = output.dropped() + text.size();
+  if (output.clears() != shown_output_clears_ || end < shown_output_end_ || shown_output_end_ < output.dropped()) {
+    RichTextBox1->set_text(screen_text(text, 0));
+  } else {
+    RichTextBox1->append(screen_text(text, static_cast<size_t>(shown_output_end_ - output.dropped())));
   }
-  shown_text_length_ = text.size();
-  RichTextBox1->moveCursor(QTextCursor::End);
-  RichTextBox1->ensureCursorVisible();
+  shown_output_clears_ = output.clears();
+  shown_output_end_ = end;
+  RichTextBox1->scroll_to_end();
 }
 
 void PeripheralDevicesWindow::refreshoneshot() {

@@ -23,6 +23,7 @@ namespace corvanta {
 
 class BitCellKeys;
 class ClickLabel;
+class OutputScreen;
 
 class PeripheralDevicesWindow : public ToolWindowFrame {
   Q_OBJECT
@@ -61,7 +62,7 @@ class PeripheralDevicesWindow : public ToolWindowFrame {
   QLabel* lab_inport;
   QPushButton* Command6;
   QPushButton* cmd_inclear;
-  QPlainTextEdit* RichTextBox1;
+  OutputScreen* RichTextBox1;
   QLineEdit* txt_inqueue;
   ClickLabel* lab_instring;
   ClickLabel* lab_inhex;
@@ -92,7 +93,10 @@ class PeripheralDevicesWindow : public ToolWindowFrame {
   PeripheralHost& host_;
   std::function<void()> ports_changed_;
   DeviceRedraws marked_ = 0;
-  size_t shown_text_length_ = 0;
+  // What device 5's box shows: its text up to this byte, counted since the text was last
+  // emptied, of that emptying.
+  uint64_t shown_output_end_ = 0;
+  uint64_t shown_output_clears_ = 0;
   float cell_scale_ = 1.0f;
   QList<QLabel*> titles_;
 };

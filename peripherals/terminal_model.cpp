@@ -10,15 +10,34 @@ namespace corvanta {
 
 void TerminalModel::receive(uint8_t byte) {
   if (byte == 0) return;
+  const std::string& text = outterm_text.text();
   if (byte == 8) {
-    if (outterm_text.empty()) return;
+    if (text.empty()) return;
+    if (text.size() <= shown_length) {
+      // The LF of a CR LF showed as no character of its own.
+      const bool line_feed_of_pair = text.back() == '\n' && text.size() > 1 && text[text.size() - 2] == '\r';
+      if (!line_feed_of_pair) ++taken_back;
+      shown_length = text.size() - 1;
+    }
     outterm_text.pop_back();
   } else if (byte == 12) {
     outterm_text.clear();
+    shown_length = taken_back = 0;
+    screen_cleared = true;
+    screen_reset = false;
   } else {
-    outterm_text += static_cast<char>(byte);
+    const uint64_t dropped = outterm_text.dropped();
+    outterm_text.push_back(static_cast<char>(byte));
+    const uint64_t gone = outterm_text.dropped() - dropped;
+    if (gone > shown_length) screen_reset = true;
+    shown_length -= std::min<uint64_t>(gone, shown_length);
   }
-  unchanged_length = std::min(unchanged_length, outterm_text.size());
+}
+
+void TerminalModel::screen_shown() {
+  shown_length = outterm_text.size();
+  taken_back = 0;
+  screen_cleared = screen_reset = false;
 }
 
 void TerminalModel::enqueue(std::string_view bytes, QueueKind kind) {
@@ -36,23 +55,13 @@ uint8_t TerminalModel::take() {
 
 void TerminalModel::clear_screen() {
   outterm_text.clear();
-  unchanged_length = 0;
+  shown_length = taken_back = 0;
+  screen_cleared = true;
 }
 
 void TerminalModel::clear_queue() {
   interm_queue.clear();
   queue_changed = true;
-}
-
-std::u16string screen_text(const std::string& text, size_t from) {
-  std::u16string out;
-  out.reserve(text.size() - std::min(from, text.size()));
-  for (size_t i = from; i < text.size(); ++i) {
-    const auto byte = static_cast<uint8_t>(text[i]);
-    if (byte == '\n' && i > 0 && text[i - 1] == '\r') continue;
-    out += byte == '\r' ? u'\n' : windows_1252_char(byte);
-  }
-  return out;
 }
 
 void enqueue_paste(TerminalModel& model, std::u16string_view text) {

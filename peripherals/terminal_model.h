@@ -11,22 +11,28 @@
 
 #include "device_model.h"
 #include "engine/bus_peripherals.h"
+#include "engine/output_text.h"
 #include "engine/peripheral_state.h"
 #include "foundation/setting.h"
 
 namespace corvanta {
 
 struct TerminalModel {
-  std::string outterm_text;  // one character per received byte
-  ByteQueue interm_queue;    // with a QueueKind per queued byte
+  OutputText outterm_text;  // one character per received byte, the newest kept
+  ByteQueue interm_queue;   // with a QueueKind per queued byte
   bool queue_changed = false;
-  // The screen box holds the first shown_length characters; of those the first
-  // unchanged_length still stand as shown (a backspace or form feed takes some back).
+  // Since the screen box was last brought up to date it shows the text's first shown_length
+  // bytes, after it is emptied (a form feed) or its last taken_back characters go (backspaces);
+  // or, when bytes it never showed were let go at the front, it is set anew.
   size_t shown_length = 0;
-  size_t unchanged_length = 0;
-  bool screen_changed() const { return unchanged_length < shown_length || shown_length != outterm_text.size(); }
+  size_t taken_back = 0;  // characters of the box, as screen_text makes them
+  bool screen_cleared = false;
+  bool screen_reset = false;
+  bool screen_changed() const {
+    return screen_cleared || screen_reset || taken_back > 0 || shown_length != outterm_text.size();
+  }
   // The screen box has been brought up to date with the text.
-  void screen_shown() { shown_length = unchanged_length = outterm_text.size(); }
+  void screen_shown();
 
   // A byte from the program: 8 takes the last character back, 12 clears the screen, 0 shows
   // nothing, every other byte is appended.
@@ -38,10 +44,6 @@ struct TerminalModel {
   void clear_screen();
   void clear_queue();
 };
-
-// outterm_text from index `from` on as the screen box shows it: CR LF, a lone CR and a lone LF
-// each end a line (a CR LF split by `from` counts once).
-std::u16string screen_text(const std::string& text, size_t from);
 
 // Clipboard text into the queue: text as characters, and each line end (LF, CR LF or a lone
 // CR) as one 0Dh shown in hexadecimal. Characters outside the code page queue as '?'.

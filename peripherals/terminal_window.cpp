@@ -22,11 +22,12 @@
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
 #include "foundation/windows/theme_colors.h"
+#include "output_screen.h"
 #include "screen_schemes.h"
 #include "shown_and_typed_chars.h"
 #include "table_text.h"
-#include "terminal_screen.h"
 #include "twips_label.h"
+#include "view_texts.h"
 
 namespace corvanta {
 
@@ -76,7 +77,7 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   labels_ << twips_label("Control bit:", "Label2", this, 3120, 60, 975);
   laboutbit = twips_label("", "laboutbit", this, 4140, 60, 1155);
   buttons_ << twips_label("Clear", "lab_outclear", this, 5460, 60, 735);
-  tabla = new TerminalScreen(this);
+  tabla = new OutputScreen(this);
   tabla->setObjectName("tabla");
   tabla->setFont(view_font(9));
   tabla->setFocusPolicy(Qt::NoFocus);
@@ -242,10 +243,13 @@ void TerminalWindow::outterm_addbyte(uint8_t byte) {
 
 void TerminalWindow::repaint_marked() {
   if (model_.screen_changed()) {
-    if (model_.unchanged_length < model_.shown_length) {
-      tabla->set_text(QStringView(screen_text(model_.outterm_text, 0)));
+    const std::string& text = model_.outterm_text.text();
+    if (model_.screen_reset) {
+      tabla->set_text(QStringView(screen_text(text, 0)));
     } else {
-      tabla->append(QStringView(screen_text(model_.outterm_text, model_.shown_length)));
+      if (model_.screen_cleared) tabla->clear();
+      tabla->remove_last(static_cast<qsizetype>(model_.taken_back));
+      tabla->append(QStringView(screen_text(text, model_.shown_length)));
     }
     model_.screen_shown();
     tabla->scroll_to_end();

@@ -20,7 +20,7 @@ class QFrame;
 namespace corvanta {
 
 class ClickLabel;
-class TerminalScreen;
+class OutputScreen;
 
 class TerminalWindow : public ToolWindowFrame {
   Q_OBJECT
@@ -52,7 +52,7 @@ class TerminalWindow : public ToolWindowFrame {
   void small_letters_clicked();
   void show_information();
 
-  TerminalScreen* tabla;
+  OutputScreen* tabla;
   QLineEdit* tablain;
   QFrame* Frame1;
   QLabel* lab_outchar;

@@ -11,6 +11,7 @@
 #include "foundation/number_texts.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/entry_bound.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/leading_number.h"
@@ -49,6 +50,7 @@ QLineEdit* byte_box(QWidget* parent, int left, int top) {
   auto* box = new QLineEdit(parent);
   box->setObjectName("Text1");
   box->setAlignment(Qt::AlignCenter);
+  bound_entry_with_notice(box);
   place_in_twips(box, left, top, 1455, 315);
   return box;
 }

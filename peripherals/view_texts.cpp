@@ -102,4 +102,15 @@ std::u16string video_text(const Memory64K& memory, int32_t start, int32_t cols, 
   return out;
 }
 
+std::u16string screen_text(const std::string& text, size_t from) {
+  std::u16string out;
+  out.reserve(text.size() - std::min(from, text.size()));
+  for (size_t i = from; i < text.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(text[i]);
+    if (byte == '\n' && i > 0 && text[i - 1] == '\r') continue;
+    out += byte == '\r' ? u'\n' : windows_1252_char(byte);
+  }
+  return out;
+}
+
 }  // namespace corvanta

@@ -1,6 +1,6 @@
-// The texts the peripheral windows show, built whole from the machine's cells: the input
-// queue, the one-shot boxes, the I/O ports table, the memory editors' table and the video
-// screen. Characters are Windows-1252, so the texts are UTF-16.
+// The texts the peripheral windows show, built whole from the machine's cells: the text a
+// program sends device 5 and the terminals, the input queue, the one-shot boxes, the I/O ports table, the memory
+// editors' table and the video screen. Characters are Windows-1252, so the texts are UTF-16.
 #pragma once
 
 #include <array>
@@ -11,6 +11,10 @@
 namespace corvanta {
 
 using Memory64K = std::array<uint8_t, 0x10000>;
+
+// Output text (device 5's, a terminal's) from index `from` on as its box shows it: CR LF, a
+// lone CR and a lone LF each end a line (a CR LF split by `from` counts once).
+std::u16string screen_text(const std::string& text, size_t from);
 
 // Runs of typed text in double quotes, each hex byte as two digits (with_h: and an "H"), each
 // decimal byte in decimal, joined by commas.

@@ -20,18 +20,21 @@ uint8_t with_bit(uint8_t x, int32_t bit, int32_t value) {
   return x;
 }
 
-// Targets, bits and values outside their ranges are stored as written; applying one uses the
-// low 16 bits of a memory address, the low 8 bits of a port, byte and bit position, so no
-// directive can reach outside the machine.
+// A target, bit or byte the machine does not have: the line is left out, not taken as another
+// address. A bit's value other than 0 and 1 leaves the bit as it is.
+bool within_machine(const SimDirective& d) {
+  const int32_t top = d.kind == 1 ? 0xFFFF : 0xFF;
+  return d.target >= 0 && d.target <= top && d.bit <= 7 && (d.bit >= 0 || (d.value >= 0 && d.value <= 0xFF));
+}
+
 void simdir_apply(Machine& m, const SimDirective& d) {
   const uint8_t value = static_cast<uint8_t>(d.value);
-  const int32_t bit = d.bit & 7;
   if (d.kind == 1) {
     const uint16_t address = static_cast<uint16_t>(d.target);
-    writemem(m, address, d.bit < 0 ? value : with_bit(readmem(m, address), bit, d.value));
+    writemem(m, address, d.bit < 0 ? value : with_bit(readmem(m, address), d.bit, d.value));
   } else {
     const uint8_t port = static_cast<uint8_t>(d.target);
-    writeio(m, port, d.bit < 0 ? value : with_bit(readio(m, port), bit, d.value));
+    writeio(m, port, d.bit < 0 ? value : with_bit(readio(m, port), d.bit, d.value));
   }
 }
 
@@ -48,11 +51,12 @@ void SimDirectives::simdir_add(std::string_view text, int32_t code_address, int3
   d.kind = port_flag == 1 ? 2 : 1;
   if (size_t dot = inner.find('.'); dot != std::string_view::npos) {
     d.bit = number_at_start(inner.substr(dot + 1));
+    if (d.bit < 0) return;
     inner = inner.substr(0, dot);
   }
   d.target = number_at_start(inner);
   d.value = number_at_start(text.substr(equals + 1));
-  entries_.push_back(d);
+  if (within_machine(d)) entries_.push_back(d);
 }
 
 void SimDirectives::apply_at(Machine& m, uint16_t pc) const {

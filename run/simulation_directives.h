@@ -23,7 +23,8 @@ struct SimDirective {
 class SimDirectives {
  public:
   void simdir_clear() { entries_.clear(); }
-  // Text "(target)=value" or "(target.bit)=value" in decimal; a malformed text adds nothing.
+  // Text "(target)=value" or "(target.bit)=value" in decimal; a malformed text, or one naming a
+  // target, bit or byte the machine does not have, adds nothing.
   void simdir_add(std::string_view text, int32_t code_address, int32_t port_flag);
   // Applies every directive of the address, in table order.
   void apply_at(Machine& m, uint16_t pc) const;

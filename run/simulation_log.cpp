@@ -8,6 +8,7 @@
 #include "foundation/write_target.h"
 #include "log_texts.h"
 #include "settings_catalogue.h"
+#include "simulation_log_start.h"
 
 namespace corvanta {
 
@@ -45,7 +46,7 @@ bool SimulationLog::open(const QString& folder, int64_t limit_bytes) {
   if (target.fd < 0) return fail(target.reason);
   file_ = LineWriter(target.fd, held_bytes);
   open_ = true;
-  return write_text("Simulation started at " + date_time_text_now() + ".\r\n" + log_column_header + "\r\n\r\n");
+  return write_text(std::string(log_started_text) + date_time_text_now() + ".\r\n" + log_column_header + "\r\n\r\n");
 }
 
 bool SimulationLog::write_line(const std::string& line) {

@@ -13,8 +13,9 @@ export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
 
 REQUIRED_PACKAGES=(
   g++ cmake ninja-build ccache mold clang-format python3
-  qt6-base-dev libqscintilla2-qt6-dev libgl-dev
+  qt6-base-dev libqscintilla2-qt6-dev libgl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxxhash-dev
   poppler-utils
   fonts-dejavu-core
   locales-all

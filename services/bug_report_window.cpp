@@ -19,6 +19,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/entry_bound.h"
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/main_font.h"
@@ -86,6 +87,7 @@ BugReportWindow::BugReportWindow(SettingsStore& store, QWidget* parent) : QWidge
   Label4 = named(new QLabel(QStringLiteral("System report viewer:")), "Label4");
   qname = named(new QLineEdit, "qname");
   qemail = named(new QLineEdit, "qemail");
+  for (QLineEdit* field : {qname, qemail}) bound_entry_with_notice(field);
   qusrreport = named(new QPlainTextEdit, "qusrreport");
   qsysreport = named(new QPlainTextEdit, "qsysreport");
   qsysreport->setReadOnly(true);

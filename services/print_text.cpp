@@ -1,10 +1,10 @@
 #include "print_text.h"
 
 #include <QStringList>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/character_cut.h"
 #include "foundation/settings_store.h"
 #include "settings_catalogue.h"
 
@@ -14,17 +14,6 @@ namespace {
 
 // Lengths are compared in whole millimetres, halves to the even neighbour.
 int32_t to_mm(double length) { return static_cast<int32_t>(std::nearbyint(length)); }
-
-// Where a word too wide for the line is cut, `at` or the start of the character it falls in (a
-// surrogate pair, a letter and its marks): at least one whole character.
-qsizetype cut_between_characters(const QString& word, qsizetype at) {
-  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
-  characters.setPosition(at);
-  if (characters.isAtBoundary()) return at;
-  if (const qsizetype before = characters.toPreviousBoundary(); before > 0) return before;
-  characters.toStart();
-  return characters.toNextBoundary();
-}
 
 // How many lines are laid out between two steps told.
 constexpr qsizetype kLinesAStep = 1024;
@@ -92,14 +81,6 @@ class PageLayout {
     if (body) page_has_body_ = true;
   }
 
-  static QString expand_tabs(QString line) {
-    for (qsizetype tab = line.indexOf('\t'); tab >= 0; tab = line.indexOf('\t')) {
-      const qsizetype m = (tab + 1) % 8 == 0 ? 8 : (tab + 1) % 8;
-      line.replace(tab, 1, QString(9 - m, ' '));
-    }
-    return line;
-  }
-
   void put_wrapped_line(const QString& text, bool body) {
     if (text.isEmpty()) {
       put_line(QString(), body);
@@ -114,10 +95,11 @@ class PageLayout {
         if (current.isEmpty() && word_width >= line_width_) {
           // A word wider than the line is cut in proportion, between characters; every cut takes
           // at least one, so even a glyph wider than the line ends.
-          const qsizetype k = cut_between_characters(
-              word, std::max<qsizetype>(1, static_cast<qsizetype>(double(word.size()) / word_width * line_width_)));
-          put_line(word.left(k), body);
-          word = word.mid(k);
+          const qsizetype k =
+              std::max<qsizetype>(1, static_cast<qsizetype>(double(character_count(word)) / word_width * line_width_));
+          const QString piece = first_characters(word, k);
+          put_line(piece, body);
+          word = word.mid(piece.size());
           if (word.isEmpty()) break;
           continue;
         }

@@ -38,6 +38,14 @@ const char* const kCountNoNumber =
 const char* const kLongListing =
     "head -c 300000 /dev/zero | tr '\\000' '\\n' > \"$base.lst\"\n"
     "printf '\\076\\005' > \"$base.obj\"\n";
+// Keeps a copy of the source it was given, and reports an error on the source's line 2.
+const char* const kKeepsWhatItReads =
+    "cp \"$last\" \"$base.seen\"\n"
+    "printf '0001   0000 3E 05       ld a,5\\r\\ndemo.asm line 0002: unknown token\\r\\n"
+    "tasm: Number of errors = 1\\r\\n' > \"$base.lst\"\n"
+    "printf '\\076\\005' > \"$base.obj\"\n";
+// Stands for another writer that saves the source while the outside assembler runs.
+const char* const kSourceRewritten = "printf 'nop\\r\\n' > \"$last\"\n";
 const char* const kNoOutput = "exit 0\n";
 const char* const kSleeps = "sleep 5\n";
 
@@ -64,18 +72,23 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     bed_.settings.store().save_setting("TASM Path", script);
+    // A loaded machine can hold the fake back for seconds: only the time-out's own case meets it.
+    bed_.settings.store().save_setting_num("TASM time-out (unit 100ms)", 36000);
   }
 
-  void open_source() {
+  void open_source(const QByteArray& text = "\tld a,5\r\n\tfoo\r\n") {
     QDir(root_->path()).mkpath("my src");
     source_folder_ = root_->filePath("my src") + "/";
     QFile source(source_folder_ + "demo.asm");
     QVERIFY(source.open(QIODevice::WriteOnly));
-    source.write("\tld a,5\r\n\tfoo\r\n");
+    source.write(text);
     source.close();
     bed_.settings.store().save_setting("Auto Start Asm File", source_folder_ + "demo.asm");
     form_ = new AssemblerWindow(*bed_.context);
     form_->Form_Load();
+    // Every box is answered and recorded, so one a case does not expect fails it instead of
+    // waiting for a click.
+    bed_.answer_messages();
   }
 
  private slots:
@@ -127,7 +140,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     QFETCH(int, listing_line);
     install_fake(behaviour.constData());
     open_source();
-    bed_.answer_messages();
     form_->menutasmload->trigger();
     QCOMPARE(bed_.messages, QStringList{message});
     QVERIFY(!QFile::exists(source_folder_ + "demo.lst"));
@@ -141,7 +153,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
   void a_listing_that_cannot_be_read_says_why() {
     install_fake(kLongListing);
     open_source();
-    bed_.answer_messages();
     form_->menutasmload->trigger();
     QCOMPARE(bed_.messages, QStringList{"The listing could not be read:\r\nThe file \"" + source_folder_ +
                                         "demo.lst\" has more than 250,000 lines."});
@@ -149,10 +160,48 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     QCOMPARE(bed_.context->assembler.code_tracking_map.track_valid, 0);
   }
 
+  // The source was saved without its marks line for the outside assembler, which took the marks
+  // with it while the editor still showed them, unmodified: the exit asked nothing. The file keeps
+  // its bytes, a line end after the marks line too; the outside assembler never sees the line, and
+  // its listing, object and error line numbers are the source's own.
+  void the_file_keeps_its_marks_line_which_the_outside_assembler_never_sees() {
+    install_fake(kKeepsWhatItReads);
+    const QByteArray marks = "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=1\r\n";
+    const QByteArray marked = "\tld a,5\r\n\tfoo\r\n" + marks;
+    open_source(marked);
+    QCOMPARE(form_->QuillmoorSci1->bookmark_list(), std::vector<int>{2});
+    form_->menutasm->trigger();
+    QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nYour assembler source contains 1 errors."});
+    QCOMPARE(read_file(source_folder_ + "demo.asm"), marked);
+    QCOMPARE(read_file(source_folder_ + "demo.seen"), QByteArray("\tld a,5\r\n\tfoo\r\n"));
+    QCOMPARE(form_->QuillmoorSci1->error_lines(), std::vector<int>{2});
+    QVERIFY(!form_->QuillmoorSci1->modified());
+
+    // A change not saved yet is saved as Save saves it, marks and all.
+    form_->QuillmoorSci1->goto_line(1);
+    form_->QuillmoorSci1->insert_text("\tnop\r\n");
+    bed_.messages.clear();
+    form_->menutasm->trigger();
+    QCOMPARE(read_file(source_folder_ + "demo.seen"), QByteArray("\tnop\r\n\tld a,5\r\n\tfoo\r\n"));
+    QCOMPARE(read_file(source_folder_ + "demo.asm"),
+             "\tnop\r\n\tld a,5\r\n\tfoo\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=3;breakpoints=2\r\n");
+    QVERIFY(!form_->QuillmoorSci1->modified());
+  }
+
+  // What another writer saved meanwhile stays: the marks line is not put back over it.
+  void a_source_saved_by_another_while_the_outside_assembler_runs_is_kept() {
+    install_fake(kSourceRewritten);
+    open_source("\tld a,5\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1;breakpoints=");
+    form_->menutasm->trigger();
+    QCOMPARE(bed_.messages.value(0), "The file " + source_folder_ +
+                                         "demo.asm\r\nwas changed while TASM ran: its bookmarks and breakpoints "
+                                         "were not written back.");
+    QCOMPARE(read_file(source_folder_ + "demo.asm"), QByteArray("nop\r\n"));
+  }
+
   void missing_outputs_are_reported() {
     install_fake(kNoOutput);
     open_source();
-    bed_.answer_messages();
     form_->menutasm->trigger();
     QCOMPARE(bed_.messages, QStringList{"Assembly was not successful.\r\nTASM failed to generate the expected "
                                         "files:\r\ndemo.lst and demo.obj"});
@@ -163,7 +212,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     install_fake(kSleeps);
     bed_.settings.store().save_setting_num("TASM time-out (unit 100ms)", 3);
     open_source();
-    bed_.answer_messages();
     const ThreadClock clock = ThreadClock::of_this_thread();
     form_->menutasm->trigger();
     QVERIFY(clock.elapsed() < std::chrono::seconds(4));  // the fake sleeps for five
@@ -174,7 +222,6 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
   void a_missing_program_is_asked_for_once() {
     open_source();
     form_->choose_tasm_path = [](const QString&, const QString&) { return QString("/no/such/assembler"); };
-    bed_.answer_messages();
     form_->menutasm->trigger();
     QCOMPARE(bed_.messages, QStringList{"The file does not exist."});
     install_fake(kSuccess);

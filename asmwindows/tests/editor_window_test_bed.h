@@ -29,6 +29,7 @@ class EditorWindowTestBed {
   std::unique_ptr<DialogScript> script_;
   QString save_answer;
   QString open_answer;
+  QString save_dialog_folder;  // where the last save dialog opened
 
   QString path(const QString& name) const { return folder_->path() + "/" + name; }
 
@@ -45,6 +46,7 @@ class EditorWindowTestBed {
     script_ = std::make_unique<DialogScript>(dialogs_);
     save_answer.clear();
     open_answer.clear();
+    save_dialog_folder.clear();
   }
 
   // For the test's cleanup(): the window goes without questions.
@@ -57,7 +59,10 @@ class EditorWindowTestBed {
 
   Window* open_window() {
     form_ = new Window(*context_);
-    form_->choose_save_path = [this](const QString&, const QString&) { return save_answer; };
+    form_->choose_save_path = [this](const QString&, const QString& folder) {
+      save_dialog_folder = folder;
+      return save_answer;
+    };
     form_->choose_open_path = [this](const QString&, const QString&) { return open_answer; };
     form_->Form_Load();
     return form_;

@@ -79,21 +79,22 @@ class QuickAssemblerEditorTest : public QObject {
              QStringList({"Do you want to overwrite existing file " + existing + "?", "File " + existing + " saved."}));
   }
 
-  // Twenty tabs share the strip: each caption keeps the start of its file's name, which tells
-  // the files apart, where the ends ("asm") all read alike.
-  void every_tab_keeps_the_start_of_its_name() {
+  // Twenty tabs share the strip: a caption too long for its tab keeps the end of its file's name,
+  // its extension with it, after an ellipsis and a blank, and fits the tab.
+  void every_tab_keeps_the_end_of_its_name() {
     const QStringList names = {"alpha", "bravo", "charlie", "delta", "echo",   "foxtrot", "golf",
                                "hotel", "india", "juliett", "kilo",  "lima",   "mike",    "november",
                                "oscar", "papa",  "quebec",  "romeo", "sierra", "tango"};
     form_->show();
-    for (const QString& name : names) form_->prikazifajl(file(name + "_program.asm"), 0, 0);
+    form_->resize(1800, 480);
+    for (const QString& name : names) form_->prikazifajl(file("program_" + name + ".asm"), 0, 0);
     QCOMPARE(form_->tabs.count(), 20);
     for (int i = 0; i < 20; ++i) {
-      const QString caption = form_->tablab_name[static_cast<size_t>(i)]->text();
-      QVERIFY2(caption.startsWith(names[i].left(1)), qPrintable(caption));
-      QVERIFY2(
-          QFontMetrics(form_->font()).horizontalAdvance(caption) <= form_->tablab_name[static_cast<size_t>(i)]->width(),
-          qPrintable(caption));
+      const QLabel* tab = form_->tablab_name[static_cast<size_t>(i)];
+      const QString caption = tab->text();
+      QVERIFY2(caption.startsWith(QStringLiteral("\u2026 ")) && caption.endsWith(".asm"), qPrintable(caption));
+      QVERIFY2(("program_" + names[i] + ".asm").endsWith(caption.mid(2)), qPrintable(caption));
+      QVERIFY2(QFontMetrics(form_->font()).horizontalAdvance(caption) <= tab->width(), qPrintable(caption));
     }
   }
 
@@ -338,9 +339,9 @@ class QuickAssemblerEditorTest : public QObject {
     QCOMPARE(bed_.settings.store().get_setting("On Top 68", ""), QString("0"));
   }
 
-  // A name longer than its tab loses characters from its end, whole ones: cut by UTF-16 units it
-  // ended with half of an emoji, or with a hand without its skin tone.
-  void a_long_name_loses_whole_characters_from_its_end() {
+  // A name longer than its tab loses characters from its beginning, whole ones: cut by UTF-16
+  // units it began with half of an emoji, or with a skin tone without its hand.
+  void a_long_name_loses_whole_characters_from_its_beginning() {
     const QString waving = QString::fromUtf8("\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD");  // a hand with a skin tone
     const QString name = waving.repeated(20) + ".asm";
     form_->prikazifajl(file(name), 0, 0);
@@ -350,10 +351,11 @@ class QuickAssemblerEditorTest : public QObject {
     for (int width = 340; width <= 760; width += 6) {
       form_->resize(width, 480);
       const QString caption = tab->text();
-      QVERIFY2(caption.endsWith(QChar(0x2026)), qPrintable(caption));
-      const QString kept = caption.chopped(1);
-      characters.setPosition(kept.size());
-      QVERIFY2(name.startsWith(kept) && characters.isAtBoundary(), qPrintable(QString::number(width) + ": " + caption));
+      QVERIFY2(caption.startsWith(QStringLiteral("\u2026 ")), qPrintable(caption));
+      const QString kept = caption.mid(2);
+      characters.setPosition(name.size() - kept.size());
+      QVERIFY2(name.endsWith(kept) && kept.endsWith(".asm") && characters.isAtBoundary(),
+               qPrintable(QString::number(width) + ": " + caption));
     }
   }
 

@@ -63,5 +63,44 @@ TEST(QuickEditorTabs, TwentyAtMost) {
   EXPECT_EQ(tabs.tab(20).name, "<untitled20>");
 }
 
+// A name too long for its tab loses its beginning, not its extension, and only whole characters:
+// a cut by UTF-16 units left a skin tone without its hand, or an accent without its letter. Each
+// UTF-16 unit is one unit wide here, so a cut inside a character would fit where the whole one
+// does not; the tab leaves 6 of its width free.
+TEST(FitTabCaption, LongNamesLoseTheirBeginningInWholeCharacters) {
+  const auto units = [](const QString& text) { return static_cast<int>(text.size()); };
+  const QString lead = QStringLiteral("\u2026 ");
+  const QString waving = QString::fromUtf8("\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD");  // a hand with a skin tone
+  const QString accented = QStringLiteral("e\u0301");                            // é as e and its accent
+  const struct {
+    QString name;
+    int width;
+    QString caption;
+  } cases[] = {
+      {"lib.asm", 13, "lib.asm"},
+      {"library.asm", 17, "library.asm"},
+      {"library.asm", 16, lead + "rary.asm"},
+      {"library.asm", 12, lead + ".asm"},
+      {"library.asm", 10, lead + "sm"},
+      // No end fits: the last character.
+      {"library.asm", 8, lead + "m"},
+      {"library.asm", 0, lead + "m"},
+      // A name of one character that does not fit: the ellipsis and the blank alone.
+      {"a", 7, "a"},
+      {"a", 6, lead},
+      {waving, 5, lead},
+      // The cut never falls inside a character.
+      {"abc" + waving + "yz.bas", 18, lead + waving + "yz.bas"},
+      {"abc" + waving + "yz.bas", 17, lead + "yz.bas"},
+      {"abc" + waving + "yz.bas", 16, lead + "yz.bas"},
+      {"x" + waving, 9, lead + waving},
+      {"caf" + accented + ".bas", 14, lead + accented + ".bas"},
+      {"caf" + accented + ".bas", 13, lead + ".bas"},
+      {"caf" + accented, 8, lead + accented},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(fit_tab_caption(c.name, c.width, units), c.caption) << c.name.toStdString() << " in " << c.width;
+}
+
 }  // namespace
 }  // namespace corvanta

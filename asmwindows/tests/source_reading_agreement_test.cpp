@@ -30,9 +30,10 @@ std::vector<std::string> editor_lines(const std::string& bytes, TextEncoding& en
   file.write(bytes.data(), static_cast<qint64>(bytes.size()));
   file.close();
   OpenedText opened;
-  EXPECT_TRUE(opened.read(file.fileName(), line_length_limit, false, nullptr));
   std::string text;
-  opened.hand_over([&text](std::string_view block) { text += block; }, nullptr);
+  const TextReceiver into{.begin = [&text](size_t) { text.clear(); },
+                          .take = [&text](std::string_view block) { text += block; }};
+  EXPECT_TRUE(opened.read(file.fileName(), line_length_limit, false, into, nullptr));
   encoding = opened.format().encoding;
   std::vector<std::string> lines = split_source_lines(text);
   for (std::string& line : lines)

@@ -426,16 +426,22 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QCOMPARE(read_file(path("lib.bas")), QByteArray("Dim b As Byte\r\n"));
   }
 
-  void save_as_that_stops_leaves_the_folders_alone() {
+  // The folder chosen in Save As is where the next dialog opens, even when the name is refused;
+  // the stored folder and the source stay as they were.
+  void save_as_keeps_the_chosen_folder_when_the_name_is_refused() {
     window_with("Dim a As Byte\r\n");
-    const QString folder = folders_.last_path_2;
+    const QString stored = settings_.store().get_setting("Last Path 2", "");
     QDir(folder_->path()).mkdir("sub");
     save_answer = path("sub/.bas");
     script_->answer({"ok"});
     form_->menusaveas->trigger();
     QCOMPARE(script_->shown.value(0), QString("Bad filename."));
-    QCOMPARE(folders_.last_path_2, folder);
+    QCOMPARE(folders_.last_path_2, path("sub/"));
+    QCOMPARE(settings_.store().get_setting("Last Path 2", ""), stored);
     QCOMPARE(form_->source_path(), path("prog.bas"));
+    save_answer.clear();
+    form_->menusaveas->trigger();
+    QCOMPARE(save_dialog_folder, path("sub/"));
   }
 
   // A name of 255 bytes, the most a folder takes, saves like any other, and leaves nothing

@@ -328,6 +328,25 @@ class EverySourceEditorTest : public QObject {
     QCOMPARE(read_file(lib), QByteArray("; lib\r\nnop\r\nld a,2\r\nnop\r\nret\r\n"
                                         "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=3"));
   }
+
+  // An outside editor ends the marks line with a line end: the next save left it out, and the file
+  // then ended at the marks.
+  void a_save_writes_back_the_line_end_after_the_marks_line_data() { add_editor_rows(); }
+  void a_save_writes_back_the_line_end_after_the_marks_line() {
+    const EditorUnderTest under = open_editor();
+    const QString marks = "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=3";
+    const struct { QString name, end; } files[] = {{"crlf", "\r\n"}, {"lf", "\n"}, {"cr", "\r"}};
+    for (const auto& [name, end] : files) {
+      const QByteArray marked = QString("; lib" + end + "nop" + end + "ret" + end + marks + end).toUtf8();
+      const QString lib = path(name + under.extension);
+      write_file(lib, marked);
+      under.open(lib);
+      QCOMPARE(under.editor->text(), QString("; lib\r\nnop\r\nret"));
+      QCOMPARE(breakpoints(under), std::vector<int>{3});
+      under.save->trigger();
+      QCOMPARE(read_file(lib), marked);
+    }
+  }
 };
 
 }  // namespace corvanta

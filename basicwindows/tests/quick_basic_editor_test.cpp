@@ -59,6 +59,18 @@ class QuickBasicEditorTest : public QObject, public EditorWindowTestBed<QuickBas
   }
 
   // Cancel, or Yes with a save that does not happen, keeps the tab, its text and the window.
+  // A name too long for its tab shows its end, extension and all, after an ellipsis and a blank.
+  void a_long_name_keeps_its_end_in_the_tab() {
+    const QString name = "a_rather_long_name_for_a_library_of_routines.bas";
+    write_file(path(name), "Dim a As Byte\r\n");
+    form_->prikazifajl(path(name), 0, 0);
+    form_->menunew->trigger();
+    form_->resize(420, 480);
+    const QString caption = form_->tablab_name[0]->text();
+    QVERIFY2(caption.startsWith(QStringLiteral("\u2026 ")) && caption.size() > 6 && name.endsWith(caption.mid(2)),
+             qPrintable(caption));
+  }
+
   void tab_close_with_cancel_or_a_failing_save_keeps_the_text() {
     const QString edited = edited_lib();
     script_->answer({"cancel"});

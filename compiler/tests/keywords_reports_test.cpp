@@ -125,6 +125,18 @@ TEST_F(ReportTest, UserVariablesAndInstructionUsage) {
   EXPECT_NE(usage.find("RET            1"), std::string::npos);
 }
 
+// A String passed by reference is the routine's variable; the Byte of its caller's length beside
+// it is the compiler's.
+TEST_F(ReportTest, UserVariablesLeaveOutTheCompilersLengthBytes) {
+  ASSERT_NE(compile("Dim a As String\r\nCall f(a, a)\r\nEnd\r\nProc f(ByRef x As String, ByRefOut y As String)\r\n"
+                    "x = y\r\nEnd Proc\r\n"),
+            "");
+  const std::string table = user_variables_table(context_);
+  EXPECT_NE(table.find("\r\nx         StrPtr    "), std::string::npos) << table;
+  EXPECT_NE(table.find("\r\ny         StrPtr    "), std::string::npos) << table;
+  EXPECT_EQ(table.find("quillmoor"), std::string::npos) << table;
+}
+
 TEST_F(ReportTest, DriverReportsProgressTimeAndOutputName) {
   host_.number_settings["Execution Time Popup - Compiler"] = 1;
   const std::string result = compile("ASM: nop\r\n", "Demo.BAS");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "assembler/assembler.h"
@@ -23,10 +24,25 @@ TEST(BreakpointsListing, ListingPathBesideTheProgram) {
   for (const auto& [program, listing] : cases) EXPECT_EQ(listing_path_for(program), listing) << program;
 }
 
-TEST(BreakpointsListing, TabsStopEveryEightColumns) {
-  EXPECT_EQ(expand_tabs("abc\tX"), "abc     X");
-  EXPECT_EQ(expand_tabs(std::string(29, '.') + "\tX"), std::string(29, '.') + "   X");
-  EXPECT_EQ(expand_tabs("\t\tX"), std::string(16, ' ') + "X");
+// Tab stops every 8 characters, an accented letter, a wide Han character and an emoji each
+// counting one, so that the rows of a listing line up.
+TEST(BreakpointsListing, TabsStopEveryEightCharacters) {
+  BreakpointsListing listing;
+  listing.load_listing_text("abc\tX\r\n" + std::string(29, '.') +
+                            "\tX\r\n\t\tX\r\n"
+                            "; \xC3\xA9\tX\r\n"          // é as one code point
+                            "; e\xCC\x81\tX\r\n"         // é as a letter and its accent
+                            "; \xE4\xB8\xAD\tX\r\n"      // 中
+                            "; \xF0\x9F\x98\x80\tX\r\n"  // 😀
+                            "; ab\tX\r\n");
+  EXPECT_EQ(listing.line(1), "abc     X");
+  EXPECT_EQ(listing.line(2), std::string(29, '.') + "   X");
+  EXPECT_EQ(listing.line(3), std::string(16, ' ') + "X");
+  EXPECT_EQ(listing.line(4), "; \xC3\xA9     X");
+  EXPECT_EQ(listing.line(5), "; e\xCC\x81     X");
+  EXPECT_EQ(listing.line(6), "; \xE4\xB8\xAD     X");
+  EXPECT_EQ(listing.line(7), "; \xF0\x9F\x98\x80     X");
+  EXPECT_EQ(listing.line(8), "; ab    X");
 }
 
 class AssemblerListing : public ::testing::Test {
@@ -50,7 +66,7 @@ class AssemblerListing : public ::testing::Test {
   // The number of the listing line that holds the text.
   static int32_t line_with(const BreakpointsListing& listing, const std::string& text) {
     for (int32_t n = 1; n <= listing.listing_line_count(); ++n)
-      if (listing.line(n).find(text) != std::string::npos) return n;
+      if (listing.line(n).value_or("").find(text) != std::string::npos) return n;
     return 0;
   }
 
@@ -86,7 +102,7 @@ TEST_F(AssemblerListing, CodeLinesCarryTheirAddresses) {
   EXPECT_EQ(listing.line_of_address(0x100), again);
   EXPECT_EQ(listing.line_of_address(0x102), jump);
   EXPECT_EQ(listing.line_of_address(0x2000), 0);
-  for (int32_t n = 1; n <= 4; ++n) EXPECT_FALSE(listing.has_code(n)) << listing.line(n);
+  for (int32_t n = 1; n <= 4; ++n) EXPECT_FALSE(listing.has_code(n)) << listing.line(n).value_or("");
 }
 
 TEST_F(AssemblerListing, ValidationMarksLinesAndDropsTheRest) {
@@ -124,7 +140,7 @@ TEST_F(AssemblerListing, AListingFileIsReadFromTheFileItWas) {
     EXPECT_EQ(from_file.has_code(n), from_text.has_code(n));
   }
   const int32_t load = line_with(from_file, "LD A,05H");
-  EXPECT_NE(from_file.line(load).find("LD A,05H        ; load"), std::string::npos) << "TABs expanded";
+  EXPECT_NE(from_file.line(load).value_or("").find("LD A,05H        ; load"), std::string::npos) << "TABs expanded";
   // Assembled again, as a build writes it: into a new file put in the old one's place.
   assemble("\t.ORG 0200H\n\tXOR A\n");
   EXPECT_EQ(from_file.line(load), from_text.line(load));
@@ -137,6 +153,34 @@ TEST_F(AssemblerListing, AListingFileIsReadFromTheFileItWas) {
   EXPECT_EQ(from_file.listing_line_count(), 0);
 }
 
+// A listing file written over in place since it was read (the same file, the listing held open):
+// a line is shown as it was or not at all, never as the bytes now at its place; and the listing
+// knows it changed. A rewrite of the same size within the clock's tick keeps the file's size and
+// time of last write: the line's own bytes tell.
+TEST_F(AssemblerListing, ALineWrittenOverInPlaceIsShownAsItWasOrNotAtAll) {
+  const std::string text = assemble("\t.ORG 0100H\n\tLD A,05H\n\tNOP\n\tNOP\n");
+  std::string same_size = text;
+  same_size.replace(same_size.find("LD A,05H"), 8, "LD A,06H");
+  const std::pair<const char*, std::string> rewrites[] = {
+      {"shorter", same_size.substr(0, same_size.size() / 2)},
+      {"longer", "; a line more\r\n" + same_size},
+      {"same size", same_size},
+  };
+  for (const auto& [name, bytes] : rewrites) {
+    BreakpointsListing listing;
+    ASSERT_TRUE(listing.load_listing_file(folder_ / "demo.lst").ok());
+    const int32_t load = line_with(listing, "LD A,05H");
+    const std::optional<std::string> before = listing.line(load);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(listing.file_unchanged());
+    std::ofstream(folder_ / "demo.lst", std::ios::binary | std::ios::trunc) << bytes;
+    const std::optional<std::string> after = listing.line(load);
+    EXPECT_TRUE(!after || after == before) << name << ": " << *after;
+    EXPECT_TRUE(!after || !listing.file_unchanged()) << name;
+    std::ofstream(folder_ / "demo.lst", std::ios::binary | std::ios::trunc) << text;
+  }
+}
+
 TEST(BreakpointsListing, EveryDisassembledLineHasItsAddress) {
   std::vector<uint8_t> image(0x10000);
   const std::vector<uint8_t> code = {0x3E, 0x05, 0xCD, 0x09, 0x01, 0x18, 0xFE, 0xDD, 0x00, 0xC9};
@@ -147,12 +191,13 @@ TEST(BreakpointsListing, EveryDisassembledLineHasItsAddress) {
   const std::vector<int32_t> starts = {0x100, 0x102, 0x105, 0x107, 0x108, 0x109};
   for (size_t i = 0; i < starts.size(); ++i) {
     const int32_t n = 6 + static_cast<int32_t>(i);
-    EXPECT_TRUE(listing.clickable(n)) << listing.line(n);
-    EXPECT_EQ(listing.address_of(n), starts[i]) << listing.line(n);
+    EXPECT_TRUE(listing.clickable(n)) << listing.line(n).value_or("");
+    EXPECT_EQ(listing.address_of(n), starts[i]) << listing.line(n).value_or("");
     EXPECT_EQ(listing.line_of_address(starts[i]), n);
   }
   // The label table closing the listing names addresses but shows no bytes.
-  for (int32_t n = 12; n <= listing.listing_line_count(); ++n) EXPECT_FALSE(listing.clickable(n)) << listing.line(n);
+  for (int32_t n = 12; n <= listing.listing_line_count(); ++n)
+    EXPECT_FALSE(listing.clickable(n)) << listing.line(n).value_or("");
 }
 
 TEST(BreakpointsListing, ShortAndEmptyListings) {

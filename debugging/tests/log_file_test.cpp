@@ -75,6 +75,13 @@ TEST_F(LogFileTest, LineEndsAndBrokenFiles) {
        "line 2 holds 104 characters, where every row of a log holds 105."},
       {"a row of 65,536 bytes", row(1) + "\r\n" + row(2) + "\r\n" + std::string(65'536, 'x') + "\r\n",
        LogFileRead::corrupted, 0, "line 3 holds 65536 characters, where every row of a log holds 105."},
+      // The simulation's own log.txt is no damaged log file.
+      {"log.txt",
+       "Simulation started at 17.12.2026 10:00:00.\r\n" + std::string(log_header_text) + "\r\n\r\n" + row(1) + "\r\n",
+       LogFileRead::simulation_log, 0, ""},
+      // A row is a row, whatever it says.
+      {"row like log.txt's start", ("Simulation started at " + row(1)).substr(0, 105) + "\r\n", LogFileRead::loaded, 1,
+       ""},
   };
   for (const Case& c : cases) {
     LogRowStore store;

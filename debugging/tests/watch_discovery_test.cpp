@@ -2,11 +2,13 @@
 // form and a real compile, both assembled by our assembler into the .lst that discovery reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "compiler/tests/basic_program_fixture.h"
 #include "debugging/watch_files.h"
 #include "debugging/watch_lists.h"
+#include "foundation/number_texts.h"
 #include "foundation/tests/full_disk.h"
 #include "foundation/tests/odd_files.h"
 #include "memory_watch_host.h"
@@ -47,6 +49,11 @@ class WatchDiscoveryTest : public testing::BasicProgramTest {
     write("prog.asm", asm_text);
     ASSERT_EQ(assemble(), 0);
     ASSERT_TRUE(exists("prog.lst"));
+  }
+  // A real compile of the source as prog.bas, assembled.
+  void compile_and_assemble(const std::string& source) {
+    ASSERT_FALSE(compile(source).empty()) << (host_.messages.empty() ? "" : host_.messages.front());
+    ASSERT_EQ(assemble(), 0);
   }
 
   testing::MemoryWatchHost host;
@@ -233,17 +240,61 @@ TEST_F(WatchDiscoveryTest, FailedWritesKeepOldFiles) {
 }
 
 TEST_F(WatchDiscoveryTest, RealCompileIsFound) {
-  ASSERT_FALSE(compile("Dim count As Byte\r\nDim total As Integer\r\nDim n(2) As Long\r\n"
-                       "Dim s[8] As String\r\nASM: ld a,(count)\r\n")
-                   .empty())
-      << (host_.messages.empty() ? "" : host_.messages.front());
-  ASSERT_EQ(assemble(), 0);
+  ASSERT_NO_FATAL_FAILURE(
+      compile_and_assemble("Dim count As Byte\r\nDim total As Integer\r\nDim n(2) As Long\r\n"
+                           "Dim s[8] As String\r\nASM: ld a,(count)\r\n"));
   lists.discover_watch_variables(0);
   EXPECT_EQ(names(lists.watch_all), "count; total; n(0); n(1); s; ") << listing();
   ASSERT_GE(lists.watch_all.size(), 5u);
   EXPECT_EQ(lists.watch_all[3].address, lists.watch_all[2].address + 4);
   EXPECT_EQ(lists.watch_all[4].extra, 9);
   EXPECT_FALSE(lists.watch_found.empty());
+}
+
+// Prog.BAS compiles to Prog.asm, Prog.lst and Prog.obj: its source is found in another letter
+// case, where no file has the exact name.
+TEST_F(WatchDiscoveryTest, ASourceNamedInCapitalsIsFound) {
+  ASSERT_FALSE(compile("Dim count As Byte\r\ncount = 1\r\n", "Prog.BAS").empty());
+  ASSERT_EQ(assemble("Prog"), 0);
+  host.program = (folder_ / "Prog.obj").string();
+  lists.discover_watch_variables(0);
+  EXPECT_EQ(names(lists.watch_all), "count; ");
+  EXPECT_FALSE(lists.watch_found.empty());
+}
+
+// The Byte the compiler keeps beside a String passed by reference is its own, like its
+// temporaries: it stays out of the user's variables and comes with the system variables when they
+// are added, and with the temporaries when only those are.
+TEST_F(WatchDiscoveryTest, TheCompilersLengthBytesAreItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(compile_and_assemble(
+      "Dim a As String\r\nDim b[5] As String\r\nDim n As Byte\r\nn = 2\r\nCall f(a, b)\r\nEnd\r\n"
+      "Proc f(ByRef x As String, ByRefOut y As String)\r\nx = \"q\" + y\r\ny = \"r\"\r\nEnd Proc\r\n"));
+  const std::string user = "a; b; n; x (f); y (f); ";
+  const std::string lengths = "quillmoor_temp_length_x (f) (system); quillmoor_temp_length_y (f) (system); ";
+  struct Setting {
+    int32_t auto_add, temps_only;
+  };
+  for (const Setting setting : {Setting{0, 0}, Setting{1, 0}, Setting{1, 1}}) {
+    SCOPED_TRACE("auto add " + std::to_string(setting.auto_add) + ", temporaries only " +
+                 std::to_string(setting.temps_only));
+    host.settings["Watch Variables Auto Add System Vars"] = setting.auto_add;
+    host.settings["Watch Variables Add Temp Vars Only"] = setting.temps_only;
+    lists.discover_watch_variables(0);
+    std::string merged = names(lists.watch_all).substr(std::min(user.size(), names(lists.watch_all).size()));
+    EXPECT_TRUE(names(lists.watch_all).starts_with(user)) << names(lists.watch_all);
+    if (setting.auto_add == 0) {
+      EXPECT_EQ(merged, "");
+      lists.merge_found_watch_variables();  // "Add System Variables (advanced)"
+      merged = names(lists.watch_all).substr(user.size());
+    }
+    EXPECT_TRUE(merged.starts_with(lengths)) << merged;
+    EXPECT_EQ(merged.find("REG_R0 (system)") != std::string::npos, setting.temps_only == 0) << merged;
+    const auto x = std::find_if(lists.watch_all.begin(), lists.watch_all.end(),
+                                [](const WatchEntry& e) { return e.name == "quillmoor_temp_length_x (f) (system)"; });
+    ASSERT_NE(x, lists.watch_all.end());
+    EXPECT_EQ(x->type, 12);
+    EXPECT_NE(listing().find(hex4(static_cast<uint32_t>(x->address)) + "H (IX"), std::string::npos);
+  }
 }
 
 }  // namespace

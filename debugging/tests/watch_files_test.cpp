@@ -62,5 +62,15 @@ TEST(WatchListFile, StringSizesBeyondTheMemoryAreLeftOut) {
   EXPECT_EQ(parse_watch_dat("file1|/p.obj|a,6,1,2000000000,b,6,1,17,", "/p.obj"), (WatchList{{"b", 6, 1, 17}}));
 }
 
+// A variable at an address the 64K memory does not have is as damaged.
+TEST(WatchListFile, AddressesBeyondTheMemoryAreLeftOut) {
+  int32_t damaged = -1;
+  EXPECT_EQ(parse_watch_list_file("p\r\na,3,65536,0\r\nb,3,65535,0\r\nc,12,-1,0\r\nd,4,99999999999,0\r\ne,3,0,0\r\n",
+                                  &damaged),
+            (WatchList{{"b", 3, 65535, 0}, {"e", 3, 0, 0}}));
+  EXPECT_EQ(damaged, 3);
+  EXPECT_EQ(parse_watch_dat("file1|/p.obj|a,3,70000,0,b,3,7,0,", "/p.obj"), (WatchList{{"b", 3, 7, 0}}));
+}
+
 }  // namespace
 }  // namespace corvanta

@@ -41,7 +41,7 @@ TEST(WatchListingScan, ConstantLinesGetTypeAndStringSize) {
       {"quillmoor_temp_ulong_4 .EQU 0FD42H", {"quillmoor_temp_ulong_4 (system)", 14, 0xFD42, 0}},
       {"quillmoor_temp_uinteger_5 .EQU 0FD46H", {"quillmoor_temp_uinteger_5 (system)", 13, 0xFD46, 0}},
       {"quillmoor_temp_boolean_6 .EQU 0FD48H", {"quillmoor_temp_boolean_6 (system)", 1, 0xFD48, 0}},
-      {"LIMIT .EQU 1+2", {"LIMIT (system)", 12, 100000, 0}},
+      {"quillmoor_temp_string_7[65535] .EQU 0", {"quillmoor_temp_string_7[65535] (system)", 6, 0, 65536}},
   };
   for (const Case& c : cases) {
     const WatchListingScan scan = scan_watch_listing(listing_line(c.source));
@@ -56,6 +56,45 @@ TEST(WatchListingScan, StringTemporaryWithoutLengthTakesLastStringSizeAbove) {
   const WatchListingScan scan = scan_watch_listing(listing);
   ASSERT_EQ(scan.constants.size(), 1u);
   EXPECT_EQ(scan.constants[0].extra, 9);
+}
+
+// No count, size or address is larger than the 64K memory: a line past it is left out, as a
+// line without the layout is, and the lines around it are read. An array's count once took all
+// memory, an entry an element.
+TEST(WatchListingScan, LinesPastTheMemoryAreLeftOut) {
+  const std::string before = ";       The address of 'first' (ushort) (global) is 0FEFFH (IX-1)\r\n";
+  const std::string after = listing_line("REG_R0 .EQU 0FEF0H");
+  const auto variable = [](const std::string& count, const std::string& type, const std::string& address) {
+    return ";       The address of 'a' (array " + count + ") (" + type + ") (global) is " + address + " (IX-20)\r\n";
+  };
+  for (const char* type : {"bit", "boolean", "short", "integer", "long", "single", "byte", "word", "ushort", "uinteger",
+                           "ulong", "strptr", "string", "unknown"}) {
+    SCOPED_TRACE(type);
+    for (const char* count : {"2000000000", "99999999999", "65537", "-3"}) {
+      const WatchListingScan scan = scan_watch_listing(before + variable(count, type, "4F00H") + after);
+      EXPECT_EQ(scan.variables, (WatchList{{"first", 12, 0xFEFF, 0}})) << count;
+      EXPECT_EQ(scan.constants.size(), 1u) << count;
+    }
+    const size_t kept = std::string(type) == "string" ? 1 : 3;
+    EXPECT_EQ(scan_watch_listing(variable("3", type, "4F00H")).variables.size(), kept);
+  }
+  const std::string left_out[] = {
+      variable("3", "long", "0FFFCH"),  // its last elements past the top
+      variable("2", "word", "12345H"),  // no address
+      ";       The address of 'n' (long) (global) is 1+2 (IX-4)\r\n",
+      listing_line("quillmoor_temp_string_2[99999999999] .EQU 0FD00H"),
+      listing_line("quillmoor_temp_string_2[2147483647] .EQU 0FD00H"),
+      listing_line("quillmoor_temp_string_2[65536] .EQU 0FD00H"),
+      listing_line("quillmoor_temp_string_2[-5] .EQU 0FD00H"),
+      listing_line("LIMIT .EQU 1+2"),
+      listing_line("BIG .EQU 10000H"),
+  };
+  for (const std::string& line : left_out) {
+    const WatchListingScan scan = scan_watch_listing(before + line + after);
+    EXPECT_EQ(scan.variables.size(), 1u) << line;
+    EXPECT_EQ(scan.constants, (WatchList{{"REG_R0 (system)", 12, 0xFEF0, 0}})) << line;
+  }
+  EXPECT_EQ(scan_watch_listing(variable("1", "long", "0FFFCH")).variables, (WatchList{{"a(0)", 4, 0xFFFC, 0}}));
 }
 
 TEST(WatchListingScan, HeaderOfThisVersionOnly) {

@@ -315,7 +315,7 @@ TEST_F(Bus, PortWriteOrder) {
             (Calls{"border", "port terminal out 43", "device 4", "device 5", "ports", "module writeio FE=43"}));
   EXPECT_EQ(m->devices.zx_border, 3);
   EXPECT_EQ(m->devices.device[4].device_value, 0x43);
-  EXPECT_EQ(m->devices.device_output_text, "C");
+  EXPECT_EQ(m->devices.device_output_text.text(), "C");
 }
 
 TEST_F(Bus, SameBorderColourIsNotRepainted) {
@@ -333,7 +333,7 @@ TEST_F(Bus, ZeroToTheOutputDeviceAddsNoCharacter) {
   m->devices.output_device_port = 0x50;
   m->io_ports[0x50] = 0x77;
   z80_step(*m);
-  EXPECT_EQ(m->devices.device_output_text, "");
+  EXPECT_EQ(m->devices.device_output_text.text(), "");
   EXPECT_EQ(m->io_ports[0x50], 0x00);
 }
 

@@ -458,55 +458,83 @@ void EditorControl::set_wrapping(bool on) {
 
 void EditorControl::put_loaded_text(const QString& text) {
   const QByteArray bytes = crlf_utf8(text);
-  put_as_loaded(static_cast<size_t>(bytes.size()), [&bytes](const std::function<void(std::string_view)>& take) {
-    take(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  put_as_loaded([&bytes](const TextReceiver& into) {
+    into.begin(static_cast<size_t>(bytes.size()));
+    into.take(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     return true;
   });
+  loaded_from_.reset();
 }
 
-bool EditorControl::put_as_loaded(size_t bytes,
-                                  const std::function<bool(const std::function<void(std::string_view)>&)>& hand_over) {
+EditorControl::ViewPlace EditorControl::view_place() const {
+  return {sci_->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE),
+          sci_->SendScintilla(QsciScintilla::SCI_GETXOFFSET), sci_->SendScintilla(QsciScintilla::SCI_GETANCHOR),
+          sci_->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS)};
+}
+
+void EditorControl::put_view_place(const ViewPlace& place) {
+  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(place.anchor), place.caret);
+  sci_->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(place.first_line));
+  sci_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, static_cast<unsigned long>(place.x_offset));
+}
+
+bool EditorControl::put_as_loaded(const std::function<bool(const TextReceiver&)>& hand_over) {
+  // The text comes into a document of its own, which takes the shown one's place once it is
+  // whole: a file refused on the way, or changed while it was read, leaves the editor as it was,
+  // its text, marks, undo history and view. Until then the shown document is held here too.
+  const long shown = sci_->SendScintilla(QsciScintilla::SCI_GETDOCPOINTER);
+  sci_->SendScintilla(QsciScintilla::SCI_ADDREFDOCUMENT, 0UL, shown);
+  const ViewPlace place = view_place();
   const bool was_read_only = sci_->isReadOnly();
-  use_coloured_document(bytes <= kLargestColouredText);
-  sci_->setReadOnly(false);
-  sci_->markerDeleteAll(-1);
+  const bool was_coloured = coloured_;
   // Text put in while wrapping is on is laid out whole before the call returns: a long source
   // held the window for half a minute. Put in unwrapped, it is wrapped afterwards a part at a
   // time while the window goes on answering.
   set_wrapping(false);
-  // No undo step is kept of what comes in, which would hold it twice; the room is taken at once,
-  // rather than grown as it comes, which would hold it twice on the way.
-  sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
-  sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
-  sci_->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / 64 + 1));
-  const bool handed_over = hand_over([this](std::string_view block) {
-    sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(block.size()), block.data());
+  const bool handed_over = hand_over(TextReceiver{
+      .begin = [this](size_t bytes) { begin_document(bytes); },
+      .take =
+          [this](std::string_view block) {
+            sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(block.size()), block.data());
+          },
   });
-  if (!handed_over) sci_->SendScintilla(QsciScintilla::SCI_CLEARALL);
-  // The view keeps its horizontal place through a new text: one scrolled to the right of a long
-  // line would show the next file's line numbers and none of its text.
-  sci_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0UL);
-  sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
-  sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+  if (handed_over) {
+    sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, shown);
+    // The view keeps its horizontal place through a new text: one scrolled to the right of a long
+    // line would show the next file's line numbers and none of its text.
+    sci_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0UL);
+    sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
+    sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+    sci_->setModified(false);
+  } else {
+    sci_->SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, shown);
+    sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, shown);
+    coloured_ = was_coloured;
+    put_view_place(place);
+  }
   set_wrapping(appearance_.line_wrapping);
-  sci_->setModified(false);
   sci_->setReadOnly(was_read_only);
   return handed_over;
 }
 
 // The component keeps a style byte beside each byte of text unless its document is made without:
-// a document of either kind takes the place of the other, with the settings a document keeps.
-void EditorControl::use_coloured_document(bool coloured) {
-  if (coloured == coloured_) return;
+// a text past the bound of a source goes without.
+void EditorControl::begin_document(size_t bytes) {
+  coloured_ = bytes <= kLargestColouredText;
   const long options =
-      coloured ? QsciScintilla::SC_DOCUMENTOPTION_DEFAULT : QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE;
+      coloured_ ? QsciScintilla::SC_DOCUMENTOPTION_DEFAULT : QsciScintilla::SC_DOCUMENTOPTION_STYLES_NONE;
   const long document = sci_->SendScintilla(QsciScintilla::SCI_CREATEDOCUMENT, 0UL, options);
   sci_->SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, document);
-  // The editor holds the document alone from here, and lets the one before it go.
+  // The editor holds the document alone from here, and lets a document begun before it go.
   sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, document);
+  single_mark_lines_ = {};
   sci_->setUtf8(true);
   sci_->setEolMode(QsciScintilla::EolWindows);
-  coloured_ = coloured;
+  sci_->setReadOnly(false);
+  // No undo step is kept of what comes in, which would hold it twice; the room is taken at once,
+  // rather than grown as it comes, which would hold it twice on the way.
+  sci_->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
+  sci_->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(bytes + bytes / 64 + 1));
 }
 
 bool EditorControl::load_file(const QString& path, QString* error) { return open_file(path, false, error); }
@@ -515,12 +543,11 @@ bool EditorControl::load_file_ansi(const QString& path, QString* error) { return
 
 bool EditorControl::open_file(const QString& path, bool in_code_page, QString* error) {
   OpenedText opened;
-  if (!opened.read(path, longest_line_, in_code_page, error)) return false;
-  const bool loaded = put_as_loaded(opened.size(), [&opened, error](const std::function<void(std::string_view)>& take) {
-    return opened.hand_over(take, error);
-  });
-  file_format_ = loaded ? opened.format() : TextFileFormat{};
+  const bool loaded = put_as_loaded(
+      [&](const TextReceiver& into) { return opened.read(path, longest_line_, in_code_page, into, error); });
   if (!loaded) return false;
+  file_format_ = opened.format();
+  loaded_from_ = LoadedFile{path, opened.content_hash()};
   if (opened.marks()) put_user_marks(*opened.marks());
   return true;
 }
@@ -528,7 +555,8 @@ bool EditorControl::open_file(const QString& path, bool in_code_page, QString* e
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {
   const EditorMarks marks = user_marks();
   const bool marks_line = with_marks && !marks.empty();
-  const QString content = marks_line ? append_marks_line(text(), marks) : text();
+  QString content = marks_line ? append_marks_line(text(), marks) : text();
+  if (marks_line && file_format_.line_end_after_marks) content += "\r\n";
   if (const QString failure = write_file_atomically(path, encode_text_file(content, file_format_));
       !failure.isEmpty()) {
     if (error) *error = failure;

@@ -8,15 +8,18 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "line_length_bound.h"
 #include "marks_text.h"
+#include "opened_text.h"
 #include "source_tokens.h"
 #include "text_file_format.h"
 
@@ -102,7 +105,9 @@ class EditorControl : public QWidget {
   // marks writes it. Saving goes through a temporary file that replaces the old one only
   // once it is complete; a failure leaves the old file and returns the reason. The marks line
   // is written only when there are marks. A file that is no valid UTF-8 loads in the Western
-  // code page; the ANSI load reads the code page and saves UTF-8.
+  // code page; the ANSI load reads the code page and saves UTF-8. A load that fails (a file
+  // refused, or one that kept changing while it was read) leaves the editor as it was and returns
+  // the reason.
   bool load_file(const QString& path, QString* error = nullptr);
   // The longest line, in bytes, of a file that loads: line_length_limit unless set.
   void set_longest_line(size_t bytes) { longest_line_ = bytes; }
@@ -117,6 +122,14 @@ class EditorControl : public QWidget {
   QString saved_source_past_bounds() const;
   // How the text is saved: the format of the file it was loaded from.
   const TextFileFormat& file_format() const { return file_format_; }
+  // The file the text was last loaded from, and the hash of the bytes read (content_hash.h), for a
+  // reader of the same file that must know whether it read what the editor shows; nothing once
+  // another text is put in. Edits do not count: the listing viewer, which asks, is read-only.
+  struct LoadedFile {
+    QString path;
+    uint64_t content_hash = 0;
+  };
+  const std::optional<LoadedFile>& loaded_from() const { return loaded_from_; }
   // The file was no UTF-8 text and is held, and saved, in the Western code page.
   bool read_as_windows_1252() const { return file_format_.encoding == TextEncoding::kWindows1252; }
 
@@ -248,7 +261,19 @@ class EditorControl : public QWidget {
   void set_marker_lines(int marker, const std::vector<int>& lines);
   void toggle_marker(int marker, int line);
   void go_to_marker(int marker, bool forward);
+  // The run's PC, next and breakpoint-stop marks each stand on one line at most. The editor finds
+  // a mark only by walking every line, and tracking moves these after every instruction, so each
+  // is taken from the line it was put on; a mark that an edit moved away is looked for.
   void set_single_marker(int marker, int line);
+  void remove_single_marker(int marker);
+  // The line (from 0) a single mark was put on, -1 for none; not known after the marks of every
+  // line were put back at once.
+  struct SingleMarkLine {
+    int line = -1;
+    bool known = true;
+  };
+  SingleMarkLine& single_mark_line(int marker);
+  std::array<SingleMarkLine, 3> single_mark_lines_{};
   // The bookmarks and breakpoints, which the text and its file carry.
   EditorMarks user_marks() const;
   void put_user_marks(const EditorMarks& marks);
@@ -256,10 +281,17 @@ class EditorControl : public QWidget {
   // caret stays where it was when there is none.
   bool find_plain(const QString& text, bool from_top);
   void put_loaded_text(const QString& text);
-  // Puts a text of `bytes` in as a file load does, from the editor's bytes that hand_over gives;
-  // false, the editor left empty, when hand_over fails.
-  bool put_as_loaded(size_t bytes, const std::function<bool(const std::function<void(std::string_view)>&)>& hand_over);
-  void use_coloured_document(bool coloured);
+  // Puts the text in as a file load does, from the editor's bytes that hand_over gives its
+  // receiver; false, the editor as it was, when hand_over fails.
+  bool put_as_loaded(const std::function<bool(const TextReceiver&)>& hand_over);
+  // A new document in the view for a text of about `bytes`, the one before it let go unless held.
+  void begin_document(size_t bytes);
+  // Where the view stands in its text: kept through a load that fails.
+  struct ViewPlace {
+    long first_line, x_offset, anchor, caret;
+  };
+  ViewPlace view_place() const;
+  void put_view_place(const ViewPlace& place);
   bool open_file(const QString& path, bool in_code_page, QString* error);
   // Wrapping on or off, with the layout cache kept to a page; off for a text with a line too
   // long to wrap while the window answers.
@@ -320,6 +352,7 @@ class EditorControl : public QWidget {
   bool right_press_in_marks_ = false;
   EditorAppearance appearance_;
   TextFileFormat file_format_;
+  std::optional<LoadedFile> loaded_from_;
   size_t longest_line_ = line_length_limit;
   // The marks as they stood before an Undo or Redo of an edit that keeps them changed its text,
   // and the notifications the editor sent before it.

@@ -55,9 +55,31 @@ void EditorControl::go_to_marker(int marker, bool forward) {
   goto_line(target);
 }
 
+EditorControl::SingleMarkLine& EditorControl::single_mark_line(int marker) {
+  return single_mark_lines_[static_cast<size_t>(marker - kPcMark)];
+}
+
 void EditorControl::set_single_marker(int marker, int line) {
-  sci_->markerDeleteAll(marker);
-  if (line >= 1 && line <= sci_->lines()) sci_->markerAdd(line - 1, marker);
+  if (line < 1 || line > sci_->lines()) {
+    remove_single_marker(marker);
+    return;
+  }
+  SingleMarkLine& at = single_mark_line(marker);
+  if (at.known && at.line == line - 1 && (sci_->markersAtLine(line - 1) & (1u << marker))) return;
+  remove_single_marker(marker);
+  sci_->markerAdd(line - 1, marker);
+  at = {line - 1, true};
+}
+
+void EditorControl::remove_single_marker(int marker) {
+  SingleMarkLine& at = single_mark_line(marker);
+  if (at.known && at.line < 0) return;
+  if (at.known && at.line < sci_->lines() && (sci_->markersAtLine(at.line) & (1u << marker))) {
+    sci_->markerDelete(at.line, marker);
+  } else {
+    sci_->markerDeleteAll(marker);
+  }
+  at = {};
 }
 
 void EditorControl::toggle_bookmark(int line) { toggle_marker(kBookmark, line); }
@@ -69,11 +91,14 @@ QString EditorControl::bookmark_lines() const { return mark_lines_text(bookmark_
 void EditorControl::toggle_breakpoint(int line) {
   toggle_marker(kBreakpoint, line);
   if (line < 1 || line > sci_->lines()) return;
-  if (!(sci_->markersAtLine(line - 1) & (1u << kBreakpoint))) sci_->markerDelete(line - 1, kBreakMark);
+  if (!(sci_->markersAtLine(line - 1) & (1u << kBreakpoint))) {
+    sci_->markerDelete(line - 1, kBreakMark);
+    if (single_mark_line(kBreakMark).line == line - 1) single_mark_line(kBreakMark) = {};
+  }
 }
 void EditorControl::clear_breakpoints() {
   sci_->markerDeleteAll(kBreakpoint);
-  sci_->markerDeleteAll(kBreakMark);
+  remove_single_marker(kBreakMark);
 }
 void EditorControl::previous_breakpoint() { go_to_marker(kBreakpoint, false); }
 void EditorControl::next_breakpoint() { go_to_marker(kBreakpoint, true); }
@@ -112,6 +137,7 @@ EditorControl::LineMarkers EditorControl::line_markers() const {
 
 void EditorControl::put_line_markers(const LineMarkers& markers) {
   for (const EditorMarker marker : kKeptMarkers) sci_->markerDeleteAll(marker);
+  for (SingleMarkLine& at : single_mark_lines_) at.known = false;
   const int lines = sci_->lines();
   for (const auto& [line, set] : markers)
     if (line < lines)
@@ -131,12 +157,12 @@ void EditorControl::note_marks_column_click(int line) {
 }
 
 void EditorControl::mark_pc_line(int line) { set_single_marker(kPcMark, line); }
-void EditorControl::clear_pc_mark() { sci_->markerDeleteAll(kPcMark); }
+void EditorControl::clear_pc_mark() { remove_single_marker(kPcMark); }
 void EditorControl::mark_next_line(int line) { set_single_marker(kNextMark, line); }
-void EditorControl::clear_next_mark() { sci_->markerDeleteAll(kNextMark); }
+void EditorControl::clear_next_mark() { remove_single_marker(kNextMark); }
 
 void EditorControl::mark_break_line(int line) { set_single_marker(kBreakMark, line); }
-void EditorControl::clear_break_mark() { sci_->markerDeleteAll(kBreakMark); }
+void EditorControl::clear_break_mark() { remove_single_marker(kBreakMark); }
 
 void EditorControl::set_marker_margin(bool shown) { sci_->setMarginWidth(kMarksMargin, shown ? kMarksMarginWidth : 0); }
 

@@ -14,24 +14,36 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The most bytes of a file kept in blocks from the check to the hand-over: a source and its marks
-// line.
-constexpr size_t kLargestKeptText = source_file_limit + marks_line_room;
+// How often a file written to while it is read is read again before the editor says so.
+constexpr int kReadsOfAChangingFile = 3;
 
 }  // namespace
 
-bool OpenedText::refused(const std::string& message, QString* error) {
-  blocks_.clear();
-  if (error) *error = QString::fromLocal8Bit(message);
-  return false;
+bool OpenedText::read(const QString& path, size_t longest_line, bool in_code_page, const TextReceiver& into,
+                      QString* error) {
+  path_ = QFile::encodeName(path).toStdString();
+  bool as_utf8 = !in_code_page;
+  for (int reads = 1;;) {
+    switch (read_once(longest_line, in_code_page, as_utf8, into, error)) {
+      case Reading::done: return true;
+      case Reading::refused: return false;
+      case Reading::not_utf8: as_utf8 = false; break;
+      case Reading::changed:
+        if (reads++ < kReadsOfAChangingFile) break;
+        if (error) *error = QString::fromLocal8Bit(changed_while_read_message(path_));
+        return false;
+    }
+  }
 }
 
-bool OpenedText::read(const QString& path, size_t longest_line, bool in_code_page, QString* error) {
-  path_ = QFile::encodeName(path).toStdString();
+OpenedText::Reading OpenedText::read_once(size_t longest_line, bool in_code_page, bool as_utf8,
+                                          const TextReceiver& into, QString* error) {
+  size_ = 0;
+  format_ = TextFileFormat{};
+  marks_.reset();
   SourceBlocks reading(path_);
-  kept_ = reading.result().size <= kLargestKeptText;
+  into.begin(static_cast<size_t>(reading.result().size));
   std::optional<LineEnd> line_end;
-  bool utf8 = true;
   bool first = true;
   for (std::string block; reading.next(block); first = false) {
     std::string_view lines = block;
@@ -40,56 +52,44 @@ bool OpenedText::read(const QString& path, size_t longest_line, bool in_code_pag
     if (first) format_.byte_order_mark = lines.starts_with(kByteOrderMark);
     if (first && format_.byte_order_mark) lines.remove_prefix(kByteOrderMark.size());
     if (!line_end && lines.find_first_of("\r\n") != std::string_view::npos) line_end = first_line_end(lines);
-    utf8 = utf8 && source_text_is_utf8(lines);
+    if (as_utf8 && !source_text_is_utf8(lines)) return Reading::not_utf8;
     // The file's last line may be the marks line, which is not measured.
     const std::string_view measured = reading.last() ? lines.substr(0, find_marks_line(lines).source_end) : lines;
-    if (const size_t line = first_too_long_line_in(measured, longest_line))
-      return refused(too_long_line_message(path_, reading.lines_before() + line, longest_line), error);
+    if (const size_t line = first_too_long_line_in(measured, longest_line)) {
+      if (error)
+        *error = QString::fromLocal8Bit(too_long_line_message(path_, reading.lines_before() + line, longest_line));
+      return Reading::refused;
+    }
     size_ += block.size();
-    if (kept_) blocks_.push_back(block);
+    into.take(editor_block(std::move(block), first, reading.last(), as_utf8));
   }
-  if (!reading.result().ok()) return refused(reading.result().message, error);
+  const InputFile& result = reading.result();
+  if (result.fault == InputFileFault::changed) return Reading::changed;
+  if (!result.ok()) {
+    if (error) *error = QString::fromLocal8Bit(result.message);
+    return Reading::refused;
+  }
+  content_hash_ = result.content_hash;
   format_.line_end = line_end.value_or(LineEnd::kLf);
-  read_as_utf8_ = utf8 && !in_code_page;
-  format_.encoding = utf8 || in_code_page ? TextEncoding::kUtf8 : TextEncoding::kWindows1252;
-  format_.byte_order_mark = format_.byte_order_mark && utf8 && !in_code_page;
-  return true;
+  format_.encoding = as_utf8 || in_code_page ? TextEncoding::kUtf8 : TextEncoding::kWindows1252;
+  format_.byte_order_mark = format_.byte_order_mark && as_utf8;
+  format_.marks_line = marks_.has_value();
+  return Reading::done;
 }
 
-std::string OpenedText::editor_block(std::string block, bool first, bool last) {
+std::string OpenedText::editor_block(std::string block, bool first, bool last, bool as_utf8) {
   // A byte order mark read as UTF-8 is no text; in the code page its three bytes are characters.
-  if (first && read_as_utf8_ && block.starts_with(kByteOrderMark)) block.erase(0, kByteOrderMark.size());
-  block = crlf_line_endings(source_block_text(std::move(block), read_as_utf8_));
+  if (first && as_utf8 && block.starts_with(kByteOrderMark)) block.erase(0, kByteOrderMark.size());
+  block = crlf_line_endings(source_block_text(std::move(block), as_utf8));
   if (!last) return block;
   const MarksLineSpan span = find_marks_line(std::string_view(block));
   if (span.state_at != std::string_view::npos) {
     marks_ = parse_marks_state(
         QString::fromUtf8(block.data() + span.state_at, static_cast<qsizetype>(block.size() - span.state_at)));
-    format_.marks_line = marks_.has_value();
+    format_.line_end_after_marks = block.ends_with('\n') || block.ends_with('\r');
     block.resize(span.source_end);
   }
   return block;
-}
-
-bool OpenedText::hand_over(const std::function<void(std::string_view editor_bytes)>& take, QString* error) {
-  if (kept_) {
-    for (size_t i = 0; i < blocks_.size(); ++i) {
-      take(editor_block(std::move(blocks_[i]), i == 0, i + 1 == blocks_.size()));
-      blocks_[i] = std::string();
-    }
-    blocks_.clear();
-    return true;
-  }
-  SourceBlocks reading(path_);
-  size_t read = 0;
-  bool first = true;
-  for (std::string block; reading.next(block); first = false) {
-    read += block.size();
-    take(editor_block(block, first, reading.last()));
-  }
-  if (!reading.result().ok()) return refused(reading.result().message, error);
-  if (read != size_) return refused("The file \"" + path_.string() + "\" changed while it was read.", error);
-  return true;
 }
 
 }  // namespace corvanta

@@ -1,54 +1,63 @@
-// A file opened in an editor: read and checked as every reader reads it, and for the longest line
-// the editors lay out; decoded as the build reads it (UTF-8 when every line is, else the Western
-// code page; Open ANSI File always the code page); then handed to the editor in its own bytes
-// (UTF-8, CR LF line ends) a block at a time, with the marks line kept apart. The text is never
-// held in a second form on the way: a listing of 420 MB opens with little more than itself, where
-// a copy of it as a text of 16-bit characters took 880 MB. A source, up to its 64 MB, is kept in
-// blocks from the check to the hand-over, so that the editor takes the very text that was
-// checked; a larger text (a listing, a compiled program) is read once more as it is handed over,
-// as its blocks kept beside the editor's copy would hold it twice.
+// A file opened in an editor: read once, a block at a time, each block checked as every reader
+// checks it, and for the longest line the editors lay out; decoded as the build reads it (UTF-8
+// when every line is, else the Western code page; Open ANSI File always the code page); and handed
+// to the editor in its own bytes (UTF-8, CR LF line ends) as soon as it passes, with the marks line
+// kept apart. The text is never held in a second form on the way: a listing of 420 MB opens with
+// little more than itself, where a copy of it as a text of 16-bit characters took 880 MB. What is
+// handed over is a trial until the read succeeds: the editor builds the text beside the one it
+// shows. A file found on the way to read as the code page after all is handed over once more from
+// its start, and so is one written to while it is read, which may otherwise come in as the start
+// of one text and the rest of another.
 #pragma once
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "marks_text.h"
 #include "text_file_format.h"
 
 namespace corvanta {
 
+// Where an opened file's text goes as it is read.
+struct TextReceiver {
+  // A new text begins, for a file of so many bytes (more may come: line ends and the code page
+  // grow it); called again when what was taken so far is to be dropped.
+  std::function<void(size_t file_bytes)> begin;
+  // The next piece of the text, in the editor's bytes.
+  std::function<void(std::string_view editor_bytes)> take;
+};
+
 class OpenedText {
  public:
-  // Reads and checks the file; false, with the refusal that names it, when it does not open.
-  // `in_code_page`: Open ANSI File, whose text is saved as UTF-8.
-  bool read(const QString& path, size_t longest_line, bool in_code_page, QString* error);
+  // Reads the file into `into`; true once all of it was handed over and then read whole, false,
+  // with the refusal that names the file, when it does not open: what was handed over is to be
+  // dropped. `in_code_page`: Open ANSI File, whose text is saved as UTF-8.
+  bool read(const QString& path, size_t longest_line, bool in_code_page, const TextReceiver& into, QString* error);
 
   // How the text is saved: the format the file has.
   const TextFileFormat& format() const { return format_; }
   // The bytes read.
   size_t size() const { return size_; }
-  // Hands over the text's blocks in order; then marks() is known. False, with the refusal, when
-  // a file read once more no longer reads as it did: what was handed over is to be dropped.
-  bool hand_over(const std::function<void(std::string_view editor_bytes)>& take, QString* error);
+  // The hash of the bytes read (content_hash.h).
+  uint64_t content_hash() const { return content_hash_; }
   // The bookmarks and breakpoints of the file's marks line, when its last line was one.
   const std::optional<EditorMarks>& marks() const { return marks_; }
 
  private:
+  enum class Reading { done, refused, not_utf8, changed };
+  Reading read_once(size_t longest_line, bool in_code_page, bool as_utf8, const TextReceiver& into, QString* error);
   // A block as the editor holds it; the last one without its marks line, which it reads.
-  std::string editor_block(std::string block, bool first, bool last);
-  bool refused(const std::string& message, QString* error);
+  std::string editor_block(std::string block, bool first, bool last, bool as_utf8);
 
   std::filesystem::path path_;
-  std::vector<std::string> blocks_;
-  bool kept_ = false;  // the blocks are kept, not read again
   size_t size_ = 0;
-  bool read_as_utf8_ = true;
+  uint64_t content_hash_ = 0;
   TextFileFormat format_;
   std::optional<EditorMarks> marks_;
 };

@@ -23,6 +23,8 @@ struct TextFileFormat {
   // The file ends in the editors' marks line (marks_text.h): a save by an editor that writes no
   // marks of its own keeps it.
   bool marks_line = false;
+  // A line end follows the marks line (an outside editor's habit): a save writes it back.
+  bool line_end_after_marks = false;
 
   bool operator==(const TextFileFormat&) const = default;
 };

@@ -38,17 +38,11 @@ TEST(CharacterCut, CountsAndCutsWholeCharacters) {
   EXPECT_EQ(last_characters("abc", 9), "abc");
 }
 
-TEST(CharacterCut, FirstUnitsNeverEndInHalfAPair) {
-  const struct {
-    QString text;
-    qsizetype units;
-    QString cut;
-  } cases[] = {
-      {"ab" + kSmile, 3, "ab"},           // the pair's first half left out with its second
-      {"ab" + kSmile, 4, "ab" + kSmile},  // the whole pair
-      {"ab" + kSmile, 2, "ab"},          {"abc", 9, "abc"}, {"abc", 0, ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(first_units(c.text, c.units), c.cut) << c.units;
+// Tab stops every 8 characters: an emoji or a letter with its accent takes one column.
+TEST(CharacterCut, TabStopsCountCharacters) {
+  EXPECT_EQ(expand_tabs("; " + kSmile + "\tx"), "; " + kSmile + "     x");
+  EXPECT_EQ(expand_tabs("; ab\tx"), "; ab    x");
+  EXPECT_EQ(expand_tabs("; " + kAccent + "\tx"), "; " + kAccent + "     x");
 }
 
 TEST(CharacterCut, StartsLieBetweenCharacters) {

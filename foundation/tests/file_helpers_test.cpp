@@ -81,25 +81,34 @@ TEST_F(DeleteFileTest, IgnoresWhatCannotBeDeleted) {
 class SameFileTest : public TempFolderTest {};
 
 // Names that differ only in letter case are two files here; one file reached through "..", a
-// link or a hard link is one.
+// link or a hard link is one. Where letter case does not matter a name in another letter case is
+// the file, unless a second file has that name.
 TEST_F(SameFileTest, PathsThatNameOneFile) {
   make_file("lib.asm");
   make_file("LIB.asm");
+  make_file("Prog.BAS");
   make_folder("sub");
   ASSERT_TRUE(QFile::link(path("lib.asm"), path("link.asm")));
   ASSERT_EQ(::link(QFile::encodeName(path("lib.asm")).constData(), QFile::encodeName(path("hard.asm")).constData()), 0);
   struct Case {
     QString a, b;  // relative to the folder
-    bool same;
+    bool same, same_ignoring_case;
   };
   const Case cases[] = {
-      {"lib.asm", "lib.asm", true},         {"lib.asm", "LIB.asm", false},         {"lib.asm", "sub/../lib.asm", true},
-      {"lib.asm", "link.asm", true},        {"LIB.asm", "link.asm", false},        {"lib.asm", "hard.asm", true},
-      {"missing.asm", "missing.asm", true}, {"missing.asm", "MISSING.asm", false}, {"lib.asm", "Lib.asm", false},
+      {"lib.asm", "lib.asm", true, true},         {"lib.asm", "LIB.asm", false, false},
+      {"lib.asm", "sub/../lib.asm", true, true},  {"lib.asm", "link.asm", true, true},
+      {"LIB.asm", "link.asm", false, false},      {"lib.asm", "hard.asm", true, true},
+      {"missing.asm", "missing.asm", true, true}, {"missing.asm", "MISSING.asm", false, true},
+      {"lib.asm", "Lib.asm", false, false},  // which of the two is meant is not known
+      {"Prog.BAS", "prog.bas", false, true},      {"Prog.BAS", "other.bas", false, false},
+      {"Prog.BAS", "sub/prog.bas", false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(same_file(path(c.a), path(c.b)), c.same) << c.a.toStdString() << " " << c.b.toStdString();
-    EXPECT_EQ(same_file(path(c.b), path(c.a)), c.same) << c.b.toStdString() << " " << c.a.toStdString();
+    for (const auto& [a, b] : {std::pair(c.a, c.b), std::pair(c.b, c.a)}) {
+      EXPECT_EQ(same_file(path(a), path(b)), c.same) << a.toStdString() << " " << b.toStdString();
+      EXPECT_EQ(same_file_ignoring_case(path(a), path(b)), c.same_ignoring_case)
+          << a.toStdString() << " " << b.toStdString();
+    }
   }
   EXPECT_FALSE(same_file("", path("lib.asm")));
   EXPECT_TRUE(same_file("", ""));

@@ -11,6 +11,14 @@ namespace corvanta {
 namespace {
 
 const std::string kAtLimit(kQuotedLineLimit, 'a');
+const std::string kLetterAndAccent = "e\xCC\x81";  // e and a combining acute: one character
+const std::string kEmoji = "\xF0\x9F\x98\x80";     // one character of four bytes
+
+std::string repeated(size_t n, const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) out += text;
+  return out;
+}
 
 struct QuoteCase {
   const char* what;
@@ -30,7 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
                       QuoteCase{"a megabyte", std::string(1 << 20, 'x'), std::string(kQuotedLineLimit, 'x') + "..."},
                       // Two-byte characters count once and are never cut in two.
                       QuoteCase{"UTF-8 at the limit", std::string(kQuotedLineLimit - 1, 'a') + "\xC3\xA9\xC3\xA9",
-                                std::string(kQuotedLineLimit - 1, 'a') + "\xC3\xA9..."}),
+                                std::string(kQuotedLineLimit - 1, 'a') + "\xC3\xA9..."},
+                      // A letter and its accent count once and stay together, as an emoji does.
+                      QuoteCase{"accents within the limit", " q" + repeated(150, kLetterAndAccent),
+                                " q" + repeated(150, kLetterAndAccent)},
+                      QuoteCase{"accents past the limit", " q" + repeated(250, kLetterAndAccent),
+                                " q" + repeated(kQuotedLineLimit - 2, kLetterAndAccent) + "..."},
+                      QuoteCase{"emoji at the limit", std::string(kQuotedLineLimit - 1, 'a') + kEmoji + kEmoji,
+                                std::string(kQuotedLineLimit - 1, 'a') + kEmoji + "..."}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name)
@@ -55,6 +70,10 @@ TEST(QuoteSourceLines, CutEachLongLineKeepingItsEndAndTheLineBreaks) {
   for (size_t i = 0; i < kQuotedLineLimit - 60; ++i) head += e_acute;
   for (size_t i = 0; i < 60; ++i) tail += e_acute;
   EXPECT_EQ(quote_source_lines(accented), head + "..." + tail);
+  // Letters with a combining accent count once, and neither cut parts one from its letter.
+  EXPECT_EQ(quote_source_lines(repeated(kQuotedLineLimit + 1, kLetterAndAccent)),
+            repeated(kQuotedLineLimit - 60, kLetterAndAccent) + "..." + repeated(60, kLetterAndAccent));
+  EXPECT_EQ(quote_source_lines(" q" + repeated(150, kLetterAndAccent)), " q" + repeated(150, kLetterAndAccent));
 }
 
 // A message written in pieces reads as the whole message quoted at once, wherever it is cut:
@@ -69,6 +88,9 @@ TEST(QuotedLines, GiveTheSameTextHoweverTheMessageIsCut) {
       "at the limit: " + std::string(kQuotedLineLimit - 14, 'x') +
           "\r\none over: " + std::string(kQuotedLineLimit - 11, 'y') + "\r\n",
       "Original: " + accented + "\r\nInfix: " + accented + accented + "\r\n" + accented,
+      "Original: " + repeated(kQuotedLineLimit + 3, kLetterAndAccent) + "\r\n" +
+          repeated(kQuotedLineLimit, kEmoji + kLetterAndAccent),
+      " q" + repeated(150, kLetterAndAccent) + "\r\n",
       // Bytes that continue a character no byte started.
       "\x80\x80" + std::string(3 * kQuotedLineLimit, 'z') + "\x80\r\n\x80",
   };

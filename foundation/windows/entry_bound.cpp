@@ -11,36 +11,54 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QTimer>
+#include <limits>
+
+#include "foundation/character_cut.h"
+#include "foundation/windows/info_popup.h"
 
 namespace corvanta {
 
 namespace {
 
-// Kept beside the entry as its child. A paste, a middle click or a drop that would not fit is
-// refused before the entry sees it: Qt cuts an insert at the entry's bound one character at a
-// time, copying the rest each time, which held the program a minute for a million characters.
-// Any other edit the entry cuts (a key typed into a full entry changes nothing) is put back.
+// Whether the text holds more characters than `most`: a character takes at least one UTF-16
+// unit, so only a text of more units is counted.
+bool holds_more(const QString& text, int most) { return text.size() > most && character_count(text) > most; }
+
+// Kept beside the entry as its child. The entry's own bound, in UTF-16 units, is lifted: the
+// bound here counts characters as a reader does. A paste, a middle click or a drop that would not
+// fit is refused before the entry sees it; any other edit that takes the entry past the bound
+// (a key typed into a full entry) is put back once it has ended.
 class EntryBound : public QObject {
  public:
   EntryBound(QLineEdit* entry, std::function<void()> refused, int most)
       : QObject(entry), entry_(entry), refused_(std::move(refused)), most_(most), kept_text_(entry->text()) {
-    entry->setMaxLength(most);
+    entry->setMaxLength(std::numeric_limits<int>::max());
     connect(entry, &QLineEdit::textChanged, this, [this](const QString& text) {
       if (taking_back_) return;
+      if (holds_more(text, most_)) {
+        take_back();
+        return;
+      }
       kept_text_ = text;
       kept_cursor_ = entry_->cursorPosition();
     });
-    connect(entry, &QLineEdit::inputRejected, this, &EntryBound::take_back);
     entry->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != entry_ || entry_->isReadOnly()) return false;
+    // The entry's destruction still sends events here once its line edit part is gone: the
+    // watched object is then no line edit any more.
+    const auto* entry = qobject_cast<const QLineEdit*>(watched);
+    if (entry != entry_ || entry->isReadOnly()) return false;
     switch (event->type()) {
-      case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return !fits(clipboard_text(false));
-        return false;
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) return !fits(clipboard_text(false));
+        // A key typed into a full entry changes nothing; one that edits (Backspace) goes on.
+        const QString typed = key->text();
+        return !typed.isEmpty() && typed.front().isPrint() && !fits(typed);
+      }
       case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
             QApplication::clipboard()->supportsSelection())
@@ -62,8 +80,10 @@ class EntryBound : public QObject {
 
   // Whether the text fits in place of the selection (or beside it); says so when it does not.
   bool fits(const QString& text, bool replaces_selection = true) {
-    const qsizetype kept = entry_->text().size() - (replaces_selection ? entry_->selectedText().size() : 0);
-    if (kept + text.size() <= most_) return true;
+    QString kept = entry_->text();
+    if (replaces_selection && entry_->hasSelectedText())
+      kept.remove(entry_->selectionStart(), entry_->selectedText().size());
+    if (kept.size() + text.size() <= most_ || character_count(kept) + character_count(text) <= most_) return true;
     if (refused_) refused_();
     return false;
   }
@@ -84,18 +104,15 @@ class EntryBound : public QObject {
     menu->popup(at);
   }
 
-  // The entry says so from inside the edit, with the cut text already in place: it is put back
-  // once the edit has ended.
+  // Called from inside the edit, with the long text already in place: it is put back once the
+  // edit has ended.
   void take_back() {
-    if (entry_->text().size() < most_) return;
-    if (entry_->text() != kept_text_ && !taking_back_) {
-      taking_back_ = true;
-      QTimer::singleShot(0, this, [this] {
-        entry_->setText(kept_text_);
-        entry_->setCursorPosition(kept_cursor_);
-        taking_back_ = false;
-      });
-    }
+    taking_back_ = true;
+    QTimer::singleShot(0, this, [this] {
+      entry_->setText(kept_text_);
+      entry_->setCursorPosition(kept_cursor_);
+      taking_back_ = false;
+    });
     if (refused_) refused_();
   }
 
@@ -111,6 +128,11 @@ class EntryBound : public QObject {
 
 void bound_entry(QLineEdit* entry, std::function<void()> refused, int most) {
   new EntryBound(entry, std::move(refused), most);
+}
+
+void bound_entry_with_notice(QLineEdit* entry, int most) {
+  bound_entry(
+      entry, [entry] { showmessage(entry->window(), QString::fromLatin1(entry_bound_notice)); }, most);
 }
 
 }  // namespace corvanta

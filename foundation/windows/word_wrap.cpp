@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "foundation/character_cut.h"
+
 namespace corvanta {
 
 namespace {
@@ -9,8 +11,8 @@ namespace {
 constexpr qsizetype max_word = 55;
 
 QString break_word(const QString& word) {
-  if (word.size() <= max_word) return word;
-  const QString head = word.left(max_word);
+  if (character_count(word) <= max_word) return word;
+  const QString head = first_characters(word, max_word);
   qsizetype p = head.lastIndexOf(u'\\') + 1;
   if (p == 0) p = head.lastIndexOf(u'_') + 1;
   if (p == 0) return word;

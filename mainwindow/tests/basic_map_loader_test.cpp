@@ -80,6 +80,45 @@ TEST_F(BasicCompanions, ReadyOnlyForTheFileOpenInTheBasicWindowIgnoringCase) {
   EXPECT_EQ(map.basic_track_line[0x0100], 1);
 }
 
+// A companion whose name has another letter case is found where no file has the exact name
+// (Prog.BAS compiles to Prog.asm, Prog.lst and Prog.obj); two files whose names differ only in
+// letter case stay two, and the one named exactly is the companion.
+TEST_F(BasicCompanions, CompanionsInAnotherLetterCase) {
+  struct Case {
+    const char* what;
+    std::vector<QString> companions;  // beside Prog.obj
+    QString open;                     // in the BASIC window
+    bool ready;
+    QString source;  // the map's source; "" when nothing is mapped
+  };
+  const Case cases[] = {
+      {"source in capitals", {"Prog.BAS", "Prog.asm", "Prog.lst"}, "Prog.BAS", true, "Prog.BAS"},
+      {"every companion in capitals", {"PROG.BAS", "PROG.ASM", "PROG.LST"}, "PROG.BAS", true, "PROG.BAS"},
+      {"the window's name in another case", {"Prog.BAS", "Prog.asm", "Prog.lst"}, "prog.bas", true, "Prog.BAS"},
+      {"exact source beside another", {"Prog.bas", "Prog.BAS", "Prog.asm", "Prog.lst"}, "Prog.BAS", false, "Prog.bas"},
+      {"the open one of two in other cases",
+       {"prog.bas", "Prog.BAS", "Prog.asm", "Prog.lst"},
+       "Prog.BAS",
+       true,
+       "Prog.BAS"},
+      {"another source open", {"Prog.BAS", "Prog.asm", "Prog.lst"}, "other.bas", false, "Prog.BAS"},
+      {"no listing", {"Prog.BAS", "Prog.asm", "Prog.lst.txt"}, "Prog.BAS", false, ""},
+  };
+  std::string listing;
+  for (const std::string& line : demo_listing) listing += line + "\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(dir.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    write(QStringLiteral("Prog.obj"), "x");
+    for (const QString& name : c.companions) write(name, name.endsWith("LST", Qt::CaseInsensitive) ? listing : "x");
+    write(QStringLiteral("other.bas"), "x");
+    EXPECT_EQ(load(QStringLiteral("Prog.obj"), dir.filePath(c.open)), c.ready);
+    EXPECT_EQ(map.mapped_count > 0, !c.source.isEmpty());
+    EXPECT_EQ(map.basic_source, c.source.isEmpty() ? QString() : dir.filePath(c.source));
+  }
+}
+
 TEST_F(BasicCompanions, NoMapWithoutEveryCompanionOrForAnUpperCaseExtension) {
   write_program(demo_listing);
   EXPECT_FALSE(load(QStringLiteral("DEMO.OBJ")));

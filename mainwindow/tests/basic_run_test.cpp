@@ -285,6 +285,51 @@ class BasicRunTest : public QObject {
     QCOMPARE(marked_line(source(), kPcMarker), 0);
   }
 
+  void a_source_of_any_name_is_tracked_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Prog.BAS beside prog.bas") << "Prog.BAS";
+    QTest::newRow("prog3.bas") << "prog3.bas";
+  }
+
+  // Prog.BAS compiles to Prog.asm, Prog.lst and Prog.obj, beside the fixture's prog.bas, another
+  // file: the load finds its source in the BASIC window with letter case ignored, so that its
+  // breakpoints, Run To Next BASIC Statement and the menu bar's "Next Basic St." work as for any
+  // other name; prog.bas opened afterwards takes none of its map.
+  void a_source_of_any_name_is_tracked() {
+    QFETCH(QString, name);
+    write_file(path(name), kLoopProgram);
+    window_->choose_open_path = [&](const QString&, const QString&) { return path(name); };
+    window_->menuopen->trigger();
+    QCOMPARE(window_->source_path(), path(name));
+    compile_assemble_and_load();
+    QVERIFY(QFile::exists(path(name.chopped(4) + ".obj")));
+    QVERIFY(run_state().basic_map_ready);
+    emit source()->margin_clicked(2, 5);  // the comment: the run stops at line 6
+    start_at(4);
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), address_of_line(6));
+    QCOMPARE(marked_line(source(), kPcMarker), 6);
+    QVERIFY(window_->run_to_next_basic_statement_item->isEnabled());
+    window_->run_to_next_basic_statement_item->trigger();
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(marked_line(source(), kPcMarker), 7);
+    QAction* next_on_bar = main_->menus().next_basic_statement_on_bar;
+    QVERIFY(next_on_bar->isVisible());
+    next_on_bar->trigger();
+    QTRY_COMPARE(run_state().sim_rate, 1);
+    QCOMPARE(marked_line(source(), kPcMarker), 8);
+    QCOMPARE(int32_t(main_->context().machine.reg_pc), address_of_line(8));
+    stop();
+
+    window_->choose_open_path = [this](const QString&, const QString&) { return path("prog.bas"); };
+    window_->menuopen->trigger();
+    QCOMPARE(window_->source_path(), path("prog.bas"));
+    emit source()->margin_clicked(2, 6);
+    start_at(1);
+    QVERIFY(window_->bas_breakpoint_list().empty());
+    QVERIFY(!window_->run_to_next_basic_statement_item->isEnabled());
+  }
+
   void breakpoints_switched_off_are_cleared_and_a_right_click_only_selects() {
     emit source()->margin_clicked(2, 4);
     QCOMPARE(source()->breakpoint_list(), std::vector<int>{4});

@@ -78,6 +78,14 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     load(w, QStringLiteral("loop.obj"), long_loop());
     w.run().select_rate(rate_step_by_step);
   }
+  // Three instructions of the long loop run logged, and the run stopped: log.txt is written.
+  void run_three_logged_steps(MainWindow& w) {
+    load_loop_to_log(w);
+    w.run().start_run();
+    for (int i = 0; i < 3; ++i) w.run().step_instruction();
+    expect_dialogs({"ok"});
+    w.run().stop_run();
+  }
 
  private slots:
   void init() {
@@ -176,7 +184,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     BreakpointsManager& manager = open_manager(w, {"ok"});
     QStringList listed;
     for (int32_t n = 1; n <= manager.view().listing.listing_line_count(); ++n)
-      listed << QString::fromStdString(manager.view().listing.line(n));
+      listed << QString::fromStdString(manager.view().listing.line(n).value_or(""));
     expect_dialogs({"ok"});  // the auto load's notice
     item(w, "menudisassembler")->trigger();
     DisassemblerWindow* disassembler = w.codetools_link().disassembler();
@@ -477,11 +485,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
   void viewerShowsLogTxtAfterStop() {
     store().save_setting_num(QStringLiteral("Enable Logging New"), 1);
     MainWindow w;
-    load_loop_to_log(w);
-    w.run().start_run();
-    for (int i = 0; i < 3; ++i) w.run().step_instruction();
-    expect_dialogs({"ok"});
-    w.run().stop_run();
+    run_three_logged_steps(w);
     ReportViewer* viewer = w.debug_link().viewer();
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), folder() + QStringLiteral("log.txt"));
@@ -496,6 +500,25 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     const QString printed = pdf_text(pdf);
     QVERIFY2(printed.contains(QStringLiteral("Page 1")) && printed.contains(QStringLiteral("log.txt")),
              qPrintable(printed));
+  }
+
+  // The simulation's own log.txt opened in the Simulation Log Viewer was called corrupted: it is no
+  // damaged file but the log the Viewer shows, with lines of its own around the rows.
+  void theLogViewerNamesLogTxtAsTheSimulationLog() {
+    store().save_setting_num(QStringLiteral("Enable Logging New"), 1);
+    MainWindow w;
+    run_three_logged_steps(w);
+    item(w, "menulogviewer")->trigger();
+    SimulationLogViewer* viewer = w.debug_link().log_viewer();
+    const QString log_txt = folder() + QStringLiteral("log.txt");
+    viewer->set_file_chooser([log_txt](QWidget*, const LogFileDialog&) { return log_txt; });
+    expect_dialogs({"ok"});
+    viewer->menuopen_Click();
+    QCOMPARE(shown_->last(), QStringLiteral("The file ") + log_txt +
+                                 QStringLiteral("\r\nis the simulation log that Enable Logging writes, which the "
+                                                "Viewer shows after Stop. Open Log File shows the .log files that "
+                                                "Save Log File writes."));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Simulation Log Viewer"));
   }
 
   // Each logged Stop and each report brings the Viewer up: a new one after it was closed by its

@@ -28,9 +28,11 @@
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/main_window.h"
 #include "peripherals/cell_entry_box.h"
+#include "peripherals/output_screen.h"
 #include "peripherals/table_text.h"
 #include "peripherals/terminal_window.h"
 #include "peripherals/value_dialogs.h"
+#include "peripherals/view_texts.h"
 
 namespace corvanta {
 
@@ -542,13 +544,13 @@ class PeripheralWindowsTest : public QObject {
     item(w, "menuperipheral")->trigger();
     PeripheralDevicesWindow* devices = w.peripheral_windows().devices_window();
     for (const char* chunk : {"one\r", "\ntwo", "\r", "\n", "\rthree\n", "\r\nfour"}) {
-      m.devices.device_output_text += chunk;
+      for (const char* c = chunk; *c; ++c) m.devices.device_output_text.push_back(*c);
       devices->redraw(device_bit(output_device));
     }
     QCOMPARE(devices->RichTextBox1->toPlainText(), QString("one\ntwo\n\nthree\n\nfour"));
     const QString chunked = devices->RichTextBox1->toPlainText();
     devices->RichTextBox1->clear();
-    devices->RichTextBox1->setPlainText(QString::fromLatin1(m.devices.device_output_text));
+    devices->RichTextBox1->set_text(QString::fromStdU16String(screen_text(m.devices.device_output_text.text(), 0)));
     QCOMPARE(chunked, devices->RichTextBox1->toPlainText());
   }
 

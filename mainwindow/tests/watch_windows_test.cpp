@@ -63,8 +63,10 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
 
  private:
   // Assembles the program into prog.lst and prog.obj beside prog.bas and loads prog.obj.
-  void load_compiled(MainWindow& w) {
-    write(QStringLiteral("prog.asm"), compiled_source());
+  void load_compiled(MainWindow& w, const QByteArray& more_variables = {}) {
+    QByteArray source = compiled_source();
+    source.insert(source.indexOf(";       The address of 'i'"), more_variables);
+    write(QStringLiteral("prog.asm"), source);
     write(QStringLiteral("prog.bas"), "' source\r\n");
     MemoryAssemblerHost host;
     host.text_settings["Last Path 2"] = folder().toStdString();
@@ -214,6 +216,25 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(window.shown_lines().at(0), QStringLiteral("s (main) (4F50) = \t\"\u20AC?abc\""));
     // Strings are not offered for a value change, and leave the last change as it was.
     QCOMPARE(store().get_setting(QStringLiteral("Watch Variables Last Change"), QString()), QStringLiteral("b(3)"));
+  }
+
+  // A name of 40,000 characters, as the compiler takes it, is offered whole and changed on
+  // Return; Qt's own bound cut it to 32,767, which named no variable.
+  void aVeryLongNameIsChangedOnReturn() {
+    MainWindow w;
+    const QByteArray name(40'000, 'n');
+    load_compiled(w, ";       The address of '" + name + "' (integer) (global) is 4F60H (IX-74)\r\n");
+    store().save_setting(QStringLiteral("Watch Variables Last Change"), QString::fromLatin1(name));
+    WatchWindow& window = open_watch(w);
+    window.menuchange_Click();
+    ChangeValueDialog* change = window.change_dialog();
+    QVERIFY(change);
+    QCOMPARE(change->Combo1->currentText(), QString::fromLatin1(name));
+    QTest::keyClicks(change->Text2, QStringLiteral("513"));
+    QTest::keyClick(change->Text2, Qt::Key_Return);
+    QCOMPARE(int{cell(w, 0x4F60)}, 1);
+    QCOMPARE(int{cell(w, 0x4F61)}, 2);
+    QTRY_VERIFY(!window.change_dialog());
   }
 
   // Change Variable Value went Dec, Change, Cancel, Variable Name, Hex: a decimal value typed,

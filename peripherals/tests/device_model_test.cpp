@@ -85,7 +85,7 @@ TEST(DeviceWrites, AnOutReachesEveryOutDeviceOnThePortAndTheTextDevice) {
   EXPECT_EQ(s.device[1].device_value, 0x00);
   EXPECT_EQ(s.device[2].device_value, 0x00);
   EXPECT_EQ(s.device[3].device_value, 0x00) << "an IN device keeps its latch";
-  EXPECT_EQ(s.device_output_text, "A") << "a written 0 adds no character";
+  EXPECT_EQ(s.device_output_text.text(), "A") << "a written 0 adds no character";
 }
 
 TEST(DeviceWrites, OutsideReadersSeeTheOutLatchAndUserWritesReachOnlyInLatches) {

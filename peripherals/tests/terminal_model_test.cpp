@@ -18,7 +18,7 @@ TEST(TerminalModel, ReceivedBytesEditTheScreenText) {
   for (const auto& [bytes, text] : cases) {
     TerminalModel model;
     for (char c : bytes) model.receive(static_cast<uint8_t>(c));
-    EXPECT_EQ(model.outterm_text, text) << bytes;
+    EXPECT_EQ(model.outterm_text.text(), text) << bytes;
   }
 }
 
@@ -31,12 +31,13 @@ TEST(TerminalModel, ScreenRepaintsOnlyWhatChanged) {
   model.screen_shown();
   EXPECT_FALSE(model.screen_changed());
   model.receive('C');
-  EXPECT_EQ(model.unchanged_length, 2u);  // only "C" is new
+  EXPECT_EQ(model.shown_length, 2u);  // only "C" is new
   model.screen_shown();
   model.receive(8);
   model.receive('X');  // same length as shown, but the last character differs
   EXPECT_TRUE(model.screen_changed());
-  EXPECT_EQ(model.unchanged_length, 2u);
+  EXPECT_EQ(model.shown_length, 2u);
+  EXPECT_EQ(model.taken_back, 1u);
 }
 
 TEST(TerminalModel, ScreenBoxEndsLinesAtEveryKindOfLineEnd) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include "engine/bus.h"
 #include "engine/interrupts.h"
+#include "engine/output_text.h"
 #include "engine/z80_step.h"
 #include "foundation/windows/click_label.h"
 #include "foundation/windows/input_box_window.h"
@@ -24,8 +26,9 @@
 #include "foundation/windows/tests/tab_stops.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
+#include "peripherals/output_screen.h"
 #include "peripherals/peripheral_windows.h"
-#include "peripherals/terminal_screen.h"
+#include "peripherals/view_texts.h"
 #include "peripherals/zx_keys.h"
 
 namespace corvanta {
@@ -300,7 +303,7 @@ class TerminalZxWindowsTest : public QObject {
     rig.windows.open_window(ToolWindow::memory_mapped_terminal);
     TerminalWindow* t = rig.windows.terminal_window(Terminal::memory_mapped);
     for (int i = 0; i < 100; ++i) z80_step(m);
-    QCOMPARE(t->model().outterm_text, std::string("HI\r\nY"));
+    QCOMPARE(t->model().outterm_text.text(), std::string("HI\r\nY"));
     QTRY_COMPARE(t->tabla->toPlainText(), QString("HI\nY"));
     QTRY_VERIFY(t->Frame1->isVisible());
     QCOMPARE(t->lab_outchar->text(), QString("59H"));
@@ -346,7 +349,7 @@ class TerminalZxWindowsTest : public QObject {
   // The screen lays out only the lines in view: text appended frame by frame must still read,
   // scroll and copy as one text.
   void theScreenScrollsToItsLastLineAndCopiesASelectionAcrossLines() {
-    TerminalScreen screen;
+    OutputScreen screen;
     screen.resize(200, 100);
     screen.show();
     screen.append(u"ab\ncd");
@@ -380,7 +383,7 @@ class TerminalZxWindowsTest : public QObject {
   // at any font size: the selection covers what the user sees.
   void aSelectionFollowsTheCharactersAlongALongLine() {
     for (const int pixels : {12, 15}) {
-      TerminalScreen screen;
+      OutputScreen screen;
       QFont font(QStringLiteral("Monospace"));
       font.setStyleHint(QFont::TypeWriter);
       font.setPixelSize(pixels);
@@ -401,6 +404,83 @@ class TerminalZxWindowsTest : public QObject {
         QCOMPARE(screen.selected_text(), line.left(column));
       }
     }
+  }
+
+  // Backspaces and form feeds that come over many repaints leave the screen as the whole text
+  // shows it; a backspace takes back only the characters it removes, even those of a line end.
+  void backspacesOverManyRepaintsLeaveTheScreenAsTheWholeText() {
+    Rig rig;
+    rig.windows.open_window(ToolWindow::port_terminal);
+    TerminalWindow* t = rig.windows.terminal_window(Terminal::port_mapped);
+    const std::vector<std::string> frames = {"line one\r\n",   "ab",         "\b\bAB|", "\b/",
+                                             "\b-\r\n\b\b",    "x\r",        "\n\b",    "\fafter",
+                                             "\b\b\b\b\b\b\b", "end\r\nnext"};
+    for (const std::string& frame : frames) {
+      for (char c : frame) t->outterm_addbyte(static_cast<uint8_t>(c));
+      t->repaint_marked();
+      QCOMPARE(t->tabla->toPlainText(), QString::fromStdU16String(screen_text(t->model().outterm_text.text(), 0)));
+    }
+    QCOMPARE(t->tabla->toPlainText(), QString("end\nnext"));
+  }
+
+  // Device 5's box wraps its rows at its width after the last blank that fits, as a text box
+  // does, and text that comes a piece at a time wraps as the whole text would.
+  void aWrappingScreenBreaksRowsAfterTheirLastBlank() {
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {"hello world again", {"hello ", "world ", "again"}},
+        {"abcdefghijklmnopqrstuvwxy", {"abcdefghij", "klmnopqrst", "uvwxy"}},
+        {"short\nline two is long", {"short", "line two ", "is long"}},
+        {"exactly 10\n", {"exactly 10", ""}},
+    };
+    OutputScreen screen;
+    QFont font(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(12);
+    screen.setFont(font);
+    screen.set_wrapping(true);
+    screen.resize(300, 100);
+    screen.show();
+    // Room for ten characters and part of one more.
+    const double advance = QFontMetricsF(font).horizontalAdvance(u'0');
+    screen.resize(screen.width() + qCeil(8 + 10.5 * advance) - screen.viewport()->width(), 100);
+    for (const auto& [text, rows] : cases) {
+      for (const bool piece_by_piece : {false, true}) {
+        screen.clear();
+        if (piece_by_piece) {
+          for (QChar c : text) screen.append(QStringView(&c, 1));
+        } else {
+          screen.append(text);
+        }
+        QStringList shown;
+        for (qsizetype row = 0; row < screen.row_count(); ++row) shown << screen.row_text(row);
+        QCOMPARE(shown, rows);
+      }
+    }
+    // Taking characters back joins a broken row again.
+    screen.set_text(u"hello world");
+    QCOMPARE(screen.row_count(), 2);
+    screen.remove_last(2);
+    QCOMPARE(screen.row_count(), 1);
+    QCOMPARE(screen.row_text(0), QString("hello wor"));
+  }
+
+  // However long a program writes, the screen keeps the newest text, at most a quarter more
+  // than what is kept, and its rows start where its lines do.
+  void theScreenKeepsTheNewestTextOfALongOutput() {
+    OutputScreen screen;
+    screen.resize(200, 100);
+    const QString line = QString(99, QLatin1Char('x')) + QLatin1Char('\n');
+    const QString chunk = line.repeated(1000);
+    const auto chunks = static_cast<int>(OutputText::kept * 2 / static_cast<size_t>(chunk.size()));
+    for (int i = 0; i < chunks; ++i) screen.append(chunk);
+    screen.append(u"last");
+    const QString& text = screen.toPlainText();
+    QVERIFY(static_cast<size_t>(text.size()) <= OutputText::kept + OutputText::kept / 4);
+    QVERIFY(static_cast<size_t>(text.size()) >= OutputText::kept);
+    QVERIFY(text.endsWith(line + "last"));
+    QCOMPARE(screen.row_text(0), line.chopped(1));
+    QCOMPARE(screen.row_count(), text.count(QLatin1Char('\n')) + 1);
+    QCOMPARE(screen.row_text(screen.row_count() - 1), QString("last"));
   }
 
   void theZxInterfaceTurnsHaltStopsOffAndPaintsTheBorder() {

@@ -580,7 +580,54 @@ class EditorControlTest : public QObject {
     EditorControl editor;
     QString error;
     if (editor.load_file(path, &error)) QVERIFY(editor.text().size() <= static_cast<qsizetype>(source_file_limit));
-    else QCOMPARE(error, "The file \"" + path + "\" is larger than 64 MB.");
+    else
+      QVERIFY2(error == "The file \"" + path + "\" is larger than 64 MB." ||
+                   error == "The file \"" + path + "\" changed while it was read.",
+               qPrintable(error));
+  }
+
+  // The text comes in a block at a time as the file is read, and its last block may still refuse
+  // it: a load refused on the way leaves the editor as it was, its text, marks, format, modified
+  // flag and view. An editor emptied under its window's caption would save the empty text over
+  // the file it came from.
+  void a_load_refused_on_the_way_leaves_the_editor_as_it_was() {
+    QTemporaryDir dir;
+    const QString kept_path = dir.filePath("kept.asm");
+    QByteArray kept;
+    for (int line = 1; line <= 300; ++line) kept += "\tnop ; line " + QByteArray::number(line) + "\n";
+    write(kept_path, kept);
+    QByteArray refused(20 << 20, ';');
+    for (qsizetype at = 99; at < refused.size(); at += 100) refused[at] = '\n';
+    refused += QByteArray(static_cast<qsizetype>(line_length_limit) + 1, 'x');
+    const QString refused_path = dir.filePath("refused.asm");
+    write(refused_path, refused);
+
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    QVERIFY(editor.load_file(kept_path));
+    editor.toggle_bookmark(3);
+    editor.toggle_breakpoint(5);
+    editor.insert_text("x");
+    editor.set_selection(200, 2, 200, 5);
+    editor.set_first_visible_line(150);
+    const QString text = editor.text();
+    for (const bool ansi : {false, true}) {
+      QString error;
+      QVERIFY(!(ansi ? editor.load_file_ansi(refused_path, &error) : editor.load_file(refused_path, &error)));
+      QVERIFY2(error.contains("has a line longer than 64 KB"), qPrintable(error));
+      QCOMPARE(editor.text(), text);
+      QCOMPARE(editor.bookmark_lines(), QString(",3"));
+      QCOMPARE(editor.breakpoint_lines(), QString(",5"));
+      QVERIFY(editor.modified());
+      QCOMPARE(editor.file_format().line_end, LineEnd::kLf);
+      QCOMPARE(editor.first_visible_line(), 150);
+      QCOMPARE(editor.current_line(), 200);
+      QCOMPARE(editor.loaded_from()->path, kept_path);
+    }
+    // Undo still has the edit.
+    editor.undo();
+    QCOMPARE(editor.text().toUtf8(), QString::fromUtf8(kept).replace("\n", "\r\n").toUtf8());
   }
 
   void find_next_selects_matches_with_the_flags() {
@@ -700,6 +747,65 @@ class EditorControlTest : public QObject {
     editor.clear_pc_mark();
     editor.clear_next_mark();
     QCOMPARE(editor.scintilla()->markersAtLine(3), 0u);
+  }
+
+  // Tracking moves its marks after every instruction: each move takes the mark from the line it
+  // stands on, never by the editor's walk over every line (a marker change it reports for the
+  // whole document), and a mark that an edit or a load moved is still found.
+  void tracking_marks_move_without_a_walk_over_every_line() {
+    EditorControl editor;
+    QStringList lines;
+    for (int i = 1; i <= 3000; ++i) lines << "\tnop";
+    editor.set_text(lines.join("\r\n"));
+    QsciScintilla* sci = editor.scintilla();
+    // The editor reports marker changes only when asked to.
+    sci->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MODEVENTMASKALL);
+    int whole_document_walks = 0;
+    connect(sci, &QsciScintillaBase::SCN_MODIFIED, &editor,
+            [&whole_document_walks](int, int type, const char*, int, int, int line) {
+              if ((type & QsciScintillaBase::SC_MOD_CHANGEMARKER) && line < 0) ++whole_document_walks;
+            });
+    const auto lines_with = [sci](int marker) {
+      std::vector<int> found;
+      for (int line = sci->markerFindNext(0, 1 << marker); line >= 0; line = sci->markerFindNext(line + 1, 1 << marker))
+        found.push_back(line + 1);
+      return found;
+    };
+    constexpr int pc = 3, next = 4, stop = 5;
+    for (int step = 0; step < 100; ++step) {
+      editor.mark_pc_line(10 + step % 4);
+      editor.clear_next_mark();
+      editor.mark_next_line(10 + (step + 1) % 4);
+      editor.mark_break_line(20 + step % 2);
+    }
+    QCOMPARE(whole_document_walks, 0);
+    QCOMPARE(lines_with(pc), std::vector<int>{13});
+    QCOMPARE(lines_with(next), std::vector<int>{10});
+    QCOMPARE(lines_with(stop), std::vector<int>{21});
+
+    // Lines typed above the marks carry them down; the next move still leaves one of each.
+    editor.goto_line(1);
+    editor.insert_text("\tld a,1\r\n\tld b,2\r\n");
+    QCOMPARE(lines_with(pc), std::vector<int>{15});
+    editor.mark_pc_line(30);
+    editor.mark_next_line(31);
+    editor.mark_break_line(32);
+    QCOMPARE(lines_with(pc), std::vector<int>{30});
+    QCOMPARE(lines_with(next), std::vector<int>{31});
+    QCOMPARE(lines_with(stop), std::vector<int>{32});
+    editor.clear_pc_mark();
+    editor.clear_next_mark();
+    editor.clear_breakpoints();
+    QVERIFY(lines_with(pc).empty() && lines_with(next).empty() && lines_with(stop).empty());
+
+    // Put back with the marks of every line, as an edit that keeps them does, then moved again.
+    editor.mark_pc_line(40);
+    const QString text = editor.text();
+    editor.set_text(text);
+    editor.mark_pc_line(41);
+    QCOMPARE(lines_with(pc), std::vector<int>{41});
+    editor.clear_pc_mark();
+    QVERIFY(lines_with(pc).empty());
   }
 
   void whole_lines_selection_and_indent() {

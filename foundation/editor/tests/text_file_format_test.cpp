@@ -28,9 +28,10 @@ DecodedText decode_text_file(const QByteArray& bytes, bool in_code_page = false)
   file.close();
   OpenedText opened;
   QString error;
-  EXPECT_TRUE(opened.read(file.fileName(), line_length_limit, in_code_page, &error)) << error.toStdString();
   std::string text;
-  opened.hand_over([&text](std::string_view block) { text += block; }, nullptr);
+  const TextReceiver into{.begin = [&text](size_t) { text.clear(); },
+                          .take = [&text](std::string_view block) { text += block; }};
+  EXPECT_TRUE(opened.read(file.fileName(), line_length_limit, in_code_page, into, &error)) << error.toStdString();
   return {QString::fromStdString(text), opened.format()};
 }
 

@@ -208,17 +208,18 @@ class MessageBoxTest : public QObject {
     QCOMPARE(box.txt_title->verticalScrollBar()->maximum(), 0);
   }
 
-  // A long message is cut between whole characters and counts what it leaves out in characters:
-  // an emoji is one, however many UTF-16 units it takes.
+  // A long message keeps its first kMessageBoxTextLimit characters and counts what it leaves out
+  // in characters: an emoji or a letter with its accent is one, however many UTF-16 units it takes.
   void aLongMessageIsCutAtAWholeCharacter() {
+    const QString head(kMessageBoxTextLimit - 1, u'x');
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
-    const QString text = QString(kMessageBoxTextLimit - 1, u'x') + smile.repeated(3);
-    const QString shown = message_box_text(text);
-    QVERIFY(shown.startsWith(QString(kMessageBoxTextLimit - 1, u'x') + "...\r\n"));
-    QVERIFY(shown.endsWith(": 3 more characters are left out.)"));
-    const QString accented = QString(kMessageBoxTextLimit - 1, u'x') + QString::fromUtf8("e\xCC\x81") + "yz";
-    QVERIFY(message_box_text(accented).startsWith(QString(kMessageBoxTextLimit - 1, u'x') + "..."));
-    QVERIFY(message_box_text(accented).endsWith(": 3 more characters are left out.)"));
+    const QString shown = message_box_text(head + smile.repeated(3));
+    QVERIFY(shown.startsWith(head + smile + "...\r\n"));
+    QVERIFY(shown.endsWith(": 2 more characters are left out.)"));
+    const QString accent = QString::fromUtf8("e\xCC\x81");
+    QVERIFY(message_box_text(head + accent + "yz").startsWith(head + accent + "..."));
+    QVERIFY(message_box_text(head + accent + "yz").endsWith(": 2 more characters are left out.)"));
+    QCOMPARE(message_box_text(head + accent), head + accent);
   }
 
   // Whatever a caller hands it, the box lays out a bounded text and stays within the screen

@@ -1,0 +1,144 @@
+// Code tracking at the Ultimate rate beside a long source: a loop of 262,146 instructions run to
+// its HALT from the assembler window, from its short source and from the same source followed
+// by 3,000 NOPs that never run, and by the same and 97,000 comment lines, with tracking on (Mark Next Instruction and
+// Keep In Focus on) and off. The goal: with tracking on, the long sources take at most 1.5 times the short one.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "asmwindows/assembler_window.h"
+#include "basicwindows/basic_compiler_window.h"
+#include "foundation/editor/editor_control.h"
+#include "foundation/settings_store.h"
+#include "mainwindow/main_window.h"
+#include "qt_bench_main.h"
+
+namespace {
+
+constexpr char kLoop[] =
+    "\torg 0\r\n"
+    "\tld bc,0\r\n"
+    "l1:\tdec bc\r\n"
+    "\tld a,b\r\n"
+    "\tor c\r\n"
+    "\tjr nz,l1\r\n"
+    "\thalt\r\n";
+
+// Builds and loads with the command given, then runs the program to its HALT at Ultimate; the
+// milliseconds of CPU time the run took, or a negative number when it did not load.
+double run_to_halt(corvanta::MainWindow& window, QAction* build_and_load) {
+  QTimer closer;  // the notices of the build and the summary of Stop come as message boxes
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  closer.start(5);
+  build_and_load->trigger();
+  if (window.loader().program_size == 0) return -1;
+  window.run().select_rate(corvanta::rate_ultimate);
+  const std::clock_t start = std::clock();
+  window.run().start_run();
+  while (window.context().run.sim_running) {
+    window.run().tick();
+    QApplication::processEvents();
+  }
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+void BM_LoopBesideLongSource(benchmark::State& state) {
+  const int extra_lines = static_cast<int>(state.range(0));
+  const bool tracking = state.range(1) == 1;
+  QTemporaryDir folder;
+  QFile source(folder.filePath(QStringLiteral("loop.asm")));
+  source.open(QIODevice::WriteOnly);
+  source.write(kLoop);
+  // NOPs that never run, and past 3,000 comments: the code must stay within 64K.
+  for (int i = 0; i < extra_lines; ++i) source.write(i < 3000 ? "\tnop\r\n" : "; never runs\r\n");
+  source.write("\tend\r\n");
+  source.close();
+  corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
+  store.save_setting(QStringLiteral("Auto Start Asm File"), source.fileName());
+  store.save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+  store.save_setting_num(QStringLiteral("HALT Stops Simulation New"), 1);
+  store.save_setting_num(QStringLiteral("Assembler Code Tracking"), tracking ? 1 : 0);
+  store.save_setting_num(QStringLiteral("Assembler Code Tracking Mark Next"), 1);
+  store.save_setting_num(QStringLiteral("Assembler Code Tracking Keep In Focus"), 1);
+  corvanta::MainWindow window;
+  window.show();
+  window.assembler_link().open_assembler_window();
+  corvanta::AssemblerWindow* assembler = window.assembler_link().assembler_window();
+  double ms = 0;
+  for (auto _ : state) {
+    const double run_ms = run_to_halt(window, assembler->menuassembleload);
+    if (run_ms < 0) {
+      state.SkipWithError("the loop did not load");
+      return;
+    }
+    ms += run_ms;
+  }
+  state.counters["run_cpu_ms"] = ms / static_cast<double>(state.iterations());
+  assembler->QuillmoorSci1->clear();
+  assembler->close();
+}
+BENCHMARK(BM_LoopBesideLongSource)
+    ->ArgsProduct({{0, 3000, 100000}, {1, 0}})
+    ->ArgNames({"lines", "tracking"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// A BASIC program of 255 lines, 250 of them a statement in a loop, compiled, assembled and loaded
+// with F9 and run to its End with BASIC tracking on.
+void BM_BasicProgramBesideItsAsm(benchmark::State& state) {
+  const bool assembler_open = state.range(0) == 1;
+  const bool tracking = state.range(1) == 1;
+  QTemporaryDir folder;
+  QFile source(folder.filePath(QStringLiteral("sums.bas")));
+  source.open(QIODevice::WriteOnly);
+  source.write("Dim n As Integer\r\nDim a As Integer\r\nFor n = 1 To 100\r\n");
+  for (int i = 0; i < 250; ++i) source.write("a = a + n\r\n");
+  source.write("Next n\r\nEnd\r\n");
+  source.close();
+  corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
+  store.save_setting(QStringLiteral("Auto Start Bas File"), source.fileName());
+  store.save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
+  store.save_setting_num(QStringLiteral("Help To Improve Message"), 1);
+  store.save_setting_num(QStringLiteral("Show Compile Progress"), 0);
+  store.save_setting_num(QStringLiteral("HALT Stops Simulation New"), 1);
+  store.save_setting_num(QStringLiteral("Basic Program Tracking"), tracking ? 1 : 0);
+  store.save_setting_num(QStringLiteral("Basic Program Tracking Mode"), 1);
+  store.save_setting_num(QStringLiteral("Assembler Code Tracking"), tracking ? 1 : 0);
+  corvanta::MainWindow window;
+  window.show();
+  if (assembler_open) window.assembler_link().open_assembler_window();
+  window.basic_link().open_basic_window();
+  corvanta::BasicCompilerWindow* basic = window.basic_link().basic_window();
+  double ms = 0;
+  for (auto _ : state) {
+    const double run_ms = run_to_halt(window, basic->menucompileassembleload);
+    if (run_ms < 0) {
+      state.SkipWithError("the program did not load");
+      return;
+    }
+    ms += run_ms;
+  }
+  state.counters["run_cpu_ms"] = ms / static_cast<double>(state.iterations());
+  state.counters["instructions"] = static_cast<double>(window.context().machine.instruction_count);
+  if (corvanta::AssemblerWindow* assembler = window.assembler_link().assembler_window()) {
+    assembler->QuillmoorSci1->clear();
+    assembler->close();
+  }
+  basic->QuillmoorSci1->clear();
+  basic->close();
+}
+BENCHMARK(BM_BasicProgramBesideItsAsm)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->ArgNames({"assembler", "tracking"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return run_qt_benchmarks(argc, argv); }
