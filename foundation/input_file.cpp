@@ -17,7 +17,8 @@ namespace corvanta {
 
 namespace {
 
-constexpr size_t kChunk = 64 * 1024;
+// What a read asks for past what the file said it held when it was opened, when no room is left.
+constexpr size_t kLeastRead = 4096;
 // Enough of a file for the headings that tell the files the program makes.
 constexpr size_t kHeadingBytes = 256;
 
@@ -81,11 +82,24 @@ bool utf16_text(std::string_view bytes) {
   return pairs >= 2 && 4 * most >= 3 * pairs && 8 * fewest <= pairs;
 }
 
-// Up to `wanted` bytes from the descriptor's position to its end.
-bool read_up_to(int fd, size_t wanted, std::string& bytes) {
+// How much the next read into `bytes` asks for, at most `most`: what the file held when it was
+// opened, less the `read` bytes read of it, and a byte more that finds its end; past that, the room
+// `bytes` has left, or a little more. A string's room is filled before the read into it, so room
+// for more than the file holds cost every read of a small file; one that grows meanwhile (as those
+// in /proc do, which say they hold nothing) is read on as the string's room grows.
+size_t read_step(uintmax_t size_at_open, size_t read, const std::string& bytes, size_t most) {
+  const uintmax_t left = size_at_open - std::min<uintmax_t>(size_at_open, read);
+  const size_t room = bytes.capacity() - bytes.size();
+  const uintmax_t wanted = left > 0 ? left + 1 : room > 0 ? room : kLeastRead;
+  return static_cast<size_t>(std::min<uintmax_t>(most, wanted));
+}
+
+// Up to `wanted` bytes from the descriptor's position to its end, of a file that held
+// `size_at_open` bytes when it was opened.
+bool read_up_to(int fd, uintmax_t size_at_open, size_t wanted, std::string& bytes) {
   while (bytes.size() < wanted) {
     const size_t have = bytes.size();
-    const size_t step = std::min(kChunk, wanted - have);
+    const size_t step = read_step(size_at_open, have, bytes, wanted - have);
     bytes.resize(have + step);
     const ssize_t got = ::read(fd, bytes.data() + have, step);
     if (got < 0 && errno == EINTR) {
@@ -127,11 +141,11 @@ InputFile read_file(const std::filesystem::path& path, size_t limit, bool head) 
   if (!file.ok()) return file;
   if (!head && file.size > limit) return too_large(path, limit);
   // Room for the read that finds the end too: a text grown to it would be copied to twice its size.
-  file.bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(file.size, limit)) + kChunk);
+  file.bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(file.size, limit)) + 1);
   // One byte past the limit tells a file that grew past it (or whose size the system does not
   // know, as in /proc) from one that ends there.
   const size_t wanted = limit == SIZE_MAX ? limit : limit + 1;
-  if (!read_up_to(fd.get(), wanted, file.bytes)) return unreadable(path, errno);
+  if (!read_up_to(fd.get(), file.size, wanted, file.bytes)) return unreadable(path, errno);
   if (file.bytes.size() > limit) {
     if (!head) return too_large(path, limit);
     file.bytes.resize(limit);
@@ -180,7 +194,7 @@ InputFile read_source_file(const std::filesystem::path& path) {
   SourceBlocks blocks(path);
   std::string text;
   for (std::string block; blocks.next(block);) {
-    if (text.empty()) text.reserve(static_cast<size_t>(blocks.result().size) + kChunk);
+    if (text.empty()) text.reserve(static_cast<size_t>(blocks.result().size));
     text += block;
   }
   InputFile file = blocks.result();
@@ -224,7 +238,8 @@ bool SourceBlocks::read_following(std::string& block) {
   // One byte past the limit tells a file that grew past it from one that ends there.
   for (bool cut_found = false; !at_end_ && (block.size() < source_block_bytes || !cut_found);) {
     const size_t have = block.size();
-    const size_t step = std::min(source_block_bytes, limit + 1 - bytes_read_);
+    const size_t step =
+        read_step(result_.size, bytes_read_, block, std::min(source_block_bytes, limit + 1 - bytes_read_));
     block.resize(have + step);
     const ssize_t got = ::read(fd_.get(), block.data() + have, step);
     block.resize(have + static_cast<size_t>(std::max<ssize_t>(got, 0)));

@@ -32,19 +32,32 @@ std::filesystem::path native_path(const QString& path) { return QFile::encodeNam
 
 std::string system_reason(int error) { return std::strerror(error); }
 
-// A key the INI writer writes as it reads it: a hand-edited one that is empty, or begins or ends
-// with a separator or holds two in a row, comes back as another or not at all.
-bool keeps_its_name(const QString& key) {
-  return !key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QStringLiteral("//"));
-}
-
-// The file read back holds every key written, with its value: a file cut short lacks the keys
-// after the cut, and the one it cuts has another value.
-bool holds_what_was_written(const QSettings& written, const QSettings& read_back) {
+// The text read back holds every key written, with its value, or for a line `kept` as the user
+// wrote it the value it had before: a text cut short lacks the keys after the cut, and the one it
+// cuts has another value. (Read whole first: the reader's look-up of a key with a separator reads
+// only the section named before it, and a line kept in another is in [General].)
+bool holds_what_was_written(const QSettings& written, const SettingsValues& read_back, const SettingsValues& before,
+                            const QSet<QString>& kept) {
   const QStringList keys = written.allKeys();
   return std::all_of(keys.begin(), keys.end(), [&](const QString& key) {
-    return !keeps_its_name(key) || read_back.value(key) == written.value(key);
+    const QVariant value = kept.contains(key) ? before.value(key) : written.value(key);
+    return read_back.contains(key) && read_back.value(key) == value;
   });
+}
+
+// The values of the settings as the INI reader reads them, but for the keys of a hand-edited
+// file that its look-up finds as no key it writes (settings_file_lines.h): the writer would write
+// such a key ("/x" in a section named "") under the name the look-up gives, in the place of the
+// setting of that name. When there are any, the settings hold the others only.
+SettingsValues without_unnamed_keys(QSettings& settings) {
+  const QStringList keys = settings.allKeys();
+  if (std::all_of(keys.begin(), keys.end(), is_plain_setting_key)) return settings_values(settings);
+  SettingsValues values;
+  for (const QString& key : keys)
+    if (is_plain_setting_key(key)) values.insert(key, settings.value(key));
+  settings.clear();
+  for (auto value = values.cbegin(); value != values.cend(); ++value) settings.setValue(value.key(), value.value());
+  return values;
 }
 
 // The INI reader takes a file unchanged since it last read it (the same size, the same time to
@@ -102,7 +115,8 @@ SettingsFileWrite::SettingsFileWrite(const QString& path)
   if (::stat(copy_.c_str(), &copied) == 0) copy_inode_ = copied.st_ino;
   settings_.emplace(QFile::decodeName(copy_.c_str()), QSettings::IniFormat);
   settings_->installEventFilter(&held_writes_);
-  kept_.emplace(QByteArrayView(old.data(), qsizetype(old.size())), *settings_);
+  kept_.emplace(QByteArrayView(old.data(), qsizetype(old.size())));
+  before_ = without_unnamed_keys(*settings_);
 }
 
 SettingsFileWrite::~SettingsFileWrite() {
@@ -117,21 +131,26 @@ bool SettingsFileWrite::HeldWrites::eventFilter(QObject* watched, QEvent* event)
 std::string SettingsFileWrite::short_write_reason(uintmax_t written) const {
   // Larger than what the INI writer tried to write, so that the trial fails where it failed.
   std::string reason = write_refusal(file_, std::max(written, old_size_) + (uintmax_t{64} << 10));
-  return reason.empty() ? system_reason(EIO) : reason;
+  // A trial that succeeds leaves no reason of the system's to give.
+  return reason.empty() ? "what was written did not read back whole" : reason;
 }
 
-// The copy is renamed, so that the reader reads it afresh rather than from its memory of the
-// name, and compared with what was written.
-bool SettingsFileWrite::reads_back_whole() {
-  const std::filesystem::path check = make_temporary_beside(file_, {});
-  if (check.empty()) return false;
-  if (::rename(copy_.c_str(), check.c_str()) != 0) {
-    ::unlink(check.c_str());
-    return false;
+// The text goes beside the file under a name of its own, so that the reader reads it afresh
+// rather than from its memory of a name, and is compared with what was written: the INI writer's
+// copy may have come out short (`copy_size`), and the lines put back must read as they did.
+std::string SettingsFileWrite::read_back_failure(const QByteArray& text, const QSet<QString>& kept,
+                                                 uintmax_t copy_size) const {
+  const std::filesystem::path check =
+      make_temporary_beside(file_, std::string_view(text.constData(), size_t(text.size())));
+  if (check.empty()) return system_reason(errno);
+  bool whole = false;
+  {
+    const QSettings read_back(QFile::decodeName(check.c_str()), QSettings::IniFormat);
+    whole = read_back.status() != QSettings::AccessError &&
+            holds_what_was_written(*settings_, settings_values(read_back), before_, kept);
   }
-  copy_ = check;
-  const QSettings read_back(QFile::decodeName(copy_.c_str()), QSettings::IniFormat);
-  return read_back.status() != QSettings::AccessError && holds_what_was_written(*settings_, read_back);
+  ::unlink(check.c_str());
+  return whole ? std::string() : short_write_reason(copy_size);
 }
 
 std::string SettingsFileWrite::finish() {
@@ -144,17 +163,18 @@ std::string SettingsFileWrite::finish() {
   const bool synced_all = settings_->status() != QSettings::AccessError;
   struct stat synced {};
   if (synced_all && ::stat(copy_.c_str(), &synced) == 0 && synced.st_ino == copy_inode_) return {};
-  if (!synced_all || !reads_back_whole()) {
-    std::error_code unknown;
-    const uintmax_t written = std::filesystem::file_size(copy_, unknown);
-    return failure_ = short_write_reason(unknown ? 0 : written);
-  }
+  std::error_code unknown;
+  const uintmax_t copy_size = std::filesystem::file_size(copy_, unknown);
+  if (!synced_all) return failure_ = short_write_reason(unknown ? 0 : copy_size);
   InputFile written = read_input_file(copy_, kWrittenLimit);
   if (!written.ok()) return failure_ = "what was written cannot be read back";
-  const QByteArray text = kept_->put_back(QByteArray::fromStdString(written.bytes), *settings_);
+  QSet<QString> kept;
+  const QByteArray text = kept_->put_back(QByteArray::fromStdString(written.bytes), before_, *settings_, kept);
   // A file past the bound would be refused at the next start, and every setting in it with it.
   if (static_cast<uintmax_t>(text.size()) > settings_file_limit)
     return failure_ = "it would be larger than " + size_limit_text(settings_file_limit);
+  if (std::string failure = read_back_failure(text, kept, unknown ? 0 : copy_size); !failure.empty())
+    return failure_ = std::move(failure);
   struct stat before {};
   const bool replacing = ::stat(file_.c_str(), &before) == 0;
   FileReplacement replacement(file_);

@@ -20,9 +20,9 @@
 #include "product_caption.h"
 #include "setting_names.h"
 #include "settings_file_check.h"
+#include "settings_file_lines.h"
 #include "settings_file_write.h"
 #include "settings_snapshot.h"
-#include "settings_undecoded_lines.h"
 
 namespace corvanta {
 namespace {

@@ -9,8 +9,8 @@
 // write replaces the file whole or not at all (settings_file_write.h); once one fails, or the
 // file cannot be written at all (a file in the place of its folder, a read-only home), or what
 // the file's name holds is refused as above when a write comes, the stored values are read and
-// nothing more is written this session. A line of the file that is not UTF-8 keeps its bytes
-// while its value is left as it was read (in the Windows code page).
+// nothing more is written this session. A line of the file keeps its bytes while its value is
+// left as it was (a line that is not UTF-8 reads in the Windows code page).
 #pragma once
 
 #include <QSettings>

@@ -247,6 +247,22 @@ TEST_F(InputFileTest, ASourceIsReadInBlocksOfWholeLines) {
   EXPECT_EQ(read_source_file(path).bytes, text);
 }
 
+// Every read of a source, however small (an include of one line), took the room of a whole
+// block, 8 MB filled before the read: the room follows what the file holds, and a file that holds
+// more than it said when it was opened (as those in /proc do) is read whole all the same.
+TEST_F(InputFileTest, ABlockTakesTheRoomTheFileNeeds) {
+  const fs::path path = make("small.inc", "LD A,1\n");
+  SourceBlocks reading(path);
+  std::string block;
+  ASSERT_TRUE(reading.next(block));
+  EXPECT_EQ(block, "LD A,1\n");
+  EXPECT_LT(block.capacity(), source_block_bytes / 8);
+  const InputFile status = read_source_file("/proc/self/status");
+  ASSERT_TRUE(status.ok()) << status.message;
+  EXPECT_TRUE(status.bytes.starts_with("Name:")) << status.bytes;
+  EXPECT_TRUE(ends_with_line_end(status.bytes));
+}
+
 // A file refused for its lines or its bytes is refused when its blocks are read too, also after
 // some of them were handed over.
 TEST_F(InputFileTest, ABlockReaderRefusesAsTheWholeReaderDoes) {

@@ -354,6 +354,15 @@ TEST_F(SettingsStoreTest, AnEmptyKeyOfAHandEditedFileLeavesTheEmptyNameWorking) 
   EXPECT_EQ(fresh_store().get_setting("", "other"), "typed");
 }
 
+// A key of a section named "" that no look-up finds ("/%"): the INI writer wrote it as the empty
+// name's key in the place of the value just written, and the write failed as if the disk had.
+TEST_F(SettingsStoreTest, AKeyNoLookUpFindsIsNotWrittenInThePlaceOfTheEmptyName) {
+  write_file("[]\n%=x\n");
+  store_.save_setting("", "typed");
+  EXPECT_EQ(store_.not_kept_message(), "");
+  EXPECT_EQ(fresh_store().get_setting("", "other"), "typed");
+}
+
 TEST_F(SettingsStoreTest, ValuesWithLineBreaksAndLeadingAtRoundTrip) {
   const QString values[] = {"line1\r\nline2", "@@", "@Variant(x)", "  padded  ", "a, b", ";c"};
   for (const QString& value : values) {
@@ -696,6 +705,44 @@ TEST_F(SettingsStoreTest, AFileEditedByHandIsWrittenAsBefore) {
   EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Courier");
   EXPECT_EQ(fresh_store().get_setting("Theme", "Light"), "Dark");
   EXPECT_EQ(store_.not_kept_message(), "");
+}
+
+// Hand-edited lines that the INI writer reads back as another value (a list with an "@" or a NUL
+// in it, which it writes as another kind of list): every write failed as if the disk had
+// ("Input/output error"), and the settings were not kept from then on. Now each line the program
+// does not change stays as the user wrote it, and the program's values are written and read back.
+struct HandEditedFile {
+  const char* what;
+  QByteArray file;
+  QByteArray kept;  // stays in the file byte for byte
+};
+
+const HandEditedFile hand_edited_files[] = {
+    {"an \"@\" before a comma", "[General]\nx=@,\n", "\nx=@,\n"},
+    {"an \"@\" after a comma", "[General]\nx=a, @b\n", "\nx=a, @b\n"},
+    {"a NUL in a list", QByteArray("[General]\nx=a,\0b\n", 17), QByteArray("\nx=a,\0b\n", 8)},
+    {"no section heading", "x=@,", "x=@,"},
+    {"a comment after the value", "[General]\nx=@, ; mine\n", "\nx=@, "},
+    {"a quoted list over two lines", QByteArray("[General]\nx=\"a\nb\", \"@c\0\"\ny=1\n", 29),
+     QByteArray("\nx=\"a\nb\", \"@c\0\"\n", 16)},
+    {"a quote the file's end leaves open", QByteArray("[General]\nx=a, \"b\0\nc", 20), QByteArray("x=a, \"b\0\nc", 10)},
+    {"a subkey's line in [General]", QByteArray("[General]\nForm9\\x=a,\0b\n", 23),
+     QByteArray("[General]\nForm9\\x=a,\0b\n", 23)},
+    {"a section the writer splits", "[Form9\\Grid]\nx=@,\n", "[Form9\\Grid]\nx=@,\n"},
+};
+
+TEST_F(SettingsStoreTest, HandEditedLinesTheWriterCannotWriteAgainStayAsWritten) {
+  for (const HandEditedFile& c : hand_edited_files) {
+    SCOPED_TRACE(c.what);
+    write_file(c.file);
+    SettingsStore store = fresh_store();  // one that has not stopped keeping the settings
+    store.save_setting("Main Font", "Courier");
+    store.save_setting_num("Form9\\Left", 3);
+    EXPECT_EQ(store.not_kept_message(), "");
+    EXPECT_EQ(fresh_store().get_setting("Main Font", "Tahoma"), "Courier");
+    EXPECT_EQ(fresh_store().get_setting_num("Form9\\Left", 0), 3);
+    EXPECT_TRUE(file_content().contains(c.kept)) << file_content().toStdString();
+  }
 }
 
 // XDG_CONFIG_HOME naming a file, or a home the user may not write: the defaults or the values

@@ -100,22 +100,30 @@ static_assert(window_numbers_differ(window_table), "two rows of the window table
 
 using WindowOrder = OrderPlace WindowRow::*;
 
+// Where the window's row is in the table, or window_table.size() for a number no window bears.
+// The constant lookups go by this place rather than by a pointer to the row: under
+// UndefinedBehaviorSanitizer gcc takes no test of such a pointer for a constant expression.
+constexpr std::size_t window_row_place(ToolWindow window) {
+  std::size_t place = 0;
+  while (place < window_table.size() && window_table[place].window != window) ++place;
+  return place;
+}
+
 // The table's row of the window, or nullptr for a number no window bears.
 constexpr const WindowRow* window_row(ToolWindow window) {
-  for (const WindowRow& row : window_table)
-    if (row.window == window) return &row;
-  return nullptr;
+  const std::size_t place = window_row_place(window);
+  return place < window_table.size() ? &window_table[place] : nullptr;
 }
 
 // Whether the window is in `order`: a window that is no row is in none.
 constexpr bool in_order(ToolWindow window, WindowOrder order) {
-  const WindowRow* row = window_row(window);
-  return row && (row->*order).has_value();
+  const std::size_t place = window_row_place(window);
+  return place < window_table.size() && (window_table[place].*order).has_value();
 }
 
 constexpr const char* stored_name_of(ToolWindow window) {
-  const WindowRow* row = window_row(window);
-  return row ? row->stored_name : "";
+  const std::size_t place = window_row_place(window);
+  return place < window_table.size() ? window_table[place].stored_name : "";
 }
 
 constexpr std::size_t order_size(WindowOrder order) {

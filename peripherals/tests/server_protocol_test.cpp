@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bare_server_host.h"
 #include "foundation/tests/runtime_folder_variables.h"
@@ -119,9 +121,18 @@ struct Folders {
 
 TEST_F(SocketFolderVariables, TheSocketIsInTheRuntimeFolderElseInAFolderOfTheUserUnderTheTemporaryOne) {
   const std::string uid = std::to_string(geteuid());
-  // Not there yet, and any user may make it (with the folder above it) in /tmp.
-  const std::string missing = "/tmp/corvanta-nonexistent-" + std::to_string(::getpid()) + "/tmp";
+  // Not there yet: made with the folders above it, in a folder of the test's own in the
+  // temporary folder, which goes with all it holds at the end.
+  const std::string own = (std::filesystem::temp_directory_path() / "corvanta-socket-folder-XXXXXX").string();
+  std::vector<char> made(own.begin(), own.end());
+  made.push_back('\0');
+  ASSERT_NE(::mkdtemp(made.data()), nullptr);
+  const std::string missing = std::string(made.data()) + "/not/there";
   const std::string missing_slash = missing + "/";
+  // The user's own under /tmp is made as it is chosen; one the test made goes too.
+  const std::string in_tmp = "/tmp/corvanta-" + uid;
+  struct stat status {};
+  const bool in_tmp_was_there = ::lstat(in_tmp.c_str(), &status) == 0;
   const Folders cases[] = {
       {"/run/user/7", nullptr, "/run/user/7/corvanta/server"},
       {"/run/user/7//", "/var/tmp", "/run/user/7/corvanta/server"},
@@ -134,6 +145,8 @@ TEST_F(SocketFolderVariables, TheSocketIsInTheRuntimeFolderElseInAFolderOfTheUse
     set("TMPDIR", c.temp);
     EXPECT_EQ(server_socket_path(), c.socket) << (c.runtime ? c.runtime : "(unset)");
   }
+  std::filesystem::remove_all(made.data());
+  if (!in_tmp_was_there) ::rmdir(in_tmp.c_str());
 }
 
 // Anyone may make "corvanta-<uid>" in the temporary folder first; then the socket goes to the

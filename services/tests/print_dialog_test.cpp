@@ -296,7 +296,7 @@ class PrintDialogTest : public QObject {
       open_dialog();
       form_->combo_printer->setCurrentText(QStringLiteral("PDF File"));
       form_->combo_font->setCurrentIndex(0);
-      form_->choose_pdf_path = [typed](QWidget*) { return QString::fromUtf8(typed); };
+      form_->choose_pdf_path = [chosen = typed](QWidget*) { return QString::fromUtf8(chosen); };
       QTest::mouseClick(form_->Command1, Qt::LeftButton);
       QCOMPARE(print_.print_confirmed, 1);
       QCOMPARE(print_.printer.pdf_path, QString::fromUtf8(written));
