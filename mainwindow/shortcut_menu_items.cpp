@@ -19,7 +19,7 @@ QAction* speed(const MainMenus& menus) {
   return menus.menuspeed[rate];
 }
 
-consteval std::size_t tool_row(ToolWindow window) {
+constexpr std::size_t tool_row(ToolWindow window) {
   std::size_t row = 0;
   while (row < tool_window_table.size() && tool_window_table[row].window != window) ++row;
   return row;
@@ -27,8 +27,11 @@ consteval std::size_t tool_row(ToolWindow window) {
 
 template <ToolWindow window>
 QAction* tool(const MainMenus& menus) {
-  static_assert(tool_row(window) < tool_window_table.size(), "not a Tools item");
-  return menus.tool_items[tool_row(window)];
+  // A constant, so that the row is found while compiling: clang before 15 cannot take tool_row as
+  // consteval inside a template.
+  constexpr std::size_t row = tool_row(window);
+  static_assert(row < tool_window_table.size(), "not a Tools item");
+  return menus.tool_items[row];
 }
 
 template <QAction* OptionsItems::*item>

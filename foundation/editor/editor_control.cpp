@@ -367,7 +367,10 @@ void EditorControl::read_selected_lines(const std::function<bool(const QString&)
 }
 
 void EditorControl::edit_selected_lines(const std::function<QString(const QString&)>& edit) {
-  const auto [first, last] = selected_line_range();
+  // Plain variables, not a structured binding, for the lambda: clang before 16 cannot capture one.
+  const std::pair<long, long> lines = selected_line_range();
+  const long first = lines.first;
+  const long last = lines.second;
   edit_keeping_marks([&] {
     // From the last line up, so that no edit moves a line still to come.
     for (long line = last; line >= first; --line) {
