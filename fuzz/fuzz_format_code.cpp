@@ -1,6 +1,7 @@
 // Format Code on the input's text (lines cut at CR LF), its twelve options from the first bytes,
-// each within the 0..1000 its stored setting allows. The text keeps its lines, and every line keeps
-// its characters apart from blanks and tabs, a colon added to a label and the blank after a comma.
+// each within the 0..1000 its stored setting allows. The text keeps its lines, every line keeps
+// its characters apart from blanks and tabs, a colon added to a label and the blank after a comma,
+// and formatting the formatted text again changes nothing.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -36,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz_check(after.size() == before.size());
   for (qsizetype i = 0; i < before.size(); ++i) fuzz_check(kept_characters(after[i]) == kept_characters(before[i]));
+  fuzz_check(format_asm_code(formatted, options) == formatted);
   return 0;
 }

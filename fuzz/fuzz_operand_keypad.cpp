@@ -1,7 +1,8 @@
 // The Interactive Assembler Editor's operand keypad, the input as keys pressed: a byte under 23 is
 // that key, ACCEPT (22) accepts for the placeholder the next byte chooses, and any other byte a
-// row command of the listing. What is typed stays within six characters; an accepted value lies
-// in its placeholder's range, or names a row's label, which is then marked used.
+// row command of the listing; an accepted value starts the next operand afresh, as the window
+// does. What is typed stays within six characters; an accepted value lies in its placeholder's
+// range, or names a row's label, which is then marked used.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             named = named || (listing.row(row).label == accepted->value && listing.row(row).label_used);
           fuzz_check(named && (placeholder == "nn" || placeholder == "e"));
         }
+        // The window goes on to the next operand with a keypad of its own.
+        keypad = OperandKeypad{};
       }
     } else {
       const int32_t row = 1 + chosen % listing.row_count();
