@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string handed;
   fuzz_check(opened.hand_over([&handed](std::string_view block) { handed += block; }, &error));
   fuzz_check(crlf_lines_only(handed));
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  // A byte order mark after the file's own is a character the editor keeps; the decoder would
+  // drop it as a leading one.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
   const QString text = utf8(QByteArray::fromRawData(handed.data(), static_cast<qsizetype>(handed.size())));
   fuzz_check(!utf8.hasError());
 
