@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,7 +16,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "peripherals/server_call.h"
 #include "peripherals/server_protocol.h"
 
 namespace {
@@ -28,8 +30,6 @@ constexpr int exit_error_answer = 1;
 constexpr int exit_no_server = 2;
 constexpr int exit_no_answer = 3;
 constexpr double default_timeout_seconds = 10;
-// Far beyond any wait a user means, and still a whole number of milliseconds for poll.
-constexpr double longest_timeout_seconds = 86400;
 
 const char* const usage =
     "Usage: corvanta-call [--timeout SECONDS] METHOD [NUMBER...]\n"
@@ -51,17 +51,6 @@ void print_usage(const std::string& path) {
     const std::string name(method.name), arguments(method.arguments);
     std::printf("  %s%s%s\n", name.c_str(), arguments.empty() ? "" : " ", arguments.c_str());
   }
-}
-
-// The seconds of --timeout: a number above 0 (fractions allowed) up to a day.
-std::optional<double> timeout_seconds(const char* text) {
-  double seconds = 0;
-  const char* end = text + std::strlen(text);
-  const auto [stop, error] = std::from_chars(text, end, seconds);
-  if (error != std::errc() || stop != end || !std::isfinite(seconds) || seconds <= 0 ||
-      seconds > longest_timeout_seconds)
-    return std::nullopt;
-  return seconds;
 }
 
 class Connection {
@@ -112,12 +101,7 @@ class Connection {
   // deadline passed (then `late` is set).
   std::optional<std::string> read_line(Clock::time_point deadline, bool& late) {
     for (;;) {
-      const size_t newline = buffer_.find('\n');
-      if (newline != std::string::npos) {
-        std::string line = buffer_.substr(0, newline);
-        buffer_.erase(0, newline + 1);
-        return line;
-      }
+      if (std::optional<std::string> line = answers_.next()) return line;
       if (!wait_for(POLLIN, deadline)) {
         late = true;
         return std::nullopt;
@@ -126,7 +110,7 @@ class Connection {
       const ssize_t n = ::recv(fd_, chunk, sizeof chunk, MSG_DONTWAIT);
       if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (n <= 0) return std::nullopt;
-      buffer_.append(chunk, static_cast<size_t>(n));
+      answers_.add(std::string_view(chunk, static_cast<size_t>(n)));
     }
   }
 
@@ -144,7 +128,7 @@ class Connection {
   }
 
   int fd_ = -1;
-  std::string buffer_;
+  corvanta::AnswerLines answers_;
 };
 
 enum class Reply { answer, closed, late };
@@ -166,8 +150,6 @@ Answer call(Connection& connection, const std::string& request, std::chrono::mil
   return {Reply::answer, std::move(*line)};
 }
 
-bool is_error(const std::string& answer) { return answer.rfind("error", 0) == 0; }
-
 // The exit code of a call that got no answer, after saying why.
 int no_answer(Reply reply, std::chrono::milliseconds timeout) {
   if (reply == Reply::closed) {
@@ -180,20 +162,20 @@ int no_answer(Reply reply, std::chrono::milliseconds timeout) {
 }
 
 int one_call(Connection& connection, int argc, char** argv, std::chrono::milliseconds timeout) {
-  std::string request = argv[0];
-  for (int i = 1; i < argc; ++i) request += std::string(" ") + argv[i];
-  // One call is one line: a line break would slip in a second request.
-  if (request.find_first_of("\r\n") != std::string::npos) {
+  const std::optional<std::string> request = corvanta::call_request(std::vector<std::string_view>(argv, argv + argc));
+  if (!request) {
     std::fprintf(stderr, "corvanta-call: the method and its numbers must not hold a line break\n");
     return exit_error_answer;
   }
-  const Answer answer = call(connection, request, timeout);
+  const Answer answer = call(connection, *request, timeout);
   if (answer.reply != Reply::answer) return no_answer(answer.reply, timeout);
-  if (is_error(answer.line)) {
-    std::fprintf(stderr, "corvanta-call: %s\n", answer.line.size() > 6 ? answer.line.c_str() + 6 : answer.line.c_str());
+  if (corvanta::is_error_answer(answer.line)) {
+    const std::string reason(corvanta::error_reason(answer.line));
+    std::fprintf(stderr, "corvanta-call: %s\n", reason.c_str());
     return exit_error_answer;
   }
-  if (answer.line.size() > 3) std::printf("%s\n", answer.line.c_str() + 3);  // after "ok "
+  const std::string results(corvanta::answer_results(answer.line));
+  if (!results.empty()) std::printf("%s\n", results.c_str());
   return 0;
 }
 
@@ -201,13 +183,12 @@ int calls_from_input(Connection& connection, std::chrono::milliseconds timeout) 
   int result = 0;
   std::string line;
   while (std::getline(std::cin, line)) {
-    const size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
+    if (!corvanta::is_request_line(line)) continue;
     const Answer answer = call(connection, line, timeout);
     if (answer.reply != Reply::answer) return no_answer(answer.reply, timeout);
     std::printf("%s\n", answer.line.c_str());
     std::fflush(stdout);
-    if (is_error(answer.line)) result = exit_error_answer;
+    if (corvanta::is_error_answer(answer.line)) result = exit_error_answer;
   }
   return result;
 }
@@ -223,10 +204,10 @@ int main(int argc, char** argv) {
   }
   double seconds = default_timeout_seconds;
   if (argc > 1 && std::strcmp(argv[1], "--timeout") == 0) {
-    const std::optional<double> given = argc > 2 ? timeout_seconds(argv[2]) : std::nullopt;
+    const std::optional<double> given = argc > 2 ? corvanta::call_timeout_seconds(argv[2]) : std::nullopt;
     if (!given) {
       std::fprintf(stderr, "corvanta-call: --timeout takes a number of seconds above 0, up to %g\n",
-                   longest_timeout_seconds);
+                   corvanta::longest_call_timeout_seconds);
       return exit_error_answer;
     }
     seconds = *given;

@@ -111,7 +111,10 @@ class ExplorerScan {
   }
 
  private:
+  // An entry without its name (a parameter list with an empty item, "Proc (", "Const  =") is
+  // left out: the panel, a definition search and the keyword list read the name from its start.
   void add(QStringList& list, QString entry) {
+    if (entry.isEmpty() || entry.front() == u' ') return;
     if (included_) entry += " (included)";
     list << entry;
   }
@@ -185,7 +188,7 @@ class ExplorerScan {
     } else if (blank >= 0) {
       entry += "   (const " + value.left(blank) + ")";
     }
-    if (!entry.isEmpty()) add(index_.explorer_symbols, entry + " (" + scope_ + ")");
+    add(index_.explorer_symbols, entry + " (" + scope_ + ")");
   }
 
   void routine_line(const QString& line, qsizetype blank1, bool function) {
@@ -202,7 +205,7 @@ class ExplorerScan {
       entry = simplify_parameter_types(entry);
       add_parameter_variables(entry);
     }
-    if (!entry.isEmpty()) add(function ? index_.explorer_functions : index_.explorer_procedures, entry);
+    add(function ? index_.explorer_functions : index_.explorer_procedures, entry);
   }
 
   void add_parameter_variables(const QString& entry) {

@@ -20,7 +20,11 @@ class FuzzInput {
     return value;
   }
 
-  uint16_t word() { return static_cast<uint16_t>(byte() | byte() << 8); }
+  // Low byte first; the two reads are sequenced, so that a seed means one word on every compiler.
+  uint16_t word() {
+    const uint8_t low = byte();
+    return static_cast<uint16_t>(low | byte() << 8);
+  }
 
   // What is left, cut at each separator into at most `most` texts (the last keeps the rest).
   std::vector<std::string_view> texts(char separator, size_t most) const {
@@ -41,6 +45,13 @@ class FuzzInput {
  private:
   std::string_view text_;
 };
+
+// Whether the memory cells from `cells` on hold the bytes.
+inline bool fuzz_cells_hold(const uint8_t* cells, std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (cells[i] != static_cast<uint8_t>(bytes[i])) return false;
+  return true;
+}
 
 // A broken promise of the code under test: abort, so that the fuzzer keeps the input.
 inline void fuzz_check(bool holds) {

@@ -122,6 +122,15 @@ TEST(SourceExplorerIndex, ListsWhatTheLinesDeclare) {
        kExplorerVariables,
        {"m   (ushort) (global)", "k   (long) (global) (included)", "j   (ushort) (global) (included)",
         "i   (uinteger) (global) (included)", "h   (boolean) (global) (included)"}},
+      // a name left out leaves out its entry, whose name the panel, a definition search and the
+      // keyword list read before the entry's first blank
+      {"Proc setled(n As Word, , x As Byte)",
+       "",
+       kExplorerVariables,
+       {"n   (uinteger) (setled)", "x   (ushort) (setled)"}},
+      {"Proc (k As Byte)\nProc p()", "", kExplorerProcedures, {"p   ()"}},
+      {"Function (a As Byte) As Word", "", kExplorerFunctions, {}},
+      {"Const  = 5\nConst M = 1", "", kExplorerSymbols, {"M   (const 1) (global)"}},
       // words are compared exactly
       {"dim a As Byte\nDIM b As Byte\n'Dim c As Byte\nsub x", "", kExplorerVariables, {}},
   };

@@ -22,6 +22,7 @@
 #include "line_length_bound.h"
 #include "measured_pieces.h"
 #include "opened_text.h"
+#include "shared_ends.h"
 #include "text_search.h"
 
 namespace corvanta {
@@ -39,26 +40,6 @@ enum MarksUndoPoint : int { kBeforeMarkedEdit = 1, kAfterMarkedEdit = 2 };
 // each time: an edit of every line of a long source would take hours.
 constexpr int kQuietEdit = QsciScintilla::SC_MOD_CONTAINER;
 
-// How many bytes at the start and at the end two texts share, cut back to whole characters.
-struct SharedEnds {
-  qsizetype head = 0, tail = 0;
-};
-
-bool inside_character(QByteArrayView bytes, qsizetype at) {
-  return at > 0 && at < bytes.size() && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80;
-}
-
-SharedEnds shared_ends(QByteArrayView before, QByteArrayView after) {
-  const qsizetype shorter = std::min(before.size(), after.size());
-  SharedEnds ends;
-  while (ends.head < shorter && before[ends.head] == after[ends.head]) ++ends.head;
-  while (inside_character(before, ends.head) || inside_character(after, ends.head)) --ends.head;
-  const qsizetype room = shorter - ends.head;
-  while (ends.tail < room && before[before.size() - 1 - ends.tail] == after[after.size() - 1 - ends.tail]) ++ends.tail;
-  while (inside_character(before, before.size() - ends.tail) || inside_character(after, after.size() - ends.tail))
-    --ends.tail;
-  return ends;
-}
 // The pieces whose widths the editor keeps: a line of 64 KB comes in some thousands.
 constexpr unsigned long kKeptPieceWidths = 16384;
 
@@ -398,11 +379,13 @@ void EditorControl::edit_lines(long first, long last, const std::function<QByteA
       const QByteArray after = edit(before);
       if (before == after) continue;
       long_line = long_line || std::max(before.size(), after.size()) + 2 > kLongestWrappedLine;
-      const SharedEnds same = shared_ends(before, after);
+      const SharedEnds same = shared_ends(std::string_view(before.data(), static_cast<size_t>(before.size())),
+                                          std::string_view(after.constData(), static_cast<size_t>(after.size())));
+      const auto head = static_cast<qsizetype>(same.head), tail = static_cast<qsizetype>(same.tail);
       const long start = sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
-      sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(start + same.head),
-                          static_cast<long>(start + before.size() - same.tail));
-      const QByteArrayView changed = QByteArrayView(after).sliced(same.head, after.size() - same.head - same.tail);
+      sci_->SendScintilla(QsciScintilla::SCI_SETTARGETRANGE, static_cast<unsigned long>(start + head),
+                          static_cast<long>(start + before.size() - tail));
+      const QByteArrayView changed = QByteArrayView(after).sliced(head, after.size() - head - tail);
       sci_->SendScintilla(QsciScintilla::SCI_REPLACETARGET, static_cast<uintptr_t>(changed.size()), changed.data());
     }
   });
@@ -698,9 +681,8 @@ void EditorControl::retype_line(int line, bool format) {
 // The rest of the line stays as it was: a line near 64 KB, cased at the end of every word typed
 // into it, was replaced whole each time, and laid out and coloured anew.
 void EditorControl::replace_changed_bytes(long at, std::string_view before, std::string_view after) {
-  const SharedEnds same = shared_ends(QByteArrayView(before.data(), static_cast<qsizetype>(before.size())),
-                                      QByteArrayView(after.data(), static_cast<qsizetype>(after.size())));
-  const size_t same_start = static_cast<size_t>(same.head), same_end = static_cast<size_t>(same.tail);
+  const SharedEnds same = shared_ends(before, after);
+  const size_t same_start = same.head, same_end = same.tail;
   if (same_start == before.size() && same_start == after.size()) return;
   const long from = at + static_cast<long>(same_start);
   const long to = at + static_cast<long>(before.size() - same_end);
