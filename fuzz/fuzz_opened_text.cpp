@@ -58,13 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fuzz_write_file(path, bytes)) return 0;
   OpenedText opened;
   QString error;
-  if (!opened.read(QString::fromStdString(path), longest_line, in_code_page, &error)) {
+  std::string handed;
+  const TextReceiver into{[&handed](size_t) { handed.clear(); },
+                          [&handed](std::string_view block) { handed += block; }};
+  if (!opened.read(QString::fromStdString(path), longest_line, in_code_page, into, &error)) {
     fuzz_check(!error.isEmpty());
     return 0;
   }
   fuzz_check(opened.size() == bytes.size());
-  std::string handed;
-  fuzz_check(opened.hand_over([&handed](std::string_view block) { handed += block; }, &error));
   fuzz_check(crlf_lines_only(handed));
   // A byte order mark after the file's own is a character the editor keeps; the decoder would
   // drop it as a leading one.
