@@ -12,6 +12,7 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
+#include "foundation/windows/show_modal.h"
 #include "source_edit_commands.h"
 
 namespace corvanta {
@@ -22,7 +23,7 @@ void AssemblerWindow::menuformat_Click() { format_editor_code(*QuillmoorSci1, co
 
 void AssemblerWindow::menuformatoptions_Click() {
   FormatOptionsDialog options(context_.store, context_.dialogs, this);
-  options.exec();
+  show_modal(options);
   activateWindow();
 }
 

@@ -11,6 +11,7 @@
 #include "format_options_dialog.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/window_place.h"
 #include "menu_items.h"
 #include "settings_catalogue.h"
@@ -77,7 +78,7 @@ void QuickAssemblerEditor::add_edit_items(QMenu* edit) {
   menuformat = item(edit, "Format Code", Qt::Key_F12, [this, editor] { format_editor_code(*editor, context_.store); });
   menuformatoptions = item(edit, "Format Code Options", {}, [this] {
     FormatOptionsDialog options(context_.store, context_.dialogs, this);
-    options.exec();
+    show_modal(options);
     activateWindow();
   });
 }

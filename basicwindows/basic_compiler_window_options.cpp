@@ -15,6 +15,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_options_window.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/show_raised.h"
 #include "foundation/windows/window_manager.h"
 #include "services/help_viewer.h"
@@ -102,7 +103,8 @@ void BasicCompilerWindow::menuadvanced_Click() {
     picker.select_options_defaults[i] = kAdvancedOptions[i]->number_default;
     picker.select_options_numeric[i] = 0;
   }
-  SelectOptionsWindow(picker, context_.dialogs).exec();
+  SelectOptionsWindow window(picker, context_.dialogs);
+  show_modal(window);
 }
 
 void BasicCompilerWindow::show_compile_buttons() {

@@ -17,6 +17,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/select_option_window.h"
+#include "foundation/windows/show_modal.h"
 #include "quick_basic_editor.h"
 #include "run/settings_catalogue.h"
 #include "settings_catalogue.h"
@@ -186,7 +187,8 @@ void BasicCompilerWindow::menutrackingmode_Click() {
   picker.select_option_items[1] = "Mode 2 (always focus in the middle; slower)";
   picker.select_option_last = 1;
   picker.select_option_index = basic_tracking_mode;
-  SelectOptionWindow(picker).exec();
+  SelectOptionWindow window(picker);
+  show_modal(window);
   if (picker.select_option_index < 0) return;
   basic_tracking_mode = picker.select_option_index;
   context_.store.save_setting_num(run_settings::basic_tracking_mode, basic_tracking_mode);

@@ -18,6 +18,7 @@
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_options_window.h"
+#include "foundation/windows/show_modal.h"
 #include "help_autocomplete.h"
 #include "settings_catalogue.h"
 #include "source_explorer_panel.h"
@@ -120,7 +121,8 @@ void BasicCompilerWindow::menuhpaneloptions_Click() {
     picker.select_options_defaults[i] = kHelpPanelOptions[i].setting->number_default;
     picker.select_options_numeric[i] = 0;
   }
-  SelectOptionsWindow(picker, context_.dialogs).exec();
+  SelectOptionsWindow window(picker, context_.dialogs);
+  show_modal(window);
 }
 
 void BasicCompilerWindow::word_completed(const QString& word) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,6 +10,7 @@
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/windows/dialog_keys.h"
+#include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/label_button_keys.h"
@@ -27,9 +27,8 @@ const QString row_prompt = QStringLiteral(
 constexpr int wheel_rows = 3;
 
 QString platform_save_dialog(QWidget* owner, const QString& folder) {
-  return QFileDialog::getSaveFileName(owner, QStringLiteral("Save Assembler Source As"), folder,
-                                      QStringLiteral("Assembler ASM files (*.asm);;All files (*)"), nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
+  return ask_save_file(owner, QStringLiteral("Save Assembler Source As"), folder,
+                       QStringLiteral("Assembler ASM files (*.asm);;All files (*)"), OverwriteQuestion::by_command);
 }
 
 QPushButton* command(const char* name, const char* caption) {

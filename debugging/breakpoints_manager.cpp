@@ -17,6 +17,7 @@
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/select_option_window.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_place.h"
 #include "listing_font.h"
@@ -428,7 +429,8 @@ void BreakpointsManager::lab_color_Click() {
   for (int i = 0; i < 7; ++i) picker.select_option_items[i] = QString::fromLatin1(colour_schemes[i].name);
   picker.select_option_last = 6;
   picker.select_option_index = color_scheme;
-  SelectOptionWindow(picker).exec();
+  SelectOptionWindow window(picker);
+  show_modal(window);
   if (picker.select_option_index < 0) return;
   store().save_setting_num(debugging_settings::debugger_colour_scheme, picker.select_option_index);
   apply_colours();
@@ -456,7 +458,8 @@ void BreakpointsManager::lab_lines_Click() {
   }
   picker.select_option_last = last - 1;
   picker.select_option_index = (view_.listing_rows - 20) / 5;
-  SelectOptionWindow(picker).exec();
+  SelectOptionWindow window(picker);
+  show_modal(window);
   if (picker.select_option_index < 0) return;
   store().save_setting_num(debugging_settings::debugger_rows, 20 + 5 * picker.select_option_index);
   // The load below takes the window back to its stored place, kept in twips like every place.

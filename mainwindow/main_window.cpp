@@ -22,6 +22,7 @@
 #include "foundation/windows/resize_windows_dialog.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/settings_catalogue.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/startup.h"
 #include "foundation/windows/termination.h"
 #include "foundation/windows/theme_colors.h"
@@ -142,7 +143,10 @@ void MainWindow::connect_menus() {
   connect(arrange, &QAction::triggered, this, &MainWindow::menuarrange_Click);
   QAction* resize = options.resize;
   resize->setEnabled(true);
-  connect(resize, &QAction::triggered, this, [] { ResizeWindowsDialog(window_registry()).exec(); });
+  connect(resize, &QAction::triggered, this, [] {
+    ResizeWindowsDialog dialog(window_registry());
+    show_modal(dialog);
+  });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

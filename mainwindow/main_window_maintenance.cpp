@@ -14,6 +14,7 @@
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_options_window.h"
 #include "foundation/windows/settings_catalogue.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/termination.h"
 #include "foundation/windows/window_manager.h"
 #include "layout_reset.h"
@@ -86,15 +87,22 @@ void MainWindow::save_autostart_hex_file(const std::optional<AutostartFlags>& se
                        unopened_program.isEmpty() ? program_file : unopened_program);
 }
 
-void MainWindow::menuautostart_Click() { AutoStartDialog(this).exec(); }
+void MainWindow::menuautostart_Click() {
+  AutoStartDialog dialog(this);
+  show_modal(dialog);
+}
 
 void MainWindow::menueditorsetup_Click() { run_editor_setup(this, store()); }
 
-void MainWindow::menucolors_Click() { ColorThemeDialog(store(), this).exec(); }
+void MainWindow::menucolors_Click() {
+  ColorThemeDialog dialog(store(), this);
+  show_modal(dialog);
+}
 
 void MainWindow::menumiscoptions_Click() {
   prepare_misc_options(option_pickers());
-  SelectOptionsWindow().exec();
+  SelectOptionsWindow window;
+  show_modal(window);
 }
 
 void MainWindow::menumainfont_Click() {
@@ -102,10 +110,10 @@ void MainWindow::menumainfont_Click() {
   // The dialog starts on the family drawn now; handed back unchanged, the stored name stays.
   const QString stored = store().get_setting(window_settings::main_font);
   const QString drawn = installed_family(stored, FontRole::desktop);
-  bool chosen = false;
-  const QFont font =
-      QFontDialog::getFont(&chosen, font_dialog_start(drawn, 8), this, QStringLiteral("Change Main Font"));
-  const QString family = (chosen ? font.family() : drawn).trimmed();
+  QFontDialog dialog(font_dialog_start(drawn, 8), this);
+  dialog.setWindowTitle(QStringLiteral("Change Main Font"));
+  const bool chosen = show_modal(dialog) == QDialog::Accepted;
+  const QString family = (chosen ? dialog.selectedFont().family() : drawn).trimmed();
   if (family.isEmpty()) return;
   store().save_setting(window_settings::main_font, family == drawn ? stored : family);
   apply_main_font_all(this);

@@ -9,6 +9,7 @@
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_option_window.h"
 #include "foundation/windows/settings_catalogue.h"
+#include "foundation/windows/show_modal.h"
 #include "main_window.h"
 #include "option_entries.h"
 #include "option_toggles.h"
@@ -181,7 +182,8 @@ void MainWindow::menunextbasicsimrate_Click() {
   for (int i = 0; i < 4; ++i) picker.select_option_items[i] = QString::fromLatin1(rates[i]);
   picker.select_option_last = 3;
   picker.select_option_index = context_.options.next_basic_rate;
-  SelectOptionWindow(picker).exec();
+  SelectOptionWindow window(picker);
+  show_modal(window);
   if (picker.select_option_index < 0) return;
   context_.options.next_basic_rate = picker.select_option_index;
   store().save_setting_num(run_settings::next_basic_statement_rate, picker.select_option_index);

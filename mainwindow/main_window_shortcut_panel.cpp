@@ -4,6 +4,7 @@
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/scaling.h"
+#include "foundation/windows/show_modal.h"
 #include "main_window.h"
 #include "services/shortcut_command_list.h"
 #include "services/shortcuts_config_dialog.h"
@@ -47,7 +48,7 @@ void MainWindow::layout_main_shortcut_frame() {
 void MainWindow::menushortcuts_Click() {
   ShortcutsConfigDialog dialog(
       shortcuts_, SettingsStore::instance(), [this] { layout_main_shortcut_frame(); }, this);
-  dialog.exec();
+  show_modal(dialog);
   layout_main_shortcut_frame();
 }
 

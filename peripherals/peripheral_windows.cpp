@@ -5,6 +5,7 @@
 #include "foundation/product_caption.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/show_raised.h"
 #include "foundation/windows/window_manager.h"
 #include "server_protocol.h"
@@ -202,7 +203,7 @@ void PeripheralWindows::repaint_views() {
 int32_t PeripheralWindows::ask_in_value(const std::string& instruction_label, const std::string& port_label) {
   InPromptDialog dialog(QString::fromStdString(instruction_label), QString::fromStdString(port_label));
   modules_.set_in_prompt(true);
-  dialog.exec();
+  show_modal(dialog);
   modules_.set_in_prompt(false);
   host_.set_step_rate_request(dialog.step_rate_request);
   return dialog.entry_value;

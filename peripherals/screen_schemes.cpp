@@ -2,6 +2,7 @@
 
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_option_window.h"
+#include "foundation/windows/show_modal.h"
 
 namespace corvanta {
 
@@ -19,7 +20,8 @@ int32_t pick_screen_scheme(const QString& prompt2, int32_t current) {
     picker.select_option_items[i] = QString::fromLatin1(screen_schemes[i].name);
   picker.select_option_last = 4;
   picker.select_option_index = current;
-  SelectOptionWindow().exec();
+  SelectOptionWindow window;
+  show_modal(window);
   return picker.select_option_index;
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/scaling_math.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/theme_colors.h"
 #include "settings_catalogue.h"
 
@@ -200,7 +201,7 @@ void InPromptDialog::Command1_Click() {
 
 void InPromptDialog::Command2_Click() {
   AsciiKeyboardDialog keyboard(0, this);
-  keyboard.exec();
+  show_modal(keyboard);
   if (keyboard.entry_value > 0) Text1->setText(QString::fromStdString(hex2(keyboard.entry_value)));
   Text1->setFocus();
 }
@@ -236,14 +237,14 @@ void HexValueDialog::Command1_Click() {
 
 void HexValueDialog::Command2_Click() {
   AsciiKeyboardDialog keyboard(-1, this);
-  keyboard.exec();
+  show_modal(keyboard);
   if (keyboard.entry_value >= 0) Text1->setText(QString::fromStdString(hex2(keyboard.entry_value)));
   Command1->setFocus();
 }
 
 int32_t ask_hex_value(QWidget* parent, int32_t current) {
   HexValueDialog dialog(parent);
-  dialog.exec();
+  show_modal(dialog);
   return dialog.entry_value != -1 ? dialog.entry_value : current;
 }
 

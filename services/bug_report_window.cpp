@@ -24,6 +24,7 @@
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/theme_colors.h"
 #include "maker_server.h"
 #include "settings_catalogue.h"
@@ -73,7 +74,7 @@ bool confirm_report_payload(QWidget* owner, const QString& payload) {
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
   dialog.resize(640, 480);
-  return dialog.exec() == QDialog::Accepted;
+  return show_modal(dialog) == QDialog::Accepted;
 }
 
 BugReportWindow::BugReportWindow(SettingsStore& store, QWidget* parent) : QWidget(parent, Qt::Window), store_(store) {
@@ -127,7 +128,10 @@ BugReportWindow::BugReportWindow(SettingsStore& store, QWidget* parent) : QWidge
 
   connect(Command3, &QPushButton::clicked, this, &BugReportWindow::Command3_Click);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-  connect(Command2, &QPushButton::clicked, this, [this] { BugReportInfoDialog(this).exec(); });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    BugReportInfoDialog dialog(this);
+    show_modal(dialog);
+  });
   connect(&http, &HttpClient::finished, this, &BugReportWindow::report_finished);
   connect(&http, &HttpClient::request_sent, this,
           [this] { qstatus->setText(QStringLiteral("Sending bug report to Quillmoor...")); });

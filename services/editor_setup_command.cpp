@@ -2,6 +2,7 @@
 
 #include "editor_setup_dialog.h"
 #include "foundation/windows/scaling.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/windows/window_calls.h"
 
 namespace corvanta {
@@ -12,7 +13,8 @@ void apply_editor_settings_all_windows(const WindowRegistry& registry) {
 }
 
 void run_editor_setup(QWidget* owner, SettingsStore& store, const EditorSetupDialogs& dialogs) {
-  EditorSetupDialog(store, dpi_factor_of(owner), dialogs, owner).exec();
+  EditorSetupDialog dialog(store, dpi_factor_of(owner), dialogs, owner);
+  show_modal(dialog);
   apply_editor_settings_all_windows();
 }
 

@@ -6,22 +6,24 @@
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/option_pickers.h"
 #include "foundation/windows/select_option_window.h"
+#include "foundation/windows/show_modal.h"
 
 namespace corvanta {
 
 EditorSetupDialogs platform_editor_setup_dialogs() {
   EditorSetupDialogs dialogs;
   dialogs.choose_font = [](QWidget* owner, const FontChoice& preset) -> std::optional<FontChoice> {
-    bool chosen = false;
-    const QFont font =
-        QFontDialog::getFont(&chosen, font_dialog_start(preset.name, preset.size), owner, QStringLiteral("Font"));
-    if (!chosen) return std::nullopt;
+    QFontDialog dialog(font_dialog_start(preset.name, preset.size), owner);
+    dialog.setWindowTitle(QStringLiteral("Font"));
+    if (show_modal(dialog) != QDialog::Accepted) return std::nullopt;
+    const QFont font = dialog.selectedFont();
     return FontChoice{font.family(), font.pointSizeF()};
   };
   dialogs.choose_color = [](QWidget* owner, QRgb preset) -> std::optional<QRgb> {
-    const QColor color = QColorDialog::getColor(QColor(preset), owner, QStringLiteral("Color"));
-    if (!color.isValid()) return std::nullopt;
-    return color.rgb();
+    QColorDialog dialog(QColor(preset), owner);
+    dialog.setWindowTitle(QStringLiteral("Color"));
+    if (show_modal(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid()) return std::nullopt;
+    return dialog.selectedColor().rgb();
   };
   dialogs.choose_option = [](const QString& prompt, const QStringList& items) -> std::optional<int32_t> {
     OptionPickerContext& picker = option_pickers();
@@ -30,7 +32,8 @@ EditorSetupDialogs platform_editor_setup_dialogs() {
     picker.select_option_prompt2.clear();
     for (qsizetype i = 0; i < items.size() && i < option_rows; ++i) picker.select_option_items[i] = items[i];
     picker.select_option_last = static_cast<int32_t>(std::min<qsizetype>(items.size(), option_rows)) - 1;
-    SelectOptionWindow(picker).exec();
+    SelectOptionWindow window(picker);
+    show_modal(window);
     if (picker.select_option_index < 0) return std::nullopt;
     return picker.select_option_index;
   };

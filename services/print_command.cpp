@@ -7,6 +7,7 @@
 
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/message_box.h"
+#include "foundation/windows/show_modal.h"
 #include "foundation/write_target.h"
 #include "pdf_file_print.h"
 #include "print_dialog.h"
@@ -27,7 +28,7 @@ void show_print_dialog(QWidget* owner, SettingsStore& store, PrintContext& print
   }
   PrintDialog dialog(store, print, dialogs, owner);
   if (!folder.isEmpty()) dialog.pdf_folder = folder;
-  dialog.exec();
+  show_modal(dialog);
 }
 
 // Why the PDF file cannot be written, before anything is printed: a named pipe or a folder at

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "foundation/path_without_case.h"
-#include "termination.h"
+#include "show_modal.h"
 
 namespace corvanta {
 
@@ -32,11 +32,10 @@ class FileDialog : public QFileDialog {
 // Opens or saves one file at the readable size: the chosen path, or "" when cancelled, as at
 // once while the program is ending.
 QString run_for_path(QFileDialog& dialog, bool save) {
-  if (dialogs_held_for_termination()) return {};
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   give_readable_size(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (show_modal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }
 
