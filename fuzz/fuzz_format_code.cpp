@@ -1,5 +1,6 @@
-// Format Code on the input's text (lines cut at CR LF), its twelve options from the first bytes,
-// each within the 0..1000 its stored setting allows. The text keeps its lines, every line keeps
+// Format Code on the input's text (lines cut at CR LF, formatted one at a time as the editor does),
+// its twelve options from the first bytes, each within the 0..1000 its stored setting allows.
+// The text keeps its lines, every line keeps
 // its characters apart from blanks and tabs, a colon added to a label and the blank after a comma,
 // and formatting the formatted text again changes nothing.
 #include <QString>
@@ -20,6 +21,13 @@ QString kept_characters(QString line) {
   return line;
 }
 
+// Each line formatted on its own, joined again.
+QString formatted_lines(const QString& text, const FormatOptions& options) {
+  QStringList lines = text.split(QStringLiteral("\r\n"));
+  for (QString& line : lines) line = format_asm_line(line, options);
+  return lines.join(QStringLiteral("\r\n"));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t& option : options) option = input.word() % 1001;
   const std::string_view bytes = input.rest();
   const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  const QString formatted = format_asm_code(text, options);
+  const QString formatted = formatted_lines(text, options);
   const QStringList before = text.split(QStringLiteral("\r\n"));
   const QStringList after = formatted.split(QStringLiteral("\r\n"));
   if (text.isEmpty()) {
@@ -37,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz_check(after.size() == before.size());
   for (qsizetype i = 0; i < before.size(); ++i) fuzz_check(kept_characters(after[i]) == kept_characters(before[i]));
-  fuzz_check(format_asm_code(formatted, options) == formatted);
+  fuzz_check(formatted_lines(formatted, options) == formatted);
   return 0;
 }
