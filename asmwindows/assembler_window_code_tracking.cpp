@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "assembler/settings_catalogue.h"
 #include "assembler_window.h"
@@ -112,15 +114,45 @@ void AssemblerWindow::show_included_line(int32_t address, int32_t mode) {
 }
 
 void AssemblerWindow::marks_clear() {
+  // A mark still waiting for its frame came before the clear; the next-instruction mark is kept.
+  pending_mark_ = -1;
+  flush_pending_marks();
   QuillmoorSci1->clear_pc_mark();
   QuillmoorSci2->clear_pc_mark();
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_pc_mark();
 }
 
+// Only the main file's lines wait: an included file's marks go to the Quick Assembler Editor,
+// which shows them as they come, after the main file's marks that came before them.
+bool AssemblerWindow::mark_waits(int32_t address, int32_t& pending) {
+  const bool waits = tracking_map().track_file[address] == 0 && context_.simulator &&
+                     context_.simulator->sim_running() && asm_marks_wait_for_frame(context_.simulator->sim_rate());
+  if (!waits) {
+    flush_pending_marks();
+    return false;
+  }
+  pending = address;
+  if (!mark_timer_->isActive()) mark_timer_->start();
+  return true;
+}
+
+void AssemblerWindow::flush_pending_marks() {
+  mark_timer_->stop();
+  const int32_t mark = std::exchange(pending_mark_, -1);
+  const int32_t next = std::exchange(pending_mark_next_, -1);
+  // A build or a listing read may have emptied the maps since.
+  if (mark >= 0 && tracked_line(mark) != 0) apply_mark(mark);
+  if (next >= 0 && tracked_line(next) != 0) apply_mark_next(next);
+}
+
 void AssemblerWindow::marks_set(int32_t address) {
   if (tracked_line(address) == 0) return;
-  const CodeTrackingMap& map = tracking_map();
   tracking_map().asm_last_mark = address;
+  if (!mark_waits(address, pending_mark_)) apply_mark(address);
+}
+
+void AssemblerWindow::apply_mark(int32_t address) {
+  const CodeTrackingMap& map = tracking_map();
   if (map.track_file[address] == 0) QuillmoorSci1->mark_pc_line(map.track_line[address]);
   show_included_line(address, 2);
   if (listing_tracking == 1) QuillmoorSci2->mark_pc_line(map.track_listing_line[address]);
@@ -137,8 +169,12 @@ void AssemblerWindow::bring_mark_into_view(int32_t address) {
 
 void AssemblerWindow::marks_set_next(int32_t address) {
   if (tracked_line(address) == 0) return;
-  const CodeTrackingMap& map = tracking_map();
   tracking_map().asm_last_mark_next = address;
+  if (!mark_waits(address, pending_mark_next_)) apply_mark_next(address);
+}
+
+void AssemblerWindow::apply_mark_next(int32_t address) {
+  const CodeTrackingMap& map = tracking_map();
   QuillmoorSci1->clear_next_mark();
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_next_mark();
   if (context_.asm_mark_next == 0) return;
@@ -169,6 +205,7 @@ bool AssemblerWindow::breakpoint_hit(int32_t pc) {
   const bool included_hit = quick_breakpoint_hit(pc);
   const std::vector<int32_t>& list = context_.asm_breakpoints;
   if (std::find(list.begin(), list.end(), pc) == list.end()) return included_hit;
+  flush_pending_marks();
   const CodeTrackingMap& map = tracking_map();
   if (tracked_line(pc) > 0 && map.track_file[pc] == 0) {
     QuillmoorSci1->mark_break_line(map.track_line[pc]);

@@ -51,6 +51,10 @@ void AssemblerWindowLink::run_stopped() {
   if (window_) window_->prepare_assembler_edit_menu();
 }
 
+void AssemblerWindowLink::loop_ended() {
+  if (window_) window_->flush_pending_marks();
+}
+
 bool AssemblerWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
 
 void AssemblerWindowLink::open_window(ToolWindow window) {

@@ -34,6 +34,7 @@ class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
   // The run-dependent items of the window's Edit menu follow the run.
   void run_started(uint16_t pc) override;
   void run_stopped() override;
+  void loop_ended() override;
   // Source tracking and the source editor's breakpoints during a run.
   void assembler_marks(uint16_t executed, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;

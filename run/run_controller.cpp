@@ -313,6 +313,7 @@ void RunController::tick() {
 void RunController::finish_loop() {
   loop_timer_.stop();
   refresh_main_window();
+  if (tools_) tools_->loop_ended();
   s_.loop_active = 0;
   if (m_.stop_request) stop_run();
   if (s_.reset_held && s_.sim_running) {

@@ -23,6 +23,9 @@ class ToolWindows {
   // that begins at pc; Stop: the edit menus again.
   virtual void run_started(uint16_t /*pc*/) {}
   virtual void run_stopped() {}
+  // The run's loop has ended (a stop, a break to Step By Step, a step done): tracking marks that
+  // wait for a frame at the fast rates are shown now.
+  virtual void loop_ended() {}
   // External modules, slots 1..5 in order; errors of the modules are ignored.
   virtual void modules_init() {}
   virtual void modules_refresh() {}

@@ -12,6 +12,9 @@ void ToolWindowsFanout::run_started(uint16_t pc) {
 void ToolWindowsFanout::run_stopped() {
   for (ToolWindows* link : links_) link->run_stopped();
 }
+void ToolWindowsFanout::loop_ended() {
+  for (ToolWindows* link : links_) link->loop_ended();
+}
 void ToolWindowsFanout::modules_init() {
   for (ToolWindows* link : links_) link->modules_init();
 }

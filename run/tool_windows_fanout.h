@@ -20,6 +20,7 @@ class ToolWindowsFanout : public ToolWindows {
 
   void run_started(uint16_t pc) override;
   void run_stopped() override;
+  void loop_ended() override;
   void modules_init() override;
   void modules_refresh() override;
   void modules_term() override;
