@@ -72,6 +72,9 @@ class AssemblerWindow : public SourceEditorWindow,
   // True while tracking marks, breakpoints or a shown break mark want the run to call
   // assembler_marks and breakpoint_hit after every instruction.
   bool needs_every_step() const;
+  // True while it wants more than marks that wait for a frame: breakpoints, a shown stop, the
+  // Quick Assembler Editor, or a rate that marks every instruction.
+  bool needs_more_than_marks() const;
   // 1 or 2, as the display mode sets it.
   int tracking_mark_style() const { return tracking_display_mode < 2 ? 1 : 2; }
   // The Quick Assembler Editor, opened when needed; nullptr when closed and not wanted.

@@ -228,8 +228,13 @@ void AssemblerWindow::breakpoints_changed() {
 }
 
 bool AssemblerWindow::needs_every_step() const {
-  return context_.assembler.code_tracking_map.asm_tracking_active == 1 || !context_.asm_breakpoints.empty() ||
-         !context_.qasm_breakpoints.entries().empty() || break_line_marked || quick_editor_;
+  return context_.assembler.code_tracking_map.asm_tracking_active == 1 || needs_more_than_marks();
+}
+
+bool AssemblerWindow::needs_more_than_marks() const {
+  const bool marks_wait = context_.simulator && asm_marks_wait_for_frame(context_.simulator->sim_rate());
+  return !context_.asm_breakpoints.empty() || !context_.qasm_breakpoints.entries().empty() || break_line_marked ||
+         quick_editor_ || (context_.assembler.code_tracking_map.asm_tracking_active == 1 && !marks_wait);
 }
 
 bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {

@@ -56,6 +56,9 @@ void AssemblerWindowLink::loop_ended() {
 }
 
 bool AssemblerWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
+bool AssemblerWindowLink::idle_apart_from_tracking_marks() const {
+  return !window_ || !window_->needs_more_than_marks();
+}
 
 void AssemblerWindowLink::open_window(ToolWindow window) {
   if (window == ToolWindow::assembler) open_assembler_window();

@@ -107,9 +107,9 @@ void ToolWindowsFanout::zx_actions(const ZxActions& actions) {
   for (ToolWindows* link : links_) link->zx_actions(actions);
 }
 
-bool ToolWindowsFanout::idle_apart_from_basic_lines() const {
+bool ToolWindowsFanout::idle_apart_from_tracking_marks() const {
   for (const ToolWindows* link : links_)
-    if (!link->idle_apart_from_basic_lines()) return false;
+    if (!link->idle_apart_from_tracking_marks()) return false;
   return true;
 }
 

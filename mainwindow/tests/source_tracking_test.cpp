@@ -142,9 +142,9 @@ class SourceTrackingTest : public QObject {
     QTest::addColumn<int>("pc_line");    // -1: the line of the instruction the machine ran last
     QTest::addColumn<int>("next_line");  // -1: the line of the instruction at PC
     for (const int32_t rate : {5, 6}) {
-      QTest::addRow("HALT, rate %d", rate) << rate << "halt" << 7 << 7;
-      QTest::addRow("source breakpoint, rate %d", rate) << rate << "source breakpoint" << 4 << 5;
-      QTest::addRow("Fast Debugger breakpoint, rate %d", rate) << rate << "machine-code breakpoint" << 5 << 6;
+      QTest::addRow("HALT, rate %d", rate) << rate << "halt" << 10 << 10;
+      QTest::addRow("source breakpoint, rate %d", rate) << rate << "source breakpoint" << 5 << 6;
+      QTest::addRow("Fast Debugger breakpoint, rate %d", rate) << rate << "machine-code breakpoint" << 6 << 7;
       QTest::addRow("Stop, rate %d", rate) << rate << "stop" << -1 << -1;
     }
   }
@@ -159,15 +159,20 @@ class SourceTrackingTest : public QObject {
     QFETCH(int, pc_line);
     QFETCH(int, next_line);
     QTemporaryDir folder;
+    // About two million instructions: far more than one tick runs.
     write_file(folder.filePath("count.asm"),
-               "\torg 0\r\n"      // 1
-               "\tld bc,0\r\n"    // 2  0000
-               "l1:\tdec bc\r\n"  // 3  0003
-               "\tld a,b\r\n"     // 4  0004
-               "\tor c\r\n"       // 5  0005
-               "\tjr nz,l1\r\n"   // 6  0006
-               "\thalt\r\n");     // 7  0008
-    const std::map<uint16_t, int> line_of{{0, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {8, 7}};
+               "\torg 0\r\n"       // 1
+               "\tld d,8\r\n"      // 2  0000
+               "l2:\tld bc,0\r\n"  // 3  0002
+               "l1:\tdec bc\r\n"   // 4  0005
+               "\tld a,b\r\n"      // 5  0006
+               "\tor c\r\n"        // 6  0007
+               "\tjr nz,l1\r\n"    // 7  0008
+               "\tdec d\r\n"       // 8  000A
+               "\tjr nz,l2\r\n"    // 9  000B
+               "\thalt\r\n");      // 10 000D
+    const std::map<uint16_t, int> line_of{{0x0, 2}, {0x2, 3}, {0x5, 4}, {0x6, 5}, {0x7, 6},
+                                          {0x8, 7}, {0xA, 8}, {0xB, 9}, {0xD, 10}};
     settings_.store().save_setting("Auto Start Asm File", folder.filePath("count.asm"));
     settings_.store().save_setting_num("HALT Stops Simulation New", 1);
 
@@ -195,8 +200,11 @@ class SourceTrackingTest : public QObject {
       if (machine.instruction_count > 2000 && ticks_run_on < 0) {
         ticks_run_on = ticks;
         if (end == "stop") run.stop_run();
-        if (end == "source breakpoint") emit source->margin_clicked(2, 5);
-        if (end == "machine-code breakpoint") main_window.context().machine_code_breakpoints.add_address(6);
+        if (end == "source breakpoint") {
+          emit source->margin_clicked(2, 6);
+          QCOMPARE(source->breakpoint_list(), std::vector<int>{6});
+        }
+        if (end == "machine-code breakpoint") main_window.context().machine_code_breakpoints.add_address(8);
       }
       run.tick();
     }
