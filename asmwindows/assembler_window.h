@@ -55,8 +55,8 @@ class AssemblerWindow : public SourceEditorWindow,
 
   // Code tracking. The simulator calls the marks after every instruction while tracking is
   // active, and the breakpoint lists at Start, which also takes down the stop marks. At
-  // Extremely Fast and Ultimate the main file's marks wait for a frame timer, the last
-  // instruction winning; an included file's line, a stop, a pause or a step shows them at once.
+  // Extremely Fast and Ultimate the marks wait for a frame timer, the last instruction in each
+  // file winning; a move to another file, a stop, a pause or a step shows them at once.
   void run_started(int32_t pc);
   // The run has left its loop (a stop, a break, a step): the marks waiting for a frame now.
   void flush_pending_marks();
@@ -209,8 +209,8 @@ class AssemblerWindow : public SourceEditorWindow,
   void menuassmode_Click();
   // Marks (mode of prikazifajl) the line of an included file that produced the code at address.
   void show_included_line(int32_t address, int32_t mode);
-  // True when the mark for a main-file address waits for the frame timer, in pending; else
-  // the marks waiting before it are shown, for this one to follow.
+  // True when the mark for the address waits for the frame timer, in pending; else the marks
+  // waiting before it are shown, for this one to follow.
   bool mark_waits(int32_t address, int32_t& pending);
   void apply_mark(int32_t address);
   void apply_mark_next(int32_t address);

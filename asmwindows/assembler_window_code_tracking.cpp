@@ -122,15 +122,18 @@ void AssemblerWindow::marks_clear() {
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_pc_mark();
 }
 
-// Only the main file's lines wait: an included file's marks go to the Quick Assembler Editor,
-// which shows them as they come, after the main file's marks that came before them.
+// A mark waits only behind marks in the same file: one for another file (the source editor, the
+// Quick Assembler Editor, or another tab there) shows those before it first, so that every
+// editor ends as the marks one by one would leave it.
 bool AssemblerWindow::mark_waits(int32_t address, int32_t& pending) {
-  const bool waits = tracking_map().track_file[address] == 0 && context_.simulator &&
-                     context_.simulator->sim_running() && asm_marks_wait_for_frame(context_.simulator->sim_rate());
-  if (!waits) {
+  const bool fast = context_.simulator && context_.simulator->sim_running() &&
+                    asm_marks_wait_for_frame(context_.simulator->sim_rate());
+  const std::vector<int32_t>& file = tracking_map().track_file;
+  // A pending address the maps no longer know (a build since) has nothing to wait behind.
+  if (!fast || (pending >= 0 && (tracked_line(pending) == 0 || file[pending] != file[address]))) {
     flush_pending_marks();
-    return false;
   }
+  if (!fast) return false;
   pending = address;
   if (!mark_timer_->isActive()) mark_timer_->start();
   return true;
