@@ -245,6 +245,8 @@ bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {
   if (!quick) return false;
   const QuickAsmBreakpoint* entry = context_.qasm_breakpoints.at_address(pc);
   if (!entry) return false;
+  // The marks of the steps before it come first, as they do one by one.
+  flush_pending_marks();
   quick->prikazifajl(entry->path, entry->line, 4);
   return true;
 }
