@@ -32,6 +32,7 @@
 #include "help_panel.h"
 #include "services/settings_catalogue.h"
 #include "settings_catalogue.h"
+#include "tracking_rules.h"
 
 namespace corvanta {
 
@@ -80,6 +81,10 @@ AssemblerWindow::AssemblerWindow(AsmWindowContext& context, QWidget* parent)
   Timer2 = new QTimer(this);
   Timer2->setSingleShot(true);
   connect(Timer2, &QTimer::timeout, this, &AssemblerWindow::menutasmload_Click);
+  mark_timer_ = new QTimer(this);
+  mark_timer_->setSingleShot(true);
+  mark_timer_->setInterval(kTrackingFrameMs);
+  connect(mark_timer_, &QTimer::timeout, this, &AssemblerWindow::flush_pending_marks);
 
   choose_tasm_path = [this](const QString& title, const QString& folder) { return ask_open_file(this, title, folder); };
   build_menus();

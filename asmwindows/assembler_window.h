@@ -54,8 +54,12 @@ class AssemblerWindow : public SourceEditorWindow,
   void mark_error_lines();
 
   // Code tracking. The simulator calls the marks after every instruction while tracking is
-  // active, and the breakpoint lists at Start, which also takes down the stop marks.
+  // active, and the breakpoint lists at Start, which also takes down the stop marks. At
+  // Extremely Fast and Ultimate the marks wait for a frame timer, the last instruction in each
+  // file winning; a move to another file, a stop, a pause or a step shows them at once.
   void run_started(int32_t pc);
+  // The run has left its loop (a stop, a break, a step): the marks waiting for a frame now.
+  void flush_pending_marks();
   void enableasstracking();
   void disableasstracking();
   void marks_clear();
@@ -68,6 +72,9 @@ class AssemblerWindow : public SourceEditorWindow,
   // True while tracking marks, breakpoints or a shown break mark want the run to call
   // assembler_marks and breakpoint_hit after every instruction.
   bool needs_every_step() const;
+  // True while it wants more than marks that wait for a frame: breakpoints, a shown stop, the
+  // Quick Assembler Editor, or a rate that marks every instruction.
+  bool needs_more_than_marks() const;
   // 1 or 2, as the display mode sets it.
   int tracking_mark_style() const { return tracking_display_mode < 2 ? 1 : 2; }
   // The Quick Assembler Editor, opened when needed; nullptr when closed and not wanted.
@@ -202,13 +209,21 @@ class AssemblerWindow : public SourceEditorWindow,
   void menuassmode_Click();
   // Marks (mode of prikazifajl) the line of an included file that produced the code at address.
   void show_included_line(int32_t address, int32_t mode);
+  // True when the mark for the address waits for the frame timer, in pending; else the marks
+  // waiting before it are shown, for this one to follow.
+  bool mark_waits(int32_t address, int32_t& pending);
+  void apply_mark(int32_t address);
+  void apply_mark_next(int32_t address);
   // The stop marks of the last step, in the source editor and the Quick Assembler Editor.
   void clear_break_marks();
   bool quick_breakpoint_hit(int32_t pc);
   // After the user sets or removes breakpoints: the run's list again, and the mark of a stop
   // whose breakpoint is gone taken away.
   void breakpoints_changed();
-  QStringList include_paths_;  // of the last assembly, refreshed at Start and after a build
+  QStringList include_paths_;       // of the last assembly, refreshed at Start and after a build
+  QTimer* mark_timer_;              // shows the marks waiting for a frame
+  int32_t pending_mark_ = -1;       // marks_set's address waiting for the frame timer; -1 = none
+  int32_t pending_mark_next_ = -1;  // the same for marks_set_next
 
   // Outside assembler
   QString tasm_path_lookup();  // "" when none was found or chosen

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "assembler/settings_catalogue.h"
 #include "assembler_window.h"
@@ -112,15 +114,48 @@ void AssemblerWindow::show_included_line(int32_t address, int32_t mode) {
 }
 
 void AssemblerWindow::marks_clear() {
+  // A mark still waiting for its frame came before the clear; the next-instruction mark is kept.
+  pending_mark_ = -1;
+  flush_pending_marks();
   QuillmoorSci1->clear_pc_mark();
   QuillmoorSci2->clear_pc_mark();
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_pc_mark();
 }
 
+// A mark waits only behind marks in the same file: one for another file (the source editor, the
+// Quick Assembler Editor, or another tab there) shows those before it first, so that every
+// editor ends as the marks one by one would leave it.
+bool AssemblerWindow::mark_waits(int32_t address, int32_t& pending) {
+  const bool fast = context_.simulator && context_.simulator->sim_running() &&
+                    asm_marks_wait_for_frame(context_.simulator->sim_rate());
+  const std::vector<int32_t>& file = tracking_map().track_file;
+  // A pending address the maps no longer know (a build since) has nothing to wait behind.
+  if (!fast || (pending >= 0 && (tracked_line(pending) == 0 || file[pending] != file[address]))) {
+    flush_pending_marks();
+  }
+  if (!fast) return false;
+  pending = address;
+  if (!mark_timer_->isActive()) mark_timer_->start();
+  return true;
+}
+
+void AssemblerWindow::flush_pending_marks() {
+  mark_timer_->stop();
+  const int32_t mark = std::exchange(pending_mark_, -1);
+  const int32_t next = std::exchange(pending_mark_next_, -1);
+  // A build or a listing read may have emptied the maps since.
+  if (mark >= 0 && tracked_line(mark) != 0) apply_mark(mark);
+  if (next >= 0 && tracked_line(next) != 0) apply_mark_next(next);
+}
+
 void AssemblerWindow::marks_set(int32_t address) {
   if (tracked_line(address) == 0) return;
-  const CodeTrackingMap& map = tracking_map();
   tracking_map().asm_last_mark = address;
+  if (!mark_waits(address, pending_mark_)) apply_mark(address);
+}
+
+void AssemblerWindow::apply_mark(int32_t address) {
+  const CodeTrackingMap& map = tracking_map();
   if (map.track_file[address] == 0) QuillmoorSci1->mark_pc_line(map.track_line[address]);
   show_included_line(address, 2);
   if (listing_tracking == 1) QuillmoorSci2->mark_pc_line(map.track_listing_line[address]);
@@ -137,8 +172,12 @@ void AssemblerWindow::bring_mark_into_view(int32_t address) {
 
 void AssemblerWindow::marks_set_next(int32_t address) {
   if (tracked_line(address) == 0) return;
-  const CodeTrackingMap& map = tracking_map();
   tracking_map().asm_last_mark_next = address;
+  if (!mark_waits(address, pending_mark_next_)) apply_mark_next(address);
+}
+
+void AssemblerWindow::apply_mark_next(int32_t address) {
+  const CodeTrackingMap& map = tracking_map();
   QuillmoorSci1->clear_next_mark();
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_next_mark();
   if (context_.asm_mark_next == 0) return;
@@ -169,6 +208,7 @@ bool AssemblerWindow::breakpoint_hit(int32_t pc) {
   const bool included_hit = quick_breakpoint_hit(pc);
   const std::vector<int32_t>& list = context_.asm_breakpoints;
   if (std::find(list.begin(), list.end(), pc) == list.end()) return included_hit;
+  flush_pending_marks();
   const CodeTrackingMap& map = tracking_map();
   if (tracked_line(pc) > 0 && map.track_file[pc] == 0) {
     QuillmoorSci1->mark_break_line(map.track_line[pc]);
@@ -191,8 +231,13 @@ void AssemblerWindow::breakpoints_changed() {
 }
 
 bool AssemblerWindow::needs_every_step() const {
-  return context_.assembler.code_tracking_map.asm_tracking_active == 1 || !context_.asm_breakpoints.empty() ||
-         !context_.qasm_breakpoints.entries().empty() || break_line_marked || quick_editor_;
+  return context_.assembler.code_tracking_map.asm_tracking_active == 1 || needs_more_than_marks();
+}
+
+bool AssemblerWindow::needs_more_than_marks() const {
+  const bool marks_wait = context_.simulator && asm_marks_wait_for_frame(context_.simulator->sim_rate());
+  return !context_.asm_breakpoints.empty() || !context_.qasm_breakpoints.entries().empty() || break_line_marked ||
+         quick_editor_ || (context_.assembler.code_tracking_map.asm_tracking_active == 1 && !marks_wait);
 }
 
 bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {
@@ -200,6 +245,8 @@ bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {
   if (!quick) return false;
   const QuickAsmBreakpoint* entry = context_.qasm_breakpoints.at_address(pc);
   if (!entry) return false;
+  // The marks of the steps before it come first, as they do one by one.
+  flush_pending_marks();
   quick->prikazifajl(entry->path, entry->line, 4);
   return true;
 }

@@ -22,6 +22,11 @@ std::vector<int32_t> breakpoint_addresses(const std::vector<int>& lines, const T
   return addresses;
 }
 
+bool asm_marks_wait_for_frame(int32_t sim_rate) {
+  constexpr int32_t kRateExtremelyFast = 5;
+  return sim_rate >= kRateExtremelyFast;
+}
+
 int32_t display_mode_from_answer(const QString& answer) {
   const std::optional<int32_t> mode = rounded_text_number(answer);
   return mode && *mode >= 1 && *mode <= 4 ? *mode - 1 : -1;

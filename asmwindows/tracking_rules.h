@@ -19,6 +19,14 @@ QString tracked_source_base(const QString& program_path, const QString& asm_file
 // give nothing.
 std::vector<int32_t> breakpoint_addresses(const std::vector<int>& lines, const TrackingMap& map);
 
+// How long the tracking marks of a fast run wait at most before they are shown: about two
+// screen frames, so that the editors lay out and paint at most once each.
+constexpr int kTrackingFrameMs = 40;
+
+// At Extremely Fast and Ultimate an instruction lasts well under a microsecond: the marks then
+// move on a frame timer. The slower rates mark every instruction.
+bool asm_marks_wait_for_frame(int32_t sim_rate);
+
 // Display Mode's answer 1..4 (rounded, halves to even) as the stored 0..3; -1 for any other.
 int32_t display_mode_from_answer(const QString& answer);
 

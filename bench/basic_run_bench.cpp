@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "basic_window_settings.h"
 #include "basicwindows/basic_compiler_window.h"
 #include "foundation/editor/editor_control.h"
-#include "foundation/settings_store.h"
 #include "mainwindow/main_window.h"
 #include "qt_bench_main.h"
 
@@ -36,13 +36,7 @@ void run_basic_loop(benchmark::State& state) {
   source.open(QIODevice::WriteOnly);
   source.write(kLoopProgram);
   source.close();
-  corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
-  store.save_setting(QStringLiteral("Auto Start Bas File"), source.fileName());
-  store.save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
-  store.save_setting_num(QStringLiteral("Help To Improve Message"), 1);
-  store.save_setting_num(QStringLiteral("Show Compile Progress"), 0);
-  store.save_setting_num(QStringLiteral("Basic Program Tracking"), tracking ? 1 : 0);
-  store.save_setting_num(QStringLiteral("Basic Program Tracking Mode"), 1);
+  store_basic_window_settings(source.fileName(), tracking);
   corvanta::MainWindow window;
   window.show();
   window.basic_link().open_basic_window();

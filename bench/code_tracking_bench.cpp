@@ -1,7 +1,11 @@
-// Code tracking at the Ultimate rate beside a long source: a loop of 262,146 instructions run to
-// its HALT from the assembler window, from its short source and from the same source followed
-// by 3,000 NOPs that never run, and by the same and 97,000 comment lines, with tracking on (Mark Next Instruction and
-// Keep In Focus on) and off. The goal: with tracking on, the long sources take at most 1.5 times the short one.
+// Code tracking at the Ultimate rate: a loop of 262,146 instructions run to its HALT from the
+// assembler window, from its short source and from the same source followed by 3,000 NOPs that
+// never run, and by the same and 97,000 comment lines; a shorter loop in an included file, followed
+// in the Quick Assembler Editor; and a compiled BASIC program run from the BASIC Compiler window,
+// its .asm shown in the assembler window or that window closed. Each with tracking on (Mark Next
+// Instruction and Keep In Focus on) and off. The goals, with tracking on: the long sources take at
+// most 1.5 times the short one, and the BASIC program with its .asm shown at most twice the same
+// run with the assembler window closed.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -11,6 +15,8 @@
 #include <QTimer>
 
 #include "asmwindows/assembler_window.h"
+#include "asmwindows/quick_assembler_editor.h"
+#include "basic_window_settings.h"
 #include "basicwindows/basic_compiler_window.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
@@ -48,19 +54,11 @@ double run_to_halt(corvanta::MainWindow& window, QAction* build_and_load) {
   return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-void BM_LoopBesideLongSource(benchmark::State& state) {
-  const int extra_lines = static_cast<int>(state.range(0));
-  const bool tracking = state.range(1) == 1;
-  QTemporaryDir folder;
-  QFile source(folder.filePath(QStringLiteral("loop.asm")));
-  source.open(QIODevice::WriteOnly);
-  source.write(kLoop);
-  // NOPs that never run, and past 3,000 comments: the code must stay within 64K.
-  for (int i = 0; i < extra_lines; ++i) source.write(i < 3000 ? "\tnop\r\n" : "; never runs\r\n");
-  source.write("\tend\r\n");
-  source.close();
+// Opens the source in the assembler window with tracking on (Mark Next Instruction and Keep In
+// Focus on) or off, and runs it to its HALT once per iteration: CPU ms of the run.
+void run_from_assembler_window(benchmark::State& state, const QString& source, bool tracking) {
   corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
-  store.save_setting(QStringLiteral("Auto Start Asm File"), source.fileName());
+  store.save_setting(QStringLiteral("Auto Start Asm File"), source);
   store.save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
   store.save_setting_num(QStringLiteral("HALT Stops Simulation New"), 1);
   store.save_setting_num(QStringLiteral("Assembler Code Tracking"), tracking ? 1 : 0);
@@ -80,14 +78,47 @@ void BM_LoopBesideLongSource(benchmark::State& state) {
     ms += run_ms;
   }
   state.counters["run_cpu_ms"] = ms / static_cast<double>(state.iterations());
+  state.counters["instructions"] = static_cast<double>(window.context().machine.instruction_count);
+  if (corvanta::QuickAssemblerEditor* quick = assembler->quick_editor(false)) quick->close();
   assembler->QuillmoorSci1->clear();
   assembler->close();
+}
+
+void BM_LoopBesideLongSource(benchmark::State& state) {
+  const int extra_lines = static_cast<int>(state.range(0));
+  const bool tracking = state.range(1) == 1;
+  QTemporaryDir folder;
+  QFile source(folder.filePath(QStringLiteral("loop.asm")));
+  source.open(QIODevice::WriteOnly);
+  source.write(kLoop);
+  // NOPs that never run, and past 3,000 comments: the code must stay within 64K.
+  for (int i = 0; i < extra_lines; ++i) source.write(i < 3000 ? "\tnop\r\n" : "; never runs\r\n");
+  source.write("\tend\r\n");
+  source.close();
+  run_from_assembler_window(state, source.fileName(), tracking);
 }
 BENCHMARK(BM_LoopBesideLongSource)
     ->ArgsProduct({{0, 3000, 100000}, {1, 0}})
     ->ArgNames({"lines", "tracking"})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// A shorter loop (16,387 instructions) in an included file, which tracking follows in the Quick
+// Assembler Editor.
+void BM_LoopInIncludedFile(benchmark::State& state) {
+  const bool tracking = state.range(0) == 1;
+  QTemporaryDir folder;
+  QFile main_source(folder.filePath(QStringLiteral("main.asm")));
+  main_source.open(QIODevice::WriteOnly);
+  main_source.write("\torg 0\r\n\tinclude \"inner.asm\"\r\n\tend\r\n");
+  main_source.close();
+  QFile inner(folder.filePath(QStringLiteral("inner.asm")));
+  inner.open(QIODevice::WriteOnly);
+  inner.write("\tld bc,4096\r\nl1:\tdec bc\r\n\tld a,b\r\n\tor c\r\n\tjr nz,l1\r\n\thalt\r\n");
+  inner.close();
+  run_from_assembler_window(state, main_source.fileName(), tracking);
+}
+BENCHMARK(BM_LoopInIncludedFile)->Arg(1)->Arg(0)->ArgName("tracking")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A BASIC program of 255 lines, 250 of them a statement in a loop, compiled, assembled and loaded
 // with F9 and run to its End with BASIC tracking on.
@@ -101,14 +132,9 @@ void BM_BasicProgramBesideItsAsm(benchmark::State& state) {
   for (int i = 0; i < 250; ++i) source.write("a = a + n\r\n");
   source.write("Next n\r\nEnd\r\n");
   source.close();
+  store_basic_window_settings(source.fileName(), tracking);
   corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
-  store.save_setting(QStringLiteral("Auto Start Bas File"), source.fileName());
-  store.save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
-  store.save_setting_num(QStringLiteral("Help To Improve Message"), 1);
-  store.save_setting_num(QStringLiteral("Show Compile Progress"), 0);
   store.save_setting_num(QStringLiteral("HALT Stops Simulation New"), 1);
-  store.save_setting_num(QStringLiteral("Basic Program Tracking"), tracking ? 1 : 0);
-  store.save_setting_num(QStringLiteral("Basic Program Tracking Mode"), 1);
   store.save_setting_num(QStringLiteral("Assembler Code Tracking"), tracking ? 1 : 0);
   corvanta::MainWindow window;
   window.show();

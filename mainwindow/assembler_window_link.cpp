@@ -51,7 +51,14 @@ void AssemblerWindowLink::run_stopped() {
   if (window_) window_->prepare_assembler_edit_menu();
 }
 
+void AssemblerWindowLink::loop_ended() {
+  if (window_) window_->flush_pending_marks();
+}
+
 bool AssemblerWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
+bool AssemblerWindowLink::idle_apart_from_tracking_marks() const {
+  return !window_ || !window_->needs_more_than_marks();
+}
 
 void AssemblerWindowLink::open_window(ToolWindow window) {
   if (window == ToolWindow::assembler) open_assembler_window();

@@ -34,11 +34,14 @@ class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
   // The run-dependent items of the window's Edit menu follow the run.
   void run_started(uint16_t pc) override;
   void run_stopped() override;
+  void loop_ended() override;
   // Source tracking and the source editor's breakpoints during a run.
   void assembler_marks(uint16_t executed, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
-  // Idle unless the assembler window tracks source lines or holds breakpoints.
+  // Idle unless the assembler window tracks source lines or holds breakpoints; apart from its
+  // marks while they wait for a frame and it holds no breakpoints.
   bool idle_between_instructions() const override;
+  bool idle_apart_from_tracking_marks() const override;
   // Auto start: window 17.
   void open_window(ToolWindow window) override;
 

@@ -65,7 +65,7 @@ void BasicWindowLink::basic_tracking_changed() {
 }
 
 bool BasicWindowLink::idle_between_instructions() const { return !window_ || !window_->needs_every_step(); }
-bool BasicWindowLink::idle_apart_from_basic_lines() const {
+bool BasicWindowLink::idle_apart_from_tracking_marks() const {
   return !window_ || !window_->needs_more_than_basic_lines();
 }
 

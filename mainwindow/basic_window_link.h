@@ -50,7 +50,7 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
   // from the run's own marking and breaking, idle unless a stop mark waits to be removed or
   // the Quick Basic Editor holds breakpoints.
   bool idle_between_instructions() const override;
-  bool idle_apart_from_basic_lines() const override;
+  bool idle_apart_from_tracking_marks() const override;
   // Auto start: window 16.
   void open_window(ToolWindow window) override;
 

@@ -197,7 +197,7 @@ void RunController::run_batch() {
     switch (batch.kind) {
       case BatchKind::services_due: ended = run_serviced_steps(this, true); break;
       case BatchKind::quiet: ended = run_quiet_batch(); break;
-      case BatchKind::basic_lines: ended = run_basic_line_steps(); break;
+      case BatchKind::tracking_marks: ended = run_tracking_mark_steps(); break;
       case BatchKind::zx: ended = run_zx_batch(*batch.zx); break;
       case BatchKind::zx_and_modules:
         zx_and_modules_.link = batch.zx_and_modules_link;
@@ -212,7 +212,7 @@ void RunController::run_batch() {
 RunController::Batch RunController::choose_batch() {
   if (!ultimate_step_without_services()) return {BatchKind::services_due};
   if (!tools_ || tools_->idle_between_instructions()) return {BatchKind::quiet};
-  if (tools_->idle_apart_from_basic_lines()) return {BatchKind::basic_lines};
+  if (tools_->idle_apart_from_tracking_marks()) return {BatchKind::tracking_marks};
   // The ZX Spectrum keyboard answers every IN while its interface is on, so no prompt runs then.
   if (ZxState* zx = tools_->zx_only_between_instructions()) return {BatchKind::zx, zx};
   if (tools_->zx_and_modules_only_between_instructions())
@@ -243,9 +243,10 @@ bool RunController::run_quiet_batch() {
   return loop_should_end();
 }
 
-// Steps that serve only the BASIC Compiler window: its breakpoint list, and its mark, which
-// moves once after the steps to the last new statement reached (before a stop, at once).
-bool RunController::run_basic_line_steps() {
+// Steps that serve only the tracking marks: the BASIC Compiler window's breakpoint list and its
+// mark, which moves once after the steps to the last new statement reached (before a stop, at
+// once), and the assembler window's marks, which wait for its frame timer.
+bool RunController::run_tracking_mark_steps() {
   m_.services = nullptr;
   const bool tracking = tools_->basic_window_open() && s_.basic_step_available();
   if (!tracking) s_.basic_tracked_pc = 0;
@@ -264,6 +265,7 @@ bool RunController::run_basic_line_steps() {
     } else {
       if (tracking && context_.basic_map.line_at(pc) >= 1 && s_.basic_tracked_pc != pc)
         reached = s_.basic_tracked_pc = pc;
+      tools_->assembler_marks(m_.step_start_pc, pc);
       if (stops_at_breakpoint(EditorBreakpointQuery::basic_addresses_only, mark_reached)) switch_to_step_by_step();
     }
     ended = loop_should_end();
@@ -313,6 +315,7 @@ void RunController::tick() {
 void RunController::finish_loop() {
   loop_timer_.stop();
   refresh_main_window();
+  if (tools_) tools_->loop_ended();
   s_.loop_active = 0;
   if (m_.stop_request) stop_run();
   if (s_.reset_held && s_.sim_running) {

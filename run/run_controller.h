@@ -100,7 +100,8 @@ class RunController final : public QObject, public StepServices {
   //                    rate request, Run To Next BASIC Statement,
   //                    a #sim directive, a Fast Debugger breakpoint
   //   quiet            no tool window wants anything between steps   nothing: the engine's batch
-  //   basic_lines      only the BASIC Compiler window wants steps    its statement mark and the
+  //   tracking_marks   only the tracking marks want steps (BASIC     the statement mark, the
+  //                    Compiler window, assembler window)            assembler marks and the
   //                                                                  breakpoint rule, the editors
   //                                                                  asked at BASIC breakpoints
   //   zx               only the ZX Spectrum interface wants steps    its frame interrupt and
@@ -108,7 +109,7 @@ class RunController final : public QObject, public StepServices {
   //   zx_and_modules   only the ZX Spectrum interface and the        their own service alone
   //                    external modules want steps
   //   every_step       another tool window wants every step          the whole chain
-  enum class BatchKind { services_due, quiet, basic_lines, zx, zx_and_modules, every_step };
+  enum class BatchKind { services_due, quiet, tracking_marks, zx, zx_and_modules, every_step };
   struct Batch {
     BatchKind kind;
     ZxState* zx = nullptr;                       // zx: the interface's state
@@ -134,7 +135,7 @@ class RunController final : public QObject, public StepServices {
   // Each runs one batch of its kind; true when the loop is to end.
   bool run_serviced_steps(StepServices* services, bool until_nothing_due);
   bool run_quiet_batch();
-  bool run_basic_line_steps();
+  bool run_tracking_mark_steps();
   bool run_zx_batch(ZxState& zx);
   void run_frame();
   void pass();

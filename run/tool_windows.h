@@ -23,6 +23,9 @@ class ToolWindows {
   // that begins at pc; Stop: the edit menus again.
   virtual void run_started(uint16_t /*pc*/) {}
   virtual void run_stopped() {}
+  // The run's loop has ended (a stop, a break to Step By Step, a step done): tracking marks that
+  // wait for a frame at the fast rates are shown now.
+  virtual void loop_ended() {}
   // External modules, slots 1..5 in order; errors of the modules are ignored.
   virtual void modules_init() {}
   virtual void modules_refresh() {}
@@ -59,10 +62,11 @@ class ToolWindows {
   // Ultimate rate, so the run may leave the after-instruction services out of its batches.
   // An implementation that breaks, marks or refreshes after a step must answer false then.
   virtual bool idle_between_instructions() const { return false; }
-  // True while between instructions nothing is wanted beyond the run's own service of the
-  // BASIC Compiler window (markline on a new statement, editor_breakpoint_hit where the BASIC
-  // breakpoint list holds the address), which the Ultimate rate then runs without the others.
-  virtual bool idle_apart_from_basic_lines() const { return idle_between_instructions(); }
+  // True while between instructions nothing is wanted beyond the tracking marks: the run's own
+  // service of the BASIC Compiler window (markline on a new statement, editor_breakpoint_hit
+  // where the BASIC breakpoint list holds the address) and assembler_marks, which at the Ultimate
+  // rate only note the addresses for a frame timer; the run then serves them without the others.
+  virtual bool idle_apart_from_tracking_marks() const { return idle_between_instructions(); }
   // True while zx_services and modules_refresh are the only calls above with anything to do
   // between two instructions: the run may then serve the ZX Spectrum interface and the external
   // modules alone.

@@ -12,6 +12,9 @@ void ToolWindowsFanout::run_started(uint16_t pc) {
 void ToolWindowsFanout::run_stopped() {
   for (ToolWindows* link : links_) link->run_stopped();
 }
+void ToolWindowsFanout::loop_ended() {
+  for (ToolWindows* link : links_) link->loop_ended();
+}
 void ToolWindowsFanout::modules_init() {
   for (ToolWindows* link : links_) link->modules_init();
 }
@@ -104,9 +107,9 @@ void ToolWindowsFanout::zx_actions(const ZxActions& actions) {
   for (ToolWindows* link : links_) link->zx_actions(actions);
 }
 
-bool ToolWindowsFanout::idle_apart_from_basic_lines() const {
+bool ToolWindowsFanout::idle_apart_from_tracking_marks() const {
   for (const ToolWindows* link : links_)
-    if (!link->idle_apart_from_basic_lines()) return false;
+    if (!link->idle_apart_from_tracking_marks()) return false;
   return true;
 }
 

@@ -20,6 +20,7 @@ class ToolWindowsFanout : public ToolWindows {
 
   void run_started(uint16_t pc) override;
   void run_stopped() override;
+  void loop_ended() override;
   void modules_init() override;
   void modules_refresh() override;
   void modules_term() override;
@@ -39,7 +40,7 @@ class ToolWindowsFanout : public ToolWindows {
   void zx_services() override;
   void open_window(ToolWindow window) override;
   bool idle_between_instructions() const override;
-  bool idle_apart_from_basic_lines() const override;
+  bool idle_apart_from_tracking_marks() const override;
   bool zx_and_modules_only_between_instructions() const override;
   ToolWindows* zx_and_modules_link() override;
   ZxState* zx_only_between_instructions() override;

@@ -245,12 +245,12 @@ class BasicRunTest : public QObject {
     emit source()->margin_clicked(2, 7);
     start_at(6);
     QVERIFY(!main_->basic_link().idle_between_instructions());
-    QVERIFY(main_->basic_link().idle_apart_from_basic_lines());
+    QVERIFY(main_->basic_link().idle_apart_from_tracking_marks());
     QTRY_COMPARE(run_state().sim_rate, 1);
     QCOMPARE(int32_t(main_->context().machine.reg_pc), address_of_line(7));
     QCOMPARE(marked_line(source(), kBreakMarker), 7);
     QCOMPARE(marked_line(source(), kPcMarker), 7);
-    QVERIFY(!main_->basic_link().idle_apart_from_basic_lines());  // the next step removes the stop mark
+    QVERIFY(!main_->basic_link().idle_apart_from_tracking_marks());  // the next step removes the stop mark
     window_->menubreakultimate->trigger();
     QTRY_COMPARE(run_state().sim_rate, 1);  // once round the loop
     QCOMPARE(int32_t(main_->context().machine.reg_pc), address_of_line(7));

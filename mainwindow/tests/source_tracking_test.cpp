@@ -1,12 +1,14 @@
 // Assembles a program that calls into an included file, steps it from the main window and
 // follows the tracking marks from the source editor into the Quick Assembler Editor, then
 // runs it fast and lets a breakpoint set on a line of the included file stop it; the next Start
-// takes the stop mark down in either editor.
+// takes the stop mark down in either editor. At the fastest rates the marks move once a frame and
+// stand where the run ends.
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/quick_assembler_editor.h"
@@ -130,6 +132,98 @@ class SourceTrackingTest : public QObject {
     QCOMPARE(machine.memory[0x8000], uint8_t(0));  // the store on the breakpoint line has not run
     run.stop_run();
     QTRY_VERIFY(!main_window.context().run.sim_running);
+    source->clear();
+    assembler->close();
+  }
+
+  void a_fast_run_shows_its_marks_where_it_ends_data() {
+    QTest::addColumn<int32_t>("rate");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("pc_line");    // -1: the line of the instruction the machine ran last
+    QTest::addColumn<int>("next_line");  // -1: the line of the instruction at PC
+    for (const int32_t rate : {5, 6}) {
+      QTest::addRow("HALT, rate %d", rate) << rate << "halt" << 10 << 10;
+      QTest::addRow("source breakpoint, rate %d", rate) << rate << "source breakpoint" << 5 << 6;
+      QTest::addRow("Fast Debugger breakpoint, rate %d", rate) << rate << "machine-code breakpoint" << 6 << 7;
+      QTest::addRow("Stop, rate %d", rate) << rate << "stop" << -1 << -1;
+    }
+  }
+
+  // At Extremely Fast and Ultimate the marks move at most once a frame, not after every
+  // instruction; wherever the run ends (HALT, a breakpoint, Stop) they stand on the lines of the
+  // last instruction run and the next one, in the source and the listing, and a step after a
+  // break moves them at once.
+  void a_fast_run_shows_its_marks_where_it_ends() {
+    QFETCH(int32_t, rate);
+    QFETCH(QString, end);
+    QFETCH(int, pc_line);
+    QFETCH(int, next_line);
+    QTemporaryDir folder;
+    // About two million instructions: far more than one tick runs.
+    write_file(folder.filePath("count.asm"),
+               "\torg 0\r\n"       // 1
+               "\tld d,8\r\n"      // 2  0000
+               "l2:\tld bc,0\r\n"  // 3  0002
+               "l1:\tdec bc\r\n"   // 4  0005
+               "\tld a,b\r\n"      // 5  0006
+               "\tor c\r\n"        // 6  0007
+               "\tjr nz,l1\r\n"    // 7  0008
+               "\tdec d\r\n"       // 8  000A
+               "\tjr nz,l2\r\n"    // 9  000B
+               "\thalt\r\n");      // 10 000D
+    const std::map<uint16_t, int> line_of{{0x0, 2}, {0x2, 3}, {0x5, 4}, {0x6, 5}, {0x7, 6},
+                                          {0x8, 7}, {0xA, 8}, {0xB, 9}, {0xD, 10}};
+    settings_.store().save_setting("Auto Start Asm File", folder.filePath("count.asm"));
+    settings_.store().save_setting_num("HALT Stops Simulation New", 1);
+
+    MainWindow main_window;
+    main_window.menuBar()->findChild<QAction*>("menuassembler")->trigger();
+    AssemblerWindow* assembler = main_window.assembler_link().assembler_window();
+    assembler->menuassembleload->trigger();
+    EditorControl* source = assembler->QuillmoorSci1;
+    RunController& run = main_window.run();
+    const Machine& machine = main_window.context().machine;
+    const RunState& state = main_window.context().run;
+    int marker_changes = 0;
+    QsciScintilla* inner = source->scintilla();
+    inner->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MOD_CHANGEMARKER);
+    connect(inner, &QsciScintillaBase::SCN_MODIFIED, this, [&marker_changes](int, int change) {
+      if (change & QsciScintillaBase::SC_MOD_CHANGEMARKER) ++marker_changes;
+    });
+
+    // The loop's ticks alone, no events between them: what the run itself asks of the editor.
+    run.select_rate(rate);
+    run.start_run();
+    int ticks_run_on = -1;
+    for (int ticks = 0; state.sim_rate == rate && state.sim_running && ticks < 10000; ++ticks) {
+      // The run goes on for a while before it is to end.
+      if (machine.instruction_count > 2000 && ticks_run_on < 0) {
+        ticks_run_on = ticks;
+        if (end == "stop") run.stop_run();
+        if (end == "source breakpoint") {
+          emit source->margin_clicked(2, 6);
+          QCOMPARE(source->breakpoint_list(), std::vector<int>{6});
+        }
+        if (end == "machine-code breakpoint") main_window.context().machine_code_breakpoints.add_address(8);
+      }
+      run.tick();
+    }
+    QVERIFY(ticks_run_on >= 0);
+    QVERIFY2(marker_changes <= 8, qPrintable(QString::number(marker_changes) + " marker changes"));
+    if (pc_line < 0) pc_line = line_of.at(machine.step_start_pc);
+    if (next_line < 0) next_line = line_of.at(machine.reg_pc);
+    const CodeTrackingMap& map = main_window.assembler_link().assembler_context().assembler.code_tracking_map;
+    QCOMPARE(marked_line(source, kPcMarker), pc_line);
+    QCOMPARE(marked_line(source, kNextMarker), next_line);
+    QCOMPARE(marked_line(assembler->QuillmoorSci2, kPcMarker), map.track_listing_line[machine.step_start_pc]);
+    if (state.sim_running) {
+      QCOMPARE(state.sim_rate, 1);
+      run.step_instruction();
+      QCOMPARE(marked_line(source, kPcMarker), line_of.at(machine.step_start_pc));
+      QCOMPARE(marked_line(source, kNextMarker), line_of.at(machine.reg_pc));
+      run.stop_run();
+    }
+    QTRY_VERIFY(!state.sim_running);
     source->clear();
     assembler->close();
   }

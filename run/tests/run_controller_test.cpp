@@ -374,7 +374,7 @@ struct PromptingDevices : BusPeripherals {
 // The BASIC Compiler window open with nothing but its lines to follow.
 struct BasicLinesOnly : ToolWindows {
   bool idle_between_instructions() const override { return false; }
-  bool idle_apart_from_basic_lines() const override { return true; }
+  bool idle_apart_from_tracking_marks() const override { return true; }
 };
 
 struct PromptCase {
