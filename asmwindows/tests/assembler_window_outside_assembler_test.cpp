@@ -94,7 +94,9 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
  private slots:
   void init() {
     bed_.reset();
-    root_ = std::make_unique<QTemporaryDir>();
+    // A short root: the outside assembler takes a source path of at most 80 characters, and the
+    // temporary folder may itself be a long one.
+    root_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/oa-XXXXXX");
   }
 
   void cleanup() {
