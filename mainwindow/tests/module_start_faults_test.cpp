@@ -24,6 +24,19 @@
 
 namespace corvanta {
 
+// The signal a crash in the program ends it with: AddressSanitizer reports the fault and aborts.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCrashSignal = SIGABRT;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kCrashSignal = SIGABRT;
+#else
+constexpr int kCrashSignal = SIGSEGV;
+#endif
+#else
+constexpr int kCrashSignal = SIGSEGV;
+#endif
+
 class ModuleStartFaultsTest : public QObject {
   Q_OBJECT
   TestSettings settings_;
@@ -71,7 +84,7 @@ class ModuleStartFaultsTest : public QObject {
     start_program(program);
     QVERIFY(ends_within(program, 60'000));
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(program.exitCode(), SIGSEGV);
+    QCOMPARE(program.exitCode(), kCrashSignal);
     QVERIFY(QFileInfo::exists(marker_path()));
 
     MessageBoxes boxes;
