@@ -56,6 +56,23 @@ double run_to_halt(corvanta::MainWindow& window, QAction* build_and_load) {
 
 // Opens the source in the assembler window with tracking on (Mark Next Instruction and Keep In
 // Focus on) or off, and runs it to its HALT once per iteration: CPU ms of the run.
+// Each of the state's runs built, loaded and run to HALT by `build_and_load`: the CPU time of the
+// run and the instructions it took, or false when the program did not load.
+bool time_runs(benchmark::State& state, corvanta::MainWindow& window, QAction* build_and_load) {
+  double ms = 0;
+  for (auto _ : state) {
+    const double run_ms = run_to_halt(window, build_and_load);
+    if (run_ms < 0) {
+      state.SkipWithError("the program did not load");
+      return false;
+    }
+    ms += run_ms;
+  }
+  state.counters["run_cpu_ms"] = ms / static_cast<double>(state.iterations());
+  state.counters["instructions"] = static_cast<double>(window.context().machine.instruction_count);
+  return true;
+}
+
 void run_from_assembler_window(benchmark::State& state, const QString& source, bool tracking) {
   corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
   store.save_setting(QStringLiteral("Auto Start Asm File"), source);
@@ -68,17 +85,7 @@ void run_from_assembler_window(benchmark::State& state, const QString& source, b
   window.show();
   window.assembler_link().open_assembler_window();
   corvanta::AssemblerWindow* assembler = window.assembler_link().assembler_window();
-  double ms = 0;
-  for (auto _ : state) {
-    const double run_ms = run_to_halt(window, assembler->menuassembleload);
-    if (run_ms < 0) {
-      state.SkipWithError("the loop did not load");
-      return;
-    }
-    ms += run_ms;
-  }
-  state.counters["run_cpu_ms"] = ms / static_cast<double>(state.iterations());
-  state.counters["instructions"] = static_cast<double>(window.context().machine.instruction_count);
+  if (!time_runs(state, window, assembler->menuassembleload)) return;
   if (corvanta::QuickAssemblerEditor* quick = assembler->quick_editor(false)) quick->close();
   assembler->QuillmoorSci1->clear();
   assembler->close();
@@ -141,17 +148,7 @@ void BM_BasicProgramBesideItsAsm(benchmark::State& state) {
   if (assembler_open) window.assembler_link().open_assembler_window();
   window.basic_link().open_basic_window();
   corvanta::BasicCompilerWindow* basic = window.basic_link().basic_window();
-  double ms = 0;
-  for (auto _ : state) {
-    const double run_ms = run_to_halt(window, basic->menucompileassembleload);
-    if (run_ms < 0) {
-      state.SkipWithError("the program did not load");
-      return;
-    }
-    ms += run_ms;
-  }
-  state.counters["run_cpu_ms"] = ms / static_cast<double>(state.iterations());
-  state.counters["instructions"] = static_cast<double>(window.context().machine.instruction_count);
+  if (!time_runs(state, window, basic->menucompileassembleload)) return;
   if (corvanta::AssemblerWindow* assembler = window.assembler_link().assembler_window()) {
     assembler->QuillmoorSci1->clear();
     assembler->close();

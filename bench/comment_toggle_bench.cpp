@@ -82,12 +82,7 @@ void BM_CommentInWindow(benchmark::State& state) {
   if (bed.editor->line_text(2) != QString::fromLatin1(source_of(kind, lines).sliced(250, 248)))
     state.SkipWithError("Undo did not bring the lines back");
 }
-BENCHMARK(BM_CommentInWindow)
-    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
-    ->ArgNames({"window", "lines"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_CommentInWindow)->Apply(in_each_window);
 
 }  // namespace
 }  // namespace corvanta

@@ -128,12 +128,7 @@ void BM_OpenInWindow(benchmark::State& state) {
   state.counters["lines"] = bed.editor->line_count();
   if (bed.editor->line_count() < lines) state.SkipWithError("the source did not open");
 }
-BENCHMARK(BM_OpenInWindow)
-    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
-    ->ArgNames({"window", "lines"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_OpenInWindow)->Apply(in_each_window);
 
 // A word of every BASIC line, a label of two assembly lines in three.
 void BM_ReplaceAllInWindow(benchmark::State& state) {
@@ -155,12 +150,7 @@ void BM_ReplaceAllInWindow(benchmark::State& state) {
       !bed.editor->line_text(1).contains(word, Qt::CaseInsensitive))
     state.SkipWithError("Undo did not bring the words back");
 }
-BENCHMARK(BM_ReplaceAllInWindow)
-    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
-    ->ArgNames({"window", "lines"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_ReplaceAllInWindow)->Apply(in_each_window);
 
 void BM_FormatInWindow(benchmark::State& state) {
   const auto kind = static_cast<SourceWindow>(state.range(0));
@@ -174,12 +164,7 @@ void BM_FormatInWindow(benchmark::State& state) {
   for (auto _ : state) bed.command_and_undo(state, [&format] { format.trigger(); });
   if (bed.editor->line_text(1) != before) state.SkipWithError("Undo did not bring the lines back");
 }
-BENCHMARK(BM_FormatInWindow)
-    ->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
-    ->ArgNames({"window", "lines"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime();
+BENCHMARK(BM_FormatInWindow)->Apply(in_each_window);
 
 }  // namespace
 }  // namespace corvanta

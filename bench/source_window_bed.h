@@ -45,6 +45,15 @@ inline bool shows_assembly(SourceWindow window) {
 // rewrites (labels, blank runs, arguments with and without blanks after commas, quoted text and
 // comments).
 inline constexpr int kLinesOf60Mb = 240'000;
+// A window benchmark's rows: each of the four windows at 600 KB and at 60 MB, one timed run each.
+inline void in_each_window(benchmark::internal::Benchmark* rows) {
+  rows->ArgsProduct({{0, 1, 2, 3}, {2'400, kLinesOf60Mb}})
+      ->ArgNames({"window", "lines"})
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->UseRealTime();
+}
+
 inline QByteArray source_of(SourceWindow kind, int lines) {
   QByteArray text;
   text.reserve(lines * 250);
