@@ -1,7 +1,8 @@
 // Events as the window system brings them while the program runs a command that lets no events
 // run: queued, and delivered to the window's native window once events run again, as spontaneous
-// events. The window manager's close is refused, as the platform refuses it, when a modal window
-// other than the closed one is up then: the window it blocks stays open and the close is lost.
+// events; a key or click carries the window system's time of the press when one is given. The
+// window manager's close is refused, as the platform refuses it, when a modal window other than
+// the closed one is up then: the window it blocks stays open and the close is lost.
 #pragma once
 
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,25 +34,42 @@ inline void queue_window_manager_close(QWidget* window) {
 }
 
 // A press and release of `key` in the window that holds `widget`, for its focus widget.
-inline void queue_key(QWidget* widget, Qt::Key key) {
+inline void queue_key(QWidget* widget, Qt::Key key, quint64 stamp = 0) {
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    auto* event = new QKeyEvent(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    const QString text = key == Qt::Key_Space                   ? QStringLiteral(" ")
+                         : key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower()
+                                                                : QString();
+    auto* event = new QKeyEvent(type, key, Qt::NoModifier, text);
+    event->setTimestamp(stamp);
     QSpontaneKeyEvent::setSpontaneous(event);
     QCoreApplication::postEvent(widget->window()->windowHandle(), event);
   }
 }
 
 // A click of the left button on the middle of `widget`.
-inline void queue_click(QWidget* widget) {
+inline void queue_click(QWidget* widget, quint64 stamp = 0) {
   QWidget* window = widget->window();
   const QPointF local = widget->mapTo(window, widget->rect().center());
   const QPointF global = window->mapToGlobal(local);
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     auto* event = new QMouseEvent(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+    event->setTimestamp(stamp);
     QSpontaneKeyEvent::setSpontaneous(event);
     QCoreApplication::postEvent(window->windowHandle(), event);
   }
+}
+
+// One notch of the wheel up over `widget`, for the widget itself (the window does not route a
+// wheel turn that it did not get from the window system).
+inline void queue_wheel(QWidget* widget, quint64 stamp = 0) {
+  const QPointF local = QRectF(widget->rect()).center();
+  auto* event =
+      new QWheelEvent(local, widget->mapToGlobal(local), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  event->setTimestamp(stamp);
+  QSpontaneKeyEvent::setSpontaneous(event);
+  QCoreApplication::postEvent(widget, event);
 }
 
 }  // namespace corvanta
