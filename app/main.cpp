@@ -8,7 +8,6 @@
 #include "foundation/windows/startup.h"
 #include "foundation/windows/termination.h"
 #include "foundation/windows/theme_colors.h"
-#include "foundation/windows/waited_input.h"
 #include "foundation/windows/window_manager.h"
 #include "foundation/windows/window_place.h"
 #include "foundation/windows/work_under_way.h"
@@ -29,7 +28,6 @@ int main(int argc, char* argv[]) {
   corvanta::use_readable_application_palette();
   corvanta::keep_windows_on_screen();
   corvanta::keep_modal_dialogs_above();
-  corvanta::drop_input_that_waited();
   corvanta::let_ctrl_tab_move_the_focus();
   corvanta::Startup startup;
   switch (startup.start_program(corvanta::StartupOptions::for_this_program())) {

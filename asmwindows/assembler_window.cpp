@@ -1,4 +1,5 @@
 #include "assembler_window.h"
+#include "foundation/windows/command_end.h"
 #include "quick_assembler_editor.h"
 
 #include <QApplication>
@@ -332,9 +333,9 @@ void AssemblerWindow::connect_editor_events() {
   connect(source, &EditorControl::wheel_up, this, [this, source] {
     if (source->wheel_events()) MouseWheel(0, 1, 0, 0);
   });
-  connect(source, &EditorControl::margin_clicked, this, &AssemblerWindow::marks_column_click);
+  connect(source, &EditorControl::margin_clicked, this, as_command(this, &AssemblerWindow::marks_column_click));
   connect(QuillmoorSci2, &EditorControl::margin_clicked, this,
-          [this](int, int line) { QuillmoorSci2->note_marks_column_click(line); });
+          as_command([this](int, int line) { QuillmoorSci2->note_marks_column_click(line); }));
 }
 
 }  // namespace corvanta

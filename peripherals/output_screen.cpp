@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "engine/output_text.h"
+#include "foundation/windows/command_end.h"
 
 namespace corvanta {
 
@@ -264,10 +265,10 @@ void OutputScreen::mouseMoveEvent(QMouseEvent* event) {
 
 void OutputScreen::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copy_action = menu.addAction(tr("&Copy"), this, &OutputScreen::copy);
+  QAction* copy_action = menu.addAction(tr("&Copy"), this, as_command(this, &OutputScreen::copy));
   copy_action->setEnabled(anchor_ != caret_);
   menu.addSeparator();
-  QAction* all = menu.addAction(tr("Select All"), this, &OutputScreen::select_all);
+  QAction* all = menu.addAction(tr("Select All"), this, as_command(this, &OutputScreen::select_all));
   all->setEnabled(!text_.isEmpty());
   menu.exec(event->globalPos());
 }

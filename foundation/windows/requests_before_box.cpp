@@ -35,13 +35,18 @@ RequestsBeforeBox::~RequestsBeforeBox() {
 }
 
 // One pass may only take in what then gives the windows their events (a socket's bytes, the
-// window system's queue): the passes go on while they find work, up to a few. Timers wait for the
-// box, as they did: one that looks for the box must not find the window under it instead.
+// window system's queue): the passes go on while they find work, up to a few. A pass leaves the
+// events posted before it waiting when the event being handled was itself posted, so they are
+// sent first. Timers wait for the box, as they did: one that looks for the box must not find the
+// window under it instead.
 void RequestsBeforeBox::let_in() {
   QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
   if (!events) return;
   qApp->installEventFilter(this);
-  for (int pass = 0; pass < 8 && events->processEvents(QEventLoop::X11ExcludeTimers); ++pass) {}
+  for (int pass = 0; pass < 8; ++pass) {
+    QCoreApplication::sendPostedEvents();
+    if (!events->processEvents(QEventLoop::X11ExcludeTimers)) break;
+  }
   qApp->removeEventFilter(this);
 }
 

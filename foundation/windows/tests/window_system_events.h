@@ -1,8 +1,7 @@
 // Events as the window system brings them while the program runs a command that lets no events
 // run: queued, and delivered to the window's native window once events run again, as spontaneous
-// events; a key or click carries the window system's time of the press when one is given. The
-// window manager's close is refused, as the platform refuses it, when a modal window other than
-// the closed one is up then: the window it blocks stays open and the close is lost.
+// events. The window manager's close is refused, as the platform refuses it, when a modal window
+// other than the closed one is up then: the window it blocks stays open and the close is lost.
 #pragma once
 
 #include <QCloseEvent>
@@ -12,9 +11,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSpontaneKeyEvent>
-#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 namespace corvanta {
 
@@ -33,43 +32,30 @@ inline void queue_window_manager_close(QWidget* window) {
       Qt::QueuedConnection);
 }
 
-// A press and release of `key` in the window that holds `widget`, for its focus widget.
-inline void queue_key(QWidget* widget, Qt::Key key, quint64 stamp = 0) {
+// A press and release of `key` with `modifiers` in the window that holds `widget`, for its focus
+// widget, or the menu open in it.
+inline void queue_key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     const QString text = key == Qt::Key_Space                   ? QStringLiteral(" ")
                          : key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower()
                                                                 : QString();
-    auto* event = new QKeyEvent(type, key, Qt::NoModifier, text);
-    event->setTimestamp(stamp);
+    auto* event = new QKeyEvent(type, key, modifiers, text);
     QSpontaneKeyEvent::setSpontaneous(event);
     QCoreApplication::postEvent(widget->window()->windowHandle(), event);
   }
 }
 
-// A click of the left button on the middle of `widget`.
-inline void queue_click(QWidget* widget, quint64 stamp = 0) {
+// A click of the left button on `at` in `widget`, by default its middle.
+inline void queue_click(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
   QWidget* window = widget->window();
-  const QPointF local = widget->mapTo(window, widget->rect().center());
+  const QPointF local = widget->mapTo(window, at.value_or(widget->rect().center()));
   const QPointF global = window->mapToGlobal(local);
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     auto* event = new QMouseEvent(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
-    event->setTimestamp(stamp);
     QSpontaneKeyEvent::setSpontaneous(event);
     QCoreApplication::postEvent(window->windowHandle(), event);
   }
-}
-
-// One notch of the wheel up over `widget`, for the widget itself (the window does not route a
-// wheel turn that it did not get from the window system).
-inline void queue_wheel(QWidget* widget, quint64 stamp = 0) {
-  const QPointF local = QRectF(widget->rect()).center();
-  auto* event =
-      new QWheelEvent(local, widget->mapToGlobal(local), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  event->setTimestamp(stamp);
-  QSpontaneKeyEvent::setSpontaneous(event);
-  QCoreApplication::postEvent(widget, event);
 }
 
 }  // namespace corvanta
