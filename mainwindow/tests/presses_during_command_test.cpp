@@ -148,7 +148,9 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
         keys_to = panel->findtext1;
         // The first "ld" found, on the second line; the Return of the second Find Next no new
         // line in the source.
-        target.ran_once = [editor] { return editor->current_line() == 2 && editor->text() == "nop\r\nld a,1\r\nld b,2\r\n"; };
+        target.ran_once = [editor] {
+          return editor->current_line() == 2 && editor->text() == "nop\r\nld a,1\r\nld b,2\r\n";
+        };
         break;
     }
     target.focus = keys_to;
