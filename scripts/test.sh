@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format, that no folder includes a higher
 # layer's headers, that the READMEs' file tables are true, that every source opens with its
-# role and that every setting name is spelled once, in its catalogue, builds and runs every
-# test (the long exerciser runs included).
+# role, that every setting name is spelled once, in its catalogue, and that every command and
+# modal dialog goes through its seam, builds and runs every test (the long exerciser runs
+# included).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing_packages
@@ -11,6 +12,7 @@ python3 "$ROOT/scripts/check_layers.py"
 python3 "$ROOT/scripts/check_readme_tables.py"
 python3 "$ROOT/scripts/check_file_roles.py"
 python3 "$ROOT/scripts/check_setting_names.py"
+python3 "$ROOT/scripts/check_commands.py"
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
