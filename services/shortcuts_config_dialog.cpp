@@ -150,6 +150,8 @@ void ShortcutsConfigDialog::widen_to_captions() {
 
 // The status line wraps, and grows (with the window) to the lines its longest text needs.
 void ShortcutsConfigDialog::fit_status_texts() {
+  // Measured in the font it shows with, which polishing may still change.
+  lab_status->ensurePolished();
   lab_status->setWordWrap(true);
   int needed = lab_status->height();
   for (const QString& text : status_texts()) {
