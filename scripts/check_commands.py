@@ -11,7 +11,8 @@ naming file:line, where
   menu item's `QAction::triggered`, a `QShortcut`'s or a drop-down list's `activated`, any
   `...clicked` or `...Clicked` signal, `returnPressed`, and a menu item made with its slot by
   `addAction(text, receiver, slot)`. A slot that only closes its dialog or window (`accept`,
-  `reject`, `done`, `close`, `hide`) or passes the signal on (`emit`) is no command;
+  `reject`, `done`, `close`, `hide`), passes the signal on (`emit`) or gives the keys to the menu bar
+  (F10, as Alt does) is no command;
 - a dialog shows by its own `exec()`, or through one of Qt's static dialog functions
   (`QFileDialog::getOpenFileName`, `QMessageBox::warning` ...), rather than through
   `show_modal` or the box functions (foundation/windows/show_modal.h, message_box.h,
@@ -29,7 +30,8 @@ from tree_check_support import run_check, work_tree_files
 LEFT_OUT = re.compile(r"(^|/)(tests|bench|fuzz|build[^/]*)/")
 COMMAND_SIGNAL = re.compile(
     r"&QAction::triggered\b|&\w+::(\w*[cC]licked|returnPressed)\b|&(QShortcut|QComboBox)::activated\b")
-NO_COMMAND = re.compile(r"^(&\w+::(accept|reject|done|close|hide)|\[[^\]]*\]\s*(\([^)]*\))?\s*\{\s*emit\b)")
+NO_COMMAND = re.compile(
+    r"^(&\w+::(accept|reject|done|close|hide)|&MenuBarKeys::open|\[[^\]]*\]\s*(\([^)]*\))?\s*\{\s*emit\b)")
 ADD_ACTION_WITH_SLOT = re.compile(r"\baddAction\(")
 # The files that show the dialogs, and the program's main, which runs the application.
 SHOWS_DIALOGS = {

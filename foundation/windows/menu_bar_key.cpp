@@ -9,8 +9,6 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "command_end.h"
-
 namespace corvanta {
 
 namespace {
@@ -19,7 +17,7 @@ class MenuBarKeys : public QObject {
  public:
   explicit MenuBarKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar->window());
-    connect(f10, &QShortcut::activated, this, as_command(this, &MenuBarKeys::open));
+    connect(f10, &QShortcut::activated, this, &MenuBarKeys::open);
     connect(bar, &QMenuBar::triggered, this, &MenuBarKeys::give_back);
     bar->installEventFilter(this);
   }
