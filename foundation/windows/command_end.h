@@ -13,13 +13,28 @@
 
 namespace corvanta {
 
-// Made as a command starts; as it goes, the command ends and lets in what waited.
+// Made as a command starts; as it goes, the command ends and lets in what waited. A command run
+// by another (a button that triggers a menu item) lets in nothing: what it would let in could
+// close the window the outer command goes on with, and the outer one's end lets it in.
 class CommandEnd {
  public:
-  CommandEnd() = default;
+  CommandEnd();
   ~CommandEnd();
   CommandEnd(const CommandEnd&) = delete;
   CommandEnd& operator=(const CommandEnd&) = delete;
+};
+
+// A modal dialog's loop, for its length: the dialog's own buttons are commands of their own,
+// each ending as it returns, however deep in other commands the dialog was opened.
+class ModalLoop {
+ public:
+  ModalLoop();
+  ~ModalLoop();
+  ModalLoop(const ModalLoop&) = delete;
+  ModalLoop& operator=(const ModalLoop&) = delete;
+
+ private:
+  int commands_outside_;
 };
 
 // `slot` as a command, for a signal that runs one (QAction::triggered, a button's clicked): the

@@ -1,6 +1,7 @@
 #include "input_box.h"
 
 #include "busy_guard.h"
+#include "command_end.h"
 #include "dialog_text.h"
 #include "info_popup.h"
 #include "input_box_window.h"
@@ -31,6 +32,7 @@ QString my_input_box(const QString& prompt, const QString& title, const QString&
   context.dialog_value = default_text;
   window.setWindowTitle(dialog_title(title));
   window.prepare_display();
+  const ModalLoop loop;
   window.exec();
   return context.dialog_value;
 }
