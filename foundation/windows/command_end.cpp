@@ -1,29 +1,31 @@
 #include "command_end.h"
 
-#include <utility>
+#include <vector>
 
 #include "requests_before_box.h"
+#include "work_under_way.h"
 
 namespace corvanta {
 
 namespace {
 
-// Commands under way in the innermost modal loop, the main window's counted as one.
-int commands_under_way = 0;
+// For each command under way, outermost first: the works under way (work_under_way.h) as it
+// began.
+std::vector<int> commands_under_way;
 
 }  // namespace
 
-CommandEnd::CommandEnd() { ++commands_under_way; }
+CommandEnd::CommandEnd()
+    : run_by_another_(!commands_under_way.empty() && commands_under_way.back() == works_under_way_now()) {
+  commands_under_way.push_back(works_under_way_now());
+}
 
 // The closes let in are carried out as `requests` goes, once nothing of the command runs.
 CommandEnd::~CommandEnd() {
-  if (--commands_under_way > 0) return;
+  commands_under_way.pop_back();
+  if (run_by_another_) return;
   RequestsBeforeBox requests;
   requests.let_in();
 }
-
-ModalLoop::ModalLoop() : commands_outside_(std::exchange(commands_under_way, 0)) {}
-
-ModalLoop::~ModalLoop() { commands_under_way = commands_outside_; }
 
 }  // namespace corvanta

@@ -13,28 +13,20 @@
 
 namespace corvanta {
 
-// Made as a command starts; as it goes, the command ends and lets in what waited. A command run
-// by another (a button that triggers a menu item) lets in nothing: what it would let in could
-// close the window the outer command goes on with, and the outer one's end lets it in.
+// Made as a command starts; as it goes, the command ends and lets in what waited. A command that
+// another runs from its own code (a button that triggers a menu item) lets in nothing: what it
+// would let in could close the window the outer command goes on with, and the outer one's end
+// lets it in. One run from an event that a working command lets in (a key pressed during an
+// assembly, or a button of a dialog it shows) is a command of its own.
 class CommandEnd {
  public:
   CommandEnd();
   ~CommandEnd();
   CommandEnd(const CommandEnd&) = delete;
   CommandEnd& operator=(const CommandEnd&) = delete;
-};
-
-// A modal dialog's loop, for its length: the dialog's own buttons are commands of their own,
-// each ending as it returns, however deep in other commands the dialog was opened.
-class ModalLoop {
- public:
-  ModalLoop();
-  ~ModalLoop();
-  ModalLoop(const ModalLoop&) = delete;
-  ModalLoop& operator=(const ModalLoop&) = delete;
 
  private:
-  int commands_outside_;
+  bool run_by_another_;
 };
 
 // `slot` as a command, for a signal that runs one (QAction::triggered, a button's clicked): the

@@ -1,7 +1,6 @@
 #include "input_box.h"
 
 #include "busy_guard.h"
-#include "command_end.h"
 #include "dialog_text.h"
 #include "info_popup.h"
 #include "input_box_window.h"
@@ -32,7 +31,6 @@ QString my_input_box(const QString& prompt, const QString& title, const QString&
   context.dialog_value = default_text;
   window.setWindowTitle(dialog_title(title));
   window.prepare_display();
-  const ModalLoop loop;
   window.exec();
   return context.dialog_value;
 }

@@ -1,7 +1,6 @@
 #include "message_box.h"
 
 #include "busy_guard.h"
-#include "command_end.h"
 #include "dialog_text.h"
 #include "foundation/settings_store.h"
 #include "message_box_window.h"
@@ -27,7 +26,6 @@ int32_t my_msgbox(const QString& text, int32_t style, const QString& title, Dial
   if (style & kSecondButtonDefault) window.make_second_button_default();
   // The user may change the settings file by hand while the message waits.
   const SettingsBatchPause settings_written;
-  const ModalLoop loop;
   window.exec();
   return context.msgbox_result;
 }

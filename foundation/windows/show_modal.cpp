@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include "command_end.h"
 #include "requests_before_box.h"
 #include "termination.h"
 
@@ -14,7 +13,6 @@ std::optional<int> show_modal(QDialog& dialog) {
   RequestsBeforeBox requests;
   requests.let_in();
   if (dialogs_held_for_termination()) return std::nullopt;
-  const ModalLoop loop;
   return dialog.exec();
 }
 

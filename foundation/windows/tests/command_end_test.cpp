@@ -1,7 +1,8 @@
-// A key pressed while a command works is dropped when that command ends. A command run by
-// another lets in nothing at its end, not even a call posted meanwhile: the outer command goes
-// on with its window, and its own end lets all in. A dialog the command opens has commands of its
-// own, which end as they return.
+// With the program's application object. A key pressed while a command works is dropped when
+// that command ends. A command that another runs from its own code lets in nothing at its end,
+// not even a call posted meanwhile: the outer command goes on with its window, and its own end
+// lets all in. A command run from an event that a working command lets in, or from a dialog the
+// command opens, is one of its own and drops its keys as it ends.
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "foundation/windows/command_end.h"
 #include "foundation/windows/show_modal.h"
 #include "foundation/windows/tests/window_system_events.h"
+#include "foundation/windows/work_under_way.h"
 
 namespace corvanta {
 namespace {
@@ -74,6 +76,27 @@ class CommandEndTest : public QObject {
     QCOMPARE(entry.line->text(), QString());
   }
 
+  void aCommandRunFromAnEventAWorkingCommandLetsInDropsItsOwnKeys() {
+    Entry entry;
+    QVERIFY(QTest::qWaitForWindowActive(&entry.window));
+    QString typed_while_outer_works = QStringLiteral("unset");
+    as_command([&] {
+      bool inner_done = false;
+      QMetaObject::invokeMethod(
+          qApp,
+          [&] {
+            as_command([&] { queue_key(entry.line, Qt::Key_A); })();
+            inner_done = true;
+          },
+          Qt::QueuedConnection);
+      // The outer command lets events run as it works, as an assembly does.
+      for (int round = 0; round < 100 && !inner_done; ++round) QCoreApplication::processEvents();
+      for (int round = 0; round < 10; ++round) QCoreApplication::processEvents();
+      typed_while_outer_works = entry.line->text();
+    })();
+    QCOMPARE(typed_while_outer_works, QString());
+  }
+
   void aCommandInADialogACommandOpenedDropsItsOwnKeys() {
     Entry entry;
     QVERIFY(QTest::qWaitForWindowActive(&entry.window));
@@ -102,6 +125,10 @@ class CommandEndTest : public QObject {
 
 }  // namespace corvanta
 
-QTEST_MAIN(corvanta::CommandEndTest)
+int main(int argc, char* argv[]) {
+  corvanta::CountingApplication application(argc, argv);
+  corvanta::CommandEndTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 
 #include "command_end_test.moc"
