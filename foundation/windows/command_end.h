@@ -29,14 +29,23 @@ class CommandEnd {
   bool run_by_another_;
 };
 
+// Runs `slot` with the arguments where it takes them all, else with none.
+template <typename Slot, typename... Arguments>
+void run_command_slot(const Slot& slot, Arguments... arguments) {
+  if constexpr (std::is_invocable_v<const Slot&, Arguments...>) std::invoke(slot, arguments...);
+  else std::invoke(slot);
+}
+
 // `slot` as a command, for a signal that runs one (QAction::triggered, a button's clicked): the
-// signal's arguments go to it where it takes them all, else none.
+// signal's arguments go to it where it takes them all, else none. It is callable only so, for
+// the connection that counts the arguments it takes.
 template <typename Slot>
 auto as_command(Slot slot) {
-  return [slot = std::move(slot)](auto... arguments) {
+  return [slot =
+              std::move(slot)](auto... arguments) requires std::is_invocable_v<const Slot&, decltype(arguments)...> ||
+      std::is_invocable_v<const Slot&> {
     const CommandEnd end;
-    if constexpr (std::is_invocable_v<const Slot&, decltype(arguments)...>) std::invoke(slot, arguments...);
-    else std::invoke(slot);
+    run_command_slot(slot, arguments...);
   };
 }
 
