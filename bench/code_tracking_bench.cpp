@@ -2,7 +2,8 @@
 // assembler window, from its short source and from the same source followed by 3,000 NOPs that
 // never run, and by the same and 97,000 comment lines; a shorter loop in an included file, followed
 // in the Quick Assembler Editor; and a compiled BASIC program run from the BASIC Compiler window,
-// its .asm shown in the assembler window or that window closed. Each with tracking on (Mark Next
+// its .asm shown in the assembler window or that window closed, and the same statements in an
+// included file, which tracking follows in the Quick Basic Editor. Each with tracking on (Mark Next
 // Instruction and Keep In Focus on) and off. The goals, with tracking on: the long sources take at
 // most 1.5 times the short one, and the BASIC program with its .asm shown at most twice the same
 // run with the assembler window closed.
@@ -18,6 +19,7 @@
 #include "asmwindows/quick_assembler_editor.h"
 #include "basic_window_settings.h"
 #include "basicwindows/basic_compiler_window.h"
+#include "basicwindows/quick_basic_editor.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "mainwindow/main_window.h"
@@ -159,6 +161,45 @@ void BM_BasicProgramBesideItsAsm(benchmark::State& state) {
 BENCHMARK(BM_BasicProgramBesideItsAsm)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->ArgNames({"assembler", "tracking"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// 250 statements run 3,000 times through a jump to them (about 0.4 s at Ultimate, so that the
+// marks are shown on the refresh ticks): after the main program's End, or in an included file,
+// where tracking follows them in the Quick Basic Editor. The assembler window stays closed.
+void BM_BasicLoopInIncludedFile(benchmark::State& state) {
+  const bool included = state.range(0) == 1;
+  const bool tracking = state.range(1) == 1;
+  QByteArray statements = "ASM:sums:\r\n";
+  for (int i = 0; i < 250; ++i) statements += "a = a + n\r\n";
+  statements += "ASM: jp back\r\n";
+  QTemporaryDir folder;
+  QFile source(folder.filePath(QStringLiteral("sums.bas")));
+  source.open(QIODevice::WriteOnly);
+  source.write(
+      "Dim n As Integer\r\nDim a As Integer\r\nFor n = 1 To 3000\r\nASM: jp sums\r\nASM:back:\r\nNext n\r\n"
+      "End\r\n");
+  source.write(included ? QByteArray("Include \"lib.bas\"\r\n") : statements);
+  source.close();
+  QFile library(folder.filePath(QStringLiteral("lib.bas")));
+  library.open(QIODevice::WriteOnly);
+  library.write(statements);
+  library.close();
+  store_basic_window_settings(source.fileName(), tracking);
+  corvanta::SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), 1);
+  corvanta::MainWindow window;
+  window.show();
+  window.basic_link().open_basic_window();
+  corvanta::BasicCompilerWindow* basic = window.basic_link().basic_window();
+  if (!time_runs(state, window, basic->menucompileassembleload)) return;
+  state.counters["quick_editor_shown"] = basic->quick_basic_editor(false) ? 1 : 0;
+  if (corvanta::QuickBasicEditor* quick = basic->quick_basic_editor(false)) quick->close();
+  basic->QuillmoorSci1->clear();
+  basic->close();
+}
+BENCHMARK(BM_BasicLoopInIncludedFile)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->ArgNames({"included", "tracking"})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
