@@ -48,14 +48,6 @@ enum class Press { keys, click };
 
 namespace {
 
-// Everything queued so far has come in.
-bool let_in_what_waits() {
-  bool done = false;
-  QMetaObject::invokeMethod(
-      qApp, [&done] { done = true; }, Qt::QueuedConnection);
-  return QTest::qWaitFor([&done] { return done; });
-}
-
 // The keys go to `focus` in its window. Once a menu has closed, the offscreen platform leaves the
 // window active in the menu's name only, and its shortcuts do not answer: it is activated anew.
 void bring_up(QWidget* focus) {

@@ -31,14 +31,6 @@ struct Entry {
   }
 };
 
-// Everything queued so far has come in.
-void let_in_what_waits() {
-  bool done = false;
-  QMetaObject::invokeMethod(
-      qApp, [&done] { done = true; }, Qt::QueuedConnection);
-  QVERIFY(QTest::qWaitFor([&done] { return done; }));
-}
-
 }  // namespace
 
 class CommandEndTest : public QObject {
@@ -49,11 +41,11 @@ class CommandEndTest : public QObject {
     Entry entry;
     QVERIFY(QTest::qWaitForWindowActive(&entry.window));
     as_command([&entry] { queue_key(entry.line, Qt::Key_A); })();
-    let_in_what_waits();
+    QVERIFY(let_in_what_waits());
     QCOMPARE(entry.line->text(), QString());
 
     queue_key(entry.line, Qt::Key_B);
-    let_in_what_waits();
+    QVERIFY(let_in_what_waits());
     QCOMPARE(entry.line->text(), QStringLiteral("b"));
   }
 
@@ -72,7 +64,7 @@ class CommandEndTest : public QObject {
     })();
     QVERIFY(!posted_call_ran_after_inner);
     QVERIFY(posted_call_ran);
-    let_in_what_waits();
+    QVERIFY(let_in_what_waits());
     QCOMPARE(entry.line->text(), QString());
   }
 
@@ -101,6 +93,7 @@ class CommandEndTest : public QObject {
     Entry entry;
     QVERIFY(QTest::qWaitForWindowActive(&entry.window));
     QString typed_in_dialog = QStringLiteral("unset");
+    bool let_in = false;
     as_command([&] {
       QDialog dialog(&entry.window);
       auto* line = new QLineEdit(&dialog);
@@ -112,13 +105,14 @@ class CommandEndTest : public QObject {
         up.stop();
         line->setFocus();
         as_command([&] { queue_key(line, Qt::Key_A); })();
-        let_in_what_waits();
+        let_in = let_in_what_waits();
         typed_in_dialog = line->text();
         dialog.accept();
       });
       up.start(10);
       show_modal(dialog);
     })();
+    QVERIFY(let_in);
     QCOMPARE(typed_in_dialog, QString());
   }
 };

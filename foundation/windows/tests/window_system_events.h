@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
@@ -43,6 +44,14 @@ inline void queue_key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifi
     QSpontaneKeyEvent::setSpontaneous(event);
     QCoreApplication::postEvent(widget->window()->windowHandle(), event);
   }
+}
+
+// Waits until everything queued so far has come in.
+inline bool let_in_what_waits() {
+  bool done = false;
+  QMetaObject::invokeMethod(
+      qApp, [&done] { done = true; }, Qt::QueuedConnection);
+  return QTest::qWaitFor([&done] { return done; });
 }
 
 // A click of the left button on `at` in `widget`, by default its middle.
