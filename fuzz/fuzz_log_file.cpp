@@ -2,7 +2,6 @@
 // read again to the same rows; a file it refuses leaves the store empty.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "debugging/log_file.h"
@@ -14,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
   const std::filesystem::path& folder = fuzz_work_folder("log");
   const std::string_view text = FuzzInput(data, size).rest();
-  std::ofstream(folder / "in.log", std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
+  fuzz_write_file(folder / "in.log", text);
 
   LogRowStore store;
   const LogFileRead read = read_log_file(folder / "in.log", store, size % 2 == 0);
