@@ -28,10 +28,9 @@ std::vector<int32_t> register_cells(const Machine& m) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view rest = FuzzInput(data, size).rest();
-  const size_t line_end = rest.find('\n');
-  const std::string_view field = rest.substr(0, line_end);
-  const std::string_view entry = line_end == std::string_view::npos ? std::string_view() : rest.substr(line_end + 1);
+  const std::vector<std::string_view> lines = FuzzInput(data, size).texts('\n', 2);
+  const std::string_view field = lines[0];
+  const std::string_view entry = lines.size() > 1 ? lines[1] : std::string_view();
   const int32_t width = register_field_width(field);
   fuzz_check(width == 0 || width == 1 || width == 2 || width == 4);
   // The editor takes at most `width` characters.
