@@ -8,20 +8,14 @@
 #include <string>
 
 #include "flag_tables.h"
+#include "foundation/address_sanitizer.h"
 #include "peripheral_state.h"
 
 // The decoder's helpers run several times per simulated instruction: always inline them. Not
 // under AddressSanitizer: there every memory access of the 512 handlers that each batch of
 // z80_run.cpp inlines takes a check of its own, and the points-to analysis over one such function
 // took the compiler half an hour; the compiler inlines what it sees fit instead.
-#if defined(__SANITIZE_ADDRESS__)
-#define CORVANTA_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CORVANTA_SANITIZED 1
-#endif
-#endif
-#ifdef CORVANTA_SANITIZED
+#ifdef CORVANTA_ADDRESS_SANITIZER
 #define CORVANTA_HOT inline
 #else
 #define CORVANTA_HOT inline __attribute__((always_inline))

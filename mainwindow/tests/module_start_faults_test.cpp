@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "foundation/address_sanitizer.h"
 #include "foundation/setting_names.h"
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/tests/test_settings.h"
@@ -25,14 +26,8 @@
 namespace corvanta {
 
 // The signal a crash in the program ends it with: AddressSanitizer reports the fault and aborts.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef CORVANTA_ADDRESS_SANITIZER
 constexpr int kCrashSignal = SIGABRT;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kCrashSignal = SIGABRT;
-#else
-constexpr int kCrashSignal = SIGSEGV;
-#endif
 #else
 constexpr int kCrashSignal = SIGSEGV;
 #endif
