@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FormatOptions options{};
   for (int32_t& option : options) option = input.word() % 1001;
   const std::string_view bytes = input.rest();
-  const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  const QString text = QString::fromUtf8(bytes);
   const QString formatted = formatted_lines(text, options);
   const QStringList before = text.split(QStringLiteral("\r\n"));
   const QStringList after = formatted.split(QStringLiteral("\r\n"));

@@ -13,9 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
   const auto text = FuzzInput(data, size).rest();
-  const HelpDocument d = load_help_text(
-      with_folders_in_use(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QStringLiteral("/data/"),
-                          QStringLiteral("/config/Corvanta.ini"), QStringLiteral("/data")));
+  const HelpDocument d =
+      load_help_text(with_folders_in_use(QString::fromUtf8(text), QStringLiteral("/data/"),
+                                         QStringLiteral("/config/Corvanta.ini"), QStringLiteral("/data")));
   const auto lines = static_cast<size_t>(d.lines.size());
   fuzz_check(d.line_starts.size() == lines && d.line_styles.size() == lines);
   const QString shown = d.shown_text();

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto lines = static_cast<int64_t>(size) + 1;
     for (const int32_t line : map.track_listing_line) fuzz_check(line >= 0 && line <= lines);
   }
-  const QString listing = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString listing = QString::fromUtf8(text);
   if (const auto count = outside_listing_error_count(listing)) fuzz_check(*count >= 0);
   for (const AsmErrorEntry& entry : outside_listing_error_lines(listing)) fuzz_check(entry.listing_line >= 1);
   return 0;

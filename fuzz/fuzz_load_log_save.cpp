@@ -12,8 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
   const auto typed = FuzzInput(data, size).rest();
-  const QString text =
-      QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())).replace(u'\n', QStringLiteral("\r\n"));
+  const QString text = QString::fromUtf8(typed).replace(u'\n', QStringLiteral("\r\n"));
   const QString folder = QString::fromStdString((fuzz_work_folder("load_log_save") / "#load_logs").string());
   const LoadLogSave saved = save_load_log(folder, QStringLiteral("_asm_log.txt"), text);
   fuzz_check(saved.ok && saved.error.isEmpty());

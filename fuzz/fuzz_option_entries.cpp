@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace corvanta;
   const auto text = FuzzInput(data, size).rest();
-  const QString answer = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString answer = QString::fromUtf8(text);
 
   const int32_t address = entered_address(answer);
   fuzz_check(address >= -1 && address <= 0xFFFF);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzInput input(data, size);
   const PrintEntryRule& rule = kPrintEntryRules[input.byte() % kPrintEntryRules.size()];
   const auto text = input.rest();
-  const QString answer = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString answer = QString::fromUtf8(text);
 
   const EntryAnswer read = read_entry_answer(answer, rule);
   if (read.kind != EntryAnswer::ignored) {

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t width = register_field_width(field);
   fuzz_check(width == 0 || width == 1 || width == 2 || width == 4);
   // The editor takes at most `width` characters.
-  if (QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())).size() > width) return 0;
+  if (QString::fromUtf8(entry).size() > width) return 0;
 
   const auto machine = std::make_unique<Machine>();
   machine->reg_f = machine->reg_f_alt = 0x5A;

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < 2; ++i)
     if (!fuzz_write_file(work / names[i], i + 1 < pieces.size() ? pieces[i + 1] : std::string_view())) return 0;
   const QString folder = QString::fromStdString(work.string()) + "/";
-  const SourceExplorerIndex index = build_source_explorer(
-      QString::fromUtf8(pieces[0].data(), static_cast<qsizetype>(pieces[0].size())), include_file_reader(folder));
+  const SourceExplorerIndex index = build_source_explorer(QString::fromUtf8(pieces[0]), include_file_reader(folder));
   for (int32_t category = kExplorerVariables; category <= kExplorerFunctions; ++category) {
     const QStringList& list = index.list(category);
     for (const QString& entry : list) fuzz_check(!entry.isEmpty() && entry[0] != u' ');

@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   format.byte_order_mark = options & 0x40;
   const auto pieces = input.texts('\0', 3);
   QString texts[3];
-  for (size_t i = 0; i < pieces.size(); ++i)
-    texts[i] = QString::fromUtf8(pieces[i].data(), static_cast<qsizetype>(pieces[i].size()));
+  for (size_t i = 0; i < pieces.size(); ++i) texts[i] = QString::fromUtf8(pieces[i]);
   const QString &text = texts[0], &find = texts[1], &replacement = texts[2];
 
   const Qt::CaseSensitivity cs = flags & kSearchMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
