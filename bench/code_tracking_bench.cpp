@@ -56,8 +56,6 @@ double run_to_halt(corvanta::MainWindow& window, QAction* build_and_load) {
   return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// Opens the source in the assembler window with tracking on (Mark Next Instruction and Keep In
-// Focus on) or off, and runs it to its HALT once per iteration: CPU ms of the run.
 // Each of the state's runs built, loaded and run to HALT by `build_and_load`: the CPU time of the
 // run and the instructions it took, or false when the program did not load.
 bool time_runs(benchmark::State& state, corvanta::MainWindow& window, QAction* build_and_load) {
@@ -75,6 +73,8 @@ bool time_runs(benchmark::State& state, corvanta::MainWindow& window, QAction* b
   return true;
 }
 
+// Opens the source in the assembler window with tracking on (Mark Next Instruction and Keep In
+// Focus on) or off, and runs it to its HALT once per iteration: CPU ms of the run.
 void run_from_assembler_window(benchmark::State& state, const QString& source, bool tracking) {
   corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
   store.save_setting(QStringLiteral("Auto Start Asm File"), source);

@@ -69,17 +69,14 @@ void BM_UndoCommentWholeSource(benchmark::State& state) {
 BENCHMARK(BM_UndoCommentWholeSource)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CommentInWindow(benchmark::State& state) {
-  const auto kind = static_cast<SourceWindow>(state.range(0));
-  const auto lines = static_cast<int>(state.range(1));
-  state.SetLabel(kSourceWindowNames[state.range(0)]);
-  const SourceWindowBed bed(kind, source_of(kind, lines));
-  bed.settle();
+  const SourceWindowBed bed(state);
   QAction& comment = bed.command(QStringLiteral("Co&mment/Uncomment"));
   for (auto _ : state) {
     bed.editor->scintilla()->selectAll();
     bed.command_and_undo(state, [&comment] { comment.trigger(); });
   }
-  if (bed.editor->line_text(2) != QString::fromLatin1(source_of(kind, lines).sliced(250, 248)))
+  if (bed.editor->line_text(2) !=
+      QString::fromLatin1(source_of(bed.kind, static_cast<int>(state.range(1))).sliced(250, 248)))
     state.SkipWithError("Undo did not bring the lines back");
 }
 BENCHMARK(BM_CommentInWindow)->Apply(in_each_window);

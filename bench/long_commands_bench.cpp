@@ -114,11 +114,7 @@ void BM_PrintALargeSourceToPdf(benchmark::State& state) {
 BENCHMARK(BM_PrintALargeSourceToPdf)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenInWindow(benchmark::State& state) {
-  const auto kind = static_cast<SourceWindow>(state.range(0));
-  const auto lines = static_cast<int>(state.range(1));
-  state.SetLabel(kSourceWindowNames[state.range(0)]);
-  const SourceWindowBed bed(kind, source_of(kind, lines), SourceWindowBed::Opening::by_command);
-  bed.settle();
+  const SourceWindowBed bed(state, SourceWindowBed::Opening::by_command);
   QAction& open = bed.command(QStringLiteral("&Open"));
   for (auto _ : state) {
     reset_peak_resident();
@@ -126,20 +122,16 @@ void BM_OpenInWindow(benchmark::State& state) {
     state.counters["peak_MB"] = peak_resident_mb();
   }
   state.counters["lines"] = bed.editor->line_count();
-  if (bed.editor->line_count() < lines) state.SkipWithError("the source did not open");
+  if (bed.editor->line_count() < state.range(1)) state.SkipWithError("the source did not open");
 }
 BENCHMARK(BM_OpenInWindow)->Apply(in_each_window);
 
 // A word of every BASIC line, a label of two assembly lines in three.
 void BM_ReplaceAllInWindow(benchmark::State& state) {
-  const auto kind = static_cast<SourceWindow>(state.range(0));
-  const auto lines = static_cast<int>(state.range(1));
-  state.SetLabel(kSourceWindowNames[state.range(0)]);
-  const SourceWindowBed bed(kind, source_of(kind, lines));
-  bed.settle();
+  const SourceWindowBed bed(state);
   QAction& show_panel = bed.command(QStringLiteral("R&eplace All"));
   auto* panel = bed.window->findChild<FindPanel*>();
-  const QString word = shows_assembly(kind) ? QStringLiteral("label") : QStringLiteral("Print");
+  const QString word = shows_assembly(bed.kind) ? QStringLiteral("label") : QStringLiteral("Print");
   for (auto _ : state) {
     show_panel.trigger();
     panel->findtext1->setText(word);
@@ -153,14 +145,10 @@ void BM_ReplaceAllInWindow(benchmark::State& state) {
 BENCHMARK(BM_ReplaceAllInWindow)->Apply(in_each_window);
 
 void BM_FormatInWindow(benchmark::State& state) {
-  const auto kind = static_cast<SourceWindow>(state.range(0));
-  const auto lines = static_cast<int>(state.range(1));
-  state.SetLabel(kSourceWindowNames[state.range(0)]);
-  const SourceWindowBed bed(kind, source_of(kind, lines));
-  bed.settle();
+  const SourceWindowBed bed(state);
   const QString before = bed.editor->line_text(1);
   QAction& format =
-      bed.command(shows_assembly(kind) ? QStringLiteral("Format Code") : QStringLiteral("Auto Format Text"));
+      bed.command(shows_assembly(bed.kind) ? QStringLiteral("Format Code") : QStringLiteral("Auto Format Text"));
   for (auto _ : state) bed.command_and_undo(state, [&format] { format.trigger(); });
   if (bed.editor->line_text(1) != before) state.SkipWithError("Undo did not bring the lines back");
 }

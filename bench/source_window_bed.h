@@ -81,6 +81,7 @@ struct SourceWindowBed {
   // The file shown once the window is open, or left for File, Open.
   enum class Opening { with_window, by_command };
 
+  SourceWindow kind;
   QTemporaryDir folder;
   QString path;
   ProgramFolders folders;
@@ -90,7 +91,7 @@ struct SourceWindowBed {
   std::unique_ptr<QWidget> window;
   EditorControl* editor = nullptr;
 
-  SourceWindowBed(SourceWindow kind, const QByteArray& source, Opening opening = Opening::with_window) {
+  SourceWindowBed(SourceWindow which, const QByteArray& source, Opening opening = Opening::with_window) : kind(which) {
     const bool assembly = shows_assembly(kind);
     path = folder.filePath(assembly ? QStringLiteral("source.asm") : QStringLiteral("source.bas"));
     QFile file(path);
@@ -135,6 +136,15 @@ struct SourceWindowBed {
     window->show();
     QApplication::setActiveWindow(window.get());
     take_focus();
+  }
+
+  // A window benchmark's row (in_each_window): its window, named in the row's label, with a source
+  // of the row's lines, settled.
+  explicit SourceWindowBed(benchmark::State& row, Opening opening = Opening::with_window)
+      : SourceWindowBed(static_cast<SourceWindow>(row.range(0)),
+                        source_of(static_cast<SourceWindow>(row.range(0)), static_cast<int>(row.range(1))), opening) {
+    row.SetLabel(kSourceWindowNames[row.range(0)]);
+    settle();
   }
 
   // The editor with the keyboard focus, which Edit, Undo asks for: on a desktop it comes a moment
