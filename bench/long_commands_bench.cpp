@@ -26,27 +26,7 @@
 namespace corvanta {
 namespace {
 
-constexpr int kAssemblyLines = 240'000;
 constexpr int kBasicLines = 250'000;
-
-// About 250 bytes a line, in the shapes Format Code rewrites: labels, blank runs, arguments
-// with and without blanks after commas, quoted text and comments.
-QByteArray assembly_source() {
-  QByteArray text;
-  text.reserve(kAssemblyLines * 252);
-  const QByteArray comment(180, '-');
-  for (int i = 0; i < kAssemblyLines; ++i) {
-    const QByteArray number = QByteArray::number(i);
-    QByteArray line;
-    switch (i % 3) {
-      case 0: line = "label" + number + "   ld   a,(ix+5)\t\t; " + comment; break;
-      case 1: line = "\t  db \"a;  b,c\" ,  1,2   ;   " + comment; break;
-      default: line = "        jp  nz,label" + number + " ;" + comment; break;
-    }
-    text += line.leftJustified(248, '-', true) + "\r\n";
-  }
-  return text;
-}
 
 QString basic_source() {
   QString text;
@@ -65,7 +45,7 @@ void write(const QString& path, const QByteArray& bytes) {
 void BM_OpenLargeSource(benchmark::State& state) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("large.asm"));
-  write(path, assembly_source());
+  write(path, source_of(SourceWindow::assembler, kLinesOf60Mb));
   for (auto _ : state) {
     reset_peak_resident();
     EditorControl editor;
@@ -81,7 +61,7 @@ BENCHMARK(BM_OpenLargeSource)->Iterations(1)->Unit(benchmark::kMillisecond)->Use
 void BM_FormatCodeOfALargeSource(benchmark::State& state) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("large.asm"));
-  write(path, assembly_source());
+  write(path, source_of(SourceWindow::assembler, kLinesOf60Mb));
   EditorControl editor;
   if (!editor.load_file(path)) state.SkipWithError("the source was refused");
   for (auto _ : state) {
