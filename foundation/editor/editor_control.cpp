@@ -800,7 +800,9 @@ EditorControl::ReplaceAllResult EditorControl::replace_all(const QString& find, 
     });
   };
   const long lines = sci_->lines();
-  if (across_lines) measure(text());
+  // Taken once: measured, then replaced in.
+  const QString whole = across_lines ? text() : QString();
+  if (across_lines) measure(whole);
   for (long line = 0; !across_lines && line < lines && within(); ++line) {
     measure(QString::fromUtf8(line_bytes(line)));
     const long end = sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, line);
@@ -813,7 +815,7 @@ EditorControl::ReplaceAllResult EditorControl::replace_all(const QString& find, 
   const int first = first_visible_line();
   const int caret_line = current_line();
   if (across_lines) {
-    set_text(replace_all_text(text(), find, replacement, search_flags_).text);
+    set_text(replace_all_text(whole, find, replacement, search_flags_).text);
   } else {
     edit_lines(0, lines - 1, [this, &find, &replacement](QByteArrayView before) {
       const QString line = QString::fromUtf8(before);
