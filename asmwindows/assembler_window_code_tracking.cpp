@@ -134,8 +134,9 @@ bool AssemblerWindow::mark_waits(int32_t address, int32_t& pending) {
     flush_pending_marks();
   }
   if (!fast) return false;
+  // The timer runs exactly while a mark waits: asking it would cost a call per instruction.
+  if (pending_mark_ < 0 && pending_mark_next_ < 0) mark_timer_->start();
   pending = address;
-  if (!mark_timer_->isActive()) mark_timer_->start();
   return true;
 }
 
