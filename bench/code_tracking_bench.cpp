@@ -129,6 +129,29 @@ void BM_LoopInIncludedFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopInIncludedFile)->Arg(1)->Arg(0)->ArgName("tracking")->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Opens the source in the BASIC Compiler window, after the assembler window when asked, and runs
+// its program to its End once per iteration: CPU ms of the run. True when the run showed the Quick
+// Basic Editor.
+bool run_from_basic_window(benchmark::State& state, const QString& source, bool tracking, bool open_assembler) {
+  store_basic_window_settings(source, tracking);
+  corvanta::SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), 1);
+  corvanta::MainWindow window;
+  window.show();
+  if (open_assembler) window.assembler_link().open_assembler_window();
+  window.basic_link().open_basic_window();
+  corvanta::BasicCompilerWindow* basic = window.basic_link().basic_window();
+  if (!time_runs(state, window, basic->menucompileassembleload)) return false;
+  corvanta::QuickBasicEditor* quick = basic->quick_basic_editor(false);
+  if (quick) quick->close();
+  if (corvanta::AssemblerWindow* assembler = window.assembler_link().assembler_window()) {
+    assembler->QuillmoorSci1->clear();
+    assembler->close();
+  }
+  basic->QuillmoorSci1->clear();
+  basic->close();
+  return quick != nullptr;
+}
+
 // A BASIC program of 255 lines, 250 of them a statement in a loop, compiled, assembled and loaded
 // with F9 and run to its End with BASIC tracking on.
 void BM_BasicProgramBesideItsAsm(benchmark::State& state) {
@@ -141,22 +164,8 @@ void BM_BasicProgramBesideItsAsm(benchmark::State& state) {
   for (int i = 0; i < 250; ++i) source.write("a = a + n\r\n");
   source.write("Next n\r\nEnd\r\n");
   source.close();
-  store_basic_window_settings(source.fileName(), tracking);
-  corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
-  store.save_setting_num(QStringLiteral("HALT Stops Simulation New"), 1);
-  store.save_setting_num(QStringLiteral("Assembler Code Tracking"), tracking ? 1 : 0);
-  corvanta::MainWindow window;
-  window.show();
-  if (assembler_open) window.assembler_link().open_assembler_window();
-  window.basic_link().open_basic_window();
-  corvanta::BasicCompilerWindow* basic = window.basic_link().basic_window();
-  if (!time_runs(state, window, basic->menucompileassembleload)) return;
-  if (corvanta::AssemblerWindow* assembler = window.assembler_link().assembler_window()) {
-    assembler->QuillmoorSci1->clear();
-    assembler->close();
-  }
-  basic->QuillmoorSci1->clear();
-  basic->close();
+  corvanta::SettingsStore::instance().save_setting_num(QStringLiteral("Assembler Code Tracking"), tracking ? 1 : 0);
+  run_from_basic_window(state, source.fileName(), tracking, assembler_open);
 }
 BENCHMARK(BM_BasicProgramBesideItsAsm)
     ->ArgsProduct({{0, 1}, {1, 0}})
@@ -185,17 +194,7 @@ void BM_BasicLoopInIncludedFile(benchmark::State& state) {
   library.open(QIODevice::WriteOnly);
   library.write(statements);
   library.close();
-  store_basic_window_settings(source.fileName(), tracking);
-  corvanta::SettingsStore::instance().save_setting_num(QStringLiteral("HALT Stops Simulation New"), 1);
-  corvanta::MainWindow window;
-  window.show();
-  window.basic_link().open_basic_window();
-  corvanta::BasicCompilerWindow* basic = window.basic_link().basic_window();
-  if (!time_runs(state, window, basic->menucompileassembleload)) return;
-  state.counters["quick_editor_shown"] = basic->quick_basic_editor(false) ? 1 : 0;
-  if (corvanta::QuickBasicEditor* quick = basic->quick_basic_editor(false)) quick->close();
-  basic->QuillmoorSci1->clear();
-  basic->close();
+  state.counters["quick_editor_shown"] = run_from_basic_window(state, source.fileName(), tracking, false) ? 1 : 0;
 }
 BENCHMARK(BM_BasicLoopInIncludedFile)
     ->ArgsProduct({{0, 1}, {1, 0}})
