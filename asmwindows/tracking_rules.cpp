@@ -1,6 +1,7 @@
 #include "tracking_rules.h"
 
 #include "foundation/text_number.h"
+#include "run/run_state.h"
 
 namespace corvanta {
 
@@ -22,10 +23,7 @@ std::vector<int32_t> breakpoint_addresses(const std::vector<int>& lines, const T
   return addresses;
 }
 
-bool asm_marks_wait_for_frame(int32_t sim_rate) {
-  constexpr int32_t kRateExtremelyFast = 5;
-  return sim_rate >= kRateExtremelyFast;
-}
+bool asm_marks_wait_for_frame(int32_t sim_rate) { return sim_rate >= rate_extremely_fast; }
 
 int32_t display_mode_from_answer(const QString& answer) {
   const std::optional<int32_t> mode = rounded_text_number(answer);
