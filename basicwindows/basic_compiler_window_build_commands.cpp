@@ -141,13 +141,15 @@ bool BasicCompilerWindow::compile_common() {
     enable_compiler_menus();
     return false;
   }
+  // The text just saved: the progress shown below lets events run, and typing then goes into the
+  // editor, not into this compile.
+  const QByteArray source = QuillmoorSci1->text().toUtf8();
   // The assembler and the dialogs work in the source's own folder.
   context_.folders.last_path_2 = folder();
   context_.store.save_setting(assembler_settings::last_path_2, folder());
   compile_result_.clear();
   compile_succeeded_ = false;
   compilestatus_show();
-  const QByteArray source = QuillmoorSci1->text().toUtf8();
   const CompileResult result =
       compile_basic_guarded(*compile_, folder().toStdString(), file_name().toStdString(), source.toStdString());
   compile_succeeded_ = result.succeeded;

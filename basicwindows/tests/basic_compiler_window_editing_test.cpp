@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -291,6 +292,34 @@ class BasicCompilerWindowEditingTest : public QObject, public BasicWindowTestBed
     QVERIFY2(script_->shown.value(1).startsWith("The compilation process was successful."),
              qPrintable(script_->shown.value(1)));
     QCOMPARE(read_file(path("prog.asm")), compiled);
+  }
+
+  // The compile lets events run once it has saved the source, to show its progress; what is typed
+  // then goes into the editor, but the compile takes the text it saved, the one on disk.
+  void the_compile_takes_the_text_it_saved_not_what_is_typed_while_it_shows_its_progress() {
+    settings_.store().save_setting_num("Show Compile Progress", 1);
+    const QByteArray program = "Dim a As Byte\r\na = 1\r\nEnd\r\n";
+    window_with(program)->show();
+    // Typing that comes in as the progress shows: a word that does not compile.
+    struct TypedWhenShown : QObject {
+      EditorControl* editor;
+      explicit TypedWhenShown(EditorControl* editor) : editor(editor) {}
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+          editor->set_caret(1, 0);
+          editor->insert_text("zz ");
+        }
+        return false;
+      }
+    } typing(form_->QuillmoorSci1);
+    form_->compilestatus->installEventFilter(&typing);
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QVERIFY(script_->done());
+    QVERIFY2(script_->shown.value(0).startsWith("The compilation process was successful."),
+             qPrintable(script_->shown.value(0)));
+    QCOMPARE(read_file(path("prog.bas")), program);
+    QVERIFY(form_->QuillmoorSci1->text().startsWith("zz Dim"));
   }
 
   void auto_format_text_formats_the_whole_text_and_keeps_the_marks() {
