@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "compiler_core/include_lists.h"
+#include "compiler_core/source_lines.h"
 #include "foundation/file_helpers.h"
 #include "foundation/included_files.h"
 #include "foundation/inline_assembly_reading.h"
@@ -125,7 +127,7 @@ class ExplorerScan {
     const QString w1 = line.left(blank1);
     const QString w2 = blank2 < 0 ? QString() : line.mid(blank1 + 1, blank2 - blank1 - 1);
     if (w1 == "Include") {
-      if (!included_) include_line(line.mid(blank1 + 1));
+      if (!included_) include_line(line);
     } else if (w1 == "Dim") {
       dim_line(line, blank1);
     } else if (w1 == "Symbol") {
@@ -162,10 +164,14 @@ class ExplorerScan {
     }
   }
 
-  void include_line(const QString& rest) {
-    const qsizetype open = rest.indexOf(u'"');
-    const qsizetype close = open < 0 ? -1 : rest.indexOf(u'"', open + 1);
-    if (close >= 0) include_names << rest.mid(open + 1, close - open - 1);
+  // Every file the line names, as a compile reads the list; an item that is no quoted name is
+  // passed over.
+  void include_line(const QString& line) {
+    const std::optional<std::string> list = include_list(statement_text(line.toStdString()), "Include");
+    if (!list) return;
+    for (const IncludeItem& item : include_items(*list)) {
+      if (!item.name.empty()) include_names << QString::fromStdString(item.name);
+    }
   }
 
   void dim_line(const QString& line, qsizetype blank1) {

@@ -4,6 +4,7 @@
 // text; each of its characters must have a Windows-1252 byte.
 #include "compile_passes.h"
 #include "compiler_core/compile_errors.h"
+#include "compiler_core/include_lists.h"
 #include "compiler_core/inline_assembly_text.h"
 #include "compiler_core/name_rules.h"
 #include "compiler_core/source_lines.h"
@@ -49,11 +50,9 @@ struct IncludedSoFar {
 };
 
 bool include_files(CompileContext& c, std::string list, bool assembly, IncludedSoFar& taken) {
-  while (!list.empty()) {
-    const std::string item = next_list_item(list);
-    if (item.size() < 3 || item.front() != '"' || item.back() != '"')
-      return report_error(c, "Incorrect argument: '" + item + "'.");
-    const std::string name = item.substr(1, item.size() - 2);
+  for (const IncludeItem& item : include_items(std::move(list))) {
+    if (item.name.empty()) return report_error(c, "Incorrect argument: '" + item.written + "'.");
+    const std::string& name = item.name;
     if (lower_extension(name) != (assembly ? ".asm" : ".bas"))
       return report_error(
           c, assembly ? "Include file must have .ASM extension." : "Include file must have .BAS extension.");
@@ -156,11 +155,11 @@ bool expand_includes(CompileContext& c) {
   IncludedSoFar taken;
   for (c.current_line = 1; c.current_line <= main_lines; ++c.current_line) {
     const std::string& text = c.line(c.current_line).xlinija;
-    const std::vector<std::string> words = split_words(text);
-    if (words.empty()) return report_error(c, "Line too long.");
-    if (words[2].empty()) continue;
-    if (words[1] == "Include" && !include_files(c, text.substr(8), false, taken)) return false;
-    if (words[1] == "IncludeASM" && !include_files(c, text.substr(11), true, taken)) return false;
+    if (split_words(text).empty()) return report_error(c, "Line too long.");
+    if (std::optional<std::string> list = include_list(text, "Include"))
+      if (!include_files(c, std::move(*list), false, taken)) return false;
+    if (std::optional<std::string> list = include_list(text, "IncludeASM"))
+      if (!include_files(c, std::move(*list), true, taken)) return false;
   }
   c.include_line_ends[0] = c.source_line_count();
   for (int32_t i = 0; i < c.include_count(); ++i) {

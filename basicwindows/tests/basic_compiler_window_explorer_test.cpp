@@ -133,6 +133,30 @@ class BasicCompilerWindowExplorerTest : public QObject, public BasicWindowTestBe
     QCOMPARE(grid_rows(), (QStringList{"ZERO   (const 0) (global)", "START   (const 2) (global) (included)"}));
   }
 
+  // One Include line that names two files: the panel lists what each declares, before and after
+  // the compile that takes both.
+  void lists_every_file_of_one_include_line() {
+    write_file(path("inc1.bas"), "Proc incproc(ByVal x As Integer)\r\nPrint 1, x\r\nEnd Proc\r\n");
+    write_file(path("inc2.bas"), "Proc incproc2(ByVal x As Integer)\r\nPrint 1, x\r\nEnd Proc\r\n");
+    window_with(
+        "Dim n As Integer\r\nInclude \"inc1.bas\", \"inc2.bas\"\r\nFor n = 1 To 3\r\nCall incproc(n)\r\n"
+        "Call incproc2(n)\r\nNext n\r\nEnd\r\n",
+        "main.bas");
+    const QStringList procedures{"incproc   (x integer) (included)", "incproc2   (x integer) (included)"};
+    click_category(4);
+    QCOMPARE(grid_rows(), procedures);
+    click_category(1);
+    QCOMPARE(grid_rows(), (QStringList{"n   (integer) (global)", "x   (integer) (incproc) (included)",
+                                       "x   (integer) (incproc2) (included)"}));
+    script_->answer({"ok"});
+    form_->menucompile->trigger();
+    QVERIFY2(script_->done(), qPrintable(script_->shown.join("|")));
+    QVERIFY2(form_->QuillmoorSci1->error_lines().empty(), qPrintable(script_->shown.join("|")));
+    QVERIFY(QFile::exists(path("main.asm")));
+    click_category(4);
+    QCOMPARE(grid_rows(), procedures);
+  }
+
   void a_double_click_leads_to_the_definition_but_not_into_an_include() {
     QVERIFY(program_window());
     EditorControl* editor = form_->QuillmoorSci1;

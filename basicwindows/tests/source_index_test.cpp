@@ -140,6 +140,34 @@ TEST(SourceExplorerIndex, ListsWhatTheLinesDeclare) {
   }
 }
 
+// An Include line's list read as a compile reads it: every quoted name, cut at the commas outside
+// quotes and parentheses; an item that is no quoted name, or names no file, is passed over.
+TEST(SourceExplorerIndex, ReadsEveryFileOfAnIncludeList) {
+  const IncludeReader read = files({{"a.bas", "Sub first"},
+                                    {"b.bas", "Sub second"},
+                                    {"x,y.bas", "Sub comma"},
+                                    {"a(1).bas", "Sub paren"},
+                                    {"\U0001F600.bas", "Sub smile"}});
+  const struct {
+    const char* program;
+    Entries expected;
+  } cases[] = {
+      {"Include \"a.bas\", \"b.bas\"", {"first (included)", "second (included)"}},
+      {"Include \"b.bas\",\"a.bas\",  \"b.bas\"", {"second (included)", "first (included)", "second (included)"}},
+      {"Include \"x,y.bas\", \"a(1).bas\", \"\U0001F600.bas\"",
+       {"comma (included)", "paren (included)", "smile (included)"}},
+      {"Include \"a.bas\", \"none.bas\", b.bas, \"\", \"b.bas\"", {"first (included)", "second (included)"}},
+      {"Include \"a.bas\" ' \"b.bas\"", {"first (included)"}},
+      {"Include \"a.bas\", \"b.bas\" // \"x,y.bas\"", {"first (included)", "second (included)"}},
+      {"\tInclude\t\"a.bas\",\t\"b.bas\"", {"first (included)", "second (included)"}},
+      // a quote inside a name joins the rest of the list to it; two blanks leave no list
+      {"Include \"a\"b.bas\", \"b.bas\"", {}},
+      {"Include  \"a.bas\"", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(entries(build_source_explorer(c.program, read).explorer_subroutines), c.expected) << c.program;
+}
+
 TEST(SourceExplorerIndex, OtherListsStayEmptyAndClear) {
   SourceExplorerIndex index = build_source_explorer("Dim a As Byte\nProc p(x As Byte)", {});
   EXPECT_EQ(index.explorer_procedures.size(), 1);
