@@ -28,7 +28,7 @@ std::string written_part(const std::string& part) {
 // Jumps to the label when a comparison does not hold. A negated chain holds the opposites of
 // the comparisons written (an Or condition); its messages quote those written.
 bool compile_comparison_chain(CompileContext& c, const std::string& condition, const std::string& label, bool negated) {
-  for (const std::string& part : split_text(condition, " && ")) {
+  for (const std::string& part : chain_comparisons(condition).value_or(split_text(condition, " && "))) {
     const std::string padded = " " + part + " ";
     const size_t p = comparison_op_position(padded);
     const std::string left = p == 0 ? "" : trim(padded.substr(0, p - 1));

@@ -8,6 +8,7 @@
 
 #include "codegen/operator_words.h"
 #include "compiler_core/compile_reports.h"
+#include "compiler_core/name_rules.h"
 #include "control_flow.h"
 #include "foundation/plain_text.h"
 
@@ -31,7 +32,75 @@ void to_internal_form(std::string& word) {
   else map_basic_operator(word, 0);
 }
 
+// The "(" of the text that no ")" after them closes; a ")" that closes none is passed over.
+int32_t unclosed_parentheses(std::string_view text) {
+  int32_t depth = 0;
+  for (const char ch : text) {
+    if (ch == '(') ++depth;
+    else if (ch == ')' && depth > 0) --depth;
+  }
+  return depth;
+}
+
+// Every "(" of the text is closed by a ")" of it, and every ")" closes one.
+bool parentheses_pair(std::string_view text) {
+  int32_t depth = 0;
+  for (const char ch : text) {
+    if (ch == '(') ++depth;
+    else if (ch == ')' && --depth < 0) return false;
+  }
+  return depth == 0;
+}
+
+// The part without the parentheses that enclose it whole, those it opens for the parts after it
+// (counted in groups) and those it closes of the parts before it.
+std::string without_enclosing_parentheses(std::string part, int32_t& groups) {
+  for (;;) {
+    part = trim(part);
+    if (part.starts_with('(')) {
+      const size_t close = closing_parenthesis(part, 0);
+      if (close == std::string::npos) {
+        ++groups;
+        part.erase(0, 1);
+        continue;
+      }
+      if (close + 1 == part.size()) {
+        part = part.substr(1, close - 1);
+        continue;
+      }
+    }
+    if (groups > 0 && part.ends_with(')') &&
+        unclosed_parentheses(std::string_view(part).substr(0, part.size() - 1)) == 0) {
+      --groups;
+      part.pop_back();
+      continue;
+    }
+    return part;
+  }
+}
+
+// Both sides of the part's comparison hold their parentheses whole; a part without a comparison
+// is left to the message on it.
+bool sides_hold_their_parentheses(const std::string& part) {
+  const std::string padded = " " + part + " ";
+  const size_t p = comparison_op_position(padded);
+  if (p == 0) return true;
+  const size_t after_op = padded.find(' ', p - 1);
+  return parentheses_pair(padded.substr(0, p - 1)) && parentheses_pair(padded.substr(after_op));
+}
+
 }  // namespace
+
+std::optional<std::vector<std::string>> chain_comparisons(const std::string& condition) {
+  std::vector<std::string> parts = split_text(condition, " && ");
+  if (condition.find('(') == std::string::npos || !parentheses_pair(condition)) return parts;
+  int32_t groups = 0;  // opened before a part and not closed yet
+  for (std::string& part : parts) {
+    part = without_enclosing_parentheses(std::move(part), groups);
+    if (!sides_hold_their_parentheses(part)) return std::nullopt;
+  }
+  return parts;
+}
 
 std::string_view negated_condition_word(std::string_view word) {
   for (const auto& [from, to] : kNegations)
@@ -66,6 +135,10 @@ int32_t classify_condition(const CompileContext& c, std::string& condition) {
   if (kind == 0) return 0;
   if (kind == 2)
     for (size_t i = 0; i < then; ++i) words[i] = std::string(negated_condition_word(words[i]));
+  std::string chain;
+  for (size_t i = 0; i < then; ++i) chain += (i ? " " : "") + words[i];
+  // Parentheses around part of a comparison make the condition an expression.
+  if (!chain_comparisons(chain)) return 0;
   condition.clear();
   for (size_t i = 0; i < words.size(); ++i) condition += (i ? " " : "") + words[i];
   return kind;

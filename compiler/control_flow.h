@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codegen/compile_context.h"
 
@@ -26,6 +28,13 @@ int32_t classify_condition(const CompileContext& c, std::string& condition);
 // opposite ("==" and "!=", "<" and ">=", "<=" and ">" in pairs, so that turning a comparison
 // twice gives it back); any other word unchanged.
 std::string_view negated_condition_word(std::string_view word);
+// The comparisons of a chain joined by " && ", without the parentheses that enclose whole
+// comparisons, one or several in a row: (a == 1) && (b == 2), ((a == 1)) && b == 2 and
+// (a == 1 && b == 2) all give a == 1 and b == 2, as written without them. Parentheses within a
+// comparison stay: (a + 1) == 2. Nothing when parentheses hold a comparison's operator but not
+// the whole comparison, as in ! (a == 1) or a == (1 && b == 2), which is no chain of comparisons.
+// A condition whose parentheses do not pair is cut as it stands.
+std::optional<std::vector<std::string>> chain_comparisons(const std::string& condition);
 // More than one call of a user Function in the text.
 bool has_several_function_calls(const CompileContext& c, const std::string& text);
 

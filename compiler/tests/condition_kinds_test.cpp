@@ -44,7 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{"a Xor b = 1 Then", 0, "a Xor b = 1 Then"},
                       ConditionCase{"Not a = 1 Then", 1, "! a == 1 Then"}, ConditionCase{"flag Then", 0, "flag Then"},
                       ConditionCase{"f(1) > 3 Then", 1, "f(1) > 3 Then"},
-                      ConditionCase{"f(1) > g(2) Then", 0, "f(1) > g(2) Then"}));
+                      ConditionCase{"f(1) > g(2) Then", 0, "f(1) > g(2) Then"},
+                      // parentheses around whole comparisons keep the chain, around part of one
+                      // make it an expression; unpaired ones leave it to the message on them
+                      ConditionCase{"(a = 1) And (b = 2) Then", 1, "(a == 1) && (b == 2) Then"},
+                      ConditionCase{"(a = 1 Or b < 2) Then", 2, "(a != 1 && b >= 2) Then"},
+                      ConditionCase{"Not (a = 1) Then", 0, "Not (a = 1) Then"},
+                      ConditionCase{"a = (1 And b = 2) Then", 0, "a = (1 And b = 2) Then"},
+                      ConditionCase{"(a = 1 Then", 1, "(a == 1 Then"}));
 
 }  // namespace
 }  // namespace corvanta

@@ -58,6 +58,14 @@ const ErrorCase kControlFlowErrorsErrors[] = {
     // An Or condition is compiled as the opposite comparisons; the message quotes those written.
     {"OrComparisonWithoutRightSide", "Dim a As Byte\nIf a < Or a = 2 Then",
      in_line(2, "If a < Or a = 2 Then", "Bad If test expression:\r\na <")},
+    // Parentheses around part of a comparison make the condition an expression; unpaired ones
+    // are named as such.
+    {"ParenthesesAroundPartOfAComparison", "Dim x As Byte\nDim y As Byte\nIf x = (0 And y = 1) Then",
+     in_line(3, "If x = (0 And y = 1) Then", "Bit data type variable expected here: '0'.")},
+    {"UnpairedParenthesisInACondition", "Dim x As Byte\nWhile (x < 3) And (x > 1",
+     in_line(2, "While (x < 3) And (x > 1",
+             "Bad expression: Improper use of parentheses.\r\nNumbers of occurrences for '(' and ')' symbols must "
+             "be equal.\r\n(x")},
     {"ConditionNotBit", "Dim t As String\nIf t Then",
      in_line(2, "If t Then",
              "Bad expression: The expression must be evaluated to "

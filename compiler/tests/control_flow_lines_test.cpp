@@ -110,21 +110,21 @@ const GoldenCase kControlFlowLinesGolden[] = {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ControlFlowLines, ::testing::ValuesIn(kControlFlowLinesGolden), case_name<GoldenCase>);
 
-// A single-line If gives the code of the same If written out on separate lines.
+// Two forms of one program that give the same code.
 struct SameCode {
   std::string name;
-  std::string one_line;
-  std::string written_out;
+  std::string form;
+  std::string same_as;
 };
 
-class SingleLineIf : public UserCodeTest, public ::testing::WithParamInterface<SameCode> {};
+class SameCodeForms : public UserCodeTest, public ::testing::WithParamInterface<SameCode> {};
 
-TEST_P(SingleLineIf, IsItsMultiLineForm) {
-  const SameCode& forms = GetParam();
-  const std::string written_out = code_of(forms.written_out);
-  EXPECT_EQ(code_of(forms.one_line), written_out);
+TEST_P(SameCodeForms, GiveTheSameCode) {
+  const std::string same_as = code_of(GetParam().same_as);
+  EXPECT_EQ(code_of(GetParam().form), same_as);
 }
 
+// A single-line If gives the code of the same If written out on separate lines.
 const SameCode kForms[] = {
     {"ThenAndElse", "Dim a As Byte\nDim b As Byte\nIf a = 1 Then b = 2 Else b = 3",
      "Dim a As Byte\nDim b As Byte\nIf a = 1 Then\nb = 2\nElse\nb = 3\nEndif"},
@@ -136,7 +136,22 @@ const SameCode kForms[] = {
      "Dim i As Byte\nFor i = 1 To 3\nIf i = 2 Then\nExit For\nEndif\nNext i"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Forms, SingleLineIf, ::testing::ValuesIn(kForms), case_name<SameCode>);
+INSTANTIATE_TEST_SUITE_P(SingleLineIf, SameCodeForms, ::testing::ValuesIn(kForms), case_name<SameCode>);
+
+// Parentheses that enclose whole comparisons give the code of the condition written without
+// them.
+const SameCode kWithoutParentheses[] = {
+    {"IfComparison", "Dim a As Byte\nDim b As Byte\nIf (a = 1) Then b = 2",
+     "Dim a As Byte\nDim b As Byte\nIf a = 1 Then b = 2"},
+    {"IfAndChain", "Dim a As Byte\nDim b As Byte\nIf ((a = 1)) And (b < 2) Then\na = 2\nEndif",
+     "Dim a As Byte\nDim b As Byte\nIf a = 1 And b < 2 Then\na = 2\nEndif"},
+    {"IfOrChainInParentheses", "Dim a As Byte\nDim b As Byte\nIf (a = 1 Or b <> 2) Then\na = 2\nElse\na = 3\nEndif",
+     "Dim a As Byte\nDim b As Byte\nIf a = 1 Or b <> 2 Then\na = 2\nElse\na = 3\nEndif"},
+    {"WhileComparison", "Dim a As Byte\nWhile (a < 5)\na = a + 1\nWend", "Dim a As Byte\nWhile a < 5\na = a + 1\nWend"},
+};
+
+INSTANTIATE_TEST_SUITE_P(WithoutParentheses, SameCodeForms, ::testing::ValuesIn(kWithoutParentheses),
+                         case_name<SameCode>);
 
 }  // namespace
 }  // namespace corvanta::testing

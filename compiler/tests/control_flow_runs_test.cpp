@@ -7,6 +7,14 @@ namespace {
 
 const std::map<std::string, int32_t> kNoByteTemps = {{"Complex Expressions - Allow 1-Byte Math Temp Results", 0}};
 
+// An If with the condition over x and y, each 0 and 1: the pair where it holds, "-" where not.
+RunCase condition_over_pairs(const std::string& name, const std::string& condition, const std::string& port1) {
+  return {name,
+          "Dim x As Integer\nDim y As Integer\nFor x = 0 To 1\nFor y = 0 To 1\nIf " + condition +
+              " Then Print 1, x, y Else Print 1, \"-\"\nNext y\nNext x",
+          port1};
+}
+
 const RunCase kControlFlowRunsRuns[] = {
     {"ForDownWithNegativeStep", "Dim i As Integer\nFor i = 5 To 1 Step -2\nPrint 1, i, \" \"\nNext i\nPrint 1, i",
      "5 3 1 -1"},
@@ -120,6 +128,32 @@ const RunCase kControlFlowRunsRuns[] = {
      "Proc show(ByVal k As Integer)\nWhile 1\nIf k = 0 Then Exit\nPrint 1, \" \", k\nk = k - 1\nWend\nEnd Proc",
      "10 3 2 1"},
     {"EndHaltsBeforeTheRest", "Print 1, \"a\"\nEnd\nPrint 1, \"b\"", "a"},
+    // Parentheses that enclose whole comparisons change nothing; those within a comparison group
+    // its operands.
+    condition_over_pairs("ComparisonInParentheses", "(x = 0)", "0001--"),
+    condition_over_pairs("ComparisonInDoubleParentheses", "((x = 0))", "0001--"),
+    condition_over_pairs("ComparisonInParenthesesWithBlanks", "( x = 0 )", "0001--"),
+    condition_over_pairs("SumComparedInParentheses", "(x + 1 = 1)", "0001--"),
+    condition_over_pairs("ParenthesesAroundTheLeftSide", "(x + 1) = 1", "0001--"),
+    condition_over_pairs("ParenthesesAroundTheRightSide", "x = (y - 1)", "-01--"),
+    condition_over_pairs("ParenthesesAroundASideAndTheComparison", "((x + 1) = 1)", "0001--"),
+    condition_over_pairs("EachComparisonOfAnAndInParentheses", "(x = 0) And (y = 1)", "-01--"),
+    condition_over_pairs("SecondComparisonOfAnAndInParentheses", "x = 0 And (y = 1)", "-01--"),
+    condition_over_pairs("FirstComparisonOfAnAndInParentheses", "(x = 0) And y = 1", "-01--"),
+    condition_over_pairs("AndInParentheses", "(x = 0 And y = 1)", "-01--"),
+    condition_over_pairs("AndInParenthesesAroundParentheses", "((x = 0) And ((y = 1)))", "-01--"),
+    condition_over_pairs("EachComparisonOfAnOrInParentheses", "(x = 0) Or (y = 1)", "0001-11"),
+    condition_over_pairs("OrInParentheses", "(x = 0 Or y = 1)", "0001-11"),
+    condition_over_pairs("OrOfComparisonsInParenthesesInParentheses", "((x = 0) Or (y <> 0))", "0001-11"),
+    condition_over_pairs("NotOfAComparisonInParentheses", "Not (x = 0)", "--1011"),
+    condition_over_pairs("NotOfAComparisonInParenthesesAndAComparison", "Not (x = 0) And (y = 1)", "---11"),
+    {"MultiLineIfComparisonInParentheses",
+     "Dim x As Integer\nFor x = 0 To 2\nIf (x = 0) Then\nPrint 1, \"z\"\nElse\nPrint 1, x\nEndif\nNext x", "z12"},
+    {"WhileComparisonInParentheses", "Dim x As Integer\nWhile (x < 3)\nPrint 1, x\nx++\nWend", "012"},
+    {"WhileOrOfComparisonsInParentheses",
+     "Dim x As Integer\nWhile (x < 2) Or (x = 3)\nPrint 1, x\nx++\nWend\nPrint 1, \"e\", x", "01e2"},
+    {"StringComparisonInParentheses",
+     "Dim s As String\ns = \"ab\"\nIf (s = \"ab\") Then Print 1, \"y\"\nIf (s <> \"a)\") Then Print 1, \"n\"", "yn"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ControlFlow, ExpressionRuns, ::testing::ValuesIn(kControlFlowRunsRuns), case_name<RunCase>);
