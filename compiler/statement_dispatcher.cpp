@@ -78,6 +78,9 @@ Form classify(const CompileContext& c, const std::vector<std::string>& w, const 
   if (w[1].starts_with("ASM:")) return Form::inline_asm;
   // Before the assignment form, which "CFor(i = 0; ..." would match with "=" as its second word.
   if (w[1].starts_with("CFor(")) return Form::cfor;
+  // Before the assignment form too: "Case = 2" is the Case item "= 2".
+  if (w[1] == "Case" && w[2] == "Else" && !present(3)) return Form::case_else;
+  if (w[1] == "Case" && present(2)) return Form::case_line;
   if (present(3) && is_assignment_op(w[2])) return Form::assignment;
   if (w[1] == "While") return Form::while_loop;
   if (w[1] == "Wend" && !present(2)) return Form::wend;
@@ -85,8 +88,6 @@ Form classify(const CompileContext& c, const std::vector<std::string>& w, const 
   if (w[1] == "Else" && !present(2)) return Form::else_line;
   if (w[1] == "Endif" && !present(2)) return Form::endif;
   if (w[1] == "Select" && w[2] == "Case" && present(3) && !present(4)) return Form::select_case;
-  if (w[1] == "Case" && w[2] == "Else" && !present(3)) return Form::case_else;
-  if (w[1] == "Case" && present(2)) return Form::case_line;
   if (w[1] == "EndSelect" && !present(2)) return Form::end_select;
   if (w[1] == "For") return Form::for_loop;
   if (w[1] == "Next" && present(2) && !present(3)) return Form::next;

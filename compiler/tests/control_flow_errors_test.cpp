@@ -66,6 +66,9 @@ const ErrorCase kControlFlowErrorsErrors[] = {
      in_line(2, "While (x < 3) And (x > 1",
              "Bad expression: Improper use of parentheses.\r\nNumbers of occurrences for '(' and ')' symbols must "
              "be equal.\r\n(x")},
+    // A line that begins with Case is a Case item, also with an operator that no comparison is.
+    {"CaseItemWithAnAssignmentOperator", "Dim x As Byte\nSelect Case x\nCase += 2",
+     in_line(3, "Case += 2", "Bad expression: Argument(s) missing somewhere...\r\n+= 2")},
     {"ConditionNotBit", "Dim t As String\nIf t Then",
      in_line(2, "If t Then",
              "Bad expression: The expression must be evaluated to "

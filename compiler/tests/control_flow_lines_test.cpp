@@ -139,7 +139,7 @@ const SameCode kForms[] = {
 INSTANTIATE_TEST_SUITE_P(SingleLineIf, SameCodeForms, ::testing::ValuesIn(kForms), case_name<SameCode>);
 
 // Parentheses that enclose whole comparisons give the code of the condition written without
-// them.
+// them, and a Case item "= 2" that of the item 2.
 const SameCode kWithoutParentheses[] = {
     {"IfComparison", "Dim a As Byte\nDim b As Byte\nIf (a = 1) Then b = 2",
      "Dim a As Byte\nDim b As Byte\nIf a = 1 Then b = 2"},
@@ -148,6 +148,8 @@ const SameCode kWithoutParentheses[] = {
     {"IfOrChainInParentheses", "Dim a As Byte\nDim b As Byte\nIf (a = 1 Or b <> 2) Then\na = 2\nElse\na = 3\nEndif",
      "Dim a As Byte\nDim b As Byte\nIf a = 1 Or b <> 2 Then\na = 2\nElse\na = 3\nEndif"},
     {"WhileComparison", "Dim a As Byte\nWhile (a < 5)\na = a + 1\nWend", "Dim a As Byte\nWhile a < 5\na = a + 1\nWend"},
+    {"CaseEqual", "Dim x As Byte\nDim y As Byte\nSelect Case x\nCase = 1\ny = 1\nCase = 2, 3\ny = 2\nEndSelect",
+     "Dim x As Byte\nDim y As Byte\nSelect Case x\nCase 1\ny = 1\nCase 2, 3\ny = 2\nEndSelect"},
 };
 
 INSTANTIATE_TEST_SUITE_P(WithoutParentheses, SameCodeForms, ::testing::ValuesIn(kWithoutParentheses),

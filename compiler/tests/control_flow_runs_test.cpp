@@ -15,6 +15,14 @@ RunCase condition_over_pairs(const std::string& name, const std::string& conditi
           port1};
 }
 
+// A Case line over x from 1 to 3: x where its Case is taken, "-" where Case Else is.
+RunCase case_over_one_to_three(const std::string& name, const std::string& case_line, const std::string& port1) {
+  return {name,
+          "Dim x As Integer\nFor x = 1 To 3\nSelect Case x\n" + case_line +
+              "\nPrint 1, x\nCase Else\nPrint 1, \"-\"\nEndSelect\nNext x",
+          port1};
+}
+
 const RunCase kControlFlowRunsRuns[] = {
     {"ForDownWithNegativeStep", "Dim i As Integer\nFor i = 5 To 1 Step -2\nPrint 1, i, \" \"\nNext i\nPrint 1, i",
      "5 3 1 -1"},
@@ -154,6 +162,18 @@ const RunCase kControlFlowRunsRuns[] = {
      "Dim x As Integer\nWhile (x < 2) Or (x = 3)\nPrint 1, x\nx++\nWend\nPrint 1, \"e\", x", "01e2"},
     {"StringComparisonInParentheses",
      "Dim s As String\ns = \"ab\"\nIf (s = \"ab\") Then Print 1, \"y\"\nIf (s <> \"a)\") Then Print 1, \"n\"", "yn"},
+    // A Case item may begin with any comparison operator, "=" too.
+    case_over_one_to_three("CaseEqual", "Case = 2", "-2-"),
+    case_over_one_to_three("CaseDoubleEqual", "Case == 2", "-2-"),
+    case_over_one_to_three("CaseNotEqual", "Case <> 2", "1-3"),
+    case_over_one_to_three("CaseExclamationNotEqual", "Case != 2", "1-3"),
+    case_over_one_to_three("CaseLess", "Case < 2", "1--"),
+    case_over_one_to_three("CaseLessOrEqual", "Case <= 2", "12-"),
+    case_over_one_to_three("CaseGreater", "Case > 2", "--3"),
+    case_over_one_to_three("CaseGreaterOrEqual", "Case >= 2", "-23"),
+    case_over_one_to_three("CaseEqualToAnExpression", "Case = (4 - 2)", "-2-"),
+    case_over_one_to_three("CaseEqualInAList", "Case = 1, 3", "1-3"),
+    case_over_one_to_three("CaseEqualAndGreaterInAList", "Case = 1, > 2", "1-3"),
 };
 
 INSTANTIATE_TEST_SUITE_P(ControlFlow, ExpressionRuns, ::testing::ValuesIn(kControlFlowRunsRuns), case_name<RunCase>);
