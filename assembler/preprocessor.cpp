@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -74,7 +75,7 @@ class Preprocessor {
       : table_(table), limit_(limit) {
     file_paths_.push_back(comparable(main_file));
     file_folders_.push_back(main_file.parent_path());
-    measuring_.push_back(file_paths_.front());  // an INCLUDE of the main file is refused
+    measuring_.insert(file_paths_.front());  // an INCLUDE of the main file is refused
   }
 
   void run() {
@@ -104,15 +105,33 @@ class Preprocessor {
     return false;
   }
 
+  // Where an INCLUDE argument leads from the folder of the file that holds it.
+  struct Destination {
+    IncludeTarget target;
+    std::filesystem::path key;  // comparable(target.path), when the argument is good
+  };
+  // Looked up once per assembly, however many INCLUDE lines name it and whether a measure or a
+  // splice asks: one file included ten thousand times is looked for on disk once.
+  const Destination& destination(const std::string& argument, const std::filesystem::path& including_folder) {
+    const auto [found, added] = destinations_.try_emplace({argument, including_folder});
+    Destination& destination = found->second;
+    if (added) {
+      destination.target = check_include_argument(argument, file_folders_.front(), including_folder);
+      if (destination.target.error.empty()) destination.key = comparable(destination.target.path);
+    }
+    return destination;
+  }
+
   void expand_include(const std::string& argument, int32_t index, int32_t depth) {
     AsmLine& line = table_[index];
-    const IncludeTarget target = check_include_argument(argument, file_folders_.front(), file_folders_[line.file]);
+    const Destination& destination = this->destination(argument, file_folders_[line.file]);
+    const IncludeTarget& target = destination.target;
     if (!target.error.empty()) return;  // pass 1 reports it
     if (depth > limit_) {
       line.include_error = "INCLUDE nesting level limit (" + std::to_string(limit_) + ") exceeded.";
       return;
     }
-    const std::filesystem::path path = comparable(target.path);
+    const std::filesystem::path& path = destination.key;
     if (includes_itself(line.file, path)) {
       line.include_error = "File \"" + target.path.string() + "\" includes itself.";
       return;
@@ -124,9 +143,10 @@ class Preprocessor {
           included.refusal.empty() ? "File \"" + target.path.string() + "\" cannot be read." : included.refusal;
       return;
     }
-    // An INCLUDE of the main file takes its whole tree's text, measured before anything of it is
-    // spliced; every file spliced is counted too, for a tree whose measure a cut loop shortened.
-    const SplicedText reserved = line.file == 0 ? add_up_to_bound(reserved_, tree_size(path, target.path)) : reserved_;
+    // An INCLUDE of the main file takes its tree's text down to the nesting limit, measured before
+    // anything of it is spliced; every file spliced is counted too, for a tree whose measure a cut
+    // loop shortened.
+    const SplicedText reserved = line.file == 0 ? add_up_to_bound(reserved_, tree_size(destination, depth)) : reserved_;
     const SplicedText spliced = add_up_to_bound(spliced_, included.size);
     std::string refusal = reserved.refusal();
     if (refusal.empty()) refusal = spliced.refusal();
@@ -157,8 +177,11 @@ class Preprocessor {
     std::optional<std::vector<std::string>> lines;
     SplicedText size;
     std::string refusal;
+    // Where its INCLUDE lines lead, those that name a file that is there, in order: found once,
+    // when a measure first goes below the file.
+    std::optional<std::vector<const Destination*>> includes;
   };
-  const ReadFile& file_lines(const std::filesystem::path& key, const std::filesystem::path& path) {
+  ReadFile& file_lines(const std::filesystem::path& key, const std::filesystem::path& path) {
     auto found = read_files_.find(key);
     if (found == read_files_.end()) {
       ReadFile file;
@@ -172,35 +195,76 @@ class Preprocessor {
     return found->second;
   }
 
-  // The text an INCLUDE of the file would splice, its nested INCLUDEs' files counted as often as
-  // they are named, each file measured once. A file that would include itself counts nothing
-  // there (that INCLUDE is refused), nor does one that cannot be found or read.
-  SplicedText tree_size(const std::filesystem::path& key, const std::filesystem::path& path) {
-    if (const auto known = tree_sizes_.find(key); known != tree_sizes_.end()) return known->second;
-    if (std::find(measuring_.begin(), measuring_.end(), key) != measuring_.end()) return {};
-    const ReadFile& file = file_lines(key, path);
-    if (!file.lines) return {};
-    measuring_.push_back(key);
-    SplicedText size = file.size;
-    for (const std::string& text : *file.lines) {
-      const std::optional<std::string> argument = include_argument_of(clean_assembler_line(text));
-      if (!argument) continue;
-      const IncludeTarget target = check_include_argument(*argument, file_folders_.front(), path.parent_path());
-      if (target.error.empty()) size = add_up_to_bound(size, tree_size(comparable(target.path), target.path));
-      if (!size.refusal().empty()) break;
+  const std::vector<const Destination*>& includes_of(ReadFile& file, const Destination& where) {
+    if (!file.includes) {
+      file.includes.emplace();
+      const std::filesystem::path folder = where.target.path.parent_path();
+      for (const std::string& text : *file.lines) {
+        const std::optional<std::string> argument = include_argument_of(clean_assembler_line(text));
+        if (!argument) continue;
+        const Destination& included = destination(*argument, folder);
+        if (included.target.error.empty()) file.includes->push_back(&included);
+      }
     }
-    measuring_.pop_back();
-    tree_sizes_.emplace(key, size);
-    return size;
+    return *file.includes;
+  }
+
+  // The text an INCLUDE of the file would splice at the given level: the file, and its nested
+  // INCLUDEs' files down to the nesting limit, counted as often as they are named. A file that
+  // would include itself counts nothing there (that INCLUDE is refused), nor does one that cannot
+  // be found or read, nor one below the limit, which is never spliced: a chain of thousands of
+  // files is measured to the limit's depth only, and the refusal at the limit comes at once. The
+  // files under measure are a stack of their own rather than the program's, however deep the
+  // limit lets a chain go; each file's measure at each level is taken once.
+  SplicedText tree_size(const Destination& included, int32_t level) {
+    struct Measure {
+      const Destination* file;
+      ReadFile* read;
+      int32_t level;
+      size_t next_include = 0;
+      SplicedText size;
+    };
+    std::vector<Measure> under_way;
+    // Starts the measure of a file, or gives what is known of it at once.
+    const auto enter = [&](const Destination& file, int32_t file_level) -> std::optional<SplicedText> {
+      if (const auto known = tree_sizes_.find({file.key, file_level}); known != tree_sizes_.end()) return known->second;
+      if (measuring_.contains(file.key)) return SplicedText{};
+      ReadFile& read = file_lines(file.key, file.target.path);
+      if (!read.lines) return SplicedText{};
+      measuring_.insert(file.key);
+      under_way.push_back({&file, &read, file_level, 0, read.size});
+      return std::nullopt;
+    };
+    if (const std::optional<SplicedText> known = enter(included, level)) return *known;
+    while (true) {
+      Measure& top = under_way.back();
+      if (top.level < limit_ && top.size.refusal().empty()) {
+        const std::vector<const Destination*>& names = includes_of(*top.read, *top.file);
+        if (top.next_include < names.size()) {
+          const Destination& name = *names[top.next_include++];
+          const int32_t below = top.level + 1;  // top may move once a measure is pushed
+          if (const std::optional<SplicedText> known = enter(name, below))
+            under_way.back().size = add_up_to_bound(under_way.back().size, *known);
+          continue;
+        }
+      }
+      const Measure done = top;
+      under_way.pop_back();
+      measuring_.erase(done.file->key);
+      tree_sizes_.emplace(std::make_pair(done.file->key, done.level), done.size);
+      if (under_way.empty()) return done.size;
+      under_way.back().size = add_up_to_bound(under_way.back().size, done.size);
+    }
   }
 
   AsmLineTable& table_;
   int32_t limit_;
+  std::map<std::pair<std::string, std::filesystem::path>, Destination> destinations_;  // by argument and folder
   std::map<std::filesystem::path, ReadFile> read_files_;
-  std::map<std::filesystem::path, SplicedText> tree_sizes_;
-  std::vector<std::filesystem::path> measuring_;  // the files whose measure is under way, outermost first
-  SplicedText reserved_;                          // the measured trees of the main file's INCLUDEs
-  SplicedText spliced_;                           // the text of every file spliced
+  std::map<std::pair<std::filesystem::path, int32_t>, SplicedText> tree_sizes_;  // by file and level
+  std::set<std::filesystem::path> measuring_;  // the files whose measure is under way, and the main file
+  SplicedText reserved_;                       // the measured trees of the main file's INCLUDEs
+  SplicedText spliced_;                        // the text of every file spliced
   std::vector<std::filesystem::path> file_paths_;
   std::vector<std::filesystem::path> file_folders_;
 };

@@ -1,10 +1,15 @@
 // Directive corrections and INCLUDE splicing.
 #include "assembler/preprocessor.h"
 
+#include <pthread.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <clocale>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "assembler/error_list.h"
@@ -38,7 +43,52 @@ TEST(DirectiveCorrections, RewriteOtherAssemblersForms) {
   }
 }
 
-class IncludeTest : public AssemblyTest {};
+class IncludeTest : public AssemblyTest {
+ protected:
+  // test.asm includes f1.inc, and each fK.inc holds a label and includes f<K+1>.inc, up to fN.inc.
+  void write_include_chain(int files) {
+    for (int k = 1; k <= files; ++k) {
+      const std::string next = k < files ? " include \"f" + std::to_string(k + 1) + ".inc\"\r\n" : "";
+      write("f" + std::to_string(k) + ".inc", "l" + std::to_string(k) + ": nop\r\n" + next);
+    }
+  }
+  static constexpr const char* kChainMain = " .org 0\r\n include \"f1.inc\"\r\n end\r\n";
+};
+
+// Runs the work on a thread of its own with a stack of the given size rather than the main
+// thread's 8 MB, where work that recurses per file runs out long before.
+void run_with_stack(size_t stack_bytes, std::function<void()> work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, stack_bytes), 0);
+  pthread_t thread;
+  const auto run = [](void* given) -> void* {
+    (*static_cast<std::function<void()>*>(given))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// The names of the folder's files that were opened while the work ran.
+std::set<std::string> files_opened(const std::filesystem::path& folder, const std::function<void()>& work) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  EXPECT_GE(watch, 0);
+  EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_OPEN), 0);
+  work();
+  std::set<std::string> names;
+  alignas(inotify_event) char events[64 * 1024];
+  for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0 && !(event->mask & IN_ISDIR)) names.insert(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watch);
+  return names;
+}
 
 TEST_F(IncludeTest, IncludedFilesTakeThePlaceOfTheirIncludeLines) {
   write("inner.inc", " DB 3\r\n");
@@ -270,6 +320,34 @@ TEST_F(IncludeTest, NestingBeyondTheLimitIsAnError) {
   EXPECT_EQ(entries[0].file, (folder_ / "l2.inc").string());
   EXPECT_NE(entries[0].text.find("INCLUDE nesting level limit (2) exceeded."), std::string::npos);
   EXPECT_EQ(assembler_.asm_error_list.asm_error_in_include, 1);
+}
+
+// A chain of files each including the next is spliced down to the nesting limit and refused there:
+// a chain of thousands was measured file by file to its end before, one call deeper per file, and
+// ran out of stack.
+TEST_F(IncludeTest, AChainOfIncludesFarPastTheLimitIsRefusedAtTheLimit) {
+  write_include_chain(3000);
+  run_with_stack(256 * 1024, [this] { assemble(kChainMain); });
+  const auto& entries = assembler_.asm_error_list.entries;
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].file, (folder_ / "f10.inc").string());
+  EXPECT_EQ(entries[0].line, 2);
+  EXPECT_NE(entries[0].text.find("INCLUDE nesting level limit (10) exceeded."), std::string::npos) << entries[0].text;
+  EXPECT_EQ(assembler_.asm_line_table.asm_include_files.size(), 11u);  // the main file and f1..f10
+}
+
+// Of a chain two files longer than the limit (10), f11.inc and f12.inc are never spliced, so they
+// are not read either.
+TEST_F(IncludeTest, OnlyTheFilesWithinTheLimitAreRead) {
+  write_include_chain(12);
+  std::set<std::string> expected{"test.asm"};
+  for (int k = 1; k <= 10; ++k) expected.insert("f" + std::to_string(k) + ".inc");
+  std::set<std::string> sources;
+  for (const std::string& name : files_opened(folder_, [this] { assemble(kChainMain); })) {
+    if (name.ends_with(".inc") || name.ends_with(".asm")) sources.insert(name);
+  }
+  EXPECT_EQ(sources, expected);
+  EXPECT_EQ(assembler_.asm_error_list.entries.size(), 1u);
 }
 
 // Every INCLUDE copies its file's lines again: eight files of ten INCLUDE lines each (1.4 KB)
