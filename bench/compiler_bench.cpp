@@ -2,7 +2,8 @@
 // constants, line labels, inline assembly using them, and two included files; and straight-line
 // expressions of every type with string functions. The argument is the number of source lines
 // of the main file (each included file holds a tenth as many). Also the largest shipped example,
-// whole and the check of where its code ends alone.
+// whole and the check of where its code ends alone; and one file included 2,000 and 20,000 times,
+// whose compile time should grow no faster than its lines.
 #include "basic_bench_support.h"
 #include "compiler/code_end_check.h"
 
@@ -123,6 +124,23 @@ void BM_CompileExpressions(benchmark::State& state) {
 // About 1,000 of these lines fill the 64 K: a longer program is refused, its code leaving the stack too
 // little room below the variables.
 BENCHMARK(BM_CompileExpressions)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// One small assembly file included as often as the argument after End, a hundred to a line:
+// every line of each copy asks which file it comes from.
+void BM_CompileOneFileIncludedOften(benchmark::State& state) {
+  const int copies = static_cast<int>(state.range(0));
+  const auto folder = bench_folder("include_often", copies);
+  std::ofstream(folder / "lib.asm", std::ios::binary) << " nop\r\n";
+  std::string source = "Print 1, \"a\"\r\nEnd\r\n";
+  for (int line = 0; line < copies / 100; ++line) {
+    source += "IncludeASM \"lib.asm\"";
+    for (int copy = 1; copy < 100; ++copy) source += ", \"lib.asm\"";
+    source += "\r\n";
+  }
+  compile_repeatedly(state, folder, source);
+}
+
+BENCHMARK(BM_CompileOneFileIncludedOften)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace corvanta

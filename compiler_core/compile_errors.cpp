@@ -1,5 +1,6 @@
 #include "compile_errors.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -79,9 +80,12 @@ std::string as_part_of_text(const std::string& text) {
 int32_t include_index_of_line(const CompileState& state, int32_t n) {
   const int32_t main_end = state.include_line_ends[0];
   if (main_end <= 0 || n <= main_end) return 0;
-  for (int32_t i = 1; i <= state.include_count(); ++i)
-    if (n <= state.include_line_ends[i]) return i;
-  return 0;
+  // The ends grow with the index, each file adding its banner lines: the first end at or past
+  // the line is its file's. Looked for by halves, as every line after End asks.
+  const auto first = state.include_line_ends.begin() + 1;
+  const auto last = first + state.include_count();
+  const auto end = std::lower_bound(first, last, n);
+  return end == last ? 0 : static_cast<int32_t>(end - first) + 1;
 }
 
 int32_t line_in_include(const CompileState& state, int32_t n, int32_t include_index) {

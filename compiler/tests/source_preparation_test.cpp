@@ -297,6 +297,20 @@ TEST_F(IncludeTest, AnErrorInAnIncludedFileNamesItsOwnLineAndOpensIt) {
   EXPECT_EQ(host_.opened_files[0].editor, IncludedEditor::quick_basic);
 }
 
+// Each included file's lines lie between the ends of the one before and its own: an error in the
+// middle one of three is its own, not its neighbours'.
+TEST_F(IncludeTest, AnErrorAmongSeveralIncludedFilesNamesTheFileItIsIn) {
+  write("first.bas", "Dim a As Byte\r\n");
+  write("middle.bas", "Dim b As Byte\r\nDim 2x As Byte\r\n");
+  write("last.bas", "Dim c As Byte\r\n");
+  EXPECT_EQ(compile("Include \"first.bas\", \"middle.bas\"\r\nInclude \"last.bas\"\r\n"), "");
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(host_.messages[0].starts_with("Error in included file middle.bas in line 2:\r\n")) << host_.messages[0];
+  EXPECT_EQ(context_.error_line_include, 2);
+  ASSERT_EQ(host_.opened_files.size(), 1u);
+  EXPECT_EQ(host_.opened_files[0].path, (folder_ / "middle.bas").string());
+}
+
 TEST_F(IncludeTest, AnErrorInAnIncludedAssemblyFileOpensTheAssemblerEditor) {
   write("lib.asm", " nop\r\nagain:\r\nagain:\r\n");
   EXPECT_EQ(compile("IncludeASM \"lib.asm\"\r\n"), "");
