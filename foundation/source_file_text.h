@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "listing_columns.h"
+
 namespace corvanta {
 
 inline constexpr std::string_view kProtectedMarker = ";protected:";
@@ -52,6 +54,8 @@ bool is_protected_line(std::string_view line);
 // Whether the line holds a protected line's bytes: it is one, or it is a listing's code line
 // whose source text is one (a listing of a compiled program lists them as they stand).
 bool holds_protected_text(std::string_view line);
+// How far into a line holds_protected_text reads: a listing's columns and the marker after them.
+inline constexpr size_t kProtectedTextReach = kListingSourceColumn + kProtectedMarker.size();
 
 // Whether one line leaves the file UTF-8: a line that holds a protected line, or UTF-8 text.
 bool line_allows_utf8(std::string_view line);

@@ -1,5 +1,6 @@
 #include "text_file_format.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/source_file_text.h"
@@ -40,6 +41,14 @@ std::optional<QByteArray> in_code_page(const QString& text) {
   return bytes;
 }
 
+// Whether a line of the text, in a file written in UTF-8, goes back as the code page bytes it was
+// read from: it holds a protected library line. The writer asks it of each line and the measure
+// of a line's start, which decides it.
+bool goes_back_in_code_page(QStringView line) {
+  const QByteArray start = line.left(static_cast<qsizetype>(kProtectedTextReach)).toUtf8();
+  return holds_protected_text(std::string_view(start.constData(), static_cast<size_t>(start.size())));
+}
+
 // UTF-8, but a line that holds a protected library line goes back as the code page bytes it was
 // read from.
 QByteArray in_utf8(const QString& text) {
@@ -51,8 +60,7 @@ QByteArray in_utf8(const QString& text) {
     qsizetype end = start;
     while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
     const QString line = text.mid(start, end - start);
-    const std::optional<QByteArray> scrambled =
-        holds_protected_text(line.toStdString()) ? in_code_page(line) : std::nullopt;
+    const std::optional<QByteArray> scrambled = goes_back_in_code_page(line) ? in_code_page(line) : std::nullopt;
     bytes += scrambled ? *scrambled : line.toUtf8();
     qsizetype after = end;
     if (after < text.size())
@@ -110,8 +118,7 @@ void EncodedSize::add_char(QChar c) {
     end_line();
     return;
   }
-  const auto marker_length = static_cast<qsizetype>(kProtectedMarker.size());
-  if (line_length_ < marker_length) line_marked_ = line_marked_ && c == QLatin1Char(kProtectedMarker[line_length_]);
+  if (line_length_ < static_cast<qsizetype>(kProtectedTextReach)) line_start_[line_length_] = c.unicode();
   ++line_length_;
   ++code_page_bytes_;
   if (windows_1252_byte(c.unicode()) < 0) line_in_code_page_ = all_in_code_page_ = false;
@@ -125,20 +132,23 @@ void EncodedSize::add_char(QChar c) {
 
 void EncodedSize::end_line() {
   const int64_t end = format_.line_end == LineEnd::kCrLf ? 2 : 1;
+  const int64_t bytes = line_bytes();
   ++ended_lines_;
   if (line_length_ > longest_in_code_page_.bytes) longest_in_code_page_ = {line_length_, ended_lines_};
-  if (line_bytes() > longest_in_utf8_.bytes) longest_in_utf8_ = {line_bytes(), ended_lines_};
-  utf8_bytes_ += line_bytes() + end;
+  if (bytes > longest_in_utf8_.bytes) longest_in_utf8_ = {bytes, ended_lines_};
+  utf8_bytes_ += bytes + end;
   code_page_bytes_ += end;
   line_length_ = 0;
   line_utf8_ = 0;
-  line_in_code_page_ = line_marked_ = true;
+  line_in_code_page_ = true;
   after_high_ = false;
 }
 
 int64_t EncodedSize::line_bytes() const {
-  const bool marked = line_marked_ && line_length_ >= static_cast<qsizetype>(kProtectedMarker.size());
-  return marked && line_in_code_page_ ? line_length_ : line_utf8_;
+  // Only a line that differs in the two is worth the question.
+  if (!line_in_code_page_ || line_utf8_ == line_length_) return line_utf8_;
+  const qsizetype kept = std::min(line_length_, static_cast<qsizetype>(kProtectedTextReach));
+  return goes_back_in_code_page(QStringView(line_start_.data(), kept)) ? line_length_ : line_utf8_;
 }
 
 }  // namespace corvanta

@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "foundation/source_file_text.h"
 
 namespace corvanta {
 
@@ -72,8 +75,8 @@ class EncodedSize {
   qsizetype line_length_ = 0;
   int64_t line_utf8_ = 0;
   bool line_in_code_page_ = true;
-  bool line_marked_ = true;  // its start matches the protected marker so far
-  bool after_high_ = false;  // its last character is the first half of a pair
+  std::array<char16_t, kProtectedTextReach> line_start_{};  // its first characters: a protected line or not
+  bool after_high_ = false;                                 // its last character is the first half of a pair
   // The longest ended line as the code page would write it, and in UTF-8
   Line longest_in_code_page_, longest_in_utf8_;
 };

@@ -149,7 +149,8 @@ TEST(TextFileFormatTest, EncodingTakesTheFormatsLineEndAndCodePage) {
 }
 
 // The size and the lines counted from pieces are those of the encoded text, wherever the text
-// is split: in a line end CR LF, between the halves of a pair, inside the protected marker.
+// is split: in a line end CR LF, between the halves of a pair, inside the protected marker, in
+// a listing's code line that lists a protected line.
 TEST(TextFileFormatTest, TheCountedSizeIsTheEncodedSize) {
   const TextFileFormat lf{}, crlf{LineEnd::kCrLf}, cr{LineEnd::kCr};
   const TextFileFormat ansi{LineEnd::kCrLf, TextEncoding::kWindows1252, false};
@@ -161,7 +162,8 @@ TEST(TextFileFormatTest, TheCountedSizeIsTheEncodedSize) {
                              u"\U0001F600\r\n\U0001F600",
                              u";protected:\u00B5\u00E9\u0081\r\n; caf\u00E9\r\n",
                              u";protected:\u4E00\n;protect\u00E9\n ;protected:\u00E9",
-                             u";protected:"};
+                             u";protected:",
+                             u"0001   0000 00          ;protected:\u00E9\n"};
   for (const char16_t* text16 : texts) {
     const QString text = QString::fromUtf16(text16);
     for (const TextFileFormat& format : {lf, crlf, cr, ansi, marked}) {
