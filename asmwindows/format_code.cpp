@@ -112,6 +112,25 @@ QString squeeze_unquoted(const QString& text) {
   return out;
 }
 
+// The arguments with one blank after each comma, or with the blank after each comma taken out.
+// Only commas outside quoted text change, by the assembler's quote rule: an argument list may
+// pass the quote test of the comma rule, where the apostrophe of AF' opens a quote, and still
+// hold a string that opens after AF' (AF'',), whose text is the program's data.
+QString with_comma_blanks(const QString& arguments, bool blank_after) {
+  if (!arguments.contains(u',')) return arguments;
+  const std::vector<bool> quoted = quoted_positions(arguments);
+  QString out;
+  out.reserve(arguments.size() + arguments.size() / 4);
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    out += arguments[i];
+    if (arguments[i] != u',' || quoted[i]) continue;
+    // The blanks were squeezed already: at most one follows, and it lies outside quotes too.
+    if (i + 1 < arguments.size() && arguments[i + 1] == u' ') ++i;
+    if (blank_after) out += u' ';
+  }
+  return out;
+}
+
 // Columns are counted in characters as a reader sees them: an emoji or a letter with its accent
 // takes one. The count stops past any source's 64 MB, so that three fields and their tabs add up
 // within an int.
@@ -168,13 +187,7 @@ QString format_asm_line(const QString& raw, const FormatOptions& o) {
   if (blank >= 0) {
     instruction = rest.left(blank);
     arguments = rest.mid(blank + 1);
-    if (!inside_quotes(arguments, u',')) {
-      if (o[kArgumentSpaceAfterComma] == 1) {
-        arguments = squeeze_unquoted(arguments.replace(",", ", "));
-      } else {
-        arguments.replace(", ", ",");
-      }
-    }
+    if (!inside_quotes(arguments, u',')) arguments = with_comma_blanks(arguments, o[kArgumentSpaceAfterComma] == 1);
   }
 
   if (!label.isEmpty() && o[kLabelAddColon] == 1 && !label.endsWith(u':')) label += ':';

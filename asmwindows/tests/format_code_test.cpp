@@ -29,10 +29,13 @@ struct FormatCase {
 
 class FormatLineTest : public ::testing::TestWithParam<FormatCase> {};
 
+// Each line as laid out, and laid out again: formatting what Format Code wrote changes nothing.
 TEST_P(FormatLineTest, Lays) {
   FormatOptions options = default_format_options();
   for (const auto& [option, value] : GetParam().changes) options[option] = value;
-  EXPECT_EQ(shown(format_asm_line(QString::fromUtf8(GetParam().input), options)), GetParam().expected);
+  const QString formatted = format_asm_line(QString::fromUtf8(GetParam().input), options);
+  EXPECT_EQ(shown(formatted), GetParam().expected);
+  EXPECT_EQ(shown(format_asm_line(formatted, options)), GetParam().expected) << "formatted again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{" db 'a  b'", "<T>db 'a  b'", {}},
                       FormatCase{" db \"x\ty\",  0 ;c  d", "<T>db \"x<T>y\",0            ;  c d", {}},
                       FormatCase{" db 'a  b' , 1", "<T>db 'a  b' , 1", {{kArgumentSpaceAfterComma, 1}}},
-                      FormatCase{"msg db \"  \"", "msg<T>db \"  \"", {}}));
+                      FormatCase{"msg db \"  \"", "msg<T>db \"  \"", {}},
+                      // After AF', in any letter case, an apostrophe opens a string as the
+                      // assembler reads it: the blank after its comma, or the lack of one, stays.
+                      FormatCase{" ld af'', x", "<T>ld af'', x", {}},
+                      FormatCase{" a Af'',",
+                                 " a     Af'',",
+                                 {{kLabelAddColon, 1},
+                                  {kLabelTabs, 0},
+                                  {kLabelMinSpace, 0},
+                                  {kLabelWidth, 1},
+                                  {kArgumentTabs, 0},
+                                  {kArgumentMinSpace, 2},
+                                  {kArgumentWidth, 6},
+                                  {kArgumentSpaceAfterComma, 1},
+                                  {kCommentSpacesAfterSemicolon, 1},
+                                  {kCommentTabs, 0},
+                                  {kCommentStartColumn, 40},
+                                  {kCommentMinSpace, 194}}}));
 
 // The window's Format Code hands the editor's lines over one at a time (its test has the line
 // breaks).
