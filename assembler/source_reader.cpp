@@ -1,5 +1,7 @@
 #include "source_reader.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/input_file.h"
@@ -14,8 +16,10 @@ std::vector<std::string> split_source_lines(std::string_view content) {
   for (TextLines cut(content); cut.next();) lines.emplace_back(cut.line());
   // The marks line is part of the file the editors decide the encoding of.
   lines = source_lines_as_utf8(std::move(lines));
-  if (!lines.empty() && lines.back().find(kMarksLinePrefix) != std::string::npos) {
-    lines.pop_back();
+  // The last line that is not empty: empty lines after the marks line are an outside editor's.
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) { return !line.empty(); });
+  if (last != lines.rend() && last->find(kMarksLinePrefix) != std::string::npos) {
+    lines.erase(std::prev(last.base()), lines.end());
   }
   return lines;
 }

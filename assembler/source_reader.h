@@ -1,6 +1,7 @@
 // Reading a source file into lines, cut as every reader cuts them (foundation/text_lines.h); the lines come out in
 // UTF-8 (source_encoding.h), decided on every line as the editors decide; then the editors'
-// bookmark comment is dropped when it is the file's last line.
+// bookmark comment is dropped when it is the file's last line that is not empty, with the
+// empty lines after it.
 #pragma once
 
 #include <filesystem>

@@ -165,6 +165,13 @@ size_t block_cut(std::string_view bytes) {
   return std::max(lf, cr) + 1;
 }
 
+// Whether the bytes are at most one line that is not empty, followed by empty lines or none.
+bool holds_one_line(std::string_view bytes) {
+  const size_t last_char = bytes.find_last_not_of("\r\n");
+  return last_char == std::string_view::npos ||
+         bytes.substr(0, last_char).find_first_of("\r\n") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<FileStamp> stamp_of_open_file(int fd) {
@@ -278,9 +285,9 @@ bool SourceBlocks::next(std::string& block) {
   std::string following = std::move(spare_);
   following.swap(block);
   if (!read_following(following)) return false;
-  // The file's last line, with no line end, goes with the line end before it: the marks line is
-  // found, and left out of the bounds, in the file's last block.
-  if (at_end_ && !following.empty() && block_cut(following) == 0) {
+  // The file's last line that is not empty, and the empty lines after it, go with the line end
+  // before it: the marks line is found, and left out of the bounds, in the file's last block.
+  if (at_end_ && !following.empty() && holds_one_line(following)) {
     held_ += following;
     following.clear();
   }

@@ -23,30 +23,31 @@ inline constexpr std::string_view kMarksLinePrefix = "'quillmoor_bookmarks_and_b
 struct MarksLineSpan {
   size_t source_end;  // the source ends here, before the marks line and the line end before it
   size_t state_at;    // the marks follow the prefix here; npos when there is no marks line
+  size_t marks_end;   // the marks line ends here; only empty lines follow it
 };
 
-// Where the marks line lies in a text: its last line when that begins with kMarksLinePrefix (a
-// line ends at CR LF, CR or LF; a line end after the last line ends it, as the assembler reads
-// it), else nowhere, and the source is the whole text. A last line
-// that holds the text after some other is the user's, as the editors write theirs at its start:
-// taken for marks, it was lost at the next save. Char is char for a file's bytes and char16_t
-// for the editors' text.
+// Where the marks line lies in a text: its last line that is not empty, when that begins with
+// kMarksLinePrefix (a line ends at CR LF, CR or LF), else nowhere, and the source is the whole
+// text. Empty lines after it are an outside editor's, which adds a line end or two as it saves:
+// they end the marks line, as the assembler reads it. A last line that holds the text after some
+// other is the user's, as the editors write theirs at its start: taken for marks, it was lost at
+// the next save. Char is char for a file's bytes and char16_t for the editors' text.
 template <typename Char>
 MarksLineSpan find_marks_line(std::basic_string_view<Char> text) {
   constexpr Char line_ends[] = {Char('\r'), Char('\n')};
-  std::basic_string_view<Char> lines = text;
-  if (lines.ends_with(Char('\n'))) lines.remove_suffix(1);
-  if (lines.ends_with(Char('\r'))) lines.remove_suffix(1);
-  const size_t last_end = lines.find_last_of(line_ends, std::basic_string_view<Char>::npos, 2);
-  const size_t line_start = last_end == std::basic_string_view<Char>::npos ? 0 : last_end + 1;
+  constexpr auto npos = std::basic_string_view<Char>::npos;
+  const size_t last_char = text.find_last_not_of(line_ends, npos, 2);
+  const std::basic_string_view<Char> lines = text.substr(0, last_char == npos ? 0 : last_char + 1);
+  const size_t last_end = lines.find_last_of(line_ends, npos, 2);
+  const size_t line_start = last_end == npos ? 0 : last_end + 1;
   const auto line = lines.substr(line_start);
   if (line.size() < kMarksLinePrefix.size() ||
       !std::equal(kMarksLinePrefix.begin(), kMarksLinePrefix.end(), line.begin(),
                   [](char p, Char c) { return c == static_cast<Char>(p); }))
-    return {text.size(), std::string_view::npos};
+    return {text.size(), std::string_view::npos, text.size()};
   size_t source_end = line_start == 0 ? 0 : last_end;
   if (source_end > 0 && text[source_end] == Char('\n') && text[source_end - 1] == Char('\r')) --source_end;
-  return {source_end, line_start + kMarksLinePrefix.size()};
+  return {source_end, line_start + kMarksLinePrefix.size(), lines.size()};
 }
 
 bool is_protected_line(std::string_view line);

@@ -164,11 +164,12 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
 
   // The source was saved without its marks line for the outside assembler, which took the marks
   // with it while the editor still showed them, unmodified: the exit asked nothing. The file keeps
-  // its bytes, a line end after the marks line too; the outside assembler never sees the line, and
-  // its listing, object and error line numbers are the source's own.
+  // its bytes, the blank line an outside editor added after the marks line too; the outside
+  // assembler never sees the line, and its listing, object and error line numbers are the
+  // source's own.
   void the_file_keeps_its_marks_line_which_the_outside_assembler_never_sees() {
     install_fake(kKeepsWhatItReads);
-    const QByteArray marks = "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=1\r\n";
+    const QByteArray marks = "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=1\r\n\r\n";
     const QByteArray marked = "\tld a,5\r\n\tfoo\r\n" + marks;
     open_source(marked);
     QCOMPARE(form_->QuillmoorSci1->bookmark_list(), std::vector<int>{2});
@@ -185,8 +186,9 @@ class AssemblerWindowOutsideAssemblerTest : public QObject {
     bed_.messages.clear();
     form_->menutasm->trigger();
     QCOMPARE(read_file(source_folder_ + "demo.seen"), QByteArray("\tnop\r\n\tld a,5\r\n\tfoo\r\n"));
-    QCOMPARE(read_file(source_folder_ + "demo.asm"),
-             "\tnop\r\n\tld a,5\r\n\tfoo\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=3;breakpoints=2\r\n");
+    QCOMPARE(
+        read_file(source_folder_ + "demo.asm"),
+        "\tnop\r\n\tld a,5\r\n\tfoo\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=3;breakpoints=2\r\n\r\n");
     QVERIFY(!form_->QuillmoorSci1->modified());
   }
 

@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
         // and showed an empty source.
         ReadingCase{"cr_marks_line", " nop\r ld a,1\r'quillmoor_bookmarks_and_breakpoints_info:breakpoints=2",
                     TextEncoding::kUtf8},
+        // Empty lines after the marks line, as an outside editor leaves them: the editor showed
+        // the marks line as source, and the assembler assembled it.
+        ReadingCase{"marks_line_then_empty_lines",
+                    " nop\r\n halt\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\r\n\r\n",
+                    TextEncoding::kUtf8},
         ReadingCase{"byte_order_mark", "\xEF\xBB\xBF DB \"\xC3\xA9\"\n;protected:\xFF\n", TextEncoding::kUtf8}),
     [](const ::testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 

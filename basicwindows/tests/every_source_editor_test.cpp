@@ -329,19 +329,28 @@ class EverySourceEditorTest : public QObject {
                                         "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=3"));
   }
 
-  // An outside editor ends the marks line with a line end: the next save left it out, and the file
-  // then ended at the marks.
-  void a_save_writes_back_the_line_end_after_the_marks_line_data() { add_editor_rows(); }
-  void a_save_writes_back_the_line_end_after_the_marks_line() {
+  // An outside editor ends the marks line with a line end, or adds a blank line or two: the next
+  // save left a line end out, and the file then ended at the marks; a blank line made the marks
+  // line source, shown without its marks. What follows the marks line is written back as it was.
+  void a_save_writes_back_the_line_ends_after_the_marks_line_data() { add_editor_rows(); }
+  void a_save_writes_back_the_line_ends_after_the_marks_line() {
     const EditorUnderTest under = open_editor();
     const QString marks = "'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=3";
-    const struct { QString name, end; } files[] = {{"crlf", "\r\n"}, {"lf", "\n"}, {"cr", "\r"}};
-    for (const auto& [name, end] : files) {
-      const QByteArray marked = QString("; lib" + end + "nop" + end + "ret" + end + marks + end).toUtf8();
+    const struct {
+      QString name, end, after;
+    } files[] = {{"crlf", "\r\n", "\r\n"},
+                 {"lf", "\n", "\n"},
+                 {"cr", "\r", "\r"},
+                 {"crlf_blank", "\r\n", "\r\n\r\n"},
+                 {"lf_blanks", "\n", "\n\n\n"},
+                 {"mixed_blanks", "\r\n", "\n\r\n\r"}};
+    for (const auto& [name, end, after] : files) {
+      const QByteArray marked = QString("; lib" + end + "nop" + end + "ret" + end + marks + after).toUtf8();
       const QString lib = path(name + under.extension);
       write_file(lib, marked);
       under.open(lib);
       QCOMPARE(under.editor->text(), QString("; lib\r\nnop\r\nret"));
+      QCOMPARE(bookmarks(under), std::vector<int>{2});
       QCOMPARE(breakpoints(under), std::vector<int>{3});
       under.save->trigger();
       QCOMPARE(read_file(lib), marked);

@@ -560,10 +560,9 @@ bool EditorControl::open_file(const QString& path, bool in_code_page, QString* e
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {
   const EditorMarks marks = user_marks();
   const bool marks_line = with_marks && !marks.empty();
-  QString content = marks_line ? append_marks_line(text(), marks) : text();
-  if (marks_line && file_format_.line_end_after_marks) content += "\r\n";
-  if (const QString failure = write_file_atomically(path, encode_text_file(content, file_format_));
-      !failure.isEmpty()) {
+  QByteArray content = encode_text_file(marks_line ? append_marks_line(text(), marks) : text(), file_format_);
+  if (marks_line) content += file_format_.after_marks_line;
+  if (const QString failure = write_file_atomically(path, content); !failure.isEmpty()) {
     if (error) *error = failure;
     return false;
   }

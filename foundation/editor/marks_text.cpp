@@ -57,7 +57,8 @@ SourceWithMarks split_marks_line(const QString& text) {
   const MarksLineSpan span = find_marks_line(
       std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
   if (span.state_at == std::string_view::npos) return {text, std::nullopt};
-  const QStringView state = QStringView(text).mid(static_cast<qsizetype>(span.state_at));
+  const QStringView state = QStringView(text).mid(static_cast<qsizetype>(span.state_at),
+                                                  static_cast<qsizetype>(span.marks_end - span.state_at));
   return {text.left(static_cast<qsizetype>(span.source_end)), parse_marks_state(state.toString())};
 }
 

@@ -32,8 +32,8 @@ struct SourceWithMarks {
   std::optional<EditorMarks> marks;  // set when the last line was a marks line
 };
 
-// Takes a last line that begins with the marks prefix (source_file_text.h) off the text, with the
-// line break before it: CR LF, LF or CR, as the file's lines end.
+// Takes the marks line (source_file_text.h) off the text, with the line break before it (CR LF,
+// LF or CR, as the file's lines end) and the empty lines after it.
 SourceWithMarks split_marks_line(const QString& text);
 
 }  // namespace corvanta

@@ -80,13 +80,18 @@ OpenedText::Reading OpenedText::read_once(size_t longest_line, bool in_code_page
 std::string OpenedText::editor_block(std::string block, bool first, bool last, bool as_utf8) {
   // A byte order mark read as UTF-8 is no text; in the code page its three bytes are characters.
   if (first && as_utf8 && block.starts_with(kByteOrderMark)) block.erase(0, kByteOrderMark.size());
+  // The line ends after the last line as the file has them, before they become the editor's.
+  const size_t last_char = block.find_last_not_of("\r\n");
+  const std::string_view file_end =
+      last ? std::string_view(block).substr(last_char == std::string::npos ? 0 : last_char + 1) : std::string_view();
+  const QByteArray after_last_line(file_end.data(), static_cast<qsizetype>(file_end.size()));
   block = crlf_line_endings(source_block_text(std::move(block), as_utf8));
   if (!last) return block;
   const MarksLineSpan span = find_marks_line(std::string_view(block));
   if (span.state_at != std::string_view::npos) {
     marks_ = parse_marks_state(
-        QString::fromUtf8(block.data() + span.state_at, static_cast<qsizetype>(block.size() - span.state_at)));
-    format_.line_end_after_marks = block.ends_with('\n') || block.ends_with('\r');
+        QString::fromUtf8(block.data() + span.state_at, static_cast<qsizetype>(span.marks_end - span.state_at)));
+    format_.after_marks_line = after_last_line;
     block.resize(span.source_end);
   }
   return block;

@@ -26,8 +26,9 @@ struct TextFileFormat {
   // The file ends in the editors' marks line (marks_text.h): a save by an editor that writes no
   // marks of its own keeps it.
   bool marks_line = false;
-  // A line end follows the marks line (an outside editor's habit): a save writes it back.
-  bool line_end_after_marks = false;
+  // The line ends after the marks line, as the file had them (an outside editor adds one or a
+  // blank line): a save that writes the marks line writes them back byte for byte.
+  QByteArray after_marks_line;
 
   bool operator==(const TextFileFormat&) const = default;
 };

@@ -2,6 +2,7 @@
 // pipe, a device, a folder, a socket, a link to one) is refused at once, and a file that grows
 // while it is read stops at the limit.
 #include "foundation/input_file.h"
+#include "foundation/source_file_text.h"
 #include "foundation/text_lines.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,9 @@ TEST_F(InputFileTest, TheEditorsMarksLineIsNotCountedInTheBounds) {
       {lines + marks + "\n", ""},
       {lines + marks + "\nx", "has more than 250,000 lines."},
       {bytes + marks + "\nx", "is larger than 64 MB."},
+      // Empty lines after it (an outside editor's) are the marks line's too.
+      {lines + marks + "\r\n\r\n", ""},
+      {bytes + marks + "\n\n\n", ""},
   };
   for (const auto& c : cases) {
     const fs::path path = make("marked.asm", c.text);
@@ -245,6 +249,23 @@ TEST_F(InputFileTest, ASourceIsReadInBlocksOfWholeLines) {
   EXPECT_EQ(joined, text);
   EXPECT_TRUE(blocks.back().ends_with(marks)) << "the marks line and the line end before it come last";
   EXPECT_EQ(read_source_file(path).bytes, text);
+}
+
+// A marks line that begins a block of its own, empty lines after it, came in the last block
+// without the line end before it: the block before ended in that line end, and the editors took
+// the source for one with an empty last line and the marks line for source.
+TEST_F(InputFileTest, TheMarksLineComesInTheLastBlockWithTheLineEndBeforeIt) {
+  const std::string marked = "\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\r\n\r\n";
+  std::string text;
+  while (text.size() + 100 <= source_block_bytes) text += std::string(99, 'x') + "\n";
+  text += std::string(source_block_bytes - text.size() - 1, 'x') + marked;
+  std::vector<std::string> blocks;
+  SourceBlocks reading(make("boundary.asm", text));
+  for (std::string block; reading.next(block);) blocks.push_back(block);
+  ASSERT_TRUE(reading.result().ok()) << reading.result().message;
+  ASSERT_FALSE(blocks.empty());
+  EXPECT_TRUE(blocks.back().ends_with(marked));
+  EXPECT_EQ(find_marks_line(std::string_view(blocks.back())).source_end, blocks.back().size() - marked.size());
 }
 
 // Every read of a source, however small (an include of one line), took the room of a whole

@@ -58,14 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\r\n", "nop", true},
         SplitCase{"nop\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\n", "nop", true},
         SplitCase{"nop\r'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\r", "nop", true},
-        SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:\r\n\r\n",
-                  "nop\r\n'quillmoor_bookmarks_and_breakpoints_info:\r\n\r\n", false}));
+        // An outside editor that adds a blank line: the marks line is the last line that is not
+        // empty. It was shown as source, and handed to the outside assembler.
+        SplitCase{"nop\r\n'quillmoor_bookmarks_and_breakpoints_info:\r\n\r\n", "nop", true},
+        SplitCase{"nop\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=1\n\n\n", "nop", true},
+        SplitCase{"nop\r\r'quillmoor_bookmarks_and_breakpoints_info:\r\r", "nop\r", true},
+        SplitCase{"\r\n\r\n", "\r\n\r\n", false},
+        SplitCase{"'quillmoor_bookmarks_and_breakpoints_info:\r\n\r\nnop\r\n",
+                  "'quillmoor_bookmarks_and_breakpoints_info:\r\n\r\nnop\r\n", false}));
 
-TEST(SplitMarksLine, MarksBeforeAFinalLineEndAreRead) {
-  const SourceWithMarks result =
-      split_marks_line("nop\r\nret\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=1,2\r\n");
-  ASSERT_TRUE(result.marks.has_value());
-  EXPECT_EQ(*result.marks, (EditorMarks{{2}, {1, 2}}));
+TEST(SplitMarksLine, MarksBeforeLineEndsAreRead) {
+  for (const char* after : {"\r\n", "\r\n\r\n\r\n"}) {
+    const SourceWithMarks result = split_marks_line(
+        QString("nop\r\nret\r\n'quillmoor_bookmarks_and_breakpoints_info:bookmarks=2;breakpoints=1,2") + after);
+    ASSERT_TRUE(result.marks.has_value()) << after;
+    EXPECT_EQ(*result.marks, (EditorMarks{{2}, {1, 2}}));
+  }
 }
 
 TEST(MarksTextTest, AppendedLineSplitsBackToTheSameTextAndMarks) {
