@@ -175,8 +175,9 @@ class AssemblerWindow : public SourceEditorWindow,
   // Build commands
   void menuassemble_Click();
   void menuassembleload_Click();
-  // Assembles the open source; errors counted, -1 when it did not run.
-  int32_t build_sequence();
+  // Assembles the open source; errors counted, -1 when it did not run. `loading`: Assemble and
+  // Load, whose messages say what is not loaded.
+  int32_t build_sequence(bool loading);
   void delete_outputs(const QString& base);
   void go_to_next_error();
   void menusavehex_Click();

@@ -33,7 +33,7 @@ void AssemblerWindow::delete_outputs(const QString& base) {
                        QStringList{source_path()} + include_paths_);
 }
 
-int32_t AssemblerWindow::build_sequence() {
+int32_t AssemblerWindow::build_sequence(bool loading) {
   hpanelbox->hide_help_panel();
   if (QuillmoorSci1->empty()) {
     notify("The editor is empty.");
@@ -81,6 +81,10 @@ int32_t AssemblerWindow::build_sequence() {
     go_to_next_error_item->setVisible(true);
   } else {
     go_to_next_error_item->setVisible(false);
+    // An OBJ file that leaves out code is no program: said, and not loaded.
+    if (const std::string& note = context_.assembler.obj_start_note; !note.empty())
+      my_msgbox(QString::fromStdString(note) + (loading ? "\r\nThe program was not loaded." : ""), 48, "",
+                context_.dialogs);
     // The copy asked for was left out; the stored extension is never changed behind the user.
     if (!context_.assembler.obj_copy_note.empty()) notify(QString::fromStdString(context_.assembler.obj_copy_note));
   }
@@ -89,7 +93,7 @@ int32_t AssemblerWindow::build_sequence() {
 
 void AssemblerWindow::menuassemble_Click() {
   const BusyScope busy(*this);
-  build_sequence();
+  build_sequence(false);
 }
 
 void AssemblerWindow::menuassembleload_Click() {
@@ -101,7 +105,7 @@ void AssemblerWindow::menuassembleload_Click() {
     Timer1->start(200);
     return;
   }
-  if (build_sequence() != 0) return;
+  if (build_sequence(true) != 0 || !context_.assembler.obj_start_note.empty()) return;
   if (simulator->sim_running()) {
     simulator->msg_stop_sim();
     return;

@@ -44,6 +44,7 @@ std::vector<std::filesystem::path> files_of_the_run(const Assembler& a, const st
 // fails, so no output stands beside one that is missing. False when one failed.
 bool write_program_files(Assembler& a, const std::filesystem::path& source) {
   build_code_image(a);
+  a.obj_start_note = code_below_start_note(a.asm_code_image, a.options.obj_start_address);
   const std::string object = object_file_bytes(a.asm_code_image, a.options.obj_start_address);
   if (!a.write_output("obj", object)) return false;
   if (a.options.generate_hex && !a.write_output("hex", intel_hex_text(a.asm_code_image, a.options.obj_start_address))) {
@@ -152,6 +153,7 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   current_line = 0;
   asm_expr_log_shown = false;
   obj_copy_note.clear();
+  obj_start_note.clear();
   code_tracking_map.clear_code_tracking();
   host.process_events();
   show_phase("Loading source file.");
@@ -160,7 +162,7 @@ void Assembler::assemble_file(const std::string& name, int32_t& mode) {
   const std::filesystem::path source = options.last_path_2 / name;
   base_path = options.last_path_2 / (ends_with_no_case(name, ".asm") ? name.substr(0, name.size() - 4) : name);
   asm_code_image = CodeImage{std::vector<uint8_t>(0x10000, static_cast<uint8_t>(options.obj_fill_value)),
-                             std::vector<bool>(0x10000, false), -1};
+                             std::vector<bool>(0x10000, false), -1, -1};
   asm_error_count = 0;
   asm_symbol_table.clear();
   asm_line_table = AsmLineTable{};

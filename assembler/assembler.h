@@ -112,6 +112,9 @@ class Assembler {
   bool asm_expr_log_shown = false;
   // Why the last run wrote no OBJ copy although one was asked for; empty otherwise.
   std::string obj_copy_note;
+  // That the last run's OBJ file leaves out code below its starting address (code_image.h); such
+  // a file is no program to load. Empty otherwise.
+  std::string obj_start_note;
   CodeTrackingMap code_tracking_map;
   LineProtection line_protection;
 

@@ -18,6 +18,7 @@ void build_code_image(Assembler& a) {
       image.bytes[address] = static_cast<uint8_t>(parse_hex2(std::string_view(line.opcodes).substr(i, 2)));
       image.written[address] = true;
       if (address > image.high) image.high = address;
+      if (image.low < 0 || address < image.low) image.low = address;
     }
   }
 }
@@ -26,6 +27,15 @@ std::string object_file_bytes(const CodeImage& image, int32_t start) {
   start = std::max(start, 0);
   if (start > image.high) return {};
   return std::string(image.bytes.begin() + start, image.bytes.begin() + image.high + 1);
+}
+
+std::string code_below_start_note(const CodeImage& image, int32_t start) {
+  if (image.low < 0 || image.low >= start) return {};
+  const std::string where = "The code starts at " + hex4h(static_cast<uint32_t>(image.low)) +
+                            ", below the starting address for OBJ files creation, " +
+                            hex4h(static_cast<uint32_t>(start)) + ": the OBJ file ";
+  if (image.high < start) return where + "holds none of it.";
+  return where + "leaves out the code below " + hex4h(static_cast<uint32_t>(start)) + ".";
 }
 
 std::string intel_hex_text(const CodeImage& image, int32_t start) {

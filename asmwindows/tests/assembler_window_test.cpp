@@ -141,6 +141,52 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     QVERIFY(!form_->QuillmoorSci1->modified());
   }
 
+  // The starting address for OBJ files creation above the code: Assemble wrote an empty OBJ file
+  // and said nothing, and Assemble and Load then loaded it, or the code above the address at the
+  // load offset, where the run executed what is not the program. The files are written as the
+  // address asks; both commands say where the code starts, and nothing is loaded.
+  void code_below_the_obj_start_address_is_said_and_not_loaded() {
+    write_file(path("low.asm"), "\torg 0\r\n\tld a,5\r\n\thalt\r\n");
+    settings_.store().save_setting("Auto Start Asm File", path("low.asm"));
+    open_window();
+    script_->answer({"0008"});
+    form_->menuoffset->trigger();
+    const QString none =
+        "The code starts at 0000H, below the starting address for OBJ files creation, 0008H: "
+        "the OBJ file holds none of it.";
+    const QString not_loaded = "\r\nThe program was not loaded.";
+    script_->answer({"ok"});
+    form_->menuassemble->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.last(), none);
+    QVERIFY(QFile::exists(path("low.obj")));
+    QCOMPARE(read_file(path("low.obj")), QByteArray());
+    script_->answer({"ok"});
+    form_->menuassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.last(), none + not_loaded);
+    QVERIFY(simulator_.loaded_path.isEmpty());
+
+    // Code on both sides of it: the OBJ file holds what lies from the address on.
+    form_->QuillmoorSci1->set_text("\torg 0\r\n\tjp 8\r\n\torg 8\r\n\thalt\r\n");
+    script_->answer({"ok"});
+    form_->menuassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.last(),
+             "The code starts at 0000H, below the starting address for OBJ files creation, "
+             "0008H: the OBJ file leaves out the code below 0008H." +
+                 not_loaded);
+    QCOMPARE(read_file(path("low.obj")), QByteArray("\x76"));
+    QVERIFY(simulator_.loaded_path.isEmpty());
+
+    // Code from the address on is the whole program.
+    form_->QuillmoorSci1->set_text("\torg 8\r\n\thalt\r\n");
+    const qsizetype shown = script_->shown.size();
+    form_->menuassembleload->trigger();
+    QCOMPARE(script_->shown.size(), shown);
+    QCOMPARE(simulator_.loaded_path, path("low.obj"));
+  }
+
   // A listing longer than its pane opens at its first lines, not at its end.
   void the_listing_shows_its_first_lines() {
     QString source = "\torg 0\r\n";

@@ -107,6 +107,34 @@ TEST_F(OutputFilesTest, ObjectFileRunsFromTheStartAddressToTheHighestByte) {
   EXPECT_EQ(object.substr(0x100), "\x04\x05");
 }
 
+// The starting address for OBJ files creation above the code wrote an OBJ file that left the code
+// out, empty or cut, and the run said nothing of it. The files stay as the address asks; the run
+// says where the code starts.
+TEST_F(OutputFilesTest, CodeBelowTheStartAddressIsSaid) {
+  const struct {
+    int32_t start;
+    const char* source;
+    size_t object_size;
+    const char* note;
+  } cases[] = {
+      {8, " LD A,5\r\n HALT\r\n", 0,
+       "The code starts at 0000H, below the starting address for OBJ files creation, 0008H: the OBJ file holds "
+       "none of it."},
+      {0x100, " DB 1,2,3\r\n ORG 100h\r\n DB 4,5\r\n", 2,
+       "The code starts at 0000H, below the starting address for OBJ files creation, 0100H: the OBJ file leaves "
+       "out the code below 0100H."},
+      {0x100, " ORG 100h\r\n DB 4,5\r\n", 2, ""},
+      {0x100, " ORG 80h\r\nhere EQU 5\r\n ORG 100h\r\n DB here\r\n", 1, ""},
+      {8, "; nothing\r\n", 0, ""},
+  };
+  for (const auto& c : cases) {
+    host_.number_settings["Starting Address For OBJ Files Creation"] = c.start;
+    EXPECT_EQ(assemble(c.source), 0);
+    EXPECT_EQ(read("test.obj").size(), c.object_size) << c.source;
+    EXPECT_EQ(assembler_.obj_start_note, c.note) << c.source;
+  }
+}
+
 TEST_F(OutputFilesTest, HexLeavesOutOnlyRangesThatNoLineWrote) {
   // 16 bytes written with the fill value are code, and stay in the HEX file.
   EXPECT_EQ(assemble(" DB 1,2,3\r\n ORG 10h\r\n DS 16\r\n ORG 40h\r\n DB 6,7\r\n"), 0);

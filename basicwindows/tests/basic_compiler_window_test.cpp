@@ -96,6 +96,29 @@ class BasicCompilerWindowTest : public QObject, public BasicWindowTestBed {
     QVERIFY(report.endsWith(".obj\r\n" + loaded_size_text(int32_t(object.size()))));
   }
 
+  // The starting address for OBJ files creation above the program's code: Compile & Assemble
+  // reported success over an OBJ file that left the code below it out, and Compile & Assemble &
+  // Load loaded what lay from that address on at 0000h, where the run executed what is not the
+  // program. The files are written as the address asks; both commands say where the code starts.
+  void code_below_the_obj_start_address_is_said_and_not_loaded() {
+    settings_.store().save_setting_num("Starting Address For OBJ Files Creation", 8);
+    window_with(kCounterProgram);
+    const QString note =
+        "The code starts at 0000H, below the starting address for OBJ files creation, 0008H: "
+        "the OBJ file leaves out the code below 0008H.";
+    script_->answer({"ok"});
+    form_->menucompileassemble->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown, QStringList{note});
+    script_->answer({"ok"});
+    form_->menucompileassembleload->trigger();
+    QVERIFY(script_->done());
+    QCOMPARE(script_->shown.last(), note + "\r\nThe program was not loaded.");
+    QVERIFY(simulator_.loaded_path.isEmpty());
+    QVERIFY(QFile::exists(path("prog.obj")));
+    for (QAction* menu : form_->menuBar()->actions()) QVERIFY(menu->isEnabled());
+  }
+
   // A stored OBJ copy extension is used as stored. Compile & Assemble keeps the BASIC source,
   // the assembly source it compiled and the other outputs, and says why it made no copy.
   void the_obj_copy_never_replaces_a_source() {
