@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "engine/output_text.h"
+#include "foundation/input_file.h"
 #include "foundation/windows/command_end.h"
 
 namespace corvanta {
@@ -40,11 +41,12 @@ void OutputScreen::append(QStringView text) {
   viewport()->update();
 }
 
-void OutputScreen::set_text(QStringView text) {
+void OutputScreen::set_text(QStringView text, bool after_older_text) {
   text_.clear();
   anchor_ = caret_ = 0;
   rows_.assign(1, 0);
   longest_row_ = 0;
+  older_text_gone_ = after_older_text;
   append(text);
   update_scroll_bars();
   viewport()->update();
@@ -108,8 +110,27 @@ qsizetype OutputScreen::row_end(size_t row) const {
 
 QString OutputScreen::row_text(qsizetype row) const {
   if (row < 0 || row >= row_count()) return {};
-  return text_.mid(rows_[static_cast<size_t>(row)],
-                   row_end(static_cast<size_t>(row)) - rows_[static_cast<size_t>(row)]);
+  if (const QStringList lead = lead_row_texts(); row < lead.size()) return lead[row];
+  const auto text_row = static_cast<size_t>(row - lead_rows());
+  return text_.mid(rows_[text_row], row_end(text_row) - rows_[text_row]);
+}
+
+QString OutputScreen::older_text_line() {
+  return "Older text went: only the newest " + QString::fromStdString(size_limit_text(OutputText::kept)) + " are kept.";
+}
+
+QStringList OutputScreen::lead_row_texts() const {
+  if (!older_text_gone_) return {};
+  const QString line = older_text_line();
+  QStringList rows;
+  qsizetype start = 0;
+  while (columns_ > 0 && line.size() - start > columns_) {
+    const qsizetype next = wrapped_row_after(line, start, columns_);
+    rows << line.mid(start, next - start);
+    start = next;
+  }
+  rows << line.mid(start);
+  return rows;
 }
 
 int OutputScreen::line_height() const { return std::max(1, fontMetrics().lineSpacing()); }
@@ -121,11 +142,11 @@ qsizetype OutputScreen::wrap_columns() const {
   return std::max<qsizetype>(1, static_cast<qsizetype>((viewport()->width() - 2 * margin) / char_width()));
 }
 
-qsizetype OutputScreen::wrapped_row_after(qsizetype start) const {
-  const qsizetype limit = start + columns_;
+qsizetype OutputScreen::wrapped_row_after(QStringView text, qsizetype start, qsizetype columns) {
+  const qsizetype limit = start + columns;
   // A blank just past the edge may stay at the row's end, as a text box lets it hang there.
   for (qsizetype at = limit; at > start; --at)
-    if (text_[at] == u' ') return at + 1;
+    if (text[at] == u' ') return at + 1;
   return limit;
 }
 
@@ -136,7 +157,7 @@ void OutputScreen::extend_rows(qsizetype scanned_from) {
     const qsizetype line_end = line_end_at < 0 ? text_.size() : line_end_at;
     if (columns_ > 0) {
       while (line_end - row > columns_) {
-        row = wrapped_row_after(row);
+        row = wrapped_row_after(text_, row, columns_);
         rows_.push_back(row);
       }
     }
@@ -175,16 +196,21 @@ void OutputScreen::drop_oldest() {
   }
   anchor_ = std::max<qsizetype>(0, anchor_ - cut);
   caret_ = std::max<qsizetype>(0, caret_ - cut);
+  const auto lead_before = static_cast<int>(lead_rows());
+  older_text_gone_ = true;
   // The rows in view stay in view.
-  verticalScrollBar()->setValue(std::max(0, verticalScrollBar()->value() - rows_dropped));
+  verticalScrollBar()->setValue(
+      std::max(0, verticalScrollBar()->value() - rows_dropped + static_cast<int>(lead_rows()) - lead_before));
 }
 
 void OutputScreen::update_scroll_bars() {
   const int rows = std::max(1, (viewport()->height() - 2 * margin) / line_height());
-  const int count = static_cast<int>(std::min<size_t>(rows_.size(), 1u << 30));
+  const int count = static_cast<int>(std::min<size_t>(static_cast<size_t>(row_count()), 1u << 30));
   verticalScrollBar()->setRange(0, std::max(0, count - rows));
   verticalScrollBar()->setPageStep(rows);
-  const int width = static_cast<int>(std::min(std::ceil(longest_row_ * char_width()), double(1 << 30))) + 2 * margin;
+  qsizetype widest = longest_row_;
+  for (const QString& row : lead_row_texts()) widest = std::max(widest, row.size());
+  const int width = static_cast<int>(std::min(std::ceil(widest * char_width()), double(1 << 30))) + 2 * margin;
   horizontalScrollBar()->setRange(0, wrapping_ ? 0 : std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   horizontalScrollBar()->setSingleStep(static_cast<int>(std::lround(char_width())));
@@ -206,8 +232,21 @@ void OutputScreen::paintEvent(QPaintEvent*) {
   const QPalette& colours = viewport()->palette();
   const size_t first = static_cast<size_t>(verticalScrollBar()->value());
   const size_t rows = static_cast<size_t>(viewport()->height() / height + 1);
-  for (size_t row = first; row < rows_.size() && row <= first + rows; ++row) {
-    const int top = margin + static_cast<int>(row - first) * height;
+  const QStringList lead_texts = lead_row_texts();
+  const auto lead = static_cast<size_t>(lead_texts.size());
+  for (size_t shown = first; shown < rows_.size() + lead && shown <= first + rows; ++shown) {
+    const int top = margin + static_cast<int>(shown - first) * height;
+    if (shown < lead) {
+      // Set apart from what the program wrote, in the text's own colour, readable on any screen.
+      QFont italic = font();
+      italic.setItalic(true);
+      painter.setFont(italic);
+      painter.setPen(colours.color(QPalette::Text));
+      painter.drawText(QPointF(margin - across, top + ascent), lead_texts[static_cast<qsizetype>(shown)]);
+      painter.setFont(font());
+      continue;
+    }
+    const size_t row = shown - lead;
     const qsizetype end = row_end(row);
     const qsizetype start = std::min(rows_[row] + first_column, end);
     const qsizetype shown_end = std::min(end, start + columns_in_view);
@@ -239,8 +278,10 @@ void OutputScreen::changeEvent(QEvent* event) {
 
 qsizetype OutputScreen::offset_at(QPoint at) const {
   const int row_in_view = std::max(0, (at.y() - margin) / line_height());
-  const size_t row =
-      std::min(rows_.size() - 1, static_cast<size_t>(verticalScrollBar()->value()) + static_cast<size_t>(row_in_view));
+  const size_t shown = static_cast<size_t>(verticalScrollBar()->value()) + static_cast<size_t>(row_in_view);
+  // The line above the text is no part of it: the text starts after it.
+  if (shown < static_cast<size_t>(lead_rows())) return 0;
+  const size_t row = std::min(rows_.size() - 1, shown - static_cast<size_t>(lead_rows()));
   const int x = at.x() - margin + (wrapping_ ? 0 : horizontalScrollBar()->value());
   const auto column = static_cast<qsizetype>(std::max(0.0, std::floor(x / char_width() + 0.5)));
   return std::min(rows_[row] + column, row_end(row));

@@ -293,7 +293,7 @@ void PeripheralDevicesWindow::refresh5() {
   const std::string& text = output.text();
   const uint64_t end = output.dropped() + text.size();
   if (output.clears() != shown_output_clears_ || end < shown_output_end_ || shown_output_end_ < output.dropped()) {
-    RichTextBox1->set_text(screen_text(text, 0));
+    RichTextBox1->set_text(screen_text(text, 0), output.dropped() > 0);
   } else {
     RichTextBox1->append(screen_text(text, static_cast<size_t>(shown_output_end_ - output.dropped())));
   }

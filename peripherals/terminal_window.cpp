@@ -246,7 +246,7 @@ void TerminalWindow::repaint_marked() {
   if (model_.screen_changed()) {
     const std::string& text = model_.outterm_text.text();
     if (model_.screen_reset) {
-      tabla->set_text(QStringView(screen_text(text, 0)));
+      tabla->set_text(QStringView(screen_text(text, 0)), model_.outterm_text.dropped() > 0);
     } else {
       if (model_.screen_cleared) tabla->clear();
       tabla->remove_last(static_cast<qsizetype>(model_.taken_back));

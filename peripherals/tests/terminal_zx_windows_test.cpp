@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
+#include <functional>
 #include <tuple>
 
 #include "engine/bus.h"
@@ -465,7 +466,8 @@ class TerminalZxWindowsTest : public QObject {
   }
 
   // However long a program writes, the screen keeps the newest text, at most a quarter more
-  // than what is kept, and its rows start where its lines do.
+  // than what is kept, and its rows start where its lines do, under the line that says older
+  // text went.
   void theScreenKeepsTheNewestTextOfALongOutput() {
     OutputScreen screen;
     screen.resize(200, 100);
@@ -478,9 +480,88 @@ class TerminalZxWindowsTest : public QObject {
     QVERIFY(static_cast<size_t>(text.size()) <= OutputText::kept + OutputText::kept / 4);
     QVERIFY(static_cast<size_t>(text.size()) >= OutputText::kept);
     QVERIFY(text.endsWith(line + "last"));
-    QCOMPARE(screen.row_text(0), line.chopped(1));
-    QCOMPARE(screen.row_count(), text.count(QLatin1Char('\n')) + 1);
+    QCOMPARE(screen.row_text(0), QString("Older text went: only the newest 16 MB are kept."));
+    QCOMPARE(screen.row_text(1), line.chopped(1));
+    QCOMPARE(screen.row_count(), text.count(QLatin1Char('\n')) + 2);
     QCOMPARE(screen.row_text(screen.row_count() - 1), QString("last"));
+    // The line is no text of the program's: a selection from the top starts at the text.
+    screen.verticalScrollBar()->setValue(0);
+    QTest::mousePress(screen.viewport(), Qt::LeftButton, {}, QPoint(40, 5));
+    QTest::mousePress(screen.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(screen.viewport()->width() - 1, 5 + screen.fontMetrics().lineSpacing()));
+    QVERIFY(line.startsWith(screen.selected_text()) && !screen.selected_text().isEmpty());
+    // A box that wraps its rows wraps the line too: none of it is cut off at the box's edge.
+    screen.show();
+    screen.set_wrapping(true);
+    QString lead;
+    qsizetype row = 0;
+    for (; row < screen.row_count() && !screen.row_text(row).startsWith(u"xx"); ++row) lead += screen.row_text(row);
+    QVERIFY(row > 1);
+    QCOMPARE(lead, QString("Older text went: only the newest 16 MB are kept."));
+    screen.clear();
+    QCOMPARE(screen.row_count(), 1);
+    QCOMPARE(screen.row_text(0), QString());
+  }
+
+  // Device 5's box and the terminals' screens started in the middle of a long output with no sign
+  // that older text went: the line above the text says so, whether the box let it go itself as
+  // the text came or was set anew from a text that had let it go. A text emptied since (a form
+  // feed, a cleared device) has no older text.
+  void theOutputBoxesSayThatOlderTextWent_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("repainted_as_it_comes");
+    const std::pair<ToolWindow, QByteArray> boxes[] = {{ToolWindow::peripheral_devices, "device 5"},
+                                                       {ToolWindow::port_terminal, "port terminal"},
+                                                       {ToolWindow::memory_mapped_terminal, "memory terminal"}};
+    for (const auto& [window, name] : boxes) {
+      QTest::newRow(name + ", repainted as it comes") << int(window) << true;
+      QTest::newRow(name + ", repainted once") << int(window) << false;
+    }
+  }
+  void theOutputBoxesSayThatOlderTextWent() {
+    QFETCH(int, window);
+    QFETCH(bool, repainted_as_it_comes);
+    Rig rig;
+    Machine& m = rig.m();
+    const auto tool = static_cast<ToolWindow>(window);
+    rig.windows.open_window(tool);
+    OutputScreen* screen = nullptr;
+    std::function<void(char)> write;
+    std::function<void()> repaint;
+    std::function<void()> empty;
+    if (tool == ToolWindow::peripheral_devices) {
+      PeripheralDevicesWindow* devices = rig.windows.devices_window();
+      screen = devices->RichTextBox1;
+      write = [&m](char c) { m.devices.device_output_text.push_back(c); };
+      repaint = [devices] { devices->redraw(device_bit(output_device)); };
+      empty = [&m] { m.devices.device_output_text.clear(); };
+    } else {
+      TerminalWindow* terminal = rig.windows.terminal_window(
+          tool == ToolWindow::port_terminal ? Terminal::port_mapped : Terminal::memory_mapped);
+      screen = terminal->tabla;
+      write = [terminal](char c) { terminal->outterm_addbyte(static_cast<uint8_t>(c)); };
+      repaint = [terminal] { terminal->repaint_marked(); };
+      empty = [terminal] { terminal->outterm_addbyte(12); };
+    }
+    // Lines shorter than device 5's box is wide, which wraps.
+    const std::string line = "xxxxxxx\r\n";
+    const size_t lines = OutputText::kept * 3 / 2 / line.size();
+    for (size_t n = 1; n <= lines; ++n) {
+      for (char c : line) write(c);
+      if (repainted_as_it_comes && n % 100'000 == 0) repaint();
+    }
+    repaint();
+    // The line, wrapped as device 5's box wraps its rows, and then the text.
+    QString lead;
+    qsizetype row = 0;
+    for (; row < screen->row_count() && screen->row_text(row) != "xxxxxxx"; ++row) lead += screen->row_text(row);
+    QCOMPARE(lead, OutputScreen::older_text_line());
+    QVERIFY(row < 4);
+    empty();
+    for (char c : std::string("after")) write(c);
+    repaint();
+    QCOMPARE(screen->row_count(), 1);
+    QCOMPARE(screen->row_text(0), QString("after"));
   }
 
   void theZxInterfaceTurnsHaltStopsOffAndPaintsTheBorder() {
