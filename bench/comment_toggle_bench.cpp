@@ -3,10 +3,14 @@
 // takes it back. The goal: each well within 10 s. Then the same in each of the four source
 // windows, after Ctrl+A, as a user gives the command, with the work that follows it (the BASIC
 // editors wrap their lines), on 600 KB and on 60 MB. The goal there: an answer within 5 s, done
-// within 10 s and the window idle after, for the command and for its Undo.
+// within 10 s and the window idle after, for the command and for its Undo. And Ctrl+A alone, as the
+// key comes to the editor, in each of the four windows: the goal there an answer within 1 s. Run
+// on a display (QT_QPA_PLATFORM=xcb) to count the selection that other programs may paste.
 #include <Qsci/qsciscintilla.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QKeyEvent>
 #include <QString>
 
 #include "asmwindows/source_edit_commands.h"
@@ -80,6 +84,27 @@ void BM_CommentInWindow(benchmark::State& state) {
     state.SkipWithError("Undo did not bring the lines back");
 }
 BENCHMARK(BM_CommentInWindow)->Apply(in_each_window);
+
+void BM_SelectAllInWindow(benchmark::State& state) {
+  const SourceWindowBed bed(state);
+  QWidget* keys = bed.editor->scintilla();
+  for (auto _ : state) {
+    bed.editor->set_caret(1, 0);
+    bed.settle();
+    SourceWindowBed::report(state, "", SourceWindowBed::follow([keys] {
+                              QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+                              QApplication::sendEvent(keys, &press);
+                              QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier,
+                                                QStringLiteral("a"));
+                              QApplication::sendEvent(keys, &release);
+                            }));
+  }
+  QsciScintilla* sci = bed.editor->scintilla();
+  if (sci->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART) != 0 ||
+      sci->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND) != sci->SendScintilla(QsciScintilla::SCI_GETLENGTH))
+    state.SkipWithError("Ctrl+A did not select the text");
+}
+BENCHMARK(BM_SelectAllInWindow)->Apply(in_each_window);
 
 }  // namespace
 }  // namespace corvanta

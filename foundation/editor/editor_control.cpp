@@ -21,6 +21,7 @@
 #include "keyword_lexer.h"
 #include "line_length_bound.h"
 #include "measured_pieces.h"
+#include "offered_selection.h"
 #include "opened_text.h"
 #include "shared_ends.h"
 #include "text_search.h"
@@ -478,7 +479,7 @@ EditorControl::ViewPlace EditorControl::view_place() const {
 }
 
 void EditorControl::put_view_place(const ViewPlace& place) {
-  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(place.anchor), place.caret);
+  select_bytes(place.anchor, place.caret);
   sci_->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(place.first_line));
   sci_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, static_cast<unsigned long>(place.x_offset));
 }
@@ -609,9 +610,33 @@ void EditorControl::insert_text(const QString& text) {
 
 void EditorControl::select_whole_lines() {
   const auto [from_line, to_line] = selected_line_range();
-  sci_->SendScintilla(QsciScintilla::SCI_SETSEL,
-                      static_cast<unsigned long>(sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, from_line)),
-                      sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, to_line));
+  select_bytes(sci_->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, from_line),
+               sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, to_line));
+}
+
+// As the editor's own Select All leaves it: the caret at the top, the anchor at the end, the view
+// where it was.
+void EditorControl::select_all() {
+  const ViewPlace place = view_place();
+  select_bytes(sci_->length(), 0);
+  sci_->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(place.first_line));
+  sci_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, static_cast<unsigned long>(place.x_offset));
+}
+
+void EditorControl::select_bytes(long anchor, long caret) {
+  if (anchor == caret) {
+    sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    return;
+  }
+  // One character first, which the editor offers as it offers every selection: it then draws the
+  // selection as the desktop's own, in the selection colour. The whole range then goes without
+  // the offer's copy, and is offered where it is.
+  const long from = std::min(anchor, caret);
+  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(from),
+                      sci_->SendScintilla(QsciScintilla::SCI_POSITIONAFTER, from));
+  sci_->SendScintilla(QsciScintilla::SCI_SETSELECTION, static_cast<unsigned long>(caret), anchor);
+  sci_->SendScintilla(QsciScintilla::SCI_SCROLLCARET);
+  offer_selection(*sci_);
 }
 
 QString EditorControl::indent_text() const {
@@ -728,8 +753,8 @@ void EditorControl::center_line(int line) {
 
 void EditorControl::select_line(int line) {
   if (line < 1 || line > sci_->lines()) return;
-  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(line_position(line, 0)),
-                      sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<long>(line - 1)));
+  select_bytes(line_position(line, 0),
+               sci_->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<long>(line - 1)));
 }
 
 int EditorControl::selection_anchor() const {
@@ -749,7 +774,7 @@ void EditorControl::set_selection_positions(int anchor, int caret) {
     const long at = sci_->SendScintilla(QsciScintilla::SCI_POSITIONRELATIVECODEUNITS, 0UL, static_cast<long>(units));
     return at > 0 ? at : static_cast<long>(sci_->length());
   };
-  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(position(anchor)), position(caret));
+  select_bytes(position(anchor), position(caret));
 }
 
 void EditorControl::scroll_down() {
@@ -765,8 +790,7 @@ void EditorControl::set_caret(int line, int column) {
 }
 
 void EditorControl::set_selection(int line, int column, int end_line, int end_column) {
-  sci_->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(line_position(line, column)),
-                      line_position(end_line, end_column));
+  select_bytes(line_position(line, column), line_position(end_line, end_column));
 }
 
 bool EditorControl::find_next(const QString& text) {

@@ -141,6 +141,8 @@ class EditorControl : public QWidget {
   void paste();
   bool has_focus() const;
   void insert_text(const QString& text);  // at the caret, which moves after it
+  // The whole text selected, as Ctrl+A selects it.
+  void select_all();
   void select_whole_lines();
   // Each line select_whole_lines would select, without its line break, handed to `visit` in order
   // until it returns false.
@@ -284,6 +286,9 @@ class EditorControl : public QWidget {
   // Forward without regard to case from the caret or from the top, selecting the match; the
   // caret stays where it was when there is none.
   bool find_plain(const QString& text, bool from_top);
+  // The selection from anchor to caret (byte positions), the caret in view, offered to the other
+  // programs of the desktop only where it is (offered_selection.h).
+  void select_bytes(long anchor, long caret);
   void put_loaded_text(const QString& text);
   // Puts the text in as a file load does, from the editor's bytes that hand_over gives its
   // receiver; false, the editor as it was, when hand_over fails.

@@ -138,6 +138,10 @@ bool EditorControl::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       emit key_pressed(key_code(key->key()), shift_code(key->modifiers()));
+      if (key->matches(QKeySequence::SelectAll)) {
+        select_all();
+        return true;
+      }
     }
     return false;
   }

@@ -12,10 +12,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/editor/line_length_bound.h"
+#include "foundation/editor/offered_selection.h"
 #include "foundation/editor/source_tokens.h"
 #include "foundation/input_file.h"
 #include "foundation/settings_store.h"
@@ -894,6 +896,65 @@ class EditorControlTest : public QObject {
     QCOMPARE(editor.indent_text(), QString("\t  "));
     editor.insert_text(editor.indent_text());
     QCOMPARE(editor.caret_column(), 3);
+  }
+
+  // Ctrl+A selects as the editor's own Select All does: the caret at the top, the anchor at the
+  // end, the view where it was, one plain selection.
+  void ctrl_a_selects_as_the_editors_own_select_all() {
+    EditorControl editor;
+    editor.resize(400, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QString text;
+    for (int line = 1; line <= 500; ++line) text += QString("line %1\r\n").arg(line);
+    editor.set_text(text);
+    QsciScintilla* sci = editor.scintilla();
+    const auto place = [sci] {
+      return QList<long>{sci->SendScintilla(QsciScintilla::SCI_GETANCHOR),
+                         sci->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS),
+                         sci->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE)};
+    };
+    editor.set_caret(300, 2);
+    editor.set_first_visible_line(250);
+    sci->SendScintilla(QsciScintilla::SCI_SELECTALL);
+    const QList<long> own = place();
+    editor.set_caret(300, 2);
+    editor.set_first_visible_line(250);
+    sci->setFocus();
+    QTest::keyClick(sci, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(place(), own);
+    QCOMPARE(editor.selected_text(), text);
+    QCOMPARE(sci->SendScintilla(QsciScintilla::SCI_GETSELECTIONS), 1L);
+    QCOMPARE(sci->SendScintilla(QsciScintilla::SCI_GETSELECTIONMODE), long{QsciScintilla::SC_SEL_STREAM});
+  }
+
+  // A selection the editor makes offers its text to the desktop when a program asks for it: the
+  // text selected, also once the selection is gone (a middle click puts the caret where it pastes),
+  // but nothing once those bytes changed or their editor is gone.
+  void an_offered_selection_gives_its_text_while_it_is_there() {
+    auto editor = std::make_unique<EditorControl>();
+    editor->set_text("ld a,1\r\nnop \xC3\xA9\r\nret");
+    QsciScintilla* sci = editor->scintilla();
+    const auto offered_lines = [sci](long from, long to) { return std::make_unique<OfferedSelection>(*sci, from, to); };
+    const long second = sci->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, 1L);
+    const long end = sci->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+    const auto whole = offered_lines(0, end);
+    const auto nop = offered_lines(second, second + 6);
+    QVERIFY(whole->hasText());
+    QCOMPARE(whole->text(), editor->text());
+    QCOMPARE(nop->text(), QString::fromUtf8("nop \xC3\xA9"));
+    editor->set_caret(3, 1);
+    QCOMPARE(nop->text(), QString::fromUtf8("nop \xC3\xA9"));
+    editor->set_caret(1, 0);
+    editor->insert_text("x");
+    QCOMPARE(whole->text(), QString());
+    QCOMPARE(nop->text(), QString());
+    const auto again = offered_lines(0, sci->SendScintilla(QsciScintilla::SCI_GETLENGTH));
+    editor->load_text("xld a,1\r\nnop \xC3\xA9\r\nret", TextFileFormat{});
+    QCOMPARE(again->text(), QString());
+    const auto last = offered_lines(0, 3);
+    editor.reset();
+    QCOMPARE(last->text(), QString());
   }
 
   // Columns and positions count UTF-16 units, as the QString of a line does; a character outside
