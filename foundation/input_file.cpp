@@ -218,8 +218,10 @@ SourceBlocks::SourceBlocks(const std::filesystem::path& path) : path_(path) {
     return;
   }
   read_limit_ = text_bounds_of(head.bytes).bytes;
+  // A listing is the assembler's, and holds no marks line: one past its bound is not read.
+  marks_room_ = text_kind_of(head.bytes) == TextKind::listing ? 0 : marks_line_room;
   InputFile opened = open_regular(path, fd_);
-  if (opened.ok() && opened.size > read_limit_ + marks_line_room) opened = too_large(path, read_limit_);
+  if (opened.ok() && opened.size > read_limit_ + marks_room_) opened = too_large(path, read_limit_);
   const std::optional<FileStamp> stamp = opened.ok() ? stamp_of_open_file(fd_.get()) : std::nullopt;
   if (opened.ok() && !stamp) opened = unreadable(path, errno);
   if (!opened.ok()) {
@@ -241,7 +243,7 @@ bool SourceBlocks::refuse(InputFile refusal) {
 bool SourceBlocks::read_following(std::string& block) {
   block.assign(pending_);
   pending_.clear();
-  const size_t limit = read_limit_ + marks_line_room;
+  const size_t limit = read_limit_ + marks_room_;
   // One byte past the limit tells a file that grew past it from one that ends there.
   for (bool cut_found = false; !at_end_ && (block.size() < source_block_bytes || !cut_found);) {
     const size_t have = block.size();

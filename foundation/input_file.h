@@ -51,6 +51,7 @@ inline constexpr std::string_view kCompiledProgramHeading = "; Compiled with:";
 
 // Room past source_file_limit for the editors' marks line (source_file_text.h), which the bounds
 // do not count: a bookmark and a breakpoint on each of source_line_limit lines take some 3.3 MB.
+// A listing, which only the assembler writes, has none.
 inline constexpr size_t marks_line_room = size_t{4} << 20;
 
 // too_large: more bytes than the use reads, or more lines for a source or a listing. not_text: a
@@ -170,6 +171,7 @@ class SourceBlocks {
   FileStamp stamp_;
   ContentHash hash_;
   size_t read_limit_ = 0;  // the bound on bytes the file's heading asks for, before the marks line
+  size_t marks_room_ = 0;  // the room past it for the marks line, which a listing does not have
   TextBounds bounds_{0, 0};
   size_t bytes_read_ = 0;
   size_t lines_given_ = 0;  // the lines of the blocks handed out

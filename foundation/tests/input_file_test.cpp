@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,54 @@ TEST_F(InputFileTest, TheEditorsMarksLineIsNotCountedInTheBounds) {
       EXPECT_EQ(file.message, "The file \"" + path.string() + "\" " + c.refusal);
     }
   }
+}
+
+// The bytes this process has read from files so far, as the system counts them.
+uint64_t bytes_read_by_this_process() {
+  std::ifstream io("/proc/self/io");
+  for (std::string name; io >> name;) {
+    uint64_t count = 0;
+    io >> count;
+    if (name == "rchar:") return count;
+  }
+  return 0;
+}
+
+// A listing holds no marks line: one past its bound, by a byte or by the room a source keeps for
+// its marks line, is refused as it opens, its head alone read, by every reader; a source keeps
+// that room, and one within it is read before it is refused for lacking the line.
+TEST_F(InputFileTest, AListingPastItsBoundIsRefusedBeforeItIsRead) {
+  const std::string listing_head = std::string(45, '-') + "\r\n" + std::string(kListingTitle) + "\r\n";
+  const auto sparse = [this](const std::string& head, size_t size) {
+    const fs::path path = make("sparse", head);
+    fs::resize_file(path, size);  // no disk taken
+    return path;
+  };
+  using Reader = std::function<InputFile(const fs::path&)>;
+  const std::pair<const char*, Reader> readers[] = {
+      {"whole", [](const fs::path& path) { return read_source_file(path); }},
+      {"lines", [](const fs::path& path) { return read_source_lines(path, [](std::string_view) { return true; }); }},
+      {"blocks",
+       [](const fs::path& path) {
+         SourceBlocks blocks(path);
+         for (std::string block; blocks.next(block);) {}
+         return blocks.result();
+       }},
+  };
+  for (const auto& [name, read] : readers) {
+    for (const size_t size : {listing_file_limit + 1, listing_file_limit + marks_line_room}) {
+      const fs::path path = sparse(listing_head, size);
+      const uint64_t before = bytes_read_by_this_process();
+      const InputFile file = read(path);
+      EXPECT_LT(bytes_read_by_this_process() - before, 4096U) << name << size;
+      EXPECT_EQ(file.message, "The file \"" + path.string() + "\" is larger than 420 MB.") << name << size;
+    }
+  }
+  const size_t within_room = source_file_limit + (size_t{1} << 20);
+  const fs::path source = sparse("; a source\r\n", within_room);
+  const uint64_t before = bytes_read_by_this_process();
+  EXPECT_EQ(read_source_file(source).message, "The file \"" + source.string() + "\" is larger than 64 MB.");
+  EXPECT_GE(bytes_read_by_this_process() - before, within_room);
 }
 
 // A source is also read a block of whole lines at a time, checked as it goes and once more at its
