@@ -336,6 +336,9 @@ void AssemblerWindow::connect_editor_events() {
   connect(source, &EditorControl::margin_clicked, this, as_command(this, &AssemblerWindow::marks_column_click));
   connect(QuillmoorSci2, &EditorControl::margin_clicked, this,
           as_command([this](int, int line) { QuillmoorSci2->note_marks_column_click(line); }));
+  // Once the event that ended the load is over: its block was taken on a timer, where no message
+  // box or long read belongs.
+  connect(QuillmoorSci2, &EditorControl::loaded, this, &AssemblerWindow::listing_loaded, Qt::QueuedConnection);
 }
 
 }  // namespace corvanta

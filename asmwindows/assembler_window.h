@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "asm_window_context.h"
 #include "foundation/setting.h"
@@ -82,9 +83,11 @@ class AssemblerWindow : public SourceEditorWindow,
   // Shows a line of an included file in the Quick Assembler Editor.
   void prikazifajl(const QString& path, int32_t line, int32_t mode);
   // The readers of the listing beside the source: each returns why a listing that is there
-  // could not be read ("" when it was read or is not there), for say_listing_refused. Code
-  // tracking reads the listing after the pane: when the two did not read the same bytes, the pane
-  // reads it again, so that its marks fall on the lines the maps name.
+  // could not be read ("" when it was read or is not there), for say_listing_refused. The pane
+  // reads its listing a block at a time while the window answers (listing_loaded tells the end);
+  // code tracking reads it whole, meanwhile or after. When the two did not read the same bytes,
+  // the pane reads it again, and tracking once the pane has it, so that the pane's marks fall on
+  // the lines the maps name.
   QString build_tracking_from_listing();
   QString autoload_listing();
   // One message for the readers of one command, each reason once.
@@ -133,6 +136,15 @@ class AssemblerWindow : public SourceEditorWindow,
   int32_t listing_tracking = 1;       // the listing viewer is marked too
   bool break_line_marked = false;
   int32_t break_mark_pc_ = -1;  // the address of the stop marked while break_line_marked
+  // The listing code tracking last read its maps from, and the hash of its bytes.
+  struct TrackedListing {
+    QString path;
+    uint64_t content_hash = 0;
+  };
+  std::optional<TrackedListing> tracked_listing_;
+  // How often in a row tracking found the pane's bytes other than its own and had the pane read
+  // the listing again.
+  int listing_rereads_ = 0;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -147,6 +159,8 @@ class AssemblerWindow : public SourceEditorWindow,
   void connect_editor_events();
   // The listing pane holds the listing at `path` as read once with other bytes than these.
   bool pane_shows_other_bytes(const QString& path, uint64_t content_hash) const;
+  // The end of the pane's load: its refusal said, tracking read again when it read other bytes.
+  void listing_loaded(const QString& refusal);
   void apply_asm_window_settings();
   void read_output_settings();
   void apply_focus_with_mouse_move() override;

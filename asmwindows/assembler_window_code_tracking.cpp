@@ -255,37 +255,50 @@ bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {
 QString AssemblerWindow::build_tracking_from_listing() {
   tracking_map().clear_code_tracking();
   marks_clear();
+  tracked_listing_.reset();
   const QString base = auto_start_base();
   if (context_.code_tracking_on == 0 || base.isEmpty()) return {};
   if (!exists(base + ".asm") || nothing_at(base + ".lst")) return {};
   const QString path = base + ".lst";
+  // Line by line as it is read: the listing pane may hold a listing of 420 MB already.
+  TrackingFromListing listing;
+  bool last_line_end = false;
+  const InputFile read = read_source_lines(
+      read_path(path),
+      [&listing](std::string_view line) {
+        listing.add_line(line);
+        return true;
+      },
+      &last_line_end);
+  if (!read.ok()) return QString::fromLocal8Bit(read.message);
+  tracked_listing_ = TrackedListing{path, read.content_hash};
+  if (listing.finish(last_line_end, tracking_map())) enableasstracking();
   // The listing pane marks its lines by these maps: they are to be read from the very listing it
-  // shows. One written to since the pane read it is read there again, until the two agree.
-  for (int reads = 1;; ++reads) {
-    // Line by line as it is read: the listing pane may hold a listing of 420 MB already.
-    TrackingFromListing listing;
-    bool last_line_end = false;
-    const InputFile read = read_source_lines(
-        read_path(path),
-        [&listing](std::string_view line) {
-          listing.add_line(line);
-          return true;
-        },
-        &last_line_end);
-    if (!read.ok()) return QString::fromLocal8Bit(read.message);
-    if (!pane_shows_other_bytes(path, read.content_hash)) {
-      if (listing.finish(last_line_end, tracking_map())) enableasstracking();
-      return {};
-    }
-    if (reads == kReadsOfAChangingListing) return QString::fromLocal8Bit(changed_while_read_message(read_path(path)));
-    QString refusal;
-    if (!QuillmoorSci2->load_file(path, &refusal)) return refusal;
+  // shows. One written to since the pane read it is read there again, and here once the pane has
+  // it, until the two agree.
+  if (!pane_shows_other_bytes(path, read.content_hash)) {
+    listing_rereads_ = 0;
+    return {};
   }
+  if (++listing_rereads_ == kReadsOfAChangingListing) {
+    listing_rereads_ = 0;
+    return QString::fromLocal8Bit(changed_while_read_message(read_path(path)));
+  }
+  return QuillmoorSci2->load_file_in_steps(path);
 }
 
 bool AssemblerWindow::pane_shows_other_bytes(const QString& path, uint64_t content_hash) const {
   const std::optional<EditorControl::LoadedFile>& shown = QuillmoorSci2->loaded_from();
   return shown && QFileInfo(shown->path) == QFileInfo(path) && shown->content_hash != content_hash;
+}
+
+void AssemblerWindow::listing_loaded(const QString& refusal) {
+  if (!refusal.isEmpty()) {
+    say_listing_refused({refusal});
+    return;
+  }
+  if (tracked_listing_ && pane_shows_other_bytes(tracked_listing_->path, tracked_listing_->content_hash))
+    say_listing_refused({build_tracking_from_listing()});
 }
 
 QString AssemblerWindow::autoload_listing() {
@@ -294,9 +307,8 @@ QString AssemblerWindow::autoload_listing() {
   const QString path = context_.folders.last_path_2 + name.chopped(4) + ".lst";
   if (nothing_at(path)) return {};
   QuillmoorSci2->clear();
-  QString refusal;
-  QuillmoorSci2->load_file(path, &refusal);
-  return refusal;
+  listing_rereads_ = 0;
+  return QuillmoorSci2->load_file_in_steps(path);
 }
 
 void AssemblerWindow::say_listing_refused(const QStringList& refusals) {

@@ -146,6 +146,8 @@ void AssemblerWindow::menusaveas_Click() {
 void AssemblerWindow::menuprint_Click() { print_editor(QuillmoorSci1, "The source editor is empty.", file_name()); }
 
 void AssemblerWindow::menuprint2_Click() {
+  // The whole listing, not the part of it that came in so far.
+  QuillmoorSci2->finish_load();
   print_editor(QuillmoorSci2, "The listing viewer is empty.", source_base_name(file_name()) + ".lst");
 }
 

@@ -5,6 +5,9 @@
 // the first answer within 5 s, done within 10 s, the process under 1 GB. Each row starts in a new
 // process (--benchmark_filter one row) for a true peak; first_answer_ms is the time to the window
 // answering, peak_MB the process's resident peak from before the command, resident_MB after it.
+// The pane shows its first page with that first answer and takes the rest a block at a time while
+// the window answers: whole_ms is the time until it holds the whole listing, longest_turn_ms the
+// longest the window was held meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "asmwindows/asm_window_context.h"
@@ -62,6 +66,26 @@ double first_answer_ms(Command command) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+struct PaneLoad {
+  double whole_ms = 0;
+  double longest_turn_ms = 0;
+};
+
+// Lets the window go on until its pane holds the whole listing.
+PaneLoad pane_load_after_answer(const EditorControl& pane) {
+  PaneLoad load;
+  QElapsedTimer whole;
+  whole.start();
+  while (pane.loading()) {
+    QElapsedTimer turn;
+    turn.start();
+    QApplication::processEvents(QEventLoop::AllEvents);
+    load.longest_turn_ms = std::max(load.longest_turn_ms, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+  }
+  load.whole_ms = static_cast<double>(whole.nsecsElapsed()) / 1e6;
+  return load;
+}
+
 void BM_ListingAtItsBoundsThroughItsReaders(benchmark::State& state) {
   const auto reader = static_cast<Reader>(state.range(0));
   state.SetLabel(kReaderNames[state.range(0)]);
@@ -86,6 +110,7 @@ void BM_ListingAtItsBoundsThroughItsReaders(benchmark::State& state) {
     while (settling.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 100);
   }
   double answer = 0;
+  PaneLoad pane;
   for (auto _ : state) {
     reset_peak_resident();
     if (assembler_window) {
@@ -95,6 +120,9 @@ void BM_ListingAtItsBoundsThroughItsReaders(benchmark::State& state) {
         window->Form_Load();
         window->show();
       });
+      const double first_answer = answer;
+      pane = pane_load_after_answer(*window->QuillmoorSci2);
+      pane.whole_ms += first_answer;
       if (reader != Reader::tracking && window->QuillmoorSci2->line_count() < static_cast<int>(listing_line_limit))
         state.SkipWithError("the listing pane does not hold the listing");
     }
@@ -106,6 +134,10 @@ void BM_ListingAtItsBoundsThroughItsReaders(benchmark::State& state) {
     }
   }
   state.counters["first_answer_ms"] = answer;
+  if (reader != Reader::tracking && reader != Reader::breakpoints_manager) {
+    state.counters["whole_ms"] = pane.whole_ms;
+    state.counters["longest_turn_ms"] = pane.longest_turn_ms;
+  }
   state.counters["peak_MB"] = peak_resident_mb();
   state.counters["resident_MB"] = present_resident_mb();
 }

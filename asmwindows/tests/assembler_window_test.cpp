@@ -1,6 +1,8 @@
 // The assembler window: opening and its keyword table, its layout and place, the file
 // commands, assembling and loading, the close questions, the output options and the simulation
 // commands.
+#include <Qsci/qsciscintilla.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -457,6 +459,77 @@ class AssemblerWindowTest : public QObject, public EditorWindowTestBed<Assembler
     QCOMPARE(form_->windowTitle(), QString("Assembler - UNTITLED"));
     QCOMPARE(read_file(path("p.asm")), QByteArray("\tnop\r\n"));
     QCOMPARE(settings_.store().get_setting("Auto Start Asm File", "?"), QString());
+  }
+
+  // A listing in the assembler's layout of more than a reader's block (input_file.h), with
+  // `tail` as its last row before the count of errors.
+  static QByteArray large_listing(const QByteArray& tail = {}) {
+    QByteArray text =
+        "---------------------------------------------\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\n"
+        "Line   Addr Opcode      Label   Instruction\r\n---------------------------------------------\r\n";
+    for (int line = 1; text.size() < (20 << 20); ++line)
+      text += QString::asprintf("%04d   0000             ; comment %07d ", line % 10000, line).toLatin1() +
+              QByteArray(180, '-') + "\r\n";
+    return text + tail + "Number of errors = 0\r\n";
+  }
+
+  // Reload (F5) of a source beside a listing larger than a reader's block: the pane shows the
+  // listing's first lines when the command returns and takes the rest as the window goes on, and
+  // what is typed into the source meanwhile stays. Print Listing takes the whole listing first.
+  void reload_shows_a_large_listing_at_once_and_goes_on() {
+    write_file(path("p.asm"), "\tnop\r\n");
+    const QByteArray listing = large_listing();
+    write_file(path("p.lst"), listing);
+    settings_.store().save_setting("Auto Start Asm File", path("p.asm"));
+    open_window();
+    form_->show();
+    EditorControl* pane = form_->QuillmoorSci2;
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->loading(), 120'000);
+    const int lines = static_cast<int>(listing.count('\n')) + 1;
+    QCOMPARE(pane->line_count(), lines);
+
+    form_->menureload->trigger();
+    QVERIFY(pane->loading());
+    QVERIFY(pane->line_count() > 1000 && pane->line_count() < lines);
+    QCOMPARE(pane->line_text(2), QString("QUILLMOOR Z80 ASSEMBLER LISTING"));
+    form_->QuillmoorSci1->setFocus();
+    QTest::keyClicks(form_->QuillmoorSci1->scintilla(), "ld");
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->loading(), 120'000);
+    QCOMPARE(pane->line_count(), lines);
+    QVERIFY(pane->read_only());
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("ld\tnop\r\n"));
+    QVERIFY(script_->shown.isEmpty());
+
+    form_->menureload->trigger();
+    QVERIFY(pane->loading());
+    int printed_lines = 0;
+    print_context().show_print_dialog = [&printed_lines, pane](QWidget*) {
+      printed_lines = pane->line_count();
+      print_context().print_confirmed = 0;
+    };
+    form_->menuprint2->trigger();
+    print_context().show_print_dialog = nullptr;
+    QCOMPARE(printed_lines, lines);
+  }
+
+  // A listing the pane refuses only near its end (a row longer than a listing's line may be) is
+  // said once the pane has given it up, and the pane is empty, as for one refused at once.
+  void a_listing_refused_on_the_way_is_said_at_its_end() {
+    write_file(path("p.asm"), "\tnop\r\n");
+    write_file(path("p.lst"), large_listing(QByteArray(static_cast<qsizetype>(line_length_limit) + 100, ';') + "\r\n"));
+    settings_.store().save_setting("Auto Start Asm File", path("p.asm"));
+    script_->answer({"ok"});
+    open_window();
+    EditorControl* pane = form_->QuillmoorSci2;
+    QVERIFY(pane->loading());
+    QVERIFY(script_->shown.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!script_->shown.isEmpty(), 120'000);
+    QVERIFY2(script_->shown.value(0).startsWith("The listing could not be read:\r\nThe file \"" + path("p.lst") +
+                                                "\" has a line longer than"),
+             qPrintable(script_->shown.value(0)));
+    QCOMPARE(script_->shown.size(), 1);
+    QVERIFY(!pane->loading());
+    QVERIFY(pane->empty());
   }
 
   void save_question_offers_yes_no_and_cancel_in_that_order() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -65,7 +66,13 @@ EditorControl::EditorControl(QWidget* parent)
     : QWidget(parent),
       sci_(new QsciScintilla(this)),
       accessible_changes_(std::make_unique<AccessibleChanges>(*sci_, kQuietEdit)),
-      navigation_(new QToolButton(this)) {
+      navigation_(new QToolButton(this)),
+      load_steps_(new QTimer(this)) {
+  // A file loaded in steps takes a block each time the event loop has nothing else to do.
+  load_steps_->setInterval(0);
+  connect(load_steps_, &QTimer::timeout, this, [this] {
+    if (const std::optional<QString> end = take_load_step()) emit loaded(*end);
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(sci_);
@@ -135,7 +142,7 @@ EditorControl::EditorControl(QWidget* parent)
   });
 }
 
-EditorControl::~EditorControl() = default;
+EditorControl::~EditorControl() { drop_stepped_load(); }
 
 void EditorControl::set_language(EditorLanguage language) {
   language_ = language;
@@ -319,6 +326,7 @@ void EditorControl::replace_selected(const QByteArray& bytes) {
 void EditorControl::set_text(const QString& text) { set_bytes(crlf_utf8(text)); }
 
 void EditorControl::set_bytes(const QByteArray& bytes) {
+  drop_stepped_load();
   const bool was_read_only = sci_->isReadOnly();
   sci_->setReadOnly(false);
   // Through the target, not the selection: on a desktop every selection is offered to the other
@@ -449,8 +457,9 @@ bool EditorControl::modified() const { return sci_->SendScintilla(QsciScintilla:
 bool EditorControl::empty() const { return sci_->length() == 0; }
 
 void EditorControl::set_wrapping(bool on) {
-  // A text too large for colours is too large to wrap while the window answers.
-  on = on && coloured_;
+  // A text too large for colours is too large to wrap while the window answers; one coming in a
+  // block at a time is wrapped once it is whole.
+  on = on && coloured_ && !stepped_load_;
   if (on) {
     const long lines = sci_->SendScintilla(QsciScintilla::SCI_GETLINECOUNT);
     for (long line = 0; on && line < lines; ++line)
@@ -485,27 +494,40 @@ void EditorControl::put_view_place(const ViewPlace& place) {
 }
 
 bool EditorControl::put_as_loaded(const std::function<bool(const TextReceiver&)>& hand_over) {
-  // The text comes into a document of its own, which takes the shown one's place once it is
-  // whole: a file refused on the way, or changed while it was read, leaves the editor as it was,
-  // its text, marks, undo history and view. Until then the shown document is held here too.
+  drop_stepped_load();
+  const HeldText held = hold_shown_text();
+  const bool handed_over = hand_over(text_receiver());
+  let_go_of(held, handed_over);
+  return handed_over;
+}
+
+// The text comes into a document of its own, which takes the shown one's place once it is whole: a
+// file refused on the way, or changed while it was read, leaves the editor as it was, its text,
+// marks, undo history and view. Until then the shown document is held here too.
+EditorControl::HeldText EditorControl::hold_shown_text() {
   const long shown = sci_->SendScintilla(QsciScintilla::SCI_GETDOCPOINTER);
   sci_->SendScintilla(QsciScintilla::SCI_ADDREFDOCUMENT, 0UL, shown);
-  const ViewPlace place = view_place();
-  const bool was_read_only = sci_->isReadOnly();
-  const bool was_coloured = coloured_;
+  const HeldText held{shown, view_place(), sci_->isReadOnly(), coloured_, loaded_from_};
   // Text put in while wrapping is on is laid out whole before the call returns: a long source
   // held the window for half a minute. Put in unwrapped, it is wrapped afterwards a part at a
   // time while the window goes on answering.
   set_wrapping(false);
-  const bool handed_over = hand_over(TextReceiver{
+  return held;
+}
+
+TextReceiver EditorControl::text_receiver() {
+  return TextReceiver{
       .begin = [this](size_t bytes) { begin_document(bytes); },
       .take =
           [this](std::string_view block) {
             sci_->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<uintptr_t>(block.size()), block.data());
           },
-  });
-  if (handed_over) {
-    sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, shown);
+  };
+}
+
+void EditorControl::let_go_of(const HeldText& held, bool loaded) {
+  if (loaded) {
+    sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, held.document);
     // The view keeps its horizontal place through a new text: one scrolled to the right of a long
     // line would show the next file's line numbers and none of its text.
     sci_->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0UL);
@@ -513,14 +535,76 @@ bool EditorControl::put_as_loaded(const std::function<bool(const TextReceiver&)>
     sci_->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     sci_->setModified(false);
   } else {
-    sci_->SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, shown);
-    sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, shown);
-    coloured_ = was_coloured;
-    put_view_place(place);
+    sci_->SendScintilla(QsciScintilla::SCI_SETDOCPOINTER, 0UL, held.document);
+    sci_->SendScintilla(QsciScintilla::SCI_RELEASEDOCUMENT, 0UL, held.document);
+    coloured_ = held.coloured;
+    loaded_from_ = held.loaded_from;
+    put_view_place(held.place);
   }
   set_wrapping(appearance_.line_wrapping);
-  sci_->setReadOnly(was_read_only);
-  return handed_over;
+  sci_->setReadOnly(held.read_only);
+}
+
+struct EditorControl::SteppedLoad {
+  QString path;
+  OpenedText opened;
+  HeldText held{};
+};
+
+QString EditorControl::load_file_in_steps(const QString& path) {
+  drop_stepped_load();
+  stepped_load_ = std::make_unique<SteppedLoad>();
+  stepped_load_->path = path;
+  stepped_load_->held = hold_shown_text();
+  loaded_from_.reset();
+  stepped_load_->opened.start(path, longest_line_, false);
+  // The first block before the call returns, and the end of a file no longer than that: its page
+  // shows as soon as the window is drawn, and a file refused as it opens is said by the command
+  // that loads it.
+  std::optional<QString> end;
+  while (!end && stepped_load_->opened.size() < source_block_bytes) end = take_load_step();
+  if (!end) {
+    load_steps_->start();
+  } else if (end->isEmpty()) {
+    emit loaded({});
+  }
+  return end.value_or(QString());
+}
+
+std::optional<QString> EditorControl::take_load_step() {
+  // The text cannot be edited until it is whole.
+  sci_->setReadOnly(false);
+  QString refusal;
+  const OpenedText::Step step = stepped_load_->opened.step(text_receiver(), &refusal);
+  if (step == OpenedText::Step::more) {
+    sci_->setReadOnly(true);
+    return std::nullopt;
+  }
+  load_steps_->stop();
+  const std::unique_ptr<SteppedLoad> ended = std::move(stepped_load_);
+  let_go_of(ended->held, step == OpenedText::Step::done);
+  if (step != OpenedText::Step::done) return refusal;
+  took_file(ended->path, ended->opened);
+  return QString();
+}
+
+void EditorControl::finish_load() {
+  std::optional<QString> end;
+  while (stepped_load_ && !end) end = take_load_step();
+  if (end) emit loaded(*end);
+}
+
+void EditorControl::drop_stepped_load() {
+  if (!stepped_load_) return;
+  load_steps_->stop();
+  const std::unique_ptr<SteppedLoad> dropped = std::move(stepped_load_);
+  let_go_of(dropped->held, false);
+}
+
+void EditorControl::took_file(const QString& path, const OpenedText& opened) {
+  file_format_ = opened.format();
+  loaded_from_ = LoadedFile{path, opened.content_hash()};
+  if (opened.marks()) put_user_marks(*opened.marks());
 }
 
 // The component keeps a style byte beside each byte of text unless its document is made without:
@@ -551,11 +635,8 @@ bool EditorControl::open_file(const QString& path, bool in_code_page, QString* e
   OpenedText opened;
   const bool loaded = put_as_loaded(
       [&](const TextReceiver& into) { return opened.read(path, longest_line_, in_code_page, into, error); });
-  if (!loaded) return false;
-  file_format_ = opened.format();
-  loaded_from_ = LoadedFile{path, opened.content_hash()};
-  if (opened.marks()) put_user_marks(*opened.marks());
-  return true;
+  if (loaded) took_file(path, opened);
+  return loaded;
 }
 
 bool EditorControl::save_file(const QString& path, bool with_marks, QString* error) {

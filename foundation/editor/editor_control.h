@@ -25,6 +25,7 @@
 
 class QKeyEvent;
 class QsciScintilla;
+class QTimer;
 class QToolButton;
 
 namespace corvanta {
@@ -112,6 +113,18 @@ class EditorControl : public QWidget {
   // The longest line, in bytes, of a file that loads: line_length_limit unless set.
   void set_longest_line(size_t bytes) { longest_line_ = bytes; }
   bool load_file_ansi(const QString& path, QString* error = nullptr);
+  // Loads the file as load_file does, but a block at a time, each when the event loop has nothing
+  // else to do, the text shown as it comes: a listing of 420 MB shows its first page at once and
+  // the window answers meanwhile. The text cannot be edited until it is whole. The first block
+  // (source_block_bytes) is taken before the call returns, a file no longer than that whole; a file
+  // refused by then is refused at once, the editor as it was, and the refusal returned. Otherwise
+  // "" and loaded() tells the end (before the call returns when it came by then). Any other text
+  // put in, or another load, gives the load up: the editor is as it was before it, and loaded() is
+  // not told.
+  QString load_file_in_steps(const QString& path);
+  bool loading() const { return stepped_load_ != nullptr; }
+  // The rest of a load in steps taken at once, for a command that needs the whole text.
+  void finish_load();
   bool save_file(const QString& path, bool with_marks, QString* error = nullptr);
   // The text as a save writes it, in its file's encoding and line ends, without the marks line.
   QByteArray saved_text() const;
@@ -257,6 +270,9 @@ class EditorControl : public QWidget {
   // A word was followed by another character; a keyword that begins with "#" is one word.
   void word_completed(const QString& word);
   void navigation_clicked(int button);  // 1 left (bookmarks), 2 right (breakpoints)
+  // The end of load_file_in_steps: "" once the whole file came in, else the refusal that names the
+  // file, and the editor as it was before the load.
+  void loaded(const QString& refusal);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -290,15 +306,31 @@ class EditorControl : public QWidget {
   // programs of the desktop only where it is (offered_selection.h).
   void select_bytes(long anchor, long caret);
   void put_loaded_text(const QString& text);
-  // Puts the text in as a file load does, from the editor's bytes that hand_over gives its
-  // receiver; false, the editor as it was, when hand_over fails.
-  bool put_as_loaded(const std::function<bool(const TextReceiver&)>& hand_over);
-  // A new document in the view for a text of about `bytes`, the one before it let go unless held.
-  void begin_document(size_t bytes);
   // Where the view stands in its text: kept through a load that fails.
   struct ViewPlace {
     long first_line, x_offset, anchor, caret;
   };
+  // What a load keeps of the text shown until the new one is whole, to put it back if it is not.
+  struct HeldText {
+    long document;
+    ViewPlace place;
+    bool read_only, coloured;
+    std::optional<LoadedFile> loaded_from;
+  };
+  // Puts the text in as a file load does, from the editor's bytes that hand_over gives its
+  // receiver; false, the editor as it was, when hand_over fails.
+  bool put_as_loaded(const std::function<bool(const TextReceiver&)>& hand_over);
+  HeldText hold_shown_text();
+  TextReceiver text_receiver();
+  // The new text stays, or the held one is back.
+  void let_go_of(const HeldText& held, bool loaded);
+  // The next block of load_file_in_steps; at the load's end "" or the refusal.
+  std::optional<QString> take_load_step();
+  void drop_stepped_load();
+  // What a whole file brings beside its text: its format, its name and hash, its marks.
+  void took_file(const QString& path, const OpenedText& opened);
+  // A new document in the view for a text of about `bytes`, the one before it let go unless held.
+  void begin_document(size_t bytes);
   ViewPlace view_place() const;
   void put_view_place(const ViewPlace& place);
   bool open_file(const QString& path, bool in_code_page, QString* error);
@@ -357,6 +389,10 @@ class EditorControl : public QWidget {
   std::unique_ptr<AccessibleChanges> accessible_changes_;
   KeywordLexer* lexer_ = nullptr;
   QToolButton* navigation_;
+  // The load_file_in_steps under way, and the timer that takes its blocks.
+  struct SteppedLoad;
+  std::unique_ptr<SteppedLoad> stepped_load_;
+  QTimer* load_steps_;
   EditorLanguage language_ = EditorLanguage::kAssembler;
   int32_t search_flags_ = 0;
   int tracking_style_ = 1;

@@ -19,60 +19,90 @@ constexpr int kReadsOfAChangingFile = 3;
 
 }  // namespace
 
+OpenedText::OpenedText() = default;
+OpenedText::~OpenedText() = default;
+
 bool OpenedText::read(const QString& path, size_t longest_line, bool in_code_page, const TextReceiver& into,
                       QString* error) {
-  path_ = QFile::encodeName(path).toStdString();
-  bool as_utf8 = !in_code_page;
-  for (int reads = 1;;) {
-    switch (read_once(longest_line, in_code_page, as_utf8, into, error)) {
-      case Reading::done: return true;
-      case Reading::refused: return false;
-      case Reading::not_utf8: as_utf8 = false; break;
-      case Reading::changed:
-        if (reads++ < kReadsOfAChangingFile) break;
-        if (error) *error = QString::fromLocal8Bit(changed_while_read_message(path_));
-        return false;
+  start(path, longest_line, in_code_page);
+  for (;;) {
+    switch (step(into, error)) {
+      case Step::more: break;
+      case Step::done: return true;
+      case Step::refused: return false;
     }
   }
 }
 
-OpenedText::Reading OpenedText::read_once(size_t longest_line, bool in_code_page, bool as_utf8,
-                                          const TextReceiver& into, QString* error) {
-  size_ = 0;
-  format_ = TextFileFormat{};
-  marks_.reset();
-  SourceBlocks reading(path_);
-  into.begin(static_cast<size_t>(reading.result().size));
-  std::optional<LineEnd> line_end;
-  bool first = true;
-  for (std::string block; reading.next(block); first = false) {
-    std::string_view lines = block;
-    // A compiled program or a listing opens with the longer lines its heading allows.
-    if (first) longest_line = std::max(longest_line, longest_line_of(lines));
-    if (first) format_.byte_order_mark = lines.starts_with(kByteOrderMark);
-    if (first && format_.byte_order_mark) lines.remove_prefix(kByteOrderMark.size());
-    if (!line_end && lines.find_first_of("\r\n") != std::string_view::npos) line_end = first_line_end(lines);
-    if (as_utf8 && !source_text_is_utf8(lines)) return Reading::not_utf8;
-    // The file's last line may be the marks line, which is not measured.
-    const std::string_view measured = reading.last() ? lines.substr(0, find_marks_line(lines).source_end) : lines;
-    if (const size_t line = first_too_long_line_in(measured, longest_line)) {
-      if (error)
-        *error = QString::fromLocal8Bit(too_long_line_message(path_, reading.lines_before() + line, longest_line));
-      return Reading::refused;
-    }
-    size_ += block.size();
-    into.take(editor_block(std::move(block), first, reading.last(), as_utf8));
+void OpenedText::start(const QString& path, size_t longest_line, bool in_code_page) {
+  path_ = QFile::encodeName(path).toStdString();
+  requested_longest_line_ = longest_line;
+  in_code_page_ = in_code_page;
+  as_utf8_ = !in_code_page;
+  reads_ = 1;
+  reading_.reset();
+}
+
+OpenedText::Step OpenedText::step(const TextReceiver& into, QString* error) {
+  if (!reading_) {
+    size_ = 0;
+    format_ = TextFileFormat{};
+    marks_.reset();
+    longest_line_ = requested_longest_line_;
+    first_ = true;
+    line_end_.reset();
+    reading_ = std::make_unique<SourceBlocks>(path_);
+    into.begin(static_cast<size_t>(reading_->result().size));
   }
-  const InputFile& result = reading.result();
+  std::string block;
+  const Reading reading = reading_->next(block) ? take_block(std::move(block), into, error) : finish(error);
+  if (reading != Reading::going_on) reading_.reset();
+  switch (reading) {
+    case Reading::going_on: return Step::more;
+    case Reading::done: return Step::done;
+    case Reading::refused: return Step::refused;
+    case Reading::not_utf8: as_utf8_ = false; return Step::more;
+    case Reading::changed:
+      if (reads_++ < kReadsOfAChangingFile) return Step::more;
+      if (error) *error = QString::fromLocal8Bit(changed_while_read_message(path_));
+      return Step::refused;
+  }
+  return Step::refused;
+}
+
+OpenedText::Reading OpenedText::take_block(std::string block, const TextReceiver& into, QString* error) {
+  std::string_view lines = block;
+  // A compiled program or a listing opens with the longer lines its heading allows.
+  if (first_) longest_line_ = std::max(longest_line_, longest_line_of(lines));
+  if (first_) format_.byte_order_mark = lines.starts_with(kByteOrderMark);
+  if (first_ && format_.byte_order_mark) lines.remove_prefix(kByteOrderMark.size());
+  if (!line_end_ && lines.find_first_of("\r\n") != std::string_view::npos) line_end_ = first_line_end(lines);
+  if (as_utf8_ && !source_text_is_utf8(lines)) return Reading::not_utf8;
+  // The file's last line may be the marks line, which is not measured.
+  const std::string_view measured = reading_->last() ? lines.substr(0, find_marks_line(lines).source_end) : lines;
+  if (const size_t line = first_too_long_line_in(measured, longest_line_)) {
+    if (error)
+      *error = QString::fromLocal8Bit(too_long_line_message(path_, reading_->lines_before() + line, longest_line_));
+    return Reading::refused;
+  }
+  size_ += block.size();
+  const bool first = first_;
+  first_ = false;
+  into.take(editor_block(std::move(block), first, reading_->last(), as_utf8_));
+  return Reading::going_on;
+}
+
+OpenedText::Reading OpenedText::finish(QString* error) {
+  const InputFile& result = reading_->result();
   if (result.fault == InputFileFault::changed) return Reading::changed;
   if (!result.ok()) {
     if (error) *error = QString::fromLocal8Bit(result.message);
     return Reading::refused;
   }
   content_hash_ = result.content_hash;
-  format_.line_end = line_end.value_or(LineEnd::kLf);
-  format_.encoding = as_utf8 || in_code_page ? TextEncoding::kUtf8 : TextEncoding::kWindows1252;
-  format_.byte_order_mark = format_.byte_order_mark && as_utf8;
+  format_.line_end = line_end_.value_or(LineEnd::kLf);
+  format_.encoding = as_utf8_ || in_code_page_ ? TextEncoding::kUtf8 : TextEncoding::kWindows1252;
+  format_.byte_order_mark = format_.byte_order_mark && as_utf8_;
   format_.marks_line = marks_.has_value();
   return Reading::done;
 }

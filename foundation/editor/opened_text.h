@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@
 #include "text_file_format.h"
 
 namespace corvanta {
+
+class SourceBlocks;
 
 // Where an opened file's text goes as it is read.
 struct TextReceiver {
@@ -35,10 +38,23 @@ struct TextReceiver {
 
 class OpenedText {
  public:
+  OpenedText();
+  ~OpenedText();
+  OpenedText(const OpenedText&) = delete;
+  OpenedText& operator=(const OpenedText&) = delete;
+
   // Reads the file into `into`; true once all of it was handed over and then read whole, false,
   // with the refusal that names the file, when it does not open: what was handed over is to be
   // dropped. `in_code_page`: Open ANSI File, whose text is saved as UTF-8.
   bool read(const QString& path, size_t longest_line, bool in_code_page, const TextReceiver& into, QString* error);
+
+  // The same read a block at a time, for a reader that lets other work run between the blocks:
+  // start(), then step() until it says done or refused.
+  enum class Step { more, done, refused };
+  void start(const QString& path, size_t longest_line, bool in_code_page);
+  // Reads and hands over the next block (a new text begins at the first, and again when the file
+  // is read once more from its start).
+  Step step(const TextReceiver& into, QString* error);
 
   // How the text is saved: the format the file has.
   const TextFileFormat& format() const { return format_; }
@@ -50,12 +66,23 @@ class OpenedText {
   const std::optional<EditorMarks>& marks() const { return marks_; }
 
  private:
-  enum class Reading { done, refused, not_utf8, changed };
-  Reading read_once(size_t longest_line, bool in_code_page, bool as_utf8, const TextReceiver& into, QString* error);
+  // What a block or the end of the file makes of the read under way.
+  enum class Reading { going_on, done, refused, not_utf8, changed };
+  Reading take_block(std::string block, const TextReceiver& into, QString* error);
+  Reading finish(QString* error);
   // A block as the editor holds it; the last one without its marks line, which it reads.
   std::string editor_block(std::string block, bool first, bool last, bool as_utf8);
 
   std::filesystem::path path_;
+  size_t requested_longest_line_ = 0;
+  bool in_code_page_ = false;
+  bool as_utf8_ = true;
+  int reads_ = 0;
+  // The read under way, from the file's start; none before the first step and after the last.
+  std::unique_ptr<SourceBlocks> reading_;
+  size_t longest_line_ = 0;
+  bool first_ = true;
+  std::optional<LineEnd> line_end_;
   size_t size_ = 0;
   uint64_t content_hash_ = 0;
   TextFileFormat format_;

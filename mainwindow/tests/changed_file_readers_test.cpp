@@ -25,17 +25,19 @@ namespace corvanta {
 namespace {
 
 // A listing in the assembler's layout: `comments` rows without code, then a NOP at each address
-// from 0, whose row names the address and the version of the listing.
+// from 0, whose row names the address and the version of the listing. The line column holds four
+// digits, as the assembler's does.
 QByteArray listing(int comments, int codes, const char* version) {
   QByteArray text =
       "---------------------------------------------\r\nQUILLMOOR Z80 ASSEMBLER LISTING\r\n"
       "Line   Addr Opcode      Label   Instruction\r\n---------------------------------------------\r\n";
   int line = 0;
   for (int i = 0; i < comments; ++i)
-    text += QString::asprintf("%04d   0000             ; %s comment %d\r\n", ++line, version, i).toLatin1();
+    text += QString::asprintf("%04d   0000             ; %s comment %d\r\n", ++line % 10000, version, i).toLatin1();
   for (int address = 0; address < codes; ++address)
-    text += QString::asprintf("%04d   %04X 00           nop ; %s at %04X\r\n", ++line, address, version, address)
-                .toLatin1();
+    text +=
+        QString::asprintf("%04d   %04X 00           nop ; %s at %04X\r\n", ++line % 10000, address, version, address)
+            .toLatin1();
   return text + "Number of errors = 0\r\n";
 }
 
@@ -111,6 +113,37 @@ class ChangedFileReadersTest : public QObject, public MainWindowFixture, public 
     window->close();
   }
 
+  // A listing of more than a reader's block comes into the pane a block at a time while the window
+  // goes on, and code tracking reads it meanwhile: written over before the pane has it all, the
+  // pane reads it again, and tracking too once the pane has it, so that the marks still land on
+  // the lines the maps name.
+  void listing_pane_in_steps_and_code_tracking(bool longer) {
+    write(QStringLiteral("prog.asm"), " nop\r\n");
+    write(QStringLiteral("prog.lst"), listing(600'000, 40, "old"));
+    store().save_setting(QStringLiteral("Auto Start Asm File"), folder() + QStringLiteral("prog.asm"));
+    store().save_setting_num(QStringLiteral("Assembler Code Tracking"), 1);
+    store().save_setting_num(QStringLiteral("Assembler Auto Load LST File"), 1);
+    ProgramFolders folders;
+    AsmWindowContext context(store(), folders);
+    auto window = std::make_unique<AssemblerWindow>(context);
+    window->Form_Load();
+    EditorControl* pane = window->QuillmoorSci2;
+    QVERIFY(pane->loading());
+    const int comments = longer ? 700'000 : 500'000;
+    write(QStringLiteral("prog.lst"), listing(comments, 60, "new"));
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->loading(), 120'000);
+    QCOMPARE(pane->line_count(), 4 + comments + 60 + 1 + 1);
+    const CodeTrackingMap& map = context.assembler.code_tracking_map;
+    QTRY_VERIFY(map.track_valid == 1 && map.track_listing_line[7] == 4 + comments + 8);
+    for (const int address : {0, 7, 59}) {
+      const QString shown = pane->line_text(map.track_listing_line[address]);
+      QVERIFY2(shown.contains(QString::asprintf("new at %04X", address)), qPrintable(shown));
+    }
+    QVERIFY(shown_->isEmpty());
+    window->QuillmoorSci1->clear();
+    window->close();
+  }
+
   // The Breakpoints Manager reads the rows it shows from the listing's file as it shows them:
   // written over, the file is read again whole, and the rows are the new listing's.
   void breakpoints_manager(bool longer) {
@@ -146,7 +179,8 @@ class ChangedFileReadersTest : public QObject, public MainWindowFixture, public 
   void a_file_written_over_between_two_looks_data() {
     QTest::addColumn<QString>("reader");
     QTest::addColumn<bool>("longer");
-    for (const char* reader : {"opened source", "listing pane and code tracking", "Breakpoints Manager"}) {
+    for (const char* reader : {"opened source", "listing pane and code tracking",
+                               "listing pane in steps and code tracking", "Breakpoints Manager"}) {
       QTest::addRow("%s, shorter", reader) << QString::fromLatin1(reader) << false;
       QTest::addRow("%s, longer", reader) << QString::fromLatin1(reader) << true;
     }
@@ -157,6 +191,7 @@ class ChangedFileReadersTest : public QObject, public MainWindowFixture, public 
     QFETCH(bool, longer);
     if (reader == "opened source") opened_source(longer);
     if (reader == "listing pane and code tracking") listing_pane_and_code_tracking(longer);
+    if (reader == "listing pane in steps and code tracking") listing_pane_in_steps_and_code_tracking(longer);
     if (reader == "Breakpoints Manager") breakpoints_manager(longer);
   }
 };

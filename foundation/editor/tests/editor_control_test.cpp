@@ -39,6 +39,18 @@ class EditorControlTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   }
+  // A file loaded as File, Open, Open ANSI File and the listing pane load it; true when it came in.
+  enum class Load { whole, in_code_page, in_steps };
+  static bool load(EditorControl& editor, Load way, const QString& path, QString* error) {
+    if (way == Load::whole) return editor.load_file(path, error);
+    if (way == Load::in_code_page) return editor.load_file_ansi(path, error);
+    QSignalSpy loaded(&editor, &EditorControl::loaded);
+    *error = editor.load_file_in_steps(path);
+    if (!error->isEmpty()) return false;
+    if (loaded.isEmpty() && !loaded.wait(120'000)) return false;
+    *error = loaded.first().first().toString();
+    return error->isEmpty() && loaded.size() == 1 && !editor.loading();
+  }
 
  private slots:
   // Settings are restyling only: what the user has in the editor stays, whatever the apply
@@ -596,6 +608,57 @@ class EditorControlTest : public QObject {
                qPrintable(error));
   }
 
+  // A file loaded in steps shows its first block when the call returns, and cannot be edited until
+  // the rest has come in as the event loop went round: then it is what load_file gives, text,
+  // format and hash. A small file comes in whole before the call returns. Another text put in
+  // gives a load up, and no end is told.
+  void a_file_loaded_in_steps_shows_its_start_and_comes_in_whole() {
+    QTemporaryDir dir;
+    QByteArray big;
+    for (int line = 0; big.size() < (20 << 20); ++line)
+      big += "\tnop ; line " + QByteArray::number(line) + " " + QByteArray(200, '-') + "\n";
+    const QString big_path = dir.filePath("big.lst");
+    write(big_path, big);
+    const QString small_path = dir.filePath("small.lst");
+    write(small_path, "\tnop\n\thalt\n");
+    EditorControl whole;
+    QVERIFY(whole.load_file(big_path));
+
+    EditorControl editor;
+    editor.resize(300, 200);
+    editor.show();
+    QSignalSpy loaded(&editor, &EditorControl::loaded);
+    QCOMPARE(editor.load_file_in_steps(big_path), QString());
+    QVERIFY(editor.loading());
+    QVERIFY(editor.read_only());
+    QVERIFY(editor.line_count() > 1000 && editor.line_count() < whole.line_count());
+    QCOMPARE(editor.line_text(2), whole.line_text(2));
+    QVERIFY(!editor.loaded_from());
+    QVERIFY(loaded.wait(120'000));
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(loaded.first().first().toString(), QString());
+    QVERIFY(!editor.loading());
+    QVERIFY(!editor.read_only());
+    QVERIFY(editor.text() == whole.text());
+    QCOMPARE(editor.file_format().line_end, LineEnd::kLf);
+    QCOMPARE(editor.loaded_from()->content_hash, whole.loaded_from()->content_hash);
+    QVERIFY(!editor.modified());
+
+    loaded.clear();
+    QCOMPARE(editor.load_file_in_steps(small_path), QString());
+    QCOMPARE(loaded.size(), 1);
+    QVERIFY(!editor.loading());
+    QCOMPARE(editor.text(), QString("\tnop\r\n\thalt\r\n"));
+
+    loaded.clear();
+    QCOMPARE(editor.load_file_in_steps(big_path), QString());
+    QVERIFY(editor.loading());
+    editor.load_text("other", TextFileFormat{});
+    QVERIFY(!editor.loading());
+    QVERIFY(!loaded.wait(500));
+    QCOMPARE(editor.text(), QString("other"));
+  }
+
   // The text comes in a block at a time as the file is read, and its last block may still refuse
   // it: a load refused on the way leaves the editor as it was, its text, marks, format, modified
   // flag and view. An editor emptied under its window's caption would save the empty text over
@@ -622,9 +685,9 @@ class EditorControlTest : public QObject {
     editor.set_selection(200, 2, 200, 5);
     editor.set_first_visible_line(150);
     const QString text = editor.text();
-    for (const bool ansi : {false, true}) {
+    for (const Load way : {Load::whole, Load::in_code_page, Load::in_steps}) {
       QString error;
-      QVERIFY(!(ansi ? editor.load_file_ansi(refused_path, &error) : editor.load_file(refused_path, &error)));
+      QVERIFY(!load(editor, way, refused_path, &error));
       QVERIFY2(error.contains("has a line longer than 64 KB"), qPrintable(error));
       QCOMPARE(editor.text(), text);
       QCOMPARE(editor.bookmark_lines(), QString(",3"));
