@@ -1,5 +1,4 @@
 #include "assembler_window.h"
-#include "foundation/windows/command_end.h"
 #include "quick_assembler_editor.h"
 
 #include <QApplication>
@@ -333,9 +332,9 @@ void AssemblerWindow::connect_editor_events() {
   connect(source, &EditorControl::wheel_up, this, [this, source] {
     if (source->wheel_events()) MouseWheel(0, 1, 0, 0);
   });
-  connect(source, &EditorControl::margin_clicked, this, as_command(this, &AssemblerWindow::marks_column_click));
+  connect(source, &EditorControl::margin_clicked, this, &AssemblerWindow::marks_column_click);
   connect(QuillmoorSci2, &EditorControl::margin_clicked, this,
-          as_command([this](int, int line) { QuillmoorSci2->note_marks_column_click(line); }));
+          [this](int, int line) { QuillmoorSci2->note_marks_column_click(line); });
   // Once the event that ended the load is over: its block was taken on a timer, where no message
   // box or long read belongs.
   connect(QuillmoorSci2, &EditorControl::loaded, this, &AssemblerWindow::listing_loaded, Qt::QueuedConnection);

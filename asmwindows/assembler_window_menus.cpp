@@ -8,7 +8,6 @@
 #include "editor_main_window_link.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "menu_items.h"
 #include "quick_assembler_editor.h"
 #include "settings_catalogue.h"
@@ -113,7 +112,7 @@ void AssemblerWindow::build_menus() {
   menubookinfo = item(options, "Info On Bookmarks And Breakpoints", {}, [this] { menubookinfo_Click(); });
 
   go_to_next_error_item = menuBar()->addAction("&Go To Next Error");
-  connect(go_to_next_error_item, &QAction::triggered, this, as_command([this] { go_to_next_error(); }));
+  connect(go_to_next_error_item, &QAction::triggered, this, [this] { go_to_next_error(); });
   go_to_next_error_item->setVisible(false);
 }
 

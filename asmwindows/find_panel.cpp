@@ -15,7 +15,6 @@
 #include "foundation/editor/text_search.h"
 #include "foundation/input_file.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/entry_bound.h"
 #include "foundation/windows/info_popup.h"
@@ -71,13 +70,13 @@ FindPanel::FindPanel(EditorControl& editor, SettingsStore& store, DialogContext&
   findtitle->installEventFilter(this);
   findtext1->installEventFilter(this);
   findtext2->installEventFilter(this);
-  connect(findchk1, &QCheckBox::clicked, this, as_command(this, &FindPanel::apply_find_options));
-  connect(findchk2, &QCheckBox::clicked, this, as_command(this, &FindPanel::apply_find_options));
-  connect(findcmd1, &QPushButton::clicked, this, as_command(this, &FindPanel::find_next));
+  connect(findchk1, &QCheckBox::clicked, this, &FindPanel::apply_find_options);
+  connect(findchk2, &QCheckBox::clicked, this, &FindPanel::apply_find_options);
+  connect(findcmd1, &QPushButton::clicked, this, &FindPanel::find_next);
   // Enter in the search field finds, as in any find box.
-  connect(findtext1, &QLineEdit::returnPressed, this, as_command(this, &FindPanel::find_next));
-  connect(findcmd2, &QPushButton::clicked, this, as_command(this, &FindPanel::replace));
-  connect(findcmd3, &QPushButton::clicked, this, as_command(this, &FindPanel::replace_all));
+  connect(findtext1, &QLineEdit::returnPressed, this, &FindPanel::find_next);
+  connect(findcmd2, &QPushButton::clicked, this, &FindPanel::replace);
+  connect(findcmd3, &QPushButton::clicked, this, &FindPanel::replace_all);
   connect(findcmd4, &QPushButton::clicked, this, &FindPanel::close_panel);
   // No default button: Enter in the search field finds once, through the field.
   give_dialog_keys(this, {.cancel_button = findcmd4});

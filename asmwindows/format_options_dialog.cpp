@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/label_button_keys.h"
@@ -56,7 +55,7 @@ FormatOptionsDialog::FormatOptionsDialog(SettingsStore& store, DialogContext& di
     }
   });
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &FormatOptionsDialog::command2_click));
+  connect(Command2, &QPushButton::clicked, this, &FormatOptionsDialog::command2_click);
   give_dialog_keys(this, {.default_button = Command1});
   scale_on_load(this, &ScaleFactors::scale_3, tool_window);
   apply_main_font(this);

@@ -1,5 +1,4 @@
 // Menu items of the editing windows: a command with its caption and shortcut, and a check item.
-// Each runs as a command (command_end.h): what is pressed while it works is dropped at its end.
 #pragma once
 
 #include <QAction>
@@ -8,15 +7,13 @@
 #include <functional>
 #include <utility>
 
-#include "foundation/windows/command_end.h"
-
 namespace corvanta {
 
 template <typename Slot>
 QAction* item(QMenu* menu, const QString& caption, const QKeySequence& keys, Slot slot) {
   QAction* action = menu->addAction(caption);
   if (!keys.isEmpty()) action->setShortcut(keys);
-  QObject::connect(action, &QAction::triggered, menu, as_command(std::move(slot)));
+  QObject::connect(action, &QAction::triggered, menu, slot);
   return action;
 }
 

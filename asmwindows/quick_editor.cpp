@@ -18,7 +18,6 @@
 #include "foundation/editor/marks_text.h"
 #include "foundation/file_helpers.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
@@ -59,7 +58,7 @@ QuickEditor::QuickEditor(QuickEditorNames names, SettingsStore& store, DialogCon
   findbox = new FindPanel(*QuillmoorSci1, store, dialogs, held_close_, names_.find_suffix, client);
   Check1 = new QCheckBox("Always On Top", client);
   Check1->setObjectName("Check1");
-  connect(Check1, &QCheckBox::clicked, this, as_command(this, &QuickEditor::Check1_Click));
+  connect(Check1, &QCheckBox::clicked, this, &QuickEditor::Check1_Click);
   choose_open_path = [this](const QString& title, const QString& folder) {
     return ask_open_file(this, title, folder, names_.file_filter);
   };
@@ -69,7 +68,7 @@ QuickEditor::QuickEditor(QuickEditorNames names, SettingsStore& store, DialogCon
   connect(QuillmoorSci1, &EditorControl::mouse_down, this, [this](int button, int, int, int) {
     if (button == 2) menu2->popup(QCursor::pos());
   });
-  connect(QuillmoorSci1, &EditorControl::margin_clicked, this, as_command(this, &QuickEditor::marks_column_click));
+  connect(QuillmoorSci1, &EditorControl::margin_clicked, this, &QuickEditor::marks_column_click);
   setMinimumSize(333, 400);
   resize(640, 480);
 }
@@ -206,7 +205,7 @@ void QuickEditor::add_tab_keys() {
   const auto keys = [this](const QList<QKeySequence>& sequences, const std::function<void()>& command) {
     auto* action = new QAction(this);
     action->setShortcuts(sequences);
-    connect(action, &QAction::triggered, this, as_command(command));
+    connect(action, &QAction::triggered, this, command);
     addAction(action);
   };
   keys({QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, [this] { switch_tab(current_tab % tabs.count() + 1); });

@@ -10,7 +10,6 @@
 #include "editor_window_context.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
@@ -36,8 +35,7 @@ SourceEditorWindow::SourceEditorWindow(SourceEditorNames names, EditorWindowCont
   setCentralWidget(client);
   QuillmoorSci1 = new EditorControl(client);
   hpanelbox = new HelpPanel(QuillmoorSci1, [this] { return dpi_factor(); });
-  connect(QuillmoorSci1, &EditorControl::navigation_clicked, this,
-          as_command(this, &SourceEditorWindow::navigation_button_click));
+  connect(QuillmoorSci1, &EditorControl::navigation_clicked, this, &SourceEditorWindow::navigation_button_click);
   autosavetimer = new QTimer(this);
   connect(autosavetimer, &QTimer::timeout, this, [this] { autosavetimer_Timer(); });
   choose_open_path = [this](const QString& title, const QString& folder) {

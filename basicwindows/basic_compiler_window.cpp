@@ -21,7 +21,6 @@
 #include "foundation/editor/editor_settings.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/settings_catalogue.h"
 #include "foundation/windows/window_manager.h"
@@ -90,12 +89,12 @@ BasicCompilerWindow::BasicCompilerWindow(BasicWindowContext& context, QWidget* p
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, &BasicCompilerWindow::menucompileassembleload_Click);
-  connect(Text1, &QPushButton::clicked, this, as_command(this, &BasicCompilerWindow::menucompile_Click));
-  connect(Text2, &QPushButton::clicked, this, as_command(this, &BasicCompilerWindow::menucompileassemble_Click));
-  connect(Text3, &QPushButton::clicked, this, as_command(this, &BasicCompilerWindow::menucompileassembleload_Click));
-  connect(Text4, &QPushButton::clicked, this, as_command(this, &BasicCompilerWindow::menuassembler_Click));
+  connect(Text1, &QPushButton::clicked, this, &BasicCompilerWindow::menucompile_Click);
+  connect(Text2, &QPushButton::clicked, this, &BasicCompilerWindow::menucompileassemble_Click);
+  connect(Text3, &QPushButton::clicked, this, &BasicCompilerWindow::menucompileassembleload_Click);
+  connect(Text4, &QPushButton::clicked, this, &BasicCompilerWindow::menuassembler_Click);
   connect(static_cast<ClickLabel*>(text_warnings), &ClickLabel::clicked, this,
-          as_command(this, &BasicCompilerWindow::text_warnings_Click));
+          &BasicCompilerWindow::text_warnings_Click);
   layout_window();
   build_editing_aids();
   build_source_explorer_panel();

@@ -14,7 +14,6 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/theme_colors.h"
@@ -39,10 +38,10 @@ void BasicCompilerWindow::connect_editor_aids() {
     hpanelbox->hide_help_panel();
     continue_basic_line(*source);
   });
-  connect(source, &EditorControl::margin_clicked, this, as_command([this, source](int button, int line) {
-            source->note_marks_column_click(line);
-            if (button == 1 && bookmarks_enabled == 1) source->toggle_bookmark(line);
-          }));
+  connect(source, &EditorControl::margin_clicked, this, [this, source](int button, int line) {
+    source->note_marks_column_click(line);
+    if (button == 1 && bookmarks_enabled == 1) source->toggle_bookmark(line);
+  });
   connect(source, &EditorControl::key_pressed, this, [this](int key, int) {
     if (key == 33 || key == 34 || key == 38 || key == 40 || help_panel_fast_disappearing())
       hpanelbox->hide_help_panel();

@@ -12,7 +12,6 @@
 #include "compiler_core/settings_catalogue.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "settings_catalogue.h"
 
 namespace corvanta {
@@ -68,11 +67,11 @@ void BasicCompilerWindow::build_options_menu() {
                              std::function<void()> then = {}) {
     QAction* action = menu4->addAction(caption);
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, as_command([this, &setting, &field, then](bool checked) {
-              field = checked ? 1 : 0;
-              context_.store.save_setting_num(setting, field);
-              if (then) then();
-            }));
+    connect(action, &QAction::triggered, this, [this, &setting, &field, then](bool checked) {
+      field = checked ? 1 : 0;
+      context_.store.save_setting_num(setting, field);
+      if (then) then();
+    });
     return action;
   };
   // A switch whose caption is its setting's name.

@@ -15,7 +15,6 @@
 #include "basic_run_rules.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/select_option_window.h"
 #include "foundation/windows/show_modal.h"
@@ -49,8 +48,7 @@ void BasicCompilerWindow::connect_run_side() {
   mark_timer_->setSingleShot(true);
   mark_timer_->setInterval(kMarkFrameMs);
   connect(mark_timer_, &QTimer::timeout, this, &BasicCompilerWindow::flush_pending_mark);
-  connect(QuillmoorSci1, &EditorControl::margin_clicked, this,
-          as_command(this, &BasicCompilerWindow::marks_column_click));
+  connect(QuillmoorSci1, &EditorControl::margin_clicked, this, &BasicCompilerWindow::marks_column_click);
 }
 
 void BasicCompilerWindow::build_breakpoints_menu() {

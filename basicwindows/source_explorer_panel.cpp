@@ -15,7 +15,6 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/editor/editor_settings.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/theme_colors.h"
@@ -65,13 +64,13 @@ SourceExplorerPanel::SourceExplorerPanel(EditorControl& editor, SettingsStore& s
   Grid1->setContextMenuPolicy(Qt::CustomContextMenu);
   Grid1->viewport()->installEventFilter(this);  // its height gives the rows in view
   connect(Grid1, &QTableView::customContextMenuRequested, this, &SourceExplorerPanel::grid_right_click);
-  connect(Grid1, &QTableView::doubleClicked, this, as_command([this] { go_to_definition(); }));
+  connect(Grid1, &QTableView::doubleClicked, this, [this] { go_to_definition(); });
 
   explorer_popup = new QMenu("Source Explorer", this);
-  menuinsertkeyword = explorer_popup->addAction("Insert Keyword", this, as_command([this] { insert_keyword(); }));
-  menudefinition = explorer_popup->addAction("Definition", this, as_command([this] { go_to_definition(); }));
-  menusortabc = explorer_popup->addAction("Sort By Name", this, as_command([this] { sort_clicked(1); }));
-  menusortloc = explorer_popup->addAction("Sort By Location", this, as_command([this] { sort_clicked(0); }));
+  menuinsertkeyword = explorer_popup->addAction("Insert Keyword", this, [this] { insert_keyword(); });
+  menudefinition = explorer_popup->addAction("Definition", this, [this] { go_to_definition(); });
+  menusortabc = explorer_popup->addAction("Sort By Name", this, [this] { sort_clicked(1); });
+  menusortloc = explorer_popup->addAction("Sort By Location", this, [this] { sort_clicked(0); });
   menusortabc->setCheckable(true);
   menusortloc->setCheckable(true);
 }

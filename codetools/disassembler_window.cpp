@@ -13,7 +13,6 @@
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
@@ -112,7 +111,7 @@ void DisassemblerWindow::build_menus() {
   auto item = [this](QMenu* menu, const char* name, const QString& text, void (DisassemblerWindow::*slot)()) {
     QAction* action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
-    if (slot) connect(action, &QAction::triggered, this, as_command(this, slot));
+    if (slot) connect(action, &QAction::triggered, this, slot);
     return action;
   };
   menu1 = menubar->addMenu(QStringLiteral("&File"));
@@ -137,7 +136,7 @@ void DisassemblerWindow::build_menus() {
   for (QAction* check : {menunoopcodes, menuautoload, menuskipempty}) check->setCheckable(true);
   menudisassemble2 = menubar->addAction(QStringLiteral("Disassemble"));
   menudisassemble2->setObjectName(QStringLiteral("menudisassemble2"));
-  connect(menudisassemble2, &QAction::triggered, this, as_command(this, &DisassemblerWindow::menudisassemble2_Click));
+  connect(menudisassemble2, &QAction::triggered, this, &DisassemblerWindow::menudisassemble2_Click);
 }
 
 void DisassemblerWindow::theme_window() {

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "foundation/product_caption.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/entry_bound.h"
 #include "foundation/windows/focus_frame.h"
@@ -85,7 +84,7 @@ Ieee754Tool::Ieee754Tool(QWidget* parent) : ToolWindowFrame({.number = ToolWindo
     if (auto* text = qobject_cast<QPlainTextEdit*>(box)) text->viewport()->installEventFilter(this);
   }
   lab_getreal->installEventFilter(this);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &Ieee754Tool::Command1_Click));
+  connect(Command1, &QPushButton::clicked, this, &Ieee754Tool::Command1_Click);
   give_dialog_keys(this, {.escape_closes = false});
   // The window opens at the command that fills the boxes; Tab reaches the boxes from there.
   Command1->setFocus();

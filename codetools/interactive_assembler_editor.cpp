@@ -9,7 +9,6 @@
 #include "disassembler_image.h"
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/focus_frame.h"
@@ -131,7 +130,7 @@ QWidget* InteractiveAssemblerEditor::build_commands() {
       const auto [button, slot] = lines[line][column];
       if (!button) continue;
       grid->addWidget(button, line, column);
-      connect(button, &QPushButton::clicked, this, as_command(this, slot));
+      connect(button, &QPushButton::clicked, this, slot);
     }
   }
   return box;
@@ -148,7 +147,7 @@ QWidget* InteractiveAssemblerEditor::build_builder() {
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setPlaceholderText(select_group);
   for (const TemplateGroup& group : template_groups()) Combo1->addItem(qtext(group.name));
-  connect(Combo1, &QComboBox::activated, this, as_command([this] { Combo1_Click(); }));
+  connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
   column->addWidget(lininst);
   column->addWidget(Combo1);
   // The twelve group panels, the choice panel and the keypad share one place.
@@ -165,7 +164,7 @@ QWidget* InteractiveAssemblerEditor::build_builder() {
       show_focus_frame(field);
       grid->addWidget(field, static_cast<int>(i / 3), static_cast<int>(i % 3));
       connect(field, &QPushButton::clicked, this,
-              as_command([this, g, i] { polje_Click(static_cast<int>(g), static_cast<int>(i)); }));
+              [this, g, i] { polje_Click(static_cast<int>(g), static_cast<int>(i)); });
       polje.back().push_back(field);
     }
     frame->hide();
@@ -180,7 +179,7 @@ QWidget* InteractiveAssemblerEditor::build_builder() {
   for (int i = 0; i < 8; ++i) {
     sel[i] = new QPushButton;
     choices->addWidget(sel[i], 1 + i / 2, i % 2);
-    connect(sel[i], &QPushButton::clicked, this, as_command([this, i] { sel_Click(i); }));
+    connect(sel[i], &QPushButton::clicked, this, [this, i] { sel_Click(i); });
   }
   Frame12->hide();
   place->addWidget(Frame12, 0, 0, Qt::AlignTop);
@@ -211,7 +210,7 @@ void InteractiveAssemblerEditor::build_keypad() {
   for (int16_t i = 0; i < 23; ++i) {
     but[i] = new QPushButton(QString::fromLatin1(captions[i]));
     paint_key(but[i], i <= 9 ? "#FFFFC0" : i <= 15 ? "#C0C0FF" : i == 17 ? "#C0FFC0" : "white");
-    connect(but[i], &QPushButton::clicked, this, as_command([this, i] { keypad_press(i); }));
+    connect(but[i], &QPushButton::clicked, this, [this, i] { keypad_press(i); });
     if (i < 18) grid->addWidget(but[i], 1 + i / 6, i % 6);
   }
   for (int i = 18; i < 22; ++i) grid->addWidget(but[i], 4, i - 18);

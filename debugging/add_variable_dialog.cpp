@@ -1,7 +1,6 @@
 #include "add_variable_dialog.h"
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "settings_catalogue.h"
 #include "watch_dialog_checks.h"
 
@@ -13,7 +12,7 @@ AddVariableDialog::AddVariableDialog(WatchWindowLink& link, QWidget* parent)
   Text1 = add_text_box("Text1");
   Combo1 = add_combo_box("Combo1");
   Text2 = add_text_box("Text2");
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &AddVariableDialog::Command1_Click));
+  connect(Command1, &QPushButton::clicked, this, &AddVariableDialog::Command1_Click);
   place_fields({Text1, Combo1, Text2}, {2535, 1695, 1335});
   set_tab_order({Text1, Combo1, Text2});
 }

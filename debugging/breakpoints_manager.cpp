@@ -12,7 +12,6 @@
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/label_button_keys.h"
@@ -83,7 +82,7 @@ void BreakpointsManager::build_controls() {
   Label1->setFont(listing_font());
   linija = new ListingRowsWidget(view_, this);
   linija->before_paint = [this] { sync_scroll_bar(); };
-  connect(linija, &ListingRowsWidget::row_clicked, this, as_command(this, &BreakpointsManager::linija_Click));
+  connect(linija, &ListingRowsWidget::row_clicked, this, &BreakpointsManager::linija_Click);
   connect(linija, &ListingRowsWidget::hovered, this, [this] { wheel_target = 1; });
   // Read again once the paint that found the change is over.
   connect(linija, &ListingRowsWidget::listing_changed, this, &BreakpointsManager::read_listing_again,
@@ -126,11 +125,11 @@ void BreakpointsManager::build_controls() {
   Command1 = new QPushButton(QStringLiteral("Clear All Breakpoints"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(0, 286, left_column - 10, 26);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &BreakpointsManager::Command1_Click));
+  connect(Command1, &QPushButton::clicked, this, &BreakpointsManager::Command1_Click);
   Check2 = new QCheckBox(QStringLiteral("Hold PC In Focus"), this);
   Check2->setObjectName(QStringLiteral("Check2"));
   Check2->setGeometry(0, 320, left_column - 10, 20);
-  connect(Check2, &QCheckBox::clicked, this, as_command(this, &BreakpointsManager::Check2_Click));
+  connect(Check2, &QCheckBox::clicked, this, &BreakpointsManager::Check2_Click);
   if (Check1) Check1->setGeometry(0, 344, left_column - 10, 20);
 
   lab_color = clickable_label(this, "lab_color", QStringLiteral("Change Color Scheme"));
@@ -157,11 +156,10 @@ void BreakpointsManager::build_controls() {
          if (simulator_.sim_running()) simulator_.menustop_Click();
        }},
   };
-  for (const Key& key : keys)
-    connect(new QShortcut(key.sequence, this), &QShortcut::activated, this, as_command(key.action));
+  for (const Key& key : keys) connect(new QShortcut(key.sequence, this), &QShortcut::activated, this, key.action);
   for (int rate = 1; rate <= 6; ++rate) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_F1 + rate - 1)), this);
-    connect(shortcut, &QShortcut::activated, this, as_command([this, rate] { simulator_.select_rate(rate); }));
+    connect(shortcut, &QShortcut::activated, this, [this, rate] { simulator_.select_rate(rate); });
   }
   give_dialog_keys(this, {.escape_closes = false});
 }

@@ -1,7 +1,6 @@
 #include "change_value_dialog.h"
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "settings_catalogue.h"
 #include "watch_dialog_checks.h"
 
@@ -14,7 +13,7 @@ ChangeValueDialog::ChangeValueDialog(WatchWindowLink& link, QWidget* parent)
   Combo1 = add_combo_box("Combo1");
   Text1 = add_text_box("Text1");
   Text2 = add_text_box("Text2");
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &ChangeValueDialog::Command1_Click));
+  connect(Command1, &QPushButton::clicked, this, &ChangeValueDialog::Command1_Click);
   place_fields({Combo1, Text1, Text2}, {2895, 1575, 1935});
   set_tab_order({Text2, Text1, Combo1});
 }

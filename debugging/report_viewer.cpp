@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/theme_colors.h"
@@ -20,12 +19,12 @@ ReportViewer::ReportViewer(QWidget* parent)
     : ToolWindowFrame({.number = ToolWindow::viewer, .stores_size = true}, parent) {
   setWindowTitle(QStringLiteral("Viewer"));
   menu_bar = new QMenuBar(this);
-  menucopy = menu_bar->addAction(QStringLiteral("&Copy"), this, as_command(this, &ReportViewer::menucopy_Click));
+  menucopy = menu_bar->addAction(QStringLiteral("&Copy"), this, &ReportViewer::menucopy_Click);
   menuprint = menu_bar->addAction(QStringLiteral("&Print"));
-  connect(menuprint, &QAction::triggered, this, as_command([this] {
-            print_command(this, windowTitle(), Text1->toPlainText(), SettingsStore::instance(), print_context(),
-                          dialog_context(), shown_folder_);
-          }));
+  connect(menuprint, &QAction::triggered, this, [this] {
+    print_command(this, windowTitle(), Text1->toPlainText(), SettingsStore::instance(), print_context(),
+                  dialog_context(), shown_folder_);
+  });
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setReadOnly(true);

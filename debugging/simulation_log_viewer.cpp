@@ -7,7 +7,6 @@
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
@@ -37,14 +36,11 @@ SimulationLogViewer::SimulationLogViewer(LogViewerState& state, QString& last_pa
 void SimulationLogViewer::build_controls() {
   menu_bar = new QMenuBar(this);
   menu1 = menu_bar->addMenu(QStringLiteral("&File"));
-  menuopen =
-      menu1->addAction(QStringLiteral("&Open Log File"), this, as_command(this, &SimulationLogViewer::menuopen_Click));
+  menuopen = menu1->addAction(QStringLiteral("&Open Log File"), this, &SimulationLogViewer::menuopen_Click);
   menuopen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-  menusave =
-      menu1->addAction(QStringLiteral("&Save Log File"), this, as_command(this, &SimulationLogViewer::menusave_Click));
+  menusave = menu1->addAction(QStringLiteral("&Save Log File"), this, &SimulationLogViewer::menusave_Click);
   menusave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  menuclose = menu1->addAction(QStringLiteral("&Close Log File"), this,
-                               as_command(this, &SimulationLogViewer::menuclose_Click));
+  menuclose = menu1->addAction(QStringLiteral("&Close Log File"), this, &SimulationLogViewer::menuclose_Click);
   menuclose->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
 
   const int char_width = QFontMetrics(listing_font()).horizontalAdvance(QLatin1Char('0'));
@@ -92,8 +88,8 @@ void SimulationLogViewer::build_controls() {
   Check3->setObjectName(QStringLiteral("Check3"));
   Check3->setGeometry(rows_left + 210, below, 110, 20);
   if (Check1) Check1->setGeometry(rows_left + 330, below, 140, 20);
-  connect(Check2, &QCheckBox::clicked, this, as_command(this, &SimulationLogViewer::redraw_log_rows));
-  connect(Check3, &QCheckBox::clicked, this, as_command(this, &SimulationLogViewer::redraw_log_rows));
+  connect(Check2, &QCheckBox::clicked, this, &SimulationLogViewer::redraw_log_rows);
+  connect(Check3, &QCheckBox::clicked, this, &SimulationLogViewer::redraw_log_rows);
   setFixedSize(rows_left + rows_width + 26, below + 28);
   give_dialog_keys(this, {.escape_closes = false});
 }

@@ -11,7 +11,6 @@
 #include "foundation/input_file.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/info_popup.h"
@@ -69,11 +68,11 @@ void WatchWindow::build_controls() {
     build_rows();
     if (!lists_.watch_all.empty()) sync_bar();
   };
-  connect(Text1, &WatchRowsWidget::row_clicked, this, as_command(this, &WatchWindow::row_Click));
-  connect(Text1, &WatchRowsWidget::right_clicked, this, as_command([this] {
-            refreshwatch();
-            Command1->setFocus();
-          }));
+  connect(Text1, &WatchRowsWidget::row_clicked, this, &WatchWindow::row_Click);
+  connect(Text1, &WatchRowsWidget::right_clicked, this, [this] {
+    refreshwatch();
+    Command1->setFocus();
+  });
   VScroll1 = new ListScrollBar(this);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   VScroll1->setRange(0, 0);
@@ -105,18 +104,16 @@ void WatchWindow::build_controls() {
 void WatchWindow::build_menus() {
   menu_bar = new QMenuBar(this);
   open_menu_bar_by_f10(menu_bar);
-  menuadd0 = menu_bar->addAction(QStringLiteral("&Add"), this, as_command(this, &WatchWindow::menuadd_Click));
+  menuadd0 = menu_bar->addAction(QStringLiteral("&Add"), this, &WatchWindow::menuadd_Click);
   menu1 = menu_bar->addMenu(QStringLiteral("&Variables"));
-  menuadd = menu1->addAction(QStringLiteral("Add New Variable"), this, as_command(this, &WatchWindow::menuadd_Click));
+  menuadd = menu1->addAction(QStringLiteral("Add New Variable"), this, &WatchWindow::menuadd_Click);
   menuadd->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  menuchange =
-      menu1->addAction(QStringLiteral("Change Variable Value"), this, as_command(this, &WatchWindow::menuchange_Click));
+  menuchange = menu1->addAction(QStringLiteral("Change Variable Value"), this, &WatchWindow::menuchange_Click);
   menuchange->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-  menudelete =
-      menu1->addAction(QStringLiteral("Delete Variable"), this, as_command(this, &WatchWindow::menudelete_Click));
+  menudelete = menu1->addAction(QStringLiteral("Delete Variable"), this, &WatchWindow::menudelete_Click);
   menudelete->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-  menusystem = menu1->addAction(QStringLiteral("Add System Variables (advanced)"), this,
-                                as_command(this, &WatchWindow::menusystem_Click));
+  menusystem =
+      menu1->addAction(QStringLiteral("Add System Variables (advanced)"), this, &WatchWindow::menusystem_Click);
 
   menu2 = menu_bar->addMenu(QStringLiteral("&Options"));
   menuhex = checked_item(menu2, QStringLiteral("Display HEX Values"));
@@ -126,30 +123,26 @@ void WatchWindow::build_menus() {
   menutrackfocus = checked_item(menu2, QStringLiteral("Track Variable Write Access Auto Focus"));
   menusystemauto = checked_item(menu2, QStringLiteral("Add System Variables Automatically"));
   menusystemtemponly = checked_item(menu2, QStringLiteral("Add Compiler Temporary Variables Only"));
-  connect(menuhex, &QAction::triggered, this, as_command(this, &WatchWindow::menuhex_Click));
-  connect(menuconfirm, &QAction::triggered, this, as_command(this, &WatchWindow::menuconfirm_Click));
-  connect(menutrack, &QAction::triggered, this, as_command(this, &WatchWindow::menutrack_Click));
-  connect(menutrackfocus, &QAction::triggered, this, as_command(this, &WatchWindow::menutrackfocus_Click));
-  connect(menusystemauto, &QAction::triggered, this, as_command(this, &WatchWindow::menusystemauto_Click));
-  connect(menusystemtemponly, &QAction::triggered, this, as_command(this, &WatchWindow::menusystemtemponly_Click));
-  menucopy = menu2->addAction(QStringLiteral("Copy"), this, as_command(this, &WatchWindow::menucopy_Click));
+  connect(menuhex, &QAction::triggered, this, &WatchWindow::menuhex_Click);
+  connect(menuconfirm, &QAction::triggered, this, &WatchWindow::menuconfirm_Click);
+  connect(menutrack, &QAction::triggered, this, &WatchWindow::menutrack_Click);
+  connect(menutrackfocus, &QAction::triggered, this, &WatchWindow::menutrackfocus_Click);
+  connect(menusystemauto, &QAction::triggered, this, &WatchWindow::menusystemauto_Click);
+  connect(menusystemtemponly, &QAction::triggered, this, &WatchWindow::menusystemtemponly_Click);
+  menucopy = menu2->addAction(QStringLiteral("Copy"), this, &WatchWindow::menucopy_Click);
   menu2->addSeparator();
-  menusortlocation =
-      menu2->addAction(QStringLiteral("Sort By Location"), this, as_command([this] { menusort_Click(0); }));
-  menusortname = menu2->addAction(QStringLiteral("Sort By Name"), this, as_command([this] { menusort_Click(1); }));
-  menusortaddress =
-      menu2->addAction(QStringLiteral("Sort By Address"), this, as_command([this] { menusort_Click(3); }));
-  menusorttype = menu2->addAction(QStringLiteral("Sort By Type"), this, as_command([this] { menusort_Click(5); }));
+  menusortlocation = menu2->addAction(QStringLiteral("Sort By Location"), this, [this] { menusort_Click(0); });
+  menusortname = menu2->addAction(QStringLiteral("Sort By Name"), this, [this] { menusort_Click(1); });
+  menusortaddress = menu2->addAction(QStringLiteral("Sort By Address"), this, [this] { menusort_Click(3); });
+  menusorttype = menu2->addAction(QStringLiteral("Sort By Type"), this, [this] { menusort_Click(5); });
   menusortcurrent = menu2->addAction(QStringLiteral("Current Selection: "));
   menusortcurrent->setEnabled(false);
 
   menu3 = menu_bar->addMenu(QStringLiteral("&File"));
-  menuloadlast = menu3->addAction(QStringLiteral("Load Variables From Last File"), this,
-                                  as_command(this, &WatchWindow::menuloadlast_Click));
-  menuload = menu3->addAction(QStringLiteral("Load Variables From File"), this,
-                              as_command(this, &WatchWindow::menuload_Click));
-  menusave =
-      menu3->addAction(QStringLiteral("Save Variables To File"), this, as_command(this, &WatchWindow::menusave_Click));
+  menuloadlast =
+      menu3->addAction(QStringLiteral("Load Variables From Last File"), this, &WatchWindow::menuloadlast_Click);
+  menuload = menu3->addAction(QStringLiteral("Load Variables From File"), this, &WatchWindow::menuload_Click);
+  menusave = menu3->addAction(QStringLiteral("Save Variables To File"), this, &WatchWindow::menusave_Click);
 }
 
 void WatchWindow::load_window() {

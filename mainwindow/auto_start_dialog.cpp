@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/theme_colors.h"
@@ -29,7 +28,7 @@ AutoStartDialog::AutoStartDialog(QWidget* parent) : QDialog(parent) {
     column->addWidget(boxes[i]);
   }
   column->addWidget(Command1);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &AutoStartDialog::command1_click));
+  connect(Command1, &QPushButton::clicked, this, &AutoStartDialog::command1_click);
   give_dialog_keys(this, {.default_button = Command1});  // Escape keeps the earlier values
   apply_main_font(this);
   settheme();

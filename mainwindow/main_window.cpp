@@ -12,7 +12,6 @@
 #include "foundation/identity.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"
@@ -99,22 +98,20 @@ void MainWindow::build_buttons() {
   // RESET acts on press and release of any mouse button; it has no click, so the keyboard
   // cannot trigger it.
   Command3->installEventFilter(this);
-  connect(Command1, &QPushButton::clicked, this, as_command([this] { run_->raise_nmi(); }));
-  connect(Command2, &QPushButton::clicked, this, as_command([this] { run_->raise_int(); }));
+  connect(Command1, &QPushButton::clicked, this, [this] { run_->raise_nmi(); });
+  connect(Command2, &QPushButton::clicked, this, [this] { run_->raise_int(); });
 }
 
 void MainWindow::connect_menus() {
-  connect(menus_.menustart, &QAction::triggered, this, as_command([this] { run_->start_run(); }));
-  connect(menus_.menustep, &QAction::triggered, this, as_command([this] { run_->step_instruction(); }));
-  connect(menus_.step_on_bar, &QAction::triggered, this, as_command([this] { run_->step_instruction(); }));
-  connect(menus_.menustop, &QAction::triggered, this, as_command([this] { run_->stop_run(); }));
-  connect(menus_.run_to_next_basic_statement, &QAction::triggered, this,
-          as_command(this, &MainWindow::run_to_next_basic_statement));
-  connect(menus_.next_basic_statement_on_bar, &QAction::triggered, this,
-          as_command(this, &MainWindow::run_to_next_basic_statement));
+  connect(menus_.menustart, &QAction::triggered, this, [this] { run_->start_run(); });
+  connect(menus_.menustep, &QAction::triggered, this, [this] { run_->step_instruction(); });
+  connect(menus_.step_on_bar, &QAction::triggered, this, [this] { run_->step_instruction(); });
+  connect(menus_.menustop, &QAction::triggered, this, [this] { run_->stop_run(); });
+  connect(menus_.run_to_next_basic_statement, &QAction::triggered, this, &MainWindow::run_to_next_basic_statement);
+  connect(menus_.next_basic_statement_on_bar, &QAction::triggered, this, &MainWindow::run_to_next_basic_statement);
   for (int rate = 1; rate <= 6; ++rate)
-    connect(menus_.menuspeed[rate], &QAction::triggered, this, as_command([this, rate] { run_->select_rate(rate); }));
-  connect(menus_.menuexit, &QAction::triggered, this, as_command(this, &QWidget::close));
+    connect(menus_.menuspeed[rate], &QAction::triggered, this, [this, rate] { run_->select_rate(rate); });
+  connect(menus_.menuexit, &QAction::triggered, this, &QWidget::close);
   assembler_link_ = std::make_unique<AssemblerWindowLink>(*this);
   add_tool_windows(assembler_link_.get());
   peripheral_link_ = std::make_unique<PeripheralWindowsLink>(*this);
@@ -137,19 +134,19 @@ void MainWindow::connect_menus() {
   QAction* show_recent = options.show_recent;
   show_recent->setCheckable(true);
   show_recent->setEnabled(true);
-  connect(show_recent, &QAction::triggered, this, as_command(this, &MainWindow::menushowrecent_Click));
+  connect(show_recent, &QAction::triggered, this, &MainWindow::menushowrecent_Click);
   QAction* tips_item = menus_.help.tips;
   tips_item->setEnabled(true);
-  connect(tips_item, &QAction::triggered, this, as_command(this, &MainWindow::show_tips));
+  connect(tips_item, &QAction::triggered, this, &MainWindow::show_tips);
   QAction* arrange = options.arrange_registers;
   arrange->setEnabled(true);
-  connect(arrange, &QAction::triggered, this, as_command(this, &MainWindow::menuarrange_Click));
+  connect(arrange, &QAction::triggered, this, &MainWindow::menuarrange_Click);
   QAction* resize = options.resize;
   resize->setEnabled(true);
-  connect(resize, &QAction::triggered, this, as_command([] {
-            ResizeWindowsDialog dialog(window_registry());
-            show_modal(dialog);
-          }));
+  connect(resize, &QAction::triggered, this, [] {
+    ResizeWindowsDialog dialog(window_registry());
+    show_modal(dialog);
+  });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

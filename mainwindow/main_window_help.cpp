@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "foundation/windows/command_end.h"
 #include "main_window.h"
 #include "services/help_viewer.h"
 
@@ -18,7 +17,7 @@ void MainWindow::connect_help_commands() {
   }};
   for (const auto& [item, show] : documents) {
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, as_command([show = show] { (help_viewer()->*show)(); }));
+    connect(item, &QAction::triggered, this, [show = show] { (help_viewer()->*show)(); });
   }
 }
 

@@ -8,7 +8,6 @@
 #include "autostart_options.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
@@ -45,7 +44,7 @@ void MainWindow::connect_maintenance_commands() {
       {items.color_theme, &MainWindow::menucolors_Click}};
   for (const auto& [item, handler] : commands) {
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, as_command(this, handler));
+    connect(item, &QAction::triggered, this, handler);
   }
 }
 

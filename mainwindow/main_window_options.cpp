@@ -4,7 +4,6 @@
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/option_pickers.h"
@@ -29,7 +28,7 @@ void MainWindow::connect_option_commands() {
     QAction* item = menus_.options.*toggle.item;
     item->setCheckable(true);
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, as_command([this, &toggle] { toggle_option(toggle); }));
+    connect(item, &QAction::triggered, this, [this, &toggle] { toggle_option(toggle); });
   }
   const OptionsItems& items = menus_.options;
   const std::pair<QAction*, void (MainWindow::*)()> entries[] = {
@@ -41,7 +40,7 @@ void MainWindow::connect_option_commands() {
       {items.next_basic_statement_rate, &MainWindow::menunextbasicsimrate_Click}};
   for (const auto& [item, handler] : entries) {
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, as_command(this, handler));
+    connect(item, &QAction::triggered, this, handler);
   }
 }
 

@@ -10,7 +10,6 @@
 #include "foundation/file_helpers.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -53,16 +52,16 @@ class LoadingFlag {
 }  // namespace
 
 void MainWindow::connect_file_commands() {
-  connect(menus_.menuclear, &QAction::triggered, this, as_command(this, &MainWindow::menuclear_Click));
-  connect(menus_.menuload, &QAction::triggered, this, as_command(this, &MainWindow::menuload_Click));
-  connect(menus_.menureload, &QAction::triggered, this, as_command(this, &MainWindow::reload_program));
-  connect(menus_.menusave, &QAction::triggered, this, as_command(this, &MainWindow::menusave_Click));
-  connect(menus_.menuload2, &QAction::triggered, this, as_command(this, &MainWindow::menuload2_Click));
-  connect(program_label_, &ProgramLabel::reload_clicked, this, as_command(this, &MainWindow::reload_program));
-  connect(program_label_, &ProgramLabel::location_clicked, this, as_command(this, &MainWindow::fix1_Click));
+  connect(menus_.menuclear, &QAction::triggered, this, &MainWindow::menuclear_Click);
+  connect(menus_.menuload, &QAction::triggered, this, &MainWindow::menuload_Click);
+  connect(menus_.menureload, &QAction::triggered, this, &MainWindow::reload_program);
+  connect(menus_.menusave, &QAction::triggered, this, &MainWindow::menusave_Click);
+  connect(menus_.menuload2, &QAction::triggered, this, &MainWindow::menuload2_Click);
+  connect(program_label_, &ProgramLabel::reload_clicked, this, &MainWindow::reload_program);
+  connect(program_label_, &ProgramLabel::location_clicked, this, &MainWindow::fix1_Click);
   for (int32_t n = 1; n <= RecentPrograms::count; ++n)
-    connect(menus_.menurecent[n], &QAction::triggered, this, as_command([this, n] { menurecent_Click(n); }));
-  connect(menus_.menurecentclear, &QAction::triggered, this, as_command(this, &MainWindow::menurecentclear_Click));
+    connect(menus_.menurecent[n], &QAction::triggered, this, [this, n] { menurecent_Click(n); });
+  connect(menus_.menurecentclear, &QAction::triggered, this, &MainWindow::menurecentclear_Click);
 }
 
 void MainWindow::notify(const QString& text, int32_t style) {

@@ -6,7 +6,6 @@
 #include "foundation/about_texts.h"
 #include "foundation/identity.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/startup.h"
 #include "main_window.h"
@@ -27,7 +26,7 @@ void MainWindow::connect_tool_and_help_commands() {
     ToolWindows& owner = tool_window_owner(tool_window_table[n].owner);
     const ToolWindow window = tool_window_table[n].window;
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, as_command([&owner, window] { owner.open_window(window); }));
+    connect(item, &QAction::triggered, this, [&owner, window] { owner.open_window(window); });
   }
   const std::pair<QAction*, std::function<void()>> commands[] = {
       {menus_.help.updates, [this] { services_->menuupdates_Click(); }},
@@ -35,10 +34,9 @@ void MainWindow::connect_tool_and_help_commands() {
       {menus_.help.about, [this] { menuabout_Click(); }}};
   for (const auto& [item, handler] : commands) {
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, as_command(handler));
+    connect(item, &QAction::triggered, this, handler);
   }
-  connect(cmd_quillmoor_panel, &QPushButton::clicked, this,
-          as_command([this] { services_->cmd_quillmoor_panel_Click(); }));
+  connect(cmd_quillmoor_panel, &QPushButton::clicked, this, [this] { services_->cmd_quillmoor_panel_Click(); });
 }
 
 // The picture blocks every window for its second, a running simulation too.

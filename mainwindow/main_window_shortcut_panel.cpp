@@ -3,7 +3,6 @@
 #include <QLayout>
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/scaling.h"
 #include "foundation/windows/show_modal.h"
 #include "main_window.h"
@@ -16,12 +15,12 @@ namespace corvanta {
 void MainWindow::connect_shortcut_panel() {
   QAction* item = menus_.options.shortcuts;
   item->setEnabled(true);
-  connect(item, &QAction::triggered, this, as_command(this, &MainWindow::menushortcuts_Click));
-  connect(shortframe, &ShortcutPanel::background_clicked, this, as_command(this, &MainWindow::menushortcuts_Click));
-  connect(shortframe, &ShortcutPanel::button_clicked, this, as_command([this](int line, int slot) {
-            const int32_t command = shortcuts_.panel_slots.shortcut_slots[line][slot];
-            run_shortcut_command(shortcuts_.commands.shortcut_command_captions.at(command));
-          }));
+  connect(item, &QAction::triggered, this, &MainWindow::menushortcuts_Click);
+  connect(shortframe, &ShortcutPanel::background_clicked, this, &MainWindow::menushortcuts_Click);
+  connect(shortframe, &ShortcutPanel::button_clicked, this, [this](int line, int slot) {
+    const int32_t command = shortcuts_.panel_slots.shortcut_slots[line][slot];
+    run_shortcut_command(shortcuts_.commands.shortcut_command_captions.at(command));
+  });
 }
 
 // A disabled item does not run, so a command that is not available now does nothing.

@@ -8,7 +8,6 @@
 
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
@@ -46,8 +45,8 @@ ExternalModulesWindow::ExternalModulesWindow(ExternalModules& modules)
     grid->addWidget(obj[i], i, 1);
     grid->addWidget(set[i], i, 2);
     grid->addWidget(del[i], i, 3);
-    connect(set[i], &QPushButton::clicked, this, as_command([this, i] { set_Click(i + 1); }));
-    connect(del[i], &QPushButton::clicked, this, as_command([this, i] { del_Click(i + 1); }));
+    connect(set[i], &QPushButton::clicked, this, [this, i] { set_Click(i + 1); });
+    connect(del[i], &QPushButton::clicked, this, [this, i] { del_Click(i + 1); });
   }
   grid->setColumnStretch(1, 1);
   grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -62,8 +61,8 @@ ExternalModulesWindow::ExternalModulesWindow(ExternalModules& modules)
   buttons->addStretch(1);
   buttons->addWidget(Command1);
   grid->addLayout(buttons, module_slot_count, 0, 1, 4);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &ExternalModulesWindow::Command1_Click));
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &ExternalModulesWindow::Command2_Click));
+  connect(Command1, &QPushButton::clicked, this, &ExternalModulesWindow::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &ExternalModulesWindow::Command2_Click);
   // Escape leaves as the close box does, keeping the edits in memory only.
   give_dialog_keys(this);
 }

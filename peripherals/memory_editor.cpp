@@ -12,7 +12,6 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/message_box.h"
@@ -116,10 +115,10 @@ MemoryEditor::MemoryEditor(PeripheralHost& host, ToolWindow n) : ToolWindowFrame
   });
   connect(cursor, &CellCursor::moved, this, &MemoryEditor::cursor_moved);
   connect(cursor, &CellCursor::opened, this, [this] { open_cell(edit_row_, edit_column_); });
-  connect(focussp, &ClickLabel::clicked, this, as_command(this, &MemoryEditor::focus_stack_pointer));
-  connect(chk_trackrw, &QCheckBox::clicked, this, as_command(this, &MemoryEditor::chk_trackrw_Click));
-  connect(lab_range, &ClickLabel::clicked, this, as_command(this, &MemoryEditor::lab_range_Click));
-  connect(lab_optim, &ClickLabel::clicked, this, as_command(this, &MemoryEditor::lab_optim_Click));
+  connect(focussp, &ClickLabel::clicked, this, &MemoryEditor::focus_stack_pointer);
+  connect(chk_trackrw, &QCheckBox::clicked, this, &MemoryEditor::chk_trackrw_Click);
+  connect(lab_range, &ClickLabel::clicked, this, &MemoryEditor::lab_range_Click);
+  connect(lab_optim, &ClickLabel::clicked, this, &MemoryEditor::lab_optim_Click);
   Timer1.setInterval(500);
   connect(&Timer1, &QTimer::timeout, this, &MemoryEditor::memorijaprint);
 }

@@ -14,7 +14,6 @@
 
 #include "engine/output_text.h"
 #include "foundation/input_file.h"
-#include "foundation/windows/command_end.h"
 
 namespace corvanta {
 
@@ -306,10 +305,10 @@ void OutputScreen::mouseMoveEvent(QMouseEvent* event) {
 
 void OutputScreen::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copy_action = menu.addAction(tr("&Copy"), this, as_command(this, &OutputScreen::copy));
+  QAction* copy_action = menu.addAction(tr("&Copy"), this, &OutputScreen::copy);
   copy_action->setEnabled(anchor_ != caret_);
   menu.addSeparator();
-  QAction* all = menu.addAction(tr("Select All"), this, as_command(this, &OutputScreen::select_all));
+  QAction* all = menu.addAction(tr("Select All"), this, &OutputScreen::select_all);
   all->setEnabled(!text_.isEmpty());
   menu.exec(event->globalPos());
 }

@@ -15,7 +15,6 @@
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
 #include "foundation/windows/click_label.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -133,10 +132,10 @@ PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::func
     small.setPointSizeF(7);
     oneshot_box[n]->setFont(small);
     place_in_twips(oneshot_box[n], 5400, top, 735, 615);
-    connect(on_off[n], &QPushButton::clicked, this, as_command([this, n] { on_off_Click(n); }));
-    connect(option_in[n], &QRadioButton::clicked, this, as_command([this, n] { direction_Click(n, true); }));
-    connect(option_out[n], &QRadioButton::clicked, this, as_command([this, n] { direction_Click(n, false); }));
-    connect(value_label[n], &ClickLabel::clicked, this, as_command([this, n] { value_label_Click(n); }));
+    connect(on_off[n], &QPushButton::clicked, this, [this, n] { on_off_Click(n); });
+    connect(option_in[n], &QRadioButton::clicked, this, [this, n] { direction_Click(n, true); });
+    connect(option_out[n], &QRadioButton::clicked, this, [this, n] { direction_Click(n, false); });
+    connect(value_label[n], &ClickLabel::clicked, this, [this, n] { value_label_Click(n); });
     connect(bit_keys[n], &BitCellKeys::flipped, this, [this, n](int bit) { flip_bit(n, bit); });
   }
   auto* label9 = new QLabel("Output Terminal", this);
@@ -194,13 +193,13 @@ PeripheralDevicesWindow::PeripheralDevicesWindow(PeripheralHost& host, std::func
   widen_to_caption(Check1);
   titles_ << label9 << Label10 << incaption << lab_inport;
 
-  connect(on_off[output_device], &QPushButton::clicked, this, as_command([this] { on_off_Click(output_device); }));
-  connect(on_off[queue_device], &QPushButton::clicked, this, as_command([this] { on_off_Click(queue_device); }));
-  connect(Command6, &QPushButton::clicked, this, as_command([this] { redraw(clear_output_text(devices())); }));
-  connect(cmd_inclear, &QPushButton::clicked, this, as_command([this] { redraw(clear_input_queue(devices())); }));
-  connect(lab_instring, &ClickLabel::clicked, this, as_command(this, &PeripheralDevicesWindow::send_string));
-  connect(lab_inhex, &ClickLabel::clicked, this, as_command([this] { send_bytes(true); }));
-  connect(lab_indec, &ClickLabel::clicked, this, as_command([this] { send_bytes(false); }));
+  connect(on_off[output_device], &QPushButton::clicked, this, [this] { on_off_Click(output_device); });
+  connect(on_off[queue_device], &QPushButton::clicked, this, [this] { on_off_Click(queue_device); });
+  connect(Command6, &QPushButton::clicked, this, [this] { redraw(clear_output_text(devices())); });
+  connect(cmd_inclear, &QPushButton::clicked, this, [this] { redraw(clear_input_queue(devices())); });
+  connect(lab_instring, &ClickLabel::clicked, this, &PeripheralDevicesWindow::send_string);
+  connect(lab_inhex, &ClickLabel::clicked, this, [this] { send_bytes(true); });
+  connect(lab_indec, &ClickLabel::clicked, this, [this] { send_bytes(false); });
   give_dialog_keys(this, {.escape_closes = false});
   refreshoneshot();
 }

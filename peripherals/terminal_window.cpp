@@ -14,7 +14,6 @@
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
@@ -133,8 +132,8 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
       paint_fixed_colors(k, ascii_key_colour(index));
       place_in_twips(k, left, 5460 + static_cast<int>(r) * 360, key_width(index), 315);
       // A quick second press of a key types it again.
-      connect(k, &ClickLabel::clicked, this, as_command([this, index] { press_key(index); }));
-      connect(k, &ClickLabel::double_clicked, this, as_command([this, index] { press_key(index); }));
+      connect(k, &ClickLabel::clicked, this, [this, index] { press_key(index); });
+      connect(k, &ClickLabel::double_clicked, this, [this, index] { press_key(index); });
       key[index] = k;
       left += key_width(index) + 45;
     }
@@ -152,29 +151,29 @@ TerminalWindow::TerminalWindow(PeripheralHost& host, Terminal terminal)
   setTabOrder(buttons_[2], Check1);
   setTabOrder(Check1, lab_info);
 
-  connect(labels_[0], &ClickLabel::clicked, this, as_command([this] { change_address(true); }));
-  connect(laboutaddr, &ClickLabel::clicked, this, as_command([this] { change_address(true); }));
-  connect(labels_[1], &ClickLabel::clicked, this, as_command(this, &TerminalWindow::change_out_status));
-  connect(laboutbit, &ClickLabel::clicked, this, as_command(this, &TerminalWindow::change_out_status));
-  connect(labels_[2], &ClickLabel::clicked, this, as_command([this] { change_address(false); }));
-  connect(labinaddr, &ClickLabel::clicked, this, as_command([this] { change_address(false); }));
-  connect(labels_[3], &ClickLabel::clicked, this, as_command(this, &TerminalWindow::change_in_status));
-  connect(labinbit, &ClickLabel::clicked, this, as_command(this, &TerminalWindow::change_in_status));
-  connect(buttons_[0], &ClickLabel::clicked, this, as_command([this] {
-            model_.clear_screen();
-            repaint_marked();
-          }));
-  connect(buttons_[1], &ClickLabel::clicked, this, as_command([this] {
-            model_.clear_queue();
-            redraw_queue();
-          }));
-  connect(buttons_[2], &ClickLabel::clicked, this, as_command(this, &TerminalWindow::change_scheme));
-  connect(senders_[0], &ClickLabel::clicked, this, as_command(this, &TerminalWindow::paste));
-  connect(senders_[1], &ClickLabel::clicked, this, as_command(this, &TerminalWindow::send_string));
-  connect(senders_[2], &ClickLabel::clicked, this, as_command([this] { send_bytes(true); }));
-  connect(senders_[3], &ClickLabel::clicked, this, as_command([this] { send_bytes(false); }));
-  connect(chk_small, &QCheckBox::clicked, this, as_command(this, &TerminalWindow::small_letters_clicked));
-  connect(lab_info, &ClickLabel::clicked, this, as_command(this, &TerminalWindow::show_information));
+  connect(labels_[0], &ClickLabel::clicked, this, [this] { change_address(true); });
+  connect(laboutaddr, &ClickLabel::clicked, this, [this] { change_address(true); });
+  connect(labels_[1], &ClickLabel::clicked, this, &TerminalWindow::change_out_status);
+  connect(laboutbit, &ClickLabel::clicked, this, &TerminalWindow::change_out_status);
+  connect(labels_[2], &ClickLabel::clicked, this, [this] { change_address(false); });
+  connect(labinaddr, &ClickLabel::clicked, this, [this] { change_address(false); });
+  connect(labels_[3], &ClickLabel::clicked, this, &TerminalWindow::change_in_status);
+  connect(labinbit, &ClickLabel::clicked, this, &TerminalWindow::change_in_status);
+  connect(buttons_[0], &ClickLabel::clicked, this, [this] {
+    model_.clear_screen();
+    repaint_marked();
+  });
+  connect(buttons_[1], &ClickLabel::clicked, this, [this] {
+    model_.clear_queue();
+    redraw_queue();
+  });
+  connect(buttons_[2], &ClickLabel::clicked, this, &TerminalWindow::change_scheme);
+  connect(senders_[0], &ClickLabel::clicked, this, &TerminalWindow::paste);
+  connect(senders_[1], &ClickLabel::clicked, this, &TerminalWindow::send_string);
+  connect(senders_[2], &ClickLabel::clicked, this, [this] { send_bytes(true); });
+  connect(senders_[3], &ClickLabel::clicked, this, [this] { send_bytes(false); });
+  connect(chk_small, &QCheckBox::clicked, this, &TerminalWindow::small_letters_clicked);
+  connect(lab_info, &ClickLabel::clicked, this, &TerminalWindow::show_information);
   connect(&Timer1, &QTimer::timeout, this, [this] {
     if (++indicator_ticks_ < 10) return;
     Timer1.stop();

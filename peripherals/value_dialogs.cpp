@@ -10,7 +10,6 @@
 #include "byte_entries.h"
 #include "foundation/number_texts.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/entry_bound.h"
 #include "foundation/windows/installed_fonts.h"
@@ -123,7 +122,7 @@ AsciiKeyboardDialog::AsciiKeyboardDialog(int32_t preset, QWidget* parent) : QDia
   auto* cancel = button("Cancel", "Command1", this, 5460, 2640);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   give_dialog_keys(this, {.cancel_button = cancel});
-  connect(Check1, &QCheckBox::clicked, this, as_command(this, &AsciiKeyboardDialog::Check1_Click));
+  connect(Check1, &QCheckBox::clicked, this, &AsciiKeyboardDialog::Check1_Click);
   finish_load(this);
   widen_to_caption(Check1);  // in the main font the caption runs past its design width
   const QString stored = SettingsStore::instance().get_setting(peripherals_settings::keyboard_small_letters);
@@ -171,12 +170,12 @@ InPromptDialog::InPromptDialog(const QString& instruction, const QString& reques
   Check1 = new QCheckBox("Switch To Step By Step Rate", this);
   Check1->setObjectName("Check1");
   place_in_twips(Check1, 120, 1200, 2415, 255);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &InPromptDialog::Command1_Click));
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &InPromptDialog::Command2_Click));
-  connect(Check1, &QCheckBox::clicked, this, as_command([this](bool on) {
-            step_rate_request = on;
-            Text1->setFocus();
-          }));
+  connect(Command1, &QPushButton::clicked, this, &InPromptDialog::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &InPromptDialog::Command2_Click);
+  connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
+    step_rate_request = on;
+    Text1->setFocus();
+  });
   // No Cancel: Escape closes, which gives 0.
   give_dialog_keys(this, {.default_button = Command1});
   finish_load(this);
@@ -217,8 +216,8 @@ HexValueDialog::HexValueDialog(QWidget* parent) : QDialog(parent) {
   Text1 = byte_box(this, 1680, 420);
   Command3 = button("Cancel", "Command3", this, 2700, 840);
   Command1 = button("Enter", "Command1", this, 3660, 840);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &HexValueDialog::Command1_Click));
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &HexValueDialog::Command2_Click));
+  connect(Command1, &QPushButton::clicked, this, &HexValueDialog::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &HexValueDialog::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
   give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command3});
   finish_load(this);

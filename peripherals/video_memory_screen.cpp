@@ -11,7 +11,6 @@
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/leading_number.h"
@@ -55,13 +54,13 @@ VideoMemoryScreen::VideoMemoryScreen(PeripheralHost& host)
   // Tab reads the window as it reads: the address and size, the screen, the row below it.
   QWidget* const reading[] = {labrows, tabla, Label4, Check1};
   for (size_t i = 1; i < std::size(reading); ++i) setTabOrder(reading[i - 1], reading[i]);
-  connect(names_[0], &ClickLabel::clicked, this, as_command(this, &VideoMemoryScreen::change_address));
-  connect(labaddr, &ClickLabel::clicked, this, as_command(this, &VideoMemoryScreen::change_address));
-  connect(names_[1], &ClickLabel::clicked, this, as_command([this] { change_size(true); }));
-  connect(labcols, &ClickLabel::clicked, this, as_command([this] { change_size(true); }));
-  connect(names_[2], &ClickLabel::clicked, this, as_command([this] { change_size(false); }));
-  connect(labrows, &ClickLabel::clicked, this, as_command([this] { change_size(false); }));
-  connect(Label4, &ClickLabel::clicked, this, as_command(this, &VideoMemoryScreen::change_scheme));
+  connect(names_[0], &ClickLabel::clicked, this, &VideoMemoryScreen::change_address);
+  connect(labaddr, &ClickLabel::clicked, this, &VideoMemoryScreen::change_address);
+  connect(names_[1], &ClickLabel::clicked, this, [this] { change_size(true); });
+  connect(labcols, &ClickLabel::clicked, this, [this] { change_size(true); });
+  connect(names_[2], &ClickLabel::clicked, this, [this] { change_size(false); });
+  connect(labrows, &ClickLabel::clicked, this, [this] { change_size(false); });
+  connect(Label4, &ClickLabel::clicked, this, &VideoMemoryScreen::change_scheme);
   connect(tabla, &TableText::released, this, &VideoMemoryScreen::table_released);
   connect(unosbox, &CellEntryBox::entered, this, &VideoMemoryScreen::enter_cell);
   connect(unosbox, &CellEntryBox::arrow_released, this, [this](int key) {

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/file_dialogs.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/input_box.h"
@@ -126,7 +125,7 @@ ZxSpectrumWindow::ZxSpectrumWindow(PeripheralHost& host, ZxState& zx)
       else press_key(i);
     });
     connect(key[i], &ZxKeyLabel::released, this, &ZxSpectrumWindow::release_key);
-    connect(key[i], &ZxKeyLabel::clicked, this, as_command([this, i] { click_key(i); }));
+    connect(key[i], &ZxKeyLabel::clicked, this, [this, i] { click_key(i); });
   }
   command_panel = new QWidget(this);
   command_panel->setObjectName("command_panel");
@@ -142,7 +141,7 @@ ZxSpectrumWindow::ZxSpectrumWindow(PeripheralHost& host, ZxState& zx)
     });
     connect(key2[i], &ZxKeyLabel::released, this,
             [this, i] { paint_fixed_colors(key2[i], character_back, light_text); });
-    connect(key2[i], &ZxKeyLabel::clicked, this, as_command([this, i] { click_token(i); }));
+    connect(key2[i], &ZxKeyLabel::clicked, this, [this, i] { click_token(i); });
   }
   command_panel->hide();
 
@@ -181,9 +180,9 @@ ZxSpectrumWindow::ZxSpectrumWindow(PeripheralHost& host, ZxState& zx)
   lab_halt->setMargin(4);
   paint_fixed_colors(lab_halt, control_back, light_text);
   lab_halt->hide();
-  connect(lab_info, &ZxKeyLabel::clicked, this, as_command(this, &ZxSpectrumWindow::show_information));
-  connect(lab_flash, &ZxKeyLabel::clicked, this, as_command(this, &ZxSpectrumWindow::flash_clicked));
-  connect(lab_tape, &ZxKeyLabel::clicked, this, as_command(this, &ZxSpectrumWindow::tape_clicked));
+  connect(lab_info, &ZxKeyLabel::clicked, this, &ZxSpectrumWindow::show_information);
+  connect(lab_flash, &ZxKeyLabel::clicked, this, &ZxSpectrumWindow::flash_clicked);
+  connect(lab_tape, &ZxKeyLabel::clicked, this, &ZxSpectrumWindow::tape_clicked);
   for (ZxKeyLabel* l : {lab_info, lab_flash, lab_tape})
     connect(l, &ZxKeyLabel::pressed, this, [this](Qt::MouseButton button) {
       if (button == Qt::RightButton) show_menu();
@@ -195,11 +194,11 @@ ZxSpectrumWindow::ZxSpectrumWindow(PeripheralHost& host, ZxState& zx)
   menualwaysontop = menu1->addAction("Always On Top");
   menualwaysontop->setObjectName("menualwaysontop");
   menualwaysontop->setCheckable(true);
-  connect(menuinterrupts, &QAction::triggered, this, as_command(this, &ZxSpectrumWindow::change_period));
-  connect(menualwaysontop, &QAction::triggered, this, as_command([this] {
-            Check1->setChecked(!Check1->isChecked());
-            Check1_Click();
-          }));
+  connect(menuinterrupts, &QAction::triggered, this, &ZxSpectrumWindow::change_period);
+  connect(menualwaysontop, &QAction::triggered, this, [this] {
+    Check1->setChecked(!Check1->isChecked());
+    Check1_Click();
+  });
   connect(Check1, &QCheckBox::toggled, menualwaysontop, &QAction::setChecked);
 
   connect(&Timer1, &QTimer::timeout, this, [this] {

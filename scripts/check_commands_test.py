@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The command and dialog check over a small tree: each way around the seams it must find, and what passes."""
+"""The dialog check over a small tree: each way around the seam it must find, and what passes."""
 
 import sys
 import unittest
@@ -9,19 +9,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_commands  # noqa: E402
 from tree_check_support import GitTreeTestCase  # noqa: E402
 
-# A window whose commands and dialogs all go through their seams.
+# A window whose dialogs all go through their seam.
 SOUND = '''// A window.
 #include "window.h"
-void Window::build() {
-  connect(menu_open, &QAction::triggered, this, as_command(this, &Window::open));
-  connect(find_button, &QPushButton::clicked, this, as_command([this] { find(); }));
-  connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);  // only closes
-  connect(row, &Rows::row_clicked, this, [this](int row) { emit picked(row); });  // passed on
-  connect(editor, &Editor::text_changed, this, &Window::mark_modified);  // no command's signal
-  menu->addAction("Copy", this, as_command(this, &Window::copy));
-  menu->addAction("Paste");
-  // connect(old_button, &QPushButton::clicked, this, &Window::old);  a comment
-}
 void Window::ask() {
   QEventLoop loop;
   loop.exec();
@@ -32,21 +22,12 @@ void Window::ask() {
 
 # line -> the fault the check must name there, or None where the line must pass.
 ROWS = [
-    ("connect(menu_save, &QAction::triggered, this, &Window::save);", "&QAction::triggered runs a command"),
-    ("connect(replace_all, &QPushButton::clicked, this, [this] { replace_all(); });",
-     "&QPushButton::clicked runs a command"),
-    ("connect(entry, &QLineEdit::returnPressed, this, &Window::find);", "&QLineEdit::returnPressed runs a command"),
-    ("connect(label, &ClickLabel::double_clicked, this, &Window::open);", "&ClickLabel::double_clicked runs a command"),
-    ("connect(list, &QComboBox::activated, this, &Window::pick);", "&QComboBox::activated runs a command"),
-    ("connect(new QShortcut(keys, this), &QShortcut::activated, this, &Window::step);",
-     "&QShortcut::activated runs a command"),
-    ('menu->addAction("Save", this, &Window::save);', "a menu item's slot runs without as_command"),
     ("dialog.exec();", "dialog shows by exec() rather than show_modal"),
     ("picker->exec();", "picker shows by exec() rather than show_modal"),
     ('QFileDialog::getOpenFileName(this, "Open", folder);', "a dialog shows by QFileDialog::getOpenFileName"),
     ('QMessageBox::warning(this, "Title", "Text");', "a dialog shows by QMessageBox::warning"),
-    ("connect(close_button, &QPushButton::clicked, this, &QWidget::close);", None),
-    ("connect(timer, &QTimer::timeout, this, &Window::tick);", None),
+    ("connect(menu_save, &QAction::triggered, this, &Window::save);", None),
+    ("// dialog.exec();  a comment", None),
 ]
 
 
@@ -60,7 +41,7 @@ class CheckCommandsTest(GitTreeTestCase):
     def faults(self):
         return list(check_commands.faults(self.root))
 
-    def test_a_tree_whose_commands_and_dialogs_go_through_their_seams_passes(self):
+    def test_a_tree_whose_dialogs_go_through_their_seam_passes(self):
         self.assertEqual(self.faults(), [])
         self.assertEqual(self.run_script(Path(check_commands.__file__)).returncode, 0)
 

@@ -18,7 +18,6 @@
 #include "foundation/identity.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/entry_bound.h"
 #include "foundation/windows/focus_frame.h"
@@ -127,12 +126,12 @@ BugReportWindow::BugReportWindow(SettingsStore& store, QWidget* parent) : QWidge
   resize(560, 560);
   give_dialog_keys(this);
 
-  connect(Command3, &QPushButton::clicked, this, as_command(this, &BugReportWindow::Command3_Click));
+  connect(Command3, &QPushButton::clicked, this, &BugReportWindow::Command3_Click);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-  connect(Command2, &QPushButton::clicked, this, as_command([this] {
-            BugReportInfoDialog dialog(this);
-            show_modal(dialog);
-          }));
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    BugReportInfoDialog dialog(this);
+    show_modal(dialog);
+  });
   connect(&http, &HttpClient::finished, this, &BugReportWindow::report_finished);
   connect(&http, &HttpClient::request_sent, this,
           [this] { qstatus->setText(QStringLiteral("Sending bug report to Quillmoor...")); });

@@ -9,7 +9,6 @@
 
 #include "color_theme.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/main_font.h"
@@ -66,16 +65,16 @@ ColorThemeDialog::ColorThemeDialog(SettingsStore& store, QWidget* parent) : QDia
   Check1 = new QCheckBox(QStringLiteral("Show Frames"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check1->setGeometry(px(120), px(7860), px(2115), px(255));
-  connect(Check1, &QCheckBox::clicked, this, as_command(this, &ColorThemeDialog::Check1_Click));
+  connect(Check1, &QCheckBox::clicked, this, &ColorThemeDialog::Check1_Click);
   Check1->installEventFilter(this);
   Command2 = new QPushButton(QStringLiteral("Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
   Command2->setGeometry(px(2340), px(7740), px(1035), px(375));
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &ColorThemeDialog::Command2_Click));
+  connect(Command2, &QPushButton::clicked, this, &ColorThemeDialog::Command2_Click);
   Command1 = new QPushButton(QStringLiteral("Select"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(px(3420), px(7740), px(1035), px(375));
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &ColorThemeDialog::Command1_Click));
+  connect(Command1, &QPushButton::clicked, this, &ColorThemeDialog::Command1_Click);
   give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
   form_load();
 }

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/label_button_keys.h"
@@ -92,9 +91,9 @@ EditorSetupDialog::EditorSetupDialog(SettingsStore& store, double dpi_factor, Ed
   Command1->setObjectName(QStringLiteral("Command1"));
   Command2->setObjectName(QStringLiteral("Command2"));
   Command3->setObjectName(QStringLiteral("Command3"));
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &EditorSetupDialog::Command1_Click));
+  connect(Command1, &QPushButton::clicked, this, &EditorSetupDialog::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Command3, &QPushButton::clicked, this, as_command(this, &EditorSetupDialog::Command3_Click));
+  connect(Command3, &QPushButton::clicked, this, &EditorSetupDialog::Command3_Click);
   give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
   auto* frames = new QHBoxLayout;
   frames->addWidget(Frame1, 0, Qt::AlignTop);

@@ -25,7 +25,6 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/text_contrast.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/label_button_keys.h"
 #include "foundation/windows/main_font.h"
@@ -112,8 +111,8 @@ HelpViewer::HelpViewer(SettingsStore& store, const QString& help_folder, QWidget
   // Tab and Ctrl+Tab go on to the text; the arrow keys move through the rows.
   Grid1->setTabKeyNavigation(false);
   Grid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Grid1, &QTableWidget::cellClicked, this, as_command([this] { Grid1_Click(); }));
-  connect(Grid1, &QTableWidget::cellDoubleClicked, this, as_command([this] { Grid1_DblClick(); }));
+  connect(Grid1, &QTableWidget::cellClicked, this, [this] { Grid1_Click(); });
+  connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { Grid1_DblClick(); });
   connect(Grid1, &QTableWidget::currentCellChanged, this, [this] {
     update_tool_tip();
     // The text follows the highlight the user moves with the keys.
@@ -166,28 +165,23 @@ HelpViewer::HelpViewer(SettingsStore& store, const QString& help_folder, QWidget
 
 void HelpViewer::build_menus() {
   menu1 = new QMenu(this);
-  menucopy = menu1->addAction(QStringLiteral("Copy"), this, as_command(this, &HelpViewer::menucopy_Click));
-  menucopyrtf = menu1->addAction(QStringLiteral("Copy RTF"), this, as_command(this, &HelpViewer::menucopyrtf_Click));
-  menucopyhtml = menu1->addAction(QStringLiteral("Copy HTML"), this, as_command([this] { exporthtml(false); }));
-  menucopyhtmlbodyonly =
-      menu1->addAction(QStringLiteral("Copy HTML (body only)"), this, as_command([this] { exporthtml(true); }));
-  menuprint = menu1->addAction(QStringLiteral("Print"), this, as_command(this, &HelpViewer::menuprint_Click));
-  menufontincrease =
-      menu1->addAction(QStringLiteral("Font Increase"), this, as_command([this] { change_font_size(1); }));
-  menufontdecrease =
-      menu1->addAction(QStringLiteral("Font Decrease"), this, as_command([this] { change_font_size(-1); }));
-  menufontreset = menu1->addAction(QStringLiteral("Font Reset"), this, as_command([this] { change_font_size(0); }));
-  menualwaysontop = menu1->addAction(QStringLiteral("Always On Top"), this, as_command([this] {
-                                       Check1->setChecked(!Check1->isChecked());
-                                       Check1_Click();
-                                     }));
+  menucopy = menu1->addAction(QStringLiteral("Copy"), this, &HelpViewer::menucopy_Click);
+  menucopyrtf = menu1->addAction(QStringLiteral("Copy RTF"), this, &HelpViewer::menucopyrtf_Click);
+  menucopyhtml = menu1->addAction(QStringLiteral("Copy HTML"), this, [this] { exporthtml(false); });
+  menucopyhtmlbodyonly = menu1->addAction(QStringLiteral("Copy HTML (body only)"), this, [this] { exporthtml(true); });
+  menuprint = menu1->addAction(QStringLiteral("Print"), this, &HelpViewer::menuprint_Click);
+  menufontincrease = menu1->addAction(QStringLiteral("Font Increase"), this, [this] { change_font_size(1); });
+  menufontdecrease = menu1->addAction(QStringLiteral("Font Decrease"), this, [this] { change_font_size(-1); });
+  menufontreset = menu1->addAction(QStringLiteral("Font Reset"), this, [this] { change_font_size(0); });
+  menualwaysontop = menu1->addAction(QStringLiteral("Always On Top"), this, [this] {
+    Check1->setChecked(!Check1->isChecked());
+    Check1_Click();
+  });
   menualwaysontop->setCheckable(true);
 
   menu2 = new QMenu(this);
-  menushowall =
-      menu2->addAction(QStringLiteral("Show All Subtopics"), this, as_command(this, &HelpViewer::menushowall_Click));
-  menuhideall =
-      menu2->addAction(QStringLiteral("Hide All Subtopics"), this, as_command(this, &HelpViewer::menuhideall_Click));
+  menushowall = menu2->addAction(QStringLiteral("Show All Subtopics"), this, &HelpViewer::menushowall_Click);
+  menuhideall = menu2->addAction(QStringLiteral("Hide All Subtopics"), this, &HelpViewer::menuhideall_Click);
 }
 
 // The list and the text keep their own white: the text styles' colours are drawn on it.

@@ -12,7 +12,6 @@
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/installed_fonts.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
@@ -74,20 +73,20 @@ MakerPanel::MakerPanel(SettingsStore& store, MakerPanelSwitches switches, QWidge
   resize(560, 460);
   tabla->setFont(code_font());
   for (QCheckBox* box : {check_print_debug, check_print_append, check_disable_crypt, check_debug_files}) {
-    connect(box, &QCheckBox::clicked, this, as_command([this, box](bool checked) {
-              const int32_t value = checked ? 1 : 0;
-              if (int32_t* variable = compiler_switch(box)) *variable = value;
-              else store_.save_setting_num(compiler_settings::print_debug_comments, value);
-            }));
+    connect(box, &QCheckBox::clicked, this, [this, box](bool checked) {
+      const int32_t value = checked ? 1 : 0;
+      if (int32_t* variable = compiler_switch(box)) *variable = value;
+      else store_.save_setting_num(compiler_settings::print_debug_comments, value);
+    });
   }
-  connect(lab_on, &ClickLabel::clicked, this, as_command(this, &MakerPanel::lab_on_Click));
-  connect(lab_off, &ClickLabel::clicked, this, as_command(this, &MakerPanel::lab_off_Click));
-  connect(lab_hide, &ClickLabel::clicked, this, as_command([this] {
-            if (switches_.hide_panel_button) switches_.hide_panel_button();
-          }));
-  connect(lab_asmloadlog, &ClickLabel::clicked, this, as_command(this, &MakerPanel::lab_asmloadlog_Click));
-  connect(lab_comploadlog, &ClickLabel::clicked, this, as_command(this, &MakerPanel::lab_comploadlog_Click));
-  connect(lab_save, &ClickLabel::clicked, this, as_command(this, &MakerPanel::lab_save_Click));
+  connect(lab_on, &ClickLabel::clicked, this, &MakerPanel::lab_on_Click);
+  connect(lab_off, &ClickLabel::clicked, this, &MakerPanel::lab_off_Click);
+  connect(lab_hide, &ClickLabel::clicked, this, [this] {
+    if (switches_.hide_panel_button) switches_.hide_panel_button();
+  });
+  connect(lab_asmloadlog, &ClickLabel::clicked, this, &MakerPanel::lab_asmloadlog_Click);
+  connect(lab_comploadlog, &ClickLabel::clicked, this, &MakerPanel::lab_comploadlog_Click);
+  connect(lab_save, &ClickLabel::clicked, this, &MakerPanel::lab_save_Click);
   Form_Load();
 }
 

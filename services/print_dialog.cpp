@@ -11,7 +11,6 @@
 #include <array>
 
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/input_box.h"
 #include "foundation/windows/installed_fonts.h"
@@ -118,9 +117,9 @@ void PrintDialog::build_controls() {
   Command1 = button("Command1", "Print", 36);
   Command2 = button("Command2", "Cancel", 135);
   Command3 = button("Command3", "Defaults", 234);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &PrintDialog::Command1_Click));
+  connect(Command1, &QPushButton::clicked, this, &PrintDialog::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &PrintDialog::reject);
-  connect(Command3, &QPushButton::clicked, this, as_command(this, &PrintDialog::Command3_Click));
+  connect(Command3, &QPushButton::clicked, this, &PrintDialog::Command3_Click);
   give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
 }
 

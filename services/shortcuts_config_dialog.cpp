@@ -7,7 +7,6 @@
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/click_label.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/mouse_wheel_hook.h"
@@ -79,7 +78,7 @@ ShortcutsConfigDialog::ShortcutsConfigDialog(ShortcutPanelState& state, Settings
   for (int n = 0; n < 4; ++n) {
     lab_lines[n] = label_button(this, QStringLiteral("lab_%1lines").arg(n), line_captions[n], 0xC0C0C0);
     place_in_twips(lab_lines[n], 60, 1860 + 300 * n, 675, 255);
-    connect(lab_lines[n], &ClickLabel::clicked, this, as_command([this, n] { line_count_click(n); }));
+    connect(lab_lines[n], &ClickLabel::clicked, this, [this, n] { line_count_click(n); });
   }
   lab_update = label_button(this, QStringLiteral("lab_update"), QStringLiteral("Update Main Window"), 0xC0C0C0);
   lab_update->setWordWrap(true);
@@ -89,7 +88,7 @@ ShortcutsConfigDialog::ShortcutsConfigDialog(ShortcutPanelState& state, Settings
     lab_sel[k]->setFrameShape(QFrame::NoFrame);
     lab_sel[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place_in_twips(lab_sel[k], 1920, 120 + 240 * k, 4335, 255);
-    connect(lab_sel[k], &ClickLabel::clicked, this, as_command([this, k] { pick_click(k); }));
+    connect(lab_sel[k], &ClickLabel::clicked, this, [this, k] { pick_click(k); });
   }
   skrol_sel = new ListScrollBar(this);
   skrol_sel->setObjectName(QStringLiteral("skrol_sel"));
@@ -109,12 +108,12 @@ ShortcutsConfigDialog::ShortcutsConfigDialog(ShortcutPanelState& state, Settings
   setFixedSize(twips_to_pixels(design_width), twips_to_pixels(design_height));
 
   for (int line = 0; line < 3; ++line)
-    connect(add_labels_[line], &ClickLabel::clicked, this, as_command([this, line] { add_line_click(line + 1); }));
-  connect(lab_deleteshortcut, &ClickLabel::clicked, this, as_command(this, &ShortcutsConfigDialog::delete_click));
-  connect(lab_deleteall, &ClickLabel::clicked, this, as_command(this, &ShortcutsConfigDialog::delete_all_click));
-  connect(lab_update, &ClickLabel::clicked, this, as_command(this, &ShortcutsConfigDialog::update_click));
-  connect(lab_status, &ClickLabel::clicked, this, as_command(this, &ShortcutsConfigDialog::cancel));
-  connect(shortframe, &ShortcutPanel::button_clicked, this, as_command(this, &ShortcutsConfigDialog::preview_click));
+    connect(add_labels_[line], &ClickLabel::clicked, this, [this, line] { add_line_click(line + 1); });
+  connect(lab_deleteshortcut, &ClickLabel::clicked, this, &ShortcutsConfigDialog::delete_click);
+  connect(lab_deleteall, &ClickLabel::clicked, this, &ShortcutsConfigDialog::delete_all_click);
+  connect(lab_update, &ClickLabel::clicked, this, &ShortcutsConfigDialog::update_click);
+  connect(lab_status, &ClickLabel::clicked, this, &ShortcutsConfigDialog::cancel);
+  connect(shortframe, &ShortcutPanel::button_clicked, this, &ShortcutsConfigDialog::preview_click);
   connect(skrol_sel, &QScrollBar::valueChanged, this, &ShortcutsConfigDialog::item_print);
 
   apply_main_font(this);

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/window_manager.h"
@@ -41,9 +40,9 @@ TextViewer::TextViewer(SettingsStore& store, QWidget* parent) : QWidget(parent, 
   Text1->viewport()->installEventFilter(this);
 
   menu1 = new QMenu(QStringLiteral("File"), this);
-  menufocus = menu1->addAction(QStringLiteral("Focus Line"), this, as_command(this, &TextViewer::menufocus_Click));
-  menucopy = menu1->addAction(QStringLiteral("Copy"), this, as_command(this, &TextViewer::menucopy_Click));
-  menuprint = menu1->addAction(QStringLiteral("Print"), this, as_command(this, &TextViewer::menuprint_Click));
+  menufocus = menu1->addAction(QStringLiteral("Focus Line"), this, &TextViewer::menufocus_Click);
+  menucopy = menu1->addAction(QStringLiteral("Copy"), this, &TextViewer::menucopy_Click);
+  menuprint = menu1->addAction(QStringLiteral("Print"), this, &TextViewer::menuprint_Click);
 
   apply_main_font(this);
   settheme();

@@ -12,7 +12,6 @@
 #include "foundation/identity.h"
 #include "foundation/product_caption.h"
 #include "foundation/settings_store.h"
-#include "foundation/windows/command_end.h"
 #include "foundation/windows/dialog_keys.h"
 #include "foundation/windows/focus_frame.h"
 #include "foundation/windows/message_box.h"
@@ -75,11 +74,10 @@ UpdatesWindow::UpdatesWindow(SettingsStore& store, QWidget* parent) : QWidget(pa
   Timer1 = new QTimer(this);
   Timer1->setInterval(500);
   connect(Timer1, &QTimer::timeout, this, &UpdatesWindow::Timer1_Timer);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &UpdatesWindow::Command1_Click));
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &UpdatesWindow::Command2_Click));
-  connect(Check1, &QCheckBox::clicked, this, as_command([this](bool on) {
-            store_.save_setting_num(services_settings::check_updates_automatically, on ? 1 : 0);
-          }));
+  connect(Command1, &QPushButton::clicked, this, &UpdatesWindow::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &UpdatesWindow::Command2_Click);
+  connect(Check1, &QCheckBox::clicked, this,
+          [this](bool on) { store_.save_setting_num(services_settings::check_updates_automatically, on ? 1 : 0); });
   connect(&http, &HttpClient::request_sent, this,
           [this] { show_status(QStringLiteral("Sending request to Quillmoor...")); });
   connect(&http, &HttpClient::bytes_received, this, [this](qint64 total) {

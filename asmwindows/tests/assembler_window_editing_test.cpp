@@ -151,7 +151,7 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
              QStringList({"2 words replaced.", "Assembler source has been modified.\r\nDo you want to save it?"}));
   }
 
-  void input_queued_during_replace_all_is_not_a_second_replace_data() {
+  void input_queued_during_replace_all_runs_it_again_once_it_is_done_data() {
     QTest::addColumn<int>("key");  // none: a click
     QTest::newRow("a click") << 0;
     QTest::newRow("Space") << int(Qt::Key_Space);
@@ -160,9 +160,10 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
 
   // A Return or a Space on the focused Replace All button, or the second click of a
   // double-click, waits while Replace All works; let in before the count, it ran a second
-  // Replace All under the first, with its own box, and "ld" became "ldxx". Keys and clicks that
-  // waited go nowhere, as they do under the box.
-  void input_queued_during_replace_all_is_not_a_second_replace() {
+  // Replace All under the first, with its own box. Kept aside until the count is answered, it
+  // runs Replace All once more after it, as pressed: "ld" becomes "ldxx", two counts one after
+  // the other.
+  void input_queued_during_replace_all_runs_it_again_once_it_is_done() {
     QFETCH(int, key);
     open_window();
     form_->show();
@@ -179,6 +180,8 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     panel->findcmd3->click();
     QCOMPARE(script_->shown, QStringList({"2 words replaced."}));
     QCOMPARE(form_->QuillmoorSci1->text(), QString("ldx a,1\r\nldx b,2\r\n"));
+    QTRY_COMPARE(script_->shown, QStringList({"2 words replaced.", "2 words replaced."}));
+    QCOMPARE(form_->QuillmoorSci1->text(), QString("ldxx a,1\r\nldxx b,2\r\n"));
   }
 
   // 700,000 letters each replaced by a hundred would make a 70 MB source, and each replaced by

@@ -16,8 +16,6 @@
 #include "foundation/character_cut.h"
 #include "foundation/windows/info_popup.h"
 
-#include "command_end.h"
-
 namespace corvanta {
 
 namespace {
@@ -98,9 +96,9 @@ class EntryBound : public QObject {
     for (QAction* action : menu->actions()) {
       if (!action->text().endsWith(paste_key)) continue;
       disconnect(action, &QAction::triggered, nullptr, nullptr);
-      connect(action, &QAction::triggered, entry_, as_command([this] {
-                if (fits(clipboard_text(false))) entry_->paste();
-              }));
+      connect(action, &QAction::triggered, entry_, [this] {
+        if (fits(clipboard_text(false))) entry_->paste();
+      });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(at);

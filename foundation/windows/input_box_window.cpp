@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "command_end.h"
 #include "dialog_keys.h"
 #include "dialog_text.h"
 #include "entry_bound.h"
@@ -42,7 +41,7 @@ InputBoxWindow::InputBoxWindow(DialogContext& context, QWidget* parent) : QDialo
   Command2 = new QPushButton(QStringLiteral("Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
   Command2->setGeometry(268, 100, 80, 26);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &InputBoxWindow::command1_click));
+  connect(Command1, &QPushButton::clicked, this, &InputBoxWindow::command1_click);
   connect(Command2, &QPushButton::clicked, this, &InputBoxWindow::reject);
   give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
 

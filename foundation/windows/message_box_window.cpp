@@ -14,7 +14,6 @@
 #include <QTextLayout>
 #include <optional>
 
-#include "command_end.h"
 #include "dialog_keys.h"
 #include "dialog_text.h"
 #include "message_box_text.h"
@@ -102,9 +101,9 @@ MessageBoxWindow::MessageBoxWindow(DialogContext& context, QWidget* parent) : QD
   Command2 = make_button(this, "Command2", QStringLiteral("No"), 160);
   Command2->hide();
   Command1 = make_button(this, "Command1", QStringLiteral("OK"), 248);
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &MessageBoxWindow::command1_click));
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &MessageBoxWindow::command2_click));
-  connect(Command3, &QPushButton::clicked, this, as_command(this, &MessageBoxWindow::command3_click));
+  connect(Command1, &QPushButton::clicked, this, &MessageBoxWindow::command1_click);
+  connect(Command2, &QPushButton::clicked, this, &MessageBoxWindow::command2_click);
+  connect(Command3, &QPushButton::clicked, this, &MessageBoxWindow::command3_click);
 
   // The window sees every key before its controls do.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);

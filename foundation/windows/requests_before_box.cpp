@@ -11,15 +11,6 @@ namespace corvanta {
 
 namespace {
 
-bool is_key_or_click(const QEvent* event) {
-  switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::InputMethod: return true;
-    default: return event->isInputEvent();
-  }
-}
-
 QWidget* widget_of(const QWindow* window) {
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (QWidget* widget : windows)
@@ -32,6 +23,7 @@ QWidget* widget_of(const QWindow* window) {
 RequestsBeforeBox::~RequestsBeforeBox() {
   for (const QPointer<QWidget>& window : closes_)
     if (window && window->isVisible()) window->close();
+  input_.hand_back();
 }
 
 // One pass may only take in what then gives the windows their events (a socket's bytes, the
@@ -51,9 +43,8 @@ void RequestsBeforeBox::let_in() {
 }
 
 bool RequestsBeforeBox::eventFilter(QObject* receiver, QEvent* event) {
-  if (is_key_or_click(event)) {
-    // Taken, so that a key is not tried as a shortcut either.
-    event->accept();
+  if (HeldInput::is_input(event)) {
+    input_.hold(receiver, event);
     return true;
   }
   if (event->type() != QEvent::Close || !event->spontaneous()) return false;

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "command_end.h"
 #include "dialog_keys.h"
 #include "focus_frame.h"
 #include "foundation/checked_number.h"
@@ -95,8 +94,8 @@ ResizeWindowsDialog::ResizeWindowsDialog(WindowRegistry& registry) : registry_(r
   }
   for (QSlider* slider : sld_form) connect(slider, &QSlider::sliderReleased, this, [this] { Command1->setFocus(); });
   connect(sld_formx, &QSlider::sliderReleased, this, &ResizeWindowsDialog::apply_dialog_scale);
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &ResizeWindowsDialog::apply_click));
-  connect(Command1, &QPushButton::clicked, this, as_command(this, &ResizeWindowsDialog::ok_click));
+  connect(Command2, &QPushButton::clicked, this, &ResizeWindowsDialog::apply_click);
+  connect(Command1, &QPushButton::clicked, this, &ResizeWindowsDialog::ok_click);
   give_dialog_keys(this, {.default_button = Command1});
 
   ScaleFactors& factors = scale_factors();

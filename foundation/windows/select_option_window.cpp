@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "command_end.h"
 #include "dialog_keys.h"
 #include "scaling.h"
 #include "scaling_math.h"
@@ -22,7 +21,7 @@ SelectOptionWindow::SelectOptionWindow(OptionPickerContext& context)
     selectopt[i]->setAutoFillBackground(true);
   }
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &SelectOptionWindow::cancel));
+  connect(Command2, &QPushButton::clicked, this, &SelectOptionWindow::cancel);
   // Without Cancel, Escape closes as the title bar does: the results stay.
   give_dialog_keys(this, {.default_button = Command1, .cancel_button = Command2});
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "command_end.h"
 #include "dialog_keys.h"
 #include "foundation/number_texts.h"
 #include "foundation/product_caption.h"
@@ -36,14 +35,14 @@ SelectOptionsWindow::SelectOptionsWindow(OptionPickerContext& context, DialogCon
     selectopt[i]->setObjectName(QStringLiteral("selectopt"));
     selectopt[i]->setProperty("index", i);
     place_in_twips(selectopt[i], 60, 600 + 240 * i, 2235, 255);
-    connect(selectopt[i], &QCheckBox::clicked, this, as_command([this, i] { box_changed(i); }));
+    connect(selectopt[i], &QCheckBox::clicked, this, [this, i] { box_changed(i); });
     selectoptlab[i] = make_row_label(this, "selectoptlab", i, 60, 2235);
     selectopttxt[i] = make_row_label(this, "selectopttxt", i, 1920, 375);
     take_keyboard_clicks(selectopttxt[i]);  // the caption clicks alike: one stop per row
     selectopttxt[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   connect(Command1, &QPushButton::clicked, this, &SelectOptionsWindow::close_and_clear);
-  connect(Command2, &QPushButton::clicked, this, as_command(this, &SelectOptionsWindow::defaults));
+  connect(Command2, &QPushButton::clicked, this, &SelectOptionsWindow::defaults);
   give_dialog_keys(this, {.default_button = Command1});
 
   scale_on_load(this, &ScaleFactors::scale_3, tool_window);

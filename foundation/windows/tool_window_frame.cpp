@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-#include "command_end.h"
 #include "foundation/settings_store.h"
 #include "leading_number.h"
 #include "main_font.h"
@@ -22,7 +21,7 @@ ToolWindowFrame::ToolWindowFrame(ToolWindowTraits traits, QWidget* parent)
   if (!in_order(traits.number, &WindowRow::on_top)) return;
   Check1 = new QCheckBox(QStringLiteral("Always On Top"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
-  connect(Check1, &QCheckBox::clicked, this, as_command(this, &ToolWindowFrame::Check1_Click));
+  connect(Check1, &QCheckBox::clicked, this, &ToolWindowFrame::Check1_Click);
 }
 
 ToolWindowFrame::~ToolWindowFrame() {

@@ -23,6 +23,4 @@ WorkUnderWay::~WorkUnderWay() { --works_under_way; }
 // The handler that asks is one of them.
 bool let_run_by_other_work() { return works_under_way > 1; }
 
-int works_under_way_now() { return works_under_way; }
-
 }  // namespace corvanta

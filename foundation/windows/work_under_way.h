@@ -30,9 +30,4 @@ class WorkUnderWay {
 // CountingApplication, which tests that make their own application object do not have.
 bool let_run_by_other_work();
 
-// How many handlers and other works are under way, the caller's own included: code that another
-// handler calls runs as deep as that handler, an event that the handler lets run deeper. Always 0
-// without CountingApplication.
-int works_under_way_now();
-
 }  // namespace corvanta

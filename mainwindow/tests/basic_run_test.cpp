@@ -585,15 +585,14 @@ class BasicRunTest : public QObject {
     QWidget* screen = window_registry().window(ToolWindow::video_memory_screen);
     QVERIFY(terminal && screen);
     show_raised(window_);
+    QWidget* const active = QApplication::activeWindow();
     WindowEventRecorder raised({window_, terminal, screen});
     compile_assemble_and_load();
     QTRY_VERIFY(!raised.order.isEmpty());
     const qsizetype after_basic = raised.order.lastIndexOf(window_) + 1;
     QVERIFY2(raised.order.indexOf(terminal, after_basic) >= 0, "the terminal is raised after the BASIC window");
     QVERIFY2(raised.order.indexOf(screen, after_basic) >= 0, "the video screen is raised after the BASIC window");
-    // The offscreen platform makes every window it shows active, the notices' popups too, which
-    // leave the keys alone on a desktop: the output windows must not have taken them.
-    QVERIFY(QApplication::activeWindow() != terminal && QApplication::activeWindow() != screen);
+    QCOMPARE(QApplication::activeWindow(), active);
 
     raised.order.clear();
     show_raised(window_);  // the user brings the BASIC window forward; nothing raises the others again

@@ -1,8 +1,8 @@
 // A key or click pressed while a command works waits in the queue until the command lets the
-// events in again. Taken then, the command's own keys or button pressed again during its freeze
-// ran it a second time: Comment/Uncomment twice left the source as it was, Find Next went past
-// the match it had found. The end of every command now drops what was pressed meanwhile, whether
-// or not it shows a box; what is pressed while no command runs is taken, however long it waited.
+// events in again, and is taken then, in the order it was made. The end of every command once
+// dropped what was pressed meanwhile: typing on after Ctrl+S, F3 or Format Code lost the letters,
+// and what was typed into the search field Ctrl+F opens went nowhere. A command pressed again while it works runs again
+// once it is done; the letters typed during a command that ends in a box reach the editor once the box is answered.
 #include <Qsci/qsciscintilla.h>
 
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,9 @@ enum class Command {
 // followed by the item's letter).
 enum class Press { keys, click };
 
+// The commands a user types on after, in the assembler window and the BASIC Compiler window.
+enum class TypedAfter { save, find_next, comment, format_code, replace_all };
+
 namespace {
 
 // The keys go to `focus` in its window. Once a menu has closed, the offscreen platform leaves the
@@ -58,6 +62,27 @@ void bring_up(QWidget* focus) {
   focus->setFocus();
 }
 
+// Calls `begins` once, as the first press of `key` comes in to any window: the command that key
+// runs has not begun yet, and what `begins` queues waits until it is done.
+class KeyComing : public QObject {
+ public:
+  KeyComing(Qt::Key key, std::function<void()> begins) : key_(key), begins_(std::move(begins)) {
+    qApp->installEventFilter(this);
+  }
+  ~KeyComing() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_ && begins_)
+      std::exchange(begins_, nullptr)();
+    return false;
+  }
+
+ private:
+  Qt::Key key_;
+  std::function<void()> begins_;
+};
+
 }  // namespace
 
 class PressesDuringCommandTest : public QObject, public MainWindowFixture, public ProgramFolder {
@@ -66,12 +91,12 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
   PressesDuringCommandTest() : ProgramFolder(settings_.path(QStringLiteral("files"))) {}
 
  private:
-  // A row's command in its window: where the keys go, how one press of it is queued, what one
-  // run leaves where two leave something else, and what counts its runs.
+  // A row's command in its window: where the keys go, how one press of it is queued, what two
+  // runs one after the other leave, and what counts its runs.
   struct Target {
     QWidget* focus = nullptr;
     std::function<void()> press;
-    std::function<bool()> ran_once = [] { return true; };
+    std::function<bool()> ran_twice = [] { return true; };
     std::vector<std::unique_ptr<QSignalSpy>> spies;  // a run shows on one of them
     int runs() const {
       int sum = 0;
@@ -92,8 +117,8 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     target.focus = window->QuillmoorSci1;
     EditorControl* editor = window->QuillmoorSci1;
     editor->scintilla()->selectAll();
-    // Commented once, not back as it began.
-    target.ran_once = [editor, before = editor->text()] { return editor->text() != before; };
+    // Commented, then uncommented: the second run found the first one's result.
+    target.ran_twice = [editor, before = editor->text()] { return editor->text() == before; };
     count(target, action, &QAction::triggered);
     QMenuBar* bar = window->menuBar();
     target.press = [how, window, bar, edit, letter] {
@@ -129,19 +154,21 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     QWidget* keys_to = button;
     switch (command) {
       case Command::replace_all:
-        expect_dialogs({"ok", "ok"});  // its count, after each run
-        target.ran_once = [editor] { return editor->text() == "nop\r\nldx a,1\r\nldx b,2\r\n"; };
+        expect_dialogs({"ok", "ok", "ok"});  // its count, after each run
+        target.ran_twice = [this, editor] {
+          // Two boxes: the second run came once the first one's box was answered, not under it.
+          return editor->text() == "nop\r\nldxx a,1\r\nldxx b,2\r\n" && shown_->size() == 2;
+        };
         break;
       case Command::replace:
-        target.ran_once = [editor] { return editor->text() == "nop\r\nldx a,1\r\nld b,2\r\n"; };
+        target.ran_twice = [editor] { return editor->text() == "nop\r\nldx a,1\r\nldx b,2\r\n"; };
         break;
       default:
         count(target, panel->findtext1, &QLineEdit::returnPressed);
         keys_to = panel->findtext1;
-        // The first "ld" found, on the second line; the Return of the second Find Next no new
-        // line in the source.
-        target.ran_once = [editor] {
-          return editor->current_line() == 2 && editor->text() == "nop\r\nld a,1\r\nld b,2\r\n";
+        // The second "ld" found, on the third line; the Returns no new line in the source.
+        target.ran_twice = [editor] {
+          return editor->current_line() == 3 && editor->text() == "nop\r\nld a,1\r\nld b,2\r\n";
         };
         break;
     }
@@ -194,11 +221,13 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     }
     w.assembler_link().open_assembler_window();
     AssemblerWindow* window = w.assembler_link().assembler_window();
-    window->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
+    // One line: the caret ends up at the end of the last line toggled, and a second Alt+E M
+    // toggles that line back.
+    window->QuillmoorSci1->set_text("ld a,1\r\n");
     QuickAssemblerEditor* quick = nullptr;
     if (command == Command::quick_assembler_comment || command == Command::quick_format_code) {
       quick = window->quick_editor(true);
-      quick->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
+      quick->QuillmoorSci1->set_text("ld a,1\r\n");
     }
     switch (command) {
       case Command::assembler_comment:
@@ -211,6 +240,83 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     }
   }
 
+  // A source window of either kind with the file `name` holding `text` open in it, the caret at
+  // its end, and the keys in its editor.
+  template <typename Window>
+  void open_source(Window* window, const QString& name, const QByteArray& text) {
+    const QString path = write(name, text);
+    window->choose_open_path = [path](const QString&, const QString&) { return path; };
+    window->menuopen->trigger();
+    QCOMPARE(window->QuillmoorSci1->text(), QString::fromLatin1(text));
+    window->QuillmoorSci1->goto_line(window->QuillmoorSci1->line_count());
+    window->QuillmoorSci1->scintilla()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    bring_up(window->QuillmoorSci1);
+  }
+
+  static QAction* format_item(AssemblerWindow* window) { return window->menuformat; }
+  static QAction* format_item(BasicCompilerWindow* window) { return window->menuautoformat; }
+
+  // Types on in `window` during `command` and right after it at `pace`; what the file holds
+  // once saved again.
+  template <typename Window>
+  QString typed_on_after(Window* window, const QString& name, TypedAfter command, std::chrono::milliseconds pace) {
+    Typist typist(window, pace);
+    const QString during = QStringLiteral("abcd");
+    const QString after = QStringLiteral("efgh");
+    // The letters typed during the command wait while it works.
+    const auto type_during = [&typist, &during] {
+      typist.type(during);
+      typist.finish();
+    };
+    std::unique_ptr<KeyComing> coming;
+    QMetaObject::Connection ends;
+    bool ended = false;
+    const auto type_after_end = [&typist, &after, &ended] {
+      ended = true;
+      typist.type(after);
+    };
+    switch (command) {
+      case TypedAfter::save:
+        coming = std::make_unique<KeyComing>(Qt::Key_S, type_during);
+        ends = connect(window->menusave, &QAction::triggered, this, type_after_end);
+        queue_key(window, Qt::Key_S, Qt::ControlModifier);
+        break;
+      case TypedAfter::find_next:
+        coming = std::make_unique<KeyComing>(Qt::Key_F3, type_during);
+        ends = connect(window->menufindnext, &QAction::triggered, this, type_after_end);
+        queue_key(window, Qt::Key_F3);
+        break;
+      case TypedAfter::format_code:
+        coming = std::make_unique<KeyComing>(Qt::Key_F12, type_during);
+        ends = connect(format_item(window), &QAction::triggered, this, type_after_end);
+        queue_key(window, Qt::Key_F12);
+        break;
+      case TypedAfter::comment:
+        coming = std::make_unique<KeyComing>(Qt::Key_M, type_during);
+        ends = connect(window->menucomment, &QAction::triggered, this, type_after_end);
+        queue_key(window, Qt::Key_E, Qt::AltModifier);
+        queue_key(window, Qt::Key_M);
+        break;
+      case TypedAfter::replace_all: {
+        // Alt+A, its button's key, leaves the keys in the editor; the button clicks itself a
+        // moment later, and the replace then begins.
+        QPushButton* button = window->findbox->findcmd3;
+        connect(button, &QPushButton::released, this, type_during, Qt::SingleShotConnection);
+        ends = connect(button, &QPushButton::clicked, this, type_after_end);
+        expect_dialogs({"ok"});
+        queue_key(window, Qt::Key_A, Qt::AltModifier);
+        break;
+      }
+    }
+    // Every letter typed and taken in.
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(ended, 60'000); }();
+    typist.finish();
+    disconnect(ends);
+    if (!let_in_what_waits()) return QStringLiteral("not let in");
+    window->menusave->trigger();
+    return QString::fromLatin1(read(name));
+  }
+
  private slots:
   void init() {
     reset_settings();
@@ -218,7 +324,7 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     store().save_setting(QStringLiteral("Last Path"), folder());
   }
 
-  void aCommandPressedAgainWhileItWorksRunsOnce_data() {
+  void aCommandPressedAgainWhileItWorksRunsAgainOnceItIsDone_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("how");
     struct Row {
@@ -246,7 +352,7 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     }
   }
 
-  void aCommandPressedAgainWhileItWorksRunsOnce() {
+  void aCommandPressedAgainWhileItWorksRunsAgainOnceItIsDone() {
     QFETCH(int, command);
     QFETCH(int, how);
     MainWindow w;
@@ -260,16 +366,68 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     target.press();
     target.press();
     QVERIFY(let_in_what_waits());
-    QCOMPARE(target.runs(), 1);
-    QVERIFY(target.ran_once());
-    // The program keeps up again: a press now runs the command.
+    QTRY_COMPARE(target.runs(), 2);
+    QVERIFY(target.ran_twice());
+    // A press now runs the command once more.
     bring_up(target.focus);
     target.press();
     QVERIFY(let_in_what_waits());
-    QCOMPARE(target.runs(), 2);
+    QTRY_COMPARE(target.runs(), 3);
   }
 
-  void whatIsTypedWhileNoCommandRunsIsTaken_data() {
+  void lettersTypedDuringACommandAndRightAfterItAllReachTheFile_data() {
+    QTest::addColumn<bool>("basic");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("pace");
+    const std::pair<TypedAfter, const char*> commands[] = {
+        {TypedAfter::save, "Save"},
+        {TypedAfter::find_next, "Find Next"},
+        {TypedAfter::comment, "Comment/Uncomment"},
+        {TypedAfter::format_code, "Format Code"},
+        {TypedAfter::replace_all, "Replace All"},
+    };
+    for (const bool basic : {false, true})
+      for (const auto& [command, name] : commands)
+        for (const int pace : {5, 30})
+          QTest::addRow("%s window, %s, %d ms a key", basic ? "BASIC Compiler" : "assembler", name, pace)
+              << basic << int(command) << pace;
+  }
+
+  // Ctrl+S, F3, Alt+E M, F12 or Alt+A, and letters typed as the command works and once it is
+  // done: every letter reaches the file, in the order typed.
+  void lettersTypedDuringACommandAndRightAfterItAllReachTheFile() {
+    QFETCH(bool, basic);
+    QFETCH(int, command);
+    QFETCH(int, pace);
+    dialog_context().show_confirmations = QStringLiteral("OFF");
+    MainWindow w;
+    w.show();
+    // Two lines: F3 finds the first "nop" from the end, and Replace All changes both.
+    const QByteArray source = basic ? "rem nop\r\nrem nop\r\n" : " nop\r\n nop\r\n";
+    const QString name = basic ? QStringLiteral("typed.bas") : QStringLiteral("typed.asm");
+    const auto find_nop = [](auto* window) {
+      window->menufind->trigger();
+      window->findbox->findtext1->setText("nop");
+      window->findbox->findtext2->setText("xor a");
+    };
+    QString saved;
+    if (basic) {
+      w.basic_link().open_basic_window();
+      BasicCompilerWindow* window = w.basic_link().basic_window();
+      find_nop(window);
+      open_source(window, name, source);
+      saved = typed_on_after(window, name, TypedAfter(command), std::chrono::milliseconds(pace));
+    } else {
+      w.assembler_link().open_assembler_window();
+      AssemblerWindow* window = w.assembler_link().assembler_window();
+      find_nop(window);
+      open_source(window, name, source);
+      saved = typed_on_after(window, name, TypedAfter(command), std::chrono::milliseconds(pace));
+    }
+    QVERIFY2(saved.contains(QStringLiteral("abcdefgh")), qPrintable(saved));
+  }
+
+  void whatIsTypedBeforeWhileAndAfterACommandIsTaken_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("source");
     // a-z: a letter typed; ^A: the editor's own Ctrl+A; M: Alt+E M, Comment/Uncomment.
@@ -277,13 +435,14 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
                             << "abld a,1\r\nld b,2\r\n";
     QTest::newRow("Ctrl+A, then Alt+E M") << "^AM"
                                           << ";ld a,1\r\n;ld b,2\r\n";
-    QTest::newRow("typed before a command, and while it works") << "xMy"
-                                                                << ";xld a,1\r\nld b,2\r\n";
+    // Comment/Uncomment leaves the caret at the end of the line.
+    QTest::newRow("typed before a command, and while it works") << "xMyz"
+                                                                << ";xld a,1yz\r\nld b,2\r\n";
   }
 
-  // Keys that wait while the editor works on its own (a large selection copied on Ctrl+A) or
-  // while no command has begun are taken; those pressed once a command is under way are not.
-  void whatIsTypedWhileNoCommandRunsIsTaken() {
+  // Keys that wait while the editor works on its own (a large selection copied on Ctrl+A), while
+  // no command has begun, or while a command works are all taken, in order.
+  void whatIsTypedBeforeWhileAndAfterACommandIsTaken() {
     QFETCH(QString, typed);
     QFETCH(QString, source);
     MainWindow w;
@@ -307,9 +466,28 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     QVERIFY(let_in_what_waits());
     QCOMPARE(editor->text(), source);
   }
+
+  // Ctrl+F and two letters at once: the search field, given the word at the caret, takes them
+  // after it.
+  void lettersTypedAsCtrlFOpensTheSearchFieldGoIntoIt() {
+    MainWindow w;
+    w.show();
+    w.assembler_link().open_assembler_window();
+    AssemblerWindow* window = w.assembler_link().assembler_window();
+    window->QuillmoorSci1->set_text("nop");
+    window->QuillmoorSci1->goto_line(1);
+    bring_up(window->QuillmoorSci1);
+    queue_key(window, Qt::Key_F, Qt::ControlModifier);
+    queue_key(window, Qt::Key_A);
+    queue_key(window, Qt::Key_B);
+    QVERIFY(let_in_what_waits());
+    QCOMPARE(window->findbox->findtext1->text(), QStringLiteral("nopab"));
+    QCOMPARE(window->QuillmoorSci1->text(), QStringLiteral("nop"));
+  }
 };
 
 }  // namespace corvanta
 
 QTEST_MAIN(corvanta::PressesDuringCommandTest)
+
 #include "presses_during_command_test.moc"

@@ -183,8 +183,6 @@ class ProgramCloseTest : public QObject {
     auto_start_assembler_with("large.asm");
     QVERIFY(start_and_wait_until_ready());
     keys_->press_with(key_control, key_h);
-    // Keys pressed while Ctrl+H opens the panel would be dropped as it ends.
-    QVERIFY(comes_to_rest(program_, 60'000));
     keys_->press_with(key_control, key_a);  // the search field holds the word at the caret
     for (int letter = 0; letter < 5; ++letter) keys_->press(key_x);
     keys_->press(key_tab);

@@ -453,11 +453,7 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(window.menu2->activeAction(), window.menuhex);
     press(Qt::Key_Return);
     QCOMPARE(store().get_setting_num(QStringLiteral("Watch HEX Values New"), -1), 1);
-    // The offscreen platform makes the menu the active window while it is open and gives the
-    // activation back to no window once it has closed and the command has let the events in, so
-    // the keys cannot be followed there past the command: the bar at least is left.
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-    QVERIFY(!window.menu_bar->activeAction());
+    QTRY_COMPARE(QApplication::focusWidget(), start);
   }
 
   // Copy of 300 Strings of 64 KB over memory filled with 41h, 19 MB of lines: the clipboard

@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
@@ -383,6 +385,38 @@ class MessageBoxTest : public QObject {
     QVERIFY(open_under_the_box);
     QVERIFY(!window.isVisible());
     QCOMPARE(presses, 0);
+  }
+
+  // Keys and a click made for a window while a command held the events: "n" or "y" would answer
+  // the question, and the click press its button again under it. They reach the window once the
+  // box is answered, in order: the letters its entry, then the click its button.
+  void keysAndClicksThatWaitedReachTheirWindowOnceTheBoxIsAnswered() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* line = new QLineEdit(&window);
+    auto* button = new QPushButton("Run", &window);
+    layout->addWidget(line);
+    layout->addWidget(button);
+    int presses = 0;
+    connect(button, &QPushButton::clicked, [&presses] { ++presses; });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    line->setFocus();
+    queue_key(line, Qt::Key_N);
+    queue_key(line, Qt::Key_Y);
+    queue_click(button);
+    QString typed_under_the_box = QStringLiteral("unset");
+    when_modal_shows([&](QWidget* dialog) {
+      typed_under_the_box = line->text();
+      perform(dialog, Act::click_no);
+    });
+    QCOMPARE(my_msgbox("Save?", 4, "", context_), 7);
+    QCOMPARE(typed_under_the_box, QString());
+    QVERIFY(let_in_what_waits());
+    QCOMPARE(line->text(), QStringLiteral("ny"));
+    QCOMPARE(presses, 1);
+    QVERIFY(!button->isDown());
   }
 };
 

@@ -14,7 +14,11 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace corvanta {
 
@@ -33,18 +37,64 @@ inline void queue_window_manager_close(QWidget* window) {
       Qt::QueuedConnection);
 }
 
-// A press and release of `key` with `modifiers` in the window that holds `widget`, for its focus
-// widget, or the menu open in it.
-inline void queue_key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+// The press and release of `key` with `modifiers`, stamped as the window system stamps them when
+// `stamp` is given.
+inline std::vector<std::unique_ptr<QKeyEvent>> key_events(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                                                          quint64 stamp = 0) {
+  std::vector<std::unique_ptr<QKeyEvent>> events;
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     const QString text = key == Qt::Key_Space                   ? QStringLiteral(" ")
                          : key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower()
                                                                 : QString();
-    auto* event = new QKeyEvent(type, key, modifiers, text);
-    QSpontaneKeyEvent::setSpontaneous(event);
-    QCoreApplication::postEvent(widget->window()->windowHandle(), event);
+    auto& event = events.emplace_back(std::make_unique<QKeyEvent>(type, key, modifiers, text));
+    QSpontaneKeyEvent::setSpontaneous(event.get());
+    event->setTimestamp(stamp);
   }
+  return events;
 }
+
+// A press and release of `key` with `modifiers` in the window that holds `widget`, for its focus
+// widget, or the menu open in it.
+inline void queue_key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                      quint64 stamp = 0) {
+  for (auto& event : key_events(key, modifiers, stamp))
+    QCoreApplication::postEvent(widget->window()->windowHandle(), event.release());
+}
+
+// Letters typed by the user one every `pace` from a hand of their own, as the window system
+// queues keys whatever the program does meanwhile: a command that holds the events finds them
+// waiting when it ends.
+class Typist {
+ public:
+  // Types into the window that holds `widget`, for its focus widget.
+  Typist(QWidget* widget, std::chrono::milliseconds pace) : window_(widget->window()->windowHandle()), pace_(pace) {}
+  ~Typist() { finish(); }
+  Typist(const Typist&) = delete;
+  Typist& operator=(const Typist&) = delete;
+
+  // Starts typing the lower-case `letters` once the earlier ones are typed; returns at once.
+  void type(const QString& letters) {
+    finish();
+    std::vector<std::unique_ptr<QKeyEvent>> events;
+    for (const QChar letter : letters)
+      for (auto& event : key_events(Qt::Key(letter.toUpper().unicode()))) events.push_back(std::move(event));
+    hand_ = std::thread([window = window_, pace = pace_, events = std::move(events)]() mutable {
+      for (size_t i = 0; i < events.size(); ++i) {
+        QCoreApplication::postEvent(window, events[i].release());
+        if (i % 2 == 1) std::this_thread::sleep_for(pace);
+      }
+    });
+  }
+  // Waits until every letter given is typed.
+  void finish() {
+    if (hand_.joinable()) hand_.join();
+  }
+
+ private:
+  QWindow* window_;
+  std::chrono::milliseconds pace_;
+  std::thread hand_;
+};
 
 // Waits until everything queued so far has come in.
 inline bool let_in_what_waits() {
