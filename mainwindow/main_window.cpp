@@ -15,6 +15,7 @@
 #include "foundation/windows/dialog_context.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/info_popup_window.h"
+#include "foundation/windows/input_under_way.h"
 #include "foundation/windows/leading_number.h"
 #include "foundation/windows/main_font.h"
 #include "foundation/windows/message_box.h"
@@ -375,5 +376,7 @@ void MainWindow::show_notice(const QString& text) { show_info(this, text); }
 std::optional<QString> MainWindow::ask(const QString& question) { return ask_value(question, QString()); }
 
 bool MainWindow::command_dialog_open() const { return QApplication::activeModalWidget() != nullptr; }
+
+std::optional<std::chrono::steady_clock::time_point> MainWindow::command_pressed_at() const { return input_made_at(); }
 
 }  // namespace corvanta

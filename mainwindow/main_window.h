@@ -175,6 +175,7 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   void show_notice(const QString& text) override;
   std::optional<QString> ask(const QString& question) override;
   bool command_dialog_open() const override;
+  std::optional<std::chrono::steady_clock::time_point> command_pressed_at() const override;
 
   int32_t main_window_closing = 0;
 

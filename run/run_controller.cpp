@@ -329,9 +329,12 @@ void RunController::finish_loop() {
 void RunController::step_instruction() {
   if (s_.sim_rate != rate_step_by_step) return;
   if (s_.loop_active) {
-    s_.queued_steps = std::min(s_.queued_steps + 1, 4);
+    s_.queued_steps = std::min(s_.queued_steps + 1, max_queued_steps);
     return;
   }
+  // A Step pressed while earlier ones held the events waited for them: it joins their queue.
+  if (const auto pressed = host_.command_pressed_at(); pressed && steps_outstanding_at(*pressed) >= max_queued_steps)
+    return;
   ++s_.queued_steps;
   while (s_.queued_steps > 0) {
     if (s_.sim_running) {
@@ -341,7 +344,13 @@ void RunController::step_instruction() {
       finish_loop();
     }
     --s_.queued_steps;
+    std::shift_left(step_ends_.begin(), step_ends_.end(), 1);
+    step_ends_.back() = std::chrono::steady_clock::now();
   }
+}
+
+int RunController::steps_outstanding_at(std::chrono::steady_clock::time_point time) const {
+  return static_cast<int>(std::count_if(step_ends_.begin(), step_ends_.end(), [time](auto end) { return end > time; }));
 }
 
 void RunController::show_port_log_failure() {

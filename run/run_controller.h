@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -38,7 +39,9 @@ class RunController final : public QObject, public StepServices {
   // What the Simulation and Rate menus do.
   // A run from where the machine stands: Step By Step waits for steps, any other rate loops.
   void start_run();
-  // One instruction at Step By Step; steps asked for while one runs queue up (at most four).
+  // One instruction at Step By Step. Steps asked for while one works queue up, at most four with
+  // the one that works, and run one after another: those pressed while its events run (the IN
+  // prompt), and those pressed while it held the events, which come once it is done.
   void step_instruction();
   // While a run loops away from Step By Step, files a stop it acts on between two instructions;
   // else ends the run and shows its summary.
@@ -141,6 +144,8 @@ class RunController final : public QObject, public StepServices {
   void pass();
   void set_rate(int32_t rate);
   void apply_rate();
+  // How many of the Steps run so far were still to finish at `time`.
+  int steps_outstanding_at(std::chrono::steady_clock::time_point time) const;
   void enter_step_mode();
   void leave_step_mode();
   void publish_controls();
@@ -171,6 +176,8 @@ class RunController final : public QObject, public StepServices {
   QTimer ultimate_timer_;
   QTimer reset_hold_timer_;
   std::chrono::steady_clock::time_point start_time_;
+  // When the last Steps finished, as many as may be queued, the latest last.
+  std::array<std::chrono::steady_clock::time_point, max_queued_steps> step_ends_{};
 };
 
 }  // namespace corvanta

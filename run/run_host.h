@@ -1,9 +1,10 @@
 // What the run controller asks of the window that shows it: the register panel, the state
-// of the run controls, the Rate menu's check mark, the summary and notices, and the questions
-// of the INT command.
+// of the run controls, the Rate menu's check mark, the summary and notices, the questions of
+// the INT command, and when a Step was pressed.
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -25,6 +26,9 @@ class RunHost {
   // the run waits until it closes, so that the command runs to its end before the next
   // instruction and no dialog of the run (the IN prompt) opens over it.
   virtual bool command_dialog_open() const = 0;
+  // When the user made the key or click that asks for the command under way, as the window
+  // system stamped it; nothing for a command the program runs itself.
+  virtual std::optional<std::chrono::steady_clock::time_point> command_pressed_at() const = 0;
 };
 
 }  // namespace corvanta

@@ -16,6 +16,9 @@ enum SimRate : int32_t {
   rate_ultimate = 6,
 };
 
+// The most Step requests outstanding, the one that runs included: further ones are dropped.
+inline constexpr int32_t max_queued_steps = 4;
+
 // What the user can reach: menu items, menu-bar items and the interrupt buttons.
 struct RunControls {
   bool start = true;                                 // menustart

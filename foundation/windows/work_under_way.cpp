@@ -1,5 +1,7 @@
 #include "work_under_way.h"
 
+#include "input_under_way.h"
+
 namespace corvanta {
 
 namespace {
@@ -13,6 +15,7 @@ CountingApplication::CountingApplication(int& argc, char** argv) : QApplication(
 
 bool CountingApplication::notify(QObject* receiver, QEvent* event) {
   const WorkUnderWay handler;
+  const InputUnderWay input(*event);
   return QApplication::notify(receiver, event);
 }
 

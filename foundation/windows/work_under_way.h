@@ -2,7 +2,8 @@
 // the questions it asks), and a window it runs in must not close, and be deleted, under it. The
 // program's application object keeps count of the handlers under way, so that the main window's
 // exit, which closes every window, can wait until the event it runs in was let run by no other
-// work: until every command under way has ended.
+// work: until every command under way has ended. It also keeps when the user made the input under
+// way (input_under_way.h).
 #pragma once
 
 #include <QApplication>

@@ -1,8 +1,10 @@
 // A key or click pressed while a command works waits in the queue until the command lets the
 // events in again, and is taken then, in the order it was made. The end of every command once
 // dropped what was pressed meanwhile: typing on after Ctrl+S, F3 or Format Code lost the letters,
-// and what was typed into the search field Ctrl+F opens went nowhere. A command pressed again while it works runs again
-// once it is done; the letters typed during a command that ends in a box reach the editor once the box is answered.
+// a Step pressed while a Step worked ran nothing, and what was typed into the search field Ctrl+F
+// opens went nowhere. A command pressed again while it works runs again once it is done; the
+// letters typed during a command that ends in a box reach the editor once the box is answered.
+// Steps pressed while a Step holds the events queue up, at most four with the one that works.
 #include <Qsci/qsciscintilla.h>
 
 #include <QFile>
@@ -22,6 +24,7 @@
 #include "basicwindows/quick_basic_editor.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/windows/tests/window_system_events.h"
+#include "foundation/windows/work_under_way.h"
 #include "main_window_fixture.h"
 #include "mainwindow/main_window.h"
 #include "program_folder.h"
@@ -248,7 +251,6 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     window->choose_open_path = [path](const QString&, const QString&) { return path; };
     window->menuopen->trigger();
     QCOMPARE(window->QuillmoorSci1->text(), QString::fromLatin1(text));
-    window->QuillmoorSci1->goto_line(window->QuillmoorSci1->line_count());
     window->QuillmoorSci1->scintilla()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     bring_up(window->QuillmoorSci1);
   }
@@ -256,10 +258,11 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
   static QAction* format_item(AssemblerWindow* window) { return window->menuformat; }
   static QAction* format_item(BasicCompilerWindow* window) { return window->menuautoformat; }
 
-  // Types on in `window` during `command` and right after it at `pace`; what the file holds
-  // once saved again.
+  // Types on in `window` during `command` and right after it at `pace`; `saved` is what the file
+  // holds once saved again.
   template <typename Window>
-  QString typed_on_after(Window* window, const QString& name, TypedAfter command, std::chrono::milliseconds pace) {
+  void typed_on_after(Window* window, const QString& name, TypedAfter command, std::chrono::milliseconds pace,
+                      QString& saved) {
     Typist typist(window, pace);
     const QString during = QStringLiteral("abcd");
     const QString after = QStringLiteral("efgh");
@@ -309,12 +312,12 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
       }
     }
     // Every letter typed and taken in.
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(ended, 60'000); }();
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 60'000);
     typist.finish();
     disconnect(ends);
-    if (!let_in_what_waits()) return QStringLiteral("not let in");
+    QVERIFY(let_in_what_waits());
     window->menusave->trigger();
-    return QString::fromLatin1(read(name));
+    saved = QString::fromLatin1(read(name));
   }
 
  private slots:
@@ -416,14 +419,15 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
       BasicCompilerWindow* window = w.basic_link().basic_window();
       find_nop(window);
       open_source(window, name, source);
-      saved = typed_on_after(window, name, TypedAfter(command), std::chrono::milliseconds(pace));
+      typed_on_after(window, name, TypedAfter(command), std::chrono::milliseconds(pace), saved);
     } else {
       w.assembler_link().open_assembler_window();
       AssemblerWindow* window = w.assembler_link().assembler_window();
       find_nop(window);
       open_source(window, name, source);
-      saved = typed_on_after(window, name, TypedAfter(command), std::chrono::milliseconds(pace));
+      typed_on_after(window, name, TypedAfter(command), std::chrono::milliseconds(pace), saved);
     }
+    if (QTest::currentTestFailed()) return;
     QVERIFY2(saved.contains(QStringLiteral("abcdefgh")), qPrintable(saved));
   }
 
@@ -484,10 +488,49 @@ class PressesDuringCommandTest : public QObject, public MainWindowFixture, publi
     QCOMPARE(window->findbox->findtext1->text(), QStringLiteral("nopab"));
     QCOMPARE(window->QuillmoorSci1->text(), QStringLiteral("nop"));
   }
+
+  void stepsPressedWhileAStepWorksQueueUpToFour_data() {
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("instructions");
+    QTest::newRow("three presses") << 3 << 3;
+    QTest::newRow("four presses") << 4 << 4;
+    QTest::newRow("six presses") << 6 << 4;
+  }
+
+  // F2 pressed several times at once at Step By Step: the first Step holds the events while it
+  // works, and the others wait for it, as the window system's stamps show. They run one after
+  // another, as many as four with the first; the rest are dropped. A Step pressed once they are
+  // done runs again.
+  void stepsPressedWhileAStepWorksQueueUpToFour() {
+    QFETCH(int, presses);
+    QFETCH(int, instructions);
+    MainWindow w;
+    w.show();
+    write(QStringLiteral("nops.obj"), QByteArray(16, '\0'));
+    w.load_program_file(QStringLiteral("nops.obj"));
+    w.run().start_run();
+    bring_up(&w);
+    // The window system's stamp of the row's presses, all made at once, later than any before.
+    static quint64 stamp = 1'000'000;
+    stamp += 100'000;
+    for (int press = 0; press < presses; ++press) queue_key(&w, Qt::Key_F2, Qt::NoModifier, stamp);
+    QVERIFY(let_in_what_waits());
+    QCOMPARE(w.context().machine.instruction_count, instructions);
+    // Made well after them.
+    queue_key(&w, Qt::Key_F2, Qt::NoModifier, stamp + 50'000);
+    QVERIFY(let_in_what_waits());
+    QCOMPARE(w.context().machine.instruction_count, instructions + 1);
+  }
 };
 
 }  // namespace corvanta
 
-QTEST_MAIN(corvanta::PressesDuringCommandTest)
+// With the program's application object, which knows when the input under way was made.
+int main(int argc, char* argv[]) {
+  corvanta::CountingApplication application(argc, argv);
+  QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
+  corvanta::PressesDuringCommandTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 
 #include "presses_during_command_test.moc"

@@ -2,6 +2,7 @@
 // stop requests during a delay and rate changes while stepping.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <limits>
 
@@ -44,6 +45,29 @@ TEST(RunControl, StartAtStepByStepRunsNothingAndEachStepRunsOneInstruction) {
   f.run.step_instruction();
   EXPECT_EQ(f.m().instruction_count, 3);
   EXPECT_EQ(f.m().reg_pc, 2);
+}
+
+// Steps pressed while earlier ones held the events come in once those are done, one by one: a
+// press made before a Step ended waited for it. Up to four run with the first, in order, and the
+// rest are dropped; one made once they have all ended runs again, and so does one the program
+// asks for itself.
+TEST(RunControl, StepsPressedWhileAStepHeldTheEventsQueueUpToFourWithIt) {
+  for (const auto& [presses, run] : {std::pair{3, 3}, std::pair{4, 4}, std::pair{6, 4}}) {
+    RunFixture f;
+    f.load(0, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+    f.run.select_rate(rate_step_by_step);
+    f.run.start_run();
+    f.host.pressed_at = std::chrono::steady_clock::now();
+    for (int press = 0; press < presses; ++press) f.run.step_instruction();
+    EXPECT_EQ(f.m().instruction_count, run) << presses << " presses";
+    EXPECT_EQ(f.s().queued_steps, 0);
+    f.host.pressed_at = std::chrono::steady_clock::now();
+    f.run.step_instruction();
+    EXPECT_EQ(f.m().instruction_count, run + 1) << presses << " presses";
+    f.host.pressed_at.reset();
+    f.run.step_instruction();
+    EXPECT_EQ(f.m().instruction_count, run + 2) << presses << " presses";
+  }
 }
 
 TEST(RunControl, StepsClickedDuringAPassAreQueuedUpToFourWithTheRunningOne) {

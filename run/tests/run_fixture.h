@@ -24,6 +24,8 @@ struct RecordingHost : RunHost {
   // Runs while a question is shown, as the user's clicks would during a modal dialog.
   std::function<void()> while_asking;
   bool dialog_open = false;
+  // When the Step under way was pressed; nothing for one the test asks for itself.
+  std::optional<std::chrono::steady_clock::time_point> pressed_at;
 
   void ekran() override { ++panel_redraws; }
   void controls_changed(const RunControls& c) override { controls = c; }
@@ -39,6 +41,7 @@ struct RecordingHost : RunHost {
     return answer;
   }
   bool command_dialog_open() const override { return dialog_open; }
+  std::optional<std::chrono::steady_clock::time_point> command_pressed_at() const override { return pressed_at; }
 };
 
 struct LogViewerWindows : ToolWindows {

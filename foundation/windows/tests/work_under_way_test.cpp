@@ -1,10 +1,15 @@
 // With the program's application object: an event that the event loop runs is let run by no
 // other work, one that a handler lets run while it works, or that work outside any handler lets
-// run, is.
+// run, is. What a key, or the shortcut of a key, runs knows when the key was made; a timer's
+// handler, even one run while a key is handled, knows of no key.
+#include <QLineEdit>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <optional>
 
+#include "foundation/windows/input_under_way.h"
+#include "foundation/windows/tests/window_system_events.h"
 #include "foundation/windows/work_under_way.h"
 
 namespace corvanta {
@@ -41,6 +46,33 @@ class WorkUnderWayTest : public QObject {
     };
     QVERIFY(outside_any_handler());
     QVERIFY(!let_run_by_other_work_when_timed());
+  }
+
+  void whatAKeyRunsKnowsWhenItWasMade() {
+    QWidget window;
+    auto* line = new QLineEdit(&window);
+    std::optional<InputTime> by_shortcut, by_timer;
+    bool timer_ran = false;
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F2), &window);
+    connect(shortcut, &QShortcut::activated, [&] { by_shortcut = input_made_at(); });
+    connect(line, &QLineEdit::textEdited, [&] {
+      QTimer::singleShot(0, [&] {
+        by_timer = input_made_at();
+        timer_ran = true;
+      });
+      while (!timer_ran) QCoreApplication::processEvents();
+    });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    line->setFocus();
+    queue_key(line, Qt::Key_F2, Qt::NoModifier, 7000);
+    queue_key(line, Qt::Key_A, Qt::NoModifier, 7000);
+    QVERIFY(let_in_what_waits());
+    QVERIFY(by_shortcut.has_value());
+    QVERIFY(timer_ran);
+    QVERIFY(!by_timer.has_value());
+    QVERIFY(!input_made_at().has_value());
   }
 };
 
