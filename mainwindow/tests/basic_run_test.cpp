@@ -585,14 +585,18 @@ class BasicRunTest : public QObject {
     QWidget* screen = window_registry().window(ToolWindow::video_memory_screen);
     QVERIFY(terminal && screen);
     show_raised(window_);
-    QWidget* const active = QApplication::activeWindow();
     WindowEventRecorder raised({window_, terminal, screen});
+    WindowEventRecorder activated({window_, terminal, screen}, QEvent::WindowActivate);
     compile_assemble_and_load();
     QTRY_VERIFY(!raised.order.isEmpty());
     const qsizetype after_basic = raised.order.lastIndexOf(window_) + 1;
     QVERIFY2(raised.order.indexOf(terminal, after_basic) >= 0, "the terminal is raised after the BASIC window");
     QVERIFY2(raised.order.indexOf(screen, after_basic) >= 0, "the video screen is raised after the BASIC window");
-    QCOMPARE(QApplication::activeWindow(), active);
+    // The BASIC window is the active one once the others are in front. The offscreen platform
+    // activates the boxes the test answers too, and leaves no window active once they close.
+    QVERIFY(!activated.order.isEmpty());
+    QCOMPARE(activated.order.last(), window_);
+    QVERIFY(QApplication::activeWindow() != terminal && QApplication::activeWindow() != screen);
 
     raised.order.clear();
     show_raised(window_);  // the user brings the BASIC window forward; nothing raises the others again

@@ -454,6 +454,7 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     press(Qt::Key_Return);
     QCOMPARE(store().get_setting_num(QStringLiteral("Watch HEX Values New"), -1), 1);
     QTRY_COMPARE(QApplication::focusWidget(), start);
+    QVERIFY(!window.menu_bar->activeAction());
   }
 
   // Copy of 300 Strings of 64 KB over memory filled with 41h, 19 MB of lines: the clipboard

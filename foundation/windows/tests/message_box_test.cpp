@@ -363,8 +363,8 @@ class MessageBoxTest : public QObject {
 
   // What waited while a command let no events run comes in before its box. The window
   // manager's close, which the platform refuses for a window the box blocks, is carried out once
-  // the box is answered; a key and a click, aimed at the window the box is about to block, go
-  // nowhere, as the box drops them: they do not press the command's button again.
+  // the box is answered; a key and a click, aimed at the window the box is about to block, do not
+  // press the command's button again under it, nor after it in the window closed meanwhile.
   void whatWaitedComesInBeforeTheBoxButKeysAndClicks() {
     QWidget window;
     auto* button = new QPushButton("Run", &window);
@@ -417,6 +417,38 @@ class MessageBoxTest : public QObject {
     QCOMPARE(line->text(), QStringLiteral("ny"));
     QCOMPARE(presses, 1);
     QVERIFY(!button->isDown());
+  }
+
+  // A command posted while another held the events (a call on the socket, a key's queued slot)
+  // runs before the box, and the key it is followed by waits for the box like the rest.
+  void aCommandLetInBeforeTheBoxRunsAndTheKeysAfterItReachTheEntryOnceTheBoxIsAnswered() {
+    QWidget window;
+    auto* line = new QLineEdit(&window);
+    (new QVBoxLayout(&window))->addWidget(line);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    line->setFocus();
+    bool inner_ran = false;
+    QMetaObject::invokeMethod(
+        line,
+        [&] {
+          inner_ran = true;
+          queue_key(line, Qt::Key_A);
+        },
+        Qt::QueuedConnection);
+    bool ran_before_the_box = false;
+    QString typed_under_the_box = QStringLiteral("unset");
+    when_modal_shows([&](QWidget* dialog) {
+      ran_before_the_box = inner_ran;
+      typed_under_the_box = line->text();
+      perform(dialog, Act::click_ok);
+    });
+    QCOMPARE(my_msgbox("Done.", 0, "", context_), 1);
+    QVERIFY(ran_before_the_box);
+    QCOMPARE(typed_under_the_box, QString());
+    QVERIFY(let_in_what_waits());
+    QCOMPARE(line->text(), QStringLiteral("a"));
   }
 };
 
