@@ -19,43 +19,34 @@ bool still_shown(const QObject* receiver) {
   return true;
 }
 
-// A copy of the event as it was when it came: a pointer event's copy would share its point with
-// the device, which moves it on with the pointer.
-QEvent* copy_of(const QEvent& event) {
-  QInputEvent* copy = nullptr;
-  switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
-      const auto& mouse = static_cast<const QMouseEvent&>(event);
-      copy = new QMouseEvent(mouse.type(), mouse.position(), mouse.scenePosition(), mouse.globalPosition(),
-                             mouse.button(), mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
-      break;
-    }
-    case QEvent::Wheel: {
-      const auto& wheel = static_cast<const QWheelEvent&>(event);
-      copy = new QWheelEvent(wheel.position(), wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(),
-                             wheel.buttons(), wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source(),
-                             wheel.pointingDevice());
-      break;
-    }
-    default: return event.clone();
-  }
-  // Made when it was, as a key's copy is: a Step handed back was still pressed while the Step
-  // before it worked.
-  copy->setTimestamp(static_cast<const QInputEvent&>(event).timestamp());
-  return copy;
-}
-
 QKeyEvent* release_of(const QKeyEvent& press) {
   return new QKeyEvent(QEvent::KeyRelease, press.key(), press.modifiers(), press.nativeScanCode(),
                        press.nativeVirtualKey(), press.nativeModifiers(), press.text());
 }
 
+// A pointer event, and a copy of it, share their point with the pointing device until the next
+// event is made for it, which moves that point to where it was made: a click on the box would
+// take a click handed back with it. An event made alike after it leaves the point as it is and
+// takes the device's away from it.
+QEvent* with_a_point_of_its_own(QEvent* event) {
+  if (event->type() == QEvent::Wheel) {
+    const auto& wheel = static_cast<const QWheelEvent&>(*event);
+    const QWheelEvent alike(wheel.position(), wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(),
+                            wheel.buttons(), wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source(),
+                            wheel.pointingDevice());
+  } else if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event)) {
+    const QMouseEvent alike(mouse->type(), mouse->position(), mouse->scenePosition(), mouse->globalPosition(),
+                            mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+  }
+  return event;
+}
+
 QMouseEvent* release_of(const QMouseEvent& press) {
-  return new QMouseEvent(QEvent::MouseButtonRelease, press.position(), press.scenePosition(), press.globalPosition(),
-                         press.button(), press.buttons() & ~press.button(), press.modifiers(), press.pointingDevice());
+  auto* release =
+      new QMouseEvent(QEvent::MouseButtonRelease, press.position(), press.scenePosition(), press.globalPosition(),
+                      press.button(), press.buttons() & ~press.button(), press.modifiers(), press.pointingDevice());
+  with_a_point_of_its_own(release);
+  return release;
 }
 
 // Whether two releases let go of the same key or button.
@@ -89,7 +80,8 @@ void HeldInput::hold(QObject* receiver, QEvent* event) {
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
     case QEvent::HoverMove: return;
-    default: held_.push_back({receiver, std::unique_ptr<QEvent>(copy_of(*event))});
+    // A copy as it was when it came, with the window system's stamp.
+    default: held_.push_back({receiver, std::unique_ptr<QEvent>(with_a_point_of_its_own(event->clone()))});
   }
 }
 
