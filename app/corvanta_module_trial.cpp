@@ -41,6 +41,10 @@ int main(int argc, char* argv[]) {
   const pid_t program = ::getppid();
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != program) return 2;
+  // A crash while the library loads or makes its object is the answer: the process ends with the
+  // signal, as it does where nothing but the system handles it, also in a build whose sanitizers
+  // would otherwise report each damaged library as a fault of this program's.
+  for (const int crash : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) ::signal(crash, SIG_DFL);
   void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
   if (library) {
     const corvanta::ModuleExports exports = corvanta::read_module_exports(library);

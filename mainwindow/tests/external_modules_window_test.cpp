@@ -42,17 +42,6 @@ class ExternalModulesWindowTest : public QObject {
       box->Command1->click();
     });
   }
-  // The first copy of the test module with changed bytes that its trial load does not survive
-  // (about one in four); which one depends on the build.
-  std::string copy_ending_the_loader(const std::string& image) {
-    for (unsigned seed = 1; seed <= 100; ++seed) {
-      const std::string bytes = changed_bytes(image, seed);
-      const std::string path = settings_.path(QStringLiteral("libchanged%1.so").arg(seed)).toStdString();
-      write_bytes(path, bytes);
-      if (module_trial_fault({path}).find("loading it on trial ended") != std::string::npos) return bytes;
-    }
-    return {};
-  }
   static QString notice() { return info_popup() ? info_popup()->Text1->toPlainText() : QString(); }
 
  private slots:
@@ -173,9 +162,7 @@ class ExternalModulesWindowTest : public QObject {
     const QString on_trial = "is not a module library: loading it on trial ended";
     QTest::newRow("zeros from 1 KB") << as_bytes(zero_tail(image, 1024)) << on_trial;
     QTest::newRow("zeros from 8 KB") << as_bytes(zero_tail(image, 8 * 1024)) << on_trial;
-    const std::string changed = copy_ending_the_loader(image);
-    QVERIFY(!changed.empty());
-    QTest::newRow("16 changed bytes") << as_bytes(changed) << on_trial;
+    QTest::newRow("relocations beyond memory") << as_bytes(relocations_beyond_memory(image)) << on_trial;
     QTest::newRow("named pipe") << QByteArray() << "could not be loaded as a module library: not a shared library.";
   }
   void theStartRefusesADamagedLibraryAndGoesOn() {

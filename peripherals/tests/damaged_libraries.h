@@ -1,18 +1,20 @@
 // Damaged copies of a module library as users end up with them, and a named pipe in a library's
 // place: a copy of full size whose tail is zeros (a copy that set the file's size first, a power
-// loss during a write), a copy with a few bytes changed, each whole to the file check; and a
-// guard that ends a read blocked on the pipe, so that a test which would hang fails instead.
+// loss during a write) and a copy whose relocations are damaged, each whole to the file check and
+// each ending the loader of every process that loads it; and a guard that ends a read blocked on
+// the pipe, so that a test which would hang fails instead.
 #pragma once
 
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <thread>
 
@@ -33,12 +35,22 @@ inline std::string zero_tail(std::string image, size_t from) {
   return image;
 }
 
-// The image with `count` bytes past its ELF header set to random values, the same for a seed.
-inline std::string changed_bytes(std::string image, unsigned seed, int count = 16) {
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<size_t> offset(64, image.size() - 1);
-  std::uniform_int_distribution<int> value(0, 255);
-  for (int i = 0; i < count; ++i) image[offset(random)] = static_cast<char>(value(random));
+// The image with the place of every load-time relocation moved far beyond the end of the address
+// space, where no process can map anything: the loader's first write through one faults wherever
+// the library lands. A few changed bytes in a relocation can aim its write anywhere, at a place
+// that is mapped in one process and not in another, so only such damage faults for certain.
+inline std::string relocations_beyond_memory(std::string image) {
+  constexpr uint64_t beyond_memory = uint64_t(1) << 62;
+  Elf64_Ehdr header;
+  std::memcpy(&header, image.data(), sizeof header);
+  for (size_t i = 0; i < header.e_shnum; ++i) {
+    Elf64_Shdr section;
+    std::memcpy(&section, image.data() + header.e_shoff + i * header.e_shentsize, sizeof section);
+    if (section.sh_type != SHT_RELA || !(section.sh_flags & SHF_ALLOC)) continue;
+    for (uint64_t entry = section.sh_offset; entry + sizeof(Elf64_Rela) <= section.sh_offset + section.sh_size;
+         entry += sizeof(Elf64_Rela))
+      std::memcpy(image.data() + entry + offsetof(Elf64_Rela, r_offset), &beyond_memory, sizeof beyond_memory);
+  }
   return image;
 }
 

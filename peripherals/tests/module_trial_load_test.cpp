@@ -1,11 +1,12 @@
 // A module library is tried in a process of its own before the program maps it: damaged copies
-// that the file check takes as whole (a tail of zeros, a few changed bytes) end the loader of the
-// process that loads them, a library that hangs or ends its process while loading would take the
-// program with it, and so would a maker that crashes. Each is refused with a message and the
-// program goes on; a named pipe is refused without waiting for a writer; no exit status passes;
-// what the library started ends with the trial; a good library still loads, and is tried only
-// once until it changes, even in place; libraries that hang are tried at once, and tried again
-// at the next start and by hand; refusals for what the file is are kept beyond the run.
+// that the file check takes as whole (a tail of zeros, relocations aimed beyond memory) end the
+// loader of the process that loads them, a library that hangs or ends its process while loading
+// would take the program with it, and so would a maker that crashes. Each is refused with a
+// message and the program goes on; a named pipe is refused without waiting for a writer; no exit
+// status passes; what the library started ends with the trial; a good library still loads, and
+// is tried only once until it changes, even in place; libraries that hang are tried at once, and
+// tried again at the next start and by hand; refusals for what the file is are kept beyond the
+// run.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -58,17 +59,14 @@ TEST_F(TrialLoad, CopiesWhoseTailIsZerosAreRefusedAndTheProgramGoesOn) {
   EXPECT_EQ(register_copy("libwhole.so", image, error), "TestModule") << error;
 }
 
-// Most copies load or are refused by the loader; the program survives every one of them.
-TEST_F(TrialLoad, CopiesWithChangedBytesNeverEndTheProgram) {
-  int refused = 0;
-  for (unsigned seed = 1; seed <= 30; ++seed) {
-    std::string error;
-    const std::string name =
-        register_copy("libchanged" + std::to_string(seed) + ".so", changed_bytes(image, seed), error);
-    EXPECT_TRUE(name == "TestModule" || !error.empty()) << seed;
-    refused += refused_on_trial(error) ? 1 : 0;
-  }
-  EXPECT_GT(refused, 0);
+// Relocations aimed where no process can map anything end the loader wherever the library lands:
+// the trial refuses the copy and the program goes on.
+TEST_F(TrialLoad, ACopyWithDamagedRelocationsIsRefusedAndTheProgramGoesOn) {
+  std::string error;
+  EXPECT_EQ(register_copy("librelocations.so", relocations_beyond_memory(image), error), "");
+  EXPECT_TRUE(refused_on_trial(error)) << error;
+  EXPECT_TRUE(registry.paths.empty());
+  EXPECT_EQ(register_copy("libwhole.so", image, error), "TestModule") << error;
 }
 
 TEST_F(TrialLoad, LibrariesThatHangOrEndTheirProcessWhileLoadingAreRefused) {
