@@ -17,7 +17,7 @@ struct AssemblerOutputs {
   bool generate_hex = true;
   bool obj_copy_on = false;
   QString obj_copy_ext = "bin";
-  QString obj_copy_note;  // why the assembler wrote no copy; empty when it wrote one
+  QString obj_copy_note = {};  // why the assembler wrote no copy; empty when it wrote one
 };
 
 // The compile result followed by the lines naming the assembler's outputs in folder (ends in

@@ -53,9 +53,9 @@ class WatchLists {
   // The file's first line and the number of damaged entries left out; nothing read when the
   // file cannot be opened.
   struct WatchFileRead {
-    std::string first_line;
+    std::string first_line = {};
     int32_t damaged = 0;
-    std::string refusal;  // why the file was not read; the lists are then as they were
+    std::string refusal = {};  // why the file was not read; the lists are then as they were
   };
   WatchFileRead load_watch_file(const std::string& path);
   std::string save_watch_file(const std::string& path);

@@ -211,10 +211,10 @@ CORVANTA_HOT void force_documented_flags(auto& m) {
 
 // The main window's "&NMI" and "&INT" buttons follow the interrupt gates.
 CORVANTA_HOT void set_int_gate(auto& m, bool enabled) {
-  if (m.peripherals) machine_for_hooks(m).peripherals->int_gate_changed(enabled);
+  if (m.peripherals != nullptr) machine_for_hooks(m).peripherals->int_gate_changed(enabled);
 }
 CORVANTA_HOT void open_gates_after_retn(auto& m) {
-  if (m.peripherals) {
+  if (m.peripherals != nullptr) {
     BusPeripherals& bus = *machine_for_hooks(m).peripherals;
     bus.nmi_gate_changed(true);
     if (m.iff1) bus.int_gate_changed(true);

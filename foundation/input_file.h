@@ -61,11 +61,11 @@ enum class InputFileFault { none, unreadable, not_regular, too_large, not_text, 
 
 struct InputFile {
   InputFileFault fault = InputFileFault::none;
-  std::string bytes;
+  std::string bytes = {};
   bool cut = false;           // read_input_file_head only: the file goes on after `bytes`
   uintmax_t size = 0;         // the file's size when it was opened
   uint64_t content_hash = 0;  // SourceBlocks, once the file is read whole: the hash of its bytes
-  std::string message;        // names the file and says why it was not read
+  std::string message = {};   // names the file and says why it was not read
 
   bool ok() const { return fault == InputFileFault::none; }
 };

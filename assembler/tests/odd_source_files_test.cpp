@@ -22,8 +22,9 @@ TEST_F(OddSources, AreRefusedAtOnce) {
     EXPECT_TRUE(odd.returns_in_time([&] { assembler_.assemble_file(name + ".asm", mode); })) << odd_kind_name(kind);
     EXPECT_EQ(mode, 1) << odd_kind_name(kind);
     const std::string errors = assembler_error_list_text(assembler_.asm_error_list);
-    if (kind != OddKind::device)  // the source is named in the folder, which /dev/zero is not
+    if (kind != OddKind::device) {  // the source is named in the folder, which /dev/zero is not
       EXPECT_NE(errors.find("\"" + source.string() + "\" is not a regular file."), std::string::npos) << errors;
+    }
 
     // An include said that it did not exist, as a missing file does; named in another letter
     // case, it still did.

@@ -213,7 +213,9 @@ TEST_F(OutputFilesTest, AStoredCopyExtensionIsUsedAsStoredAndNeverReplacesAFileO
       EXPECT_EQ(read("test." + extension), read("test.obj")) << c.extension;
     } else {
       EXPECT_NE(note.find(c.note), std::string::npos) << c.extension << ": " << note;
-      if (std::string(c.note).ends_with("which was kept.")) EXPECT_TRUE(note.starts_with(kept)) << note;
+      if (std::string(c.note).ends_with("which was kept.")) {
+        EXPECT_TRUE(note.starts_with(kept)) << note;
+      }
     }
   }
 }

@@ -436,7 +436,7 @@ class EditorWindowsSharedPartTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), button);
     QCOMPARE(editor->current_line(), 30);
 
-    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(2, 2));
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(button, &menu_key);  // no breakpoints: the note
     QVERIFY(panel->help_shown());
     QCOMPARE(panel->help_kind(), int32_t{kHelpNote});

@@ -76,7 +76,9 @@ TEST(OperandKeypad, AcceptTable) {
     OperandKeypad keypad{c.typed, c.mode};
     const auto accepted = accept_operand(keypad, c.placeholder, listing);
     ASSERT_EQ(accepted.has_value(), c.value != nullptr);
-    if (accepted) EXPECT_EQ(accepted->value, c.value);
+    if (accepted) {
+      EXPECT_EQ(accepted->value, c.value);
+    }
     EXPECT_EQ(keypad.typed, c.typed_after);
   }
 }

@@ -17,8 +17,8 @@ struct Placement {
   std::string first;  // the value set before the code; "" for none
   std::string last;   // set after it; "" for none
   bool in_unused_routine = false;
-  std::string value;      // the value that holds
-  std::string last_name;  // the parameter's other name, when the last value is set by it
+  std::string value;           // the value that holds
+  std::string last_name = {};  // the parameter's other name, when the last value is set by it
 };
 
 const std::string kGuards = "|123456789|987654321";

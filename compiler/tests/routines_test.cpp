@@ -176,7 +176,9 @@ TEST_P(CallChains, TheDeepestChainIsFoundWithItsFirstRoutine) {
   ASSERT_NE(compile(crlf_lines(GetParam().program)), "") << host_.messages.front();
   const CallChain chain = deepest_call_chain(context_.routine_calls);
   EXPECT_EQ(chain.depth, GetParam().depth);
-  if (chain.depth > 0) EXPECT_EQ(chain.first.kind + " '" + chain.first.name + "'", GetParam().first);
+  if (chain.depth > 0) {
+    EXPECT_EQ(chain.first.kind + " '" + chain.first.name + "'", GetParam().first);
+  }
 }
 
 const ChainCase kChains[] = {

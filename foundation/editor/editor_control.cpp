@@ -890,12 +890,10 @@ EditorControl::ReplaceAllResult EditorControl::replace_all(const QString& find, 
   // Measured before it is built, and only until it passes a bound: a short text replaced by a
   // long one many times over would take gigabytes on the way to a file that does not open again,
   // and a replacement pasted with a line break in it multiplies the lines.
-  const auto byte_limit = static_cast<int64_t>(source_file_limit);
-  const auto line_limit = static_cast<int64_t>(source_line_limit);
+  constexpr auto byte_limit = static_cast<int64_t>(source_file_limit);
+  constexpr auto line_limit = static_cast<int64_t>(source_line_limit);
   EncodedSize saved(file_format_);
-  const auto within = [&saved, byte_limit, line_limit] {
-    return saved.bytes() <= byte_limit && saved.lines() <= line_limit;
-  };
+  const auto within = [&saved] { return saved.bytes() <= byte_limit && saved.lines() <= line_limit; };
   int32_t count = 0;
   const auto measure = [&](const QString& text) {
     count += for_each_replaced_piece(text, find, replacement, search_flags_, [&saved, &within](QStringView piece) {

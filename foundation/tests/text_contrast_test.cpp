@@ -19,7 +19,9 @@ TEST_P(ReadableOn, ReachesTheMinimum) {
   const ContrastCase& c = GetParam();
   const uint32_t shown = readable_on(c.colour, c.against);
   EXPECT_GE(contrast_ratio(shown, c.against), readable_contrast) << c.what;
-  if (contrast_ratio(c.colour, c.against) >= readable_contrast) EXPECT_EQ(shown, c.colour) << c.what;
+  if (contrast_ratio(c.colour, c.against) >= readable_contrast) {
+    EXPECT_EQ(shown, c.colour) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ReadableOn,
@@ -56,8 +58,9 @@ TEST_P(OutlineBetween, StandsOutOnBothSides) {
   EXPECT_GE(contrast_ratio(rings.outer, c.around), 3.0) << c.what;
   for (uint32_t shade : shades) EXPECT_GE(contrast_ratio(rings.inner, shade), 3.0) << c.what;
   EXPECT_EQ(rings.outer == rings.inner, c.one_colour) << c.what;
-  if (c.one_colour && contrast_ratio(c.colour, c.around) >= 3.2 && contrast_ratio(c.colour, c.face) >= 3.2)
+  if (c.one_colour && contrast_ratio(c.colour, c.around) >= 3.2 && contrast_ratio(c.colour, c.face) >= 3.2) {
     EXPECT_EQ(rings.outer, c.colour) << c.what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

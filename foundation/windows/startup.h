@@ -32,7 +32,7 @@ struct StartupOptions {
   int splash_ms = 1000;
   QString exit_lock_file;       // held until this process ends
   int ending_wait_ms = 10'000;  // how long a start waits for an instance that is ending
-  QString socket_file;          // where a running instance answers: a lock whose owner cannot
+  QString socket_file = {};     // where a running instance answers: a lock whose owner cannot
                                 // be read stops a start only while one does
 
   // The real locations: the program's folder, the user's data and runtime folders

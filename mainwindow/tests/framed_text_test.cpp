@@ -61,7 +61,7 @@ class FramedTextTest : public QObject {
         continue;
       window->activateWindow();
       // A window may be closed and deleted while the others are walked: it is passed over.
-      QTest::qWaitFor([&] { return !window || window->isActiveWindow(); });
+      (void)QTest::qWaitFor([&] { return !window || window->isActiveWindow(); });
       if (!window) continue;
       QVERIFY2(window->isActiveWindow(), qPrintable(window->objectName()));
       window->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab leaves it

@@ -54,7 +54,9 @@ TEST(DeviceSettings, EveryDeviceIsStoredUnderItsOwnNumber) {
     const std::string device = "Device " + std::to_string(n);
     EXPECT_EQ(settings.values[device], "ON") << device;
     EXPECT_EQ(settings.values[device + " Port Number"], std::to_string(0x10 * n + n)) << device;
-    if (n <= 4) EXPECT_EQ(settings.values[device + " Input"], "ON") << device;
+    if (n <= 4) {
+      EXPECT_EQ(settings.values[device + " Input"], "ON") << device;
+    }
   }
   EXPECT_EQ(settings.values.size(), 16u) << "no other names";
 }

@@ -156,7 +156,9 @@ TEST_F(TapFile, AGrowingFileIsReadInPartOrRefused) {
   GrowingFile growing(path, std::string{2, 0, 0x00, 0x00}, size_t{24} << 20);
   ZxTape tape;
   const TapLoad load = load_tap_file(path.string(), tape);
-  if (!load.ok) EXPECT_FALSE(load.error.empty());
+  if (!load.ok) {
+    EXPECT_FALSE(load.error.empty());
+  }
 }
 
 }  // namespace

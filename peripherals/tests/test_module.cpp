@@ -108,14 +108,17 @@ int writeio(void* self, int32_t* port, int32_t* value) {
   return Z80MOD_OK;
 }
 
-const z80mod_methods all_methods = {objectinit, readmem, writemem, readio, writeio, objectrefresh, objectterm};
+// Unused where the library is built without z80mod_create.
+[[maybe_unused]] const z80mod_methods all_methods = {objectinit, readmem,       writemem,  readio,
+                                                     writeio,    objectrefresh, objectterm};
 // Only objectrefresh: every other call fails quietly.
-const z80mod_methods refresh_only = {nullptr, nullptr, nullptr, nullptr, nullptr, objectrefresh, nullptr};
+[[maybe_unused]] const z80mod_methods refresh_only = {nullptr, nullptr,       nullptr, nullptr,
+                                                      nullptr, objectrefresh, nullptr};
 // Every method, and never an answer: the benchmark's module.
 int silent_call(void*) { return Z80MOD_OK; }
 int silent_access(void*, int32_t*, int32_t*) { return Z80MOD_OK; }
-const z80mod_methods quiet = {silent_call,   silent_access, silent_access, silent_access,
-                              silent_access, silent_call,   silent_call};
+[[maybe_unused]] const z80mod_methods quiet = {silent_call,   silent_access, silent_access, silent_access,
+                                               silent_access, silent_call,   silent_call};
 
 const char* const names[] = {"Recorder", "Answer11",      "Answer22",       "AnswerBig",   "Mover",
                              "Failing",  "ServerProbe",   "Interrupter",    "RefreshOnly", "Quiet",

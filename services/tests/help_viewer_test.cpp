@@ -286,7 +286,8 @@ class HelpViewerTest : public QObject {
 
     // The Menu key, as the platform hands it on: a context menu asked for by the keyboard, at
     // the text's cursor, to the control that has the focus.
-    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, form_->Text1->cursorRect().center());
+    const QPoint at = form_->Text1->cursorRect().center();
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, at, QApplication::focusWidget()->mapToGlobal(at));
     QApplication::sendEvent(QApplication::focusWidget(), &menu_key);
     QVERIFY(form_->menu1->isVisible());
     QVERIFY(form_->menu1->actions().contains(form_->menucopyhtml));

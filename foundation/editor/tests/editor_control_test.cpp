@@ -1382,7 +1382,7 @@ class EditorControlTest : public QObject {
     QWidget* button = QApplication::focusWidget();
     QVERIFY(button && button != after && editor->isAncestorOf(button));
     QTest::keyClick(button, Qt::Key_Space);
-    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(2, 2));
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(button, &menu_key);
     QCOMPARE(clicks.count(), 2);
     QCOMPARE(clicks.at(0).at(0).toInt(), 1);

@@ -151,8 +151,9 @@ TEST_P(OpenAmong, CoversTheFewestOpenWindows) {
   }
   EXPECT_LE(covered, c.most_covered) << c.what << ": at " << placed.x() << "," << placed.y();
   EXPECT_LE(bars, c.most_bars) << c.what << ": at " << placed.x() << "," << placed.y();
-  if (c.main_bars_in_sight)
+  if (c.main_bars_in_sight) {
     EXPECT_FALSE(placed.intersects(bar(frames.value(0)))) << c.what << ": at " << placed.x() << "," << placed.y();
+  }
 }
 
 const QRect wide(0, 0, 1600, 1000);
@@ -208,9 +209,10 @@ TEST_P(WalkthroughOrder, NoWindowCoversTheBarsOfOneOpenedBeforeWhereAFreePlaceEx
         free_place = !covers_a_bar(QRect(QPoint(x, y), next.size)) &&
                      !frames.front().intersects(bar(QRect(QPoint(x, y), next.size)));
     const QRect placed = first_frame(next.n, next.size, area, frames, frames.front());
-    if (free_place)
+    if (free_place) {
       EXPECT_FALSE(covers_a_bar(placed)) << "window " << window_number_of(next.n) << " at " << placed.x() << ","
                                          << placed.y();
+    }
     frames << placed;
   }
 }
