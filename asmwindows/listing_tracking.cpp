@@ -44,11 +44,28 @@ int32_t unwrapped(int32_t column, int32_t& base, int32_t& last_column) {
 
 }  // namespace
 
-void TrackingFromListing::add_line(std::string_view line) {
-  if (lines_ == 0) {
-    own_.init();
-    outside_.init();
+void CodeLinesByAddress::set(int32_t address, int32_t file, int32_t line, int32_t listing_line) {
+  if (address < 0 || address >= TrackingMap::address_count) return;
+  if (folded_.track_valid) {
+    folded_.set(address, file, line, listing_line);
+    return;
   }
+  lines_.push_back({address, file, line, listing_line});
+  if (lines_.size() < size_t{TrackingMap::address_count}) return;
+  put_into(folded_);
+  lines_ = {};
+}
+
+void CodeLinesByAddress::put_into(TrackingMap& map) const {
+  if (folded_.track_valid) {
+    map = folded_;
+    return;
+  }
+  map.init();
+  for (const Line& at : lines_) map.set(at.address, at.file, at.line, at.listing_line);
+}
+
+void TrackingFromListing::add_line(std::string_view line) {
   if (lines_ < frame_.size()) frame_[lines_] = line;
   if (lines_ > 4) add_own_listing_line(last_, lines_ - 1);
   add_outside_listing_line(line, lines_);
@@ -80,13 +97,13 @@ bool TrackingFromListing::finish(bool ends_with_line_end, CodeTrackingMap& map) 
   map.clear_code_tracking();
   if (!ends_with_line_end || lines_ == 0) return false;
   if (last_.find("tasm: Number of errors = 0") != std::string::npos) {
-    static_cast<TrackingMap&>(map) = outside_;
+    outside_.put_into(map);
     return true;
   }
   if (last_ != "Number of errors = 0" || lines_ < 4 || !starts_with(frame_[0], kFrame) ||
       !starts_with(frame_[3], kFrame))
     return false;
-  static_cast<TrackingMap&>(map) = own_;
+  own_.put_into(map);
   return true;
 }
 

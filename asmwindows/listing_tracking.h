@@ -7,12 +7,33 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assembler/code_tracking.h"
 
 namespace corvanta {
+
+// The lines with code of one kind of listing, by address, the later line at an address in the
+// place of the earlier. Kept as a list while they are fewer than the addresses, so that a short
+// listing costs no map of every address until the one it ends in; folded into such a map once
+// they are as many, so that a long one takes no more room than that.
+class CodeLinesByAddress {
+ public:
+  // Addresses outside 0..FFFFh are ignored, as the map ignores them.
+  void set(int32_t address, int32_t file, int32_t line, int32_t listing_line);
+  // `map` becomes the valid map of every address with these lines.
+  void put_into(TrackingMap& map) const;
+
+ private:
+  struct Line {
+    int32_t address, file, line, listing_line;
+  };
+  std::vector<Line> lines_;
+  TrackingMap folded_;  // valid once the lines went into it
+};
 
 class TrackingFromListing {
  public:
@@ -33,7 +54,7 @@ class TrackingFromListing {
   size_t lines_ = 0;
   std::array<std::string, 4> frame_;  // the first four lines
   std::string last_;
-  TrackingMap own_, outside_;
+  CodeLinesByAddress own_, outside_;
   int32_t own_base_ = 0, own_column_ = 0;          // the line-number column's wrap, for each
   int32_t outside_base_ = 0, outside_column_ = 0;  // kind of listing
   int32_t outside_previous_ = 0;

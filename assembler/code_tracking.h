@@ -9,6 +9,9 @@ namespace corvanta {
 
 class TrackingMap {
  public:
+  // The entries of a valid map: one for every address.
+  static constexpr int32_t address_count = 0x10000;
+
   std::vector<int32_t> track_file{0};
   std::vector<int32_t> track_line{0};
   std::vector<int32_t> track_listing_line{0};

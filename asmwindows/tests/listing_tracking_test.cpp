@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "assembler/listing_writer.h"
@@ -36,6 +37,28 @@ TEST(OwnListing, RecordsLinesWithCodeAndMarksIncludedLines) {
   EXPECT_EQ(map.track_line[0x102], 3);
   EXPECT_EQ(map.track_line[0x000], 0);
   EXPECT_EQ(map.track_line[0x103], 0);
+}
+
+// The later line at an address takes its place, in a short listing and in one with more lines
+// of code than there are addresses, which come round again: `round` addresses, then the first
+// of them once more.
+TEST(OwnListing, ALaterLineAtAnAddressTakesItsPlace) {
+  for (const int32_t round : {2, TrackingMap::address_count}) {
+    SCOPED_TRACE(round);
+    std::string body;
+    char row[64];
+    for (int32_t line = 1; line <= round + 1; ++line) {
+      std::snprintf(row, sizeof row, "%04d   %04X 00          NOP\r\n", line % kListingLineWrap, (line - 1) % round);
+      body += row;
+    }
+    CodeTrackingMap map;
+    ASSERT_TRUE(build_tracking_from_listing_text(own_listing(body), map));
+    const int32_t frame_rows = 4;
+    EXPECT_EQ(map.track_line[0], round + 1);
+    EXPECT_EQ(map.track_listing_line[0], frame_rows + round + 1);
+    EXPECT_EQ(map.track_line[round - 1], round);
+    EXPECT_EQ(map.track_listing_line[round - 1], frame_rows + round);
+  }
 }
 
 TEST(OwnListing, LineNumbersPastTheFourDigitColumnStayRight) {
