@@ -28,7 +28,7 @@ struct TextFileFormat {
   bool marks_line = false;
   // The line ends after the marks line, as the file had them (an outside editor adds one or a
   // blank line): a save that writes the marks line writes them back byte for byte.
-  QByteArray after_marks_line;
+  QByteArray after_marks_line = {};
 
   bool operator==(const TextFileFormat&) const = default;
 };
