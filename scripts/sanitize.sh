@@ -15,7 +15,8 @@ case "$compiler" in
 esac
 export CORVANTA_BUILD_DIR="${CORVANTA_BUILD_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/$build_name}"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-[ "$compiler" = clang ] && REQUIRED_PACKAGES+=(clang libclang-rt-14-dev)
+# llvm-14 brings llvm-symbolizer, which names the functions, files and lines of a clang report.
+[ "$compiler" = clang ] && REQUIRED_PACKAGES+=(clang libclang-rt-14-dev llvm-14)
 install_missing_packages
 jobs="${CORVANTA_BUILD_JOBS:-$(nproc)}"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
