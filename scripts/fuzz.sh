@@ -9,7 +9,7 @@
 # build-fuzz/logs/<target>.log. A target fuzzes in a child process that libFuzzer starts afresh
 # after each finding (its fork mode), so a finding never ends the run early: every target runs
 # the whole time, and each finding of the run is listed at its end with what went wrong and
-# where, findings alike counted once.
+# where, alike ones counted together.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
