@@ -7,29 +7,38 @@
 namespace corvanta {
 
 void MachineCodeBreakpointList::reset_breakpoint_list() {
-  addresses.clear();
+  addresses_.clear();
+  marks_stale_ = true;
   top_entry = 1;
 }
 
 void MachineCodeBreakpointList::add_address(int32_t address) {
-  addresses.push_back(address);
+  addresses_.push_back(address);
   sort_addresses();
 }
 
 void MachineCodeBreakpointList::remove_address(int32_t address) {
-  std::replace(addresses.begin(), addresses.end(), address, removed_entry);
+  std::replace(addresses_.begin(), addresses_.end(), address, removed_entry);
   sort_addresses();
 }
 
 void MachineCodeBreakpointList::sort_addresses() {
-  std::stable_sort(addresses.begin(), addresses.end());
-  while (!addresses.empty() && addresses.back() == removed_entry) addresses.pop_back();
+  std::stable_sort(addresses_.begin(), addresses_.end());
+  while (!addresses_.empty() && addresses_.back() == removed_entry) addresses_.pop_back();
+  marks_stale_ = true;
+}
+
+void MachineCodeBreakpointList::mark_addresses() const {
+  marks_.fill(0);
+  for (const int32_t address : addresses_)
+    if (address >= 0 && address <= 0xFFFF) marks_[static_cast<size_t>(address)] = 1;
+  marks_stale_ = false;
 }
 
 std::string MachineCodeBreakpointList::saved_form() const {
   std::string saved;
-  saved.reserve(addresses.size() * 4);
-  for (const int32_t address : addresses) saved += hex4(static_cast<uint32_t>(address));
+  saved.reserve(addresses_.size() * 4);
+  for (const int32_t address : addresses_) saved += hex4(static_cast<uint32_t>(address));
   return saved;
 }
 
@@ -39,8 +48,9 @@ SavedBreakpointsLoad MachineCodeBreakpointList::load_saved_form(std::string_view
   reset_breakpoint_list();
   for (size_t at = 0; at < saved.size(); at += 4) {
     const int32_t address = parse_hex4(saved.substr(at, 4));
-    addresses.push_back(address < 0 ? removed_entry : address);
+    addresses_.push_back(address < 0 ? removed_entry : address);
   }
+  marks_stale_ = true;
   return SavedBreakpointsLoad::loaded;
 }
 

@@ -112,16 +112,16 @@ TEST_F(AssemblerListing, ValidationMarksLinesAndDropsTheRest) {
   list.load_saved_form("01020100ABCD");
   EXPECT_EQ(listing.validate(list), 1);
   list.sort_addresses();
-  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100, 0x102}));
+  EXPECT_EQ(list.addresses(), (std::vector<int32_t>{0x100, 0x102}));
   EXPECT_TRUE(listing.has_breakpoint(listing.line_of_address(0x100)));
   EXPECT_TRUE(listing.has_breakpoint(listing.line_of_address(0x102)));
 
   const int32_t nop = listing.line_of_address(0x102);
   listing.toggle(nop, list);
   EXPECT_FALSE(listing.has_breakpoint(nop));
-  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100}));
+  EXPECT_EQ(list.addresses(), (std::vector<int32_t>{0x100}));
   listing.toggle(nop, list);
-  EXPECT_EQ(list.addresses, (std::vector<int32_t>{0x100, 0x102}));
+  EXPECT_EQ(list.addresses(), (std::vector<int32_t>{0x100, 0x102}));
   listing.toggle(1, list);  // a header line is no code line
   EXPECT_EQ(list.count(), 2);
 }

@@ -83,7 +83,7 @@ TEST_F(ListingViewTest, TogglingAndFocusingBreakpoints) {
   load(100);
   EXPECT_FALSE(view_.toggle_row(0, list_));  // header line
   EXPECT_TRUE(view_.toggle_row(4, list_));   // line 5
-  EXPECT_EQ(list_.addresses, (std::vector<int32_t>{0x1005}));
+  EXPECT_EQ(list_.addresses(), (std::vector<int32_t>{0x1005}));
   view_.set_first_line(60);
   view_.focus_breakpoint(0, list_);
   EXPECT_EQ(view_.first_line, 1);  // 5 - 8, raised to 1
@@ -95,7 +95,7 @@ TEST_F(ListingViewTest, TogglingAndFocusingBreakpoints) {
   EXPECT_EQ(view_.first_line, 32);
   view_.set_first_line(1);
   EXPECT_TRUE(view_.toggle_row(4, list_));
-  EXPECT_EQ(list_.addresses, (std::vector<int32_t>{0x1028}));
+  EXPECT_EQ(list_.addresses(), (std::vector<int32_t>{0x1028}));
 }
 
 // The keyboard's row moves within the rows and the listing scrolls under it at their ends, a
@@ -138,8 +138,7 @@ TEST_F(ListingViewTest, BreakpointRowsAreWalkedAndRemoved) {
   EXPECT_EQ(step_breakpoint_row(list_, 0, -1), 0);
   EXPECT_EQ(list_.top_entry, 2);
 
-  list_.addresses.push_back(0x1004);  // a saved value may name an address twice
-  list_.sort_addresses();
+  list_.add_address(0x1004);  // a saved value may name an address twice
   list_.top_entry = 1;
   EXPECT_TRUE(view_.remove_breakpoint(0, list_));
   EXPECT_EQ(list_.count(), 11);

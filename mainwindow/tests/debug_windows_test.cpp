@@ -203,7 +203,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     load(w, QStringLiteral("loop.obj"), long_loop());
     BreakpointsManager& manager = open_manager(w, {"ok"});
     manager.linija_Click(row_of(manager, 0x20));
-    QCOMPARE(w.context().machine_code_breakpoints.addresses, std::vector<int32_t>{0x20});
+    QCOMPARE(w.context().machine_code_breakpoints.addresses(), std::vector<int32_t>{0x20});
     for (int32_t rate : {rate_fast, rate_ultimate}) {
       w.run().select_rate(rate);
       if (!w.context().run.sim_running) w.run().start_run();
@@ -309,7 +309,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     expect_dialogs({"ok"});
     manager->lab_load_Click();
     QCOMPARE(shown_->last(), QStringLiteral("Saved breakpoints successfully loaded..."));
-    QCOMPARE(w.context().machine_code_breakpoints.addresses, (std::vector<int32_t>{0x05, 0x28}));
+    QCOMPARE(w.context().machine_code_breakpoints.addresses(), (std::vector<int32_t>{0x05, 0x28}));
     QVERIFY(manager->view().listing.has_breakpoint(manager->view().listing.line_of_address(0x28)));
   }
 
@@ -368,14 +368,14 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     for (int presses = 0; presses < 50 && cursor_line() != line_05; ++presses) QTest::keyClick(rows, Qt::Key_Down);
     QCOMPARE(cursor_line(), line_05);
     QTest::keyClick(rows, Qt::Key_Space);
-    QCOMPARE(w.context().machine_code_breakpoints.addresses, std::vector<int32_t>{0x05});
+    QCOMPARE(w.context().machine_code_breakpoints.addresses(), std::vector<int32_t>{0x05});
     QVERIFY(view.listing.has_breakpoint(line_05));
     QTest::keyClick(rows, Qt::Key_PageDown);
     QVERIFY(view.first_line > 1);
     const int32_t lower = view.listing.address_of(cursor_line());
     QVERIFY(lower > 0x05);
     QTest::keyClick(rows, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(w.context().machine_code_breakpoints.addresses, (std::vector<int32_t>{0x05, lower}));
+    QCOMPARE(w.context().machine_code_breakpoints.addresses(), (std::vector<int32_t>{0x05, lower}));
     QTest::keyClick(rows, Qt::Key_PageUp);
     QCOMPARE(view.first_line, 1);
 
@@ -387,7 +387,7 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     QTest::keyClick(manager.prekidlabela[1], Qt::Key_Down);  // no third entry
     QCOMPARE(QApplication::focusWidget(), manager.prekidlabela[1]);
     QTest::keyClick(manager.prekidlabela[1], Qt::Key_Delete);
-    QCOMPARE(w.context().machine_code_breakpoints.addresses, std::vector<int32_t>{0x05});
+    QCOMPARE(w.context().machine_code_breakpoints.addresses(), std::vector<int32_t>{0x05});
     QCOMPARE(manager.btotal->text(), QStringLiteral("total: 1"));
     QCOMPARE(QApplication::focusWidget(), manager.prekidlabela[0]);
     QTest::keyClick(manager.prekidlabela[0], Qt::Key_Delete);
