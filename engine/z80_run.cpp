@@ -4,12 +4,15 @@
 // are made once per batch; prefixed instructions, rare enough, run on the machine through their
 // group's table.
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "batch_core.h"
 #include "exec_cb.h"
 #include "exec_main.h"
 #include "opcode_facts.h"
+#include "step_watch.h"
 #include "z80_step.h"
 #include "zx_services.h"
 
@@ -19,10 +22,12 @@ using namespace decode;
 
 namespace {
 
-// What a batch runs after each of its steps instead of attached services: nothing, or the
-// ZX Spectrum services. done() is true once a check has asked the batch to end.
+// What a batch runs after each of its steps instead of attached services: nothing, the ZX
+// Spectrum services or a caller's watch. done() is true once a check has asked the batch to end;
+// moves_pc says whether a check may move PC (an interrupt).
 struct NoStepCheck {
   static constexpr bool active = false;
+  static constexpr bool moves_pc = false;
   bool operator()(auto&) { return false; }
   bool done() const { return false; }
 };
@@ -31,6 +36,7 @@ struct NoStepCheck {
 // batch when they leave work for the window side, in `actions`.
 struct ZxStepCheck {
   static constexpr bool active = true;
+  static constexpr bool moves_pc = true;
   ZxState& zx;
   ZxActions& actions;
   bool ended = false;
@@ -56,6 +62,52 @@ struct ZxStepCheck {
   bool serve(Machine& m) {
     actions = zx_step_services(m, zx);
     return ended = actions.any();
+  }
+};
+
+// The watch after each step, and the end at a stop mark. The tables are read at every step, since
+// a call out may change their marks; a watch with no marks of an address, or none of writes, is
+// spared those tests. The marked write addresses gather in `written` until it is full or the
+// batch ends; the last write address seen is kept here and given to the watch before it hears of
+// them.
+struct WatchStepCheck {
+  static constexpr bool active = true;
+  static constexpr bool moves_pc = false;
+  static constexpr size_t written_capacity = 256;
+  const uint8_t* stop_marks;
+  const uint8_t* address_marks;
+  const uint8_t* write_marks;
+  StepWatch& watch;
+  const bool watches_addresses = stop_marks != no_address_marks.data() || address_marks != no_address_marks.data();
+  const bool watches_writes = write_marks != no_address_marks.data();
+  int32_t write_seen = *watch.last_write_seen;
+  bool at_stop_mark = false;
+  std::array<int32_t, written_capacity> written;
+  size_t written_count = 0;
+
+  CORVANTA_HOT bool operator()(auto& c) {
+    if (watches_writes && c.last_write_address != write_seen) [[unlikely]]
+      see_write(c.last_write_address);
+    if (!watches_addresses) return false;
+    const auto pc = static_cast<uint16_t>(c.reg_pc);
+    if (address_marks[pc]) [[unlikely]]
+      watch.at_address(pc);
+    if (stop_marks[pc]) [[unlikely]]
+      at_stop_mark = true;
+    return at_stop_mark;
+  }
+  bool done() const { return at_stop_mark; }
+  void pass_written_on() {
+    *watch.last_write_seen = write_seen;
+    if (written_count > 0) watch.written(std::span(written.data(), std::exchange(written_count, 0)));
+  }
+
+ private:
+  CORVANTA_HOT void see_write(int32_t address) {
+    write_seen = address;
+    if (address < 0 || address > 0xFFFF || !write_marks[address]) return;
+    written[written_count] = address;
+    if (++written_count == written_capacity) pass_written_on();
   }
 };
 
@@ -128,7 +180,7 @@ struct BatchStep {
   CORVANTA_HOT static bool step(Core& c, const BatchLimits<Check, StopAddress>& limits) {
     // Where PC is tested for a run past FFFFh only, the test comes before the wrap.
     constexpr bool wraps_late = StopAddress && !Core::attached && !may_jump(OP);
-    if constexpr (Check::active) c.halt_state = 0;
+    if constexpr (Check::moves_pc) c.halt_state = 0;
     if constexpr (Core::attached) inc_r(c);
     if constexpr (OP == 0xCB) {
       inc_r(c);
@@ -179,8 +231,8 @@ struct BatchStep {
 // Steps on the fast path until a stop condition, at most `max_steps` (the machine's instruction
 // count tells how many ran: the batch keeps no count of its own alive to its end, so that the
 // host registers go to the registers and counters of the steps).
-// Without a check, once HALT ran PC stays on it for the rest of the batch, so `halt_state` is
-// cleared once; a check may move PC, so then it is cleared before every step.
+// Unless a check may move PC, once HALT ran PC stays on it for the rest of the batch, so
+// `halt_state` is cleared once; otherwise it is cleared before every step.
 template <class Core, bool StopAddress, class Check>
 void run_batch_steps(Machine& m, uint64_t max_steps, int32_t stop_at_or_below, Check& check) {
   // Capped so that the count cannot overflow and the step tally holds the T-states.
@@ -266,6 +318,13 @@ uint64_t z80_run(Machine& m, uint64_t max_instructions, int32_t stop_at_or_below
 uint64_t z80_run_zx(Machine& m, ZxState& zx, uint64_t max_instructions, ZxActions& actions) {
   ZxStepCheck check{zx, actions};
   return run_checked(m, max_instructions, -1, check);
+}
+
+WatchedRun z80_run_watched(Machine& m, uint64_t max_instructions, const AddressMarks& stop_marks, StepWatch& watch) {
+  WatchStepCheck check{stop_marks.data(), watch.address_marks->data(), watch.write_marks->data(), watch};
+  const uint64_t steps = run_checked(m, max_instructions, -1, check);
+  check.pass_written_on();
+  return {steps, check.done()};
 }
 
 }  // namespace corvanta
