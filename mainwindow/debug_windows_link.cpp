@@ -113,9 +113,13 @@ void DebugWindowsLink::open_window(ToolWindow window) {
   else if (window == ToolWindow::viewer) open_viewer();
 }
 
+bool DebugWindowsLink::log_viewer_takes_rows() const {
+  return log_viewer() && !log_state_.log_file_open && !log_state_.rows.full();
+}
+
 bool DebugWindowsLink::idle_between_instructions() const {
   const WatchWindow* watch = watch_window();
-  return !following_steps() && !log_viewer_open() && !(watch && watch->tracking());
+  return !following_steps() && !log_viewer_takes_rows() && !(watch && watch->tracking());
 }
 
 MachineCodeBreakpointList& DebugWindowsLink::machine_code_breakpoints() {

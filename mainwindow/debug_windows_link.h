@@ -44,6 +44,7 @@ class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public 
   void watchvariableswriteaccess() override;
   void reset_watch_history() override;
   bool log_viewer_open() const override { return log_viewer() != nullptr; }
+  bool log_viewer_takes_rows() const override;
   void logadd(const std::string& row) override;
   void logclean() override;
   void show_log_file(const QString& path) override;

@@ -13,7 +13,7 @@ void RunController::after_instruction() {
   else if (tools_) tools_->watchvariableswriteaccess();
   s_.ultimate_refresh_due = false;
 
-  if (log_.takes_lines() || (tools_ && tools_->log_viewer_open())) {
+  if (log_.takes_lines() || (tools_ && tools_->log_viewer_takes_rows())) {
     if (!m_.settings.make_mnemonic) m_.last_instruction = texts_.text_at(m_, m_.step_start_pc);
     write_log_row(m_.step_start_pc, m_.last_instruction);
   }

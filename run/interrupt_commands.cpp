@@ -8,7 +8,7 @@
 namespace corvanta {
 
 void RunController::write_log_row(uint16_t pc_column, const std::string& instruction) {
-  const bool viewer = tools_ && tools_->log_viewer_open();
+  const bool viewer = tools_ && tools_->log_viewer_takes_rows();
   if (!viewer && !log_.takes_lines()) return;
   const std::string row = log_row(m_, pc_column, instruction);
   if (log_.is_open() && !log_.write_line(row)) host_.show_notice(log_.error());

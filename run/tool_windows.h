@@ -41,6 +41,9 @@ class ToolWindows {
 
   // Simulation Log Viewer (window 26) and the Viewer window (63).
   virtual bool log_viewer_open() const { return false; }
+  // Open and keeping what logadd brings: no log file shown and fewer than its 450,000 rows. The
+  // step builds no log row for a viewer that would drop it.
+  virtual bool log_viewer_takes_rows() const { return false; }
   virtual void logadd(const std::string& /*row*/) {}
   virtual void logclean() {}
   virtual void show_log_file(const QString& /*path*/) {}

@@ -41,6 +41,11 @@ bool ToolWindowsFanout::log_viewer_open() const {
   for (const ToolWindows* link : links_) open = link->log_viewer_open() || open;
   return open;
 }
+bool ToolWindowsFanout::log_viewer_takes_rows() const {
+  bool takes = false;
+  for (const ToolWindows* link : links_) takes = link->log_viewer_takes_rows() || takes;
+  return takes;
+}
 void ToolWindowsFanout::logadd(const std::string& row) {
   for (ToolWindows* link : links_) link->logadd(row);
 }

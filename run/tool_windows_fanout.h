@@ -29,6 +29,7 @@ class ToolWindowsFanout : public ToolWindows {
   void watchvariableswriteaccess() override;
   void reset_watch_history() override;
   bool log_viewer_open() const override;
+  bool log_viewer_takes_rows() const override;
   void logadd(const std::string& row) override;
   void logclean() override;
   void show_log_file(const QString& path) override;

@@ -423,6 +423,34 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     w.run().stop_run();
   }
 
+  // Once the viewer holds its 450,000 rows, a run at any rate gives it none, and at Ultimate it
+  // leaves the run's batches to the engine alone: the last rows stay as they were.
+  void aFullLogViewerTakesNoRowsAndLeavesTheRunAlone() {
+    MainWindow w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    item(w, "menulogviewer")->trigger();
+    SimulationLogViewer* viewer = w.debug_link().log_viewer();
+    QVERIFY(viewer);
+    viewer->Check2->setChecked(true);
+    QVERIFY(w.debug_link().log_viewer_takes_rows());
+    QVERIFY(!w.debug_link().idle_between_instructions());
+    for (int32_t rate : {rate_extremely_fast, rate_ultimate}) {
+      w.run().select_rate(rate);
+      w.run().start_run();  // empties the viewer
+      for (int32_t n = 0; n < log_row_limit - 1; ++n) w.debug_link().logadd(std::string(log_row_length, ' '));
+      w.run().tick();  // the last row the viewer takes, the first instruction's
+      QVERIFY(!w.debug_link().log_viewer_takes_rows());
+      QVERIFY(w.debug_link().idle_between_instructions());
+      const int64_t ran = w.context().machine.instruction_count;
+      w.run().tick();
+      QVERIFY(w.context().machine.instruction_count > ran);
+      QCOMPARE(viewer->shown_row(15), log_row_limit);
+      expect_dialogs({"ok"});
+      w.run().stop_run();
+      while (w.context().run.sim_running) w.run().tick();
+    }
+  }
+
   // The rows are the viewer's list: it opens with the focus on them, drawn; Tab comes round to
   // them; the list keys move the rows shown, and Left and Right the columns, as the bars do.
   void logViewerRowsTakeTheFocusAndTheListKeys() {

@@ -17,6 +17,7 @@ struct RecordingWindows : ToolWindows {
   void refreshwatch() override { note("refreshwatch"); }
   void watchvariableswriteaccess() override { note("watchvariableswriteaccess"); }
   bool log_viewer_open() const override { return true; }
+  bool log_viewer_takes_rows() const override { return true; }
   void logadd(const std::string&) override { note("logadd"); }
   bool basic_window_open() const override { return basic_open; }
   void markline(uint16_t pc) override { note("markline " + std::to_string(pc)); }

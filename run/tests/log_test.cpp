@@ -230,6 +230,26 @@ TEST(LogFile, WithLoggingOffTheViewerGetsTheRowsAndNoFileIsWritten) {
   EXPECT_FALSE(QFile::exists(f.dir.filePath(QStringLiteral("log.txt"))));
 }
 
+// A viewer that keeps no more rows (450,000 held, or a log file shown) is given none, neither
+// the instructions' nor the accepted NMI's.
+TEST(LogFile, AViewerThatTakesNoRowsGetsNoneAndTheNmiRowNeither) {
+  for (const int32_t rate : {rate_fast, rate_ultimate}) {
+    SCOPED_TRACE(rate);
+    RunFixture f;
+    LogViewerWindows windows;
+    windows.viewer_open = windows.viewer_full = true;
+    f.run.set_tool_windows(&windows);
+    f.load(0, {0x00, 0x00, 0x76});
+    f.load(0x66, {0x76});
+    f.run.select_rate(rate);
+    f.run.start_run();
+    f.run.raise_nmi();
+    f.ticks_until_loop_ends();
+    EXPECT_FALSE(f.s().sim_running);
+    EXPECT_TRUE(windows.viewer_rows.empty());
+  }
+}
+
 TEST(PortLog, ResetAndStopMarkIoTxtOnlyAfterPortsWereLogged) {
   for (bool out_first : {false, true}) {
     SCOPED_TRACE(out_first);

@@ -46,8 +46,10 @@ struct RecordingHost : RunHost {
 
 struct LogViewerWindows : ToolWindows {
   bool viewer_open = false;
+  bool viewer_full = false;  // or showing a log file
   std::vector<std::string> viewer_rows;
   bool log_viewer_open() const override { return viewer_open; }
+  bool log_viewer_takes_rows() const override { return viewer_open && !viewer_full; }
   void logadd(const std::string& row) override { viewer_rows.push_back(row); }
 };
 
