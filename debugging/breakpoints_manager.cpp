@@ -316,6 +316,19 @@ void BreakpointsManager::drawlines(int32_t full) {
   linija->request_repaint();
 }
 
+// Where the listing would return to its first line, drawlines(0) changes nothing but the
+// marker's row, which the run's refresh after the batch sets.
+void BreakpointsManager::follow_pc(uint16_t pc) {
+  if (view_.first_line_for_pc(pc) == view_.first_line) return;
+  if (view_.drawlines(0, pc, simulator_.sim_running(), hold_pc_in_focus == 1)) scroll_marks_.for_view(view_);
+  linija->request_repaint();
+}
+
+const AddressMarks& BreakpointsManager::pc_scroll_marks() {
+  if (hold_pc_in_focus != 1 || !simulator_.sim_running()) return no_address_marks;
+  return scroll_marks_.for_view(view_);
+}
+
 void BreakpointsManager::sync_scroll_bar() {
   syncing_scroll_ = true;
   vscrollbar1->setRange(1, view_.upper_bound);

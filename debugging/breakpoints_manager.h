@@ -15,6 +15,7 @@
 #include "debug_main_window_link.h"
 #include "foundation/windows/tool_window_frame.h"
 #include "listing_rows_widget.h"
+#include "listing_scroll_marks.h"
 #include "listing_view.h"
 
 class QKeyEvent;
@@ -29,6 +30,12 @@ class BreakpointsManager : public ToolWindowFrame {
   // full = 1 redraws the rows; any other value also keeps the PC line in view during a run.
   // Only the model moves here; the rows paint on the next repaint.
   void drawlines(int32_t full);
+  // drawlines(0) for a step of the run's batches that arrived at pc: the machine's PC is not
+  // yet there. Called only at the addresses of pc_scroll_marks.
+  void follow_pc(uint16_t pc);
+  // Where drawlines(0) may move the listing now: with the PC held in focus during a run, every
+  // address whose last shown row is outside rows 2 .. rows - 3; else none.
+  const AddressMarks& pc_scroll_marks();
 
   ListingView& view() { return view_; }
 
@@ -101,6 +108,7 @@ class BreakpointsManager : public ToolWindowFrame {
 
   DebugMainWindowLink& simulator_;
   ListingView view_;
+  ListingScrollMarks scroll_marks_;
   QString listing_path_;  // the assembler's listing shown; empty for the disassembled memory
   bool reading_again_ = false;
   bool syncing_scroll_ = false;

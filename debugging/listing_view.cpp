@@ -57,7 +57,7 @@ bool ListingView::drawlines(int32_t full, int32_t pc, bool run_active, bool hold
   if (full == 1 || !run_active || !hold_pc_in_focus) return false;
   if (pc_row >= 2 && pc_row <= listing_rows - 3) return false;
   const int32_t before = first_line;
-  set_first_line(listing.line_of_address(pc) - 3);
+  first_line = first_line_for_pc(pc);
   find_pc_row(pc);
   return first_line != before;
 }

@@ -4,6 +4,7 @@
 // drawlines only moves this model; the window paints from it on its next repaint.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ class ListingView {
   // full = 1 redraws; any other value also keeps the PC line within rows 2 .. rows - 3 while
   // a run is active and the PC is held in focus. Returns true when the first line moved.
   bool drawlines(int32_t full, int32_t pc, bool run_active, bool hold_pc_in_focus);
+  // The first line drawlines moves to when it keeps the PC line in view: three lines above it.
+  int32_t first_line_for_pc(int32_t pc) const { return std::clamp(listing.line_of_address(pc) - 3, 1, upper_bound); }
   void set_first_line(int32_t line);
   // delta < 0 is towards the user: three lines down.
   void wheel(int32_t delta) { set_first_line(first_line + (delta < 0 ? 3 : -3)); }

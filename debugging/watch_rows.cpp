@@ -16,21 +16,13 @@ int32_t watch_entry_at_row(const WatchList& list, int32_t first, int32_t row) {
   return -1;
 }
 
-int32_t watch_row_of_entry(const WatchList& list, int32_t first, int32_t index, int32_t rows) {
-  if (index < first || index >= static_cast<int32_t>(list.size()) || !watch_type_shown(list[index].type)) return -1;
-  int32_t row = 0;
-  for (int32_t i = std::max(first, 0); i < index; ++i)
-    if (watch_type_shown(list[i].type) && ++row >= rows) return -1;
-  return row < rows ? row : -1;
-}
-
-int32_t watch_focus_first_row(const WatchList& list, int32_t index, int32_t first, int32_t visible_rows) {
-  if (watch_row_of_entry(list, first, index, visible_rows) >= 0) return first;
-  int32_t above = visible_rows / 2;
-  int32_t i = index;
-  while (above > 0 && i > 0)
-    if (watch_type_shown(list[--i].type)) --above;
-  return i;
+void WatchRowIndex::count(const WatchList& list) {
+  shown_before_.assign(1, 0);
+  shown_.clear();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (watch_type_shown(list[i].type)) shown_.push_back(static_cast<int32_t>(i));
+    shown_before_.push_back(static_cast<int32_t>(shown_.size()));
+  }
 }
 
 int32_t watch_large_change(size_t count) { return count <= 10 ? 1 : static_cast<int32_t>(count / 10); }

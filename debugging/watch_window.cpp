@@ -259,19 +259,35 @@ void WatchWindow::scroll_to(int32_t first) {
   refreshwatch();
 }
 
+void WatchWindow::index_list() {
+  if (lists_.list_version() == indexed_version_) return;
+  history_.rebuild_index(lists_.watch_all);
+  row_index_.count(lists_.watch_all);
+  indexed_version_ = lists_.list_version();
+}
+
 void WatchWindow::watchvariableswriteaccess() {
   if (watch_track_write == 0) return;
-  if (lists_.list_version() != indexed_version_) {
-    history_.rebuild_index(lists_.watch_all);
-    indexed_version_ = lists_.list_version();
-  }
+  index_list();
   const int32_t hit = history_.note_write(link_.last_write_address());
   if (hit >= 0) focus_watch_entry(hit);
 }
 
+void WatchWindow::written_at(std::span<const int32_t> addresses) {
+  for (const int32_t address : addresses) {
+    const int32_t hit = history_.take_write(address);
+    if (hit >= 0) focus_watch_entry(hit);
+  }
+}
+
+const AddressMarks& WatchWindow::entry_write_marks() {
+  index_list();
+  return history_.entry_marks();
+}
+
 void WatchWindow::focus_watch_entry(int32_t index) {
   if (watch_track_focus == 0) return;
-  const int32_t wanted = watch_focus_first_row(lists_.watch_all, index, first_, visible_rows);
+  const int32_t wanted = row_index_.focus_first_row(index, first_, visible_rows);
   if (wanted == first_) return;
   first_ = wanted;
   rows_dirty_ = true;
@@ -280,11 +296,12 @@ void WatchWindow::focus_watch_entry(int32_t index) {
 
 void WatchWindow::colour_written_rows() {
   if (watch_track_write == 0) return;
+  index_list();
   const auto shown = static_cast<int32_t>(Text1->rows.size());
   for (int k = 2; k >= 0; --k) {
     const int32_t index = history_.watch_recent[k];
     if (index < 0) continue;
-    const int32_t row = watch_row_of_entry(lists_.watch_all, first_, index, shown);
+    const int32_t row = row_index_.row_of_entry(first_, index, shown);
     if (row >= 0) Text1->rows[row].colour = written_colours[k];
   }
 }

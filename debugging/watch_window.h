@@ -11,12 +11,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <array>
+#include <span>
 
 #include "add_variable_dialog.h"
 #include "change_value_dialog.h"
 #include "foundation/windows/list_scroll_bar.h"
 #include "foundation/windows/tool_window_frame.h"
 #include "log_file_dialog.h"
+#include "watch_rows.h"
 #include "watch_rows_widget.h"
 #include "watch_window_link.h"
 
@@ -32,6 +34,11 @@ class WatchWindow : public ToolWindowFrame {
   void refreshwatch();
   // Takes the run's last write into the history; scrolls a newly written variable into view.
   void watchvariableswriteaccess();
+  // The same inside the run's batches of steps, which compare the write address with the last
+  // one seen themselves and pass on, in their order, only those where a write hits an entry
+  // (entry_write_marks).
+  void written_at(std::span<const int32_t> addresses);
+  const AddressMarks& entry_write_marks();
   // Whether the run must call the tracking after every step.
   bool tracking() const { return watch_track_write != 0; }
 
@@ -118,6 +125,8 @@ class WatchWindow : public ToolWindowFrame {
   void sync_bar();
   void colour_written_rows();
   void focus_watch_entry(int32_t index);
+  // The history's address index and the row counts made anew when the list has changed since.
+  void index_list();
   void act_on_row(int32_t index);
   void edit_string(const WatchEntry& entry);
   // Loads a watch-list file; damaged entries left out are reported.
@@ -135,6 +144,7 @@ class WatchWindow : public ToolWindowFrame {
   LogFileChooser choose_file_ = choose_log_file;
   QPointer<AddVariableDialog> add_variable_dialog_;
   QPointer<ChangeValueDialog> change_value_dialog_;
+  WatchRowIndex row_index_;
   uint64_t indexed_version_ = ~uint64_t{0};
   QSize locked_size_;
   int32_t first_ = 0;

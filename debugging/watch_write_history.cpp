@@ -11,8 +11,11 @@ void WatchWriteHistory::reset() {
 
 void WatchWriteHistory::rebuild_index(const WatchList& list) {
   first_entry_at_.assign(0x10000, -1);
+  entry_marks_.fill(0);
   const auto claim = [&](int64_t address, int32_t index) {
-    if (address >= 0 && address <= 0xFFFF && first_entry_at_[address] < 0) first_entry_at_[address] = index;
+    if (address < 0 || address > 0xFFFF || first_entry_at_[address] >= 0) return;
+    first_entry_at_[address] = index;
+    entry_marks_[address] = 1;
   };
   for (size_t i = 0; i < list.size(); ++i) {
     const WatchEntry& e = list[i];
@@ -22,18 +25,10 @@ void WatchWriteHistory::rebuild_index(const WatchList& list) {
   }
 }
 
-int32_t WatchWriteHistory::entry_at(int32_t address) const {
-  if (address < 0 || address > 0xFFFF || first_entry_at_.empty()) return -1;
-  return first_entry_at_[address];
-}
-
 int32_t WatchWriteHistory::note_write(int32_t last_write_address) {
   if (last_write_address == watch_last_write_seen) return -1;
   watch_last_write_seen = last_write_address;
-  const int32_t hit = entry_at(last_write_address);
-  if (hit < 0 || hit == watch_recent[0]) return -1;
-  watch_recent = {hit, watch_recent[0], watch_recent[1]};
-  return hit;
+  return take_write(last_write_address);
 }
 
 }  // namespace corvanta

@@ -117,9 +117,29 @@ bool DebugWindowsLink::log_viewer_takes_rows() const {
   return log_viewer() && !log_state_.log_file_open && !log_state_.rows.full();
 }
 
+WatchWindow* DebugWindowsLink::tracking_watch_window() const {
+  WatchWindow* watch = watch_window();
+  return watch && watch->tracking() ? watch : nullptr;
+}
+
 bool DebugWindowsLink::idle_between_instructions() const {
-  const WatchWindow* watch = watch_window();
-  return !following_steps() && !log_viewer_takes_rows() && !(watch && watch->tracking());
+  return !following_steps() && !log_viewer_takes_rows() && !tracking_watch_window();
+}
+
+StepWatch* DebugWindowsLink::step_watch() {
+  if (log_viewer_takes_rows()) return nullptr;
+  step_watch_.follow(following_steps() ? breakpoints_manager_.data() : nullptr, tracking_watch_window(),
+                     watch_history_);
+  return &step_watch_;
+}
+
+void DebugWindowsLink::WindowsStepWatch::follow(BreakpointsManager* manager, WatchWindow* watch,
+                                                WatchWriteHistory& history) {
+  manager_ = manager;
+  watch_ = watch;
+  address_marks = manager ? &manager->pc_scroll_marks() : &no_address_marks;
+  write_marks = watch ? &watch->entry_write_marks() : &no_address_marks;
+  last_write_seen = watch ? &history.watch_last_write_seen : &write_seen_unwatched_;
 }
 
 MachineCodeBreakpointList& DebugWindowsLink::machine_code_breakpoints() {

@@ -50,6 +50,7 @@ class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public 
   void show_log_file(const QString& path) override;
   void open_window(ToolWindow window) override;
   bool idle_between_instructions() const override;
+  StepWatch* step_watch() override;
 
   // DebugMainWindowLink
   MachineCodeBreakpointList& machine_code_breakpoints() override;
@@ -75,6 +76,21 @@ class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public 
   QString last_path() const override;
 
  private:
+  // What the run's batches follow inside the engine's steps: the Breakpoints Manager's PC line
+  // where it may move, and the writes to watched variables.
+  class WindowsStepWatch : public StepWatch {
+   public:
+    // Either may be nullptr (not followed); marks and the last write seen as they stand now.
+    void follow(BreakpointsManager* manager, WatchWindow* watch, WatchWriteHistory& history);
+    void at_address(uint16_t pc) override { manager_->follow_pc(pc); }
+    void written(std::span<const int32_t> addresses) override { watch_->written_at(addresses); }
+
+   private:
+    BreakpointsManager* manager_ = nullptr;
+    WatchWindow* watch_ = nullptr;
+    int32_t write_seen_unwatched_ = -1;
+  };
+
   // What the watch lists ask: settings, the loaded program, window 39.
   class WatchHostSide : public WatchHost {
    public:
@@ -92,6 +108,8 @@ class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public 
 
   ReportViewer& open_viewer();
   bool following_steps() const;
+  // Watch Variables open with its write tracking on, or nullptr.
+  WatchWindow* tracking_watch_window() const;
 
   MainWindow& main_window_;
   LogViewerState log_state_;
@@ -101,6 +119,7 @@ class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public 
   WatchHostSide watch_host_{*this};
   WatchLists watch_lists_{watch_host_};
   WatchWriteHistory watch_history_;
+  WindowsStepWatch step_watch_;
   QPointer<ReportViewer> report_viewer_;
 };
 

@@ -167,15 +167,14 @@ void RunController::schedule(int interval_ms) { loop_timer_.start(interval_ms); 
 
 void RunController::pass() { z80_step(m_); }
 
-// At Ultimate between two refresh ticks, with no log, request, directive or Fast Debugger
-// breakpoint, only the tool windows may want the after-instruction services. Only a timer, a
+// At Ultimate between two refresh ticks, with no log, request or directive, only the tool windows
+// and the Fast Debugger's breakpoints may want the after-instruction services. Only a timer, a
 // window or a command can change that, and none of them runs inside a batch of steps; an
 // external module or the ZX Spectrum frame can file an interrupt, which ZxAndModulesServices
 // hands to the whole chain.
-bool RunController::ultimate_step_without_services() const {
+bool RunController::ultimate_step_without_own_work() const {
   return s_.sim_rate == rate_ultimate && !s_.ultimate_refresh_due && !log_.takes_lines() && !s_.nmi_pending &&
-         !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active &&
-         context_.directives.simdir_count() == 0 && context_.machine_code_breakpoints.empty();
+         !s_.int_pending && !s_.step_rate_request && !s_.run_to_basic_active && context_.directives.simdir_count() == 0;
 }
 
 void RunController::basic_line_service(bool tracking) {
@@ -197,6 +196,7 @@ void RunController::run_batch() {
     switch (batch.kind) {
       case BatchKind::services_due: ended = run_serviced_steps(this, true); break;
       case BatchKind::quiet: ended = run_quiet_batch(); break;
+      case BatchKind::watched: ended = run_watched_batch(batch.watch, deadline); break;
       case BatchKind::tracking_marks: ended = run_tracking_mark_steps(); break;
       case BatchKind::zx: ended = run_zx_batch(*batch.zx); break;
       case BatchKind::zx_and_modules:
@@ -210,8 +210,13 @@ void RunController::run_batch() {
 }
 
 RunController::Batch RunController::choose_batch() {
-  if (!ultimate_step_without_services()) return {BatchKind::services_due};
-  if (!tools_ || tools_->idle_between_instructions()) return {BatchKind::quiet};
+  if (!ultimate_step_without_own_work()) return {BatchKind::services_due};
+  const bool breakpoints = !context_.machine_code_breakpoints.empty();
+  if (!tools_ || tools_->idle_between_instructions())
+    return breakpoints ? Batch{.kind = BatchKind::watched} : Batch{.kind = BatchKind::quiet};
+  if (StepWatch* watch = tools_->step_watch()) return {.kind = BatchKind::watched, .watch = watch};
+  // The kinds below do not test the Fast Debugger's breakpoints.
+  if (breakpoints) return {BatchKind::services_due};
   if (tools_->idle_apart_from_tracking_marks()) return {BatchKind::tracking_marks};
   // The ZX Spectrum keyboard answers every IN while its interface is on, so no prompt runs then.
   if (ZxState* zx = tools_->zx_only_between_instructions()) return {BatchKind::zx, zx};
@@ -240,6 +245,26 @@ bool RunController::run_quiet_batch() {
   m_.services = nullptr;
   z80_run(m_, steps_between_clock_reads);
   if (m_.devices.in_prompt_ran && !ultimate_step_without_services()) after_instruction();
+  return loop_should_end();
+}
+
+// Steps inside the engine's batches with the tool windows' watch, if any, after each (the
+// Breakpoints Manager's PC line, the write tracking of Watch Variables), up to the deadline or a
+// step that arrives at a Fast Debugger breakpoint; that step, and one whose IN prompt left work,
+// get the whole chain, which stops the run there. Nothing the choice of the kind rests on can
+// change in between but through the IN prompt, so the watch is asked for once. The last step's
+// refresh_views puts the views where that step leaves them.
+bool RunController::run_watched_batch(StepWatch* tools_watch, std::chrono::steady_clock::time_point deadline) {
+  m_.services = nullptr;
+  const AddressMarks& breakpoints = context_.machine_code_breakpoints.stop_marks();
+  StepWatch& watch = tools_watch ? *tools_watch : no_tools_watch_;
+  WatchedRun run{};
+  do {
+    run = z80_run_watched(m_, steps_between_clock_reads, breakpoints, watch);
+  } while (!run.at_stop_mark && !m_.devices.in_prompt_ran && !loop_should_end() &&
+           std::chrono::steady_clock::now() < deadline);
+  if (run.at_stop_mark || (m_.devices.in_prompt_ran && !ultimate_step_without_own_work())) after_instruction();
+  else if (tools_watch) tools_->refresh_views();
   return loop_should_end();
 }
 

@@ -16,6 +16,7 @@
 #include "breakpoint_stop.h"
 #include "disassembler/machine_texts.h"
 #include "engine/bus_peripherals.h"
+#include "engine/step_watch.h"
 #include "run_host.h"
 #include "simulation_log.h"
 #include "simulator_context.h"
@@ -101,8 +102,14 @@ class RunController final : public QObject, public StepServices {
   //   services_due     the run has work of its own between steps:    the whole chain, until that
   //                    the refresh tick, the log, an NMI, INT or      work is done
   //                    rate request, Run To Next BASIC Statement,
-  //                    a #sim directive, a Fast Debugger breakpoint
+  //                    a #sim directive; a Fast Debugger breakpoint
+  //                    with a tool window the watch does not serve
   //   quiet            no tool window wants anything between steps   nothing: the engine's batch
+  //                    and no Fast Debugger breakpoint is set
+  //   watched          a Fast Debugger breakpoint is set, or the      the watch inside the engine's
+  //                    tool windows want only what a StepWatch        batch, which ends at a
+  //                    follows: the Breakpoints Manager's PC line,    breakpoint; the whole chain
+  //                    the watch write tracking                       for the step it ends on
   //   tracking_marks   only the tracking marks want steps (BASIC     the statement mark, the
   //                    Compiler window, assembler window)            assembler marks and the
   //                                                                  breakpoint rule, the editors
@@ -112,18 +119,25 @@ class RunController final : public QObject, public StepServices {
   //   zx_and_modules   only the ZX Spectrum interface and the        their own service alone
   //                    external modules want steps
   //   every_step       another tool window wants every step          the whole chain
-  enum class BatchKind { services_due, quiet, tracking_marks, zx, zx_and_modules, every_step };
+  enum class BatchKind { services_due, quiet, watched, tracking_marks, zx, zx_and_modules, every_step };
   struct Batch {
     BatchKind kind;
     ZxState* zx = nullptr;                       // zx: the interface's state
     ToolWindows* zx_and_modules_link = nullptr;  // zx_and_modules: the link that serves them
+    StepWatch* watch = nullptr;                  // watched: the tool windows' watch, or none
   };
 
   void start_loop();
   void schedule(int interval_ms);
   void finish_loop();
   bool loop_should_end() const { return s_.sim_rate == rate_step_by_step || m_.stop_request || s_.reset_held; }
-  bool ultimate_step_without_services() const;
+  // At Ultimate between two refresh ticks: nothing of the run's own is due after a step, apart
+  // from the test of the Fast Debugger's breakpoints.
+  bool ultimate_step_without_own_work() const;
+  // The same with no Fast Debugger breakpoint set: only the tool windows may want the services.
+  bool ultimate_step_without_services() const {
+    return ultimate_step_without_own_work() && context_.machine_code_breakpoints.empty();
+  }
   // The mark of a new BASIC statement; tracking: the BASIC window is open and follows a ready map.
   void basic_line_service(bool tracking);
   // Whether the run stops at a breakpoint before the next instruction; every break at a
@@ -138,6 +152,7 @@ class RunController final : public QObject, public StepServices {
   // Each runs one batch of its kind; true when the loop is to end.
   bool run_serviced_steps(StepServices* services, bool until_nothing_due);
   bool run_quiet_batch();
+  bool run_watched_batch(StepWatch* tools_watch, std::chrono::steady_clock::time_point deadline);
   bool run_tracking_mark_steps();
   bool run_zx_batch(ZxState& zx);
   void run_frame();
@@ -171,6 +186,8 @@ class RunController final : public QObject, public StepServices {
   // The machine's instruction texts, for the step and for the panel and the log.
   MachineTexts texts_;
   ZxAndModulesServices zx_and_modules_{*this};
+  // The watch of a batch that only the Fast Debugger's breakpoints end: it follows nothing.
+  StepWatch no_tools_watch_;
   SimulationLog log_;
   QTimer loop_timer_;
   QTimer ultimate_timer_;

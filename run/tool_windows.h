@@ -12,6 +12,7 @@
 
 namespace corvanta {
 
+class StepWatch;
 struct ZxActions;
 struct ZxState;
 
@@ -82,6 +83,12 @@ class ToolWindows {
   virtual ZxState* zx_only_between_instructions() { return nullptr; }
   // The window side of the ZX Spectrum services of a step: interrupt, captions, messages, redraws.
   virtual void zx_actions(const ZxActions& /*actions*/) {}
+  // While refresh_views and watchvariableswriteaccess are the only calls above with anything to
+  // do between two instructions, and a StepWatch (engine/step_watch.h) can follow what they
+  // follow inside the engine's batches of steps: that watch, its marks up to date for the
+  // batches that follow; else nullptr. The run then calls refresh_views once after each batch,
+  // for the step it ended on.
+  virtual StepWatch* step_watch() { return nullptr; }
 };
 
 }  // namespace corvanta

@@ -1,6 +1,22 @@
 #include "tool_windows_fanout.h"
 
 namespace corvanta {
+namespace {
+
+// What the one link that is not idle between instructions answers, while every other link is.
+template <typename Answer>
+Answer* only_busy_link(const std::vector<ToolWindows*>& links, Answer* (ToolWindows::*ask)()) {
+  Answer* served = nullptr;
+  for (ToolWindows* link : links) {
+    if (link->idle_between_instructions()) continue;
+    Answer* answer = (link->*ask)();
+    if (!answer || served) return nullptr;
+    served = answer;
+  }
+  return served;
+}
+
+}  // namespace
 
 void ToolWindowsFanout::add(ToolWindows* link) {
   if (link) links_.push_back(link);
@@ -98,15 +114,10 @@ ToolWindows* ToolWindowsFanout::zx_and_modules_link() {
 }
 
 ZxState* ToolWindowsFanout::zx_only_between_instructions() {
-  ZxState* served = nullptr;
-  for (ToolWindows* link : links_) {
-    if (link->idle_between_instructions()) continue;
-    ZxState* zx = link->zx_only_between_instructions();
-    if (!zx || served) return nullptr;
-    served = zx;
-  }
-  return served;
+  return only_busy_link(links_, &ToolWindows::zx_only_between_instructions);
 }
+
+StepWatch* ToolWindowsFanout::step_watch() { return only_busy_link(links_, &ToolWindows::step_watch); }
 
 void ToolWindowsFanout::zx_actions(const ZxActions& actions) {
   for (ToolWindows* link : links_) link->zx_actions(actions);

@@ -3,8 +3,8 @@
 // link that answers "yes" does not keep the others from seeing the step. Yes/no answers are
 // or-ed; the idle answers are true only while every link's is, and
 // zx_and_modules_only_between_instructions() while every link is idle or wants only zx_services
-// and modules_refresh; zx_only_between_instructions() answers the one link's state while every
-// other link is idle.
+// and modules_refresh; zx_only_between_instructions() and step_watch() answer the one link's
+// state or watch while every other link is idle.
 #pragma once
 
 #include "tool_windows.h"
@@ -45,6 +45,7 @@ class ToolWindowsFanout : public ToolWindows {
   bool zx_and_modules_only_between_instructions() const override;
   ToolWindows* zx_and_modules_link() override;
   ZxState* zx_only_between_instructions() override;
+  StepWatch* step_watch() override;
   void zx_actions(const ZxActions& actions) override;
 
  private:

@@ -1,16 +1,24 @@
-// The Breakpoints Manager's view rules on a listing whose line n shows address 0x1000 + n.
+// The Breakpoints Manager's view rules on a listing whose line n shows address 0x1000 + n, and where
+// the listing may move during a run.
 #include "debugging/listing_view.h"
+
+#include "debugging/listing_scroll_marks.h"
 
 #include <gtest/gtest.h>
 
 namespace corvanta {
 namespace {
 
-std::string numbered_listing(int32_t lines) {
+// Line n shows 1000h + n % repeat; with label_every, every such line is a label line, which has
+// an address but no code.
+std::string disassembly_listing(int32_t lines, int32_t repeat = 0x10000, int32_t label_every = 0) {
   std::string text = "--------------------------------------------------\n Z80 DISASSEMBLER LISTING\n";
   for (int32_t n = 3; n <= lines; ++n) {
     char line[64];
-    std::snprintf(line, sizeof line, "%04X   00                  NOP\n", 0x1000 + n);
+    const int32_t address = 0x1000 + n % repeat;
+    if (label_every > 0 && n % label_every == 0)
+      std::snprintf(line, sizeof line, "%04X                 L%d:\n", address, n);
+    else std::snprintf(line, sizeof line, "%04X   00                  NOP\n", address);
     text += line;
   }
   return text;
@@ -20,7 +28,7 @@ class ListingViewTest : public ::testing::Test {
  protected:
   void load(int32_t lines, int32_t rows = 20) {
     view_.listing_rows = rows;
-    view_.listing.load_listing_text(numbered_listing(lines));
+    view_.listing.load_listing_text(disassembly_listing(lines));
     view_.set_listing(list_);
   }
   ListingView view_;
@@ -168,6 +176,52 @@ TEST(BreakpointRowsTest, TopIsBroughtIntoRange) {
 TEST(ListingRowsTest, StoredRowCounts) {
   const std::pair<int32_t, int32_t> cases[] = {{20, 20}, {25, 25}, {40, 40}, {45, 20}, {19, 20}, {22, 20}, {-5, 20}};
   for (const auto& [stored, used] : cases) EXPECT_EQ(ListingView::valid_listing_rows(stored), used) << stored;
+}
+
+// The addresses where the listing may move during a run: at none that the marks leave out does
+// drawlines(0) move it, whatever the view, and those the held rows show are left out, so that a
+// loop within them costs the run nothing. Each address stands on several lines, some of them
+// label lines.
+TEST(ListingScrollMarks, NoUnmarkedAddressMovesTheListing) {
+  struct Case {
+    int32_t lines, rows, first;
+  };
+  const Case cases[] = {{200, 20, 1}, {200, 20, 50}, {200, 20, 181}, {200, 40, 100}, {30, 40, 1}, {25, 20, 6}};
+  ListingScrollMarks marks;
+  for (const Case& c : cases) {
+    ListingView view;
+    MachineCodeBreakpointList list;
+    view.listing_rows = c.rows;
+    view.listing.load_listing_text(disassembly_listing(c.lines, 60, 7));
+    view.set_listing(list);
+    view.set_first_line(c.first);
+    const AddressMarks& marked = marks.for_view(view);
+    const int32_t first = view.first_line;
+    int unmarked = 0;
+    for (int32_t pc = 0; pc <= 0xFFFF; ++pc) {
+      if (marked[static_cast<size_t>(pc)] != 0) continue;
+      ++unmarked;
+      EXPECT_FALSE(view.drawlines(0, pc, true, true)) << c.lines << " " << c.rows << " " << c.first << " " << pc;
+      EXPECT_EQ(view.first_line, first);
+      view.first_line = first;
+    }
+    // The held rows show a run of different addresses.
+    EXPECT_GE(unmarked, std::min(c.rows - 4, c.lines - 4)) << c.lines << " " << c.rows << " " << c.first;
+  }
+}
+
+TEST(ListingScrollMarks, TheRowsTheListingStopsAtAreLeftOutToo) {
+  ListingView view;
+  MachineCodeBreakpointList list;
+  view.listing.load_listing_text(disassembly_listing(200, 60, 7));
+  view.set_listing(list);
+  view.set_first_line(view.upper_bound);
+  ListingScrollMarks marks;
+  // The last line, on the last row: the listing can go no further down.
+  EXPECT_EQ(marks.for_view(view)[0x1000 + 200 % 60], 0);
+  view.set_first_line(1);
+  // The same address is on line 140 too, lower than the rows show now.
+  EXPECT_EQ(marks.for_view(view)[0x1000 + 200 % 60], 1);
 }
 
 }  // namespace

@@ -15,30 +15,40 @@ TEST(WatchRows, RowsSkipEntriesWithoutLine) {
     int32_t first, row, entry;
   };
   const Case cases[] = {{0, 0, 0}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, -1}, {1, 0, 2}, {2, 1, 3}, {0, -1, -1}};
+  WatchRowIndex rows;
+  rows.count(kList);
   for (const Case& c : cases) {
     EXPECT_EQ(watch_entry_at_row(kList, c.first, c.row), c.entry) << c.first << " " << c.row;
     if (c.entry >= 0) {
-      EXPECT_EQ(watch_row_of_entry(kList, c.first, c.entry, 10), c.row);
+      EXPECT_EQ(rows.row_of_entry(c.first, c.entry, 10), c.row);
     }
   }
-  EXPECT_EQ(watch_row_of_entry(kList, 0, 1, 10), -1);  // no line
-  EXPECT_EQ(watch_row_of_entry(kList, 2, 0, 10), -1);  // above the shown rows
-  EXPECT_EQ(watch_row_of_entry(kList, 0, 4, 3), -1);   // below them
-  EXPECT_EQ(watch_row_of_entry(kList, 0, 3, 3), 2);
+  EXPECT_EQ(rows.row_of_entry(0, 1, 10), -1);  // no line
+  EXPECT_EQ(rows.row_of_entry(2, 0, 10), -1);  // above the shown rows
+  EXPECT_EQ(rows.row_of_entry(0, 4, 3), -1);   // below them
+  EXPECT_EQ(rows.row_of_entry(0, 3, 3), 2);
 }
 
 TEST(WatchRows, BringIntoViewPlacesTheEntryOnTheMiddleRow) {
   WatchList list;
   for (int32_t i = 0; i < 40; ++i) list.push_back({"v" + std::to_string(i), 3, 2 * i, 0});
+  WatchRowIndex rows;
+  rows.count(list);
   // Nine visible rows: an entry below them lands on the fifth row.
-  EXPECT_EQ(watch_focus_first_row(list, 20, 0, 9), 16);
-  EXPECT_EQ(watch_focus_first_row(list, 8, 0, 9), 0);   // already in view
-  EXPECT_EQ(watch_focus_first_row(list, 2, 10, 9), 0);  // above: no first index below 0
+  EXPECT_EQ(rows.focus_first_row(20, 0, 9), 16);
+  EXPECT_EQ(rows.focus_first_row(8, 0, 9), 0);   // already in view
+  EXPECT_EQ(rows.focus_first_row(2, 10, 9), 0);  // above: no first index below 0
   // Entries without a line take no row, so the entry still lands on the fifth row shown.
   list[18].type = 9;
-  const int32_t first = watch_focus_first_row(list, 20, 0, 9);
+  rows.count(list);
+  const int32_t first = rows.focus_first_row(20, 0, 9);
   EXPECT_EQ(first, 15);
-  EXPECT_EQ(watch_row_of_entry(list, first, 20, 9), 4);
+  EXPECT_EQ(rows.row_of_entry(first, 20, 9), 4);
+  // Entries without a line at the list's start: the first entry with one, then the start.
+  list[0].type = list[1].type = 9;
+  rows.count(list);
+  EXPECT_EQ(rows.focus_first_row(6, 30, 9), 2);
+  EXPECT_EQ(rows.focus_first_row(5, 30, 9), 0);
 }
 
 TEST(WatchRows, ScrollStepSortTogglesAndSavePath) {

@@ -48,8 +48,10 @@ TEST(WatchWriteHistory, FocusPutsEntryInMiddleRow) {
   };
   WatchList list;  // every entry shown on a row of its own
   for (int32_t i = 0; i < 30; ++i) list.push_back({"v" + std::to_string(i), 3, 2 * i, 0});
+  WatchRowIndex rows;
+  rows.count(list);
   for (const Case& c : cases)
-    EXPECT_EQ(watch_focus_first_row(list, c.index, c.first, c.visible), c.expected) << c.index << " " << c.first;
+    EXPECT_EQ(rows.focus_first_row(c.index, c.first, c.visible), c.expected) << c.index << " " << c.first;
 }
 
 // A program counting in HL and storing it into an Integer and the low word of a Long, run step
@@ -76,18 +78,20 @@ TEST(WatchWriteHistory, RunFollowsTheWrittenVariables) {
   list[25] = {"total", 4, 0x4F10, 0};
   WatchWriteHistory history;
   history.rebuild_index(list);
+  WatchRowIndex rows;
+  rows.count(list);
   constexpr int32_t kVisibleRows = 9;
   int32_t first = 0;
   for (int32_t steps = 0; steps < 100000 && !m->stop_request; ++steps) {
     z80_step(*m);
     const int32_t hit = history.note_write(m->last_write_address);
-    if (hit >= 0) first = watch_focus_first_row(list, hit, first, kVisibleRows);
+    if (hit >= 0) first = rows.focus_first_row(hit, first, kVisibleRows);
   }
   ASSERT_TRUE(m->stop_request);
   EXPECT_EQ(watch_value_text(list[20], m->memory, 0), "256");
   EXPECT_EQ(watch_value_text(list[25], m->memory, 1), "00000100");
   EXPECT_EQ(history.watch_recent, (std::array<int32_t, 3>{25, 20, 25}));
-  EXPECT_EQ(watch_row_of_entry(list, first, 25, kVisibleRows), kVisibleRows / 2);
+  EXPECT_EQ(rows.row_of_entry(first, 25, kVisibleRows), kVisibleRows / 2);
 }
 
 }  // namespace

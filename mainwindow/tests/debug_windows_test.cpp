@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "debugging/listing_rows_widget.h"
+#include "engine/z80_step.h"
 #include "foundation/product_caption.h"
 #include "foundation/tests/refused_sources.h"
 #include "foundation/windows/select_option_window.h"
@@ -265,6 +266,48 @@ class DebugWindowsTest : public QObject, public MainWindowFixture, public Progra
     const int32_t first = manager.view().first_line;
     for (int i = 0; i < 12; ++i) w.run().step_instruction();
     QCOMPARE(manager.view().first_line, first);
+    expect_dialogs({"ok"});
+    w.run().stop_run();
+  }
+
+  // At the Ultimate rate the batches move the listing only where drawlines after every step
+  // would: the listing and the PC marker where the steps one by one leave them, through a loop
+  // longer than the rows, after a breakpoint and after a million steps.
+  void heldPcAtUltimateMovesAsAfterEveryStep() {
+    MainWindow w;
+    load(w, QStringLiteral("loop.obj"), long_loop());
+    BreakpointsManager& manager = open_manager(w, {"ok"});
+    ListingView& view = manager.view();
+    QVERIFY(w.debug_link().step_watch());
+    auto stepped = std::make_unique<Machine>();
+    stepped->memory = w.context().machine.memory;
+    stepped->settings.make_mnemonic = false;
+    const int32_t first_before = view.first_line;
+    w.context().machine_code_breakpoints.add_address(0x21);
+    w.run().select_rate(rate_ultimate);
+    w.run().start_run();
+    for (int stop = 0; stop < 2; ++stop) {
+      if (stop == 1) {
+        w.context().machine_code_breakpoints.reset_breakpoint_list();
+        w.run().select_rate(rate_ultimate);
+        while (w.context().machine.instruction_count < 1'000'000) w.run().tick();
+        w.run().select_rate(rate_step_by_step);
+      }
+      while (w.context().run.loop_active) w.run().tick();
+      const int32_t first = view.first_line, pc_row = view.pc_row;
+      // The same steps one by one, each followed by drawlines, from where the listing stood.
+      view.first_line = first_before;
+      stepped->instruction_count = 0;
+      stepped->reg_pc = 0;
+      while (stepped->instruction_count < w.context().machine.instruction_count) {
+        z80_step(*stepped);
+        view.drawlines(0, stepped->reg_pc, true, true);
+      }
+      QCOMPARE(stepped->reg_pc, w.context().machine.reg_pc);
+      QCOMPARE(first, view.first_line);
+      QCOMPARE(pc_row, view.pc_row);
+      QVERIFY(pc_row >= 2);
+    }
     expect_dialogs({"ok"});
     w.run().stop_run();
   }

@@ -17,6 +17,8 @@
 #include "assembler/assembler_host.h"
 #include "debugging/add_variable_dialog.h"
 #include "debugging/change_value_dialog.h"
+#include "debugging/watch_rows.h"
+#include "engine/z80_step.h"
 #include "foundation/windows/tests/tab_stops.h"
 #include "main_window_fixture.h"
 #include "mainwindow/main_window.h"
@@ -167,6 +169,70 @@ class WatchWindowsTest : public QObject, public MainWindowFixture, public Progra
     QCOMPARE(history.watch_last_write_seen, -1);
     expect_dialogs({"ok"});
     w.run().stop_run();
+  }
+
+  // The Ultimate rate's batches take each step's last write as the steps one by one would (the
+  // write address compared with the last one seen, the first entry it hits, the history moved
+  // and the entry scrolled into view): a loop of INC (HL) through Integers, Bytes, a String and a
+  // Byte on an Integer's second byte, stopped by a breakpoint after each 256 writes, then run on
+  // without it for three million steps.
+  void ultimateTakesEveryWriteAsSingleSteps() {
+    MainWindow w;
+    // 0000h: LD HL,8000H / INC (HL) / INC L / JR NZ,0003H / INC H / JR NZ,0003H / JR 0000H
+    constexpr std::array<uint8_t, 12> loop = {0x21, 0x00, 0x80, 0x34, 0x2C, 0x20, 0xFC, 0x24, 0x20, 0xF9, 0x18, 0xF4};
+    constexpr int32_t inc_h = 0x0007;
+    std::copy(loop.begin(), loop.end(), w.context().machine.memory.begin());
+    auto expected_machine = std::make_unique<Machine>();
+    expected_machine->settings.make_mnemonic = false;
+    expected_machine->memory = w.context().machine.memory;
+    WatchList& list = w.debug_link().watch_lists().watch_all;
+    for (int32_t i = 0; i < 150; ++i) list.push_back({"i" + std::to_string(i), 3, 0x8000 + 2 * i, 0});
+    for (int32_t i = 0; i < 50; ++i) list.push_back({"b" + std::to_string(i), 12, 0x8400 + i, 0});
+    list.push_back({"s", 6, 0x8500, 6});
+    list.push_back({"second byte of i0", 12, 0x8001, 0});
+    WatchWindow& window = open_watch(w);
+    QVERIFY(!w.debug_link().idle_between_instructions());
+    QVERIFY(w.debug_link().step_watch());
+    WatchWriteHistory expected;
+    expected.rebuild_index(list);
+    WatchRowIndex rows;
+    rows.count(list);
+    int32_t first = 0;
+    const auto compare = [&](const char* when) {
+      Machine& m = *expected_machine;
+      while (m.instruction_count < w.context().machine.instruction_count) {
+        z80_step(m);
+        const int32_t hit = expected.note_write(m.last_write_address);
+        if (hit >= 0) first = rows.focus_first_row(hit, first, window.visible_rows);
+      }
+      const WatchWriteHistory& history = w.debug_link().watch_history();
+      QVERIFY2(m.reg_pc == w.context().machine.reg_pc, when);
+      QVERIFY2(history.watch_last_write_seen == expected.watch_last_write_seen, when);
+      QVERIFY2(history.watch_recent == expected.watch_recent, when);
+      QVERIFY2(window.VScroll1->value() == first, when);
+      const QString name = QString::fromStdString(list[static_cast<size_t>(first)].name + " (");
+      QVERIFY2(window.shown_lines().at(0).startsWith(name), when);
+    };
+
+    w.context().machine_code_breakpoints.add_address(inc_h);
+    w.run().select_rate(rate_ultimate);
+    w.run().start_run();
+    for (int stop = 0; stop < 6; ++stop) {
+      if (stop > 0) w.run().select_rate(rate_ultimate);
+      while (w.context().run.sim_rate == rate_ultimate) w.run().tick();
+      QCOMPARE(w.context().machine.reg_pc, uint16_t{inc_h});
+      compare("at a breakpoint");
+    }
+    QCOMPARE(expected.watch_recent[0], static_cast<int32_t>(list.size()) - 2);  // the String
+    w.context().machine_code_breakpoints.reset_breakpoint_list();
+    w.run().select_rate(rate_ultimate);
+    const int64_t then = w.context().machine.instruction_count;
+    while (w.context().machine.instruction_count < then + 3'000'000) w.run().tick();
+    expect_dialogs({"ok"});
+    w.run().stop_run();
+    // The scroll bar follows the rows at the run's refreshes, the last one as the run ends.
+    while (w.context().run.sim_running) w.run().tick();
+    compare("after Stop");
   }
 
   void rowClicksChangeValuesAndStrings() {

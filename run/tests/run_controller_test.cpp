@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/instruction_text.h"
+#include "engine/step_watch.h"
 #include "engine/zx_services.h"
 #include "run_fixture.h"
 
@@ -401,9 +402,44 @@ struct BasicLinesOnly : ToolWindows {
   bool idle_apart_from_tracking_marks() const override { return true; }
 };
 
+// A window that wants no more of the steps than a StepWatch gives: it counts those that arrive
+// at 0002h, and the refreshes.
+struct WatchingWindow : ToolWindows, StepWatch {
+  AddressMarks marks{};
+  int arrivals = 0, refreshes = 0;
+  WatchingWindow() {
+    marks[2] = 1;
+    address_marks = &marks;
+  }
+  bool idle_between_instructions() const override { return false; }
+  StepWatch* step_watch() override { return this; }
+  void at_address(uint16_t) override { ++arrivals; }
+  void refresh_views() override { ++refreshes; }
+};
+
+// LD B,100 / NOP / DJNZ 0002H / HALT, with a Fast Debugger breakpoint on the HALT.
+TEST(RunControl, UltimateGivesAStepWatchEveryStepAndStopsAtABreakpoint) {
+  RunFixture f;
+  WatchingWindow window;
+  f.run.set_tool_windows(&window);
+  f.load(0, {0x06, 0x64, 0x00, 0x10, 0xFD, 0x76});
+  f.context.machine_code_breakpoints.add_address(0x0005);
+  f.run.select_rate(rate_ultimate);
+  f.run.start_run();
+  const int refreshes = window.refreshes;
+  f.ticks_until_loop_ends();
+  EXPECT_EQ(f.s().sim_rate, rate_step_by_step);
+  EXPECT_EQ(f.m().reg_pc, 5);
+  EXPECT_EQ(f.m().instruction_count, 201);
+  EXPECT_EQ(window.arrivals, 100);
+  EXPECT_GT(window.refreshes, refreshes);  // the step at the breakpoint, its services all run
+}
+
+enum class PromptTools { none, basic_lines, step_watch, breakpoint_elsewhere };
+
 struct PromptCase {
   const char* what;
-  bool basic_lines;
+  PromptTools tools;
   bool nmi;  // the user presses NMI during the prompt, else picks Step By Step
 };
 void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.what; }
@@ -417,8 +453,11 @@ TEST_P(UltimatePrompt, WhatTheUserAskedDuringThePromptFollowsThatInstruction) {
   RunFixture f;
   PromptingDevices devices;
   BasicLinesOnly basic;
+  WatchingWindow watching;
   f.run.set_devices(&devices);
-  if (c.basic_lines) f.run.set_tool_windows(&basic);
+  if (c.tools == PromptTools::basic_lines) f.run.set_tool_windows(&basic);
+  if (c.tools == PromptTools::step_watch) f.run.set_tool_windows(&watching);
+  if (c.tools == PromptTools::breakpoint_elsewhere) f.context.machine_code_breakpoints.add_address(0x1000);
   f.m().devices.prompt_before_in = true;
   f.load(0, {0xDB, 0x20, 0x00, 0x18, 0xFB});  // IN A,(20H) / NOP / JR 0000H
   f.load(0x66, {0x76});                       // HALT
@@ -438,11 +477,16 @@ TEST_P(UltimatePrompt, WhatTheUserAskedDuringThePromptFollowsThatInstruction) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(RunControl, UltimatePrompt,
-                         testing::Values(PromptCase{"quiet steps, Step By Step", false, false},
-                                         PromptCase{"quiet steps, NMI", false, true},
-                                         PromptCase{"BASIC line steps, Step By Step", true, false},
-                                         PromptCase{"BASIC line steps, NMI", true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    RunControl, UltimatePrompt,
+    testing::Values(PromptCase{"quiet steps, Step By Step", PromptTools::none, false},
+                    PromptCase{"quiet steps, NMI", PromptTools::none, true},
+                    PromptCase{"BASIC line steps, Step By Step", PromptTools::basic_lines, false},
+                    PromptCase{"BASIC line steps, NMI", PromptTools::basic_lines, true},
+                    PromptCase{"watched steps, Step By Step", PromptTools::step_watch, false},
+                    PromptCase{"watched steps, NMI", PromptTools::step_watch, true},
+                    PromptCase{"steps to a breakpoint, Step By Step", PromptTools::breakpoint_elsewhere, false},
+                    PromptCase{"steps to a breakpoint, NMI", PromptTools::breakpoint_elsewhere, true}));
 
 // The ZX Spectrum interface with nothing else open, served inside the engine's batches or by
 // the step's services; raise_int reaches the INT command as the window's does.

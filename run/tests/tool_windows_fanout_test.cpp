@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/step_watch.h"
 #include "engine/zx_services.h"
 
 namespace corvanta {
@@ -31,6 +32,8 @@ struct RecordingLink : ToolWindows {
   bool idle_between_instructions() const override { return idle; }
   bool log_viewer_open() const override { return viewer; }
   ZxState* zx_only_between_instructions() override { return zx; }
+  StepWatch* step_watch() override { return watch; }
+  StepWatch* watch = nullptr;
 };
 
 TEST(ToolWindowsFanout, EveryLinkHearsEveryCallInOrderEvenAfterAYes) {
@@ -67,26 +70,31 @@ TEST(ToolWindowsFanout, AnswersAreOredAndIdleIsAnded) {
   }
 }
 
-// The ZX Spectrum services may go into the batches only while no other link wants the steps.
-TEST(ToolWindowsFanout, ZxStateOnlyWhileEveryOtherLinkIsIdle) {
+// The ZX Spectrum services, or a StepWatch, may go into the batches only while no other link
+// wants the steps: the one busy link's state or watch, asked for each alike.
+TEST(ToolWindowsFanout, ZxStateAndStepWatchOnlyWhileEveryOtherLinkIsIdle) {
   ZxState state;
+  StepWatch watch;
   struct Case {
     const char* what;
-    bool zx_idle, zx_has_state, other_idle;
+    bool answering_idle, has_answer, other_idle;
     bool served;
   };
-  for (const Case& c : {Case{"all idle", true, false, true, false}, Case{"zx alone", false, true, true, true},
-                        Case{"zx and a busy window", false, true, false, false},
-                        Case{"zx with modules on", false, false, true, false}}) {
+  for (const Case& c :
+       {Case{"all idle", true, true, true, false}, Case{"the answering link alone", false, true, true, true},
+        Case{"it and a busy window", false, true, false, false},
+        Case{"a busy link without an answer (zx with modules on)", false, false, true, false}}) {
     std::vector<std::string> calls;
-    RecordingLink other("asm", calls), peripherals("zx", calls);
+    RecordingLink other("asm", calls), answering("zx", calls);
     other.idle = c.other_idle;
-    peripherals.idle = c.zx_idle;
-    peripherals.zx = c.zx_has_state ? &state : nullptr;
+    answering.idle = c.answering_idle;
+    answering.zx = c.has_answer ? &state : nullptr;
+    answering.watch = c.has_answer ? &watch : nullptr;
     ToolWindowsFanout fanout;
     fanout.add(&other);
-    fanout.add(&peripherals);
+    fanout.add(&answering);
     EXPECT_EQ(fanout.zx_only_between_instructions(), c.served ? &state : nullptr) << c.what;
+    EXPECT_EQ(fanout.step_watch(), c.served ? &watch : nullptr) << c.what;
   }
 }
 
