@@ -4,14 +4,17 @@
 // in the Quick Assembler Editor; and a compiled BASIC program run from the BASIC Compiler window,
 // its .asm shown in the assembler window or that window closed, and the same statements in an
 // included file, which tracking follows in the Quick Basic Editor. Each with tracking on (Mark Next
-// Instruction and Keep In Focus on) and off. The goals, with tracking on: the long sources take at
-// most 1.5 times the short one, and the BASIC program with its .asm shown at most twice the same
-// run with the assembler window closed.
+// Instruction and Keep In Focus on) and off. And runs of about 50 million instructions (BM_LongRun,
+// BM_LongBasicRun). The goals, with tracking on: the long sources take at most 1.5 times the short
+// one, and the BASIC program with its .asm shown at most twice the same run with the assembler
+// window closed; a long run at most twice the same with the assembler window closed, however often
+// it moves between files and whether the Quick Assembler Editor is open, minimized or closed.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -36,16 +39,23 @@ constexpr char kLoop[] =
     "\tjr nz,l1\r\n"
     "\thalt\r\n";
 
-// Builds and loads with the command given, then runs the program to its HALT at Ultimate; the
-// milliseconds of CPU time the run took, or a negative number when it did not load.
-double run_to_halt(corvanta::MainWindow& window, QAction* build_and_load) {
-  QTimer closer;  // the notices of the build and the summary of Stop come as message boxes
-  QObject::connect(&closer, &QTimer::timeout, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
-  });
-  closer.start(5);
-  build_and_load->trigger();
-  if (window.loader().program_size == 0) return -1;
+// Closes the message boxes that come while it lives: the notices of a build, the summary of Stop.
+class BoxCloser {
+ public:
+  BoxCloser() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    timer_.start(5);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// Runs the loaded program to its HALT at Ultimate: CPU ms of the run.
+double run_loaded_to_halt(corvanta::MainWindow& window) {
+  const BoxCloser closer;
   window.run().select_rate(corvanta::rate_ultimate);
   const std::clock_t start = std::clock();
   window.run().start_run();
@@ -54,6 +64,17 @@ double run_to_halt(corvanta::MainWindow& window, QAction* build_and_load) {
     QApplication::processEvents();
   }
   return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// Builds and loads with the command given, then runs the program to its HALT at Ultimate; the
+// milliseconds of CPU time the run took, or a negative number when it did not load.
+double run_to_halt(corvanta::MainWindow& window, QAction* build_and_load) {
+  {
+    const BoxCloser closer;
+    build_and_load->trigger();
+  }
+  if (window.loader().program_size == 0) return -1;
+  return run_loaded_to_halt(window);
 }
 
 // Each of the state's runs built, loaded and run to HALT by `build_and_load`: the CPU time of the
@@ -73,9 +94,9 @@ bool time_runs(benchmark::State& state, corvanta::MainWindow& window, QAction* b
   return true;
 }
 
-// Opens the source in the assembler window with tracking on (Mark Next Instruction and Keep In
-// Focus on) or off, and runs it to its HALT once per iteration: CPU ms of the run.
-void run_from_assembler_window(benchmark::State& state, const QString& source, bool tracking) {
+// The assembler window opens the source, with tracking on (Mark Next Instruction and Keep In Focus
+// on) or off, and HALT stops the run.
+void store_assembler_run_settings(const QString& source, bool tracking) {
   corvanta::SettingsStore& store = corvanta::SettingsStore::instance();
   store.save_setting(QStringLiteral("Auto Start Asm File"), source);
   store.save_setting(QStringLiteral("Show Confirmations"), QStringLiteral("ON"));
@@ -83,6 +104,12 @@ void run_from_assembler_window(benchmark::State& state, const QString& source, b
   store.save_setting_num(QStringLiteral("Assembler Code Tracking"), tracking ? 1 : 0);
   store.save_setting_num(QStringLiteral("Assembler Code Tracking Mark Next"), 1);
   store.save_setting_num(QStringLiteral("Assembler Code Tracking Keep In Focus"), 1);
+}
+
+// Opens the source in the assembler window and runs it to its HALT once per iteration: CPU ms of
+// the run.
+void run_from_assembler_window(benchmark::State& state, const QString& source, bool tracking) {
+  store_assembler_run_settings(source, tracking);
   corvanta::MainWindow window;
   window.show();
   window.assembler_link().open_assembler_window();
@@ -199,6 +226,145 @@ void BM_BasicLoopInIncludedFile(benchmark::State& state) {
 BENCHMARK(BM_BasicLoopInIncludedFile)
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->ArgNames({"included", "tracking"})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Runs of about 50 million instructions at Ultimate, whose tracking cost must not grow with the run's
+// length nor with how often it moves between files: with tracking on at most twice the same run with
+// the assembler window closed.
+enum class LongRunShape : int64_t { one_file, included_file, back_and_forth };
+enum class LongRunTracking : int64_t { on, window_closed, off };
+enum class QuickEditorBefore : int64_t { open, minimized, closed };
+
+// The loop of 4 instructions run 65,536 times, 200 times over: 52.4 million instructions.
+constexpr char kLongLoop[] =
+    "\tld d,200\r\n"
+    "l2:\tld bc,0\r\n"
+    "l1:\tdec bc\r\n"
+    "\tld a,b\r\n"
+    "\tor c\r\n"
+    "\tjr nz,l1\r\n"
+    "\tdec d\r\n"
+    "\tjr nz,l2\r\n"
+    "\thalt\r\n";
+
+// Eight instructions a round, four of them in the main file (RST 08h's routine) and four in the
+// included one, 65,536 rounds 96 times over: 50.3 million instructions.
+constexpr char kBackAndForthMain[] =
+    "\torg 0\r\n"
+    "\tjr go\r\n"
+    "\torg 8\r\n"
+    "\tout (0ffh),a\r\n"
+    "\tret\r\n"
+    "go:\tld sp,0f000h\r\n"
+    "\tld d,96\r\n"
+    "\tjp l2\r\n"
+    "\tinclude \"loop.inc\"\r\n"
+    "\tend\r\n";
+constexpr char kBackAndForthInclude[] =
+    "l2:\tld hl,0\r\n"
+    "l1:\tld a,'x'\r\n"
+    "\trst 08h\r\n"
+    "\tdec hl\r\n"
+    "\tld a,h\r\n"
+    "\tor l\r\n"
+    "\tjr nz,l1\r\n"
+    "\tdec d\r\n"
+    "\tjr nz,l2\r\n"
+    "\thalt\r\n";
+
+void write_text(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write(text);
+}
+
+void BM_LongRun(benchmark::State& state) {
+  const auto shape = static_cast<LongRunShape>(state.range(0));
+  const auto tracking = static_cast<LongRunTracking>(state.range(1));
+  const auto quick_before = static_cast<QuickEditorBefore>(state.range(2));
+  QTemporaryDir folder;
+  const QString main_path = folder.filePath(QStringLiteral("main.asm"));
+  const QString include_path = folder.filePath(QStringLiteral("loop.inc"));
+  switch (shape) {
+    case LongRunShape::one_file: write_text(main_path, QByteArray("\torg 0\r\n") + kLongLoop + "\tend\r\n"); break;
+    case LongRunShape::included_file:
+      write_text(main_path, "\torg 0\r\n\tinclude \"loop.inc\"\r\n\tend\r\n");
+      write_text(include_path, kLongLoop);
+      break;
+    case LongRunShape::back_and_forth:
+      write_text(main_path, kBackAndForthMain);
+      write_text(include_path, kBackAndForthInclude);
+      break;
+  }
+  store_assembler_run_settings(main_path, tracking != LongRunTracking::off);
+  corvanta::MainWindow window;
+  window.show();
+  window.assembler_link().open_assembler_window();
+  QPointer<corvanta::AssemblerWindow> assembler = window.assembler_link().assembler_window();
+  {
+    const BoxCloser closer;
+    assembler->menuassembleload->trigger();
+  }
+  if (window.loader().program_size == 0) {
+    state.SkipWithError("the program did not load");
+    return;
+  }
+  if (tracking == LongRunTracking::window_closed) assembler->close();
+  double ms = 0;
+  for (auto _ : state) {
+    if (assembler) {
+      corvanta::QuickAssemblerEditor* quick = assembler->quick_editor(quick_before != QuickEditorBefore::closed);
+      if (quick && quick_before == QuickEditorBefore::closed) quick->close();
+      if (quick && quick_before != QuickEditorBefore::closed) {
+        quick->prikazifajl(include_path, 0, 0);
+        if (quick_before == QuickEditorBefore::minimized) quick->showMinimized();
+        else quick->showNormal();
+      }
+      QApplication::processEvents();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed editor is gone
+    }
+    ms += run_loaded_to_halt(window);
+  }
+  state.counters["run_cpu_ms"] = ms / static_cast<double>(state.iterations());
+  state.counters["instructions"] = static_cast<double>(window.context().machine.instruction_count);
+  if (assembler) {
+    if (corvanta::QuickAssemblerEditor* quick = assembler->quick_editor(false)) quick->close();
+    assembler->QuillmoorSci1->clear();
+    assembler->close();
+  }
+}
+BENCHMARK(BM_LongRun)
+    ->ArgNames({"shape", "tracking", "quick_editor"})
+    ->ArgsProduct({{int64_t(LongRunShape::one_file)}, {0, 1, 2}, {int64_t(QuickEditorBefore::closed)}})
+    ->ArgsProduct({{int64_t(LongRunShape::included_file), int64_t(LongRunShape::back_and_forth)}, {0}, {0, 1, 2}})
+    ->ArgsProduct({{int64_t(LongRunShape::included_file), int64_t(LongRunShape::back_and_forth)},
+                   {1, 2},
+                   {int64_t(QuickEditorBefore::closed)}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// A BASIC program of about 50 million instructions (a loop of 250 statements run 40,000 times) run
+// from the BASIC Compiler window with tracking on and its .asm shown in the assembler window, the
+// same with the assembler window closed, and with tracking off.
+void BM_LongBasicRun(benchmark::State& state) {
+  const bool assembler_open = state.range(0) == 1;
+  const bool tracking = state.range(1) == 1;
+  QTemporaryDir folder;
+  QByteArray source =
+      "Dim m As Integer\r\nDim n As Integer\r\nDim a As Integer\r\nFor m = 1 To 8\r\nFor n = 1 To 5000\r\n";
+  for (int i = 0; i < 250; ++i) source += "a = a + n\r\n";
+  source += "Next n\r\nNext m\r\nEnd\r\n";
+  const QString path = folder.filePath(QStringLiteral("sums.bas"));
+  write_text(path, source);
+  corvanta::SettingsStore::instance().save_setting_num(QStringLiteral("Assembler Code Tracking"), tracking ? 1 : 0);
+  run_from_basic_window(state, path, tracking, assembler_open);
+}
+BENCHMARK(BM_LongBasicRun)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->ArgNames({"assembler", "tracking"})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
