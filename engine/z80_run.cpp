@@ -1,4 +1,4 @@
-// Batches of steps (z80_run, z80_run_zx): every handler of a first opcode byte inlined into one
+// Batches of steps (z80_run, z80_run_zx, z80_run_tracked): every handler of a first opcode byte inlined into one
 // function, which holds the registers in locals (batch_core.h) and jumps from each step straight
 // to the label of the next instruction's first byte. The option checks z80_step makes per step
 // are made once per batch; prefixed instructions, rare enough, run on the machine through their
@@ -13,6 +13,7 @@
 #include "exec_main.h"
 #include "opcode_facts.h"
 #include "step_watch.h"
+#include "tracked_run.h"
 #include "z80_step.h"
 #include "zx_services.h"
 
@@ -36,7 +37,7 @@ struct NoStepCheck {
 // batch when they leave work for the window side, in `actions`.
 struct ZxStepCheck {
   static constexpr bool active = true;
-  static constexpr bool moves_pc = true;
+  static constexpr bool moves_pc = true;  // the traps
   ZxState& zx;
   ZxActions& actions;
   bool ended = false;
@@ -108,6 +109,54 @@ struct WatchStepCheck {
     if (address < 0 || address > 0xFFFF || !write_marks[address]) return;
     written[written_count] = address;
     if (++written_count == written_capacity) pass_written_on();
+  }
+};
+
+// What the editors following a run want of each step: the instruction executed, in its slot, and
+// whether it starts a statement. The tables have no gaps (a table of zeros stands for one not
+// given), so that a step costs two look-ups and no test of which are there. Both look at the
+// step's start, which the step keeps at hand: PC after it would cost the step its own address
+// arithmetic. What is noted stays in words of the check's own until the batch ends: a byte
+// written to memory would make the compiler read again, after every step, all that the batch
+// holds outside its locals.
+struct TrackedStepCheck {
+  static constexpr bool active = true;
+  static constexpr bool moves_pc = false;
+  const uint8_t* executed_slots;
+  const int32_t* statement_lines;
+  std::array<int32_t, TrackedRun::kSlots> last_executed{-1, -1, -1, -1};
+  // [1]: the last instruction executed that has a slot; [0] the others.
+  std::array<int32_t, 2> last_of_any_slot{-1, -1};
+  int32_t statement_pc;
+  int32_t statement_reached = 0;
+
+  CORVANTA_HOT bool operator()(Machine& m) {
+    note(m.step_start_pc);
+    return false;
+  }
+  template <BatchKind Kind>
+  CORVANTA_HOT bool operator()(BatchCore<Kind>& c) {
+    note(c.step_start_pc);
+    return false;
+  }
+  bool done() const { return false; }
+
+  void hand_over(TrackedRun& run) const {
+    run.last_executed = last_executed;
+    run.last_slot = last_of_any_slot[1] < 0 ? 0 : executed_slots[last_of_any_slot[1]];
+    run.statement_pc = static_cast<uint16_t>(statement_pc);
+    run.statement_reached = statement_reached != 0;
+  }
+
+ private:
+  CORVANTA_HOT void note(uint16_t start) {
+    const uint8_t slot = executed_slots[start];
+    last_executed[slot] = start;
+    last_of_any_slot[slot != 0] = start;
+    if (statement_lines[start] >= 1 && start != statement_pc) [[unlikely]] {
+      statement_pc = start;
+      statement_reached = 1;
+    }
   }
 };
 
@@ -325,6 +374,17 @@ WatchedRun z80_run_watched(Machine& m, uint64_t max_instructions, const AddressM
   const uint64_t steps = run_checked(m, max_instructions, -1, check);
   check.pass_written_on();
   return {steps, check.done()};
+}
+
+uint64_t z80_run_tracked(Machine& m, TrackedRun& run, uint64_t max_instructions) {
+  static constexpr std::array<uint8_t, 0x10000> no_slots{};
+  static constexpr std::array<int32_t, 0x10000> no_statements{};
+  TrackedStepCheck check{run.executed_slots ? run.executed_slots : no_slots.data(),
+                         run.statement_lines ? run.statement_lines : no_statements.data()};
+  check.statement_pc = run.statement_pc;
+  const uint64_t ran = run_checked(m, max_instructions, -1, check);
+  check.hand_over(run);
+  return ran;
 }
 
 }  // namespace corvanta

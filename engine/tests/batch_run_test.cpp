@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/instruction_text.h"
+#include "engine/tracked_run.h"
 #include "foundation/number_texts.h"
 #include "recording_peripherals.h"
 #include "test_machine.h"
@@ -170,6 +171,74 @@ INSTANTIATE_TEST_SUITE_P(Paths, BatchRun,
                          ::testing::Combine(::testing::ValuesIn(cases),
                                             ::testing::Values(Path::detached, Path::attached, Path::texts,
                                                               Path::documented_only)));
+
+// z80_run_tracked against single steps: the same machine, and the notes the steps would leave
+// (the last instruction of each slot, the last step that began a statement another than the one
+// marked before), with slots and statements spread over the code. The cases without a stop address, which a tracked
+// batch has not.
+class TrackedBatchRun : public BatchRun {};
+
+TEST_P(TrackedBatchRun, EndsAsTheSameStepsWouldAndNotesThem) {
+  const auto& [c, path] = GetParam();
+  std::vector<uint8_t> slots(0x10000);
+  std::vector<int32_t> statements(0x10000);
+  for (uint32_t address = 0; address < 0x10000; ++address) {
+    slots[address] = static_cast<uint8_t>(address * 7 % TrackedRun::kSlots);
+    statements[address] = address % 3 == 0 ? 1 : 0;
+  }
+  const uint16_t marked_before = static_cast<uint16_t>(c.origin + 3);
+  auto batch = prepared(c, path, batch_peripherals);
+  TrackedRun run;
+  run.executed_slots = slots.data();
+  run.statement_lines = statements.data();
+  run.statement_pc = marked_before;
+  EXPECT_EQ(z80_run_tracked(*batch, run, c.max_instructions), c.expected_steps);
+
+  auto stepped = prepared(c, path, stepped_peripherals);
+  TrackedRun expected;
+  expected.statement_pc = marked_before;
+  for (uint64_t i = 0; i < c.expected_steps; ++i) {
+    z80_step(*stepped);
+    const uint8_t slot = slots[stepped->step_start_pc];
+    expected.last_executed[slot] = stepped->step_start_pc;
+    if (slot != 0) expected.last_slot = slot;
+    if (statements[stepped->step_start_pc] >= 1 && stepped->step_start_pc != expected.statement_pc) {
+      expected.statement_pc = stepped->step_start_pc;
+      expected.statement_reached = true;
+    }
+  }
+  EXPECT_TRUE(observable(*batch) == observable(*stepped));
+  EXPECT_EQ(batch_peripherals.calls, stepped_peripherals.calls);
+  EXPECT_EQ(run.last_executed, expected.last_executed);
+  EXPECT_EQ(run.last_slot, expected.last_slot);
+  EXPECT_EQ(run.statement_pc, expected.statement_pc);
+  EXPECT_EQ(run.statement_reached, expected.statement_reached);
+}
+
+std::vector<BatchCase> cases_without_stop_address() {
+  std::vector<BatchCase> kept;
+  for (const BatchCase& c : cases)
+    if (c.stop_at_or_below < 0) kept.push_back(c);
+  return kept;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TrackedBatchRun,
+                         ::testing::Combine(::testing::ValuesIn(cases_without_stop_address()),
+                                            ::testing::Values(Path::detached, Path::attached, Path::texts,
+                                                              Path::documented_only)));
+
+// Without tables nothing is noted, and the statement marked last stays.
+TEST(BatchRunTracked, WithoutTablesNothingIsNoted) {
+  auto m = machine_with_code({0x00, 0x00, 0x76});
+  TrackedRun run;
+  run.statement_pc = 0x1234;
+  EXPECT_EQ(z80_run_tracked(*m, run, 3), 3u);
+  EXPECT_EQ(run.last_executed, (std::array<int32_t, TrackedRun::kSlots>{0x1002, -1, -1, -1}));
+  EXPECT_EQ(run.last_slot, 0);
+  EXPECT_EQ(run.last_executed_in_a_slot(), -1);
+  EXPECT_EQ(run.statement_pc, 0x1234);
+  EXPECT_FALSE(run.statement_reached);
+}
 
 // Answers that no module takes part in memory accesses, as the window's bus does while none
 // is in use; its module calls do nothing then.
