@@ -5,13 +5,16 @@
 #pragma once
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "asm_window_context.h"
+#include "engine/tracked_run.h"
 #include "foundation/setting.h"
 #include "foundation/windows/window_calls.h"
 #include "foundation/windows/window_table.h"
@@ -56,8 +59,11 @@ class AssemblerWindow : public SourceEditorWindow,
 
   // Code tracking. The simulator calls the marks after every instruction while tracking is
   // active, and the breakpoint lists at Start, which also takes down the stop marks. At
-  // Extremely Fast and Ultimate the marks wait for a frame timer, the last instruction in each
-  // file winning; a move to another file, a stop, a pause or a step shows them at once.
+  // Extremely Fast and Ultimate the marks wait for a frame timer: each editor then shows the mark
+  // the last instruction of its own file left (marks_set_for_batch takes them for a batch of
+  // steps); a stop, a pause or a step shows them at once. Nothing here lets events run: an
+  // included file the Quick Assembler Editor has not open is opened once the event loop takes
+  // over again, and its marks follow then.
   void run_started(int32_t pc);
   // The run has left its loop (a stop, a break, a step): the marks waiting for a frame now.
   void flush_pending_marks();
@@ -66,6 +72,10 @@ class AssemblerWindow : public SourceEditorWindow,
   void marks_clear();
   void marks_set(int32_t address);
   void marks_set_next(int32_t address);
+  void marks_set_for_batch(const TrackedRun& run, uint16_t next);
+  // Per address, the slot of its mark (MarkSlot) in a batch of steps: where tracking is active,
+  // from the maps and included files it was enabled with.
+  const std::array<uint8_t, 0x10000>& mark_slots() const { return mark_slots_; }
   void bring_mark_into_view(int32_t address);
   void assembler_breakpoints();
   // True when pc is on a breakpoint list of the run; its line is marked and brought into view.
@@ -73,8 +83,8 @@ class AssemblerWindow : public SourceEditorWindow,
   // True while tracking marks, breakpoints or a shown break mark want the run to call
   // assembler_marks and breakpoint_hit after every instruction.
   bool needs_every_step() const;
-  // True while it wants more than marks that wait for a frame: breakpoints, a shown stop, the
-  // Quick Assembler Editor, or a rate that marks every instruction.
+  // True while it wants more than marks that wait for a frame: breakpoints, a shown stop, or a
+  // rate that marks every instruction.
   bool needs_more_than_marks() const;
   // 1 or 2, as the display mode sets it.
   int tracking_mark_style() const { return tracking_display_mode < 2 ? 1 : 2; }
@@ -222,23 +232,46 @@ class AssemblerWindow : public SourceEditorWindow,
   void menuassfocus_Click();
   void menuautoloadlst_Click();
   void menuassmode_Click();
-  // Marks (mode of prikazifajl) the line of an included file that produced the code at address.
-  void show_included_line(int32_t address, int32_t mode);
-  // True when the mark for the address waits for the frame timer, in pending; else the marks
-  // waiting before it are shown, for this one to follow.
-  bool mark_waits(int32_t address, int32_t& pending);
-  void apply_mark(int32_t address);
+  // Where the mark of an address shows: nowhere (no line has code there), in the source editor,
+  // in the Quick Assembler Editor (an included file of the last build), or in the listing alone.
+  enum MarkSlot : uint8_t { no_line, main_file, included_file, listing_only };
+  MarkSlot mark_slot(int32_t address) const;
+  // The marks one call or one frame shows: the last instruction executed in each slot, the last
+  // one of any (the listing's) and the next one; -1 for none.
+  struct MarkAddresses {
+    std::array<int32_t, TrackedRun::kSlots> executed{-1, -1, -1, -1};
+    int32_t last_executed = -1;
+    int32_t next = -1;
+  };
+  // Shown at once, or at the fast rates kept for the frame timer, the newer of each kind winning.
+  void note_marks(const MarkAddresses& marks);
+  void apply_marks(const MarkAddresses& marks);
   void apply_mark_next(int32_t address);
+  // The current (executed) or next instruction's mark on a line of an included file, in the Quick
+  // Assembler Editor's tab of the file; when the editor is closed or the file has no tab, the
+  // mark waits for open_quick_editor_for_marks.
+  void show_included(int32_t address, bool next);
+  // Posted, so that it runs from the event loop: opens the Quick Assembler Editor and the files
+  // whose marks wait, then shows those marks.
+  void open_quick_editor_for_marks();
   // The stop marks of the last step, in the source editor and the Quick Assembler Editor.
   void clear_break_marks();
   bool quick_breakpoint_hit(int32_t pc);
   // After the user sets or removes breakpoints: the run's list again, and the mark of a stop
   // whose breakpoint is gone taken away.
   void breakpoints_changed();
-  QStringList include_paths_;       // of the last assembly, refreshed at Start and after a build
-  QTimer* mark_timer_;              // shows the marks waiting for a frame
-  int32_t pending_mark_ = -1;       // marks_set's address waiting for the frame timer; -1 = none
-  int32_t pending_mark_next_ = -1;  // the same for marks_set_next
+  QStringList include_paths_;  // of the last assembly, refreshed at Start and after a build
+  std::array<uint8_t, 0x10000> mark_slots_{};
+  QTimer* mark_timer_;  // shows the marks waiting for a frame
+  // It runs exactly while marks wait: asking it would cost a call per instruction.
+  bool mark_timer_started_ = false;
+  bool flushing_marks_ = false;
+  MarkAddresses waiting_marks_;  // for the frame timer
+  // The Quick Assembler Editor's current and next marks while it opens their files.
+  MarkAddresses included_marks_later_;
+  bool quick_editor_opening_ = false, quick_editor_opening_posted_ = false;
+  // Included files this run could not open (each said so once): their marks show nowhere.
+  QSet<QString> unopened_included_files_;
 
   // Outside assembler
   QString tasm_path_lookup();  // "" when none was found or chosen

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -34,6 +35,15 @@ bool exists(const QString& path) { return !existing_file_name(path).isEmpty(); }
 constexpr int kReadsOfAChangingListing = 3;
 
 std::filesystem::path read_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// A tracking mark in the tab of an included file that is open already, and with Keep In Focus the
+// line brought into view: after the current instruction's mark, before the next one's. False when
+// no tab holds the file.
+bool mark_included_line(QuickEditor& quick, const QString& path, int32_t line, bool next, bool focus) {
+  if (!next && !quick.mark_in_open_tab(path, line, 2)) return false;
+  if (focus && !quick.mark_in_open_tab(path, line, 1)) return false;
+  return !next || quick.mark_in_open_tab(path, line, 3);
+}
 
 }  // namespace
 
@@ -71,6 +81,9 @@ void AssemblerWindow::enableasstracking() {
   if (base.isEmpty()) return;
   if (exists(base + ".asm") && exists(base + ".lst") && tracking_map().track_valid == 1) {
     tracking_map().asm_tracking_active = 1;
+    // The maps change only while tracking is off, so the slots hold until it is switched on again.
+    for (int32_t address = 0; address < static_cast<int32_t>(mark_slots_.size()); ++address)
+      mark_slots_[address] = mark_slot(address);
   }
 }
 
@@ -78,8 +91,9 @@ void AssemblerWindow::disableasstracking() { tracking_map().asm_tracking_active 
 
 void AssemblerWindow::run_started(int32_t pc) {
   prepare_assembler_edit_menu();
-  enableasstracking();
   include_paths_ = included_file_paths(context_);
+  unopened_included_files_.clear();
+  enableasstracking();
   const bool active = tracking_map().asm_tracking_active == 1;
   if (active) {
     marks_clear();
@@ -106,89 +120,163 @@ void AssemblerWindow::prikazifajl(const QString& path, int32_t line, int32_t mod
   quick_editor(true)->prikazifajl(path, line, mode);
 }
 
-void AssemblerWindow::show_included_line(int32_t address, int32_t mode) {
-  const int32_t file = tracking_map().track_file[address];
-  if (file >= 1 && file < include_paths_.size()) {
-    prikazifajl(include_paths_[file], tracking_map().track_line[address], mode);
-  }
+AssemblerWindow::MarkSlot AssemblerWindow::mark_slot(int32_t address) const {
+  const CodeTrackingMap& map = context_.assembler.code_tracking_map;
+  if (address < 0 || static_cast<size_t>(address) >= map.track_line.size() || map.track_line[address] == 0)
+    return no_line;
+  const int32_t file = map.track_file[address];
+  if (file == 0) return main_file;
+  return file >= 1 && file < include_paths_.size() ? included_file : listing_only;
 }
 
 void AssemblerWindow::marks_clear() {
   // A mark still waiting for its frame came before the clear; the next-instruction mark is kept.
-  pending_mark_ = -1;
+  waiting_marks_.executed.fill(-1);
+  waiting_marks_.last_executed = -1;
+  included_marks_later_.executed.fill(-1);
   flush_pending_marks();
   QuillmoorSci1->clear_pc_mark();
   QuillmoorSci2->clear_pc_mark();
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_pc_mark();
 }
 
-// A mark waits only behind marks in the same file: one for another file (the source editor, the
-// Quick Assembler Editor, or another tab there) shows those before it first, so that every
-// editor ends as the marks one by one would leave it.
-bool AssemblerWindow::mark_waits(int32_t address, int32_t& pending) {
-  const bool fast = context_.simulator && context_.simulator->sim_running() &&
-                    asm_marks_wait_for_frame(context_.simulator->sim_rate());
-  const std::vector<int32_t>& file = tracking_map().track_file;
-  // A pending address the maps no longer know (a build since) has nothing to wait behind.
-  if (!fast || (pending >= 0 && (tracked_line(pending) == 0 || file[pending] != file[address]))) {
-    flush_pending_marks();
-  }
-  if (!fast) return false;
-  // The timer runs exactly while a mark waits: asking it would cost a call per instruction.
-  if (pending_mark_ < 0 && pending_mark_next_ < 0) mark_timer_->start();
-  pending = address;
-  return true;
-}
-
-void AssemblerWindow::flush_pending_marks() {
-  mark_timer_->stop();
-  const int32_t mark = std::exchange(pending_mark_, -1);
-  const int32_t next = std::exchange(pending_mark_next_, -1);
-  // A build or a listing read may have emptied the maps since.
-  if (mark >= 0 && tracked_line(mark) != 0) apply_mark(mark);
-  if (next >= 0 && tracked_line(next) != 0) apply_mark_next(next);
-}
-
 void AssemblerWindow::marks_set(int32_t address) {
   if (tracked_line(address) == 0) return;
   tracking_map().asm_last_mark = address;
-  if (!mark_waits(address, pending_mark_)) apply_mark(address);
-}
-
-void AssemblerWindow::apply_mark(int32_t address) {
-  const CodeTrackingMap& map = tracking_map();
-  if (map.track_file[address] == 0) QuillmoorSci1->mark_pc_line(map.track_line[address]);
-  show_included_line(address, 2);
-  if (listing_tracking == 1) QuillmoorSci2->mark_pc_line(map.track_listing_line[address]);
-  if (context_.asm_keep_in_focus == 1) bring_mark_into_view(address);
-}
-
-void AssemblerWindow::bring_mark_into_view(int32_t address) {
-  if (tracked_line(address) == 0) return;
-  const CodeTrackingMap& map = tracking_map();
-  if (map.track_file[address] == 0) QuillmoorSci1->show_line(map.track_line[address]);
-  show_included_line(address, 1);
-  if (listing_tracking == 1) QuillmoorSci2->show_line(map.track_listing_line[address]);
+  MarkAddresses marks;
+  marks.executed[mark_slot(address)] = marks.last_executed = address;
+  note_marks(marks);
 }
 
 void AssemblerWindow::marks_set_next(int32_t address) {
   if (tracked_line(address) == 0) return;
   tracking_map().asm_last_mark_next = address;
-  if (!mark_waits(address, pending_mark_next_)) apply_mark_next(address);
+  MarkAddresses marks;
+  marks.next = address;
+  note_marks(marks);
+}
+
+void AssemblerWindow::marks_set_for_batch(const TrackedRun& run, uint16_t next) {
+  MarkAddresses marks;
+  for (int slot = main_file; slot < TrackedRun::kSlots; ++slot) marks.executed[slot] = run.last_executed[slot];
+  marks.last_executed = run.last_executed_in_a_slot();
+  // As one step after another leaves it: where the last step whose next instruction has a line
+  // put it, which when the run's next one has none is the last one executed that has.
+  marks.next = tracked_line(next) != 0 ? next : marks.last_executed;
+  if (marks.last_executed >= 0) tracking_map().asm_last_mark = marks.last_executed;
+  if (marks.next >= 0) tracking_map().asm_last_mark_next = marks.next;
+  note_marks(marks);
+}
+
+void AssemblerWindow::note_marks(const MarkAddresses& marks) {
+  const bool fast = context_.simulator && context_.simulator->sim_running() &&
+                    asm_marks_wait_for_frame(context_.simulator->sim_rate());
+  if (!fast) {
+    if (mark_timer_started_) flush_pending_marks();  // those of a faster rate before
+    apply_marks(marks);
+    return;
+  }
+  for (int slot = 0; slot < TrackedRun::kSlots; ++slot)
+    if (marks.executed[slot] >= 0) waiting_marks_.executed[slot] = marks.executed[slot];
+  if (marks.last_executed >= 0) waiting_marks_.last_executed = marks.last_executed;
+  if (marks.next >= 0) waiting_marks_.next = marks.next;
+  if (!mark_timer_started_) {
+    mark_timer_started_ = true;
+    mark_timer_->start();
+  }
+}
+
+void AssemblerWindow::flush_pending_marks() {
+  // Nothing below lets events run; should a flush ever be reached from inside one, its marks wait
+  // for the next frame instead.
+  if (flushing_marks_) {
+    mark_timer_started_ = true;
+    mark_timer_->start();
+    return;
+  }
+  const QScopedValueRollback<bool> flushing(flushing_marks_, true);
+  mark_timer_->stop();
+  mark_timer_started_ = false;
+  apply_marks(std::exchange(waiting_marks_, {}));
+}
+
+// Each editor gets the marks of its own file; a build or a listing read may have emptied or
+// changed the maps since the marks were noted.
+void AssemblerWindow::apply_marks(const MarkAddresses& marks) {
+  const CodeTrackingMap& map = tracking_map();
+  const bool focus = context_.asm_keep_in_focus == 1;
+  if (const int32_t address = marks.executed[main_file]; address >= 0 && mark_slot(address) == main_file) {
+    QuillmoorSci1->mark_pc_line(map.track_line[address]);
+    if (focus) QuillmoorSci1->show_line(map.track_line[address]);
+  }
+  if (const int32_t address = marks.executed[included_file]; address >= 0 && mark_slot(address) == included_file)
+    show_included(address, false);
+  if (const int32_t address = marks.last_executed; address >= 0 && mark_slot(address) != no_line) {
+    if (listing_tracking == 1) QuillmoorSci2->mark_pc_line(map.track_listing_line[address]);
+    if (listing_tracking == 1 && focus) QuillmoorSci2->show_line(map.track_listing_line[address]);
+  }
+  if (marks.next >= 0 && mark_slot(marks.next) != no_line) apply_mark_next(marks.next);
+}
+
+void AssemblerWindow::bring_mark_into_view(int32_t address) {
+  const MarkSlot slot = mark_slot(address);
+  if (slot == no_line) return;
+  const CodeTrackingMap& map = tracking_map();
+  if (slot == main_file) QuillmoorSci1->show_line(map.track_line[address]);
+  if (slot == included_file)
+    quick_editor(true)->prikazifajl(include_paths_[map.track_file[address]], map.track_line[address], 1);
+  if (listing_tracking == 1) QuillmoorSci2->show_line(map.track_listing_line[address]);
 }
 
 void AssemblerWindow::apply_mark_next(int32_t address) {
   const CodeTrackingMap& map = tracking_map();
   QuillmoorSci1->clear_next_mark();
   if (QuickAssemblerEditor* quick = quick_editor(false)) quick->QuillmoorSci1->clear_next_mark();
+  included_marks_later_.next = -1;  // older than this one
   if (context_.asm_mark_next == 0) return;
-  if (map.track_file[address] != 0) {
-    if (context_.asm_keep_in_focus == 1) show_included_line(address, 1);
-    show_included_line(address, 3);
-    return;
-  }
+  const MarkSlot slot = mark_slot(address);
+  if (slot == included_file) show_included(address, true);
+  if (slot != main_file) return;
   if (context_.asm_keep_in_focus == 1) QuillmoorSci1->show_line(map.track_line[address]);
   QuillmoorSci1->mark_next_line(map.track_line[address]);
+}
+
+void AssemblerWindow::show_included(int32_t address, bool next) {
+  const CodeTrackingMap& map = tracking_map();
+  const QString path = include_paths_[map.track_file[address]];
+  if (unopened_included_files_.contains(path)) return;
+  const int32_t line = map.track_line[address];
+  const bool focus = context_.asm_keep_in_focus == 1;
+  int32_t& later = next ? included_marks_later_.next : included_marks_later_.executed[included_file];
+  QuickAssemblerEditor* quick = quick_editor_opening_ ? nullptr : quick_editor(false);
+  if (quick && mark_included_line(*quick, path, line, next, focus)) {
+    later = -1;
+    return;
+  }
+  later = address;
+  if (quick_editor_opening_posted_) return;
+  quick_editor_opening_posted_ = true;
+  QMetaObject::invokeMethod(this, &AssemblerWindow::open_quick_editor_for_marks, Qt::QueuedConnection);
+}
+
+void AssemblerWindow::open_quick_editor_for_marks() {
+  quick_editor_opening_posted_ = false;
+  if (quick_editor_opening_) return;  // the opening under way shows them once it is done
+  {
+    const QScopedValueRollback<bool> opening(quick_editor_opening_, true);
+    // The editor's opening, the file's folder and its place among the recent files: one write.
+    const SettingsBatch batch(context_.store);
+    for (const int32_t address : {included_marks_later_.executed[included_file], included_marks_later_.next}) {
+      if (address < 0 || mark_slot(address) != included_file) continue;
+      const QString path = include_paths_[tracking_map().track_file[address]];
+      // The editor's set-up and a message about the file let events run, in which it may close.
+      if (quick_editor(true)->open_file_tab(path, true) == 0) unopened_included_files_.insert(path);
+    }
+  }
+  const MarkAddresses later = std::exchange(included_marks_later_, {});
+  const int32_t executed = later.executed[included_file];
+  if (executed >= 0 && mark_slot(executed) == included_file) show_included(executed, false);
+  if (later.next >= 0 && mark_slot(later.next) == included_file) show_included(later.next, true);
 }
 
 void AssemblerWindow::assembler_breakpoints() {
@@ -238,7 +326,8 @@ bool AssemblerWindow::needs_every_step() const {
 bool AssemblerWindow::needs_more_than_marks() const {
   const bool marks_wait = context_.simulator && asm_marks_wait_for_frame(context_.simulator->sim_rate());
   return !context_.asm_breakpoints.empty() || !context_.qasm_breakpoints.entries().empty() || break_line_marked ||
-         quick_editor_ || (context_.assembler.code_tracking_map.asm_tracking_active == 1 && !marks_wait);
+         (quick_editor_ && quick_editor_->break_mark_shown()) ||
+         (context_.assembler.code_tracking_map.asm_tracking_active == 1 && !marks_wait);
 }
 
 bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {
@@ -248,7 +337,7 @@ bool AssemblerWindow::quick_breakpoint_hit(int32_t pc) {
   if (!entry) return false;
   // The marks of the steps before it come first, as they do one by one.
   flush_pending_marks();
-  quick->prikazifajl(entry->path, entry->line, 4);
+  quick->mark_in_open_tab(entry->path, entry->line, 4);
   return true;
 }
 

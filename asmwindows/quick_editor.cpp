@@ -222,28 +222,54 @@ void QuickEditor::prikazifajl(const QString& path, int32_t line, int32_t mode) {
     show();
     QCoreApplication::processEvents();
   }
-  if (path.isEmpty()) return;
-  // Called after every instruction while tracking runs through included code: a file that
-  // already has its tab costs no file access.
-  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-  const qsizetype slash = clean.lastIndexOf(u'/');
-  const int32_t open_tab = tabs.find_tab(clean.left(slash + 1), clean.mid(slash + 1));
-  if (open_tab == 0 && existing_file_name(clean).isEmpty()) return;
-  QString name;
-  take_folder(clean, name);
   // Tracking reaches here after every statement: with every tab taken it tells so once.
-  const bool tracking = line > 0 && mode >= 1 && mode <= 3;
+  if (open_file_tab(path, line > 0 && mode >= 1 && mode <= 3) == 0 || line <= 0) return;
+  QCoreApplication::processEvents();
+  mark_shown_line(line, mode);
+}
+
+int32_t QuickEditor::open_file_tab(const QString& path, bool tracking) {
+  const HeldClose::Command opening(held_close_);  // a message about the file lets events run
+  if (path.isEmpty()) return 0;
+  QString folder, name;
+  split_clean_path(path, folder, name);
+  const int32_t open_tab = tabs.find_tab(folder, name);
+  if (open_tab == 0 && existing_file_name(folder + name).isEmpty()) return 0;
+  take_folder(folder + name, name);
   if (open_tab > 0) {
     switch_tab(open_tab);
-  } else {
-    if (tracking && full_notice_given_ && tabs.full()) return;
-    const int32_t taken = open_in_tab(last_dir, name, 1);
-    if (taken == kNoTabFree) full_notice_given_ = full_notice_given_ || tracking;
-    if (taken < 0) return;
-    add_recent_file(last_dir, name);
+    return open_tab;
   }
-  if (line <= 0) return;
-  QCoreApplication::processEvents();
+  if (tracking && full_notice_given_ && tabs.full()) return 0;
+  const int32_t taken = open_in_tab(last_dir, name, 1);
+  if (taken == kNoTabFree) full_notice_given_ = full_notice_given_ || tracking;
+  if (taken < 0) return 0;
+  add_recent_file(last_dir, name);
+  return current_tab;
+}
+
+// Called by the run's marks and stops: a file that already has its tab costs no file access, and
+// nothing here lets events run.
+bool QuickEditor::mark_in_open_tab(const QString& path, int32_t line, int32_t mode) {
+  QString folder, name;
+  split_clean_path(path, folder, name);
+  const int32_t tab = tabs.find_tab(folder, name);
+  if (tab == 0) return false;
+  switch_tab(tab);
+  if (line <= 0) return true;
+  show();
+  mark_shown_line(line, mode);
+  return true;
+}
+
+void QuickEditor::split_clean_path(const QString& path, QString& folder, QString& name) {
+  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const qsizetype slash = clean.lastIndexOf(u'/');
+  folder = clean.left(slash + 1);
+  name = clean.mid(slash + 1);
+}
+
+void QuickEditor::mark_shown_line(int32_t line, int32_t mode) {
   if (mode == 4) {
     QuillmoorSci1->mark_break_line(line);
     QuillmoorSci1->show_line(line);

@@ -65,8 +65,16 @@ class QuickEditor : public QMainWindow,
   // down one step, otherwise up.
   void MouseWheel(int32_t keys, int32_t delta, int32_t x, int32_t y) override;
   // Shows the file in a tab (opening it when needed) and, for line > 0, shows the window and
-  // marks the line by mode (mark_line).
+  // marks the line by mode (mark_line; 4 the stop at a breakpoint). It lets events run.
   void prikazifajl(const QString& path, int32_t line, int32_t mode);
+  // The number of the tab that shows the file, opened in one when needed; 0 when it has none (a
+  // missing file, a refused read after its message, every tab taken: for tracking that is said
+  // once a run). Lets events run only to show such a message.
+  int32_t open_file_tab(const QString& path, bool tracking);
+  // prikazifajl for the run's marks and stops, without letting events run: only in a tab that
+  // holds the file already; false, with nothing done, when none does.
+  bool mark_in_open_tab(const QString& path, int32_t line, int32_t mode);
+  bool break_mark_shown() const { return break_marked_; }
   // Drops the breakpoint-stop highlight of the last step.
   void clear_break_mark();
   // "Focus With MouseMove" of the window that opened this one: 1 on, 0 off; any other value
@@ -174,6 +182,9 @@ class QuickEditor : public QMainWindow,
   // Mode 2: as an ANSI file. False, with the reason, when the file could not be read.
   bool load_into_editor(const QString& path, int mode, QString& error);
   void take_folder(const QString& path, QString& name);
+  // The folder (ending in "/") and the name of a path, made absolute and clean.
+  static void split_clean_path(const QString& path, QString& folder, QString& name);
+  void mark_shown_line(int32_t line, int32_t mode);
   // File commands
   void open_source_file(int mode);
   bool menusave_Click();

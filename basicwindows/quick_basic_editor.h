@@ -20,7 +20,6 @@ class QuickBasicEditor : public QuickEditor {
 
   void apply_editor_settings() override;
   const QuickAsmBreakpoints& qbas_breakpoints() const { return qbas_breakpoints_; }
-  bool break_mark_shown() const { return break_marked_; }
   // Goes to the definition of the word at the caret in the shown text.
   void menudefinition_Click();
 

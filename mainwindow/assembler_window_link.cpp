@@ -45,6 +45,16 @@ void AssemblerWindowLink::assembler_marks(uint16_t executed, uint16_t next) {
   window_->marks_set_next(next);
 }
 
+const uint8_t* AssemblerWindowLink::assembler_mark_slots() const {
+  if (!window_ || context_->assembler.code_tracking_map.asm_tracking_active != 1) return nullptr;
+  return window_->mark_slots().data();
+}
+
+void AssemblerWindowLink::assembler_batch_marks(const TrackedRun& run, uint16_t next) {
+  if (window_ && context_->assembler.code_tracking_map.asm_tracking_active == 1)
+    window_->marks_set_for_batch(run, next);
+}
+
 bool AssemblerWindowLink::editor_breakpoint_hit(uint16_t pc) { return window_ && window_->breakpoint_hit(pc); }
 
 void AssemblerWindowLink::run_stopped() {

@@ -37,6 +37,8 @@ class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
   void loop_ended() override;
   // Source tracking and the source editor's breakpoints during a run.
   void assembler_marks(uint16_t executed, uint16_t next) override;
+  const uint8_t* assembler_mark_slots() const override;
+  void assembler_batch_marks(const TrackedRun& run, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
   // Idle unless the assembler window tracks source lines or holds breakpoints; apart from its
   // marks while they wait for a frame and it holds no breakpoints.

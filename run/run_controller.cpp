@@ -6,6 +6,7 @@
 
 #include "engine/port_log.h"
 #include "engine/power_on_reset.h"
+#include "engine/tracked_run.h"
 #include "engine/z80_step.h"
 #include "engine/zx_services.h"
 #include "foundation/settings_store.h"
@@ -268,13 +269,36 @@ bool RunController::run_watched_batch(StepWatch* tools_watch, std::chrono::stead
   return loop_should_end();
 }
 
-// Steps that serve only the tracking marks: the BASIC Compiler window's breakpoint list and its
-// mark, which moves once after the steps to the last new statement reached (before a stop, at
-// once), and the assembler window's marks, which wait for its frame timer.
+// Steps that serve only the tracking marks: the BASIC Compiler window's mark, which moves once
+// after the steps to the last new statement reached, and the assembler window's marks, which wait
+// for its frame timer. The engine's batch notes both; while the BASIC window holds breakpoints the
+// steps run one by one instead, each asking at the addresses of its list.
 bool RunController::run_tracking_mark_steps() {
-  m_.services = nullptr;
   const bool tracking = tools_->basic_window_open() && s_.basic_step_available();
   if (!tracking) s_.basic_tracked_pc = 0;
+  if (!context_.bas_breakpoints.empty()) return run_tracking_mark_steps_one_by_one(tracking);
+  TrackedRun run;
+  run.executed_slots = tools_->assembler_mark_slots();
+  run.statement_lines = tracking ? context_.basic_map.basic_track_line.data() : nullptr;
+  run.statement_pc = s_.basic_tracked_pc;
+  m_.services = nullptr;
+  z80_run_tracked(m_, run, steps_between_clock_reads);
+  // The batch looked at where each step began; where the last one left PC is looked at here.
+  const uint16_t pc = m_.reg_pc;
+  if (tracking && context_.basic_map.line_at(pc) >= 1 && pc != run.statement_pc) {
+    run.statement_pc = pc;
+    run.statement_reached = true;
+  }
+  s_.basic_tracked_pc = run.statement_pc;
+  if (run.statement_reached) tools_->markline(run.statement_pc);
+  if (run.executed_slots) tools_->assembler_batch_marks(run, pc);
+  // The IN prompt let window events run: they may have asked for more than marks.
+  if (m_.devices.in_prompt_ran && !ultimate_step_without_services()) after_instruction();
+  return loop_should_end();
+}
+
+bool RunController::run_tracking_mark_steps_one_by_one(bool tracking) {
+  m_.services = nullptr;
   int32_t reached = -1;
   const auto mark_reached = [this, &reached] {
     if (reached >= 0) tools_->markline(static_cast<uint16_t>(reached));

@@ -110,10 +110,11 @@ class RunController final : public QObject, public StepServices {
   //                    tool windows want only what a StepWatch        batch, which ends at a
   //                    follows: the Breakpoints Manager's PC line,    breakpoint; the whole chain
   //                    the watch write tracking                       for the step it ends on
-  //   tracking_marks   only the tracking marks want steps (BASIC     the statement mark, the
-  //                    Compiler window, assembler window)            assembler marks and the
-  //                                                                  breakpoint rule, the editors
-  //                                                                  asked at BASIC breakpoints
+  //   tracking_marks   only the tracking marks want steps (BASIC     the statement mark and the
+  //                    Compiler window, assembler window)            assembler marks, noted inside
+  //                                                                  the engine's batch; with BASIC
+  //                                                                  breakpoints step by step, the
+  //                                                                  editors asked at their addresses
   //   zx               only the ZX Spectrum interface wants steps    its frame interrupt and
   //                                                                  traps, inside the engine's batch
   //   zx_and_modules   only the ZX Spectrum interface and the        their own service alone
@@ -154,6 +155,7 @@ class RunController final : public QObject, public StepServices {
   bool run_quiet_batch();
   bool run_watched_batch(StepWatch* tools_watch, std::chrono::steady_clock::time_point deadline);
   bool run_tracking_mark_steps();
+  bool run_tracking_mark_steps_one_by_one(bool tracking);
   bool run_zx_batch(ZxState& zx);
   void run_frame();
   void pass();

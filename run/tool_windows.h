@@ -13,6 +13,7 @@
 namespace corvanta {
 
 class StepWatch;
+struct TrackedRun;
 struct ZxActions;
 struct ZxState;
 
@@ -55,6 +56,11 @@ class ToolWindows {
   // "Basic Program Tracking" was switched: the marks follow (or go) and the menus with them.
   virtual void basic_tracking_changed() {}
   virtual void assembler_marks(uint16_t /*executed*/, uint16_t /*next*/) {}
+  // The same for a batch of steps at the Ultimate rate (z80_run_tracked): the slots of the
+  // assembler window's marks per address, nullptr while it marks nothing; then the last instruction
+  // the batch executed in each slot, and the next one.
+  virtual const uint8_t* assembler_mark_slots() const { return nullptr; }
+  virtual void assembler_batch_marks(const TrackedRun& /*run*/, uint16_t /*next*/) {}
   // The editors' breakpoint lines: removes an earlier hit mark, marks a new hit; true = break.
   virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }
   // ZX Spectrum frame interrupt and ROM traps.

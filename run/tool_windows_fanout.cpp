@@ -85,6 +85,14 @@ void ToolWindowsFanout::basic_tracking_changed() {
 void ToolWindowsFanout::assembler_marks(uint16_t executed, uint16_t next) {
   for (ToolWindows* link : links_) link->assembler_marks(executed, next);
 }
+const uint8_t* ToolWindowsFanout::assembler_mark_slots() const {
+  for (const ToolWindows* link : links_)
+    if (const uint8_t* table = link->assembler_mark_slots()) return table;
+  return nullptr;
+}
+void ToolWindowsFanout::assembler_batch_marks(const TrackedRun& run, uint16_t next) {
+  for (ToolWindows* link : links_) link->assembler_batch_marks(run, next);
+}
 bool ToolWindowsFanout::editor_breakpoint_hit(uint16_t pc) {
   bool hit = false;
   for (ToolWindows* link : links_) hit = link->editor_breakpoint_hit(pc) || hit;

@@ -4,7 +4,8 @@
 // or-ed; the idle answers are true only while every link's is, and
 // zx_and_modules_only_between_instructions() while every link is idle or wants only zx_services
 // and modules_refresh; zx_only_between_instructions() and step_watch() answer the one link's
-// state or watch while every other link is idle.
+// state or watch while every other link is idle, and assembler_mark_slots() the first link's that
+// has any.
 #pragma once
 
 #include "tool_windows.h"
@@ -37,6 +38,8 @@ class ToolWindowsFanout : public ToolWindows {
   void markline(uint16_t pc) override;
   void basic_tracking_changed() override;
   void assembler_marks(uint16_t executed, uint16_t next) override;
+  const uint8_t* assembler_mark_slots() const override;
+  void assembler_batch_marks(const TrackedRun& run, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
   void zx_services() override;
   void open_window(ToolWindow window) override;

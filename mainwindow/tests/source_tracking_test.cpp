@@ -72,12 +72,13 @@ class SourceTrackingTest : public QObject {
     run.step_instruction();  // call addone: the next line is in lib.asm
     QCOMPARE(marked_line(source, kPcMarker), 3);
     QCOMPARE(marked_line(source, kNextMarker), 0);
+    // Opened once the step has returned to the event loop.
+    QTRY_VERIFY(assembler->quick_editor(false));
     QuickAssemblerEditor* quick = assembler->quick_editor(false);
-    QVERIFY(quick);
+    EditorControl* included = quick->QuillmoorSci1;
+    QTRY_COMPARE(marked_line(included, kNextMarker), 2);
     QVERIFY(quick->isVisible());
     QCOMPARE(quick->windowTitle(), QString("Quick Assembler Editor - lib.asm"));
-    EditorControl* included = quick->QuillmoorSci1;
-    QCOMPARE(marked_line(included, kNextMarker), 2);
     run.step_instruction();  // inc a
     QCOMPARE(marked_line(included, kPcMarker), 2);
     QCOMPARE(marked_line(included, kNextMarker), 4);  // the comment line has no code
@@ -159,18 +160,19 @@ class SourceTrackingTest : public QObject {
     QFETCH(int, pc_line);
     QFETCH(int, next_line);
     QTemporaryDir folder;
-    // About two million instructions: far more than one tick runs.
+    // About two million instructions at Extremely Fast, 52 million at Ultimate: far more than one
+    // tick runs.
     write_file(folder.filePath("count.asm"),
-               "\torg 0\r\n"       // 1
-               "\tld d,8\r\n"      // 2  0000
-               "l2:\tld bc,0\r\n"  // 3  0002
-               "l1:\tdec bc\r\n"   // 4  0005
-               "\tld a,b\r\n"      // 5  0006
-               "\tor c\r\n"        // 6  0007
-               "\tjr nz,l1\r\n"    // 7  0008
-               "\tdec d\r\n"       // 8  000A
-               "\tjr nz,l2\r\n"    // 9  000B
-               "\thalt\r\n");      // 10 000D
+               "\torg 0\r\n"                                                      // 1
+                   + QByteArray(rate == 6 ? "\tld d,200\r\n" : "\tld d,8\r\n") +  // 2  0000
+                   "l2:\tld bc,0\r\n"                                             // 3  0002
+                   "l1:\tdec bc\r\n"                                              // 4  0005
+                   "\tld a,b\r\n"                                                 // 5  0006
+                   "\tor c\r\n"                                                   // 6  0007
+                   "\tjr nz,l1\r\n"                                               // 7  0008
+                   "\tdec d\r\n"                                                  // 8  000A
+                   "\tjr nz,l2\r\n"                                               // 9  000B
+                   "\thalt\r\n");                                                 // 10 000D
     const std::map<uint16_t, int> line_of{{0x0, 2}, {0x2, 3}, {0x5, 4}, {0x6, 5}, {0x7, 6},
                                           {0x8, 7}, {0xA, 8}, {0xB, 9}, {0xD, 10}};
     settings_.store().save_setting("Auto Start Asm File", folder.filePath("count.asm"));
