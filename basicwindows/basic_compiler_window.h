@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "asmwindows/source_editor_window.h"
@@ -62,6 +64,9 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   void run_started();
   // The menus, and the mark of the last statement reached at once.
   void run_stopped();
+  // The run has left its loop (a pause, a break, a step): the mark of the last statement
+  // reached at once.
+  void loop_ended() { flush_pending_mark(); }
   // The main window's tracking switch changed.
   void tracking_changed();
   // After a step: removes an earlier stop mark; true, with the line marked, at a breakpoint.
@@ -201,13 +206,23 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   // Quick Basic Editor (basic_compiler_window_quick_editor.cpp)
   void connect_quick_basic_editor();
   void menuanothereditor_Click();
+  // The program-position mark on a statement of an included file, in the Quick Basic Editor's
+  // tab of the file; when the editor is closed or the file has no tab, the mark waits for
+  // open_quick_basic_editor_for_mark. Nothing here lets events run.
   void show_included_mark(const LineMark& mark);
+  // Posted, so that it runs from the event loop: opens the Quick Basic Editor and the file whose
+  // mark waits, then shows the mark.
+  void open_quick_basic_editor_for_mark();
   bool quick_breakpoint_hit(uint16_t pc);
   void clear_quick_marks();
   // The run starts: the editor's stop mark goes and its breakpoints are made again against
   // the loaded program.
   void quick_basic_run_started();
   QPointer<QuickBasicEditor> quick_basic_;
+  std::optional<LineMark> included_mark_later_;  // while the Quick Basic Editor opens its file
+  bool quick_basic_opening_ = false, quick_basic_opening_posted_ = false;
+  // Included files this run could not open (each said so once): their marks show nowhere.
+  QSet<QString> unopened_included_files_;
   // Run side
   void connect_run_side();
   void build_simulation_items();
@@ -238,6 +253,7 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   uint16_t marked_pc_ = 0;
   int32_t pending_mark_pc_ = -1;  // waiting for the frame timer; -1 = none
   QTimer* mark_timer_ = nullptr;
+  bool flushing_mark_ = false;
 };
 
 }  // namespace corvanta

@@ -6,6 +6,7 @@
 // every stop marks its own statement at once.
 #include <QAction>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "asmwindows/editor_main_window_link.h"
@@ -241,6 +242,13 @@ void BasicCompilerWindow::markline(uint16_t pc) {
 }
 
 void BasicCompilerWindow::flush_pending_mark() {
+  // Nothing below lets events run; should a flush ever be reached from inside one, its mark waits
+  // for the next frame instead.
+  if (flushing_mark_) {
+    mark_timer_->start();
+    return;
+  }
+  const QScopedValueRollback<bool> flushing(flushing_mark_, true);
   mark_timer_->stop();
   if (pending_mark_pc_ < 0) return;
   const auto pc = static_cast<uint16_t>(pending_mark_pc_);

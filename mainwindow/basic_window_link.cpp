@@ -54,6 +54,10 @@ void BasicWindowLink::run_stopped() {
   if (window_) window_->run_stopped();
 }
 
+void BasicWindowLink::loop_ended() {
+  if (window_) window_->loop_ended();
+}
+
 void BasicWindowLink::markline(uint16_t pc) {
   if (window_) window_->markline(pc);
 }

@@ -42,6 +42,7 @@ class BasicWindowLink : public MainWindowSimulator, public BasicRunLink, public 
   // ToolWindows: the window's run entries, marks and breakpoints follow the run.
   void run_started(uint16_t pc) override;
   void run_stopped() override;
+  void loop_ended() override;
   bool basic_window_open() const override { return window_ != nullptr; }
   void markline(uint16_t pc) override;
   bool editor_breakpoint_hit(uint16_t pc) override;

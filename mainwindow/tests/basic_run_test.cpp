@@ -3,7 +3,8 @@
 // on its line, the program-position mark follows Step and Run To Next BASIC Statement and, at
 // the fast rates, the run; Compile, Assemble and Load during a run stops it and loads again.
 // In a program that includes a BASIC file, the Quick Basic Editor shows the included file's
-// statements, stops at its breakpoints before and after a new compile and its compile errors.
+// statements (at the fast rates too, where the run ends), stops at its breakpoints before and after
+// a new compile and its compile errors.
 // F9 puts the open output windows in front of the BASIC window once, and leaves the keys with the
 // main window that the load brought forward. The compiled .asm shows
 // in the assembler window as the program was written.
@@ -27,6 +28,7 @@
 #include "foundation/editor/line_length_bound.h"
 #include "foundation/windows/info_popup.h"
 #include "foundation/windows/show_raised.h"
+#include "foundation/windows/tests/events_inside_timers.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "foundation/windows/window_manager.h"
 #include "mainwindow/autostart_options.h"
@@ -352,11 +354,54 @@ class BasicRunTest : public QObject {
     start_at(4);
     QTRY_COMPARE(run_state().sim_rate, 1);
     QVERIFY(!quick_editor());
-    window_->menustep->trigger();  // into lib.bas
+    window_->menustep->trigger();  // into lib.bas, opened as the step's command ends
     QVERIFY(quick_editor());
     QVERIFY(quick_editor()->isVisible());
     QCOMPARE(quick_editor()->windowTitle(), QString("Quick Basic Editor - lib.bas"));
     QCOMPARE(marked_line(quick_editor()->QuillmoorSci1, kPcMarker), 3);
+  }
+
+  void at_the_fast_rates_where_the_run_ends_its_statement_is_marked_in_its_file_data() {
+    QTest::addColumn<int32_t>("rate");
+    QTest::addColumn<bool>("stopped");
+    for (const int32_t rate : {rate_extremely_fast, rate_ultimate}) {
+      QTest::addRow("pause, rate %d", rate) << rate << false;
+      QTest::addRow("Stop, rate %d", rate) << rate << true;
+    }
+  }
+
+  // The loop runs through lib.bas for several frames with the Quick Basic Editor closed: tracking
+  // opens it once the event loop takes over again, for nothing the run or the mark's frame timer
+  // calls lets events run. Wherever the run then pauses or stops, the statement it reached last is
+  // marked in the editor of its file; back in the main file the included file's mark goes.
+  void at_the_fast_rates_where_the_run_ends_its_statement_is_marked_in_its_file() {
+    QFETCH(int32_t, rate);
+    QFETCH(bool, stopped);
+    use_including_program();
+    compile_assemble_and_load();
+    EventsInsideTimersApplication::instance().timer_events_inside_timeouts = 0;
+    start_at(rate);
+    QTRY_VERIFY(main_->context().machine.instruction_count > 100'000);
+    QTRY_VERIFY(quick_editor());
+    QTest::qWait(160);  // a few frames
+    // Before Stop's summary, which comes in a message box from the run's loop.
+    QCOMPARE(EventsInsideTimersApplication::instance().timer_events_inside_timeouts, 0);
+    if (stopped) {
+      stop();
+    } else {
+      main_->run().select_rate(rate_step_by_step);
+      QTRY_VERIFY(!run_state().loop_active);
+    }
+    const uint16_t reached = static_cast<uint16_t>(run_state().basic_tracked_pc);
+    const int line = map().line_at(reached);
+    QVERIFY(line > 0);
+    if (map().file_at(reached) == 1) {
+      QCOMPARE(marked_line(quick_editor()->QuillmoorSci1, kPcMarker), line);
+      QCOMPARE(quick_editor()->windowTitle(), QString("Quick Basic Editor - lib.bas"));
+    } else {
+      QCOMPARE(marked_line(source(), kPcMarker), line);
+      QCOMPARE(marked_line(quick_editor()->QuillmoorSci1, kPcMarker), 0);
+    }
   }
 
   // The breakpoint a file's marks line brings into the Quick Basic Editor during a run has its
@@ -624,5 +669,5 @@ class BasicRunTest : public QObject {
 
 }  // namespace corvanta
 
-QTEST_MAIN(corvanta::BasicRunTest)
+EVENTS_INSIDE_TIMERS_TEST_MAIN(corvanta::BasicRunTest)
 #include "basic_run_test.moc"
