@@ -16,6 +16,7 @@
 #include "asm_window_context.h"
 #include "engine/tracked_run.h"
 #include "foundation/setting.h"
+#include "foundation/windows/posted_call.h"
 #include "foundation/windows/window_calls.h"
 #include "foundation/windows/window_table.h"
 #include "source_editor_window.h"
@@ -251,7 +252,7 @@ class AssemblerWindow : public SourceEditorWindow,
   // Assembler Editor's tab of the file; when the editor is closed or the file has no tab, the
   // mark waits for open_quick_editor_for_marks.
   void show_included(int32_t address, bool next);
-  // Posted, so that it runs from the event loop: opens the Quick Assembler Editor and the files
+  // From the event loop (quick_editor_opening_): opens the Quick Assembler Editor and the files
   // whose marks wait, then shows those marks.
   void open_quick_editor_for_marks();
   // The stop marks of the last step, in the source editor and the Quick Assembler Editor.
@@ -269,7 +270,8 @@ class AssemblerWindow : public SourceEditorWindow,
   MarkAddresses waiting_marks_;  // for the frame timer
   // The Quick Assembler Editor's current and next marks while it opens their files.
   MarkAddresses included_marks_later_;
-  bool quick_editor_opening_ = false, quick_editor_opening_posted_ = false;
+  bool quick_editor_opening_ = false;
+  PostedCall quick_editor_opening_call_{*this, [this] { open_quick_editor_for_marks(); }};
   // Included files this run could not open (each said so once): their marks show nowhere.
   QSet<QString> unopened_included_files_;
 

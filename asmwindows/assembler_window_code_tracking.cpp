@@ -254,13 +254,10 @@ void AssemblerWindow::show_included(int32_t address, bool next) {
     return;
   }
   later = address;
-  if (quick_editor_opening_posted_) return;
-  quick_editor_opening_posted_ = true;
-  QMetaObject::invokeMethod(this, &AssemblerWindow::open_quick_editor_for_marks, Qt::QueuedConnection);
+  quick_editor_opening_call_.post();
 }
 
 void AssemblerWindow::open_quick_editor_for_marks() {
-  quick_editor_opening_posted_ = false;
   if (quick_editor_opening_) return;  // the opening under way shows them once it is done
   {
     const QScopedValueRollback<bool> opening(quick_editor_opening_, true);

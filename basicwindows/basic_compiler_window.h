@@ -16,6 +16,7 @@
 #include "basic_run_rules.h"
 #include "basic_window_context.h"
 #include "codegen/compile_context.h"
+#include "foundation/windows/posted_call.h"
 #include "foundation/windows/window_calls.h"
 #include "foundation/windows/window_table.h"
 #include "window_compiler_host.h"
@@ -210,8 +211,8 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   // tab of the file; when the editor is closed or the file has no tab, the mark waits for
   // open_quick_basic_editor_for_mark. Nothing here lets events run.
   void show_included_mark(const LineMark& mark);
-  // Posted, so that it runs from the event loop: opens the Quick Basic Editor and the file whose
-  // mark waits, then shows the mark.
+  // From the event loop (quick_basic_opening_call_): opens the Quick Basic Editor and the file
+  // whose mark waits, then shows the mark.
   void open_quick_basic_editor_for_mark();
   bool quick_breakpoint_hit(uint16_t pc);
   void clear_quick_marks();
@@ -220,7 +221,8 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   void quick_basic_run_started();
   QPointer<QuickBasicEditor> quick_basic_;
   std::optional<LineMark> included_mark_later_;  // while the Quick Basic Editor opens its file
-  bool quick_basic_opening_ = false, quick_basic_opening_posted_ = false;
+  bool quick_basic_opening_ = false;
+  PostedCall quick_basic_opening_call_{*this, [this] { open_quick_basic_editor_for_mark(); }};
   // Included files this run could not open (each said so once): their marks show nowhere.
   QSet<QString> unopened_included_files_;
   // Run side

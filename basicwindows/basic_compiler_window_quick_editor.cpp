@@ -49,13 +49,10 @@ void BasicCompilerWindow::show_included_mark(const LineMark& mark) {
     return;
   }
   included_mark_later_ = mark;
-  if (quick_basic_opening_posted_) return;
-  quick_basic_opening_posted_ = true;
-  QMetaObject::invokeMethod(this, &BasicCompilerWindow::open_quick_basic_editor_for_mark, Qt::QueuedConnection);
+  quick_basic_opening_call_.post();
 }
 
 void BasicCompilerWindow::open_quick_basic_editor_for_mark() {
-  quick_basic_opening_posted_ = false;
   if (quick_basic_opening_ || !included_mark_later_ || !context_.run) return;
   {
     const QScopedValueRollback<bool> opening(quick_basic_opening_, true);

@@ -4,7 +4,6 @@
 // run in its file and the next one; and nothing the run's loop or the marks' frame timer calls lets
 // events run, also while the Quick Assembler Editor opens during a run, twice over.
 #include <QAction>
-#include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include "asmwindows/assembler_window.h"
 #include "asmwindows/quick_assembler_editor.h"
 #include "asmwindows/tests/marker_probe.h"
+#include "asmwindows/tests/test_files.h"
 #include "asmwindows/tracking_rules.h"
 #include "foundation/editor/editor_control.h"
 #include "foundation/windows/tests/events_inside_timers.h"
@@ -23,48 +23,42 @@ namespace corvanta {
 
 namespace {
 
-void write_file(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
 // 262,146 instructions to its HALT; or round again without end.
 QByteArray count_loop(bool to_halt) {
-  return "\torg 0\r\n"                                    // 1
-         "\tld d,1\r\n"                                   // 2  0000
-         "l2:\tld bc,0\r\n"                               // 3  0002
-         "l1:\tdec bc\r\n"                                // 4  0005
-         "\tld a,b\r\n"                                   // 5  0006
-         "\tor c\r\n"                                     // 6  0007
-         "\tjr nz,l1\r\n"                                 // 7  0008
-         "\tdec d\r\n"                                    // 8  000A
-         "\tjr nz,l2\r\n"                                 // 9  000B
+  return "\torg 0\r\n"                                         // 1
+         "\tld d,1\r\n"                                        // 2  0000
+         "l2:\tld bc,0\r\n"                                    // 3  0002
+         "l1:\tdec bc\r\n"                                     // 4  0005
+         "\tld a,b\r\n"                                        // 5  0006
+         "\tor c\r\n"                                          // 6  0007
+         "\tjr nz,l1\r\n"                                      // 7  0008
+         "\tdec d\r\n"                                         // 8  000A
+         "\tjr nz,l2\r\n"                                      // 9  000B
          + QByteArray(to_halt ? "\thalt\r\n" : "\tjp 0\r\n");  // 10 000D
 }
 
 // The loop outputs through RST 08h, whose routine is in the main file: eight instructions a round,
 // 524,288 to its HALT.
 constexpr char kBackAndForthMain[] =
-    "\torg 0\r\n"              // 1
-    "\tjr go\r\n"              // 2  0000
-    "\torg 8\r\n"              // 3
-    "\tout (0ffh),a\r\n"       // 4  0008
-    "\tret\r\n"                // 5  000A
-    "go:\tld sp,0f000h\r\n"    // 6  000B
-    "\tld d,1\r\n"             // 7  000E
-    "\tjp l2\r\n"              // 8  0010
-    "\tinclude \"loop.inc\"\r\n"; // 9
+    "\torg 0\r\n"                  // 1
+    "\tjr go\r\n"                  // 2  0000
+    "\torg 8\r\n"                  // 3
+    "\tout (0ffh),a\r\n"           // 4  0008
+    "\tret\r\n"                    // 5  000A
+    "go:\tld sp,0f000h\r\n"        // 6  000B
+    "\tld d,1\r\n"                 // 7  000E
+    "\tjp l2\r\n"                  // 8  0010
+    "\tinclude \"loop.inc\"\r\n";  // 9
 QByteArray back_and_forth_include(bool to_halt) {
-  return "l2:\tld hl,0\r\n"   // 1  0013
-         "l1:\tld a,'x'\r\n"  // 2  0016
-         "\trst 08h\r\n"      // 3  0018
-         "\tdec hl\r\n"       // 4  0019
-         "\tld a,h\r\n"       // 5  001A
-         "\tor l\r\n"         // 6  001B
-         "\tjr nz,l1\r\n"     // 7  001C
-         "\tdec d\r\n"        // 8  001E
-         "\tjr nz,l2\r\n"     // 9  001F
+  return "l2:\tld hl,0\r\n"                                     // 1  0013
+         "l1:\tld a,'x'\r\n"                                    // 2  0016
+         "\trst 08h\r\n"                                        // 3  0018
+         "\tdec hl\r\n"                                         // 4  0019
+         "\tld a,h\r\n"                                         // 5  001A
+         "\tor l\r\n"                                           // 6  001B
+         "\tjr nz,l1\r\n"                                       // 7  001C
+         "\tdec d\r\n"                                          // 8  001E
+         "\tjr nz,l2\r\n"                                       // 9  001F
          + QByteArray(to_halt ? "\thalt\r\n" : "\tjp l2\r\n");  // 10 0021
 }
 
@@ -74,7 +68,7 @@ enum class End { halt, breakpoint, machine_code_breakpoint, stop, pause_and_step
 // A run of the shape: to its HALT, or without end.
 struct ShapeFiles {
   QString main_source;
-  int breakpoint_line = 0;        // in the file the breakpoint is set in
+  int breakpoint_line = 0;  // in the file the breakpoint is set in
   bool breakpoint_in_included = false;
   // Where the other editor's current-instruction mark stands when the run ends in one file: the
   // line of the last instruction run in the other, 0 when none ran there.
@@ -131,9 +125,7 @@ class FastRateMarksTest : public QObject {
   AssemblerWindow* assembler_ = nullptr;
 
   const SimulatorContext& context() const { return main_->context(); }
-  const CodeTrackingMap& map() const {
-    return main_->assembler_link().assembler_context().assembler.code_tracking_map;
-  }
+  const CodeTrackingMap& map() const { return main_->assembler_link().assembler_context().assembler.code_tracking_map; }
   QuickAssemblerEditor* quick() const { return assembler_->quick_editor(false); }
   int timer_events_inside_timeouts() const {
     return EventsInsideTimersApplication::instance().timer_events_inside_timeouts;
@@ -252,8 +244,8 @@ class FastRateMarksTest : public QObject {
         break;
       }
       case End::machine_code_breakpoint:
-        main_->context().machine_code_breakpoints.add_address(map().find_address_of_file_line(
-            files.breakpoint_in_included ? 1 : 0, files.breakpoint_line));
+        main_->context().machine_code_breakpoints.add_address(
+            map().find_address_of_file_line(files.breakpoint_in_included ? 1 : 0, files.breakpoint_line));
         break;
       case End::stop: main_->run().stop_run(); break;
       case End::pause_and_step: main_->run().select_rate(rate_step_by_step); break;

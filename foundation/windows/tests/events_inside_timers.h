@@ -40,11 +40,11 @@ class EventsInsideTimersApplication : public QApplication {
 
 }  // namespace corvanta
 
-#define EVENTS_INSIDE_TIMERS_TEST_MAIN(TestObject)                  \
-  int main(int argc, char** argv) {                                 \
-    corvanta::EventsInsideTimersApplication app(argc, argv);        \
-    app.setAttribute(Qt::AA_Use96Dpi, true);                        \
-    TestObject test;                                                \
-    QTEST_SET_MAIN_SOURCE_PATH                                      \
-    return QTest::qExec(&test, argc, argv);                         \
+#define EVENTS_INSIDE_TIMERS_TEST_MAIN(TestObject)           \
+  int main(int argc, char** argv) {                          \
+    corvanta::EventsInsideTimersApplication app(argc, argv); \
+    app.setAttribute(Qt::AA_Use96Dpi, true);                 \
+    TestObject test;                                         \
+    QTEST_SET_MAIN_SOURCE_PATH                               \
+    return QTest::qExec(&test, argc, argv);                  \
   }
