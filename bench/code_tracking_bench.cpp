@@ -26,6 +26,7 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/settings_store.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/tests/tracking_loops.h"
 #include "qt_bench_main.h"
 
 namespace {
@@ -236,42 +237,9 @@ enum class LongRunShape : int64_t { one_file, included_file, back_and_forth };
 enum class LongRunTracking : int64_t { on, window_closed, off };
 enum class QuickEditorBefore : int64_t { open, minimized, closed };
 
-// The loop of 4 instructions run 65,536 times, 200 times over: 52.4 million instructions.
-constexpr char kLongLoop[] =
-    "\tld d,200\r\n"
-    "l2:\tld bc,0\r\n"
-    "l1:\tdec bc\r\n"
-    "\tld a,b\r\n"
-    "\tor c\r\n"
-    "\tjr nz,l1\r\n"
-    "\tdec d\r\n"
-    "\tjr nz,l2\r\n"
-    "\thalt\r\n";
-
-// Eight instructions a round, four of them in the main file (RST 08h's routine) and four in the
-// included one, 65,536 rounds 96 times over: 50.3 million instructions.
-constexpr char kBackAndForthMain[] =
-    "\torg 0\r\n"
-    "\tjr go\r\n"
-    "\torg 8\r\n"
-    "\tout (0ffh),a\r\n"
-    "\tret\r\n"
-    "go:\tld sp,0f000h\r\n"
-    "\tld d,96\r\n"
-    "\tjp l2\r\n"
-    "\tinclude \"loop.inc\"\r\n"
-    "\tend\r\n";
-constexpr char kBackAndForthInclude[] =
-    "l2:\tld hl,0\r\n"
-    "l1:\tld a,'x'\r\n"
-    "\trst 08h\r\n"
-    "\tdec hl\r\n"
-    "\tld a,h\r\n"
-    "\tor l\r\n"
-    "\tjr nz,l1\r\n"
-    "\tdec d\r\n"
-    "\tjr nz,l2\r\n"
-    "\thalt\r\n";
+// The counting loop run 200 times over: 52.4 million instructions. The back-and-forth one, eight
+// instructions a round, run 96 times over: 50.3 million instructions.
+constexpr int kLongLoopRounds = 200, kBackAndForthRounds = 96;
 
 void write_text(const QString& path, const QByteArray& text) {
   QFile file(path);
@@ -287,14 +255,14 @@ void BM_LongRun(benchmark::State& state) {
   const QString main_path = folder.filePath(QStringLiteral("main.asm"));
   const QString include_path = folder.filePath(QStringLiteral("loop.inc"));
   switch (shape) {
-    case LongRunShape::one_file: write_text(main_path, QByteArray("\torg 0\r\n") + kLongLoop + "\tend\r\n"); break;
+    case LongRunShape::one_file: write_text(main_path, corvanta::count_loop_source(kLongLoopRounds, "halt")); break;
     case LongRunShape::included_file:
-      write_text(main_path, "\torg 0\r\n\tinclude \"loop.inc\"\r\n\tend\r\n");
-      write_text(include_path, kLongLoop);
+      write_text(main_path, "\tinclude \"loop.inc\"\r\n\tend\r\n");
+      write_text(include_path, corvanta::count_loop_source(kLongLoopRounds, "halt"));
       break;
     case LongRunShape::back_and_forth:
-      write_text(main_path, kBackAndForthMain);
-      write_text(include_path, kBackAndForthInclude);
+      write_text(main_path, corvanta::back_and_forth_main(kBackAndForthRounds));
+      write_text(include_path, corvanta::back_and_forth_include("halt"));
       break;
   }
   store_assembler_run_settings(main_path, tracking != LongRunTracking::off);

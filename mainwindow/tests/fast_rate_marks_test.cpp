@@ -18,49 +18,14 @@
 #include "foundation/windows/tests/events_inside_timers.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/main_window.h"
+#include "tracking_loops.h"
 
 namespace corvanta {
 
 namespace {
 
-// 262,146 instructions to its HALT; or round again without end.
-QByteArray count_loop(bool to_halt) {
-  return "\torg 0\r\n"                                         // 1
-         "\tld d,1\r\n"                                        // 2  0000
-         "l2:\tld bc,0\r\n"                                    // 3  0002
-         "l1:\tdec bc\r\n"                                     // 4  0005
-         "\tld a,b\r\n"                                        // 5  0006
-         "\tor c\r\n"                                          // 6  0007
-         "\tjr nz,l1\r\n"                                      // 7  0008
-         "\tdec d\r\n"                                         // 8  000A
-         "\tjr nz,l2\r\n"                                      // 9  000B
-         + QByteArray(to_halt ? "\thalt\r\n" : "\tjp 0\r\n");  // 10 000D
-}
-
-// The loop outputs through RST 08h, whose routine is in the main file: eight instructions a round,
-// 524,288 to its HALT.
-constexpr char kBackAndForthMain[] =
-    "\torg 0\r\n"                  // 1
-    "\tjr go\r\n"                  // 2  0000
-    "\torg 8\r\n"                  // 3
-    "\tout (0ffh),a\r\n"           // 4  0008
-    "\tret\r\n"                    // 5  000A
-    "go:\tld sp,0f000h\r\n"        // 6  000B
-    "\tld d,1\r\n"                 // 7  000E
-    "\tjp l2\r\n"                  // 8  0010
-    "\tinclude \"loop.inc\"\r\n";  // 9
-QByteArray back_and_forth_include(bool to_halt) {
-  return "l2:\tld hl,0\r\n"                                     // 1  0013
-         "l1:\tld a,'x'\r\n"                                    // 2  0016
-         "\trst 08h\r\n"                                        // 3  0018
-         "\tdec hl\r\n"                                         // 4  0019
-         "\tld a,h\r\n"                                         // 5  001A
-         "\tor l\r\n"                                           // 6  001B
-         "\tjr nz,l1\r\n"                                       // 7  001C
-         "\tdec d\r\n"                                          // 8  001E
-         "\tjr nz,l2\r\n"                                       // 9  001F
-         + QByteArray(to_halt ? "\thalt\r\n" : "\tjp l2\r\n");  // 10 0021
-}
+// 262,146 instructions to its HALT, or round again without end (tracking_loops.h).
+QByteArray count_loop(bool to_halt) { return count_loop_source(1, to_halt ? "halt" : "jp 0"); }
 
 enum class Shape { main_file, included_file, back_and_forth };
 enum class End { halt, breakpoint, machine_code_breakpoint, stop, pause_and_step };
@@ -90,8 +55,8 @@ ShapeFiles write_shape(const QTemporaryDir& folder, Shape shape, bool to_halt) {
       files.breakpoint_in_included = true;
       break;
     case Shape::back_and_forth:
-      write_file(files.main_source, kBackAndForthMain);
-      write_file(folder.filePath("loop.inc"), back_and_forth_include(to_halt));
+      write_file(files.main_source, back_and_forth_main(1));  // 524,288 instructions to its HALT
+      write_file(folder.filePath("loop.inc"), back_and_forth_include(to_halt ? "halt" : "jp l2"));
       files.breakpoint_line = 5;  // ret
       files.main_line_left = 5;
       files.included_line_left = 3;  // rst 08h

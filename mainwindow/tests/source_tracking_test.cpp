@@ -16,6 +16,7 @@
 #include "foundation/editor/editor_control.h"
 #include "foundation/windows/tests/test_settings.h"
 #include "mainwindow/main_window.h"
+#include "tracking_loops.h"
 
 namespace corvanta {
 
@@ -162,17 +163,7 @@ class SourceTrackingTest : public QObject {
     QTemporaryDir folder;
     // About two million instructions at Extremely Fast, 52 million at Ultimate: far more than one
     // tick runs.
-    write_file(folder.filePath("count.asm"),
-               "\torg 0\r\n"                                                      // 1
-                   + QByteArray(rate == 6 ? "\tld d,200\r\n" : "\tld d,8\r\n") +  // 2  0000
-                   "l2:\tld bc,0\r\n"                                             // 3  0002
-                   "l1:\tdec bc\r\n"                                              // 4  0005
-                   "\tld a,b\r\n"                                                 // 5  0006
-                   "\tor c\r\n"                                                   // 6  0007
-                   "\tjr nz,l1\r\n"                                               // 7  0008
-                   "\tdec d\r\n"                                                  // 8  000A
-                   "\tjr nz,l2\r\n"                                               // 9  000B
-                   "\thalt\r\n");                                                 // 10 000D
+    write_file(folder.filePath("count.asm"), count_loop_source(rate == 6 ? 200 : 8, "halt"));
     const std::map<uint16_t, int> line_of{{0x0, 2}, {0x2, 3}, {0x5, 4}, {0x6, 5}, {0x7, 6},
                                           {0x8, 7}, {0xA, 8}, {0xB, 9}, {0xD, 10}};
     settings_.store().save_setting("Auto Start Asm File", folder.filePath("count.asm"));
