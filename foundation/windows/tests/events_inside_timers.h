@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "foundation/windows/work_under_way.h"
 
@@ -23,19 +24,36 @@ class EventsInsideTimersApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override {
     const bool timer_event = event->type() == QEvent::Timer;
-    if (timer_event && timeouts_under_way_ > 0) ++timer_events_inside_timeouts;
+    if (timer_event && !timeouts_under_way_.empty()) {
+      ++timer_events_inside_timeouts;
+      // Which handler let events run, for the failure to point at.
+      qWarning("A timer event for %s came while the timeout of %s was handled", qPrintable(described(receiver)),
+               qPrintable(described(timeouts_under_way_.back())));
+    }
     const bool timeout = timer_event && qobject_cast<QTimer*>(receiver);
-    timeouts_under_way_ += timeout ? 1 : 0;
+    if (timeout) timeouts_under_way_.push_back(receiver);
     const WorkUnderWay handler;
     const bool handled = QApplication::notify(receiver, event);
-    timeouts_under_way_ -= timeout ? 1 : 0;
+    if (timeout) timeouts_under_way_.pop_back();
     return handled;
   }
 
   int timer_events_inside_timeouts = 0;
 
  private:
-  int timeouts_under_way_ = 0;
+  // The object's class and name and, for a timer, which has none, its interval; then its parent's.
+  static QString described(const QObject* object) {
+    const auto one = [](const QObject* o) {
+      if (!o) return QStringLiteral("none");
+      QString text = QString::fromLatin1(o->metaObject()->className()) + " \"" + o->objectName() + "\"";
+      if (const auto* timer = qobject_cast<const QTimer*>(o))
+        text += QStringLiteral(" of %1 ms%2").arg(timer->interval()).arg(timer->isSingleShot() ? ", single shot" : "");
+      return text;
+    };
+    return one(object) + " in " + one(object ? object->parent() : nullptr);
+  }
+
+  std::vector<QObject*> timeouts_under_way_;
 };
 
 }  // namespace corvanta
