@@ -75,7 +75,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), recent_(SettingsS
   tipstimer_.setInterval(1000);
   connect(&tipstimer_, &QTimer::timeout, this, &MainWindow::tipstimer_Timer);
   tipstimer_.start();
-  connect(&asyncloadtimer_, &QTimer::timeout, this, &MainWindow::asyncloadtimer_Timer);
+  connect(&asyncloadtimer_, &QTimer::timeout, this, [this] { keyword_load_call_.post(); });
   form_load();
 }
 

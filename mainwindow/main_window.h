@@ -15,6 +15,7 @@
 #include "codetools_windows_link.h"
 #include "debug_windows_link.h"
 #include "file_chooser.h"
+#include "foundation/windows/posted_call.h"
 #include "foundation/windows/window_calls.h"
 #include "main_menus.h"
 #include "option_toggles.h"
@@ -137,7 +138,8 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   void tipstimer_Timer();
   int32_t tips_timer_ticks = 0;
   // 100 ms after the load, once: builds the keyword tables and hands them to the open editors.
-  // While an exit is under way it ticks again later, so an exit called off still has it.
+  // While an exit is under way it ticks again later, so an exit called off still has it. It lets
+  // events run, so the timer's tick only posts it (keyword_load_call_).
   void asyncloadtimer_Timer();
   QTimer& asyncloadtimer() { return asyncloadtimer_; }
   QTimer& tipstimer() { return tipstimer_; }
@@ -253,6 +255,7 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   std::unique_ptr<BasicWindowLink> basic_link_;
   QTimer tipstimer_;
   QTimer asyncloadtimer_;
+  PostedCall keyword_load_call_{*this, [this] { asyncloadtimer_Timer(); }};
 };
 
 }  // namespace corvanta
