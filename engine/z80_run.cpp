@@ -83,7 +83,7 @@ struct WatchStepCheck {
   const bool watches_writes = write_marks != no_address_marks.data();
   int32_t write_seen = *watch.last_write_seen;
   bool at_stop_mark = false;
-  std::array<int32_t, written_capacity> written;
+  std::array<int32_t, written_capacity> written{};
   size_t written_count = 0;
 
   CORVANTA_HOT bool operator()(auto& c) {
@@ -127,7 +127,7 @@ struct TrackedStepCheck {
   std::array<int32_t, TrackedRun::kSlots> last_executed{-1, -1, -1, -1};
   // [1]: the last instruction executed that has a slot; [0] the others.
   std::array<int32_t, 2> last_of_any_slot{-1, -1};
-  int32_t statement_pc;
+  int32_t statement_pc = 0;
   int32_t statement_reached = 0;
 
   CORVANTA_HOT bool operator()(Machine& m) {
