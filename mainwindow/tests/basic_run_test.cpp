@@ -354,8 +354,8 @@ class BasicRunTest : public QObject {
     start_at(4);
     QTRY_COMPARE(run_state().sim_rate, 1);
     QVERIFY(!quick_editor());
-    window_->menustep->trigger();  // into lib.bas, opened as the step's command ends
-    QVERIFY(quick_editor());
+    window_->menustep->trigger();  // into lib.bas, opened once the event loop takes over
+    QTRY_VERIFY(quick_editor());
     QVERIFY(quick_editor()->isVisible());
     QCOMPARE(quick_editor()->windowTitle(), QString("Quick Basic Editor - lib.bas"));
     QCOMPARE(marked_line(quick_editor()->QuillmoorSci1, kPcMarker), 3);
