@@ -381,7 +381,8 @@ class BasicRunTest : public QObject {
     compile_assemble_and_load();
     EventsInsideTimersApplication::instance().timer_events_inside_timeouts = 0;
     start_at(rate);
-    QTRY_VERIFY(main_->context().machine.instruction_count > 100'000);
+    // Extremely Fast under the sanitizers on a loaded machine takes seconds to get this far.
+    QTRY_VERIFY_WITH_TIMEOUT(main_->context().machine.instruction_count > 100'000, 120'000);
     QTRY_VERIFY(quick_editor());
     QTest::qWait(160);  // a few frames
     // Before Stop's summary, which comes in a message box from the run's loop.

@@ -27,6 +27,10 @@ namespace {
 // 262,146 instructions to its HALT, or round again without end (tracking_loops.h).
 QByteArray count_loop(bool to_halt) { return count_loop_source(1, to_halt ? "halt" : "jp 0"); }
 
+// How long a run may take to get going or to end before the test gives up on it: Extremely Fast
+// under the sanitizers on a loaded machine takes over 20 s for what otherwise takes one.
+constexpr int kRunWaitMs = 120'000;
+
 enum class Shape { main_file, included_file, back_and_forth };
 enum class End { halt, breakpoint, machine_code_breakpoint, stop, pause_and_step };
 
@@ -195,7 +199,7 @@ class FastRateMarksTest : public QObject {
     open_and_load(files.main_source);
     start_at(rate);
     if (end != End::halt) {
-      QTRY_VERIFY(context().machine.instruction_count > 100'000);
+      QTRY_VERIFY_WITH_TIMEOUT(context().machine.instruction_count > 100'000, kRunWaitMs);
       QTest::qWait(4 * kTrackingFrameMs);
       QVERIFY(context().run.sim_running);
     }
@@ -216,7 +220,7 @@ class FastRateMarksTest : public QObject {
       case End::pause_and_step: main_->run().select_rate(rate_step_by_step); break;
     }
     if (end == End::halt || end == End::stop) {
-      QTRY_VERIFY_WITH_TIMEOUT(!context().run.sim_running, 20000);
+      QTRY_VERIFY_WITH_TIMEOUT(!context().run.sim_running, kRunWaitMs);
     } else {
       QTRY_COMPARE(context().run.sim_rate, rate_step_by_step);
       QTRY_VERIFY(!context().run.loop_active);
@@ -241,7 +245,7 @@ class FastRateMarksTest : public QObject {
     const SlowQuickEditorShow slow_show;
     for (int run = 1; run <= 2; ++run) {
       start_at(rate_ultimate);
-      QTRY_VERIFY_WITH_TIMEOUT(!context().run.sim_running, 20000);
+      QTRY_VERIFY_WITH_TIMEOUT(!context().run.sim_running, kRunWaitMs);
       QCOMPARE(timer_events_inside_timeouts(), 0);
       marks_stand_where_the_run_left_off(files);
       if (QTest::currentTestFailed()) return;
