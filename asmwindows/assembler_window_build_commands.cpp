@@ -82,9 +82,7 @@ int32_t AssemblerWindow::build_sequence(bool loading) {
   } else {
     go_to_next_error_item->setVisible(false);
     // An OBJ file that leaves out code is no program: said, and not loaded.
-    if (const std::string& note = context_.assembler.obj_start_note; !note.empty())
-      my_msgbox(QString::fromStdString(note) + (loading ? "\r\nThe program was not loaded." : ""), 48, "",
-                context_.dialogs);
+    say_code_below_obj_start(context_.assembler.obj_start_note, loading);
     // The copy asked for was left out; the stored extension is never changed behind the user.
     if (!context_.assembler.obj_copy_note.empty()) notify(QString::fromStdString(context_.assembler.obj_copy_note));
   }

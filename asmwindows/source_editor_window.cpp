@@ -52,6 +52,12 @@ double SourceEditorWindow::dpi_factor() const { return dpi_factor_of(this); }
 
 void SourceEditorWindow::notify(const QString& text) { show_info(this, text, dialogs_); }
 
+bool SourceEditorWindow::say_code_below_obj_start(const std::string& note, bool loading) {
+  if (note.empty()) return false;
+  my_msgbox(QString::fromStdString(note) + (loading ? "\r\nThe program was not loaded." : ""), 48, "", dialogs_);
+  return true;
+}
+
 bool SourceEditorWindow::ask_to_save() {
   if (!QuillmoorSci1->modified()) return true;
   const int32_t answer = my_msgbox(names_.modified_question, 3, "", dialogs_);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "auto_save.h"
 #include "auto_save_settings.h"
@@ -109,6 +110,10 @@ class SourceEditorWindow : public QMainWindow, public CloseQuestions {
 
   void set_file_name(const QString& name) { setWindowTitle(names_.caption_prefix + name); }
   void notify(const QString& text);
+  // Says so when the build's OBJ file leaves out code below its starting address (the
+  // assembler's note, empty when it holds the whole program), which makes it no program to load;
+  // false when there is nothing to say. `loading`: a build that was to load says it loaded nothing.
+  bool say_code_below_obj_start(const std::string& note, bool loading);
   double dpi_factor() const;
   // Yes saves, No goes on without saving; Cancel or a failed save keeps everything as it is
   // and returns false.

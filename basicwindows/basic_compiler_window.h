@@ -159,9 +159,6 @@ class BasicCompilerWindow : public SourceEditorWindow, public ThemedWindow, publ
   int32_t compile_and_assemble();
   // Assembles the compiled output; the assembler's error count.
   int32_t assemble_compiler_output(const QString& base);
-  // Says so when the OBJ file leaves out code below its starting address, which makes it no
-  // program to load; false when it holds the whole program. `loading`: the program is not loaded.
-  bool say_code_below_obj_start(bool loading);
   void mark_compile_error_line();
   void compilestatus_show();
   void compilestatus_msg(const QString& text);

@@ -76,7 +76,7 @@ void BasicCompilerWindow::menucompileassemble_Click() {
   const int32_t errors = compile_and_assemble();
   if (errors != 0) return;
   enable_compiler_menus();
-  if (say_code_below_obj_start(false)) return;
+  if (say_code_below_obj_start(context_.assembler.obj_start_note, false)) return;
   notify(assembled_report(compile_result_, folder(), basic_base_name(file_name()), outputs_));
 }
 
@@ -92,7 +92,7 @@ void BasicCompilerWindow::menucompileassembleload_Click() {
     return;
   }
   if (compile_and_assemble() != 0) return;
-  if (say_code_below_obj_start(true)) {
+  if (say_code_below_obj_start(context_.assembler.obj_start_note, true)) {
     enable_compiler_menus();
     return;
   }
@@ -215,14 +215,6 @@ int32_t BasicCompilerWindow::assemble_compiler_output(const QString& base) {
   if (errors != 0) delete_outputs();
   outputs_.obj_copy_note = QString::fromStdString(context_.assembler.obj_copy_note);
   return errors;
-}
-
-bool BasicCompilerWindow::say_code_below_obj_start(bool loading) {
-  const std::string& note = context_.assembler.obj_start_note;
-  if (note.empty()) return false;
-  my_msgbox(QString::fromStdString(note) + (loading ? "\r\nThe program was not loaded." : ""), 48, "",
-            context_.dialogs);
-  return true;
 }
 
 void BasicCompilerWindow::mark_compile_error_line() {

@@ -37,7 +37,8 @@ class StepWatch {
   virtual void at_address(uint16_t /*pc*/) {}
   virtual void written(std::span<const int32_t> /*addresses*/) {}
 
- private:
+ protected:
+  // Where last_write_seen points while no write is followed.
   int32_t write_seen_unwatched_ = -1;
 };
 

@@ -88,7 +88,6 @@ class DebugWindowsLink : public ToolWindows, public DebugMainWindowLink, public 
    private:
     BreakpointsManager* manager_ = nullptr;
     WatchWindow* watch_ = nullptr;
-    int32_t write_seen_unwatched_ = -1;
   };
 
   // What the watch lists ask: settings, the loaded program, window 39.

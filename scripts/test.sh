@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format, that no folder includes a higher
 # layer's headers, that the READMEs' file tables are true, that every source opens with its
-# role, that every setting name is spelled once, in its catalogue, and that every command and
-# modal dialog goes through its seam, builds and runs every test (the long exerciser runs
-# included).
+# role, that every setting name is spelled once, in its catalogue, and that every modal dialog
+# goes through its seam, builds and runs every test (the long exerciser runs included).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing_packages

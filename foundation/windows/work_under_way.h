@@ -10,7 +10,7 @@
 
 namespace corvanta {
 
-class CountingApplication final : public QApplication {
+class CountingApplication : public QApplication {
  public:
   CountingApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;

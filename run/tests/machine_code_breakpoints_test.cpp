@@ -58,7 +58,7 @@ void expect_hits_as_the_scan(const MachineCodeBreakpointList& list, const char* 
 }
 
 TEST(MachineCodeBreakpoints, FiftyThousandEntriesHitAsTheScanFinds) {
-  std::mt19937 random(124);
+  std::mt19937 random(1);
   std::uniform_int_distribution<int32_t> address(0, 0xFFFF);
   std::string saved;
   for (int i = 0; i < 50000; ++i) saved += hex4(static_cast<uint32_t>(address(random)));

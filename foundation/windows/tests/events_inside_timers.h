@@ -14,11 +14,11 @@
 
 namespace corvanta {
 
-// Each event counted as work under way, as the program's own application object does
-// (CountingApplication), which the commands count on.
-class EventsInsideTimersApplication : public QApplication {
+// The program's own application object (CountingApplication), whose count of the work under way
+// the commands rely on, with the count of timer events inside timeouts beside it.
+class EventsInsideTimersApplication : public CountingApplication {
  public:
-  using QApplication::QApplication;
+  using CountingApplication::CountingApplication;
 
   static EventsInsideTimersApplication& instance() { return *static_cast<EventsInsideTimersApplication*>(qApp); }
 
@@ -32,8 +32,7 @@ class EventsInsideTimersApplication : public QApplication {
     }
     const bool timeout = timer_event && qobject_cast<QTimer*>(receiver);
     if (timeout) timeouts_under_way_.push_back(receiver);
-    const WorkUnderWay handler;
-    const bool handled = QApplication::notify(receiver, event);
+    const bool handled = CountingApplication::notify(receiver, event);
     if (timeout) timeouts_under_way_.pop_back();
     return handled;
   }
