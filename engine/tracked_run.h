@@ -19,6 +19,9 @@ struct TrackedRun {
   const uint8_t* executed_slots = nullptr;
   // In: per address (65,536 entries), 1 or more where a statement starts; nullptr: none followed.
   const int32_t* statement_lines = nullptr;
+  // In: per address (65,536 entries), nonzero where the run stops: the batch ends right after a
+  // step that arrives at one. nullptr: none.
+  const uint8_t* stop_marks = nullptr;
 
   // Out: per slot, the address of the last instruction executed there, -1 when none was; slot 0
   // takes those of no slot.
@@ -30,13 +33,16 @@ struct TrackedRun {
   // PC is the caller's to look at: the next batch's first step begins there.)
   uint16_t statement_pc = 0;
   bool statement_reached = false;
+  // Out: the batch ended at a stop mark.
+  bool at_stop_mark = false;
 
   // The address of the last instruction executed that has a slot, -1 when none had.
   int32_t last_executed_in_a_slot() const { return last_slot == 0 ? -1 : last_executed[last_slot]; }
 };
 
-// Runs up to `max_instructions` steps as z80_run does (the same machine, counters and early ends)
-// and notes them in `run`. Returns how many ran.
+// Runs up to `max_instructions` steps as z80_run does (the same machine, counters and early ends),
+// and no further than a step that arrives at one of `run`'s stop marks, and notes them in `run`.
+// Returns how many ran.
 uint64_t z80_run_tracked(Machine& m, TrackedRun& run, uint64_t max_instructions);
 
 }  // namespace corvanta

@@ -113,39 +113,43 @@ struct WatchStepCheck {
 };
 
 // What the editors following a run want of each step: the instruction executed, in its slot, and
-// whether it starts a statement. The tables have no gaps (a table of zeros stands for one not
-// given), so that a step costs two look-ups and no test of which are there. Both look at the
-// step's start, which the step keeps at hand: PC after it would cost the step its own address
-// arithmetic. What is noted stays in words of the check's own until the batch ends: a byte
-// written to memory would make the compiler read again, after every step, all that the batch
-// holds outside its locals.
+// whether it starts a statement; with Stops, the end at a stop mark too. The tables have no gaps
+// (a table of zeros stands for one not given), so that a step costs two look-ups and no test of
+// which are there. Both look at the step's start, which the step keeps at hand: PC after it would
+// cost the step its own address arithmetic. What is noted stays in words of the check's own until
+// the batch ends: a byte written to memory would make the compiler read again, after every step,
+// all that the batch holds outside its locals.
+template <bool Stops>
 struct TrackedStepCheck {
   static constexpr bool active = true;
   static constexpr bool moves_pc = false;
   const uint8_t* executed_slots;
   const int32_t* statement_lines;
+  const uint8_t* stop_marks;
   std::array<int32_t, TrackedRun::kSlots> last_executed{-1, -1, -1, -1};
   // [1]: the last instruction executed that has a slot; [0] the others.
   std::array<int32_t, 2> last_of_any_slot{-1, -1};
   int32_t statement_pc = 0;
   int32_t statement_reached = 0;
+  bool at_stop_mark = false;
 
   CORVANTA_HOT bool operator()(Machine& m) {
     note(m.step_start_pc);
-    return false;
+    return arrived(m.reg_pc);
   }
   template <BatchKind Kind>
   CORVANTA_HOT bool operator()(BatchCore<Kind>& c) {
     note(c.step_start_pc);
-    return false;
+    return arrived(c.reg_pc);
   }
-  bool done() const { return false; }
+  bool done() const { return at_stop_mark; }
 
   void hand_over(TrackedRun& run) const {
     run.last_executed = last_executed;
     run.last_slot = last_of_any_slot[1] < 0 ? 0 : executed_slots[last_of_any_slot[1]];
     run.statement_pc = static_cast<uint16_t>(statement_pc);
     run.statement_reached = statement_reached != 0;
+    run.at_stop_mark = at_stop_mark;
   }
 
  private:
@@ -157,6 +161,13 @@ struct TrackedStepCheck {
       statement_pc = start;
       statement_reached = 1;
     }
+  }
+  CORVANTA_HOT bool arrived(uint64_t pc) {
+    if constexpr (Stops) {
+      if (stop_marks[static_cast<uint16_t>(pc)]) [[unlikely]]
+        at_stop_mark = true;
+    }
+    return at_stop_mark;
   }
 };
 
@@ -376,15 +387,24 @@ WatchedRun z80_run_watched(Machine& m, uint64_t max_instructions, const AddressM
   return {steps, check.done()};
 }
 
-uint64_t z80_run_tracked(Machine& m, TrackedRun& run, uint64_t max_instructions) {
+namespace {
+
+template <bool Stops>
+uint64_t run_tracked(Machine& m, TrackedRun& run, uint64_t max_instructions) {
   static constexpr std::array<uint8_t, 0x10000> no_slots{};
   static constexpr std::array<int32_t, 0x10000> no_statements{};
-  TrackedStepCheck check{run.executed_slots ? run.executed_slots : no_slots.data(),
-                         run.statement_lines ? run.statement_lines : no_statements.data()};
+  TrackedStepCheck<Stops> check{run.executed_slots ? run.executed_slots : no_slots.data(),
+                                run.statement_lines ? run.statement_lines : no_statements.data(), run.stop_marks};
   check.statement_pc = run.statement_pc;
   const uint64_t ran = run_checked(m, max_instructions, -1, check);
   check.hand_over(run);
   return ran;
+}
+
+}  // namespace
+
+uint64_t z80_run_tracked(Machine& m, TrackedRun& run, uint64_t max_instructions) {
+  return run.stop_marks ? run_tracked<true>(m, run, max_instructions) : run_tracked<false>(m, run, max_instructions);
 }
 
 }  // namespace corvanta

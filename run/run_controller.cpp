@@ -216,9 +216,12 @@ RunController::Batch RunController::choose_batch() {
   if (!tools_ || tools_->idle_between_instructions())
     return breakpoints ? Batch{.kind = BatchKind::watched} : Batch{.kind = BatchKind::quiet};
   if (StepWatch* watch = tools_->step_watch()) return {.kind = BatchKind::watched, .watch = watch};
+  // The tracking batch stops at the Fast Debugger's breakpoints; its steps one by one, for the
+  // BASIC window's breakpoints, do not look at them.
+  if (tools_->idle_apart_from_tracking_marks() && (!breakpoints || context_.bas_breakpoints.empty()))
+    return {BatchKind::tracking_marks};
   // The kinds below do not test the Fast Debugger's breakpoints.
   if (breakpoints) return {BatchKind::services_due};
-  if (tools_->idle_apart_from_tracking_marks()) return {BatchKind::tracking_marks};
   // The ZX Spectrum keyboard answers every IN while its interface is on, so no prompt runs then.
   if (ZxState* zx = tools_->zx_only_between_instructions()) return {BatchKind::zx, zx};
   if (tools_->zx_and_modules_only_between_instructions())
@@ -271,8 +274,10 @@ bool RunController::run_watched_batch(StepWatch* tools_watch, std::chrono::stead
 
 // Steps that serve only the tracking marks: the BASIC Compiler window's mark, which moves once
 // after the steps to the last new statement reached, and the assembler window's marks, which wait
-// for its frame timer. The engine's batch notes both; while the BASIC window holds breakpoints the
-// steps run one by one instead, each asking at the addresses of its list.
+// for its frame timer. The engine's batch notes both, and ends after a step that arrives at a Fast
+// Debugger breakpoint, which then gets the whole chain that stops the run there. While the BASIC
+// window holds breakpoints the steps run one by one instead, each asking at the addresses of its
+// list.
 bool RunController::run_tracking_mark_steps() {
   const bool tracking = tools_->basic_window_open() && s_.basic_step_available();
   if (!tracking) s_.basic_tracked_pc = 0;
@@ -281,6 +286,8 @@ bool RunController::run_tracking_mark_steps() {
   run.executed_slots = tools_->assembler_mark_slots();
   run.statement_lines = tracking ? context_.basic_map.basic_track_line.data() : nullptr;
   run.statement_pc = s_.basic_tracked_pc;
+  if (!context_.machine_code_breakpoints.empty())
+    run.stop_marks = context_.machine_code_breakpoints.stop_marks().data();
   m_.services = nullptr;
   z80_run_tracked(m_, run, steps_between_clock_reads);
   // The batch looked at where each step began; where the last one left PC is looked at here.
@@ -293,7 +300,7 @@ bool RunController::run_tracking_mark_steps() {
   if (run.statement_reached) tools_->markline(run.statement_pc);
   if (run.executed_slots) tools_->assembler_batch_marks(run, pc);
   // The IN prompt let window events run: they may have asked for more than marks.
-  if (m_.devices.in_prompt_ran && !ultimate_step_without_services()) after_instruction();
+  if (run.at_stop_mark || (m_.devices.in_prompt_ran && !ultimate_step_without_services())) after_instruction();
   return loop_should_end();
 }
 

@@ -103,7 +103,8 @@ class RunController final : public QObject, public StepServices {
   //                    the refresh tick, the log, an NMI, INT or      work is done
   //                    rate request, Run To Next BASIC Statement,
   //                    a #sim directive; a Fast Debugger breakpoint
-  //                    with a tool window the watch does not serve
+  //                    with a tool window neither the watch nor the
+  //                    tracking batch serves
   //   quiet            no tool window wants anything between steps   nothing: the engine's batch
   //                    and no Fast Debugger breakpoint is set
   //   watched          a Fast Debugger breakpoint is set, or the      the watch inside the engine's
@@ -111,10 +112,13 @@ class RunController final : public QObject, public StepServices {
   //                    follows: the Breakpoints Manager's PC line,    breakpoint; the whole chain
   //                    the watch write tracking                       for the step it ends on
   //   tracking_marks   only the tracking marks want steps (BASIC     the statement mark and the
-  //                    Compiler window, assembler window)            assembler marks, noted inside
-  //                                                                  the engine's batch; with BASIC
-  //                                                                  breakpoints step by step, the
-  //                                                                  editors asked at their addresses
+  //                    Compiler window, assembler window); with a    assembler marks, noted inside
+  //                    Fast Debugger breakpoint, only while the      the engine's batch, which ends
+  //                    BASIC window holds no breakpoints             at a Fast Debugger breakpoint
+  //                                                                  (the whole chain for that
+  //                                                                  step); with BASIC breakpoints
+  //                                                                  step by step, the editors
+  //                                                                  asked at their addresses
   //   zx               only the ZX Spectrum interface wants steps    its frame interrupt and
   //                                                                  traps, inside the engine's batch
   //   zx_and_modules   only the ZX Spectrum interface and the        their own service alone

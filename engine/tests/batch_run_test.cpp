@@ -3,6 +3,7 @@
 // through the batch (nothing attached, peripherals attached, texts on, undocumented off).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -213,6 +214,37 @@ TEST_P(TrackedBatchRun, EndsAsTheSameStepsWouldAndNotesThem) {
   EXPECT_EQ(run.last_slot, expected.last_slot);
   EXPECT_EQ(run.statement_pc, expected.statement_pc);
   EXPECT_EQ(run.statement_reached, expected.statement_reached);
+}
+
+// With stop marks the batch ends right after the first step that arrives at one, as single steps
+// would reach it, the notes up to that step; a step that leaves a mark does not end it. The mark
+// is where single steps are after half the case's steps, and a second one at the address of the
+// first step, which the steps leave at once.
+TEST_P(TrackedBatchRun, EndsRightAfterTheFirstStepThatArrivesAtAStopMark) {
+  const auto& [c, path] = GetParam();
+  RecordingPeripherals scout_peripherals;
+  auto scout = prepared(c, path, scout_peripherals);
+  std::vector<uint8_t> stop_marks(0x10000);
+  stop_marks[scout->reg_pc] = 1;
+  for (uint64_t i = 0; i < std::max<uint64_t>(c.expected_steps / 2, 1); ++i) z80_step(*scout);
+  stop_marks[scout->reg_pc] = 1;
+
+  auto stepped = prepared(c, path, stepped_peripherals);
+  uint64_t steps = 0;
+  bool arrived = false;
+  while (steps < c.expected_steps && !arrived) {
+    z80_step(*stepped);
+    ++steps;
+    arrived = stop_marks[stepped->reg_pc] != 0;
+  }
+  auto batch = prepared(c, path, batch_peripherals);
+  TrackedRun run;
+  run.stop_marks = stop_marks.data();
+  EXPECT_EQ(z80_run_tracked(*batch, run, c.max_instructions), steps);
+  EXPECT_EQ(run.at_stop_mark, arrived);
+  EXPECT_TRUE(observable(*batch) == observable(*stepped));
+  EXPECT_EQ(batch_peripherals.calls, stepped_peripherals.calls);
+  EXPECT_EQ(run.last_executed[0], stepped->step_start_pc);
 }
 
 std::vector<BatchCase> cases_without_stop_address() {

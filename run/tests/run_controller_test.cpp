@@ -2,6 +2,7 @@
 // stop requests during a delay and rate changes while stepping.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -434,6 +435,58 @@ TEST(RunControl, UltimateGivesAStepWatchEveryStepAndStopsAtABreakpoint) {
   EXPECT_EQ(window.arrivals, 100);
   EXPECT_GT(window.refreshes, refreshes);  // the step at the breakpoint, its services all run
 }
+
+// The assembler window open with nothing but its marks to follow, every address in its source:
+// it counts the steps marked one at a time and the batches marked at once.
+struct AssemblerMarksOnly : ToolWindows {
+  std::array<uint8_t, 0x10000> slot_of_address{};
+  int single_marks = 0, batch_marks = 0;
+  AssemblerMarksOnly() { slot_of_address.fill(1); }
+  bool idle_between_instructions() const override { return false; }
+  bool idle_apart_from_tracking_marks() const override { return true; }
+  const uint8_t* assembler_mark_slots() const override { return slot_of_address.data(); }
+  void assembler_marks(uint16_t, uint16_t) override { ++single_marks; }
+  void assembler_batch_marks(const TrackedRun&, uint16_t) override { ++batch_marks; }
+};
+
+struct TrackedBreakpointCase {
+  const char* what;
+  uint16_t breakpoint;
+  int32_t rate_after;
+  uint16_t pc_after;
+  uint64_t instructions;
+  int single_marks;  // steps that got the whole chain of services
+};
+void PrintTo(const TrackedBreakpointCase& c, std::ostream* os) { *os << c.what; }
+
+class UltimateTracking : public testing::TestWithParam<TrackedBreakpointCase> {};
+
+// At Ultimate the assembler window's marks are noted inside the engine's batches, also while the
+// Fast Debugger holds breakpoints: a breakpoint that is never hit costs no step its services, one
+// that is hit stops the run there as after every step. The program is LD B,100 / NOP / DJNZ 0002H
+// / HALT.
+TEST_P(UltimateTracking, StopsAtAFastDebuggerBreakpointAndServesNoOtherStep) {
+  const TrackedBreakpointCase& c = GetParam();
+  RunFixture f;
+  AssemblerMarksOnly window;
+  f.run.set_tool_windows(&window);
+  f.load(0, {0x06, 0x64, 0x00, 0x10, 0xFD, 0x76});
+  f.context.machine_code_breakpoints.add_address(c.breakpoint);
+  f.run.select_rate(rate_ultimate);
+  f.run.start_run();
+  f.ticks_until_loop_ends();
+  EXPECT_EQ(f.s().sim_rate, c.rate_after);
+  EXPECT_EQ(f.m().reg_pc, c.pc_after);
+  EXPECT_EQ(f.m().instruction_count, c.instructions);
+  EXPECT_EQ(window.single_marks, c.single_marks);
+  EXPECT_GE(window.batch_marks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunControl, UltimateTracking,
+    testing::Values(TrackedBreakpointCase{"never_hit", 0x1000, rate_ultimate, 0x0005, 202, 0},
+                    TrackedBreakpointCase{"hit_in_the_loop", 0x0003, rate_step_by_step, 0x0003, 2, 1},
+                    TrackedBreakpointCase{"hit_at_halt", 0x0005, rate_step_by_step, 0x0005, 201, 1}));
 
 enum class PromptTools { none, basic_lines, step_watch, breakpoint_elsewhere };
 
