@@ -295,6 +295,49 @@ class AssemblerWindowEditingTest : public QObject, public EditorWindowTestBed<As
     QCOMPARE(panel->isVisible(), open);
   }
 
+  // A letter typed right after a button's Alt+letter comes after the button's command. Qt
+  // presses such a button a moment later, to show the press: the letter went into the field
+  // first, and Replace All replaced with it, Find Next looked for it.
+  void a_letter_typed_right_after_a_buttons_alt_key_comes_after_its_command_data() {
+    QTest::addColumn<int>("alt_letter");
+    QTest::addColumn<QString>("field");   // the field typed into, which the command reads
+    QTest::addColumn<QString>("source");  // after the command
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Replace All") << int(Qt::Key_A) << "findtext2"
+                                 << "LD a,1\r\nLD b,2\r\n"
+                                 << "";
+    QTest::newRow("Find Next") << int(Qt::Key_N) << "findtext1"
+                               << "ld a,1\r\nld b,2\r\n"
+                               << "ld";
+  }
+  void a_letter_typed_right_after_a_buttons_alt_key_comes_after_its_command() {
+    QFETCH(int, alt_letter);
+    QFETCH(QString, field);
+    QFETCH(QString, source);
+    QFETCH(QString, selected);
+    open_window();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    form_->QuillmoorSci1->set_text("ld a,1\r\nld b,2\r\n");
+    form_->QuillmoorSci1->goto_line(1);
+    form_->menufind->trigger();
+    FindPanel* panel = form_->findbox;
+    panel->findtext1->setText("ld");
+    panel->findtext2->setText("LD");
+    auto* typed_into = panel->findChild<QLineEdit*>(field);
+    QVERIFY(typed_into);
+    const QString before = typed_into->text();
+    typed_into->setFocus();
+    typed_into->end(false);
+    script_->answer({"ok"});
+    queue_key(panel, Qt::Key(alt_letter), Qt::AltModifier);
+    queue_key(panel, Qt::Key_X);
+    QVERIFY(let_in_what_waits());
+    QTRY_COMPARE(typed_into->text(), before + "x");
+    QTRY_COMPARE(form_->QuillmoorSci1->text(), source);
+    QTRY_COMPARE(form_->QuillmoorSci1->selected_text(), selected);
+  }
+
   void find_panel_is_kept_inside_the_window() {
     open_window();
     settings_.store().save_setting_num("Find Replace X - Assembler", 100000);

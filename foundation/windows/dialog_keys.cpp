@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <vector>
 
@@ -116,6 +117,7 @@ class DialogKeyFilter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != area_) {
+      if (event->type() == QEvent::Shortcut) return press_at_once(watched, *static_cast<QShortcutEvent*>(event));
       // A panel or a control that comes or goes takes its place in the order, or leaves it.
       if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) order_again_later();
       return false;
@@ -195,6 +197,16 @@ class DialogKeyFilter : public QObject {
     }
     // A QDialog would press a button of its own choosing.
     return qobject_cast<QDialog*>(area_) != nullptr;
+  }
+
+  // A button's Alt+letter presses it at once, as Enter does, rather than a moment later as Qt
+  // shows the press: a key typed right after it comes after the button's command, and a letter
+  // typed into the search field then no longer changes what Replace All replaces.
+  static bool press_at_once(QObject* watched, const QShortcutEvent& shortcut) {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || shortcut.isAmbiguous() || !button->isEnabled()) return false;
+    button->click();
+    return true;
   }
 
   bool escape() {

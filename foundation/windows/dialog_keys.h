@@ -3,6 +3,7 @@
 // the default button when the focused control makes no use of Enter itself (a text box of
 // several lines, an editor and a label used as a button keep theirs); Escape presses the cancel
 // button, or closes the window as its title bar's close button does (a QDialog is rejected);
+// a button's Alt+letter presses it at once, so that what is typed after it comes after its command;
 // Tab goes through the controls row by row, each row from left to right, a group of controls
 // taken as one place of its row; and a window that shows with no control focused starts at
 // the first (at the default button when the first is a button), the focus drawn as after a Tab.
