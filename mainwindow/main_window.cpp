@@ -72,6 +72,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), recent_(SettingsS
   endtimer_.setSingleShot(true);
   endtimer_.setInterval(50);
   connect(&endtimer_, &QTimer::timeout, this, &MainWindow::endtimer_Timer);
+  // Read now for its default: stored with the start's other writes, it does not rewrite the
+  // whole settings file on its own at the tips timer's first tick.
+  SettingsStore::instance().get_setting_num(main_window_settings::tips_shown);
   tipstimer_.setInterval(1000);
   connect(&tipstimer_, &QTimer::timeout, this, &MainWindow::tipstimer_Timer);
   tipstimer_.start();

@@ -376,7 +376,8 @@ class ProgramStartTest : public QObject {
   // A settings file of 1 MB (100,105 keys), under the bound, was rewritten whole at each of the
   // start's writes and listed through at each of its hundreds of reads: no window at 10 s, the
   // first answer at 22-32 s, 13 rewrites and more by then. The start's writes now reach the file
-  // together, once its windows are open (build/bench/program_start_bench times the start).
+  // together, once its windows are open (build/bench/program_start_bench times the start). The
+  // tips timer's first tick then stored the default it read: a second rewrite a second later.
   void a_settings_file_near_its_bound_is_written_once_at_the_start() {
     const QString path = settings_.store().file_path();
     {
@@ -392,9 +393,12 @@ class ProgramStartTest : public QObject {
     const bool up = comes_up(program);
     const int by_the_answer = writes.count();
     QTRY_VERIFY_WITH_TIMEOUT(writes.count() > 0, 30'000);  // the start's, once its windows are open
+    QTest::qWait(3'000);  // past the first ticks of the start's timers, which read settings too
+    const int after_the_first_ticks = writes.count();
     end(program);
     QVERIFY2(up, program.readAllStandardError().constData());
     QVERIFY2(by_the_answer <= 1, QByteArray::number(by_the_answer).constData());
+    QCOMPARE(after_the_first_ticks, 1);
     QCOMPARE(settings_.store().find_setting(QStringLiteral("k100104")), QStringLiteral("1"));
     QVERIFY(written("App Start Counter"));
   }
