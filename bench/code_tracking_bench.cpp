@@ -240,6 +240,9 @@ enum class QuickEditorBefore : int64_t { open, minimized, closed };
 // The counting loop run 200 times over: 52.4 million instructions. The back-and-forth one, eight
 // instructions a round, run 96 times over: 50.3 million instructions.
 constexpr int kLongLoopRounds = 200, kBackAndForthRounds = 96;
+// On a loaded machine one run in a few takes half again as long as the others: the medians of
+// seven repetitions of three runs hold where the means of three runs did not.
+constexpr int kLongRunRepetitions = 7;
 
 void write_text(const QString& path, const QByteArray& text) {
   QFile file(path);
@@ -310,6 +313,8 @@ BENCHMARK(BM_LongRun)
                    {1, 2},
                    {int64_t(QuickEditorBefore::closed)}})
     ->Iterations(3)
+    ->Repetitions(kLongRunRepetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 // A BASIC program of about 50 million instructions (a loop of 250 statements run 40,000 times) run
@@ -334,6 +339,8 @@ BENCHMARK(BM_LongBasicRun)
     ->Args({1, 0})
     ->ArgNames({"assembler", "tracking"})
     ->Iterations(3)
+    ->Repetitions(kLongRunRepetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

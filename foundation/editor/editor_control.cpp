@@ -158,6 +158,9 @@ void EditorControl::set_read_only(bool on) { sci_->setReadOnly(on); }
 bool EditorControl::read_only() const { return sci_->isReadOnly(); }
 
 void EditorControl::set_tracking_mark_style(int style) {
+  // The Quick Assembler Editor asks with every mark a run shows: restyling the whole editor then
+  // repainted it at every frame.
+  if ((style == 2 ? 2 : 1) == tracking_style_) return;
   tracking_style_ = style == 2 ? 2 : 1;
   define_tracking_markers();
   apply_appearance(appearance_);
