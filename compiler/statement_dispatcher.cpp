@@ -63,6 +63,7 @@ enum class Form {
   assignment_by_operator,
   empty,
   expression,
+  misformed,
 };
 
 Form classify(const CompileContext& c, const std::vector<std::string>& w, const std::string& text) {
@@ -78,9 +79,11 @@ Form classify(const CompileContext& c, const std::vector<std::string>& w, const 
   if (w[1].starts_with("ASM:")) return Form::inline_asm;
   // Before the assignment form, which "CFor(i = 0; ..." would match with "=" as its second word.
   if (w[1].starts_with("CFor(")) return Form::cfor;
-  // Before the assignment form too: "Case = 2" is the Case item "= 2".
+  // Before the assignment form too: "Case = 2" is the Case item "= 2". Case is a reserved word, so
+  // a line it begins is never an assignment: "Case  = 2", with two blanks, is no statement.
   if (w[1] == "Case" && w[2] == "Else" && !present(3)) return Form::case_else;
   if (w[1] == "Case" && present(2)) return Form::case_line;
+  if (w[1] == "Case") return Form::misformed;
   if (present(3) && is_assignment_op(w[2])) return Form::assignment;
   if (w[1] == "While") return Form::while_loop;
   if (w[1] == "Wend" && !present(2)) return Form::wend;
@@ -229,6 +232,8 @@ bool compile_then_statement(CompileContext& c, std::vector<std::string>& words, 
   std::string result;
   bool compiled = false;
   if (allowed_after_then(classify(c, words, text))) compiled = dispatch(c, words, text);
+  // A Case line is no statement after Then, and no assignment: Case is a reserved word.
+  else if (words[1] == "Case") return report_error(c, "Invalid statement in If-Then line.");
   else if (has_assignment_op(text)) compiled = compile_expression(c, text, result, "", 1, 1);
   else if (words[1].empty()) return report_error(c, "Syntax error.");
   else compiled = compile_standalone_expression(c, text, "Invalid statement in If-Then line.");

@@ -69,6 +69,14 @@ const ErrorCase kControlFlowErrorsErrors[] = {
     // A line that begins with Case is a Case item, also with an operator that no comparison is.
     {"CaseItemWithAnAssignmentOperator", "Dim x As Byte\nSelect Case x\nCase += 2",
      in_line(3, "Case += 2", "Bad expression: Argument(s) missing somewhere...\r\n+= 2")},
+    // Nor is it ever an assignment to Case or an expression over it, a reserved word: two blanks
+    // after Case make it no statement, and Case after Then is none there.
+    {"CaseWithTwoBlanksBeforeAnEqualSign", "Dim x As Byte\nSelect Case x\nCase  = 2",
+     in_line(3, "Case  = 2", "Syntax error.")},
+    {"CaseWithTwoBlanksBeforeAComparison", "Dim x As Byte\nSelect Case x\nCase  > 2",
+     in_line(3, "Case  > 2", "Syntax error.")},
+    {"CaseItemAfterThen", "Dim x As Byte\nSelect Case x\nCase 0\nIf x = 0 Then Case = 2",
+     in_line(4, "If x = 0 Then Case = 2", "Invalid statement in If-Then line.")},
     {"ConditionNotBit", "Dim t As String\nIf t Then",
      in_line(2, "If t Then",
              "Bad expression: The expression must be evaluated to "
