@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "asm_window_context.h"
 #include "engine/tracked_run.h"
@@ -81,11 +82,15 @@ class AssemblerWindow : public SourceEditorWindow,
   void assembler_breakpoints();
   // True when pc is on a breakpoint list of the run; its line is marked and brought into view.
   bool breakpoint_hit(int32_t pc);
+  // Appends the addresses at which breakpoint_hit may answer true: those of the main file's
+  // breakpoint lines and of the Quick Assembler Editor's.
+  void stop_addresses(std::vector<uint16_t>& addresses) const;
   // True while tracking marks, breakpoints or a shown break mark want the run to call
   // assembler_marks and breakpoint_hit after every instruction.
   bool needs_every_step() const;
-  // True while it wants more than marks that wait for a frame: breakpoints, a shown stop, or a
-  // rate that marks every instruction.
+  // True while it wants more than marks that wait for a frame and breakpoint_hit at the
+  // stop_addresses: a shown stop, which the next step takes down, or a rate that marks
+  // every instruction.
   bool needs_more_than_marks() const;
   // 1 or 2, as the display mode sets it.
   int tracking_mark_style() const { return tracking_display_mode < 2 ? 1 : 2; }

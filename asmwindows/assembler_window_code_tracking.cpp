@@ -316,14 +316,20 @@ void AssemblerWindow::breakpoints_changed() {
   break_line_marked = false;
 }
 
+void AssemblerWindow::stop_addresses(std::vector<uint16_t>& addresses) const {
+  for (const int32_t address : context_.asm_breakpoints) addresses.push_back(static_cast<uint16_t>(address));
+  for (const QuickAsmBreakpoint& entry : context_.qasm_breakpoints.entries())
+    if (entry.address >= 0) addresses.push_back(static_cast<uint16_t>(entry.address));
+}
+
 bool AssemblerWindow::needs_every_step() const {
-  return context_.assembler.code_tracking_map.asm_tracking_active == 1 || needs_more_than_marks();
+  return context_.assembler.code_tracking_map.asm_tracking_active == 1 || !context_.asm_breakpoints.empty() ||
+         !context_.qasm_breakpoints.entries().empty() || needs_more_than_marks();
 }
 
 bool AssemblerWindow::needs_more_than_marks() const {
   const bool marks_wait = context_.simulator && asm_marks_wait_for_frame(context_.simulator->sim_rate());
-  return !context_.asm_breakpoints.empty() || !context_.qasm_breakpoints.entries().empty() || break_line_marked ||
-         (quick_editor_ && quick_editor_->break_mark_shown()) ||
+  return break_line_marked || (quick_editor_ && quick_editor_->break_mark_shown()) ||
          (context_.assembler.code_tracking_map.asm_tracking_active == 1 && !marks_wait);
 }
 

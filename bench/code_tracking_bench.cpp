@@ -317,6 +317,42 @@ BENCHMARK(BM_LongRun)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// The long run from one file with tracking on, and a breakpoint on the second line after its HALT,
+// which the run never reaches (PC stops at the first), or none: at most twice the run with none.
+void BM_LongRunBesideABreakpointNeverHit(benchmark::State& state) {
+  const bool breakpoint = state.range(0) == 1;
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("main.asm"));
+  write_text(path, corvanta::count_loop_source(kLongLoopRounds, "halt\r\n\tnop\r\n\tnop"));
+  store_assembler_run_settings(path, true);
+  corvanta::MainWindow window;
+  window.show();
+  window.assembler_link().open_assembler_window();
+  corvanta::AssemblerWindow* assembler = window.assembler_link().assembler_window();
+  {
+    const BoxCloser closer;
+    assembler->menuassembleload->trigger();
+  }
+  if (window.loader().program_size == 0) {
+    state.SkipWithError("the program did not load");
+    return;
+  }
+  constexpr int kSecondLineAfterHalt = 11;
+  if (breakpoint) emit assembler->QuillmoorSci1->margin_clicked(2, kSecondLineAfterHalt);
+  double ms = 0;
+  for (auto _ : state) ms += run_loaded_to_halt(window);
+  state.counters["run_cpu_ms"] = ms / static_cast<double>(state.iterations());
+  state.counters["instructions"] = static_cast<double>(window.context().machine.instruction_count);
+  assembler->QuillmoorSci1->clear();
+  assembler->close();
+}
+BENCHMARK(BM_LongRunBesideABreakpointNeverHit)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("breakpoint")
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 // A BASIC program of about 50 million instructions (a loop of 250 statements run 40,000 times) run
 // from the BASIC Compiler window with tracking on and its .asm shown in the assembler window, the
 // same with the assembler window closed, and with tracking off.

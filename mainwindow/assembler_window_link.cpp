@@ -56,6 +56,9 @@ void AssemblerWindowLink::assembler_batch_marks(const TrackedRun& run, uint16_t 
 }
 
 bool AssemblerWindowLink::editor_breakpoint_hit(uint16_t pc) { return window_ && window_->breakpoint_hit(pc); }
+void AssemblerWindowLink::editor_breakpoint_addresses(std::vector<uint16_t>& addresses) const {
+  if (window_) window_->stop_addresses(addresses);
+}
 
 void AssemblerWindowLink::run_stopped() {
   if (window_) window_->prepare_assembler_edit_menu();

@@ -40,8 +40,9 @@ class AssemblerWindowLink : public MainWindowSimulator, public ToolWindows {
   const uint8_t* assembler_mark_slots() const override;
   void assembler_batch_marks(const TrackedRun& run, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
+  void editor_breakpoint_addresses(std::vector<uint16_t>& addresses) const override;
   // Idle unless the assembler window tracks source lines or holds breakpoints; apart from its
-  // marks while they wait for a frame and it holds no breakpoints.
+  // marks while they wait for a frame, and its breakpoints, at which the run stops to ask.
   bool idle_between_instructions() const override;
   bool idle_apart_from_tracking_marks() const override;
   // Auto start: window 17.

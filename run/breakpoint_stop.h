@@ -7,7 +7,8 @@
 // - which steps ask is the run's: the after-instruction services (after_instruction.cpp) after
 //   every step at every rate; at the Ultimate rate, choose_batch (run_controller.cpp) runs steps
 //   that do not ask while every editor is idle between instructions (with a machine-code
-//   breakpoint set, inside the engine's batches that end at one, and the step there asks), and
+//   breakpoint set, inside the engine's batches that end at one, and the step there asks), the
+//   tracking batch ends at the editors' breakpoint addresses too (the step there asks), and
 //   the batches that serve only the BASIC Compiler window ask at its BASIC breakpoints alone.
 #pragma once
 

@@ -33,6 +33,7 @@ void MachineCodeBreakpointList::mark_addresses() const {
   for (const int32_t address : addresses_)
     if (address >= 0 && address <= 0xFFFF) marks_[static_cast<size_t>(address)] = 1;
   marks_stale_ = false;
+  ++marks_version_;
 }
 
 std::string MachineCodeBreakpointList::saved_form() const {

@@ -50,6 +50,11 @@ class MachineCodeBreakpointList {
       mark_addresses();
     return marks_;
   }
+  // Counts the tables made, so that a copy of stop_marks() can tell it is out of date.
+  uint64_t marks_version() const {
+    stop_marks();
+    return marks_version_;
+  }
 
   // "Fast Debugger - Saved Breakpoints": four upper-case hex digits per entry, no separator.
   std::string saved_form() const;
@@ -66,6 +71,7 @@ class MachineCodeBreakpointList {
   std::vector<int32_t> addresses_;
   mutable std::array<uint8_t, 0x10000> marks_{};
   mutable bool marks_stale_ = false;
+  mutable uint64_t marks_version_ = 1;
 };
 
 }  // namespace corvanta

@@ -216,10 +216,13 @@ RunController::Batch RunController::choose_batch() {
   if (!tools_ || tools_->idle_between_instructions())
     return breakpoints ? Batch{.kind = BatchKind::watched} : Batch{.kind = BatchKind::quiet};
   if (StepWatch* watch = tools_->step_watch()) return {.kind = BatchKind::watched, .watch = watch};
-  // The tracking batch stops at the Fast Debugger's breakpoints; its steps one by one, for the
-  // BASIC window's breakpoints, do not look at them.
-  if (tools_->idle_apart_from_tracking_marks() && (!breakpoints || context_.bas_breakpoints.empty()))
-    return {BatchKind::tracking_marks};
+  // The tracking batch stops at the Fast Debugger's breakpoints and the editors' breakpoint
+  // addresses; its steps one by one, for the BASIC window's breakpoints, look at neither.
+  if (tools_->idle_apart_from_tracking_marks()) {
+    editor_stops_.clear();
+    tools_->editor_breakpoint_addresses(editor_stops_);
+    if (context_.bas_breakpoints.empty() || (!breakpoints && editor_stops_.empty())) return {BatchKind::tracking_marks};
+  }
   // The kinds below do not test the Fast Debugger's breakpoints.
   if (breakpoints) return {BatchKind::services_due};
   // The ZX Spectrum keyboard answers every IN while its interface is on, so no prompt runs then.
@@ -275,7 +278,8 @@ bool RunController::run_watched_batch(StepWatch* tools_watch, std::chrono::stead
 // Steps that serve only the tracking marks: the BASIC Compiler window's mark, which moves once
 // after the steps to the last new statement reached, and the assembler window's marks, which wait
 // for its frame timer. The engine's batch notes both, and ends after a step that arrives at a Fast
-// Debugger breakpoint, which then gets the whole chain that stops the run there. While the BASIC
+// Debugger breakpoint or at an editor's breakpoint address, which then gets the whole chain that
+// stops the run there (or runs on, where the editor's line is not hit after all). While the BASIC
 // window holds breakpoints the steps run one by one instead, each asking at the addresses of its
 // list.
 bool RunController::run_tracking_mark_steps() {
@@ -286,10 +290,10 @@ bool RunController::run_tracking_mark_steps() {
   run.executed_slots = tools_->assembler_mark_slots();
   run.statement_lines = tracking ? context_.basic_map.basic_track_line.data() : nullptr;
   run.statement_pc = s_.basic_tracked_pc;
-  if (!context_.machine_code_breakpoints.empty())
-    run.stop_marks = context_.machine_code_breakpoints.stop_marks().data();
+  run.stop_marks = stop_marks_.put_in(context_.machine_code_breakpoints, editor_stops_);
   m_.services = nullptr;
   z80_run_tracked(m_, run, steps_between_clock_reads);
+  stop_marks_.taken_out();
   // The batch looked at where each step began; where the last one left PC is looked at here.
   const uint16_t pc = m_.reg_pc;
   if (tracking && context_.basic_map.line_at(pc) >= 1 && pc != run.statement_pc) {

@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "batch_stop_marks.h"
 #include "breakpoint_stop.h"
 #include "disassembler/machine_texts.h"
 #include "engine/bus_peripherals.h"
@@ -112,11 +114,12 @@ class RunController final : public QObject, public StepServices {
   //                    follows: the Breakpoints Manager's PC line,    breakpoint; the whole chain
   //                    the watch write tracking                       for the step it ends on
   //   tracking_marks   only the tracking marks want steps (BASIC     the statement mark and the
-  //                    Compiler window, assembler window); with a    assembler marks, noted inside
-  //                    Fast Debugger breakpoint, only while the      the engine's batch, which ends
-  //                    BASIC window holds no breakpoints             at a Fast Debugger breakpoint
-  //                                                                  (the whole chain for that
-  //                                                                  step); with BASIC breakpoints
+  //                    Compiler window, assembler window) and the    assembler marks, noted inside
+  //                    assembler editors' breakpoints; with those    the engine's batch, which ends
+  //                    or a Fast Debugger breakpoint, only while     at a Fast Debugger breakpoint
+  //                    the BASIC window holds no breakpoints         or an editor's breakpoint
+  //                                                                  address (the whole chain for
+  //                                                                  that step); with BASIC breakpoints
   //                                                                  step by step, the editors
   //                                                                  asked at their addresses
   //   zx               only the ZX Spectrum interface wants steps    its frame interrupt and
@@ -194,6 +197,9 @@ class RunController final : public QObject, public StepServices {
   ZxAndModulesServices zx_and_modules_{*this};
   // The watch of a batch that only the Fast Debugger's breakpoints end: it follows nothing.
   StepWatch no_tools_watch_;
+  // The tracking batch's stops: the editors' breakpoint addresses, asked for as it is chosen.
+  std::vector<uint16_t> editor_stops_;
+  BatchStopMarks stop_marks_;
   SimulationLog log_;
   QTimer loop_timer_;
   QTimer ultimate_timer_;

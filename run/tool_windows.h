@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/windows/window_table.h"
 
@@ -63,6 +64,9 @@ class ToolWindows {
   virtual void assembler_batch_marks(const TrackedRun& /*run*/, uint16_t /*next*/) {}
   // The editors' breakpoint lines: removes an earlier hit mark, marks a new hit; true = break.
   virtual bool editor_breakpoint_hit(uint16_t /*pc*/) { return false; }
+  // Appends the addresses at which editor_breakpoint_hit may answer true, for the batches that
+  // stop there and ask it (see idle_apart_from_tracking_marks).
+  virtual void editor_breakpoint_addresses(std::vector<uint16_t>& /*addresses*/) const {}
   // ZX Spectrum frame interrupt and ROM traps.
   virtual void zx_services() {}
   // Opens the tool window modelessly, as its menu item does; one already open is raised.
@@ -76,6 +80,8 @@ class ToolWindows {
   // service of the BASIC Compiler window (markline on a new statement, editor_breakpoint_hit
   // where the BASIC breakpoint list holds the address) and assembler_marks, which at the Ultimate
   // rate only note the addresses for a frame timer; the run then serves them without the others.
+  // Breakpoints at editor_breakpoint_addresses do not count: the run ends its batch at the step
+  // that arrives at one, which then gets every call above.
   virtual bool idle_apart_from_tracking_marks() const { return idle_between_instructions(); }
   // True while zx_services and modules_refresh are the only calls above with anything to do
   // between two instructions: the run may then serve the ZX Spectrum interface and the external

@@ -98,6 +98,9 @@ bool ToolWindowsFanout::editor_breakpoint_hit(uint16_t pc) {
   for (ToolWindows* link : links_) hit = link->editor_breakpoint_hit(pc) || hit;
   return hit;
 }
+void ToolWindowsFanout::editor_breakpoint_addresses(std::vector<uint16_t>& addresses) const {
+  for (const ToolWindows* link : links_) link->editor_breakpoint_addresses(addresses);
+}
 void ToolWindowsFanout::zx_services() {
   for (ToolWindows* link : links_) link->zx_services();
 }

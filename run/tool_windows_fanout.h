@@ -41,6 +41,7 @@ class ToolWindowsFanout : public ToolWindows {
   const uint8_t* assembler_mark_slots() const override;
   void assembler_batch_marks(const TrackedRun& run, uint16_t next) override;
   bool editor_breakpoint_hit(uint16_t pc) override;
+  void editor_breakpoint_addresses(std::vector<uint16_t>& addresses) const override;
   void zx_services() override;
   void open_window(ToolWindow window) override;
   bool idle_between_instructions() const override;

@@ -2,10 +2,12 @@
 // stop requests during a delay and rate changes while stepping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/instruction_text.h"
 #include "engine/step_watch.h"
@@ -436,21 +438,35 @@ TEST(RunControl, UltimateGivesAStepWatchEveryStepAndStopsAtABreakpoint) {
   EXPECT_GT(window.refreshes, refreshes);  // the step at the breakpoint, its services all run
 }
 
-// The assembler window open with nothing but its marks to follow, every address in its source:
-// it counts the steps marked one at a time and the batches marked at once.
+// The assembler window open with nothing but its marks to follow, every address in its source,
+// and its breakpoint addresses: it counts the steps marked one at a time, the batches marked at
+// once and the times it was asked about a breakpoint. It reports a hit at its addresses unless
+// told its lines are elsewhere (as for a Quick Assembler Editor entry whose file is not shown).
 struct AssemblerMarksOnly : ToolWindows {
   std::array<uint8_t, 0x10000> slot_of_address{};
-  int single_marks = 0, batch_marks = 0;
+  std::vector<uint16_t> breakpoints;
+  bool lines_hit = true;
+  int single_marks = 0, batch_marks = 0, asked = 0;
   AssemblerMarksOnly() { slot_of_address.fill(1); }
   bool idle_between_instructions() const override { return false; }
   bool idle_apart_from_tracking_marks() const override { return true; }
   const uint8_t* assembler_mark_slots() const override { return slot_of_address.data(); }
   void assembler_marks(uint16_t, uint16_t) override { ++single_marks; }
   void assembler_batch_marks(const TrackedRun&, uint16_t) override { ++batch_marks; }
+  void editor_breakpoint_addresses(std::vector<uint16_t>& addresses) const override {
+    addresses.insert(addresses.end(), breakpoints.begin(), breakpoints.end());
+  }
+  bool editor_breakpoint_hit(uint16_t pc) override {
+    ++asked;
+    return lines_hit && std::find(breakpoints.begin(), breakpoints.end(), pc) != breakpoints.end();
+  }
 };
+
+enum class SetIn { fast_debugger, editor, editor_elsewhere, both };
 
 struct TrackedBreakpointCase {
   const char* what;
+  SetIn set_in;
   uint16_t breakpoint;
   int32_t rate_after;
   uint16_t pc_after;
@@ -462,16 +478,20 @@ void PrintTo(const TrackedBreakpointCase& c, std::ostream* os) { *os << c.what; 
 class UltimateTracking : public testing::TestWithParam<TrackedBreakpointCase> {};
 
 // At Ultimate the assembler window's marks are noted inside the engine's batches, also while the
-// Fast Debugger holds breakpoints: a breakpoint that is never hit costs no step its services, one
-// that is hit stops the run there as after every step. The program is LD B,100 / NOP / DJNZ 0002H
-// / HALT.
+// Fast Debugger or the editors hold breakpoints: a breakpoint that is never hit costs no step its
+// services, one that is hit stops the run there as after every step. An editor's address whose
+// line is not hit there gets its step the services and the run goes on. The program is
+// LD B,100 / NOP / DJNZ 0002H / HALT.
 TEST_P(UltimateTracking, StopsAtAFastDebuggerBreakpointAndServesNoOtherStep) {
   const TrackedBreakpointCase& c = GetParam();
   RunFixture f;
   AssemblerMarksOnly window;
   f.run.set_tool_windows(&window);
   f.load(0, {0x06, 0x64, 0x00, 0x10, 0xFD, 0x76});
-  f.context.machine_code_breakpoints.add_address(c.breakpoint);
+  if (c.set_in == SetIn::fast_debugger || c.set_in == SetIn::both)
+    f.context.machine_code_breakpoints.add_address(c.breakpoint);
+  if (c.set_in != SetIn::fast_debugger) window.breakpoints = {0x1000, c.breakpoint};
+  window.lines_hit = c.set_in != SetIn::editor_elsewhere;
   f.run.select_rate(rate_ultimate);
   f.run.start_run();
   f.ticks_until_loop_ends();
@@ -479,14 +499,22 @@ TEST_P(UltimateTracking, StopsAtAFastDebuggerBreakpointAndServesNoOtherStep) {
   EXPECT_EQ(f.m().reg_pc, c.pc_after);
   EXPECT_EQ(f.m().instruction_count, c.instructions);
   EXPECT_EQ(window.single_marks, c.single_marks);
+  EXPECT_EQ(window.asked, c.single_marks);
   EXPECT_GE(window.batch_marks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     RunControl, UltimateTracking,
-    testing::Values(TrackedBreakpointCase{"never_hit", 0x1000, rate_ultimate, 0x0005, 202, 0},
-                    TrackedBreakpointCase{"hit_in_the_loop", 0x0003, rate_step_by_step, 0x0003, 2, 1},
-                    TrackedBreakpointCase{"hit_at_halt", 0x0005, rate_step_by_step, 0x0005, 201, 1}));
+    testing::Values(
+        TrackedBreakpointCase{"never_hit", SetIn::fast_debugger, 0x1000, rate_ultimate, 0x0005, 202, 0},
+        TrackedBreakpointCase{"hit_in_the_loop", SetIn::fast_debugger, 0x0003, rate_step_by_step, 0x0003, 2, 1},
+        TrackedBreakpointCase{"hit_at_halt", SetIn::fast_debugger, 0x0005, rate_step_by_step, 0x0005, 201, 1},
+        TrackedBreakpointCase{"editor_never_hit", SetIn::editor, 0x2000, rate_ultimate, 0x0005, 202, 0},
+        TrackedBreakpointCase{"editor_hit_in_the_loop", SetIn::editor, 0x0003, rate_step_by_step, 0x0003, 2, 1},
+        TrackedBreakpointCase{"editor_hit_at_halt", SetIn::editor, 0x0005, rate_step_by_step, 0x0005, 201, 1},
+        TrackedBreakpointCase{"editor_line_elsewhere", SetIn::editor_elsewhere, 0x0003, rate_ultimate, 0x0005, 202,
+                              100},
+        TrackedBreakpointCase{"both_hit_in_the_loop", SetIn::both, 0x0003, rate_step_by_step, 0x0003, 2, 1}));
 
 enum class PromptTools { none, basic_lines, step_watch, breakpoint_elsewhere };
 
