@@ -134,8 +134,10 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   MakerPanelSwitches maker_panel_switches();
   void show_tips();
   // Every second for the first five: the tips at the second start. A tick while an exit is under
-  // way waits for the next.
+  // way waits for the next. Their boxes let events run, so the tick that finds them due only
+  // posts them (tips_at_start_call_).
   void tipstimer_Timer();
+  void show_tips_at_start();
   int32_t tips_timer_ticks = 0;
   // 100 ms after the load, once: builds the keyword tables and hands them to the open editors.
   // While an exit is under way it ticks again later, so an exit called off still has it. It lets
@@ -256,6 +258,7 @@ class MainWindow : public QMainWindow, public RunHost, public ThemedWindow, publ
   QTimer tipstimer_;
   QTimer asyncloadtimer_;
   PostedCall keyword_load_call_{*this, [this] { asyncloadtimer_Timer(); }};
+  PostedCall tips_at_start_call_{*this, [this] { show_tips_at_start(); }};
 };
 
 }  // namespace corvanta

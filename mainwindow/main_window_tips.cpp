@@ -3,6 +3,7 @@
 #include "foundation/settings_store.h"
 #include "foundation/windows/message_box.h"
 #include "foundation/windows/startup.h"
+#include "foundation/windows/termination.h"
 #include "main_window.h"
 #include "settings_catalogue.h"
 #include "tips.h"
@@ -22,19 +23,25 @@ void MainWindow::tipstimer_Timer() {
   // Nothing of the start's comes up in the exit, nor writes the settings apart from it.
   if (main_window_closing == 1) return;
   ++tips_timer_ticks;
-  SettingsStore& store = SettingsStore::instance();
-  if (tips_due(store.get_setting_num(main_window_settings::tips_shown), app_state().app_start_count,
+  if (tips_due(SettingsStore::instance().get_setting_num(main_window_settings::tips_shown), app_state().app_start_count,
                tips_timer_ticks)) {
-    tipstimer_.stop();
-    tips_timer_ticks = 0;
-    store.save_setting_num(main_window_settings::tips_shown, 1);
-    my_msgbox(QString::fromLatin1(tips_welcome), 0, product_caption());
-    show_tips();
-    my_msgbox(QString::fromLatin1(tips_farewell), 0, product_caption());
+    tips_at_start_call_.post();
   } else if (tips_timer_ticks >= 5) {
     tipstimer_.stop();
     tips_timer_ticks = 0;
   }
+}
+
+void MainWindow::show_tips_at_start() {
+  // A close or a termination request that came since the tick shows nothing and leaves the tips
+  // due: the timer ticks on, so an exit called off still has them.
+  if (main_window_closing == 1 || termination_requested()) return;
+  tipstimer_.stop();
+  tips_timer_ticks = 0;
+  SettingsStore::instance().save_setting_num(main_window_settings::tips_shown, 1);
+  my_msgbox(QString::fromLatin1(tips_welcome), 0, product_caption());
+  show_tips();
+  my_msgbox(QString::fromLatin1(tips_farewell), 0, product_caption());
 }
 
 }  // namespace corvanta

@@ -18,6 +18,7 @@
 #include "foundation/windows/message_box_window.h"
 #include "foundation/windows/modal_above.h"
 #include "foundation/windows/startup.h"
+#include "foundation/windows/tests/events_inside_timers.h"
 #include "foundation/windows/theme_colors.h"
 #include "foundation/windows/tool_window_frame.h"
 #include "foundation/windows/window_manager.h"
@@ -25,6 +26,7 @@
 #include "mainwindow/auto_start_dialog.h"
 #include "mainwindow/autostart_options.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/tips.h"
 #include "services/color_theme_dialog.h"
 
 namespace corvanta {
@@ -225,19 +227,23 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
   // twenty writes of the whole file: a file of 1 MB held the exit 13 s. It is written once, also
   // when the start's own work comes due in the exit's wait: the keyword load, the window's
   // activation and the tips' tick each wrote back a setting not stored yet, apart from the exit,
-  // and at the second start the tips came up over the closing program.
+  // and at the second start the tips came up over the closing program, also when their tick had
+  // come just before the close.
   void exitWritesTheSettingsFileOnce_data() {
     QTest::addColumn<bool>("tool_windows");
     QTest::addColumn<int32_t>("start_count");  // 0: the tips' timer as the start left it
-    QTest::newRow("assembler and BASIC windows open") << true << 0;
-    QTest::newRow("no tool window open") << false << 0;
-    QTest::newRow("the tips' tick due") << true << 1;
-    QTest::newRow("the tips due at the second start") << true << 2;
+    QTest::addColumn<bool>("ticked_before_the_close");
+    QTest::newRow("assembler and BASIC windows open") << true << 0 << false;
+    QTest::newRow("no tool window open") << false << 0 << false;
+    QTest::newRow("the tips' tick due") << true << 1 << false;
+    QTest::newRow("the tips due at the second start") << true << 2 << false;
+    QTest::newRow("the tips found due just before the close") << true << 2 << true;
   }
 
   void exitWritesTheSettingsFileOnce() {
     QFETCH(bool, tool_windows);
     QFETCH(int32_t, start_count);
+    QFETCH(bool, ticked_before_the_close);
     MainWindow w;
     w.show();
     if (tool_windows) {
@@ -251,6 +257,7 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
       w.tipstimer().start(0);
       expect_dialogs({"ok", "ok", "no", "no", "ok", "ok"});  // were the tips to come up
     }
+    if (ticked_before_the_close) w.tipstimer_Timer();
     FileWrites writes(store().file_path());
     w.close();
     QTRY_VERIFY(!w.isVisible());
@@ -337,7 +344,8 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     MainWindow w;
     expect_dialogs({"ok", "ok", "no", "no", "ok", "ok"});
     for (int tick = 0; tick < 5; ++tick) w.tipstimer_Timer();
-    QCOMPARE(shown_->size(), 6);
+    QVERIFY(shown_->isEmpty());  // the tick only posts them
+    QTRY_COMPARE(shown_->size(), 6);
     QVERIFY(shown_->at(1).startsWith(QStringLiteral("Tip 1/4")));
     QVERIFY(shown_->at(1).contains(QStringLiteral("'Getting Started' page of the Help Topics")));
     QVERIFY(shown_->at(4).startsWith(QStringLiteral("Tip 4/4")));
@@ -345,8 +353,35 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
     QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 0), 1);
     MainWindow again;
     for (int tick = 0; tick < 5; ++tick) again.tipstimer_Timer();
+    QCoreApplication::processEvents();
     QCOMPARE(shown_->size(), 6);
     QVERIFY(!again.tipstimer().isActive());
+    app_state().app_start_count = starts;
+  }
+
+  // The welcome, the tips, a command a tip offers and the farewell let events run: they came up
+  // inside the tips timer's handler, and every other timer and the input ran inside it. The tick
+  // only posts them, and they come up from the event loop.
+  void tipsComeUpFromTheEventLoopNotInsideTheirTimer() {
+    const int32_t starts = app_state().app_start_count;
+    app_state().app_start_count = 2;
+    MainWindow w;
+    w.show();
+    // The welcome, tip 1, Yes at tip 2 and the Change Color Theme it opens, the rest.
+    expect_dialogs({"ok", "ok", "yes", "cancel", "no", "ok", "ok"});
+    EventsInsideTimersApplication::instance().timer_events_inside_timeouts = 0;
+    w.tips_timer_ticks = 4;
+    w.tipstimer().start(0);
+    QTRY_COMPARE(shown_->size(), 7);
+    QCOMPARE(EventsInsideTimersApplication::instance().timer_events_inside_timeouts, 0);
+    // In their order, the command between its tip and the next.
+    const QStringList starts_of_shown{
+        QString::fromLatin1(tips_welcome), "Tip 1/4", "Tip 2/4", "Change Color Theme", "Tip 3/4", "Tip 4/4",
+        QString::fromLatin1(tips_farewell)};
+    for (qsizetype i = 0; i < starts_of_shown.size(); ++i)
+      QVERIFY2(shown_->at(i).startsWith(starts_of_shown[i]), qPrintable(shown_->at(i)));
+    QVERIFY(!w.tipstimer().isActive());
+    QCOMPARE(store().get_setting_num(QStringLiteral("Tips"), 0), 1);
     app_state().app_start_count = starts;
   }
 
@@ -537,5 +572,5 @@ class MaintenanceCommandsTest : public QObject, public MainWindowFixture {
 
 }  // namespace corvanta
 
-QTEST_MAIN(corvanta::MaintenanceCommandsTest)
+EVENTS_INSIDE_TIMERS_TEST_MAIN(corvanta::MaintenanceCommandsTest)
 #include "maintenance_commands_test.moc"
