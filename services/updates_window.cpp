@@ -198,6 +198,15 @@ void UpdatesWindow::Timer1_Timer() {
   if (update_tick_count == 2) Command1_Click();
   if (update_tick_count < 20) return;
   Timer1->stop();
+  announce_call_.post();
+}
+
+void UpdatesWindow::announce_new_version() {
+  // An exit that began since the tick holds the question until the ticks go on.
+  if (held && held()) {
+    Timer1->start();
+    return;
+  }
   const QString announced = store_.get_setting(services_settings::announced_version);
   if (!update_new_version.isEmpty() && update_new_version != announced) {
     const QString question = QStringLiteral("There is a new software release available for download:\r\n") +

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/windows/posted_call.h"
 #include "foundation/windows/window_calls.h"
 #include "http_client.h"
 
@@ -67,11 +68,14 @@ class UpdatesWindow : public QWidget, public ThemedWindow {
   void finish_update_response(const HttpResult& result);
   void open_downloads_page();
   void hide_results();
+  void announce_new_version();
 
   SettingsStore& store_;
   // mystatus's and tabla's places as laid out, the status one line high.
   QRect status_line;
   QRect text_box;
+  // The question lets events run, so the tick that finds it due posts it.
+  PostedCall announce_call_{*this, [this] { announce_new_version(); }};
 };
 
 }  // namespace corvanta

@@ -230,7 +230,7 @@ class UpdateCheckTest : public QObject {
   }
 
   // The question's tick came up over a closing program, in the exit's wait: held, the ticks wait
-  // and the question comes once they go on.
+  // and the question comes once they go on; held between the tick and the question too.
   void aHeldCheckWaitsWithItsQuestion() {
     auto shown = std::make_shared<QStringList>();
     QPointer<UpdatesWindow> form = new UpdatesWindow(store());
@@ -244,8 +244,15 @@ class UpdateCheckTest : public QObject {
     QCOMPARE(form->update_tick_count, 19);
     QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()), QString());
     held = false;
+    form->Timer1->setInterval(100);
     form->Timer1_Timer();
-    QCOMPARE(shown->size(), 1);
+    QVERIFY(shown->isEmpty());  // the question comes from the event loop, not inside the tick
+    held = true;
+    QTest::qWait(300);
+    QVERIFY(shown->isEmpty());
+    QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()), QString());
+    held = false;
+    QTRY_COMPARE(shown->size(), 1);
     QCOMPARE(store().get_setting(QStringLiteral("Check For Updates Last New Version"), QString()),
              QStringLiteral("15.00"));
     QTRY_VERIFY(form.isNull());
